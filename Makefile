@@ -1,0 +1,56 @@
+# kelvaro: the two set-up commands are `make run` and `make test`.
+# Both install what is missing, configure with CMake and Ninja, and build.
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
+JOBS       ?= $(shell nproc)
+WERROR     ?= $(if $(CI),ON,OFF)
+CMAKE_ARGS ?=
+
+.PHONY: all deps configure build run test test-main test-asan test-tsan bench shots clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DKELVARO_WERROR=$(WERROR) $(CMAKE_ARGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@$(BUILD)/kelvaro
+
+# Every test: the full build (engine, kit, application), then the engine again
+# under AddressSanitizer with UndefinedBehaviorSanitizer, then the walker and
+# hashing tests under ThreadSanitizer.
+test: test-main test-asan test-tsan
+
+test-main: build
+	@cd $(BUILD) && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j $(JOBS)
+
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DKELVARO_ENGINE_ONLY=ON -DKELVARO_WERROR=$(WERROR) \
+	  -DKELVARO_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS) -E '^c_interface\.'
+
+test-tsan: deps
+	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DKELVARO_ENGINE_ONLY=ON -DKELVARO_WERROR=$(WERROR) \
+	  -DKELVARO_SANITIZE=thread -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(TSAN_BUILD) -j $(JOBS)
+	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) -R '^(options|walk|hash|scan)_'
+
+bench: build
+	@bash bench/run
+
+shots: build
+	@echo "no screens yet"
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)

@@ -1,0 +1,47 @@
+#include "hash/digest.h"
+
+#include <new>
+#include <openssl/evp.h>
+
+namespace kelvaro::engine {
+
+ContentHasher::ContentHasher(DigestAlgorithm algorithm) : m_algorithm(algorithm) {
+    if (m_algorithm == DigestAlgorithm::Sha256) {
+        m_sha = EVP_MD_CTX_new();
+        if (m_sha == nullptr) throw std::bad_alloc();
+    }
+    reset();
+}
+
+ContentHasher::~ContentHasher() {
+    if (m_sha != nullptr) EVP_MD_CTX_free(m_sha);
+}
+
+void ContentHasher::reset() {
+    if (m_algorithm == DigestAlgorithm::Blake3) {
+        blake3_hasher_init(&m_blake3);
+    } else if (EVP_DigestInit_ex(m_sha, EVP_sha256(), nullptr) != 1) {
+        throw std::bad_alloc();
+    }
+}
+
+void ContentHasher::update(const void* data, size_t length) {
+    if (m_algorithm == DigestAlgorithm::Blake3) {
+        blake3_hasher_update(&m_blake3, data, length);
+    } else {
+        EVP_DigestUpdate(m_sha, data, length);
+    }
+}
+
+Digest ContentHasher::finish() {
+    Digest out{};
+    if (m_algorithm == DigestAlgorithm::Blake3) {
+        blake3_hasher_finalize(&m_blake3, out.data(), out.size());
+    } else {
+        unsigned int len = 0;
+        EVP_DigestFinal_ex(m_sha, out.data(), &len);
+    }
+    return out;
+}
+
+}  // namespace kelvaro::engine

@@ -1,0 +1,189 @@
+/* The kelvaro scanning engine's calling interface: plain C over opaque handles.
+ *
+ * Conventions that hold for every export below:
+ * - A null handle is accepted: the export then does nothing or returns its
+ *   failure value.
+ * - Text arguments are NUL-terminated byte strings (paths are bytes, not
+ *   necessarily UTF-8). The engine copies what it keeps and never takes
+ *   ownership of the caller's memory.
+ * - Returned texts are never freed by the caller. They are static, or owned by
+ *   the handle and valid until the next call on that handle that returns a
+ *   text of the same kind, or until the handle is freed.
+ * - No C++ exception ever crosses this interface.
+ *
+ * Thread rules: an options handle is configured and run by one thread; while a
+ * run is in progress, `cancel_scan`, `progress` and `progress_path` may be
+ * called from any other thread and take no lock. A results handle is used by
+ * one caller at a time, except that `delete_progress` and `cancel_delete` may
+ * run beside a delete on the same handle.
+ */
+#ifndef KELVARO_ENGINE_H
+#define KELVARO_ENGINE_H
+
+#include <stdbool.h>
+#include <stdint.h>
+
+#if defined(KELVARO_ENGINE_BUILD)
+#define KELVARO_API __attribute__((visibility("default")))
+#else
+#define KELVARO_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ------------------------------------------------------------------------- */
+/* Options handle                                                            */
+/* ------------------------------------------------------------------------- */
+
+/* One run's settings, roots, Never Scan rules, progress block and cancel flag. */
+typedef struct kv_options kv_options;
+
+/* Filled by `progress`; laid out with natural alignment. */
+typedef struct kv_progress_snapshot {
+    uint32_t phase;       /* 0 idle, 1 scanning, 2 sizeGrouping, 3 quickHashing,
+                             4 fullHashing, 5 analyzing, 6 writing, 7 done */
+    uint32_t reserved;    /* always written as 0 */
+    uint64_t files_found;
+    uint64_t done;
+    uint64_t total;
+    uint64_t bytes_done;
+    uint64_t bytes_total;
+    uint64_t stalled_ms;  /* age of the oldest item in progress; 0 when none */
+} kv_progress_snapshot;
+
+/* Returns a new handle with the defaults (min size 1, include hidden, stay on
+ * volume, skip photo libraries), or NULL when memory runs out. The caller owns
+ * it and frees it with `options_free`. */
+KELVARO_API kv_options *options_new(void);
+
+/* Frees the handle and everything it owns. NULL is ignored. Must not be called
+ * while a run uses the handle. */
+KELVARO_API void options_free(kv_options *options);
+
+/* Setters store their argument; a NULL handle is ignored. `set_mode` keeps the
+ * mode unless the value is 0 (duplicates), 1 (folder compare) or 2 (disk
+ * space). `set_threads` stores 0 for automatic and does not clamp. */
+KELVARO_API void set_mode(kv_options *options, uint32_t mode);
+KELVARO_API void set_min_size(kv_options *options, uint64_t bytes);
+KELVARO_API void set_max_size(kv_options *options, uint64_t bytes);
+KELVARO_API void set_include_hidden(kv_options *options, bool value);
+KELVARO_API void set_follow_symlinks(kv_options *options, bool value);
+KELVARO_API void set_threads(kv_options *options, uint32_t count);
+KELVARO_API void set_use_sha256(kv_options *options, bool value);
+KELVARO_API void set_analyze_dirs(kv_options *options, bool value);
+KELVARO_API void set_ignore_build_output(kv_options *options, bool value);
+KELVARO_API void set_skip_credentials(kv_options *options, bool value);
+KELVARO_API void set_stay_on_volume(kv_options *options, bool value);
+KELVARO_API void set_skip_photo_libraries(kv_options *options, bool value);
+
+/* Adders return 0 when the text was added, -1 for a NULL handle, exhausted
+ * memory or a refused text (the handle is then unchanged).
+ * `add_root` trims trailing "/" but keeps a lone "/" and checks nothing else.
+ * `add_exclude_name` refuses an empty name or one containing "/".
+ * `add_exclude_path` trims like `add_root` and refuses an empty text, a text
+ * not starting with "/", and "/" itself. */
+KELVARO_API int32_t add_root(kv_options *options, const char *path);
+KELVARO_API int32_t add_exclude_name(kv_options *options, const char *name);
+KELVARO_API int32_t add_exclude_path(kv_options *options, const char *path);
+
+/* Sets the cancel flag of a running or future run. Any thread; no lock. */
+KELVARO_API void cancel_scan(kv_options *options);
+
+/* Fills `snapshot` when both pointers are non-null. Any thread; no lock. */
+KELVARO_API void progress(kv_options *options, kv_progress_snapshot *snapshot);
+
+/* Copies the last bytes (at most `capacity`) of the path of the oldest item in
+ * progress into `buffer` and returns how many were written; the bytes are not
+ * NUL-terminated. `is_tail` (may be NULL) tells whether they are only the end
+ * of a longer path. Returns 0 when nothing is in progress or the slot could
+ * not be read consistently. Any thread; no lock. */
+KELVARO_API uint64_t progress_path(kv_options *options, uint8_t *buffer,
+                                   uint64_t capacity, bool *is_tail);
+
+/* ------------------------------------------------------------------------- */
+/* Runs                                                                      */
+/* ------------------------------------------------------------------------- */
+
+/* Runs the scan of the handle's mode on the calling thread and writes the
+ * results file at `results_path`. Returns 0 done, 1 failed, 2 cancelled,
+ * 3 when the mode writes no results file. */
+KELVARO_API int32_t run_scan(kv_options *options, const char *results_path);
+
+/* Runs the one-shot report of the handle's mode (1 folder compare, 0
+ * duplicates report) on the calling thread. Returns the JSON text, owned by
+ * the handle until the next `run_report` or `options_free`, or NULL. */
+KELVARO_API const char *run_report(kv_options *options);
+
+/* ------------------------------------------------------------------------- */
+/* Standing exports                                                          */
+/* ------------------------------------------------------------------------- */
+
+/* Static JSON array of the 27 credential names the walker can leave out. */
+KELVARO_API const char *default_protected_names(void);
+
+/* Static version text. */
+KELVARO_API const char *engine_version(void);
+
+/* rename(2) and unlink(2): 0 on success, -1 on failure. */
+KELVARO_API int32_t rename_path(const char *old_path, const char *new_path);
+KELVARO_API int32_t unlink_path(const char *path);
+
+/* Hashes the whole file at `path` (BLAKE3, or SHA-256 when the lowest bit of
+ * `use_sha256` is set) into the 32 bytes at `digest_out`. Returns 0, or -1
+ * for a NULL argument or any error. Any thread. */
+KELVARO_API int32_t hash_file(const char *path, uint32_t use_sha256,
+                              uint8_t *digest_out);
+
+/* ------------------------------------------------------------------------- */
+/* Results handle                                                            */
+/* ------------------------------------------------------------------------- */
+
+/* An open, memory-mapped results file with its last error text, last answer,
+ * delete-job state and protected lists. */
+typedef struct kv_results kv_results;
+
+/* The host's way to move paths to the Trash: returns 0 when every path went,
+ * -1 otherwise, with a message written into `error` (capacity bytes, cut at
+ * capacity - 1 and NUL-terminated) when `error` is non-null. */
+typedef int32_t (*trash_callback)(void *context, const char *const *paths,
+                                  int64_t count, char *error,
+                                  int64_t capacity);
+
+/* Opens the results file at `path`. `roots_json` is a JSON array of the
+ * scanned folders or NULL (then the roots side file is read). Returns a new
+ * handle owned by the caller, or NULL on any failure. */
+KELVARO_API kv_results *open_results(const char *path, const char *roots_json);
+
+/* Releases the handle and everything it owns. NULL is ignored. Must not be
+ * called while any other call on the handle is running. */
+KELVARO_API void close_results(kv_results *results);
+
+/* The last error text of the handle, valid until the next error on it or its
+ * closing; NULL when there is none or the handle is NULL. */
+KELVARO_API const char *last_error(kv_results *results);
+
+/* ---- Duplicate results queries ---------------------------------------- */
+
+
+/* ---- Protected locations ---------------------------------------------- */
+
+
+/* ---- Deletes ---------------------------------------------------------- */
+
+
+/* ---- Export ----------------------------------------------------------- */
+
+
+/* ---- Disk-space queries ----------------------------------------------- */
+
+
+/* ---- Disk-space suggestions and history ------------------------------- */
+
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* KELVARO_ENGINE_H */

@@ -1,0 +1,13 @@
+# Fails when the shared engine exports a C++ (mangled) symbol.
+execute_process(COMMAND nm -D --defined-only ${LIB} OUTPUT_VARIABLE syms RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIB}")
+endif()
+string(REGEX MATCHALL "[0-9a-f]+ [TDBRVW] _Z[^\n]*" mangled "${syms}")
+if(mangled)
+  message(FATAL_ERROR "C++ symbols exported from the engine:\n${mangled}")
+endif()
+string(REGEX MATCH " T options_new" found "${syms}")
+if(NOT found)
+  message(FATAL_ERROR "options_new is not exported")
+endif()
