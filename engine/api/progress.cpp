@@ -123,7 +123,8 @@ extern "C" KELVARO_API uint64_t progress_path(kv_options* options, uint8_t* buff
         const uint64_t from = stored - n;
         for (uint64_t i = 0; i < n;) {
             const uint64_t pos = from + i;
-            const uint64_t word = kept->tail[pos / 8].load(std::memory_order_relaxed);
+            // Acquire, so none of these loads can move past the second read of seq.
+            const uint64_t word = kept->tail[pos / 8].load(std::memory_order_acquire);
             uint8_t bytes[8];
             std::memcpy(bytes, &word, 8);
             const uint64_t off = pos % 8;
@@ -131,7 +132,6 @@ extern "C" KELVARO_API uint64_t progress_path(kv_options* options, uint8_t* buff
             std::memcpy(buffer + i, bytes + off, take);
             i += take;
         }
-        std::atomic_thread_fence(std::memory_order_acquire);
         if (kept->seq.load(std::memory_order_acquire) == keptSeq) {
             if (is_tail != nullptr) *is_tail = n < length;
             return n;
