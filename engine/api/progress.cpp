@@ -44,10 +44,10 @@ void publishItem(ProgressBlock* block, size_t worker, std::string_view path) {
         uint64_t word = 0;
         const size_t take = std::min<size_t>(8, n - w * 8);
         std::memcpy(&word, src + w * 8, take);
-        slot.tail[w].store(word, std::memory_order_relaxed);
+        slot.tail[w].store(word, std::memory_order_release);
     }
-    slot.length.store(path.size(), std::memory_order_relaxed);
-    slot.job.store(job, std::memory_order_relaxed);
+    slot.length.store(path.size(), std::memory_order_release);
+    slot.job.store(job, std::memory_order_release);
     slot.seq.store(seq + 2, std::memory_order_seq_cst);
     block->slotStarted[worker].store(monotonicNanos(), std::memory_order_release);
 }

@@ -31,7 +31,10 @@ inline constexpr size_t kTailWords = kTailBytes / 8;
 //   seq = s + 2   (even)            s2 = seq; s1 != s2 -> retry
 //
 // Every field is an atomic word, so a torn read is detected by the sequence
-// counter rather than being undefined behaviour.
+// counter rather than being undefined behaviour. The writer stores the fields
+// with release and the reader loads them with acquire: a reader that sees any
+// field of a newer write is then bound to see that write's odd seq on its
+// second read, and retries.
 struct PathSlot {
     std::atomic<uint64_t> seq{0};
     std::atomic<uint64_t> job{0};
