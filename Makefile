@@ -47,7 +47,7 @@ test-tsan: deps
 	  ctest --output-on-failure -j $(JOBS) -R '^(options|walk|hash|scan)_'
 
 bench: build
-	@bash bench/run
+	@bash bench/run --build $(BUILD) $(BENCH_ARGS)
 
 shots: build
 	@echo "no screens yet"

@@ -1,0 +1,242 @@
+// The benchmark driver: runs the engine through its C interface (or any
+// other command) in a child process and prints its wall time, CPU time and
+// peak memory as one tab-separated line:
+//   label <TAB> wall_s <TAB> cpu_s <TAB> peak_kib <TAB> status <TAB> detail
+//
+//   driver scan  LABEL MODE(0|2) ANALYZE(0|1) THREADS ROOT RESULTS
+//   driver hash  LABEL FILE SHA256(0|1)
+//   driver open  LABEL RESULTS
+//   driver exec  LABEL -- COMMAND ARGS...
+//
+// and two counting tools that print "groups <TAB> wasted_bytes":
+//   driver overview RESULTS          (kelvaro's own figures)
+//   driver dupcount sets|rdfind FILE (a peer's listing, hard links folded)
+#include "kelvaro/engine.h"
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sys/stat.h>
+#include <vector>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Later exports are looked up by name so the driver runs against any engine
+// build, saying which operations it lacks.
+template <typename F>
+F lookup(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+using RunScan = int32_t (*)(kv_options*, const char*);
+using OpenResults = kv_results* (*)(const char*, const char*);
+using CloseResults = void (*)(kv_results*);
+using Query = const char* (*)(kv_results*, const char*);
+
+int doScan(char** a, std::string& detail) {
+    auto runScan = lookup<RunScan>("run_scan");
+    if (runScan == nullptr) {
+        detail = "run_scan missing";
+        return 3;
+    }
+    kv_options* o = options_new();
+    set_mode(o, uint32_t(std::atoi(a[0])));
+    set_analyze_dirs(o, std::atoi(a[1]) != 0);
+    set_threads(o, uint32_t(std::atoi(a[2])));
+    add_root(o, a[3]);
+    const int32_t status = runScan(o, a[4]);
+    kv_progress_snapshot snap{};
+    progress(o, &snap);
+    detail = "files " + std::to_string(snap.files_found);
+    options_free(o);
+    return status;
+}
+
+int doHash(char** a, std::string& detail) {
+    uint8_t digest[32];
+    const int32_t rc = hash_file(a[0], uint32_t(std::atoi(a[1])), digest);
+    char hex[65];
+    for (int i = 0; i < 32; ++i) std::snprintf(hex + 2 * i, 3, "%02x", digest[i]);
+    detail = rc == 0 ? hex : "hash failed";
+    return rc == 0 ? 0 : 1;
+}
+
+int doOpen(char** a, std::string& detail) {
+    auto open = lookup<OpenResults>("open_results");
+    auto close = lookup<CloseResults>("close_results");
+    auto groupRows = lookup<Query>("group_rows");
+    auto spaceChildren = lookup<Query>("space_children");
+    if (open == nullptr || close == nullptr) {
+        detail = "open_results missing";
+        return 3;
+    }
+    kv_results* r = open(a[0], nullptr);
+    if (r == nullptr) {
+        detail = "open failed";
+        return 1;
+    }
+    size_t answered = 0;
+    if (groupRows != nullptr) {
+        const char* page = groupRows(r, "{\"offset\":0,\"limit\":50}");
+        if (page != nullptr) answered += std::strlen(page);
+    }
+    if (spaceChildren != nullptr) {
+        const char* children = spaceChildren(r, "{\"by\":\"folder\",\"limit\":150,\"depth\":3,\"nested_limit\":12}");
+        if (children != nullptr) answered += std::strlen(children);
+    }
+    close(r);
+    detail = "answer bytes " + std::to_string(answered);
+    return 0;
+}
+
+// A plain unsigned field from a flat JSON object ("key":123).
+uint64_t jsonNumber(const std::string& json, const std::string& key) {
+    const size_t at = json.find("\"" + key + "\":");
+    return at == std::string::npos ? 0 : std::strtoull(json.c_str() + at + key.size() + 3, nullptr, 10);
+}
+
+int overview(const char* results) {
+    auto open = lookup<OpenResults>("open_results");
+    auto close = lookup<CloseResults>("close_results");
+    auto scanOverview = lookup<const char* (*)(kv_results*)>("scan_overview");
+    if (open == nullptr || scanOverview == nullptr) return 3;
+    kv_results* r = open(results, nullptr);
+    if (r == nullptr) return 1;
+    const char* text = scanOverview(r);
+    const std::string json = text ? text : "";
+    close(r);
+    std::printf("%llu\t%llu\n", (unsigned long long)jsonNumber(json, "duplicate_groups"),
+                (unsigned long long)jsonNumber(json, "space_savings"));
+    return 0;
+}
+
+// Peers list hard links to one file as separate copies; kelvaro counts a
+// file once however many names it has. Folding each set by (device, inode)
+// makes the figures comparable: a set counts when it holds two or more
+// distinct files, and wastes size x (distinct files - 1).
+struct Tally {
+    uint64_t groups = 0;
+    uint64_t wasted = 0;
+    void addSet(const std::set<std::pair<uint64_t, uint64_t>>& inodes, uint64_t size) {
+        if (inodes.size() < 2 || size == 0) return;
+        ++groups;
+        wasted += size * (inodes.size() - 1);
+    }
+};
+
+// jdupes and fdupes: sets separated by blank lines, each line one path.
+int countSets(const char* listing) {
+    std::ifstream in(listing);
+    Tally tally;
+    std::set<std::pair<uint64_t, uint64_t>> inodes;
+    uint64_t size = 0;
+    std::string line;
+    auto flush = [&] {
+        tally.addSet(inodes, size);
+        inodes.clear();
+        size = 0;
+    };
+    while (std::getline(in, line)) {
+        if (line.empty()) {
+            flush();
+            continue;
+        }
+        struct stat st {};
+        if (lstat(line.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        inodes.insert({uint64_t(st.st_dev), uint64_t(st.st_ino)});
+        size = uint64_t(st.st_size);
+    }
+    flush();
+    std::printf("%llu\t%llu\n", (unsigned long long)tally.groups, (unsigned long long)tally.wasted);
+    return 0;
+}
+
+// rdfind's results file: "duptype id depth size device inode priority name",
+// where a negative id marks the first occurrence of set |id|.
+int countRdfind(const char* listing) {
+    std::ifstream in(listing);
+    std::map<long long, std::pair<std::set<std::pair<uint64_t, uint64_t>>, uint64_t>> sets;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        char type[64];
+        long long id = 0, depth = 0;
+        unsigned long long size = 0, device = 0, inode = 0;
+        if (std::sscanf(line.c_str(), "%63s %lld %lld %llu %llu %llu", type, &id, &depth, &size, &device, &inode) != 6)
+            continue;
+        auto& set = sets[id < 0 ? -id : id];
+        set.first.insert({device, inode});
+        set.second = size;
+    }
+    Tally tally;
+    for (auto& [id, set] : sets) tally.addSet(set.first, set.second);
+    std::printf("%llu\t%llu\n", (unsigned long long)tally.groups, (unsigned long long)tally.wasted);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "overview") return overview(argv[2]);
+    if (argc == 4 && std::string_view(argv[1]) == "dupcount") {
+        return std::string_view(argv[2]) == "rdfind" ? countRdfind(argv[3]) : countSets(argv[3]);
+    }
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: driver scan|hash|open|exec LABEL ...\n");
+        return 2;
+    }
+    const std::string_view op(argv[1]);
+    const char* label = argv[2];
+    char** rest = argv + 3;
+    const int restCount = argc - 3;
+    if ((op == "scan" && restCount != 5) || (op == "hash" && restCount != 2) ||
+        (op == "open" && restCount != 1) || (op == "exec" && (restCount < 2 || std::strcmp(rest[0], "--") != 0))) {
+        std::fprintf(stderr, "driver: wrong arguments for %s\n", argv[1]);
+        return 2;
+    }
+
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0) return 1;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFd[0]);
+        if (op == "exec") {
+            // Peers print reports we do not want on the terminal.
+            execvp(rest[1], rest + 1);
+            _exit(127);
+        }
+        std::string detail;
+        int status = 2;
+        if (op == "scan") status = doScan(rest, detail);
+        else if (op == "hash") status = doHash(rest, detail);
+        else if (op == "open") status = doOpen(rest, detail);
+        (void)!write(pipeFd[1], detail.data(), detail.size());
+        _exit(status);
+    }
+    close(pipeFd[1]);
+    std::string detail;
+    char buf[256];
+    ssize_t n;
+    while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) detail.append(buf, size_t(n));
+    close(pipeFd[0]);
+    int status = 0;
+    struct rusage usage {};
+    wait4(child, &status, 0, &usage);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::printf("%s\t%.3f\t%.3f\t%ld\t%d\t%s\n", label, wall, cpu, usage.ru_maxrss, code, detail.c_str());
+    return code;
+}
