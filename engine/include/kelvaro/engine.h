@@ -106,9 +106,14 @@ KELVARO_API uint64_t progress_path(kv_options *options, uint8_t *buffer,
 /* Runs                                                                      */
 /* ------------------------------------------------------------------------- */
 
-/* Runs the scan of the handle's mode on the calling thread and writes the
- * results file at `results_path`. Returns 0 done, 1 failed, 2 cancelled,
- * 3 when the mode writes no results file. */
+/* Runs the scan of the handle's mode (0 duplicates, 2 disk space) on the
+ * calling thread and writes the results file at `results_path`, through
+ * "<results_path>.partial" and a rename: a failed or cancelled run leaves
+ * neither file and keeps an earlier results file of that name. Returns 0 done,
+ * 1 failed (also for a NULL argument), 2 cancelled, 3 for mode 1 (writes no
+ * results file; nothing else happens). The cancel flag reads false again once
+ * a run has started and returned. Other threads may call `cancel_scan`,
+ * `progress` and `progress_path` meanwhile. */
 KELVARO_API int32_t run_scan(kv_options *options, const char *results_path);
 
 /* Runs the one-shot report of the handle's mode (1 folder compare, 0
@@ -151,9 +156,16 @@ typedef int32_t (*trash_callback)(void *context, const char *const *paths,
                                   int64_t count, char *error,
                                   int64_t capacity);
 
-/* Opens the results file at `path`. `roots_json` is a JSON array of the
- * scanned folders or NULL (then the roots side file is read). Returns a new
- * handle owned by the caller, or NULL on any failure. */
+/* Opens the results file at `path` (checked: magic, version, header size,
+ * length and every table's bounds; nothing is trusted) and maps it read-only.
+ * `roots_json` is a JSON array of the scanned folders, given after a fresh
+ * scan: the roots are then written to the side file "<name>.roots.json" and
+ * the removed paths start empty (an earlier "<name>.removed.json" is
+ * cleared). With NULL the roots come from the side file, else from the
+ * results, and the removed paths from "<name>.removed.json". Returns a new
+ * handle owned by the caller (free it with `close_results`), or NULL on any
+ * failure: there is then no handle to carry an error text. Any thread; the
+ * handle is then used by one caller at a time. */
 KELVARO_API kv_results *open_results(const char *path, const char *roots_json);
 
 /* Releases the handle and everything it owns. NULL is ignored. Must not be

@@ -1,0 +1,191 @@
+// open_results, close_results and last_error: mapping a results file into a
+// results handle after checking every header field and table bound.
+#include "api/boundary.h"
+#include "store/file_io.h"
+#include "store/results_handle.h"
+#include "store/side_json.h"
+#include "platform/unique_fd.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <pwd.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kelvaro::engine {
+
+namespace {
+
+constexpr uint64_t kMaxRootsFileBytes = 4ull << 20;
+
+// The resolved path without trailing "/", or a copy of `path` when it cannot
+// be resolved. realpath allocates, so no fixed buffer can overflow.
+std::string canonicalPathOrCopy(const std::string& path) {
+    if (path.empty()) return path;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return path;
+    std::string out(resolved);
+    std::free(resolved);
+    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    if (out.size() > 1023) return path;
+    return out;
+}
+
+// A table of `count` records of `recordSize` bytes at `offset` lies 8-aligned
+// after the header and inside the file, without any sum overflowing.
+bool tableFits(uint64_t offset, uint64_t count, uint64_t recordSize, uint64_t headerSize, uint64_t fileSize) {
+    uint64_t bytes = 0;
+    uint64_t end = 0;
+    if (__builtin_mul_overflow(count, recordSize, &bytes)) return false;
+    if (__builtin_add_overflow(offset, bytes, &end)) return false;
+    return offset % 8 == 0 && offset >= headerSize && end <= fileSize;
+}
+
+bool validateHeader(const uint8_t* map, uint64_t size, ResultsHeader& out) {
+    if (std::memcmp(map, kResultsMagic, 8) != 0) return false;
+    const uint32_t version = loadU32(map + 8);
+    const uint32_t headerSize = loadU32(map + 12);
+    if (!(version == 1 && headerSize == kHeaderSizeV1) && !(version == 2 && headerSize == kHeaderSizeV2)) {
+        return false;
+    }
+    out = decodeHeader(map, version == 2);
+    if (out.fileLength != size) return false;
+    for (unsigned t = 0; t < kTablePool; ++t) {
+        if (!tableFits(out.tables[t].offset, out.tables[t].count, kTableRecordSizes[t], headerSize, size)) {
+            return false;
+        }
+    }
+    const TableEntry& pool = out.tables[kTablePool];
+    if (!tableFits(pool.offset, pool.count, 1, headerSize, size)) return false;
+    const TableEntry& space = out.tables[kTableSpace];
+    if (space.count != 0 && !tableFits(space.offset, space.count, 1, headerSize, size)) return false;
+    return true;
+}
+
+// The section's own invariants are the disk-space engine's; here only its
+// magic, version and header must be sound before anything reads it.
+bool validateSpaceSection(const uint8_t* data, uint64_t length) {
+    if (length < 256 || std::memcmp(data, "KVSPACE1", 8) != 0) return false;
+    const uint32_t version = loadU32(data + 8);
+    const uint32_t headerSize = loadU32(data + 12);
+    if (!(version == 1 && headerSize == 256) && !(version == 2 && headerSize == 336)) return false;
+    return headerSize <= length;
+}
+
+// Roots derived from the results when no roots file can be used.
+std::vector<std::string> deriveRoots(const ResultsHandle& h) {
+    std::string common;
+    bool isSet = false;
+    for (uint64_t g = 0; g < h.tableCount(kTableGroups); ++g) {
+        GroupRecord group;
+        h.group(g, group);
+        for (uint64_t m = 0; m < group.memberCount; ++m) {
+            MemberRecord member;
+            uint64_t index = 0;
+            if (__builtin_add_overflow(group.firstMember, m, &index) || !h.member(index, member)) return {};
+            const std::optional<std::string_view> path = h.poolString(member.path);
+            if (!path) return {};
+            narrowCommonParent(common, isSet, *path);
+        }
+    }
+    for (uint64_t f = 0; f < h.tableCount(kTableSetFolders); ++f) {
+        SetFolderRecord folder;
+        h.setFolder(f, folder);
+        const std::optional<std::string_view> path = h.poolString(folder.path);
+        if (!path) return {};
+        narrowCommonParent(common, isSet, *path);
+    }
+    if (!isSet) return {};
+    return {common};
+}
+
+std::optional<std::string> homeFolder() {
+    std::string home;
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr && found->pw_dir[0] != '\0') {
+        home = found->pw_dir;
+    } else if (const char* env = std::getenv("HOME"); env != nullptr && env[0] != '\0') {
+        home = env;
+    } else {
+        return std::nullopt;
+    }
+    while (!home.empty() && home.back() == '/') home.pop_back();
+    if (home.empty()) return std::nullopt;
+    return canonicalPathOrCopy(home);
+}
+
+std::unique_ptr<kv_results> openResults(const char* path, const char* rootsJson) {
+    const size_t pathLength = std::strlen(path);
+    if (pathLength >= kMaxPathBytes) return nullptr;
+
+    UniqueFd fd(::open(path, O_RDONLY | O_CLOEXEC));
+    if (!fd) return nullptr;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    if (st.st_size < 0 || uint64_t(st.st_size) < kHeaderSizeV2) return nullptr;
+    const uint64_t size = uint64_t(st.st_size);
+
+    void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
+    if (mapping == MAP_FAILED) return nullptr;
+    auto handle = std::make_unique<kv_results>();
+    handle->map = static_cast<const uint8_t*>(mapping);
+    handle->mapLength = size;  // unmapped by the handle from here on
+
+    if (!validateHeader(handle->map, size, handle->header)) return nullptr;
+    const TableEntry& space = handle->header.tables[kTableSpace];
+    if (space.count != 0) {
+        if (!validateSpaceSection(handle->map + space.offset, space.count)) return nullptr;
+        handle->space = SpaceSection{true, handle->map + space.offset, space.count};
+    }
+    handle->resultsPath.assign(path, pathLength);
+
+    const std::string rootsFile = sideFilePath(handle->resultsPath, "roots.json");
+    if (rootsJson != nullptr) {
+        std::optional<std::vector<std::string>> roots = parseStringArray(rootsJson);
+        if (!roots) return nullptr;
+        for (std::string& root : *roots) root = canonicalPathOrCopy(root);
+        handle->roots = std::move(*roots);
+        writeWholeFile(rootsFile, stringArrayJson(handle->roots));
+    } else {
+        std::optional<std::vector<std::string>> roots;
+        if (const std::optional<std::string> text = readSmallFile(rootsFile, kMaxRootsFileBytes)) {
+            roots = parseStringArray(*text);
+        }
+        if (roots && !roots->empty()) {
+            handle->roots = std::move(*roots);
+        } else {
+            handle->roots = deriveRoots(*handle);
+        }
+    }
+
+    loadRemovedPaths(handle->removed, handle->resultsPath, rootsJson != nullptr);
+    handle->home = homeFolder();
+    return handle;
+}
+
+}  // namespace
+
+}  // namespace kelvaro::engine
+
+using namespace kelvaro::engine;
+
+extern "C" KELVARO_API kv_results* open_results(const char* path, const char* roots_json) {
+    if (path == nullptr) return nullptr;
+    return guardStatus<kv_results*>(nullptr, [&] { return openResults(path, roots_json).release(); });
+}
+
+extern "C" KELVARO_API void close_results(kv_results* results) {
+    delete results;
+}
+
+extern "C" KELVARO_API const char* last_error(kv_results* results) {
+    if (results == nullptr || !results->lastError) return nullptr;
+    return results->lastError->c_str();
+}

@@ -1,0 +1,320 @@
+#include "store/side_json.h"
+
+#include <cstdint>
+#include <set>
+
+namespace kelvaro::engine {
+
+namespace {
+
+// A recursive-descent reader over bytes. Depth is bounded so that a hostile
+// document cannot exhaust the stack.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : m_text(text) {}
+
+    void skipSpace() {
+        while (m_pos < m_text.size()) {
+            const char c = m_text[m_pos];
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
+            ++m_pos;
+        }
+    }
+    bool atEnd() {
+        skipSpace();
+        return m_pos == m_text.size();
+    }
+    bool consume(char c) {
+        skipSpace();
+        if (m_pos < m_text.size() && m_text[m_pos] == c) {
+            ++m_pos;
+            return true;
+        }
+        return false;
+    }
+    char peek() {
+        skipSpace();
+        return m_pos < m_text.size() ? m_text[m_pos] : '\0';
+    }
+    bool literal(std::string_view word) {
+        skipSpace();
+        if (m_text.substr(m_pos, word.size()) != word) return false;
+        m_pos += word.size();
+        return true;
+    }
+
+    bool string(std::string& out) {
+        if (!consume('"')) return false;
+        out.clear();
+        while (m_pos < m_text.size()) {
+            const auto c = static_cast<unsigned char>(m_text[m_pos++]);
+            if (c == '"') return true;
+            if (c < 0x20) return false;
+            if (c != '\\') {
+                out.push_back(static_cast<char>(c));
+                continue;
+            }
+            if (m_pos >= m_text.size()) return false;
+            const char e = m_text[m_pos++];
+            switch (e) {
+            case '"': out.push_back('"'); break;
+            case '\\': out.push_back('\\'); break;
+            case '/': out.push_back('/'); break;
+            case 'b': out.push_back('\b'); break;
+            case 'f': out.push_back('\f'); break;
+            case 'n': out.push_back('\n'); break;
+            case 'r': out.push_back('\r'); break;
+            case 't': out.push_back('\t'); break;
+            case 'u': {
+                uint32_t cp = 0;
+                if (!hex4(cp)) return false;
+                if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    uint32_t low = 0;
+                    if (m_text.substr(m_pos, 2) != "\\u") return false;
+                    m_pos += 2;
+                    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                    return false;
+                }
+                appendUtf8(out, cp);
+                break;
+            }
+            default: return false;
+            }
+        }
+        return false;
+    }
+
+    // Skips one value of any kind.
+    bool skipValue(int depth = 0) {
+        if (depth > 256) return false;
+        const char c = peek();
+        std::string scratch;
+        if (c == '"') return string(scratch);
+        if (c == 't') return literal("true");
+        if (c == 'f') return literal("false");
+        if (c == 'n') return literal("null");
+        if (c == '[') {
+            consume('[');
+            if (consume(']')) return true;
+            do {
+                if (!skipValue(depth + 1)) return false;
+            } while (consume(','));
+            return consume(']');
+        }
+        if (c == '{') {
+            consume('{');
+            if (consume('}')) return true;
+            std::set<std::string> keys;
+            do {
+                if (!string(scratch) || !keys.insert(scratch).second || !consume(':')) return false;
+                if (!skipValue(depth + 1)) return false;
+            } while (consume(','));
+            return consume('}');
+        }
+        return number();
+    }
+
+private:
+    bool hex4(uint32_t& out) {
+        if (m_pos + 4 > m_text.size()) return false;
+        out = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char h = m_text[m_pos++];
+            out <<= 4;
+            if (h >= '0' && h <= '9') out |= uint32_t(h - '0');
+            else if (h >= 'a' && h <= 'f') out |= uint32_t(h - 'a' + 10);
+            else if (h >= 'A' && h <= 'F') out |= uint32_t(h - 'A' + 10);
+            else return false;
+        }
+        return true;
+    }
+    static void appendUtf8(std::string& out, uint32_t cp) {
+        if (cp < 0x80) {
+            out.push_back(char(cp));
+        } else if (cp < 0x800) {
+            out.push_back(char(0xC0 | (cp >> 6)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(char(0xE0 | (cp >> 12)));
+            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(char(0xF0 | (cp >> 18)));
+            out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        }
+    }
+    bool number() {
+        skipSpace();
+        const size_t start = m_pos;
+        if (m_pos < m_text.size() && m_text[m_pos] == '-') ++m_pos;
+        size_t digits = 0;
+        while (m_pos < m_text.size() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9') ++m_pos, ++digits;
+        if (digits == 0) return false;
+        if (m_pos < m_text.size() && m_text[m_pos] == '.') {
+            ++m_pos;
+            size_t frac = 0;
+            while (m_pos < m_text.size() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9') ++m_pos, ++frac;
+            if (frac == 0) return false;
+        }
+        if (m_pos < m_text.size() && (m_text[m_pos] == 'e' || m_text[m_pos] == 'E')) {
+            ++m_pos;
+            if (m_pos < m_text.size() && (m_text[m_pos] == '+' || m_text[m_pos] == '-')) ++m_pos;
+            size_t exp = 0;
+            while (m_pos < m_text.size() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9') ++m_pos, ++exp;
+            if (exp == 0) return false;
+        }
+        return m_pos > start;
+    }
+
+    std::string_view m_text;
+    size_t m_pos = 0;
+};
+
+bool stringArray(Reader& r, std::vector<std::string>& out) {
+    if (!r.consume('[')) return false;
+    if (r.consume(']')) return true;
+    std::string item;
+    do {
+        if (!r.string(item)) return false;
+        out.push_back(item);
+    } while (r.consume(','));
+    return r.consume(']');
+}
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> parseStringArray(std::string_view text) {
+    Reader r(text);
+    std::vector<std::string> out;
+    if (!stringArray(r, out) || !r.atEnd()) return std::nullopt;
+    return out;
+}
+
+std::optional<RemovedDocument> parseRemovedDocument(std::string_view text) {
+    Reader r(text);
+    RemovedDocument doc;
+    if (!r.consume('{')) return std::nullopt;
+    if (!r.consume('}')) {
+        std::set<std::string> keys;
+        std::string key;
+        do {
+            if (!r.string(key) || !keys.insert(key).second || !r.consume(':')) return std::nullopt;
+            if (key == "overflowed") {
+                if (r.literal("true")) doc.overflowed = true;
+                else if (r.literal("false")) doc.overflowed = false;
+                else return std::nullopt;
+            } else if (key == "paths_b64") {
+                if (!stringArray(r, doc.pathsB64)) return std::nullopt;
+            } else if (!r.skipValue()) {
+                return std::nullopt;
+            }
+        } while (r.consume(','));
+        if (!r.consume('}')) return std::nullopt;
+    }
+    if (!r.atEnd()) return std::nullopt;
+    return doc;
+}
+
+void appendJsonString(std::string& out, std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out.push_back(kHex[c >> 4]);
+                out.push_back(kHex[c & 15]);
+            } else {
+                out.push_back(ch);
+            }
+        }
+    }
+    out.push_back('"');
+}
+
+std::string stringArrayJson(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out.push_back(',');
+        appendJsonString(out, items[i]);
+    }
+    out.push_back(']');
+    return out;
+}
+
+std::string base64Encode(std::string_view bytes) {
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const uint32_t v = uint32_t(uint8_t(bytes[i])) << 16 | uint32_t(uint8_t(bytes[i + 1])) << 8 |
+                           uint8_t(bytes[i + 2]);
+        out.push_back(kAlphabet[v >> 18]);
+        out.push_back(kAlphabet[(v >> 12) & 63]);
+        out.push_back(kAlphabet[(v >> 6) & 63]);
+        out.push_back(kAlphabet[v & 63]);
+    }
+    const size_t rest = bytes.size() - i;
+    if (rest > 0) {
+        uint32_t v = uint32_t(uint8_t(bytes[i])) << 16;
+        if (rest == 2) v |= uint32_t(uint8_t(bytes[i + 1])) << 8;
+        out.push_back(kAlphabet[v >> 18]);
+        out.push_back(kAlphabet[(v >> 12) & 63]);
+        out.push_back(rest == 2 ? kAlphabet[(v >> 6) & 63] : '=');
+        out.push_back('=');
+    }
+    return out;
+}
+
+std::optional<std::string> base64Decode(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    for (size_t i = 0; i < text.size(); i += 4) {
+        const bool last = i + 4 == text.size();
+        int v[4];
+        int pad = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char c = text[i + k];
+            if (c == '=' && last && k >= 2) {
+                v[k] = 0;
+                ++pad;
+                continue;
+            }
+            if (pad > 0) return std::nullopt;  // data after padding
+            v[k] = base64Value(c);
+            if (v[k] < 0) return std::nullopt;
+        }
+        const uint32_t w = uint32_t(v[0]) << 18 | uint32_t(v[1]) << 12 | uint32_t(v[2]) << 6 | uint32_t(v[3]);
+        out.push_back(char(w >> 16));
+        if (pad < 2) out.push_back(char((w >> 8) & 0xFF));
+        if (pad < 1) out.push_back(char(w & 0xFF));
+    }
+    return out;
+}
+
+}  // namespace kelvaro::engine

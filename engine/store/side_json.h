@@ -1,0 +1,39 @@
+// Strict reading and compact writing of the small JSON documents of the side
+// files and of the roots text given to `open_results`.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro::engine {
+
+// One JSON array whose elements are all strings (surrounding whitespace
+// allowed). String bytes are taken as they are, so paths that are not UTF-8
+// survive a round trip; escapes are decoded. nullopt for anything else.
+std::optional<std::vector<std::string>> parseStringArray(std::string_view text);
+
+// The removed-paths document. A missing "overflowed" reads false, a missing
+// "paths_b64" empty; other members are ignored; a member given twice, a
+// value of the wrong type or anything that is not one object gives nullopt.
+struct RemovedDocument {
+    bool overflowed = false;
+    std::vector<std::string> pathsB64;
+};
+std::optional<RemovedDocument> parseRemovedDocument(std::string_view text);
+
+// Appends `bytes` as a quoted JSON string: '"' and '\\' escaped, bytes below
+// 0x20 as \b \t \n \f \r or \u00xx, every other byte copied unchanged.
+void appendJsonString(std::string& out, std::string_view bytes);
+
+// Compact JSON array of strings.
+std::string stringArrayJson(const std::vector<std::string>& items);
+
+// Standard Base64 (RFC 4648, "=" padding).
+std::string base64Encode(std::string_view bytes);
+// nullopt when the length is not a multiple of 4 or a character lies outside
+// the alphabet (padding only at the end).
+std::optional<std::string> base64Decode(std::string_view text);
+
+}  // namespace kelvaro::engine

@@ -1,0 +1,173 @@
+// Side files of a results file (roots, removed paths), their JSON and Base64,
+// the common-parent rule and the handle's error texts.
+#include "store/file_io.h"
+#include "store/removed_paths.h"
+#include "store/results_handle.h"
+#include "store/side_json.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace kelvaro::engine {
+namespace {
+
+using test::TempDir;
+
+TEST(SideFilePath, ReplacesTheLastComponentsExtension) {
+    struct Case {
+        const char* results;
+        const char* expected;
+    } cases[] = {
+        {"/a/last.kvs", "/a/last.roots.json"},
+        {"/a/.kvs", "/a/.kvs.roots.json"},
+        {"/a/results", "/a/results.roots.json"},
+        {"/a.b/results", "/a.b/results.roots.json"},
+        {"/a/x.y.kvs", "/a/x.y.roots.json"},
+        {"last.kvs", "last.roots.json"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sideFilePath(c.results, "roots.json"), c.expected) << c.results;
+}
+
+TEST(NarrowCommonParent, FindsTheDeepestSharedFolder) {
+    struct Case {
+        std::vector<std::string> paths;
+        std::string expected;  // "" = unset
+    } cases[] = {
+        {{"/Users/a/Photos/2020/a.jpg", "/Users/a/Photos/2021/x/b.jpg"}, "/Users/a/Photos"},
+        {{"/Users/a/x.txt", "/Volumes/B/y.txt"}, "/"},
+        {{"/Users/ab/x", "/Users/a/y"}, "/Users"},
+        {{"/x"}, "/"},
+        {{"relative", "/"}, ""},
+        {{"/a/b/c", "/a/b/d", "/a/b/e/f"}, "/a/b"},
+    };
+    for (const Case& c : cases) {
+        std::string common;
+        bool isSet = false;
+        for (const std::string& p : c.paths) narrowCommonParent(common, isSet, p);
+        EXPECT_EQ(isSet ? common : std::string(), c.expected) << c.paths.front();
+    }
+}
+
+TEST(SideJson, StringArraysAreReadStrictly) {
+    EXPECT_EQ(parseStringArray(R"( ["/a","b\"c","\u00e9\ud83d\ude00"] )"),
+              (std::vector<std::string>{"/a", "b\"c", "\xc3\xa9\xf0\x9f\x98\x80"}));
+    EXPECT_EQ(parseStringArray("[]"), std::vector<std::string>{});
+    for (const char* bad : {"", "{}", "[1]", "[\"a\",]", "[\"a\"] x", "[\"a\\q\"]", "[\"\\udc00\"]", "[\"a"}) {
+        EXPECT_FALSE(parseStringArray(bad)) << bad;
+    }
+    // Bytes that are not UTF-8 survive a round trip.
+    const std::vector<std::string> raw = {std::string("/r/\xff\xfe\x01", 6), "tab\there"};
+    EXPECT_EQ(parseStringArray(stringArrayJson(raw)), raw);
+}
+
+TEST(SideJson, RemovedDocumentRules) {
+    auto doc = parseRemovedDocument(R"({"x":[1,{"y":null}],"paths_b64":["L2E="],"overflowed":false})");
+    ASSERT_TRUE(doc);
+    EXPECT_FALSE(doc->overflowed);
+    EXPECT_EQ(doc->pathsB64, std::vector<std::string>{"L2E="});
+    doc = parseRemovedDocument("{}");
+    ASSERT_TRUE(doc);
+    EXPECT_FALSE(doc->overflowed);
+    for (const char* bad : {R"({"overflowed":true,"overflowed":false})", R"({"overflowed":1})",
+                            R"({"paths_b64":"x"})", "[]", R"({"a":1} {})", R"({"a":{"b":1,"b":2}})"}) {
+        EXPECT_FALSE(parseRemovedDocument(bad)) << bad;
+    }
+}
+
+TEST(Base64, EncodesAndRejectsMalformedText) {
+    for (std::string s : {"", "f", "fo", "foo", "foob", "fooba", "foobar", "\xff\x00\x80"}) {
+        EXPECT_EQ(base64Decode(base64Encode(s)), s);
+    }
+    EXPECT_EQ(base64Encode("foobar"), "Zm9vYmFy");
+    EXPECT_EQ(base64Encode("fo"), "Zm8=");
+    for (const char* bad : {"abc", "ab=c", "a===", "ab!d", "Zm8=Zm8="}) EXPECT_FALSE(base64Decode(bad)) << bad;
+}
+
+TEST(RemovedPaths, SaveAndReloadKeepTheSet) {
+    TempDir dir;
+    const std::string results = dir / "last.kvs";
+    RemovedPaths saved;
+    loadRemovedPaths(saved, results, false);
+    const std::string_view paths[] = {"/a/x", std::string_view("/a/\xff", 4), "/a/x"};
+    EXPECT_TRUE(saveRemovedPaths(saved, paths, 3));
+    EXPECT_EQ(saved.count(), 2u);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "last.removed.json").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    RemovedPaths reloaded;
+    loadRemovedPaths(reloaded, results, false);
+    EXPECT_EQ(reloaded.paths, saved.paths);
+    EXPECT_GT(reloaded.generation, 0u);
+}
+
+TEST(RemovedPaths, InvalidEntriesAreSkippedOnLoad) {
+    TempDir dir;
+    dir.writeFile("r.removed.json", R"({"overflowed":false,"paths_b64":["L2E=","bad","L2I="]})");
+    RemovedPaths record;
+    loadRemovedPaths(record, dir / "r.kvs", false);
+    EXPECT_EQ(record.paths, (std::unordered_set<std::string>{"/a", "/b"}));
+}
+
+TEST(RemovedPaths, OverflowEmptiesTheSetForGood) {
+    TempDir dir;
+    RemovedPaths record;
+    loadRemovedPaths(record, dir / "r.kvs", false);
+    record.limit = 3;
+    const std::string_view first[] = {"/1", "/2", "/3"};
+    EXPECT_TRUE(saveRemovedPaths(record, first, 3));
+    const std::string_view next[] = {"/4"};
+    EXPECT_FALSE(saveRemovedPaths(record, next, 1));
+    EXPECT_TRUE(record.overflowed);
+    EXPECT_EQ(record.count(), 0u);
+    EXPECT_EQ(readSmallFile(dir / "r.removed.json", 1000), R"({"overflowed":true,"paths_b64":[]})");
+    EXPECT_FALSE(saveRemovedPaths(record, first, 1));
+}
+
+TEST(RemovedPaths, FreshLoadClearsAnEarlierScansFile) {
+    TempDir dir;
+    dir.writeFile("r.removed.json", R"({"overflowed":true,"paths_b64":[]})");
+    RemovedPaths record;
+    loadRemovedPaths(record, dir / "r.kvs", true);
+    EXPECT_FALSE(record.needsRescan());
+    RemovedPaths reopened;
+    loadRemovedPaths(reopened, dir / "r.kvs", false);
+    EXPECT_FALSE(reopened.overflowed);
+}
+
+TEST(RemovedPaths, AFailedWriteAsksForARescan) {
+    TempDir dir;
+    RemovedPaths record;
+    loadRemovedPaths(record, dir / "gone/r.kvs", false);  // its folder does not exist
+    const std::string_view paths[] = {"/a"};
+    EXPECT_FALSE(saveRemovedPaths(record, paths, 1));
+    EXPECT_TRUE(record.needsRescan());
+    EXPECT_FALSE(record.overflowed);
+}
+
+TEST(ResultsHandleErrors, TextsFollowTheCode) {
+    kv_results handle;
+    EXPECT_EQ(last_error(&handle), nullptr);
+    struct Case {
+        EngineError error;
+        const char* text;
+    } cases[] = {
+        {EngineError::AccessDenied, "AccessDenied"},
+        {EngineError::OutOfRange, "scan results file is corrupted"},
+        {EngineError::Invalid, "scan results file is invalid"},
+        {EngineError::OutOfMemory, "out of memory"},
+        {EngineError::StringTooLong, "StringTooLong"},
+    };
+    for (const Case& c : cases) {
+        setErrorFromCode(handle, c.error);
+        EXPECT_STREQ(last_error(&handle), c.text);
+    }
+    setErrorText(handle, "/tmp/x.csv");
+    EXPECT_STREQ(last_error(&handle), "cannot write /tmp/x.csv");
+    EXPECT_EQ(last_error(nullptr), nullptr);
+}
+
+}  // namespace
+}  // namespace kelvaro::engine
