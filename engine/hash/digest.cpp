@@ -44,4 +44,9 @@ Digest ContentHasher::finish() {
     return out;
 }
 
+Digest emptyInputDigest(DigestAlgorithm algorithm) {
+    ContentHasher hasher(algorithm);
+    return hasher.finish();
+}
+
 }  // namespace kelvaro::engine

@@ -18,6 +18,24 @@ using Digest = std::array<uint8_t, 32>;
 
 enum class DigestAlgorithm : uint8_t { Blake3 = 0, Sha256 = 1 };
 
+// A digest that may be absent: 32 bytes and a presence byte.
+struct OptionalDigest {
+    Digest bytes{};
+    bool present = false;
+
+    void set(const Digest& d) {
+        bytes = d;
+        present = true;
+    }
+    void clear() {
+        bytes = Digest{};
+        present = false;
+    }
+};
+
+// The digest of empty input under `algorithm`.
+Digest emptyInputDigest(DigestAlgorithm algorithm);
+
 class ContentHasher {
 public:
     explicit ContentHasher(DigestAlgorithm algorithm);
