@@ -1,0 +1,79 @@
+#include "support/walk_fixture.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kelvaro::test {
+
+std::map<std::string, std::string> skipTable(const engine::WalkState& state, const std::string& root) {
+    std::map<std::string, std::string> out;
+    for (const engine::WalkSkip& s : state.skips) {
+        std::string p(s.path);
+        if (p.compare(0, root.size(), root) == 0) p = p.size() > root.size() ? p.substr(root.size() + 1) : "";
+        out[p] = std::string(engine::skipReasonName(s.reason)) + (s.isFolder ? "/folder" : "");
+    }
+    return out;
+}
+
+engine::EngineError walkAndFinish(engine::WalkState& state, const std::string& root) {
+    const engine::EngineError e = engine::walkTrees(state, root);
+    const engine::EngineError f = engine::finishWalk(state);
+    return e != engine::EngineError::None ? e : f;
+}
+
+std::string makeDeepDir(const std::string& base, const std::string& relative) {
+    int at = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (at < 0) throw std::runtime_error("cannot open " + base);
+    size_t start = 0;
+    while (start < relative.size()) {
+        size_t end = relative.find('/', start);
+        if (end == std::string::npos) end = relative.size();
+        const std::string name = relative.substr(start, end - start);
+        ::mkdirat(at, name.c_str(), 0755);
+        const int next = ::openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(at);
+        if (next < 0) throw std::runtime_error("cannot make " + name);
+        at = next;
+        start = end + 1;
+    }
+    ::close(at);
+    return base + "/" + relative;
+}
+
+namespace {
+
+void removeBelow(int fd) {
+    DIR* stream = ::fdopendir(fd);
+    if (stream == nullptr) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* e = ::readdir(stream)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(stream), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            ::fchmodat(::dirfd(stream), name.c_str(), 0700, 0);
+            const int child = ::openat(::dirfd(stream), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (child >= 0) removeBelow(child);
+            ::unlinkat(::dirfd(stream), name.c_str(), AT_REMOVEDIR);
+        } else {
+            ::unlinkat(::dirfd(stream), name.c_str(), 0);
+        }
+    }
+    ::closedir(stream);
+}
+
+}  // namespace
+
+void removeDeepTree(const std::string& base) {
+    const int fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) removeBelow(fd);
+    ::rmdir(base.c_str());
+}
+
+}  // namespace kelvaro::test

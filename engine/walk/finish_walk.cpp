@@ -1,0 +1,186 @@
+// After the last root: folding further paths of one file, the incomplete notes,
+// the totals; releasing a walk; the folder compare's index of one tree.
+#include "walk/walker.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace kelvaro::engine {
+namespace {
+
+// Paths compared as unsigned bytes, a prefix before the longer path.
+bool pathLess(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    const int c = n == 0 ? 0 : std::memcmp(a.data(), b.data(), n);
+    if (c != 0) return c < 0;
+    return a.size() < b.size();
+}
+
+uint64_t saturatingAdd(uint64_t a, uint64_t b) {
+    uint64_t r;
+    if (__builtin_add_overflow(a, b, &r)) return std::numeric_limits<uint64_t>::max();
+    return r;
+}
+
+// Every path to one (device, inode) after the first is a repeat, whatever the
+// file's link count: a bind mount or a root given twice reaches one file by two
+// paths with a link count of 1, and it must never be counted (or grouped) twice.
+void foldRepeats(WalkState& state) {
+    std::vector<WalkFile>& files = state.files;
+    if (files.empty()) return;
+    std::vector<size_t> order(files.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (files[a].device != files[b].device) return files[a].device < files[b].device;
+        if (files[a].inode != files[b].inode) return files[a].inode < files[b].inode;
+        return a < b;
+    });
+    // keptOf[i]: index of the record kept for record i's file.
+    std::vector<size_t> keptOf(files.size());
+    bool anyRepeat = false;
+    for (size_t begin = 0; begin < order.size();) {
+        size_t end = begin + 1;
+        const WalkFile& first = files[order[begin]];
+        while (end < order.size() && files[order[end]].device == first.device &&
+               files[order[end]].inode == first.inode)
+            ++end;
+        size_t kept = order[begin];
+        for (size_t k = begin + 1; k < end; ++k)
+            if (pathLess(files[order[k]].path, files[kept].path)) kept = order[k];
+        for (size_t k = begin; k < end; ++k) keptOf[order[k]] = kept;
+        anyRepeat |= end - begin > 1;
+        begin = end;
+    }
+    if (!anyRepeat) return;
+
+    if (state.folderTree) {
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (keptOf[i] == i) continue;
+            files[i].isRepeat = true;
+            files[i].repeatOf = keptOf[i];
+            ++state.repeatLinks;
+            WalkFile& kept = files[keptOf[i]];
+            if (kept.linkCount < 2) kept.linkCount = 2;
+        }
+        return;
+    }
+    size_t out = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (keptOf[i] != i) {
+            ++state.repeatLinks;
+            continue;
+        }
+        if (out != i) files[out] = files[i];
+        ++out;
+    }
+    files.resize(out);
+}
+
+void applyNotes(WalkState& state) {
+    if (!state.incompleteNotes.empty() && !state.folders.empty()) {
+        std::unordered_map<std::string_view, size_t> byPath;
+        byPath.reserve(state.folders.size());
+        for (size_t i = 0; i < state.folders.size(); ++i) byPath[state.folders[i].path] = i;
+        for (const IncompleteNote& note : state.incompleteNotes) {
+            const auto it = byPath.find(note.parent);
+            if (it == byPath.end()) continue;
+            WalkFolder& folder = state.folders[it->second];
+            if (note.byRule) {
+                ++folder.skipped;
+            } else {
+                folder.incomplete = true;
+            }
+        }
+    }
+    std::vector<IncompleteNote>().swap(state.incompleteNotes);
+}
+
+}  // namespace
+
+const char* skipReasonName(uint8_t code) {
+    static constexpr const char* kNames[] = {
+        "unreadable", "denied", "privacy", "partial",
+        "other_volume", "app_library", "credentials", "excluded",
+    };
+    return code < std::size(kNames) ? kNames[code] : "unknown";
+}
+
+EngineError finishWalk(WalkState& state) {
+    if (state.finished) return EngineError::None;
+    try {
+        if (state.foldHardLinks) foldRepeats(state);
+        applyNotes(state);
+    } catch (const std::bad_alloc&) {
+        return EngineError::OutOfMemory;
+    }
+    uint64_t count = 0;
+    uint64_t bytes = 0;
+    for (const WalkFile& file : state.files) {
+        if (file.isRepeat) continue;
+        ++count;
+        bytes = saturatingAdd(bytes, file.size);
+    }
+    state.filesTotal = count;
+    state.bytesTotal = bytes;
+    state.finished = true;
+    return EngineError::None;
+}
+
+void freeWalk(WalkState& state) {
+    std::vector<WalkFile>().swap(state.files);
+    std::vector<WalkFolder>().swap(state.folders);
+    std::vector<WalkSkip>().swap(state.skips);
+    std::vector<WalkLink>().swap(state.links);
+    std::vector<IncompleteNote>().swap(state.incompleteNotes);
+    std::vector<std::string_view>().swap(state.roots);
+    std::vector<uint64_t>().swap(state.rootDevices);
+    std::vector<std::string_view>().swap(state.privacyDenied);
+    {
+        std::lock_guard lock(state.visitedLock);
+        std::unordered_set<DeviceInode, DeviceInodeHash>().swap(state.visited);
+    }
+    if (!state.storageHandedOver) std::vector<PathStorage>().swap(state.storage);
+}
+
+EngineError collectRelativeFiles(RelativeFileIndex& index, const CompareWalkSettings& settings,
+                                 std::string_view root) {
+    WalkState state;
+    state.progress = settings.progress;
+    state.minSize = settings.minSize;
+    state.maxSize = settings.maxSize;
+    state.threads = settings.threads;
+    state.includeHidden = settings.includeHidden;
+    state.followSymlinks = settings.followSymlinks;
+    state.stayOnVolume = settings.stayOnVolume;
+    state.opener = settings.opener;
+
+    EngineError e = walkTrees(state, root);
+    if (e == EngineError::None) e = finishWalk(state);
+    if (e != EngineError::None) {
+        index.clear();
+        return e;
+    }
+    if (root.size() > 1 && root.back() == '/') root.remove_suffix(1);
+    try {
+        for (const WalkFile& file : state.files) {
+            std::string_view relative = file.path;
+            if (relative.size() >= root.size() && relative.substr(0, root.size()) == root) {
+                relative.remove_prefix(root.size());
+                if (!relative.empty() && (relative.front() == '/' || relative.front() == '\\'))
+                    relative.remove_prefix(1);
+            }
+            const auto [slot, inserted] = index.try_emplace(std::string(relative));
+            if (inserted) slot->second = RelativeFile{std::string(file.path), file.size};
+        }
+    } catch (const std::bad_alloc&) {
+        index.clear();
+        return EngineError::OutOfMemory;
+    }
+    return EngineError::None;
+}
+
+void freeRelativeFiles(RelativeFileIndex& index) { RelativeFileIndex().swap(index); }
+
+}  // namespace kelvaro::engine

@@ -1,0 +1,91 @@
+// The walker's internals shared by the driver and the folder lister: one root's
+// worker pool, its workers and the entry points between them.
+#pragma once
+
+#include "platform/thread.h"
+#include "walk/walker.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <sys/stat.h>
+#include <unordered_set>
+#include <vector>
+
+namespace kelvaro::engine::detail {
+
+struct WorkerPool;
+
+// Worker open state: who owns a folder open in flight. The worker moves
+// 0 -> 1 before the open and 1 -> 0 after it; the waiter may take 1 -> 2 to
+// abandon a worker stuck in the open; the thread sets 3 when its loop ended.
+enum OpenState : uint8_t { kWorking = 0, kInOpen = 1, kAbandoned = 2, kFinished = 3 };
+
+struct WalkWorker {
+    WorkerPool* pool = nullptr;  // none for the root context of walkTrees
+    uint32_t index = 0;          // also the progress path slot
+    PathStorage storage;
+    std::vector<WalkFile> files;
+    std::vector<WalkFolder> folders;
+    std::vector<WalkLink> links;
+    std::vector<IncompleteNote> notes;
+    std::vector<WalkSkip> skips;
+    uint64_t foldersListed = 0;
+    uint64_t errors = 0;
+    uint64_t excluded = 0;
+    std::atomic<uint8_t> openState{kWorking};
+    bool merged = false;
+    char pathBuffer[kMaxWalkPath + 2];  // the zero-terminated path being opened
+};
+
+struct FolderJob {
+    std::string_view path;
+    bool isRoot = false;
+};
+
+// Lookup sets over the walk's rule lists; views into caller-owned strings.
+struct WalkRules {
+    std::unordered_set<std::string_view> excludeNames;
+    std::unordered_set<std::string_view> excludePaths;
+    std::unordered_set<std::string_view> privacyDenied;
+};
+
+// One root's pool, shared by walkTrees and every worker thread; the last
+// shared_ptr holder frees it (an abandoned thread may be the last).
+struct WorkerPool {
+    WalkState* state = nullptr;
+    std::shared_ptr<FolderOpener> opener;
+    WalkRules rules;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::vector<FolderJob> jobs;  // taken from the end: depth first
+    uint32_t busy = 0;
+    EngineError firstError = EngineError::None;
+    std::vector<std::unique_ptr<WalkWorker>> workers;
+    std::vector<Thread> threads;
+};
+
+void buildRules(WalkRules& rules, const WalkState& state);
+
+// Lists one folder with every entry rule. None, Cancelled, Abandoned or OutOfMemory.
+EngineError listFolder(WalkWorker& worker, const FolderJob& job);
+
+// Appends a file record when the size limits allow; true when it was recorded.
+bool addFileRecord(const WalkState& state, WalkWorker& worker, std::string_view path,
+                   const struct stat& st);
+
+// The folder up to its last "/" ("/" for "/a"); nothing for "", "/" or a name.
+void noteIncomplete(const WalkState& state, WalkWorker& worker, std::string_view path, bool byRule);
+
+void recordSkip(const WalkState& state, WalkWorker& worker, std::string_view path,
+                SkipReason reason, bool isFolder);
+
+// Opens a folder through the state's opener or the real open.
+int openFolder(FolderOpener* opener, const char* path);
+
+// Worker threads for a configured count: 0 = logical processors, then 1 to 64.
+uint32_t resolveWalkerThreads(uint32_t configured);
+
+}  // namespace kelvaro::engine::detail
