@@ -14,9 +14,9 @@
 
 #include "api/error.h"
 #include "api/progress.h"
+#include "hash/digest.h"
 #include "walk/path_storage.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -28,8 +28,6 @@
 #include <vector>
 
 namespace kelvaro::engine {
-
-using Digest = std::array<uint8_t, 32>;
 
 // Why an entry or folder was left out; the codes are stored in results files.
 enum class SkipReason : uint8_t {
@@ -45,11 +43,6 @@ enum class SkipReason : uint8_t {
 
 // "unreadable", "denied", ... "excluded"; "unknown" for other codes.
 const char* skipReasonName(uint8_t code);
-
-struct OptionalDigest {
-    Digest bytes{};
-    bool present = false;
-};
 
 // One recorded regular file.
 struct WalkFile {
