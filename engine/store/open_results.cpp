@@ -1,6 +1,7 @@
 // open_results, close_results and last_error: mapping a results file into a
 // results handle after checking every header field and table bound.
 #include "api/boundary.h"
+#include "space/space_section.h"
 #include "store/file_io.h"
 #include "store/results_handle.h"
 #include "store/side_json.h"
@@ -61,19 +62,9 @@ bool validateHeader(const uint8_t* map, uint64_t size, ResultsHeader& out) {
     }
     const TableEntry& pool = out.tables[kTablePool];
     if (!tableFits(pool.offset, pool.count, 1, headerSize, size)) return false;
-    const TableEntry& space = out.tables[kTableSpace];
-    if (space.count != 0 && !tableFits(space.offset, space.count, 1, headerSize, size)) return false;
+    const TableEntry& section = out.tables[kTableSpace];
+    if (section.count != 0 && !tableFits(section.offset, section.count, 1, headerSize, size)) return false;
     return true;
-}
-
-// The section's own invariants are the disk-space engine's; here only its
-// magic, version and header must be sound before anything reads it.
-bool validateSpaceSection(const uint8_t* data, uint64_t length) {
-    if (length < 256 || std::memcmp(data, "KVSPACE1", 8) != 0) return false;
-    const uint32_t version = loadU32(data + 8);
-    const uint32_t headerSize = loadU32(data + 12);
-    if (!(version == 1 && headerSize == 256) && !(version == 2 && headerSize == 336)) return false;
-    return headerSize <= length;
 }
 
 // Roots derived from the results when no roots file can be used.
@@ -139,10 +130,10 @@ std::unique_ptr<kv_results> openResults(const char* path, const char* rootsJson)
     handle->mapLength = size;  // unmapped by the handle from here on
 
     if (!validateHeader(handle->map, size, handle->header)) return nullptr;
-    const TableEntry& space = handle->header.tables[kTableSpace];
-    if (space.count != 0) {
-        if (!validateSpaceSection(handle->map + space.offset, space.count)) return nullptr;
-        handle->space = SpaceSection{true, handle->map + space.offset, space.count};
+    const TableEntry& section = handle->header.tables[kTableSpace];
+    if (section.count != 0) {
+        if (!space::SpaceView::open(handle->map + section.offset, section.count)) return nullptr;
+        handle->space = SpaceSection{true, handle->map + section.offset, section.count};
     }
     handle->resultsPath.assign(path, pathLength);
 

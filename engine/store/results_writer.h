@@ -1,0 +1,31 @@
+// writeResultsFile: streams a scan's groups, totals, folder tables and
+// optional disk-space section into a results file (layout: results_format.h),
+// through "<path>.partial" and a rename.
+#pragma once
+
+#include "api/error.h"
+#include "duplicates/duplicate_groups.h"
+#include "duplicates/folder_records.h"
+#include "space/space_tree.h"
+
+#include <span>
+#include <string_view>
+
+namespace kelvaro::engine {
+
+struct ResultsWriterInput {
+    std::span<const DuplicateGroup> groups;  // in final order; empty for a disk-space scan
+    ScanTotals totals;
+    uint64_t failedPaths = 0;                // roots whose walk failed
+    const FolderAnalysis* folders = nullptr;  // the folder analysis ran: tables T2 to T5
+    const space::SpaceTree* spaceTree = nullptr;  // a disk-space scan: section T7
+    bool useSha256 = false;
+};
+
+// Returns None, or PathTooLong (nothing created), CannotCreateFile,
+// WriteFailed, StringTooLong (a path or name does not fit its length field)
+// or RenameFailed. On every failure the partial file is removed
+// and an earlier file at `path` is left as it was.
+EngineError writeResultsFile(std::string_view path, const ResultsWriterInput& input);
+
+}  // namespace kelvaro::engine
