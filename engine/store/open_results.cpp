@@ -114,7 +114,7 @@ std::optional<std::string> homeFolder() {
 
 std::unique_ptr<kv_results> openResults(const char* path, const char* rootsJson) {
     const size_t pathLength = std::strlen(path);
-    if (pathLength >= kMaxPathBytes) return nullptr;
+    if (pathLength >= kMaxResultsPathBytes) return nullptr;
 
     UniqueFd fd(::open(path, O_RDONLY | O_CLOEXEC));
     if (!fd) return nullptr;

@@ -84,7 +84,7 @@ enum Table : unsigned {
 };
 
 // Maximum length of a results path (and of any path the store opens).
-inline constexpr size_t kMaxPathBytes = 4096;
+inline constexpr size_t kMaxResultsPathBytes = 4096;
 
 inline uint64_t loadU64(const uint8_t* p) {
     uint64_t v;

@@ -28,14 +28,11 @@ public:
     TableWriter(BufferedOutput& out, const ResultsWriterInput& in) : m_out(out), m_in(in) {}
 
     EngineError run(uint64_t tables[kTableCount][2]) {
-        using Step = bool (TableWriter::*)();
-        const Step steps[] = {&TableWriter::groups, &TableWriter::members, &TableWriter::sets,
-                              &TableWriter::setFolders, &TableWriter::pairs, &TableWriter::onlyPaths};
-        for (unsigned t = 0; t < 6; ++t) {
+        for (unsigned t = 0; t < kTablePool; ++t) {
             if (!m_out.padTo8()) return EngineError::WriteFailed;
             tables[t][0] = m_out.position();
             m_count = 0;
-            if (!(this->*steps[t])()) return m_error;
+            if (!table(t)) return m_error;
             tables[t][1] = m_count;
         }
         if (!m_out.padTo8()) return EngineError::WriteFailed;
@@ -49,6 +46,16 @@ public:
     }
 
 private:
+    bool table(unsigned t) {
+        switch (t) {
+        case kTableGroups: return groups();
+        case kTableMembers: return members();
+        case kTableSets: return sets();
+        case kTableSetFolders: return setFolders();
+        case kTablePairs: return pairs();
+        default: return onlyPaths();
+        }
+    }
     bool fail(EngineError e) {
         m_error = e;
         return false;
@@ -271,7 +278,7 @@ EngineError writeBody(int fd, const ResultsWriterInput& in) {
 }  // namespace
 
 EngineError writeResultsFile(std::string_view path, const ResultsWriterInput& input) {
-    if (path.size() >= kMaxPathBytes) return EngineError::PathTooLong;
+    if (path.size() >= kMaxResultsPathBytes) return EngineError::PathTooLong;
     const std::string finalPath(path);
     const std::string partial = finalPath + ".partial";
     const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

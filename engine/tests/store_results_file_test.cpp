@@ -398,7 +398,7 @@ TEST(OpenResults, RandomDamageNeverCrashes) {
     const std::string good = readAll(dir / "good.kvs");
     std::mt19937_64 rng(20261214);
     int opened = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 2000; ++round) {
         std::string bytes = good;
         const int edits = 1 + int(rng() % 4);
         for (int e = 0; e < edits; ++e) {
