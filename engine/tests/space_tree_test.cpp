@@ -4,6 +4,8 @@
 #include "space/space_section.h"
 #include "space/space_tree_build.h"
 #include "space/volume.h"
+
+#include "support/space_walk.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -17,25 +19,9 @@
 namespace kelvaro::engine::space {
 namespace {
 
-struct TFile {
-    std::string path;
-    uint64_t size = 0;
-    uint64_t allocated = 0;
-    int64_t mtime = 0;
-    uint32_t link_count = 1;
-    bool is_repeat = false;
-    bool dataless = false;
-};
-struct TFolder {
-    std::string path;
-    uint32_t skipped = 0;
-    bool incomplete = false;
-};
-struct TSkip {
-    std::string path;
-    uint8_t reason = 0;
-    bool is_folder = false;
-};
+using TFile = test::SpaceWalkFile;
+using TFolder = test::SpaceWalkFolder;
+using TSkip = test::SpaceWalkSkip;
 
 struct Walk {
     std::vector<TFile> files;

@@ -1,0 +1,33 @@
+// Synthetic walk records for the disk-space tree build: the fields the build
+// reads, named as the walker names them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelvaro::test {
+
+struct SpaceWalkFile {
+    std::string path;
+    uint64_t size = 0;
+    uint64_t allocated = 0;
+    int64_t mtime = 0;
+    uint32_t link_count = 1;
+    bool is_repeat = false;
+    bool dataless = false;
+};
+
+struct SpaceWalkFolder {
+    std::string path;
+    uint32_t skipped = 0;
+    bool incomplete = false;
+};
+
+struct SpaceWalkSkip {
+    std::string path;
+    uint8_t reason = 0;
+    bool is_folder = false;
+};
+
+}  // namespace kelvaro::test
