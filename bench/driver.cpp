@@ -80,6 +80,11 @@ int doOpen(char** a, std::string& detail) {
         detail = "open_results missing";
         return 3;
     }
+    struct stat st {};
+    if (stat(a[0], &st) != 0) {
+        detail = "no results file (the scan did not write one)";
+        return 3;
+    }
     kv_results* r = open(a[0], nullptr);
     if (r == nullptr) {
         detail = "open failed";
