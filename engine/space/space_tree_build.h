@@ -47,9 +47,9 @@ void finishSpaceTree(SpaceTree& tree, std::optional<std::string_view> firstRoot)
 
 }  // namespace detail
 
-// `files` records: path, size, allocated, mtime, link_count, is_repeat, dataless.
+// `files` records: path, size, allocated, mtime, linkCount, isRepeat, dataless.
 // `folders` records: path, skipped, incomplete. `skips` records: path, reason,
-// is_folder. The tree borrows the path bytes, which must outlive it. Throws
+// isFolder. The tree borrows the path bytes, which must outlive it. Throws
 // std::bad_alloc when memory runs out; `tree` is then left empty.
 template <class Files, class Folders, class Skips>
 SpaceBuildStatus buildSpaceTree(const Files& files, const Folders& folders, const Skips& skips, uint64_t excluded,
@@ -73,7 +73,7 @@ SpaceBuildStatus buildSpaceTree(const Files& files, const Folders& folders, cons
             skipInput.reserve(std::size(skips));
             for (const auto& skip : skips)
                 skipInput.push_back({std::string_view(skip.path), static_cast<uint8_t>(skip.reason),
-                                     static_cast<bool>(skip.is_folder)});
+                                     static_cast<bool>(skip.isFolder)});
             detail::buildSkipped(tree, skipInput, index);
         }
         tree.totals.excluded = excluded;
@@ -86,7 +86,7 @@ SpaceBuildStatus buildSpaceTree(const Files& files, const Folders& folders, cons
         uint64_t placed = 0;
         for (const auto& file : files) {
             uint32_t folder = kDropped;
-            if (file.is_repeat) {
+            if (file.isRepeat) {
                 tree.totals.hardLinks += 1;
             } else if (auto parent = detail::parentPathOf(std::string_view(file.path))) {
                 if (auto found = index.find(*parent); found != index.end()) {
@@ -124,7 +124,7 @@ SpaceBuildStatus buildSpaceTree(const Files& files, const Folders& folders, cons
             slot.mtime = static_cast<int64_t>(file.mtime);
             slot.folder = folder;
             slot.flags = static_cast<uint8_t>((file.dataless ? kFileDataless : 0) |
-                                              (file.link_count >= 2 ? kFileHardLinked : 0));
+                                              (file.linkCount >= 2 ? kFileHardLinked : 0));
         }
         holder = {};
         cursor = {};

@@ -13,8 +13,8 @@ struct SpaceWalkFile {
     uint64_t size = 0;
     uint64_t allocated = 0;
     int64_t mtime = 0;
-    uint32_t link_count = 1;
-    bool is_repeat = false;
+    uint32_t linkCount = 1;
+    bool isRepeat = false;
     bool dataless = false;
 };
 
@@ -27,7 +27,7 @@ struct SpaceWalkFolder {
 struct SpaceWalkSkip {
     std::string path;
     uint8_t reason = 0;
-    bool is_folder = false;
+    bool isFolder = false;
 };
 
 }  // namespace kelvaro::test
