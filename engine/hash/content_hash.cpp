@@ -24,14 +24,14 @@ void feed(blake3_hasher& hasher, const void* data, size_t length) {
 bool cancelled(const ProgressBlock* progress) { return progress != nullptr && progress->isCancelled(); }
 
 template <typename Hasher>
-HashError zeroRun(Hasher& hasher, uint64_t count, ProgressBlock* progress) {
+EngineError zeroRun(Hasher& hasher, uint64_t count, ProgressBlock* progress) {
     while (count > 0) {
-        if (cancelled(progress)) return HashError::Cancelled;
+        if (cancelled(progress)) return EngineError::Cancelled;
         const uint64_t step = std::min(count, kHashReadBytes);
         feed(hasher, kZeroBlock, size_t(step));
         count -= step;
     }
-    return HashError::None;
+    return EngineError::None;
 }
 
 // pread that retries EINTR; -1 on any other failure.
@@ -55,20 +55,7 @@ bool terminatedCopy(std::string_view path, char (&buffer)[kMaxPathBytes]) {
     return true;
 }
 
-// Opens a regular file for hashing; error codes as the routines report them.
-HashError openRegular(int dirFd, std::string_view name, UniqueFd& out) {
-    char buffer[kMaxPathBytes];
-    if (!terminatedCopy(name, buffer)) return HashError::PathTooLong;
-    UniqueFd fd(::openat(dirFd, buffer, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd) return HashError::CannotOpenFile;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return HashError::CannotOpenFile;
-    if (!S_ISREG(st.st_mode)) return HashError::NotRegularFile;
-    out = std::move(fd);
-    return HashError::None;
-}
-
-DigestResult failed(HashError error) {
+DigestResult failed(EngineError error) {
     DigestResult r;
     r.error = error;
     return r;
@@ -76,64 +63,64 @@ DigestResult failed(HashError error) {
 
 // Reads the file in order with read(), at most `limit` bytes (no limit when
 // `limited` is false). Callers hand a descriptor positioned at the start.
-HashError hashSequential(ContentHasher& hasher, int fd, uint64_t limit, bool limited,
+EngineError hashSequential(ContentHasher& hasher, int fd, uint64_t limit, bool limited,
                          ProgressBlock* progress, ByteAccount& account) {
     alignas(64) uint8_t buffer[kHashReadBytes];
     uint64_t total = 0;
     while (!limited || total < limit) {
-        if (cancelled(progress)) return HashError::Cancelled;
+        if (cancelled(progress)) return EngineError::Cancelled;
         const uint64_t want = limited ? std::min(kHashReadBytes, limit - total) : kHashReadBytes;
         const ssize_t n = ::read(fd, buffer, size_t(want));
         if (n < 0) {
             if (errno == EINTR) continue;
-            return HashError::ReadFailed;
+            return EngineError::ReadFailed;
         }
         if (n == 0) break;
         hasher.update(buffer, size_t(n));
         account.count(uint64_t(n));
         total += uint64_t(n);
     }
-    return HashError::None;
+    return EngineError::None;
 }
 
 // The sparse walk over the whole file: one data/hole seek pair per data run.
-HashError hashSparseWhole(ContentHasher& hasher, int fd, ProgressBlock* progress, ByteAccount& account) {
+EngineError hashSparseWhole(ContentHasher& hasher, int fd, ProgressBlock* progress, ByteAccount& account) {
     alignas(64) uint8_t buffer[kHashReadBytes];
     uint64_t p = 0;
     bool fed = false;
     for (;;) {
-        if (cancelled(progress)) return HashError::Cancelled;
+        if (cancelled(progress)) return EngineError::Cancelled;
         const int64_t d = seekTo(fd, p, SEEK_DATA);
         if (d < 0) {
             if (errno == EINTR) continue;
             if (errno == ENXIO) {
                 // No data at or after p: the rest up to the current size is a hole.
                 struct stat st {};
-                if (::fstat(fd, &st) != 0) return HashError::ReadFailed;
+                if (::fstat(fd, &st) != 0) return EngineError::ReadFailed;
                 const uint64_t size = fileSizeOf(st);
-                return size > p ? zeroRun(hasher, size - p, progress) : HashError::None;
+                return size > p ? zeroRun(hasher, size - p, progress) : EngineError::None;
             }
             if (!fed) return hashSequential(hasher, fd, 0, false, progress, account);
-            return HashError::ReadFailed;
+            return EngineError::ReadFailed;
         }
         const uint64_t dataStart = uint64_t(d);
         if (dataStart > p) {
-            const HashError e = zeroRun(hasher, dataStart - p, progress);
-            if (e != HashError::None) return e;
+            const EngineError e = zeroRun(hasher, dataStart - p, progress);
+            if (e != EngineError::None) return e;
             fed = true;
         }
         const int64_t h = seekTo(fd, dataStart, SEEK_HOLE);
         // A hole end at or before the data start would never advance.
         if (h <= d) {
             if (!fed) return hashSequential(hasher, fd, 0, false, progress, account);
-            return HashError::ReadFailed;
+            return EngineError::ReadFailed;
         }
         const uint64_t holeStart = uint64_t(h);
         for (uint64_t at = dataStart; at < holeStart;) {
-            if (cancelled(progress)) return HashError::Cancelled;
+            if (cancelled(progress)) return EngineError::Cancelled;
             const ssize_t n = readAt(fd, buffer, std::min(kHashReadBytes, holeStart - at), at);
-            if (n < 0) return HashError::ReadFailed;
-            if (n == 0) return HashError::None;  // the file ended early: digest of what was fed
+            if (n < 0) return EngineError::ReadFailed;
+            if (n == 0) return EngineError::None;  // the file ended early: digest of what was fed
             hasher.update(buffer, size_t(n));
             account.count(uint64_t(n));
             fed = true;
@@ -150,20 +137,20 @@ RangeResult rangeSparse(Hasher& hasher, int fd, uint64_t start, uint64_t end, Pr
     RangeResult result;
     uint64_t p = start;
     while (p < end) {
-        if (cancelled(progress)) return {HashError::Cancelled, false};
+        if (cancelled(progress)) return {EngineError::Cancelled, false};
         uint64_t runEnd = end;
         const int64_t d = seekTo(fd, p, SEEK_DATA);
         if (d < 0 && errno == EINTR) continue;
         if (d < 0 && errno == ENXIO) {
             struct stat st {};
-            if (::fstat(fd, &st) != 0) return {HashError::ReadFailed, false};
+            if (::fstat(fd, &st) != 0) return {EngineError::ReadFailed, false};
             const uint64_t size = fileSizeOf(st);
             const uint64_t stop = std::min(end, size);
             if (stop > p) {
-                const HashError e = zeroRun(hasher, stop - p, progress);
-                if (e != HashError::None) return {e, false};
+                const EngineError e = zeroRun(hasher, stop - p, progress);
+                if (e != EngineError::None) return {e, false};
             }
-            return {HashError::None, end <= size};
+            return {EngineError::None, end <= size};
         }
         if (d >= 0) {
             // Any other seek failure treats the rest of the range as data.
@@ -171,16 +158,16 @@ RangeResult rangeSparse(Hasher& hasher, int fd, uint64_t start, uint64_t end, Pr
             const int64_t h = seekTo(fd, dataStart, SEEK_HOLE);
             runEnd = h > 0 ? std::min(uint64_t(h), end) : end;
             if (dataStart > p) {
-                const HashError e = zeroRun(hasher, dataStart - p, progress);
-                if (e != HashError::None) return {e, false};
+                const EngineError e = zeroRun(hasher, dataStart - p, progress);
+                if (e != EngineError::None) return {e, false};
                 p = dataStart;
             }
         }
         while (p < runEnd) {
-            if (cancelled(progress)) return {HashError::Cancelled, false};
+            if (cancelled(progress)) return {EngineError::Cancelled, false};
             const ssize_t n = readAt(fd, buffer, std::min(kHashReadBytes, runEnd - p), p);
-            if (n < 0) return {HashError::ReadFailed, false};
-            if (n == 0) return {HashError::None, false};
+            if (n < 0) return {EngineError::ReadFailed, false};
+            if (n == 0) return {EngineError::None, false};
             feed(hasher, buffer, size_t(n));
             account.count(uint64_t(n));
             p += uint64_t(n);
@@ -191,17 +178,17 @@ RangeResult rangeSparse(Hasher& hasher, int fd, uint64_t start, uint64_t end, Pr
 }
 
 // The sampled quick digest of a file of 64 MiB or more.
-HashError hashSamples(ContentHasher& hasher, int fd, uint64_t size, ProgressBlock* progress,
+EngineError hashSamples(ContentHasher& hasher, int fd, uint64_t size, ProgressBlock* progress,
                       ByteAccount& account) {
     alignas(64) uint8_t sample[kSampleBytes];
     const QuickSamples samples(size);
     for (uint64_t i = 0; i <= samples.n; ++i) {
-        if (cancelled(progress)) return HashError::Cancelled;
+        if (cancelled(progress)) return EngineError::Cancelled;
         const uint64_t offset = samples.offset(i);
         uint64_t got = 0;
         while (got < kSampleBytes) {
             const ssize_t n = readAt(fd, sample + got, kSampleBytes - got, offset + got);
-            if (n < 0) return HashError::ReadFailed;
+            if (n < 0) return EngineError::ReadFailed;
             if (n == 0) break;
             got += uint64_t(n);
         }
@@ -211,18 +198,46 @@ HashError hashSamples(ContentHasher& hasher, int fd, uint64_t size, ProgressBloc
         hasher.update(sample, size_t(got));
         account.count(got);
     }
-    return HashError::None;
+    return EngineError::None;
 }
 
-DigestResult finishWith(ContentHasher& hasher, HashError error, ByteAccount& account) {
+DigestResult finishWith(ContentHasher& hasher, EngineError error, ByteAccount& account) {
     account.settle();
-    if (error != HashError::None) return failed(error);
+    if (error != EngineError::None) return failed(error);
     DigestResult r;
     r.digest = hasher.finish();
     return r;
 }
 
+// The full digest of a file just opened. A file with no fewer bytes
+// allocated than its size holds no hole worth seeking for: it is read in
+// order, which gives the same digest with fewer calls.
+DigestResult hashWhole(ContentHasher& scratch, int fd, const OpenedFile& facts, ProgressBlock* progress,
+                       uint64_t planned) {
+    if (facts.allocated < facts.size) return hashOpenFile(scratch, fd, 0, false, progress, planned);
+    scratch.reset();
+    ByteAccount account{progress, progress != nullptr ? planned : 0};
+    const EngineError e = hashSequential(scratch, fd, 0, false, progress, account);
+    return finishWith(scratch, e, account);
+}
+
 }  // namespace
+
+EngineError openRegularFile(int dirFd, std::string_view name, UniqueFd& out, OpenedFile* facts) {
+    char buffer[kMaxPathBytes];
+    if (!terminatedCopy(name, buffer)) return EngineError::PathTooLong;
+    UniqueFd fd(::openat(dirFd, buffer, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd) return EngineError::CannotOpenFile;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return EngineError::CannotOpenFile;
+    if (!S_ISREG(st.st_mode)) return EngineError::NotRegularFile;
+    if (facts != nullptr) {
+        facts->size = fileSizeOf(st);
+        facts->allocated = st.st_blocks > 0 ? uint64_t(st.st_blocks) * 512 : 0;
+    }
+    out = std::move(fd);
+    return EngineError::None;
+}
 
 void ByteAccount::count(uint64_t n) {
     const uint64_t take = std::min(n, remaining);
@@ -249,11 +264,11 @@ uint64_t plannedFullBytes(uint64_t size, uint64_t allocated) {
     return allocated != 0 ? std::min(size, allocated) : size;
 }
 
-HashError hashZeroRun(ContentHasher& hasher, uint64_t count, ProgressBlock* progress) {
+EngineError hashZeroRun(ContentHasher& hasher, uint64_t count, ProgressBlock* progress) {
     return zeroRun(hasher, count, progress);
 }
 
-HashError hashZeroRun(blake3_hasher& hasher, uint64_t count, ProgressBlock* progress) {
+EngineError hashZeroRun(blake3_hasher& hasher, uint64_t count, ProgressBlock* progress) {
     return zeroRun(hasher, count, progress);
 }
 
@@ -261,7 +276,7 @@ DigestResult hashOpenFile(ContentHasher& scratch, int fd, uint64_t limit, bool s
                           ProgressBlock* progress, uint64_t planned) {
     scratch.reset();
     ByteAccount account{progress, progress != nullptr ? planned : 0};
-    const HashError e = sequential ? hashSequential(scratch, fd, limit, true, progress, account)
+    const EngineError e = sequential ? hashSequential(scratch, fd, limit, true, progress, account)
                                    : hashSparseWhole(scratch, fd, progress, account);
     return finishWith(scratch, e, account);
 }
@@ -274,10 +289,11 @@ DigestResult hashOpenFile(DigestAlgorithm algorithm, int fd, uint64_t limit, boo
 
 DigestResult hashFileAtPath(ProgressBlock* progress, bool useSha256, std::string_view path) {
     UniqueFd fd;
-    const HashError e = openRegular(AT_FDCWD, path, fd);
-    if (e != HashError::None) return failed(e);
-    return hashOpenFile(useSha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3, fd.get(), 0, false,
-                        progress, 0);
+    OpenedFile facts;
+    const EngineError e = openRegularFile(AT_FDCWD, path, fd, &facts);
+    if (e != EngineError::None) return failed(e);
+    ContentHasher hasher(useSha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3);
+    return hashWhole(hasher, fd.get(), facts, progress, 0);
 }
 
 RangeResult hashRangeSparse(blake3_hasher& hasher, int fd, uint64_t start, uint64_t end,
@@ -293,18 +309,19 @@ RangeResult hashRangeSparse(ContentHasher& hasher, int fd, uint64_t start, uint6
 DigestResult hashCandidateFile(ContentHasher& scratch, ProgressBlock* progress, int dirFd,
                                std::string_view name, bool quick, uint64_t size, uint64_t planned) {
     UniqueFd fd;
-    const HashError e = openRegular(dirFd, name, fd);
-    if (e != HashError::None) {
+    OpenedFile facts;
+    const EngineError e = openRegularFile(dirFd, name, fd, &facts);
+    if (e != EngineError::None) {
         // Nothing was read: the whole plan is still owed to bytes_done.
         ByteAccount account{progress, planned};
         account.settle();
         return failed(e);
     }
-    if (!quick) return hashOpenFile(scratch, fd.get(), 0, false, progress, planned);
+    if (!quick) return hashWhole(scratch, fd.get(), facts, progress, planned);
     if (size < kLargeFileBytes) return hashOpenFile(scratch, fd.get(), kSampleBytes, true, progress, planned);
     scratch.reset();
     ByteAccount account{progress, progress != nullptr ? planned : 0};
-    const HashError sampled = hashSamples(scratch, fd.get(), size, progress, account);
+    const EngineError sampled = hashSamples(scratch, fd.get(), size, progress, account);
     return finishWith(scratch, sampled, account);
 }
 

@@ -2,7 +2,9 @@
 // holes fed as zeros, cancel polled and planned bytes counted.
 #pragma once
 
+#include "api/error.h"
 #include "hash/digest.h"
+#include "platform/unique_fd.h"
 
 #include <cstdint>
 #include <string_view>
@@ -19,23 +21,12 @@ inline constexpr uint64_t kLargeFileBytes = 64ull << 20;
 // Paths of this length or more are never opened.
 inline constexpr size_t kMaxPathBytes = 4096;
 
-// The engine errors hashing raises, numbered as in the engine's error list.
-enum class HashError : uint16_t {
-    None = 0,
-    PathTooLong = 1,
-    CannotOpenFile = 2,
-    NotRegularFile = 4,
-    Cancelled = 5,
-    ReadFailed = 6,
-    OutOfMemory = 10,
-};
-
 // An error code and a digest that means something only when the code is None.
 struct DigestResult {
-    HashError error = HashError::None;
+    EngineError error = EngineError::None;
     Digest digest{};
 
-    bool ok() const { return error == HashError::None; }
+    bool ok() const { return error == EngineError::None; }
 };
 
 // Planned-byte accounting owned by a caller and lowered in place: every byte
@@ -53,7 +44,7 @@ struct ByteAccount {
 
 // What a byte range yielded: an error, and whether every byte of it was fed.
 struct RangeResult {
-    HashError error = HashError::None;
+    EngineError error = EngineError::None;
     bool complete = false;
 };
 
@@ -71,9 +62,21 @@ uint64_t plannedQuickBytes(uint64_t size);
 // Bytes a full digest adds: min(size, allocated) when allocated is known.
 uint64_t plannedFullBytes(uint64_t size, uint64_t allocated);
 
+// What opening a file learnt of it: its current size (negative as 0) and the
+// bytes allocated for it.
+struct OpenedFile {
+    uint64_t size = 0;
+    uint64_t allocated = 0;
+};
+
+// Opens `name` relative to `dirFd` (AT_FDCWD for a path) without blocking
+// and checks that it is a regular file. PathTooLong, CannotOpenFile or
+// NotRegularFile.
+EngineError openRegularFile(int dirFd, std::string_view name, UniqueFd& out, OpenedFile* facts = nullptr);
+
 // Feeds `count` zero bytes, polling the cancel flag before each 64 KiB step.
-HashError hashZeroRun(ContentHasher& hasher, uint64_t count, ProgressBlock* progress);
-HashError hashZeroRun(blake3_hasher& hasher, uint64_t count, ProgressBlock* progress);
+EngineError hashZeroRun(ContentHasher& hasher, uint64_t count, ProgressBlock* progress);
+EngineError hashZeroRun(blake3_hasher& hasher, uint64_t count, ProgressBlock* progress);
 
 // Digest of an open file from its start. Not sequential: the whole file,
 // holes skipped and fed as zeros (falls back to reading in order where data

@@ -44,6 +44,18 @@ Digest ContentHasher::finish() {
     return out;
 }
 
+Digest ContentHasher::peek(ContentHasher& scratch) const {
+    Digest out{};
+    if (m_algorithm == DigestAlgorithm::Blake3) {
+        blake3_hasher_finalize(&m_blake3, out.data(), out.size());
+        return out;
+    }
+    if (scratch.m_sha == nullptr || EVP_MD_CTX_copy_ex(scratch.m_sha, m_sha) != 1) throw std::bad_alloc();
+    unsigned int len = 0;
+    EVP_DigestFinal_ex(scratch.m_sha, out.data(), &len);
+    return out;
+}
+
 Digest emptyInputDigest(DigestAlgorithm algorithm) {
     ContentHasher hasher(algorithm);
     return hasher.finish();

@@ -46,6 +46,9 @@ public:
     DigestAlgorithm algorithm() const { return m_algorithm; }
     void update(const void* data, size_t length);
     Digest finish();
+    // The digest of the input so far, this hasher left as it is; `scratch`
+    // (same algorithm) receives the copy that is finished.
+    Digest peek(ContentHasher& scratch) const;
     // Starts over with the same algorithm.
     void reset();
 

@@ -75,13 +75,13 @@ TEST(HashFileAtPath, ErrorsNameTheirCause) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const struct {
         std::string path;
-        HashError expected;
+        EngineError expected;
     } cases[] = {
-        {dir.path(), HashError::NotRegularFile},
-        {fifo, HashError::NotRegularFile},  // opened without blocking, then refused
-        {dir / "missing", HashError::CannotOpenFile},
-        {"/" + std::string(4095, 'a'), HashError::PathTooLong},
-        {"/" + std::string(4094, 'a'), HashError::CannotOpenFile},
+        {dir.path(), EngineError::NotRegularFile},
+        {fifo, EngineError::NotRegularFile},  // opened without blocking, then refused
+        {dir / "missing", EngineError::CannotOpenFile},
+        {"/" + std::string(4095, 'a'), EngineError::PathTooLong},
+        {"/" + std::string(4094, 'a'), EngineError::CannotOpenFile},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.substr(0, 80));
@@ -100,14 +100,14 @@ TEST(HashOpenFile, CountsExactlyThePlannedBytesHoweverItEnds) {
         uint64_t limit;
         uint64_t planned;
         bool cancelFirst;
-        HashError expected;
+        EngineError expected;
     } cases[] = {
-        {"dense whole", dense, false, 0, 300000, false, HashError::None},
-        {"sparse whole, holes not read", sparse, false, 0, 4 * MiB, false, HashError::None},
-        {"file shorter than planned", dense, false, 0, 1000000, false, HashError::None},
-        {"prefix", dense, true, 4096, 4096, false, HashError::None},
-        {"cancelled before start", dense, false, 0, 300000, true, HashError::Cancelled},
-        {"cancelled sequential", dense, true, 4096, 4096, true, HashError::Cancelled},
+        {"dense whole", dense, false, 0, 300000, false, EngineError::None},
+        {"sparse whole, holes not read", sparse, false, 0, 4 * MiB, false, EngineError::None},
+        {"file shorter than planned", dense, false, 0, 1000000, false, EngineError::None},
+        {"prefix", dense, true, 4096, 4096, false, EngineError::None},
+        {"cancelled before start", dense, false, 0, 300000, true, EngineError::Cancelled},
+        {"cancelled sequential", dense, true, 4096, 4096, true, EngineError::Cancelled},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,13 +153,13 @@ TEST(HashOpenFile, ReadsInOrderWhereDataSeeksFail) {
 
 TEST(HashZeroRun, FeedsZerosAndStopsAtCancel) {
     ContentHasher h(DigestAlgorithm::Blake3);
-    EXPECT_EQ(hashZeroRun(h, 200000, nullptr), HashError::None);
+    EXPECT_EQ(hashZeroRun(h, 200000, nullptr), EngineError::None);
     EXPECT_EQ(hex(h.finish()), blake3Hex(std::string(200000, '\0')));
 
     ProgressBlock block;
     block.cancel.store(true);
-    EXPECT_EQ(hashZeroRun(h, 0, &block), HashError::None);
-    EXPECT_EQ(hashZeroRun(h, 1, &block), HashError::Cancelled);
+    EXPECT_EQ(hashZeroRun(h, 0, &block), EngineError::None);
+    EXPECT_EQ(hashZeroRun(h, 1, &block), EngineError::Cancelled);
 }
 
 TEST(QuickDigest, SamplePlan) {
@@ -264,7 +264,7 @@ TEST(HashCandidateFile, OpensRelativeToAFolderAndCountsFailures) {
     EXPECT_EQ(block.bytesDone.load(), 5000u);
     // A file that cannot be opened still settles its plan.
     const DigestResult missing = hashCandidateFile(&block, false, folder, "gone", false, 5000, 5000);
-    EXPECT_EQ(missing.error, HashError::CannotOpenFile);
+    EXPECT_EQ(missing.error, EngineError::CannotOpenFile);
     EXPECT_EQ(block.bytesDone.load(), 10000u);
     ::close(folder);
 }
@@ -300,7 +300,7 @@ TEST(HashRangeSparse, FeedsRangesAndReportsCompleteness) {
         ByteAccount account{nullptr, UINT64_MAX};
         const RangeResult r = hashRangeSparse(h, fd, c.start, c.end, nullptr, account);
         ::close(fd);
-        EXPECT_EQ(r.error, HashError::None);
+        EXPECT_EQ(r.error, EngineError::None);
         EXPECT_EQ(r.complete, c.complete);
         EXPECT_LE(UINT64_MAX - account.remaining, c.expectRead + 65536);
         EXPECT_GE(UINT64_MAX - account.remaining, c.expectRead);
@@ -328,7 +328,7 @@ TEST(HashRangeSparse, CountsIntoTheAccountAndHonoursCancel) {
     blake3_hasher_init(&b);
     ByteAccount none{nullptr, UINT64_MAX};
     const RangeResult c = hashRangeSparse(b, fd, 0, 300000, &block, none);
-    EXPECT_EQ(c.error, HashError::Cancelled);
+    EXPECT_EQ(c.error, EngineError::Cancelled);
     EXPECT_EQ(none.remaining, UINT64_MAX);
     ::close(fd);
 }

@@ -36,7 +36,7 @@ std::string segmentedDigest(const std::string& path, uint64_t size) {
         ByteAccount account{nullptr, UINT64_MAX};
         const RangeResult r = hashRangeSparse(h, fd, segmentStart(s), segmentEnd(s, size), nullptr, account);
         ::close(fd);
-        if (r.error != HashError::None || !r.complete) return "incomplete";
+        if (r.error != EngineError::None || !r.complete) return "incomplete";
         if (s + 1 < count) {
             values[s] = segmentChainingValue(h, s);
         } else {

@@ -1,0 +1,132 @@
+#include "hash/hash_pool.h"
+
+#include "api/progress.h"
+#include "hash/content_hash.h"
+#include "hash/worker_threads.h"
+#include "platform/unique_fd.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+
+namespace kelvaro::engine {
+namespace {
+
+uint64_t plannedBytes(const HashRecords& records, const HashJob& job) {
+    const uint64_t size = records.size(job.record);
+    return job.quick ? plannedQuickBytes(size) : plannedFullBytes(size, records.allocated(job.record));
+}
+
+std::string_view nameOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// Opens a batch's folder: only for two jobs or more, and only when its path
+// fits; a failure leaves no folder open (the jobs then go by full path).
+UniqueFd openBatchFolder(const HashPool& pool, const HashBatch& batch) {
+    if (batch.end - batch.first < 2) return UniqueFd();
+    const auto parent = parentFolderOf(pool.records->path(pool.jobs[batch.first].record));
+    if (!parent || parent->size() >= kMaxPathBytes) return UniqueFd();
+    char buffer[kMaxPathBytes];
+    std::memcpy(buffer, parent->data(), parent->size());
+    buffer[parent->size()] = '\0';
+    return UniqueFd(::open(buffer, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+void runBatch(HashPool& pool, ContentHasher& scratch, uint32_t worker, const HashBatch& batch) {
+    const UniqueFd folder = openBatchFolder(pool, batch);
+    for (uint64_t j = batch.first; j < batch.end; ++j) {
+        if (pool.progress != nullptr && pool.progress->isCancelled()) return;
+        const HashJob& job = pool.jobs[j];
+        const std::string_view path = pool.records->path(job.record);
+        const uint64_t planned = plannedBytes(*pool.records, job);
+        publishItem(pool.progress, worker, path);
+        DigestResult r;
+        if (folder) {
+            r = hashCandidateFile(scratch, pool.progress, folder.get(), nameOf(path), job.quick,
+                                  pool.records->size(job.record), planned);
+        } else if (path.size() < kMaxPathBytes) {
+            r = hashCandidateFile(scratch, pool.progress, AT_FDCWD, path, job.quick, pool.records->size(job.record),
+                                  planned);
+        } else {
+            // Never opened; its planned bytes are still counted.
+            ByteAccount account{pool.progress, planned};
+            account.settle();
+            r.error = EngineError::PathTooLong;
+        }
+        OptionalDigest& field = job.quick ? pool.records->quickDigest(job.record) : pool.records->fullDigest(job.record);
+        if (r.ok()) {
+            field.set(r.digest);
+        } else {
+            field.clear();
+        }
+        clearItem(pool.progress, worker);
+        const uint64_t done = pool.jobsDone.fetch_add(1, std::memory_order_release) + 1;
+        if (pool.progress != nullptr) pool.progress->done.store(done, std::memory_order_release);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string_view> parentFolderOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    if (slash == 0) return path.substr(0, 1);
+    return path.substr(0, slash);
+}
+
+void cutBatches(HashPool& pool) {
+    pool.batches.clear();
+    const uint64_t n = pool.jobs.size();
+    uint64_t s = 0;
+    uint64_t bytes = 0;
+    std::optional<std::string_view> startParent;
+    for (uint64_t i = 0; i < n; ++i) {
+        const std::optional<std::string_view> parent = parentFolderOf(pool.records->path(pool.jobs[i].record));
+        const bool joins = i > s && parent && startParent && *parent == *startParent && i - s <= kBatchJobs - 1 &&
+                           bytes < kBatchBytes;
+        if (!joins && i > s) {
+            pool.batches.push_back({s, i});
+            s = i;
+            bytes = 0;
+        }
+        if (i == s) startParent = parent;
+        const uint64_t planned = plannedBytes(*pool.records, pool.jobs[i]);
+        bytes = planned > UINT64_MAX - bytes ? UINT64_MAX : bytes + planned;
+    }
+    if (n > 0) pool.batches.push_back({s, n});
+}
+
+void runHashWorker(HashPool& pool, uint32_t worker) {
+    try {
+        ContentHasher scratch(pool.useSha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3);
+        for (;;) {
+            const uint64_t b = pool.nextBatch.fetch_add(1, std::memory_order_relaxed);
+            if (b >= pool.batches.size()) return;
+            if (pool.progress != nullptr && pool.progress->isCancelled()) return;
+            runBatch(pool, scratch, worker, pool.batches[b]);
+        }
+    } catch (const std::bad_alloc&) {
+        // Only the worker's SHA-256 state can fail to be made.
+        pool.outOfMemory.store(true, std::memory_order_relaxed);
+    }
+}
+
+EngineError runHashPool(HashPool& pool) {
+    if (pool.jobs.empty()) return EngineError::None;
+    pool.nextBatch.store(0, std::memory_order_relaxed);
+    pool.jobsDone.store(0, std::memory_order_relaxed);
+    pool.outOfMemory.store(false, std::memory_order_relaxed);
+    try {
+        cutBatches(pool);
+        const uint64_t workers = std::min<uint64_t>(stageThreadCount(pool.threadCount), pool.batches.size());
+        runWorkers(uint32_t(workers), [&pool](uint32_t w) { runHashWorker(pool, w); });
+    } catch (const std::bad_alloc&) {
+        return EngineError::OutOfMemory;
+    }
+    return pool.outOfMemory.load(std::memory_order_relaxed) ? EngineError::OutOfMemory : EngineError::None;
+}
+
+}  // namespace kelvaro::engine

@@ -1,0 +1,329 @@
+// Hash workers: the pool with its folder batches, the SHA-256 window stage and
+// the BLAKE3 segment stage; digests against b3sum / sha256sum, progress
+// counted in planned bytes, early drops and cancel.
+#include "api/progress.h"
+#include "hash/blake3_segment.h"
+#include "hash/content_hash.h"
+#include "hash/hash_pool.h"
+#include "hash/segment_stage.h"
+#include "hash/window_stage.h"
+#include "hash_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace kelvaro::engine;
+using kelvaro::test::TempDir;
+using kelvaro::test::firstWordOf;
+using kelvaro::test::hex;
+using kelvaro::test::pattern;
+using kelvaro::test::pwriteAt;
+
+namespace {
+
+constexpr uint64_t MiB = 1ull << 20;
+
+struct Rec {
+    std::string path;
+    uint64_t size = 0;
+    uint64_t allocated = 0;
+    OptionalDigest quickDigest;
+    OptionalDigest fullDigest;
+};
+
+Rec recordOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    Rec r;
+    r.path = path;
+    r.size = uint64_t(st.st_size);
+    return r;
+}
+
+std::string digestText(const OptionalDigest& d) { return d.present ? hex(d.bytes) : "absent"; }
+
+void expectSettled(const ProgressBlock& block, uint64_t plannedTotal) {
+    EXPECT_EQ(block.bytesDone.load(), plannedTotal);
+    for (size_t w = 0; w < kPathSlots; ++w) EXPECT_EQ(block.slots[w].job.load(), 0u) << "slot " << w;
+}
+
+// A sparse file of `size` bytes with `marks` written at offsets.
+std::string sparseWith(const TempDir& dir, const std::string& name, uint64_t size,
+                       const std::vector<std::pair<uint64_t, std::string>>& marks) {
+    const std::string path = dir.writeSparse(name, size);
+    for (const auto& [offset, text] : marks) pwriteAt(path, offset, text);
+    return path;
+}
+
+}  // namespace
+
+TEST(HashPool, ParentFolders) {
+    const struct {
+        const char* path;
+        const char* parent;  // nullptr: none
+    } cases[] = {{"/a/b/c", "/a/b"}, {"/a", "/"}, {"a/b", "a"}, {"name", nullptr}, {"/", "/"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto parent = parentFolderOf(c.path);
+        ASSERT_EQ(parent.has_value(), c.parent != nullptr);
+        if (parent) {
+            EXPECT_EQ(*parent, c.parent);
+        }
+    }
+}
+
+TEST(HashPool, BatchesByFolderCountAndBytes) {
+    std::vector<Rec> recs;
+    auto add = [&](const std::string& path, uint64_t size) {
+        Rec r;
+        r.path = path;
+        r.size = size;
+        recs.push_back(r);
+    };
+    for (int i = 0; i < 70; ++i) add("/one/f" + std::to_string(i), 10);  // 64 + 6
+    add("/two/a", 10);                                                    // another folder
+    add("/one/late", 10);                                                 // back again: new batch
+    for (int i = 0; i < 4; ++i) add("/big/f" + std::to_string(i), 30 * MiB);  // 64 MiB bound
+    add("nofolder", 10);
+    add("nofolder2", 10);
+
+    RecordsOf<Rec> records(recs);
+    std::vector<HashJob> jobs;
+    for (uint64_t i = 0; i < recs.size(); ++i) jobs.push_back({i, false});
+    HashPool pool;
+    pool.records = &records;
+    pool.jobs = jobs;
+    cutBatches(pool);
+    std::vector<std::pair<uint64_t, uint64_t>> got;
+    for (const HashBatch& b : pool.batches) got.emplace_back(b.first, b.end);
+    const std::vector<std::pair<uint64_t, uint64_t>> expected = {
+        {0, 64}, {64, 70}, {70, 71}, {71, 72}, {72, 75}, {75, 76}, {76, 77}, {77, 78}};
+    EXPECT_EQ(got, expected);
+}
+
+TEST(HashPool, HashesEveryJobAndCountsPlannedBytes) {
+    TempDir dir;
+    std::vector<Rec> recs;
+    for (int i = 0; i < 70; ++i) recs.push_back(recordOf(dir.writeFile("a/f" + std::to_string(i), pattern(5000 + i, uint8_t(i)))));
+    recs.push_back(recordOf(dir.writeFile("b/only", pattern(70000, 1))));
+    recs.push_back(recordOf(dir.writeFile("b/second", pattern(100, 2))));
+    Rec missing = recordOf(dir.writeFile("b/missing", "x"));
+    ::unlink(missing.path.c_str());
+    recs.push_back(missing);
+    Rec folder = recordOf(dir.makeDir("b/folder"));
+    recs.push_back(folder);
+    Rec tooLong;
+    tooLong.path = dir.path() + "/" + std::string(4100, 'x');
+    tooLong.size = 10;
+    recs.push_back(tooLong);
+    const size_t failures = 3;
+
+    for (uint32_t threads : {1u, 4u}) {
+        for (bool sha : {false, true}) {
+            for (bool quick : {true, false}) {
+                SCOPED_TRACE(std::to_string(threads) + (sha ? " sha" : " b3") + (quick ? " quick" : " full"));
+                for (Rec& r : recs) {
+                    r.quickDigest.clear();
+                    r.fullDigest.clear();
+                }
+                RecordsOf<Rec> records(recs);
+                std::vector<HashJob> jobs;
+                uint64_t planned = 0;
+                for (uint64_t i = 0; i < recs.size(); ++i) {
+                    jobs.push_back({i, quick});
+                    planned += quick ? plannedQuickBytes(recs[i].size) : plannedFullBytes(recs[i].size, 0);
+                }
+                ProgressBlock block;
+                HashPool pool;
+                pool.records = &records;
+                pool.jobs = jobs;
+                pool.progress = &block;
+                pool.threadCount = threads;
+                pool.useSha256 = sha;
+                ASSERT_EQ(runHashPool(pool), EngineError::None);
+                EXPECT_EQ(block.done.load(), recs.size());
+                expectSettled(block, planned);
+                for (size_t i = 0; i < recs.size(); ++i) {
+                    const OptionalDigest& d = quick ? recs[i].quickDigest : recs[i].fullDigest;
+                    if (i >= recs.size() - failures) {
+                        EXPECT_FALSE(d.present) << recs[i].path.substr(0, 100);
+                        continue;
+                    }
+                    const DigestResult expected =
+                        hashCandidateFile(nullptr, sha, AT_FDCWD, recs[i].path, quick, recs[i].size, 0);
+                    ASSERT_TRUE(expected.ok());
+                    EXPECT_EQ(digestText(d), hex(expected.digest)) << recs[i].path;
+                }
+            }
+        }
+    }
+    // The full digests are the reference tools' digests.
+    EXPECT_EQ(digestText(recs[3].fullDigest), firstWordOf("sha256sum", recs[3].path));
+}
+
+TEST(HashPool, StopsAtCancel) {
+    TempDir dir;
+    std::vector<Rec> recs;
+    for (int i = 0; i < 10; ++i) recs.push_back(recordOf(dir.writeFile("f" + std::to_string(i), "abc")));
+    RecordsOf<Rec> records(recs);
+    std::vector<HashJob> jobs;
+    for (uint64_t i = 0; i < recs.size(); ++i) jobs.push_back({i, false});
+    ProgressBlock block;
+    block.cancel.store(true);
+    HashPool pool;
+    pool.records = &records;
+    pool.jobs = jobs;
+    pool.progress = &block;
+    pool.threadCount = 3;
+    EXPECT_EQ(runHashPool(pool), EngineError::None);
+    EXPECT_EQ(block.done.load(), 0u);
+    for (const Rec& r : recs) EXPECT_FALSE(r.fullDigest.present);
+}
+
+namespace {
+
+// Three 130 MiB files (three windows): A and B equal, C differs in the second
+// window, D differs only in its last byte, E grows after the walk.
+struct LargeFixture {
+    TempDir dir;
+    std::vector<Rec> recs;
+    uint64_t planned = 0;
+
+    explicit LargeFixture(uint64_t size) {
+        const std::vector<std::pair<uint64_t, std::string>> common = {
+            {0, "head"}, {64 * MiB - 2, "straddles the first edge"}, {size - 5, "tail!"}};
+        auto make = [&](const char* name, std::vector<std::pair<uint64_t, std::string>> extra) {
+            auto marks = common;
+            marks.insert(marks.end(), extra.begin(), extra.end());
+            recs.push_back(recordOf(sparseWith(dir, name, size, marks)));
+        };
+        make("A", {});
+        make("B", {});
+        make("C", {{64 * MiB + 100, "differs in window 2"}});
+        make("D", {{size - 1, "?"}});
+        make("E", {});
+        for (const Rec& r : recs) planned += r.size;
+    }
+};
+
+}  // namespace
+
+TEST(WindowStage, Sha256GroupsInLockstepWindows) {
+    LargeFixture fx(130 * MiB);
+    // E grows after the walk: its digest would describe other content.
+    pwriteAt(fx.recs[4].path, fx.recs[4].size, "more");
+    RecordsOf<Rec> records(fx.recs);
+    const std::vector<WindowGroup> groups = {{0, 1, 2, 3, 4}};
+    for (uint32_t threads : {1u, 3u}) {
+        SCOPED_TRACE(threads);
+        for (Rec& r : fx.recs) r.fullDigest.clear();
+        ProgressBlock block;
+        WindowStage stage;
+        stage.records = &records;
+        stage.groups = groups;
+        stage.progress = &block;
+        ASSERT_EQ(runWindowStage(stage, threads), EngineError::None);
+        const std::string reference = firstWordOf("sha256sum", fx.recs[0].path);
+        EXPECT_EQ(digestText(fx.recs[0].fullDigest), reference);
+        EXPECT_EQ(digestText(fx.recs[1].fullDigest), reference);
+        EXPECT_FALSE(fx.recs[2].fullDigest.present);
+        EXPECT_FALSE(fx.recs[3].fullDigest.present);
+        EXPECT_FALSE(fx.recs[4].fullDigest.present);
+        EXPECT_EQ(block.done.load(), 5u);
+        expectSettled(block, fx.planned);
+    }
+}
+
+TEST(WindowStage, GroupWithoutAnyMatchEndsEarly) {
+    TempDir dir;
+    std::vector<Rec> recs = {recordOf(sparseWith(dir, "x", 70 * MiB, {{5, "x"}})),
+                             recordOf(sparseWith(dir, "y", 70 * MiB, {{5, "y"}}))};
+    RecordsOf<Rec> records(recs);
+    const std::vector<WindowGroup> groups = {{0, 1}};
+    ProgressBlock block;
+    WindowStage stage;
+    stage.records = &records;
+    stage.groups = groups;
+    stage.progress = &block;
+    ASSERT_EQ(runWindowStage(stage, 2), EngineError::None);
+    EXPECT_FALSE(recs[0].fullDigest.present);
+    EXPECT_FALSE(recs[1].fullDigest.present);
+    expectSettled(block, 140 * MiB);
+}
+
+TEST(SegmentStage, Blake3SegmentsAcrossThreads) {
+    LargeFixture fx(200 * MiB);
+    pwriteAt(fx.recs[4].path, fx.recs[4].size, "more");
+    // A second group of exact 64 MiB twins and a third of 5 segments and a tail.
+    TempDir other;
+    const uint64_t odd = 5 * kSegmentBytes + 12345;
+    for (const auto& [name, size] : std::vector<std::pair<std::string, uint64_t>>{
+             {"s1", 64 * MiB}, {"s2", 64 * MiB}, {"t1", odd}, {"t2", odd}}) {
+        fx.recs.push_back(recordOf(sparseWith(other, name, size, {{size / 3, "mark"}, {size - 1, "e"}})));
+        fx.planned += size;
+    }
+    RecordsOf<Rec> records(fx.recs);
+    const std::vector<LargeGroup> groups = {{0, 1, 2, 3, 4}, {5, 6}, {7, 8}};
+    for (uint32_t threads : {1u, 8u}) {
+        SCOPED_TRACE(threads);
+        for (Rec& r : fx.recs) r.fullDigest.clear();
+        ProgressBlock block;
+        SegmentStage stage;
+        stage.records = &records;
+        stage.groups = groups;
+        stage.progress = &block;
+        ASSERT_EQ(runSegmentStage(stage, threads), EngineError::None);
+        const std::string reference = firstWordOf("b3sum --no-names", fx.recs[0].path);
+        EXPECT_EQ(digestText(fx.recs[0].fullDigest), reference);
+        EXPECT_EQ(digestText(fx.recs[1].fullDigest), reference);
+        for (size_t i : {2, 3, 4}) EXPECT_FALSE(fx.recs[i].fullDigest.present) << i;
+        EXPECT_EQ(digestText(fx.recs[5].fullDigest), firstWordOf("b3sum --no-names", fx.recs[5].path));
+        EXPECT_EQ(digestText(fx.recs[6].fullDigest), digestText(fx.recs[5].fullDigest));
+        EXPECT_EQ(digestText(fx.recs[7].fullDigest), firstWordOf("b3sum --no-names", fx.recs[7].path));
+        EXPECT_EQ(digestText(fx.recs[8].fullDigest), digestText(fx.recs[7].fullDigest));
+        EXPECT_EQ(block.done.load(), fx.recs.size());
+        expectSettled(block, fx.planned);
+    }
+}
+
+TEST(SegmentStage, CancelStoresNothingForUnfinishedGroups) {
+    LargeFixture fx(200 * MiB);
+    RecordsOf<Rec> records(fx.recs);
+    const std::vector<LargeGroup> groups = {{0, 1}};
+    ProgressBlock block;
+    block.cancel.store(true);
+    SegmentStage stage;
+    stage.records = &records;
+    stage.groups = groups;
+    stage.progress = &block;
+    EXPECT_EQ(runSegmentStage(stage, 4), EngineError::None);
+    EXPECT_FALSE(fx.recs[0].fullDigest.present);
+    EXPECT_EQ(block.bytesDone.load(), 0u);
+
+    // A cancel while segments are read: the stage returns, and whatever it
+    // stored is the right digest.
+    ProgressBlock running;
+    SegmentStage again;
+    again.records = &records;
+    again.groups = groups;
+    again.progress = &running;
+    std::thread canceller([&running] {
+        while (running.bytesDone.load() == 0 && running.done.load() == 0 && !running.cancel.load()) {
+            std::this_thread::yield();
+        }
+        running.cancel.store(true);
+    });
+    EXPECT_EQ(runSegmentStage(again, 4), EngineError::None);
+    running.cancel.store(true);
+    canceller.join();
+    if (fx.recs[0].fullDigest.present) {
+        EXPECT_EQ(digestText(fx.recs[0].fullDigest), firstWordOf("b3sum --no-names", fx.recs[0].path));
+    }
+}
