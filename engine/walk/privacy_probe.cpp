@@ -35,8 +35,6 @@ const char* const kPrivacyFolders[17] = {
 
 namespace {
 
-constexpr uint64_t kAbandonAfterNs = 250'000'000;
-constexpr useconds_t kPollMicros = 10'000;
 
 enum ProbeState : uint8_t { kBetween = 0, kOpening = 1, kGivenUp = 2, kDone = 3 };
 
@@ -154,7 +152,7 @@ EngineError probePrivacyFolders(WalkState& state, std::vector<std::string>& path
                     }
                 }
             }
-            ::usleep(kPollMicros);
+            ::usleep(kWaitPollMicros);
         }
         thread.join();
     }

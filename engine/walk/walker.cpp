@@ -19,8 +19,6 @@ namespace kelvaro::engine {
 namespace detail {
 namespace {
 
-constexpr uint64_t kAbandonAfterNs = 250'000'000;
-constexpr useconds_t kPollMicros = 10'000;
 
 // stat of a path of any length, following links.
 bool statFollowing(const std::string& path, struct stat& st) {
@@ -101,7 +99,7 @@ bool waitForWorkers(WalkState& state, WorkerPool& pool, size_t started) {
                 }
             }
         }
-        ::usleep(kPollMicros);
+        ::usleep(kWaitPollMicros);
     }
     bool detached = false;
     for (size_t i = 0; i < started; ++i) {

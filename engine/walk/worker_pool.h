@@ -18,6 +18,11 @@ namespace kelvaro::engine::detail {
 
 struct WorkerPool;
 
+// Waiters poll every 10 ms; after a cancel, an open that has not returned for
+// 250 ms is abandoned to its thread.
+inline constexpr uint64_t kAbandonAfterNs = 250'000'000;
+inline constexpr unsigned kWaitPollMicros = 10'000;
+
 // Worker open state: who owns a folder open in flight. The worker moves
 // 0 -> 1 before the open and 1 -> 0 after it; the waiter may take 1 -> 2 to
 // abandon a worker stuck in the open; the thread sets 3 when its loop ended.

@@ -2,6 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
+#include <grp.h>
+#include <sys/wait.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,6 +72,69 @@ void removeBelow(int fd) {
 }
 
 }  // namespace
+
+std::optional<std::string> runUnprivileged(const std::function<std::string()>& body, std::string& why) {
+    constexpr uid_t kNobody = 65534;
+    constexpr int kCannotDrop = 77;
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        why = "pipe failed";
+        return std::nullopt;
+    }
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        why = "fork failed";
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return std::nullopt;
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (::getuid() == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 ||
+                ::geteuid() != kNobody)
+                ::_exit(kCannotDrop);
+        }
+        const std::string out = body();
+        size_t done = 0;
+        while (done < out.size()) {
+            const ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
+            if (n <= 0) break;
+            done += size_t(n);
+        }
+        ::close(fds[1]);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) text.append(buffer, size_t(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        why = WIFEXITED(status) && WEXITSTATUS(status) == kCannotDrop
+                  ? "cannot switch to the unprivileged user 65534"
+                  : "the unprivileged child failed";
+        return std::nullopt;
+    }
+    return text;
+}
+
+namespace {
+
+int chownOne(const char* p, const struct stat*, int, FTW*) {
+    ::lchown(p, 65534, 65534);
+    return 0;
+}
+
+}  // namespace
+
+void giveToUnprivileged(const std::string& path) {
+    if (::getuid() != 0) return;
+    ::nftw(path.c_str(), chownOne, 16, FTW_PHYS);
+}
 
 void removeDeepTree(const std::string& base) {
     const int fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -4,7 +4,9 @@
 #include "walk/walker.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,5 +38,15 @@ std::string makeDeepDir(const std::string& base, const std::string& relative);
 // Removes everything below `base` (and base itself) through descriptors,
 // for trees whose paths exceed PATH_MAX.
 void removeDeepTree(const std::string& base);
+
+// Runs `body` in a child process as an unprivileged user: uid and gid 65534
+// when the tests run as root, else the current user. Returns the text `body`
+// produced, or nothing when the child could not drop its privileges (then
+// `why` says so). The parent's threads do not run in the child.
+std::optional<std::string> runUnprivileged(const std::function<std::string()>& body, std::string& why);
+
+// When running as root, hands `path` and everything below it to uid/gid
+// 65534 (links themselves, never their targets) so the child above may write.
+void giveToUnprivileged(const std::string& path);
 
 }  // namespace kelvaro::test

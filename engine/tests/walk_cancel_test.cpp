@@ -1,0 +1,326 @@
+// The privacy probe, cancel, abandoned opens and the progress a walk publishes.
+#include "api/options.h"
+#include "kelvaro/engine.h"
+#include "support/temp_tree.h"
+#include "support/walk_fixture.h"
+#include "walk/privacy_probe.h"
+#include "walk/walker.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unistd.h>
+
+using namespace kelvaro::engine;
+using kelvaro::test::relativePaths;
+using kelvaro::test::skipTable;
+using kelvaro::test::TempDir;
+using kelvaro::test::walkAndFinish;
+using Paths = std::vector<std::string>;
+using Skips = std::map<std::string, std::string>;
+
+namespace {
+
+// Opens folders for real, except that chosen paths fail with a chosen errno,
+// one path hangs until released, and one path's open sets a cancel flag.
+class ScriptedOpener : public FolderOpener {
+public:
+    std::map<std::string, int> failWith;
+    std::map<std::string, std::string> openInstead;  // path -> what to open for it (no O_DIRECTORY)
+    std::string hangOn;
+    std::string cancelOn;
+    ProgressBlock* cancelTarget = nullptr;
+
+    int openFolder(const char* path) override {
+        const std::string p(path);
+        {
+            std::lock_guard lock(m_mutex);
+            m_opened.push_back(p);
+        }
+        if (const auto it = failWith.find(p); it != failWith.end()) {
+            errno = it->second;
+            return -1;
+        }
+        if (const auto it = openInstead.find(p); it != openInstead.end())
+            return ::open(it->second.c_str(), O_RDONLY | O_CLOEXEC);
+        if (p == cancelOn && cancelTarget != nullptr) cancelTarget->cancel.store(true);
+        if (p == hangOn) {
+            std::unique_lock lock(m_mutex);
+            m_hanging = true;
+            m_changed.notify_all();
+            m_changed.wait(lock, [&] { return m_released; });
+        }
+        return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+
+    void waitUntilHanging() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_hanging; });
+    }
+    void release() {
+        std::lock_guard lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+    std::vector<std::string> opened() {
+        std::lock_guard lock(m_mutex);
+        return m_opened;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_hanging = false;
+    bool m_released = false;
+    std::vector<std::string> m_opened;
+};
+
+// Sets HOME for one test and puts the old value back.
+class HomeOverride {
+public:
+    explicit HomeOverride(const char* value) {
+        if (const char* old = std::getenv("HOME")) m_old = old;
+        if (value != nullptr) {
+            ::setenv("HOME", value, 1);
+        } else {
+            ::unsetenv("HOME");
+        }
+    }
+    ~HomeOverride() {
+        if (m_old) {
+            ::setenv("HOME", m_old->c_str(), 1);
+        } else {
+            ::unsetenv("HOME");
+        }
+    }
+
+private:
+    std::optional<std::string> m_old;
+};
+
+struct OptionsDeleter {
+    void operator()(kv_options* o) const { options_free(o); }
+};
+
+// Waits (bounded) until the last holder of a scripted opener let it go: the
+// abandoned thread has come back and freed its pool or probe block.
+bool releasedByEveryone(const std::weak_ptr<ScriptedOpener>& weak) {
+    for (int i = 0; i < 500 && !weak.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return weak.expired();
+}
+
+}  // namespace
+
+TEST(PrivacyProbe, ProbeListTakesTheProtectedFoldersBelowTheRoot) {
+    const ByteStringList none;
+    const Paths all = detail::privacyProbeList("/", "/Users/me", none);
+    ASSERT_EQ(all.size(), 18u);
+    EXPECT_EQ(all[0], "/");
+    EXPECT_EQ(all[1], "/Users/me/Desktop");
+    EXPECT_EQ(all[8], "/Users/me/Library/Mobile Documents");
+    EXPECT_EQ(all[17], "/Users/me/Library/Group Containers");
+
+    EXPECT_EQ(detail::privacyProbeList("/Users/me/Desktop", "/Users/me", none), (Paths{"/Users/me/Desktop"}));
+    EXPECT_EQ(detail::privacyProbeList("/Users/me/Library", "/Users/me", none).size(), 11u);
+    EXPECT_EQ(detail::privacyProbeList("/Users/m", "/Users/me", none), (Paths{"/Users/m"}));
+    EXPECT_EQ(detail::privacyProbeList("/Users/me", nullptr, none), (Paths{"/Users/me"}));
+
+    const ByteStringList excluded{"/Users/me/Documents"};
+    const Paths list = detail::privacyProbeList("/Users", "/Users/me", excluded);
+    EXPECT_EQ(list.size(), 17u);
+    EXPECT_EQ(std::count(list.begin(), list.end(), "/Users/me/Documents"), 0);
+}
+
+TEST(PrivacyProbe, RefusedFoldersAreLeftOutAsPrivacy) {
+    TempDir home;
+    home.writeFile("Desktop/d", "x");
+    home.writeFile("Documents/doc", "x");
+    home.writeFile("Library/Containers/app.one/data", "x");
+    home.writeFile("Library/Containers/app.two/data", "x");
+    home.writeFile("Library/Containers/.hidden/data", "x");
+    HomeOverride override(home.path().c_str());
+
+    auto opener = std::make_shared<ScriptedOpener>();
+    opener->failWith[home / "Desktop"] = EPERM;
+    opener->failWith[home / "Library/Containers/app.two"] = EACCES;
+    WalkState state;
+    state.folderTree = true;
+    state.includeHidden = true;
+    state.opener = opener;
+    ASSERT_EQ(walkAndFinish(state, home.path()), EngineError::None);
+
+    std::vector<std::string> denied(state.privacyDenied.begin(), state.privacyDenied.end());
+    EXPECT_EQ(denied, (Paths{home / "Desktop", home / "Library/Containers/app.two"}));
+    EXPECT_EQ(relativePaths(state.files, home.path()),
+              (Paths{"Documents/doc", "Library/Containers/.hidden/data", "Library/Containers/app.one/data"}));
+    EXPECT_EQ(skipTable(state, home.path()),
+              (Skips{{"Desktop", "privacy/folder"}, {"Library/Containers/app.two", "privacy/folder"}}));
+    EXPECT_EQ(state.errors, 2u);
+    // The probe opened the root first and never a container whose name starts with ".".
+    const Paths opened = opener->opened();
+    EXPECT_EQ(opened.front(), home.path());
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), home / "Library/Containers/.hidden"), 1)
+        << "opened once, by the walk";
+}
+
+TEST(PrivacyProbe, ARootThatCannotBeOpenedFailsBeforeAnyListing) {
+    TempDir t;
+    t.writeFile("f", "x");
+    auto opener = std::make_shared<ScriptedOpener>();
+    opener->failWith[t.path()] = EACCES;
+    WalkState state;
+    state.opener = opener;
+    EXPECT_EQ(walkTrees(state, t.path()), EngineError::CannotOpenDirectory);
+    EXPECT_TRUE(state.roots.empty());
+    EXPECT_EQ(state.foldersListed, 0u);
+}
+
+// A listing that fails part way keeps what it listed and marks the folder.
+TEST(WalkListing, FailedListingIsAPartialSkip) {
+    TempDir t;
+    t.writeFile("good/f", "x");
+    t.makeDir("broken");
+    const std::string notAFolder = t.writeFile("plain", "x");
+    auto opener = std::make_shared<ScriptedOpener>();
+    opener->openInstead[t / "broken"] = notAFolder;  // reading entries from it fails
+    opener->failWith[t / "good"] = ENOENT;
+    WalkState state;
+    state.folderTree = true;
+    state.opener = opener;
+    ASSERT_EQ(walkAndFinish(state, t.path()), EngineError::None);
+    EXPECT_EQ(skipTable(state, t.path()), (Skips{{"broken", "partial/folder"}, {"good", "unreadable/folder"}}));
+    EXPECT_EQ(state.errors, 2u);
+    EXPECT_EQ(relativePaths(state.folders, t.path()), (Paths{"", "broken"}));
+    for (const WalkFolder& f : state.folders) EXPECT_TRUE(f.incomplete) << f.path;
+    EXPECT_EQ(relativePaths(state.files, t.path()), (Paths{"plain"}));
+}
+
+TEST(WalkCancel, CancelBeforeTheWalkStopsAtTheFirstFolder) {
+    TempDir t;
+    t.writeFile("a/f", "x");
+    ProgressBlock progress;
+    progress.cancel.store(true);
+    WalkState state;
+    state.progress = &progress;
+    EXPECT_EQ(walkTrees(state, t.path()), EngineError::Cancelled);
+    EXPECT_TRUE(state.files.empty());
+}
+
+TEST(WalkCancel, CancelInsideABigFolderStopsWithinItsEntries) {
+    TempDir t;
+    for (int i = 0; i < 5000; ++i) t.writeFile("big/f" + std::to_string(i), "");
+    auto opener = std::make_shared<ScriptedOpener>();
+    ProgressBlock progress;
+    opener->cancelOn = t / "big";
+    opener->cancelTarget = &progress;
+    WalkState state;
+    state.progress = &progress;
+    state.folderTree = true;
+    state.threads = 1;
+    state.opener = opener;
+    EXPECT_EQ(walkTrees(state, t.path()), EngineError::Cancelled);
+    // The big folder stopped at its 4,096th entry: it left no folder record and
+    // never reached its end, where its files would have been published.
+    EXPECT_EQ(relativePaths(state.folders, t.path()), (Paths{""}));
+    EXPECT_EQ(state.files.size(), 4095u);
+    EXPECT_EQ(progress.filesFound.load(), 0u);
+}
+
+TEST(WalkCancel, FilesFoundGrowsToTheRecordedCount) {
+    TempDir t;
+    for (int i = 0; i < 10000; ++i) t.writeFile("many/f" + std::to_string(i), "");
+    ProgressBlock progress;
+    WalkState state;
+    state.progress = &progress;
+    state.minSize = 0;
+    ASSERT_EQ(walkAndFinish(state, t.path()), EngineError::None);
+    EXPECT_EQ(progress.filesFound.load(), 10000u);
+    EXPECT_EQ(state.filesTotal, 10000u);
+}
+
+// A worker hanging in an open is abandoned 250 ms after the cancel was seen;
+// the walk returns Cancelled and the hanging thread cleans up when it returns.
+TEST(WalkCancel, HangingOpenIsAbandonedAfterACancel) {
+    TempDir t;
+    t.writeFile("stuck/f", "x");
+    t.writeFile("fine/g", "y");
+    std::unique_ptr<kv_options, OptionsDeleter> options(options_new());
+    ProgressBlock& progress = options->progress;
+    auto opener = std::make_shared<ScriptedOpener>();
+    opener->hangOn = t / "stuck";
+    std::weak_ptr<ScriptedOpener> weak = opener;
+
+    EngineError result = EngineError::None;
+    std::chrono::steady_clock::time_point returned;
+    {
+        WalkState state;
+        state.progress = &progress;
+        state.threads = 2;
+        state.opener = opener;
+        std::thread walker([&] {
+            result = walkTrees(state, t.path());
+            returned = std::chrono::steady_clock::now();
+        });
+        opener->waitUntilHanging();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        // The stuck folder is the oldest item in progress, and it is stalled.
+        uint8_t buffer[1024];
+        bool isTail = true;
+        const uint64_t n = progress_path(options.get(), buffer, sizeof buffer, &isTail);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), n), t / "stuck");
+        EXPECT_FALSE(isTail);
+        kv_progress_snapshot snapshot{};
+        ::progress(options.get(), &snapshot);
+        EXPECT_GE(snapshot.stalled_ms, 20u);
+
+        const auto cancelled = std::chrono::steady_clock::now();
+        cancel_scan(options.get());
+        walker.join();
+        EXPECT_EQ(result, EngineError::Cancelled);
+        EXPECT_GE(returned - cancelled, std::chrono::milliseconds(250));
+        EXPECT_LT(returned - cancelled, std::chrono::seconds(5));
+        // The waiter cleared the abandoned worker's slot.
+        EXPECT_EQ(progress_path(options.get(), buffer, sizeof buffer, nullptr), 0u);
+    }
+    opener->release();
+    opener.reset();
+    EXPECT_TRUE(releasedByEveryone(weak));
+}
+
+TEST(WalkCancel, HangingPrivacyProbeIsAbandonedAfterACancel) {
+    TempDir t;
+    t.writeFile("f", "x");
+    std::unique_ptr<kv_options, OptionsDeleter> options(options_new());
+    auto opener = std::make_shared<ScriptedOpener>();
+    opener->hangOn = t.path();
+    std::weak_ptr<ScriptedOpener> weak = opener;
+    EngineError result = EngineError::None;
+    {
+        WalkState state;
+        state.progress = &options->progress;
+        state.opener = opener;
+        std::thread walker([&] { result = walkTrees(state, t.path()); });
+        opener->waitUntilHanging();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        uint8_t buffer[1024];
+        const uint64_t n = progress_path(options.get(), buffer, sizeof buffer, nullptr);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), n), t.path());
+        const auto cancelled = std::chrono::steady_clock::now();
+        cancel_scan(options.get());
+        walker.join();
+        EXPECT_GE(std::chrono::steady_clock::now() - cancelled, std::chrono::milliseconds(250));
+        EXPECT_EQ(result, EngineError::Cancelled);
+        EXPECT_EQ(progress_path(options.get(), buffer, sizeof buffer, nullptr), 0u);
+        EXPECT_TRUE(state.roots.empty());
+    }
+    opener->release();
+    opener.reset();
+    EXPECT_TRUE(releasedByEveryone(weak));
+}

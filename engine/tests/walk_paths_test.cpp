@@ -1,0 +1,131 @@
+// Path routines beside the walk: canonical paths, mount points, volume sizes,
+// long-path opens and the walk's path storage.
+#include "platform/mounts.h"
+#include "platform/paths.h"
+#include "platform/unique_fd.h"
+#include "support/temp_tree.h"
+#include "support/walk_fixture.h"
+#include "walk/entry_rules.h"
+#include "walk/path_storage.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kelvaro::engine;
+using kelvaro::test::TempDir;
+
+TEST(CanonicalPath, ResolvesLinksAndDots) {
+    TempDir t;
+    t.makeDir("real/inner");
+    ASSERT_EQ(::symlink((t / "real").c_str(), (t / "link").c_str()), 0);
+    struct Case {
+        std::string input;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {t / "link/inner", t / "real/inner"},
+        {t / "real/./inner/../inner/", t / "real/inner"},
+        {t / "link//", t / "real"},
+        {"/", "/"},
+        {"///", "/"},
+        {t / "missing", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(canonicalPath(c.input), c.expected) << c.input;
+        EXPECT_EQ(canonicalPathOrCopy(c.input), c.expected.empty() ? c.input : c.expected) << c.input;
+    }
+    const ByteStringList list{t / "link", t / "nothing/here", "relative-nowhere"};
+    EXPECT_EQ(canonicalPathList(list), (ByteStringList{t / "real", t / "nothing/here", "relative-nowhere"}));
+}
+
+TEST(CanonicalPath, ResultsLongerThanTheLimitAreNotResolved) {
+    TempDir t;
+    std::string rel;
+    while (t.path().size() + rel.size() < kCanonicalPathMax + 50) rel += std::string(100, 'n') + "/";
+    rel.pop_back();
+    const std::string deep = t.makeDir(rel);
+    ASSERT_GT(deep.size(), kCanonicalPathMax);
+    ASSERT_LT(deep.size(), size_t(PATH_MAX));
+    EXPECT_EQ(canonicalPath(deep), "");
+    EXPECT_EQ(canonicalPathOrCopy(deep), deep);
+    // A short link to it resolves to the long path, so it too stays unresolved.
+    ASSERT_EQ(::symlink(deep.c_str(), (t / "short").c_str()), 0);
+    EXPECT_EQ(canonicalPath(t / "short"), "");
+}
+
+TEST(Mounts, LongestMountPointHoldingThePath) {
+    const std::string table =
+        "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+        "23 22 0:5 / /home rw - ext4 /dev/sda2 rw\n"
+        "24 23 0:6 / /home/me/My\\040Disk rw - vfat /dev/sdb1 rw\n"
+        "25 22 0:7 / /homework rw - tmpfs tmpfs rw\n";
+    struct Case {
+        const char* path;
+        const char* mount;
+    };
+    const Case cases[] = {
+        {"/", "/"},
+        {"/etc/passwd", "/"},
+        {"/home", "/home"},
+        {"/home/me/file", "/home"},
+        {"/homework/x", "/homework"},
+        {"/home/me/My Disk/photo.jpg", "/home/me/My Disk"},
+        {"/home/me/My Diskette", "/home"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mountPointIn(table, c.path), c.mount) << c.path;
+    EXPECT_EQ(mountPointIn("", "/x"), "");
+    EXPECT_EQ(mountPointOf("/"), "/");
+    EXPECT_FALSE(mountPointOf("/proc/self").empty());
+}
+
+TEST(Mounts, VolumeSizesComeFromTheFileSystem) {
+    VolumeSizes sizes;
+    ASSERT_TRUE(volumeSizesOf("/", sizes));
+    EXPECT_GT(sizes.total, 0u);
+    EXPECT_LE(sizes.available, sizes.total);
+    EXPECT_LE(sizes.free, sizes.total);
+    VolumeSizes none;
+    EXPECT_FALSE(volumeSizesOf("/no/such/path/at/all", none));
+    EXPECT_EQ(none.total, 0u);
+}
+
+TEST(LongPaths, OpenAnyLengthReachesFoldersPastPathMax) {
+    TempDir t;
+    std::string rel;
+    while (t.path().size() + rel.size() < size_t(PATH_MAX) + 300) rel += std::string(250, 'p') + "/";
+    rel.pop_back();
+    const std::string deep = kelvaro::test::makeDeepDir(t.path(), rel);
+    struct Cleanup {
+        std::string base;
+        ~Cleanup() { kelvaro::test::removeDeepTree(base); }
+    } cleanup{t / rel.substr(0, 250)};
+    ASSERT_GT(deep.size(), size_t(PATH_MAX));
+    EXPECT_LT(::open(deep.c_str(), O_RDONLY | O_DIRECTORY), 0);
+    UniqueFd fd(openAnyLength(deep.c_str(), deep.size(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(fd);
+    struct stat viaFd {};
+    ASSERT_EQ(::fstat(fd.get(), &viaFd), 0);
+    EXPECT_TRUE(S_ISDIR(viaFd.st_mode));
+    const std::string missing = deep + "/none";
+    EXPECT_LT(openAnyLength(missing.c_str(), missing.size(), O_RDONLY), 0);
+    EXPECT_EQ(errno, ENOENT);
+}
+
+TEST(PathStorage, CopiesStayValidAcrossBlocksAndMoves) {
+    PathStorage storage;
+    std::vector<std::string_view> views;
+    for (int i = 0; i < 5000; ++i) views.push_back(storage.joinChild("/root/", "name" + std::to_string(i)));
+    const std::string big(100000, 'b');
+    const std::string_view bigView = storage.copy(big);
+    PathStorage moved = std::move(storage);
+    EXPECT_EQ(views[0], "/root/name0");
+    EXPECT_EQ(views[4999], "/root/name4999");
+    EXPECT_EQ(bigView, big);
+    EXPECT_EQ(moved.joinChild("/", "a"), "/a");
+    EXPECT_EQ(moved.copy(""), "");
+}
