@@ -63,8 +63,8 @@ DigestResult failed(EngineError error) {
 
 // Reads the file in order with read(), at most `limit` bytes (no limit when
 // `limited` is false). Callers hand a descriptor positioned at the start.
-EngineError hashSequential(ContentHasher& hasher, int fd, uint64_t limit, bool limited,
-                         ProgressBlock* progress, ByteAccount& account) {
+EngineError hashSequential(ContentHasher& hasher, int fd, uint64_t limit, bool limited, ProgressBlock* progress,
+                           ByteAccount& account) {
     alignas(64) uint8_t buffer[kHashReadBytes];
     uint64_t total = 0;
     while (!limited || total < limit) {
@@ -226,6 +226,8 @@ DigestResult hashWhole(ContentHasher& scratch, int fd, const OpenedFile& facts, 
 EngineError openRegularFile(int dirFd, std::string_view name, UniqueFd& out, OpenedFile* facts) {
     char buffer[kMaxPathBytes];
     if (!terminatedCopy(name, buffer)) return EngineError::PathTooLong;
+    // A zero byte inside the path would silently name another, shorter path.
+    if (std::memchr(name.data(), 0, name.size()) != nullptr) return EngineError::CannotOpenFile;
     UniqueFd fd(::openat(dirFd, buffer, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd) return EngineError::CannotOpenFile;
     struct stat st {};

@@ -4,6 +4,20 @@
 #include <openssl/evp.h>
 
 namespace kelvaro::engine {
+namespace {
+
+// BLAKE3 detects the processor's features on first use and keeps them in a
+// plain global, so two threads hashing first at once race on it. Detecting
+// them while the library loads, before any engine thread exists, settles it.
+[[maybe_unused]] const bool kBlake3FeaturesDetected = [] {
+    blake3_hasher h;
+    blake3_hasher_init(&h);
+    uint8_t out[BLAKE3_OUT_LEN];
+    blake3_hasher_finalize(&h, out, sizeof out);
+    return true;
+}();
+
+}  // namespace
 
 ContentHasher::ContentHasher(DigestAlgorithm algorithm) : m_algorithm(algorithm) {
     if (m_algorithm == DigestAlgorithm::Sha256) {

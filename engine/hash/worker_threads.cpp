@@ -1,6 +1,5 @@
 #include "hash/worker_threads.h"
 
-#include "hash/digest.h"
 #include "platform/thread.h"
 
 #include <vector>
@@ -10,10 +9,7 @@ namespace kelvaro::engine {
 // Hashing threads would switch off materialising of cloud placeholders for
 // themselves here; Linux has no such files, so there is nothing to switch.
 
-void prepareHashingThreads() { (void)emptyInputDigest(DigestAlgorithm::Blake3); }
-
 void runOnThreads(uint32_t count, const std::function<void(uint32_t)>& worker) {
-    prepareHashingThreads();
     std::vector<Thread> threads;
     threads.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {

@@ -7,12 +7,6 @@
 
 namespace kelvaro::engine {
 
-// BLAKE3 detects the processor's features on first use into a plain global;
-// doing that once on the starting thread keeps hashing threads from racing
-// on it. runOnThreads calls it; other pools that hash must call it before
-// they start their threads.
-void prepareHashingThreads();
-
 // Starts up to `count` threads running worker(0), worker(1), ... and joins
 // them. Creation stops at the first failure; the threads started share all
 // the work. With none started, worker(0) runs on the caller's thread. Throws

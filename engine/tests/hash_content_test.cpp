@@ -82,6 +82,8 @@ TEST(HashFileAtPath, ErrorsNameTheirCause) {
         {dir / "missing", EngineError::CannotOpenFile},
         {"/" + std::string(4095, 'a'), EngineError::PathTooLong},
         {"/" + std::string(4094, 'a'), EngineError::CannotOpenFile},
+        // A zero byte must not cut the path short into another file's path.
+        {dir.writeFile("f", "x") + std::string("\0tail", 5), EngineError::CannotOpenFile},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.substr(0, 80));

@@ -101,18 +101,20 @@ TEST(Blake3Segments, AnyFeedPatternGivesTheOnePassDigest) {
     std::string bytes(size_t(2 * Seg + 3000), '\0');
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 2654435761u) >> 13);
     const std::string expected = blake3Hex(bytes);
-    const size_t pieces[] = {1, 1000, 1024, 4097, 65536, 1 << 20};
-    for (size_t piece : pieces) {
-        SCOPED_TRACE(piece);
+    // Piece sizes taken in turn: fixed 64 KiB (as the readers feed), 1 MiB,
+    // and a cycle of uneven sizes that lands on every kind of boundary.
+    const std::vector<std::vector<size_t>> patterns = {
+        {65536}, {1 << 20}, {1000, 65536, 1, 4097, 1024, 1 << 20, 333, 200000}};
+    for (const std::vector<size_t>& pieces : patterns) {
+        SCOPED_TRACE(pieces.size());
         std::vector<Digest> values;
         blake3_hasher h;
+        size_t turn = 0;
         for (uint64_t s = 0; s < 3; ++s) {
             startSegmentHasher(h, s);
             const uint64_t end = segmentEnd(s, bytes.size());
-            // Single bytes only at the segment's edges, to keep the case quick.
             for (uint64_t at = segmentStart(s); at < end;) {
-                const bool edge = at < segmentStart(s) + 5000 || end - at < 5000;
-                const uint64_t step = std::min<uint64_t>(piece == 1 && !edge ? 65536 : piece, end - at);
+                const uint64_t step = std::min<uint64_t>(pieces[turn++ % pieces.size()], end - at);
                 blake3_hasher_update(&h, bytes.data() + at, size_t(step));
                 at += step;
             }
