@@ -1,0 +1,218 @@
+#include "symbols.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QJSEngine>
+
+
+namespace orvia {
+namespace {
+
+const char* const kFontFile =
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+
+// Name -> Material Icons code point (the Material name after each entry).
+const QHash<QString, char32_t>& table() {
+    static const QHash<QString, char32_t> map{
+    {"xmark", 0xe5cd},  // close
+    {"xmark.circle.fill", 0xe5c9},  // cancel
+    {"xmark.circle", 0xe888},  // highlight_off
+    {"xmark.octagon", 0xe99a},  // dangerous
+    {"magnifyingglass", 0xe8b6},  // search
+    {"folder", 0xe2c7},  // folder
+    {"folder.fill", 0xe2c7},  // folder
+    {"folder.badge.plus", 0xe2cc},  // create_new_folder
+    {"folder.badge.minus", 0xeb83},  // folder_off
+    {"chevron.right", 0xe5cc},  // chevron_right
+    {"chevron.left", 0xe5cb},  // chevron_left
+    {"chevron.down", 0xe5cf},  // expand_more
+    {"chevron.up", 0xe5ce},  // expand_less
+    {"square.and.arrow.up", 0xe6b8},  // ios_share
+    {"square.and.arrow.down", 0xe171},  // save_alt
+    {"plus", 0xe145},  // add
+    {"plus.circle.fill", 0xe147},  // add_circle
+    {"minus", 0xe15b},  // remove
+    {"minus.circle.fill", 0xe15c},  // remove_circle
+    {"checkmark", 0xe5ca},  // check
+    {"checkmark.circle", 0xe92d},  // check_circle_outline
+    {"checkmark.circle.fill", 0xe86c},  // check_circle
+    {"trash", 0xe92e},  // delete_outline
+    {"trash.fill", 0xe872},  // delete
+    {"bin.xmark", 0xe92b},  // delete_forever
+    {"pin.fill", 0xf10d},  // push_pin
+    {"lock.fill", 0xe897},  // lock
+    {"lock.shield", 0xe32a},  // security
+    {"shield", 0xe9e0},  // shield
+    {"exclamationmark.triangle", 0xf083},  // warning_amber
+    {"exclamationmark.triangle.fill", 0xe002},  // warning
+    {"exclamationmark.octagon", 0xe160},  // report
+    {"exclamationmark.circle", 0xe001},  // error_outline
+    {"cpu", 0xe322},  // memory
+    {"memorychip", 0xe322},  // memory
+    {"car.fill", 0xe531},  // directions_car
+    {"arrow.up.circle.fill", 0xf182},  // arrow_circle_up
+    {"arrow.down.right.circle", 0xf1e4},  // south_east
+    {"arrow.up", 0xe5d8},  // arrow_upward
+    {"arrow.down", 0xe5db},  // arrow_downward
+    {"arrow.left", 0xe5c4},  // arrow_back
+    {"arrow.right", 0xe5c8},  // arrow_forward
+    {"arrow.up.forward.app", 0xe89e},  // open_in_new
+    {"arrow.down.doc", 0xe2c4},  // file_download
+    {"arrow.left.arrow.right", 0xe915},  // compare_arrows
+    {"arrow.up.arrow.down", 0xe8d5},  // swap_vert
+    {"arrow.clockwise", 0xe5d5},  // refresh
+    {"arrow.counterclockwise", 0xe042},  // replay
+    {"arrow.uturn.backward", 0xe166},  // undo
+    {"arrow.triangle.2.circlepath", 0xe627},  // sync
+    {"clock.arrow.circlepath", 0xe889},  // history
+    {"clock", 0xe8b5},  // schedule
+    {"hourglass", 0xe88b},  // hourglass_empty
+    {"calendar", 0xe935},  // calendar_today
+    {"wifi", 0xe63e},  // wifi
+    {"stop.fill", 0xe047},  // stop
+    {"stop.circle", 0xef71},  // stop_circle
+    {"stop.circle.fill", 0xef71},  // stop_circle
+    {"pause.fill", 0xe034},  // pause
+    {"play.fill", 0xe037},  // play_arrow
+    {"record.circle", 0xe061},  // fiber_manual_record
+    {"house.fill", 0xe88a},  // home
+    {"drop", 0xe798},  // water_drop
+    {"drop.fill", 0xe798},  // water_drop
+    {"doc.on.doc", 0xe14d},  // content_copy
+    {"doc.on.clipboard", 0xe14f},  // content_paste
+    {"doc", 0xe24d},  // insert_drive_file
+    {"doc.text", 0xe873},  // description
+    {"tray", 0xe156},  // inbox
+    {"tray.and.arrow.down", 0xe168},  // move_to_inbox
+    {"tray.and.arrow.up", 0xef5f},  // outbox
+    {"archivebox", 0xe149},  // archive
+    {"sun.max.fill", 0xe430},  // wb_sunny
+    {"sun.min", 0xe518},  // light_mode
+    {"moon.fill", 0xe51c},  // dark_mode
+    {"circle.lefthalf.filled", 0xeb37},  // contrast
+    {"slider.horizontal.3", 0xe429},  // tune
+    {"line.3.horizontal", 0xe5d2},  // menu
+    {"line.3.horizontal.decrease.circle", 0xe152},  // filter_list
+    {"sidebar.leading", 0xf114},  // view_sidebar
+    {"sidebar.trailing", 0xf114},  // view_sidebar
+    {"photo", 0xe410},  // photo
+    {"photo.on.rectangle", 0xe3b6},  // collections
+    {"camera.fill", 0xe412},  // photo_camera
+    {"film", 0xe02c},  // movie
+    {"video", 0xe04b},  // videocam
+    {"music.note", 0xe405},  // music_note
+    {"waveform", 0xe1b8},  // graphic_eq
+    {"mic.fill", 0xe029},  // mic
+    {"person.crop.circle", 0xe853},  // account_circle
+    {"paperclip", 0xe226},  // attach_file
+    {"hand.thumbsup.fill", 0xe8dc},  // thumb_up
+    {"hammer.fill", 0xe869},  // build
+    {"ellipsis", 0xe5d3},  // more_horiz
+    {"circle", 0xe836},  // radio_button_unchecked
+    {"circle.circle", 0xe837},  // radio_button_checked
+    {"circle.hexagongrid", 0xeaa6},  // hive
+    {"checklist", 0xe6b1},  // checklist
+    {"chart.pie", 0xe6c4},  // pie_chart
+    {"chart.bar", 0xe26b},  // bar_chart
+    {"chart.xyaxis.line", 0xe6e1},  // show_chart
+    {"bubble.left", 0xe0cb},  // chat_bubble_outline
+    {"textformat", 0xe165},  // text_format
+    {"square.stack.3d.up", 0xe53b},  // layers
+    {"square.stack", 0xe53b},  // layers
+    {"square.grid.2x2", 0xe9b0},  // grid_view
+    {"grid", 0xe3ec},  // grid_on
+    {"sparkles", 0xe65f},  // auto_awesome
+    {"road.lanes", 0xef3b},  // add_road
+    {"rectangle.fill", 0xe3c3},  // crop_landscape
+    {"paintpalette", 0xe40a},  // palette
+    {"nosign", 0xe14b},  // block
+    {"map.fill", 0xe55b},  // map
+    {"internaldrive", 0xe1db},  // storage
+    {"externaldrive", 0xe1db},  // storage
+    {"desktopcomputer", 0xe30a},  // computer
+    {"laptopcomputer", 0xe31e},  // laptop
+    {"eye.fill", 0xe8f4},  // visibility
+    {"eye.slash", 0xe8f5},  // visibility_off
+    {"eye.slash.fill", 0xe8f5},  // visibility_off
+    {"carrot.fill", 0xea35},  // eco
+    {"briefcase.fill", 0xe8f9},  // work
+    {"brain", 0xea4a},  // psychology
+    {"bolt.fill", 0xea0b},  // bolt
+    {"gearshape", 0xe8b8},  // settings
+    {"gear", 0xe8b8},  // settings
+    {"info.circle", 0xe88e},  // info
+    {"questionmark.circle", 0xe8fd},  // help_outline
+    {"tag", 0xe892},  // label
+    {"star.fill", 0xe838},  // star
+    {"heart.fill", 0xe87d},  // favorite
+    {"bell", 0xe7f4},  // notifications
+    {"globe", 0xe80b},  // public
+    {"link", 0xe157},  // link
+    {"pencil", 0xe3c9},  // edit
+    {"square.and.pencil", 0xe3c9},  // edit
+    {"speedometer", 0xe9e4},  // speed
+    {"gauge", 0xe9e4},  // speed
+    {"cube", 0xe9fe},  // view_in_ar
+    {"apple.logo", 0xe320},  // laptop_mac
+    };
+    return map;
+}
+
+}  // namespace
+
+Symbols::Symbols(QObject* parent) : QObject(parent) {}
+
+Symbols& Symbols::instance() {
+    static Symbols* s = new Symbols(nullptr);
+    return *s;
+}
+
+Symbols* Symbols::create(QQmlEngine*, QJSEngine*) {
+    Symbols* s = &instance();
+    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
+    return s;
+}
+
+QString Symbols::fontFamily() const {
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile));
+        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id)
+                                             : QStringList();
+        return families.isEmpty() ? QString() : families.constFirst();
+    }();
+    return family;
+}
+
+char32_t Symbols::codePoint(const QString& name) { return table().value(name, 0); }
+
+QString Symbols::glyph(const QString& name) {
+    char32_t cp = codePoint(name);
+    if (cp == 0) {
+        cp = fallbackCodePoint();
+        if (!name.isEmpty() && !m_unmapped.contains(name)) {
+            m_unmapped.insert(name);
+            emit unmappedNamesChanged();
+        }
+    }
+    return QString::fromUcs4(&cp, 1);
+}
+
+QStringList Symbols::mappedNames() {
+    QStringList names = table().keys();
+    names.sort();
+    return names;
+}
+
+QStringList Symbols::unmappedNames() const {
+    QStringList names(m_unmapped.begin(), m_unmapped.end());
+    names.sort();
+    return names;
+}
+
+void Symbols::clearUnmappedNames() {
+    if (m_unmapped.isEmpty()) return;
+    m_unmapped.clear();
+    emit unmappedNamesChanged();
+}
+
+}  // namespace orvia
