@@ -23,6 +23,7 @@
 // subtrees, and the library's finalisation does the root roll-up.
 #include "hash/blake3_segment.h"
 
+#include <algorithm>
 #include <cstring>
 
 extern "C" {
@@ -86,7 +87,9 @@ const uint8_t* stackEntry(const blake3_hasher& h, size_t i) { return &h.cv_stack
 // segment's own part as if it were a whole input.
 blake3_hasher ownPart(const blake3_hasher& h, size_t placeholders) {
     blake3_hasher copy = h;
-    const size_t own = h.cv_stack_len - placeholders;
+    // A hasher not started for this segment would have fewer entries.
+    const size_t own = h.cv_stack_len >= placeholders ? h.cv_stack_len - placeholders : 0;
+    placeholders = std::min<size_t>(placeholders, h.cv_stack_len);
     std::memmove(copy.cv_stack, stackEntry(h, placeholders), own * BLAKE3_OUT_LEN);
     copy.cv_stack_len = uint8_t(own);
     return copy;

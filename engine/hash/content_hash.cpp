@@ -156,7 +156,9 @@ RangeResult rangeSparse(Hasher& hasher, int fd, uint64_t start, uint64_t end, Pr
             // Any other seek failure treats the rest of the range as data.
             const uint64_t dataStart = std::min(uint64_t(d), end);
             const int64_t h = seekTo(fd, dataStart, SEEK_HOLE);
-            runEnd = h > 0 ? std::min(uint64_t(h), end) : end;
+            // A hole end at or before the data start (the file changed
+            // between the seeks) would never advance: read through instead.
+            runEnd = h > int64_t(dataStart) ? std::min(uint64_t(h), end) : end;
             if (dataStart > p) {
                 const EngineError e = zeroRun(hasher, dataStart - p, progress);
                 if (e != EngineError::None) return {e, false};
