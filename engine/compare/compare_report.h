@@ -1,0 +1,21 @@
+// The compare report: the JSON document a folder-compare report run returns.
+#pragma once
+
+#include "compare/tree_comparison.h"
+#include "json/json_writer.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kelvaro::engine {
+
+// Writes one array member of strings: "[]" when empty, else one string per line.
+void writeJsonStringList(json::Writer& writer, std::string_view key, std::span<const std::string> strings);
+
+// Appends the whole report (pretty-printed, two-space indentation, ending with
+// a line feed) to `out`. Paths are copied byte for byte, with JSON escapes.
+// Growing `out` may throw std::bad_alloc.
+void writeCompareReport(std::string& out, const TreeComparison& comparison);
+
+}  // namespace kelvaro::engine

@@ -1,0 +1,154 @@
+// run_report in folder-compare mode: the document against expected files,
+// and the handle's report text and progress across runs.
+#include "api/options.h"
+#include "kelvaro/engine.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+using kelvaro::test::TempDir;
+
+namespace {
+
+struct OptionsDeleter {
+    void operator()(kv_options* o) const { options_free(o); }
+};
+using OptionsPtr = std::unique_ptr<kv_options, OptionsDeleter>;
+
+std::string readExpected(const std::string& name) {
+    std::ifstream in(std::string(KELVARO_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+OptionsPtr compareOptions(const std::string& a, const std::string& b) {
+    OptionsPtr o(options_new());
+    set_mode(o.get(), 1);
+    set_min_size(o.get(), 0);
+    add_root(o.get(), a.c_str());
+    add_root(o.get(), b.c_str());
+    return o;
+}
+
+}  // namespace
+
+TEST(CompareReport, SmallTreesMatchTheExpectedDocument) {
+    TempDir t;
+    for (const char* side : {"a", "b"}) {
+        const std::string s(side);
+        t.writeFile(s + "/same.txt", "hello\n");
+        t.writeFile(s + "/sub/nested.txt", "nested\n");
+        t.writeFile(s + "/we\"ird\tname", "odd");
+        t.writeFile(s + "/empty", "");
+    }
+    t.writeFile("a/only_a.txt", "a");
+    t.writeFile("b/only_b/new.txt", "b");
+    t.writeFile("a/changed.txt", "version 1");
+    t.writeFile("b/changed.txt", "version 2");
+    t.writeFile("a/grown.txt", "short");
+    t.writeFile("b/grown.txt", "longer text");
+
+    OptionsPtr o = compareOptions(t / "a", t / "b/");
+    const char* text = run_report(o.get());
+    ASSERT_NE(text, nullptr);
+    const std::string expected =
+        replaceAll(replaceAll(readExpected("compare_report.json"), "@A@", t / "a"), "@B@", t / "b");
+    EXPECT_EQ(std::string(text), expected);
+
+    kv_progress_snapshot snap{};
+    progress(o.get(), &snap);
+    EXPECT_EQ(snap.phase, 7u);
+    EXPECT_EQ(snap.done, 0u);
+    EXPECT_EQ(snap.bytes_total, 0u);
+}
+
+TEST(CompareReport, EmptyFoldersAreIdenticalWithEmptyArrays) {
+    TempDir t;
+    t.makeDir("a");
+    t.makeDir("b/nothing");
+    OptionsPtr o = compareOptions(t / "a", t / "b");
+    const char* text = run_report(o.get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text),
+              replaceAll(replaceAll(readExpected("compare_report_empty.json"), "@A@", t / "a"), "@B@", t / "b"));
+}
+
+TEST(CompareReport, FoldersAreReportedResolved) {
+    TempDir t;
+    t.writeFile("real/f", "1");
+    t.makeDir("other");
+    ASSERT_EQ(::symlink((t / "real").c_str(), (t / "alias").c_str()), 0);
+    OptionsPtr o = compareOptions(t / "alias", t / "missing-but-named");
+    EXPECT_EQ(run_report(o.get()), nullptr);  // B cannot be walked
+    o = compareOptions(t / "alias", t / "other");
+    const char* text = run_report(o.get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(std::string(text).find("\"folder_a\": \"" + t / "real" + "\""), std::string::npos);
+}
+
+TEST(CompareReport, RunsThatReturnNothing) {
+    TempDir t;
+    t.makeDir("a");
+    t.makeDir("b");
+    EXPECT_EQ(run_report(nullptr), nullptr);
+
+    // One root: null, and the progress block is left as it was.
+    OptionsPtr o = compareOptions(t / "a", t / "b");
+    ASSERT_NE(run_report(o.get()), nullptr);
+    EXPECT_TRUE(o->hasReportText);
+    OptionsPtr single(options_new());
+    set_mode(single.get(), 1);
+    add_root(single.get(), (t / "a").c_str());
+    single->progress.phase.store(3);
+    single->progress.done.store(9);
+    EXPECT_EQ(run_report(single.get()), nullptr);
+    EXPECT_EQ(single->progress.phase.load(), 3u);
+    EXPECT_EQ(single->progress.done.load(), 9u);
+
+    // A later failing call frees the earlier text.
+    o->roots.pop_back();
+    EXPECT_EQ(run_report(o.get()), nullptr);
+    EXPECT_FALSE(o->hasReportText);
+    EXPECT_TRUE(o->reportText.empty());
+
+    OptionsPtr space = compareOptions(t / "a", t / "b");
+    set_mode(space.get(), 2);
+    EXPECT_EQ(run_report(space.get()), nullptr);
+}
+
+TEST(CompareReport, CancelledRunReturnsNothingAndClearsTheFlag) {
+    TempDir t;
+    t.writeFile("a/f", "1");
+    t.writeFile("b/f", "1");
+    OptionsPtr o = compareOptions(t / "a", t / "b");
+    cancel_scan(o.get());
+    EXPECT_EQ(run_report(o.get()), nullptr);
+    EXPECT_FALSE(o->progress.cancel.load());
+    // The next run on the handle works again.
+    EXPECT_NE(run_report(o.get()), nullptr);
+}
+
+TEST(CompareReport, SuccessiveRunsReplaceTheText) {
+    TempDir t;
+    t.writeFile("a/f", "1");
+    t.writeFile("b/f", "1");
+    OptionsPtr o = compareOptions(t / "a", t / "b");
+    const std::string first = run_report(o.get());
+    t.writeFile("a/g", "2");
+    const char* second = run_report(o.get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, std::string(second));
+    EXPECT_NE(std::string(second).find("\"only_in_a_count\": 1"), std::string::npos);
+}
