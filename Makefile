@@ -26,7 +26,7 @@ run: build
 
 # Every test: the full build (engine, kit, application), then the engine again
 # under AddressSanitizer with UndefinedBehaviorSanitizer, then the walker and
-# hashing tests under ThreadSanitizer.
+# hashing tests (and the folder compare's worker pool) under ThreadSanitizer.
 test: test-main test-asan test-tsan
 
 test-main: build
@@ -44,7 +44,7 @@ test-tsan: deps
 	  -DKELVARO_SANITIZE=thread -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(TSAN_BUILD) -j $(JOBS)
 	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) -R '^(options|walk|hash|scan)_'
+	  ctest --output-on-failure -j $(JOBS) -R '^(options|walk|hash|scan|compare)_'
 
 bench: build
 	@bash bench/run --build $(BUILD) $(BENCH_ARGS)
