@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -235,6 +237,37 @@ TEST(WalkTree, SecondPathToOneInodeIsARepeatWhateverItsLinkCount) {
         EXPECT_EQ(state.files.size(), tree ? 2u : 1u);
         EXPECT_EQ(state.files[0].linkCount, tree ? 2u : 1u);
     }
+}
+
+// A bind mount shows one file (same device and inode, link count 1) under a
+// second path. The mount is made in a private mount namespace of a child.
+TEST(WalkTree, BindMountedFileIsCountedOnce) {
+    TempDir t;
+    t.writeFile("a/f", "bound");
+    t.makeDir("b");
+    std::string why;
+    const auto seen = kelvaro::test::runInChild(
+        [&]() -> std::optional<std::string> {
+            if (::unshare(CLONE_NEWNS) != 0) return std::nullopt;
+            if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return std::nullopt;
+            if (::mount((t / "a").c_str(), (t / "b").c_str(), nullptr, MS_BIND, nullptr) != 0) return std::nullopt;
+            std::string out;
+            for (bool tree : {false, true}) {
+                WalkState state;
+                state.foldHardLinks = true;
+                state.folderTree = tree;
+                walkAndFinish(state, t.path());
+                out += std::to_string(state.files.size()) + " " + std::to_string(state.filesTotal) + " " +
+                       std::to_string(state.repeatLinks);
+                for (const WalkFile& f : state.files)
+                    out += " " + std::string(f.path.substr(t.path().size() + 1)) + (f.isRepeat ? "*" : "");
+                out += "\n";
+            }
+            return out;
+        },
+        "cannot make a bind mount in a private mount namespace", why);
+    if (!seen) GTEST_SKIP() << why;
+    EXPECT_EQ(*seen, "1 1 1 a/f\n2 1 1 a/f b/f*\n");
 }
 
 TEST(WalkTree, FinishTwiceChangesNothing) {

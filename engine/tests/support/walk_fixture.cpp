@@ -73,9 +73,9 @@ void removeBelow(int fd) {
 
 }  // namespace
 
-std::optional<std::string> runUnprivileged(const std::function<std::string()>& body, std::string& why) {
-    constexpr uid_t kNobody = 65534;
-    constexpr int kCannotDrop = 77;
+std::optional<std::string> runInChild(const std::function<std::optional<std::string>()>& body,
+                                      const std::string& cannot, std::string& why) {
+    constexpr int kCannot = 77;
     int fds[2];
     if (::pipe(fds) != 0) {
         why = "pipe failed";
@@ -90,15 +90,11 @@ std::optional<std::string> runUnprivileged(const std::function<std::string()>& b
     }
     if (pid == 0) {
         ::close(fds[0]);
-        if (::getuid() == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 ||
-                ::geteuid() != kNobody)
-                ::_exit(kCannotDrop);
-        }
-        const std::string out = body();
+        const std::optional<std::string> out = body();
+        if (!out) ::_exit(kCannot);
         size_t done = 0;
-        while (done < out.size()) {
-            const ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
+        while (done < out->size()) {
+            const ssize_t n = ::write(fds[1], out->data() + done, out->size() - done);
             if (n <= 0) break;
             done += size_t(n);
         }
@@ -114,12 +110,24 @@ std::optional<std::string> runUnprivileged(const std::function<std::string()>& b
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        why = WIFEXITED(status) && WEXITSTATUS(status) == kCannotDrop
-                  ? "cannot switch to the unprivileged user 65534"
-                  : "the unprivileged child failed";
+        why = WIFEXITED(status) && WEXITSTATUS(status) == kCannot ? cannot : "the child process failed";
         return std::nullopt;
     }
     return text;
+}
+
+std::optional<std::string> runUnprivileged(const std::function<std::string()>& body, std::string& why) {
+    constexpr uid_t kNobody = 65534;
+    return runInChild(
+        [&]() -> std::optional<std::string> {
+            if (::getuid() == 0) {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 ||
+                    ::geteuid() != kNobody)
+                    return std::nullopt;
+            }
+            return body();
+        },
+        "cannot switch to the unprivileged user 65534", why);
 }
 
 namespace {

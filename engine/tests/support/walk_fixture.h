@@ -39,6 +39,12 @@ std::string makeDeepDir(const std::string& base, const std::string& relative);
 // for trees whose paths exceed PATH_MAX.
 void removeDeepTree(const std::string& base);
 
+// Runs `body` in a forked child and returns the text it produced; nothing
+// when `body` gave nothing (it could not set up what it needed) or the child
+// failed, with `why` set to `cannot` or to a failure text.
+std::optional<std::string> runInChild(const std::function<std::optional<std::string>()>& body,
+                                      const std::string& cannot, std::string& why);
+
 // Runs `body` in a child process as an unprivileged user: uid and gid 65534
 // when the tests run as root, else the current user. Returns the text `body`
 // produced, or nothing when the child could not drop its privileges (then
