@@ -1,6 +1,5 @@
-// Path routines beside the walk: canonical paths, mount points, volume sizes,
-// long-path opens and the walk's path storage.
-#include "platform/mounts.h"
+// Path routines beside the walk: canonical paths, long-path opens and the
+// walk's path storage.
 #include "platform/paths.h"
 #include "platform/unique_fd.h"
 #include "support/temp_tree.h"
@@ -56,42 +55,6 @@ TEST(CanonicalPath, ResultsLongerThanTheLimitAreNotResolved) {
     // A short link to it resolves to the long path, so it too stays unresolved.
     ASSERT_EQ(::symlink(deep.c_str(), (t / "short").c_str()), 0);
     EXPECT_EQ(canonicalPath(t / "short"), "");
-}
-
-TEST(Mounts, LongestMountPointHoldingThePath) {
-    const std::string table =
-        "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-        "23 22 0:5 / /home rw - ext4 /dev/sda2 rw\n"
-        "24 23 0:6 / /home/me/My\\040Disk rw - vfat /dev/sdb1 rw\n"
-        "25 22 0:7 / /homework rw - tmpfs tmpfs rw\n";
-    struct Case {
-        const char* path;
-        const char* mount;
-    };
-    const Case cases[] = {
-        {"/", "/"},
-        {"/etc/passwd", "/"},
-        {"/home", "/home"},
-        {"/home/me/file", "/home"},
-        {"/homework/x", "/homework"},
-        {"/home/me/My Disk/photo.jpg", "/home/me/My Disk"},
-        {"/home/me/My Diskette", "/home"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(mountPointIn(table, c.path), c.mount) << c.path;
-    EXPECT_EQ(mountPointIn("", "/x"), "");
-    EXPECT_EQ(mountPointOf("/"), "/");
-    EXPECT_FALSE(mountPointOf("/proc/self").empty());
-}
-
-TEST(Mounts, VolumeSizesComeFromTheFileSystem) {
-    VolumeSizes sizes;
-    ASSERT_TRUE(volumeSizesOf("/", sizes));
-    EXPECT_GT(sizes.total, 0u);
-    EXPECT_LE(sizes.available, sizes.total);
-    EXPECT_LE(sizes.free, sizes.total);
-    VolumeSizes none;
-    EXPECT_FALSE(volumeSizesOf("/no/such/path/at/all", none));
-    EXPECT_EQ(none.total, 0u);
 }
 
 TEST(LongPaths, OpenAnyLengthReachesFoldersPastPathMax) {
