@@ -97,12 +97,13 @@ TEST(WalkRules, ExcludedNamesGiveCredentialsOrExcluded) {
 
 TEST(WalkRules, ExcludePathsLeaveOutFoldersAndFilesButNeverTheRoot) {
     TempDir t;
-    t.writeFile("keep/a", "x");
-    t.writeFile("drop/b", "x");
-    t.writeFile("keep/file", "x");
+    t.writeFile("keep/a", "xx");
+    t.writeFile("drop/b", "xx");
+    t.writeFile("keep/file", "x");  // below the minimum size, and still counted as excluded
     ByteStringList paths{t / "drop", t / "keep/file", t.path()};
     WalkState state;
     state.folderTree = true;
+    state.minSize = 2;
     state.excludePaths = paths;
     ASSERT_EQ(walkAndFinish(state, t.path()), EngineError::None);
     EXPECT_EQ(relativePaths(state.files, t.path()), (Paths{"keep/a"}));

@@ -29,6 +29,11 @@ uint64_t allocatedBytes(const struct stat& st) {
     return bytes;
 }
 
+bool sizeAllowed(const WalkState& state, const struct stat& st) {
+    const uint64_t size = nonNegative(st.st_size);
+    return size >= state.minSize && (state.maxSize == 0 || size <= state.maxSize);
+}
+
 // One listFolder call: the worker, its pool's rules and the folder in hand.
 class FolderLister {
 public:
@@ -239,6 +244,9 @@ void FolderLister::handleEntry(int fd, const DirectoryEntry& entry, WalkFolder& 
 
     switch (type) {
         case EntryType::Regular: {
+            // A file the size limits drop keeps no path, unless an exclude
+            // path could still claim (and count) it.
+            if (m_pool.rules.excludePaths.empty() && !sizeAllowed(m_state, st)) return;
             const std::string_view path = m_worker.storage.joinChild(m_job.path, name);
             if (!m_pool.rules.excludePaths.empty() && m_pool.rules.excludePaths.contains(path)) {
                 ++m_worker.excluded;
@@ -297,12 +305,10 @@ EngineError listFolder(WalkWorker& worker, const FolderJob& job) {
 
 bool addFileRecord(const WalkState& state, WalkWorker& worker, std::string_view path,
                    const struct stat& st) {
-    const uint64_t size = nonNegative(st.st_size);
-    if (size < state.minSize) return false;
-    if (state.maxSize != 0 && size > state.maxSize) return false;
+    if (!sizeAllowed(state, st)) return false;
     WalkFile file;
     file.path = path;
-    file.size = size;
+    file.size = nonNegative(st.st_size);
     file.inode = uint64_t(st.st_ino);
     file.device = uint64_t(st.st_dev);
     file.mtime = int64_t(st.st_mtim.tv_sec);
