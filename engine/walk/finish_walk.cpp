@@ -30,26 +30,30 @@ uint64_t saturatingAdd(uint64_t a, uint64_t b) {
 void foldRepeats(WalkState& state) {
     std::vector<WalkFile>& files = state.files;
     if (files.empty()) return;
-    std::vector<size_t> order(files.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (files[a].device != files[b].device) return files[a].device < files[b].device;
-        if (files[a].inode != files[b].inode) return files[a].inode < files[b].inode;
-        return a < b;
+    // Sorting compact keys rather than the records keeps the sort in cache.
+    struct Key {
+        uint64_t device;
+        uint64_t inode;
+        size_t index;
+    };
+    std::vector<Key> keys(files.size());
+    for (size_t i = 0; i < files.size(); ++i) keys[i] = {files[i].device, files[i].inode, i};
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.device != b.device) return a.device < b.device;
+        if (a.inode != b.inode) return a.inode < b.inode;
+        return a.index < b.index;
     });
     // keptOf[i]: index of the record kept for record i's file.
     std::vector<size_t> keptOf(files.size());
     bool anyRepeat = false;
-    for (size_t begin = 0; begin < order.size();) {
+    for (size_t begin = 0; begin < keys.size();) {
         size_t end = begin + 1;
-        const WalkFile& first = files[order[begin]];
-        while (end < order.size() && files[order[end]].device == first.device &&
-               files[order[end]].inode == first.inode)
+        while (end < keys.size() && keys[end].device == keys[begin].device && keys[end].inode == keys[begin].inode)
             ++end;
-        size_t kept = order[begin];
+        size_t kept = keys[begin].index;
         for (size_t k = begin + 1; k < end; ++k)
-            if (pathLess(files[order[k]].path, files[kept].path)) kept = order[k];
-        for (size_t k = begin; k < end; ++k) keptOf[order[k]] = kept;
+            if (pathLess(files[keys[k].index].path, files[kept].path)) kept = keys[k].index;
+        for (size_t k = begin; k < end; ++k) keptOf[keys[k].index] = kept;
         anyRepeat |= end - begin > 1;
         begin = end;
     }
