@@ -606,3 +606,17 @@ TEST(FolderAnalysisInputs, NoFoldersAndRepeatedFolderRecords) {
     ASSERT_EQ(r.sets.size(), 1u);
     EXPECT_EQ(memberPaths(r.sets[0]), (std::vector<std::string>{"/r/a", "/r/b"}));
 }
+
+TEST(FolderPairs, TheRootFolderNeverPairsWithAFolderBelowIt) {
+    // "/" followed by "/" is no prefix of "/x", yet "/" holds "/x": a pair of
+    // the two would offer the only copies inside "/x" as removable.
+    Tree t;
+    t.folder("/");
+    t.file("/p", "first content");
+    t.file("/q", "second content");
+    t.file("/x/p2", "first content");
+    t.file("/x/q2", "second content");
+    const FolderAnalysis r = t.analyze();
+    EXPECT_TRUE(r.pairs.empty());
+    EXPECT_EQ(r.dirsAnalyzed, 2u);
+}
