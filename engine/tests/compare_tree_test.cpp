@@ -2,7 +2,7 @@
 // compare with its jobs and threads, unreadable files, cancel.
 #include "compare/tree_comparison.h"
 #include "support/temp_tree.h"
-#include "support/unprivileged.h"
+#include "support/walk_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -175,19 +175,22 @@ TEST(CompareTrees, UnreadableFileOfEqualSizeIsModified) {
     t.writeFile("b/open", "same bytes");
     t.writeFile("a/empty", "");
     t.writeFile("b/empty", "");
-    kelvaro::test::openTreeToOthers(t.path());
+    kelvaro::test::giveToUnprivileged(t.path());
     ASSERT_EQ(::chmod((t / "b/locked").c_str(), 0), 0);
     ASSERT_EQ(::chmod((t / "b/empty").c_str(), 0), 0);
     const std::string a = t / "a", b = t / "b";
-    const auto child = kelvaro::test::runUnprivileged([&] {
-        TreeComparison r;
-        if (compareFolderTrees(r, {}, a, b) != EngineError::None) return 1;
-        if (r.modified != Paths{"locked"}) return 2;
-        if (sorted(r.identical) != Paths{"empty", "open"}) return 3;
-        return 0;
-    });
-    if (!child.ran) GTEST_SKIP() << child.skipWhy;
-    EXPECT_EQ(child.exitCode, 0);
+    std::string why;
+    const auto outcome = kelvaro::test::runUnprivileged(
+        [&]() -> std::string {
+            TreeComparison r;
+            if (compareFolderTrees(r, {}, a, b) != EngineError::None) return "compare failed";
+            if (r.modified != Paths{"locked"}) return "modified: " + std::to_string(r.modified.size());
+            if (sorted(r.identical) != Paths{"empty", "open"}) return "identical: " + std::to_string(r.identical.size());
+            return "ok";
+        },
+        why);
+    if (!outcome) GTEST_SKIP() << why;
+    EXPECT_EQ(*outcome, "ok");
 }
 
 TEST(CompareTrees, CancelDuringTheByteCompare) {
