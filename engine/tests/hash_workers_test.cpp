@@ -16,6 +16,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
@@ -60,6 +61,21 @@ std::string sparseWith(const TempDir& dir, const std::string& name, uint64_t siz
     const std::string path = dir.writeSparse(name, size);
     for (const auto& [offset, text] : marks) pwriteAt(path, offset, text);
     return path;
+}
+
+// Runs a window or segment stage over `groups` with a fresh context.
+template <typename Stage>
+EngineError runStage(HashRecords& records, std::span<const LargeGroup> groups, ProgressBlock& block,
+                     uint32_t threads) {
+    Stage stage;
+    stage.records = &records;
+    stage.groups = groups;
+    stage.progress = &block;
+    if constexpr (std::is_same_v<Stage, WindowStage>) {
+        return runWindowStage(stage, threads);
+    } else {
+        return runSegmentStage(stage, threads);
+    }
 }
 
 }  // namespace
@@ -225,11 +241,7 @@ TEST(WindowStage, Sha256GroupsInLockstepWindows) {
         SCOPED_TRACE(threads);
         for (Rec& r : fx.recs) r.fullDigest.clear();
         ProgressBlock block;
-        WindowStage stage;
-        stage.records = &records;
-        stage.groups = groups;
-        stage.progress = &block;
-        ASSERT_EQ(runWindowStage(stage, threads), EngineError::None);
+        ASSERT_EQ(runStage<WindowStage>(records, groups, block, threads), EngineError::None);
         const std::string reference = firstWordOf("sha256sum", fx.recs[0].path);
         EXPECT_EQ(digestText(fx.recs[0].fullDigest), reference);
         EXPECT_EQ(digestText(fx.recs[1].fullDigest), reference);
@@ -248,11 +260,7 @@ TEST(WindowStage, GroupWithoutAnyMatchEndsEarly) {
     RecordsOf<Rec> records(recs);
     const std::vector<WindowGroup> groups = {{0, 1}};
     ProgressBlock block;
-    WindowStage stage;
-    stage.records = &records;
-    stage.groups = groups;
-    stage.progress = &block;
-    ASSERT_EQ(runWindowStage(stage, 2), EngineError::None);
+    ASSERT_EQ(runStage<WindowStage>(records, groups, block, 2), EngineError::None);
     EXPECT_FALSE(recs[0].fullDigest.present);
     EXPECT_FALSE(recs[1].fullDigest.present);
     expectSettled(block, 140 * MiB);
@@ -275,11 +283,7 @@ TEST(SegmentStage, Blake3SegmentsAcrossThreads) {
         SCOPED_TRACE(threads);
         for (Rec& r : fx.recs) r.fullDigest.clear();
         ProgressBlock block;
-        SegmentStage stage;
-        stage.records = &records;
-        stage.groups = groups;
-        stage.progress = &block;
-        ASSERT_EQ(runSegmentStage(stage, threads), EngineError::None);
+        ASSERT_EQ(runStage<SegmentStage>(records, groups, block, threads), EngineError::None);
         const std::string reference = firstWordOf("b3sum --no-names", fx.recs[0].path);
         EXPECT_EQ(digestText(fx.recs[0].fullDigest), reference);
         EXPECT_EQ(digestText(fx.recs[1].fullDigest), reference);
@@ -293,37 +297,35 @@ TEST(SegmentStage, Blake3SegmentsAcrossThreads) {
     }
 }
 
-TEST(SegmentStage, CancelStoresNothingForUnfinishedGroups) {
+template <typename Stage>
+void expectCancelHonoured() {
     LargeFixture fx(200 * MiB);
     RecordsOf<Rec> records(fx.recs);
     const std::vector<LargeGroup> groups = {{0, 1}};
     ProgressBlock block;
     block.cancel.store(true);
-    SegmentStage stage;
-    stage.records = &records;
-    stage.groups = groups;
-    stage.progress = &block;
-    EXPECT_EQ(runSegmentStage(stage, 4), EngineError::None);
+    EXPECT_EQ(runStage<Stage>(records, groups, block, 4), EngineError::None);
     EXPECT_FALSE(fx.recs[0].fullDigest.present);
     EXPECT_EQ(block.bytesDone.load(), 0u);
 
-    // A cancel while segments are read: the stage returns, and whatever it
+    // A cancel while the files are read: the stage returns, and whatever it
     // stored is the right digest.
     ProgressBlock running;
-    SegmentStage again;
-    again.records = &records;
-    again.groups = groups;
-    again.progress = &running;
     std::thread canceller([&running] {
         while (running.bytesDone.load() == 0 && running.done.load() == 0 && !running.cancel.load()) {
             std::this_thread::yield();
         }
         running.cancel.store(true);
     });
-    EXPECT_EQ(runSegmentStage(again, 4), EngineError::None);
+    EXPECT_EQ(runStage<Stage>(records, groups, running, 4), EngineError::None);
     running.cancel.store(true);
     canceller.join();
     if (fx.recs[0].fullDigest.present) {
-        EXPECT_EQ(digestText(fx.recs[0].fullDigest), firstWordOf("b3sum --no-names", fx.recs[0].path));
+        const char* tool = std::is_same_v<Stage, WindowStage> ? "sha256sum" : "b3sum --no-names";
+        EXPECT_EQ(digestText(fx.recs[0].fullDigest), firstWordOf(tool, fx.recs[0].path));
     }
 }
+
+TEST(WindowStage, HonoursCancel) { expectCancelHonoured<WindowStage>(); }
+
+TEST(SegmentStage, HonoursCancel) { expectCancelHonoured<SegmentStage>(); }
