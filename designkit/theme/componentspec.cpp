@@ -1,0 +1,97 @@
+// Category titles and the theme core's catalogue entries.
+#include "componentspec.h"
+
+namespace orvia {
+
+QString categoryTitle(ComponentCategory category)
+{
+    static constexpr std::array<const char*, 18> titles{
+        "Foundations", "Theme", "Glass Primitives", "Surfaces & Reading", "Adaptive Contrast",
+        "Buttons", "Controls & Tiles", "Mobile Glass", "Motion", "Chat", "Layout & Workstation",
+        "Feedback & Presentation", "Data", "Charts", "Instruments", "Fractals",
+        "Ambient & Backdrops", "Assemblies & Recipes"};
+    return QString::fromUtf8(titles[static_cast<std::size_t>(category)]);
+}
+
+namespace {
+
+QUrl themeQml(const char* file)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Orvia/theme/") + QLatin1String(file));
+}
+
+}  // namespace
+
+const QList<ComponentSpec>& themeComponentSpecs()
+{
+    static const QList<ComponentSpec> specs{
+        ComponentSpec(
+            QStringLiteral("AppTheme \u00B7 resolvedPalette"), ComponentCategory::Theme,
+            QStringLiteral("Ask for a ROLE, never a raw colour: theme.resolvedPalette(for: scheme)"
+                           ".color(.accent). Per-mode accents (AccentChoice, preset or hex), status "
+                           "roles, and chartPalette(for:) \u2014 the accent-led order every chart "
+                           "defaults to."),
+            QStringLiteral("readonly property var palette: AppTheme.resolvedPalette(Appearance.dark)\n"
+                           "color: palette.color(ColorToken.Danger)\n"
+                           "property var series: AppTheme.chartPalette(Appearance.dark)"
+                           "  // accent, running, success, warning, \u2026"),
+            130, true, themeQml("ThemePaletteSwatches.qml")),
+        ComponentSpec(
+            QStringLiteral("AppTextSize"), ComponentCategory::Theme,
+            QStringLiteral("In-app Dynamic Type for the desktop (which has no system control): "
+                           "Standard\u2026Largest map to DynamicTypeSize, and widthFactor grows "
+                           "the reading column with the type so the measure stays readable."),
+            QStringLiteral("font.pixelSize: 13 * AppTheme.textScale\n"
+                           "Layout.maximumWidth: 720 * AppTheme.widthFactor"),
+            190, true, themeQml("TextSizePreview.qml")),
+        ComponentSpec(
+            QStringLiteral("applyAppDefaults(_:)"), ComponentCategory::Theme,
+            QStringLiteral("An app's opening position on the theme (surface style, opacity, glass "
+                           "variant, accent, appearance). Writes only settings the user has NEVER "
+                           "chosen \u2014 a default, not an override. Call in the App initializer. "
+                           "AppTheme.accentLightOverrides retunes the light half of accent presets."),
+            QStringLiteral("AppTheme.applyAppDefaults({ surfaceStyle: SurfaceStyle.LiquidGlass,\n"
+                           "                           glassVariant: OrviaGlassVariant.Regular,\n"
+                           "                           accentColor: AppAccentColor.Indigo })"),
+            170, true, QUrl()),
+    };
+    return specs;
+}
+
+const QList<ComponentSpec>& surfaceComponentSpecs()
+{
+    static const QList<ComponentSpec> specs{
+        ComponentSpec(
+            QStringLiteral("panelBackground() \u00B7 surfaceStyle()"), ComponentCategory::Surfaces,
+            QStringLiteral("The themed panel fill: panelBackground() follows the user's SurfaceStyle "
+                           "(standard \u00B7 liquid glass \u00B7 frosted \u00B7 ultra thin \u00B7 "
+                           "solid) and the Opaque\u2194Glass slider; surfaceStyle(_:) pins one. "
+                           "PatternRoom: Theme \u203A Surfaces."),
+            QStringLiteral("Sidebar { background: SurfaceBackground { cornerRadius: 12 } }\n"
+                           "Card { background: SurfaceBackground { style: SurfaceStyle.Frosted; "
+                           "cornerRadius: 12 } }"),
+            150, true, themeQml("SurfaceStyleTiles.qml")),
+        ComponentSpec(
+            QStringLiteral("themedCard \u00B7 themedGlass \u00B7 themedPanel"),
+            ComponentCategory::Surfaces,
+            QStringLiteral("Material fills that carry a PanelStyle's tint: themedCard(cornerRadius:) "
+                           "adopts the centre-panel tint for sheets and cards; themedGlass(_:in:) is "
+                           "material + tint in any shape; themedPanel(_:) paints tinted glass only "
+                           "when the panel has a tint (no-op otherwise). Prefer workspacePanel for "
+                           "real app panels."),
+            QStringLiteral("Sheet { background: ThemedCard { cornerRadius: 12 } }\n"
+                           "Chip { background: ThemedGlass { panelStyle: AppTheme.sidebar; "
+                           "radius: height / 2 } }\n"
+                           "ListView { ThemedPanel { anchors.fill: parent; z: -1; "
+                           "panelStyle: AppTheme.sidebar } }"),
+            170, true, QUrl()),
+        ComponentSpec(
+            QStringLiteral("ThemedGroupBoxStyle"), ComponentCategory::Surfaces,
+            QStringLiteral("GroupBox on the active surface style instead of the system box."),
+            QStringLiteral("ThemedGroupBox { title: \"Account\" }"),
+            130, true, themeQml("ThemedGroupBoxPreview.qml")),
+    };
+    return specs;
+}
+
+}  // namespace orvia
