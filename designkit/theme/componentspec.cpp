@@ -10,7 +10,8 @@ QString categoryTitle(ComponentCategory category)
         "Buttons", "Controls & Tiles", "Mobile Glass", "Motion", "Chat", "Layout & Workstation",
         "Feedback & Presentation", "Data", "Charts", "Instruments", "Fractals",
         "Ambient & Backdrops", "Assemblies & Recipes"};
-    return QString::fromUtf8(titles[static_cast<std::size_t>(category)]);
+    const auto index = static_cast<std::size_t>(category);
+    return index < titles.size() ? QString::fromUtf8(titles[index]) : QString();
 }
 
 namespace {

@@ -122,6 +122,8 @@ double textScale(DynamicTypeSize size)
     // Body point sizes of the dynamic type ladder; `Large` (17) is the default.
     static constexpr std::array<double, caseCount<DynamicTypeSize>()> body{
         14, 15, 16, 17, 19, 21, 23, 28, 33, 40, 47, 53};
+    if (!isKnownCase(size))
+        return 1.0;
     return body[static_cast<std::size_t>(size)] / 17.0;
 }
 

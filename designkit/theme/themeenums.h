@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringView>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -185,10 +186,22 @@ template <class E> constexpr std::array<E, caseCount<E>()> allCases()
     return cases;
 }
 
+// False for a value outside the cases (QML can assign any number).
+template <class E> constexpr bool isKnownCase(E value)
+{
+    return static_cast<std::size_t>(value) < caseCount<E>();
+}
+
+// The raw-value text; empty for a value outside the cases.
 template <class E> QString rawValue(E value)
 {
+    if (!isKnownCase(value))
+        return {};
     return QString::fromUtf8(EnumTexts<E>::raw[static_cast<std::size_t>(value)]);
 }
+
+// A case from QML: its raw-value text or its number; nothing otherwise.
+template <class E> std::optional<E> enumFromVariant(const QVariant& v);
 
 // Exact, case-sensitive match against the raw values; nothing for any other text.
 template <class E> std::optional<E> fromRawValue(QStringView text)
@@ -198,6 +211,17 @@ template <class E> std::optional<E> fromRawValue(QStringView text)
         if (text == QLatin1String(raw[i]))
             return static_cast<E>(i);
     return std::nullopt;
+}
+
+template <class E> std::optional<E> enumFromVariant(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString)
+        return fromRawValue<E>(v.toString());
+    bool ok = false;
+    const int i = v.toInt(&ok);
+    if (!ok || i < 0 || !isKnownCase(static_cast<E>(i)))
+        return std::nullopt;
+    return static_cast<E>(i);
 }
 
 // ---- Presentation ------------------------------------------------------------
