@@ -4,6 +4,7 @@
 
 #include <QQmlEngine>
 
+#include "appearance.h"
 #include "hexcolor.h"
 #include "platformcolors.h"
 #include "userdefaults.h"
@@ -65,7 +66,13 @@ void AppTheme::saveAccentChoice(UserDefaults& defaults, const AccentChoice& choi
     defaults.setValue(key, encodeAccentChoice(choice));
 }
 
-void AppTheme::followAppearance() {}
+void AppTheme::followAppearance()
+{
+    Appearance& appearance = Appearance::instance();
+    m_dark = appearance.isDark();
+    connect(&appearance, &Appearance::colorSchemeChanged, this,
+            [this] { setDark(Appearance::instance().isDark()); });
+}
 
 void AppTheme::setDark(bool dark)
 {

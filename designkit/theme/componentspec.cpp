@@ -81,10 +81,10 @@ const QList<ComponentSpec>& surfaceComponentSpecs()
                            "when the panel has a tint (no-op otherwise). Prefer workspacePanel for "
                            "real app panels."),
             QStringLiteral("Sheet { background: ThemedCard { cornerRadius: 12 } }\n"
-                           "Chip { background: ThemedGlass { panelStyle: AppTheme.sidebar; "
+                           "Chip { background: ThemedGlass { style: AppTheme.sidebar; "
                            "radius: height / 2 } }\n"
                            "ListView { ThemedPanel { anchors.fill: parent; z: -1; "
-                           "panelStyle: AppTheme.sidebar } }"),
+                           "style: AppTheme.sidebar } }"),
             170, true, QUrl()),
         ComponentSpec(
             QStringLiteral("ThemedGroupBoxStyle"), ComponentCategory::Surfaces,

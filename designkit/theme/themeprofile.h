@@ -33,6 +33,7 @@ class PanelStyle {
     Q_PROPERTY(double opacity MEMBER opacity FINAL)
     Q_PROPERTY(QColor tintColor READ tintColorOrInvalid STORED false FINAL)
     Q_PROPERTY(bool hasTint READ hasTint STORED false FINAL)
+    Q_PROPERTY(bool tintParses READ tintParses STORED false FINAL)
 
 public:
     std::optional<QString> tintHex;
@@ -51,6 +52,7 @@ public:
     std::optional<QColor> tintColor() const;
     QColor tintColorOrInvalid() const { return tintColor().value_or(QColor()); }
     bool hasTint() const { return tintHex.has_value(); }
+    bool tintParses() const { return tintColor().has_value(); }
 
     QVariant tintHexVariant() const { return tintHex ? QVariant(*tintHex) : QVariant(); }
     void setTintHexVariant(const QVariant& v)

@@ -1,0 +1,233 @@
+// Surface backgrounds, themed fills and the theme's QML face: which layers
+// each draws for a style, at which alpha, and that the catalogue previews load.
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <memory>
+
+#include "appearance.h"
+#include "apptheme.h"
+#include "componentspec.h"
+#include "userdefaults.h"
+
+Q_IMPORT_QML_PLUGIN(OrviaPlugin)
+
+using namespace orvia;
+
+class TestThemeSurfaces : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QQmlEngine> m_engine;
+
+    std::unique_ptr<QQuickItem> make(const QByteArray& body)
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick\nimport Orvia\n" + body, QUrl(QStringLiteral("inline.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        if (!object)
+            qWarning().noquote() << component.errorString();
+        return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(object.release()));
+    }
+
+    static QQuickItem* part(QQuickItem* root, const char* name)
+    {
+        return root->findChild<QQuickItem*>(QLatin1String(name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // The shared theme must start over a settings file of this test.
+        UserDefaults::standard().setStorageFile(m_dir.filePath(QStringLiteral("settings.json")));
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));  // not a default before Qt 6.5
+    }
+
+    void init()
+    {
+        AppTheme& t = AppTheme::shared();
+        for (Panel panel : allCases<Panel>())
+            t.setStyle(PanelStyle(), panel);
+        t.setSurfaceStyle(SurfaceStyle::Standard);
+        t.setSurfaceOpacity(0.3);
+    }
+
+    void sharedThemeInQml()
+    {
+        auto item = make("Item { property var theme: AppTheme; property real md: AppTheme.scale.md;"
+                         " property real token: DS.md; property int sizes: ThemeVocabulary.textSizes.length;"
+                         " property string surfaceTitle: ThemeVocabulary.surfaceStyles[SurfaceStyle.LiquidGlass].title }");
+        QVERIFY(item);
+        QCOMPARE(item->property("theme").value<QObject*>(), &AppTheme::shared());
+        QCOMPARE(item->property("md").toDouble(), 12.0);
+        QCOMPARE(item->property("token").toDouble(), 12.0);
+        QCOMPARE(item->property("sizes").toInt(), 4);
+        QCOMPARE(item->property("surfaceTitle").toString(), QStringLiteral("Liquid Glass"));
+    }
+
+    void qmlAssignmentPersists()
+    {
+        auto item = make("Item { function go() { AppTheme.surfaceStyle = SurfaceStyle.Frosted;"
+                         " AppTheme.glassTintHex = '#123456'; AppTheme.glassTintHex = undefined } }");
+        QVERIFY(item);
+        QMetaObject::invokeMethod(item.get(), "go");
+        QCOMPARE(AppTheme::shared().surfaceStyle(), SurfaceStyle::Frosted);
+        QCOMPARE(UserDefaults::standard().value(QStringLiteral("theme.surfaceStyle")).toString(),
+                 QStringLiteral("Frosted"));
+        QVERIFY(!UserDefaults::standard().contains(QStringLiteral("theme.glassTint")));
+    }
+
+    void themedPanel_data()
+    {
+        QTest::addColumn<QVariant>("tint");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<double>("alpha");
+        QTest::newRow("no tint: nothing") << QVariant() << 1.0 << false << 0.0;
+        QTest::newRow("unparsable: nothing") << QVariant("teal") << 0.5 << false << 0.0;
+        QTest::newRow("tint at 0.7") << QVariant("#333B47") << 0.7 << true << 0.6;
+        QTest::newRow("tint at 1") << QVariant("#333B47") << 1.0 << true << 0.45;
+        QTest::newRow("tint at 0") << QVariant("#333B47") << 0.0 << true << 0.95;
+    }
+
+    void themedPanel()
+    {
+        QFETCH(QVariant, tint);
+        QFETCH(double, opacity);
+        QFETCH(bool, drawn);
+        QFETCH(double, alpha);
+        PanelStyle style;
+        style.setTintHexVariant(tint);
+        style.opacity = opacity;
+        AppTheme::shared().setSidebar(style);
+        auto panel = make("ThemedPanel { width: 40; height: 40 }");
+        QVERIFY(panel);
+        QCOMPARE(panel->isVisible(), drawn);
+        if (drawn) {
+            const QColor color = part(panel.get(), "tint")->property("color").value<QColor>();
+            QCOMPARE(color.rgb() & 0xFFFFFF, 0x333B47u);
+            QVERIFY(std::abs(color.alphaF() - alpha) < 1e-3);
+        }
+    }
+
+    void themedGlass_data()
+    {
+        QTest::addColumn<QVariant>("tint");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<bool>("windowFill");
+        QTest::addColumn<double>("alpha");
+        QTest::newRow("untinted opaque: bare material") << QVariant() << 1.0 << true << 0.0;
+        QTest::newRow("untinted 0.25") << QVariant() << 0.25 << true << 0.75;
+        QTest::newRow("unparsable at 0.4") << QVariant("#12") << 0.4 << true << 0.6;
+        QTest::newRow("tinted 0.7") << QVariant("#1C3347") << 0.7 << false << 0.6;
+    }
+
+    void themedGlass()
+    {
+        QFETCH(QVariant, tint);
+        QFETCH(double, opacity);
+        QFETCH(bool, windowFill);
+        QFETCH(double, alpha);
+        PanelStyle style;
+        style.setTintHexVariant(tint);
+        style.opacity = opacity;
+        AppTheme::shared().setAssistant(style);
+        auto glass = make("ThemedGlass { width: 40; height: 20; radius: 10; style: AppTheme.assistant }");
+        QVERIFY(glass);
+        const QColor color = part(glass.get(), "tint")->property("color").value<QColor>();
+        const QRgb expected = windowFill ? AppTheme::shared().windowBackground().rgb() : 0xFF1C3347u;
+        QCOMPARE(color.rgb() & 0xFFFFFF, expected & 0xFFFFFF);
+        QVERIFY(std::abs(color.alphaF() - alpha) < 1e-3);
+    }
+
+    void themedCardFollowsCentre()
+    {
+        auto card = make("ThemedCard { width: 40; height: 40 }");
+        QVERIFY(card);
+        QQuickItem* tint = part(card.get(), "tint");
+        QVERIFY(!tint->isVisible());
+        AppTheme::shared().setCenter(PanelStyle(QStringLiteral("#1F3829"), 0.7));
+        QVERIFY(tint->isVisible());
+        QVERIFY(std::abs(tint->property("color").value<QColor>().alphaF() - 0.6) < 1e-3);
+    }
+
+    void surfaceBackground_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("solid");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<bool>("sheen");
+        QTest::newRow("standard light") << int(SurfaceStyle::Standard) << false << false << true << false;
+        QTest::newRow("standard dark") << int(SurfaceStyle::Standard) << true << false << false << false;
+        QTest::newRow("liquid glass: material path with sheen")
+            << int(SurfaceStyle::LiquidGlass) << true << false << false << true;
+        QTest::newRow("frosted light") << int(SurfaceStyle::Frosted) << false << false << true << false;
+        QTest::newRow("solid light") << int(SurfaceStyle::Solid) << false << true << false << false;
+        QTest::newRow("solid dark") << int(SurfaceStyle::Solid) << true << true << false << false;
+    }
+
+    void surfaceBackground()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, dark);
+        QFETCH(bool, solid);
+        QFETCH(bool, border);
+        QFETCH(bool, sheen);
+        AppTheme::shared().setSurfaceStyle(SurfaceStyle(style));
+        AppTheme::shared().setSurfaceOpacity(0.4);
+        auto bg = make(QByteArray("SurfaceBackground { width: 100; height: 80; dark: ")
+                       + (dark ? "true" : "false") + " }");
+        QVERIFY(bg);
+        QCOMPARE(part(bg.get(), "solidFill")->isVisible(), solid);
+        QCOMPARE(part(bg.get(), "materialPath")->isVisible(), !solid);
+        if (!solid) {
+            QCOMPARE(part(bg.get(), "lightBorder")->isVisible(), border);
+            QCOMPARE(part(bg.get(), "sheen")->isVisible(), sheen);
+            QCOMPARE(part(bg.get(), "materialLayer")->opacity(), 0.4);
+        }
+    }
+
+    void pinnedStyleIgnoresTheSetting()
+    {
+        AppTheme::shared().setSurfaceStyle(SurfaceStyle::Solid);
+        auto bg = make("SurfaceBackground { width: 10; height: 10; style: SurfaceStyle.UltraThin }");
+        QVERIFY(bg);
+        QVERIFY(!part(bg.get(), "solidFill")->isVisible());
+        QCOMPARE(part(bg.get(), "material")->property("kind").toString(), QStringLiteral("ultraThin"));
+        AppTheme::shared().setSurfaceOpacity(0.9);
+        QCOMPARE(part(bg.get(), "materialLayer")->opacity(), 0.9);
+    }
+
+    void catalogueEntries()
+    {
+        QList<ComponentSpec> all = themeComponentSpecs() + surfaceComponentSpecs();
+        QCOMPARE(all.size(), 6);
+        for (const ComponentSpec& spec : all) {
+            QCOMPARE(spec.id(), spec.name);
+            QVERIFY(spec.previewDark);
+            if (!spec.hasPreview())
+                continue;
+            QQmlComponent component(m_engine.get(), spec.preview);
+            std::unique_ptr<QObject> preview(component.create());
+            QVERIFY2(preview, qPrintable(spec.name + QLatin1String(": ") + component.errorString()));
+        }
+        const ComponentSpec plain(QStringLiteral("X"), ComponentCategory::Charts, QString(), QString());
+        QCOMPARE(plain.previewHeight, 170.0);
+        QVERIFY(plain.previewDark && !plain.hasPreview());
+        QCOMPARE(plain.categoryTitleText(), QStringLiteral("Charts"));
+        QCOMPARE(categoryTitle(ComponentCategory::Assemblies), QStringLiteral("Assemblies & Recipes"));
+        QCOMPARE(surfaceComponentSpecs().at(0).previewHeight, 150.0);
+    }
+};
+
+QTEST_MAIN(TestThemeSurfaces)
+#include "tst_theme_surfaces.moc"

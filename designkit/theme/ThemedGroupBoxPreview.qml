@@ -1,0 +1,13 @@
+// Catalogue preview of the themed group box.
+import QtQuick
+import Orvia
+
+ThemedGroupBox {
+    title: "Account"
+    Text {
+        width: 300
+        text: "someone@example.com"
+        font.pixelSize: 12 * AppTheme.textScale
+        color: AppTheme.textPrimary
+    }
+}
