@@ -507,5 +507,5 @@ void TestThemeProfiles::appDefaultsOnlyWhereNeverChosen()
     QVERIFY(!fx.has("theme.appearance"));
 }
 
-QTEST_GUILESS_MAIN(TestThemeProfiles)
+QTEST_MAIN(TestThemeProfiles)
 #include "tst_theme_profiles.moc"

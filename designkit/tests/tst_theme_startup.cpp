@@ -231,5 +231,5 @@ void TestThemeStartup::deletedGlassEraProfileStaysDeleted()
     QCOMPARE(profileNames(again.profiles()), (QStringList{"Liquid Aurora", "Mine"}));
 }
 
-QTEST_GUILESS_MAIN(TestThemeStartup)
+QTEST_MAIN(TestThemeStartup)
 #include "tst_theme_startup.moc"

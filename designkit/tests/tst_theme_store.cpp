@@ -485,5 +485,5 @@ void TestThemeStore::scaleFollowsSettings()
     QCOMPARE(fx.get("theme.scaleBase"), QVariant(16.0));
 }
 
-QTEST_GUILESS_MAIN(TestThemeStore)
+QTEST_MAIN(TestThemeStore)
 #include "tst_theme_store.moc"

@@ -2,6 +2,7 @@
 // the settings.
 #include "apptheme.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
 
 #include "appearance.h"
@@ -68,6 +69,10 @@ void AppTheme::saveAccentChoice(UserDefaults& defaults, const AccentChoice& choi
 
 void AppTheme::followAppearance()
 {
+    // The effective appearance needs the GUI application (palette, portal);
+    // a store made in a plain core process stays light.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
     Appearance& appearance = Appearance::instance();
     m_dark = appearance.isDark();
     connect(&appearance, &Appearance::colorSchemeChanged, this,
