@@ -1,0 +1,38 @@
+// Moving files and folders to the user's Trash (freedesktop Trash).
+#pragma once
+
+#include <QString>
+
+namespace orvia {
+
+struct TrashResult {
+    bool ok = false;
+    QString trashedPath;  // where the item now lies (on success)
+    QString error;        // the reason, for the user (on failure)
+};
+
+// Moves one item to the Trash, blocking, through QFile::moveToTrash. A
+// symbolic link is moved as the link itself.
+//
+// Qt 6.4 trap: when the user's data folder ($XDG_DATA_HOME, by default
+// ~/.local/share) does not exist, moveToTrash moves the item into "files/"
+// under the process's current folder and reports success. So the home Trash
+// (data folder, Trash/files and Trash/info, mode 0700) is made first, and a
+// result outside a real Trash folder counts as a failure: the item is moved
+// back where it was.
+//
+// Thread rule: any thread; one call at a time per item.
+TrashResult moveToTrash(const QString& path);
+
+// The home Trash folder ("<data folder>/Trash"), made with its files/ and
+// info/ folders if missing; empty when it cannot be made.
+QString ensureHomeTrash(QString* error = nullptr);
+
+namespace detail {
+// True when `trashedPath` lies directly in the files/ folder of a freedesktop
+// Trash ("<data>/Trash", "<top>/.Trash/<uid>" or "<top>/.Trash-<uid>") and
+// that Trash holds its .trashinfo.
+bool isInTrash(const QString& trashedPath);
+}  // namespace detail
+
+}  // namespace orvia
