@@ -50,7 +50,7 @@ bench: build
 	@bash bench/run --build $(BUILD) $(BENCH_ARGS)
 
 shots: build
-	@echo "no screens yet"
+	@bash shots/run $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)
