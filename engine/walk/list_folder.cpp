@@ -306,7 +306,7 @@ EngineError listFolder(WalkWorker& worker, const FolderJob& job) {
 bool addFileRecord(const WalkState& state, WalkWorker& worker, std::string_view path,
                    const struct stat& st) {
     if (!sizeAllowed(state, st)) return false;
-    WalkFile file;
+    FoundFile file;
     file.path = path;
     file.size = nonNegative(st.st_size);
     file.inode = uint64_t(st.st_ino);

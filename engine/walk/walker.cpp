@@ -115,6 +115,13 @@ bool waitForWorkers(WalkState& state, WorkerPool& pool, size_t started) {
     return detached;
 }
 
+// Capacity for `needed` records, growing geometrically so that many roots do
+// not copy the list once each.
+template <typename T>
+void reserveGrowing(std::vector<T>& list, size_t needed) {
+    if (needed > list.capacity()) list.reserve(std::max(needed, list.capacity() * 2));
+}
+
 template <typename T>
 void appendMoved(std::vector<T>& to, std::vector<T>& from) {
     if (to.empty()) {
@@ -132,7 +139,17 @@ EngineError mergeWorker(WalkState& state, WalkWorker& worker) {
         state.foldersListed += worker.foldersListed;
         state.errors += worker.errors;
         state.excluded += worker.excluded;
-        appendMoved(state.files, worker.files);
+        reserveGrowing(state.files, state.files.size() + worker.files.size());
+        for (const FoundFile& found : worker.files) {
+            WalkFile& file = state.files.emplace_back();
+            file.path = found.path;
+            file.size = found.size;
+            file.inode = found.inode;
+            file.device = found.device;
+            file.mtime = found.mtime;
+            file.allocated = found.allocated;
+            file.linkCount = found.linkCount;
+        }
         appendMoved(state.folders, worker.folders);
         appendMoved(state.links, worker.links);
         appendMoved(state.incompleteNotes, worker.notes);
@@ -140,7 +157,7 @@ EngineError mergeWorker(WalkState& state, WalkWorker& worker) {
     } catch (const std::bad_alloc&) {
         result = EngineError::OutOfMemory;
     }
-    std::vector<WalkFile>().swap(worker.files);
+    std::vector<FoundFile>().swap(worker.files);
     std::vector<WalkFolder>().swap(worker.folders);
     std::vector<WalkLink>().swap(worker.links);
     std::vector<IncompleteNote>().swap(worker.notes);
@@ -180,6 +197,13 @@ EngineError walkRootFolder(WalkState& state, std::string_view rootCopy) {
     }
 
     EngineError mergeError = EngineError::None;
+    size_t found = state.files.size();
+    for (const auto& worker : pool->workers) found += worker->files.size();
+    try {
+        reserveGrowing(state.files, found);
+    } catch (const std::bad_alloc&) {
+        mergeError = EngineError::OutOfMemory;
+    }
     for (auto& worker : pool->workers) {
         const EngineError e = mergeWorker(state, *worker);
         if (mergeError == EngineError::None) mergeError = e;
