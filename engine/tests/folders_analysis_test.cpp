@@ -554,23 +554,23 @@ TEST(FolderLimits, PairsAndMeasuredCandidatesAreCapped) {
 }
 
 TEST(FolderLimits, CandidateCounterStopsAtTwoMillionPairs) {
-    // Points of the affine plane over Z_67 are folders; each line's points,
-    // in chunks of at most 32, share one content. Two points lie on one line
-    // only, so every chunk adds new folder pairs: 995 per line. 2,011 lines
-    // fill the two million counters; a pair met afterwards is not counted.
+    // Points of the affine plane over Z_67 are folder chains eight levels
+    // deep; the points of each line, in chunks of at most 32, share one
+    // content in their deepest folders. Two points lie on one line only, so
+    // every chunk adds new folder pairs at each of the eight levels: 7,960 per
+    // line. 255 lines fill the two million counters; a pair met afterwards is
+    // not counted.
     constexpr int q = 67;
-    constexpr int lines = 2011;
+    constexpr int lines = 255;
+    const std::string chain = "/a/b/c/d/e/f/g";
     Tree t;
-    for (int x = 0; x < q; ++x)
-        for (int y = 0; y < q; ++y) t.folder("/r/p" + std::to_string(x) + "_" + std::to_string(y));
     for (int line = 0; line < lines; ++line) {
         const int slope = line / q;
         const int intercept = line % q;
         for (int x = 0; x < q; ++x) {
             const int y = (slope * x + intercept) % q;
-            const int chunk = x / 32;
-            t.file("/r/p" + std::to_string(x) + "_" + std::to_string(y) + "/l" + std::to_string(line),
-                   "line " + std::to_string(line) + " chunk " + std::to_string(chunk));
+            t.file("/r/p" + std::to_string(x) + "_" + std::to_string(y) + chain + "/l" + std::to_string(line),
+                   "line " + std::to_string(line) + " chunk " + std::to_string(x / 32));
         }
     }
     t.file("/r/probe1/f", "probe one");
