@@ -1,0 +1,195 @@
+// run_scan: a duplicate scan (mode 0) or a disk-space scan (mode 2) from an
+// options handle to a results file.
+#include "api/boundary.h"
+#include "api/options.h"
+#include "duplicates/pipeline.h"
+#include "space/space_tree_build.h"
+#include "store/results_writer.h"
+#include "walk/entry_rules.h"
+#include "walk/walker.h"
+
+#include <string_view>
+#include <sys/stat.h>
+
+namespace kelvaro::engine {
+
+namespace {
+
+enum Status : int32_t { kDone = 0, kFailed = 1, kCancelled = 2, kNoResultsFile = 3 };
+
+// Clears the cancel flag on every way out of a run that has started.
+class CancelReset {
+public:
+    explicit CancelReset(ProgressBlock& progress) : m_progress(progress) {}
+    ~CancelReset() { m_progress.cancel.store(false, std::memory_order_seq_cst); }
+    CancelReset(const CancelReset&) = delete;
+    CancelReset& operator=(const CancelReset&) = delete;
+
+private:
+    ProgressBlock& m_progress;
+};
+
+// The run's Never Scan names: the build-output names (duplicate scans only),
+// the credential names, then the handle's own names.
+ByteStringList excludedNames(const Options& options, bool duplicateScan) {
+    ByteStringList names;
+    if (duplicateScan && options.ignoreBuildOutput) names.insert(names.end(), std::begin(kDefaultIgnoredNames), std::end(kDefaultIgnoredNames));
+    if (options.skipCredentials) names.insert(names.end(), std::begin(kCredentialNames), std::end(kCredentialNames));
+    names.insert(names.end(), options.excludeNames.begin(), options.excludeNames.end());
+    return names;
+}
+
+int32_t statusOf(EngineError e) {
+    if (e == EngineError::None) return kDone;
+    return e == EngineError::Cancelled ? kCancelled : kFailed;
+}
+
+int32_t writeAndFinish(ProgressBlock& progress, std::string_view path, const ResultsWriterInput& input) {
+    // A cancel that came after the last stage's check still stops the run
+    // before anything is written.
+    if (progress.isCancelled()) return kCancelled;
+    progress.enterPhase(Phase::Writing);
+    if (writeResultsFile(path, input) != EngineError::None) return kFailed;
+    progress.enterPhase(Phase::Done);
+    return kDone;
+}
+
+int32_t duplicateScan(Options& options, std::string_view path) {
+    const ByteStringList names = excludedNames(options, true);
+    DuplicateScan scan;
+    scan.minSize = options.minSize;
+    scan.maxSize = options.maxSize;
+    scan.quickHashBytes = options.quickHashBytes;
+    scan.threads = options.threads;
+    scan.includeHidden = options.includeHidden;
+    scan.followSymlinks = options.followSymlinks;
+    scan.useSha256 = options.useSha256;
+    scan.ignoreBuildOutput = options.ignoreBuildOutput;
+    scan.stayOnVolume = options.stayOnVolume;
+    scan.skipPhotoLibraries = options.skipPhotoLibraries;
+    scan.analyzeDirs = options.analyzeDirs;
+    scan.excludeNames = names;
+    scan.excludePaths = options.excludePaths;
+    scan.progress = &options.progress;
+    scan.publishDone = false;  // writing and done follow here
+    if (const EngineError e = runDuplicatePipeline(scan, options.roots); e != EngineError::None) return statusOf(e);
+
+    ResultsWriterInput input;
+    input.groups = scan.groups;
+    input.totals = scan.totals;
+    input.failedPaths = scan.failedPaths;
+    input.folders = scan.folders ? &*scan.folders : nullptr;
+    input.useSha256 = options.useSha256;
+    return writeAndFinish(options.progress, path, input);
+}
+
+// The walk's records as the tree build reads them.
+struct FileView {
+    std::string_view path;
+    uint64_t size, allocated;
+    int64_t mtime;
+    uint32_t link_count;
+    bool is_repeat, dataless;
+};
+struct FolderView {
+    std::string_view path;
+    uint32_t skipped;
+    bool incomplete;
+};
+struct SkipView {
+    std::string_view path;
+    uint8_t reason;
+    bool is_folder;
+};
+
+int32_t diskSpaceScan(Options& options, std::string_view path) {
+    ProgressBlock& progress = options.progress;
+    progress.enterPhase(Phase::Scanning);
+    const uint64_t start = monotonicNanos();
+    const ByteStringList names = excludedNames(options, false);
+    const std::vector<std::string> roots = normalizeRoots(options.roots);
+    ByteStringList excludePaths = canonicalPathList(options.excludePaths);
+
+    WalkState walk;
+    walk.progress = &progress;
+    walk.threads = options.threads;
+    walk.includeHidden = options.includeHidden;
+    walk.stayOnVolume = options.stayOnVolume;
+    walk.skipMediaLibraries = options.skipPhotoLibraries;
+    walk.datalessOff = true;
+    walk.folderTree = true;
+    walk.foldHardLinks = true;
+    walk.excludeNames = names;
+    for (const std::string& root : roots) {
+        struct stat st {};
+        if (root == "/" && ::stat("/System/Volumes/Data", &st) == 0) {
+            walk.rootDevices.push_back(uint64_t(st.st_dev));
+            excludePaths.push_back("/System/Volumes/Data");
+            break;
+        }
+    }
+    walk.excludePaths = excludePaths;
+    uint64_t failedRoots = 0;
+    for (const std::string& root : roots) {
+        const EngineError e = walkTrees(walk, root);
+        if (e == EngineError::Cancelled || e == EngineError::OutOfMemory) return statusOf(e);
+        if (e != EngineError::None) ++failedRoots;
+    }
+    if (const EngineError e = finishWalk(walk); e != EngineError::None) return statusOf(e);
+
+    progress.enterPhase(Phase::Analyzing);
+    std::vector<FileView> files;
+    files.reserve(walk.files.size());
+    for (const WalkFile& f : walk.files) {
+        files.push_back({f.path, f.size, f.allocated, f.mtime, f.linkCount, f.isRepeat, f.dataless});
+    }
+    std::vector<FolderView> folders;
+    folders.reserve(walk.folders.size());
+    for (const WalkFolder& f : walk.folders) folders.push_back({f.path, f.skipped, f.incomplete});
+    std::vector<SkipView> skips;
+    skips.reserve(walk.skips.size());
+    for (const WalkSkip& s : walk.skips) skips.push_back({s.path, s.reason, s.isFolder});
+    space::SpaceTree tree;
+    const std::optional<std::string_view> firstRoot =
+        roots.empty() ? std::nullopt : std::optional<std::string_view>(roots.front());
+    if (space::buildSpaceTree(files, folders, skips, walk.excluded, walk.errors, firstRoot, tree) !=
+        space::SpaceBuildStatus::Ok) {
+        return kFailed;
+    }
+    if (progress.isCancelled()) return kCancelled;
+
+    ResultsWriterInput input;
+    input.totals.filesScanned = tree.totals.files;
+    input.totals.bytesScanned = tree.totals.logical;
+    const uint64_t now = monotonicNanos();
+    input.totals.scanTimeNs = now > start ? now - start : 0;
+    input.totals.excludedEntries = walk.excluded;
+    input.totals.overlappingRoots = options.roots.size() - roots.size();
+    input.failedPaths = failedRoots;
+    input.spaceTree = &tree;
+    return writeAndFinish(progress, path, input);
+}
+
+int32_t runScan(Options& options, const char* resultsPath) {
+    if (options.mode == uint32_t(ScanMode::FolderCompare)) return kNoResultsFile;
+    ProgressBlock& progress = options.progress;
+    progress.beginRun();
+    CancelReset reset(progress);
+    try {
+        const std::string_view path(resultsPath);
+        return options.mode == uint32_t(ScanMode::DiskSpace) ? diskSpaceScan(options, path) : duplicateScan(options, path);
+    } catch (const std::bad_alloc&) {
+        return kFailed;
+    }
+}
+
+}  // namespace
+
+}  // namespace kelvaro::engine
+
+using namespace kelvaro::engine;
+
+extern "C" KELVARO_API int32_t run_scan(kv_options* options, const char* results_path) {
+    if (options == nullptr || results_path == nullptr) return kFailed;
+    return guardStatus<int32_t>(kFailed, [&] { return runScan(*options, results_path); });
+}

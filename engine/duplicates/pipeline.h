@@ -1,0 +1,74 @@
+// The duplicate pipeline: walk the roots, narrow the files by size, quick
+// digest and full digest, form the duplicate groups and count the totals.
+#pragma once
+
+#include "api/error.h"
+#include "duplicates/duplicate_groups.h"
+#include "duplicates/folder_records.h"
+#include "walk/walker.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kelvaro::engine {
+
+struct ProgressBlock;
+
+// One duplicate scan: the caller fills the settings, runs the pipeline once
+// and reads the results; everything is released with the block (or earlier
+// with freeDuplicateScan).
+struct DuplicateScan {
+    // ---- settings ----
+    uint64_t minSize = 1;
+    uint64_t maxSize = 0;  // 0 = no limit
+    uint64_t quickHashBytes = 4096;
+    std::span<const std::string> excludeNames;  // the run's Never Scan names (caller-owned)
+    std::span<const std::string> excludePaths;  // Never Scan paths as added (caller-owned)
+    ProgressBlock* progress = nullptr;
+    uint32_t threads = 0;  // 0 = automatic
+    bool includeHidden = true;
+    bool followSymlinks = false;
+    bool useSha256 = false;
+    bool ignoreBuildOutput = false;
+    bool stayOnVolume = true;
+    bool skipPhotoLibraries = true;
+    bool analyzeDirs = false;
+    // Whether the pipeline itself publishes the done phase at its end. A
+    // caller that goes on to write (run_scan) clears it, so that the phase
+    // only ever moves forward: ... analyzing, writing, done.
+    bool publishDone = true;
+
+    // ---- results ----
+    std::vector<WalkFile> files;      // the walk's records with the digests filled in
+    std::vector<PathStorage> storage;  // the memory of every path below
+    std::vector<WalkSkip> skips;      // with folder analysis only
+    std::vector<DuplicateGroup> groups;  // final order: savings descending, then digest
+    ScanTotals totals;
+    uint64_t failedPaths = 0;  // roots whose walk failed (not cancelled, not out of memory)
+    std::optional<FolderAnalysis> folders;  // present when the folder analysis ran
+
+    // The progress counters as each hashing stage left them (all zero for a
+    // stage that did not run); every planned byte is counted by then.
+    struct StageEnd {
+        uint64_t done = 0, total = 0, bytesDone = 0, bytesTotal = 0;
+    };
+    StageEnd quickEnd, fullEnd;
+};
+
+// Returns None (results complete), Cancelled, OutOfMemory or an error of the
+// walk's finish or the folder analysis (results then only fit for freeing).
+// Runs on the caller's thread; the walk and the hashing stages start their
+// own workers and end them before it returns.
+EngineError runDuplicatePipeline(DuplicateScan& scan, std::span<const std::string> roots);
+
+// Each root replaced by its canonical path; a root equal to an earlier one or
+// inside another one is left out; a root that cannot be resolved is kept
+// unchanged and never compared. Throws std::bad_alloc.
+std::vector<std::string> normalizeRoots(std::span<const std::string> roots);
+
+// Releases the records, paths, groups and folder analysis of a scan.
+void freeDuplicateScan(DuplicateScan& scan);
+
+}  // namespace kelvaro::engine

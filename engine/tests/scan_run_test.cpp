@@ -1,0 +1,216 @@
+// run_scan: statuses, cancel at every stage, the phase sequence, and the
+// disk-space mode, through the C interface.
+#include "api/options.h"
+#include "kelvaro/engine.h"
+#include "store/results_handle.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+namespace kelvaro::engine {
+namespace {
+
+using test::TempDir;
+
+constexpr uint64_t kMiB = 1ull << 20;
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+struct Handle {
+    kv_options* o = options_new();
+    ~Handle() { options_free(o); }
+};
+
+// Files that keep every stage busy for a moment: small duplicates, quick
+// candidates, and large sparse twins for the segment or window stage.
+void buildBusyTree(const TempDir& dir) {
+    for (int i = 0; i < 40; ++i) dir.writeFile("t/s/" + std::to_string(i), "dup " + std::to_string(i % 5));
+    for (int i = 0; i < 6; ++i) dir.writeFile("t/m/" + std::to_string(i), std::string(200000, char('a' + i % 2)));
+    for (const char* name : {"t/l/a", "t/l/b", "t/l/c"}) {
+        dir.writeSparse(name, 150 * kMiB);
+        test::pwriteAt(dir / name, 150 * kMiB - 1, "!");
+    }
+}
+
+TEST(RunScan, StatusesWithoutARun) {
+    EXPECT_EQ(run_scan(nullptr, "/tmp/x"), 1);
+    Handle h;
+    EXPECT_EQ(run_scan(h.o, nullptr), 1);
+    set_mode(h.o, 1);
+    kv_progress_snapshot before{}, after{};
+    progress(h.o, &before);
+    EXPECT_EQ(run_scan(h.o, "/tmp/never-written.kvs"), 3);
+    progress(h.o, &after);
+    EXPECT_EQ(before.phase, after.phase);
+    EXPECT_FALSE(exists("/tmp/never-written.kvs"));
+}
+
+TEST(RunScan, DuplicateScanWritesAResultsFileThatOpens) {
+    TempDir dir;
+    dir.writeFile("t/a", "same");
+    dir.writeFile("t/b", "same");
+    Handle h;
+    ASSERT_EQ(add_root(h.o, (dir / "t").c_str()), 0);
+    ASSERT_EQ(add_root(h.o, (dir / "t/").c_str()), 0);  // the same root twice
+    const std::string results = dir / "last.kvs";
+    ASSERT_EQ(run_scan(h.o, results.c_str()), 0);
+    kv_progress_snapshot snap{};
+    progress(h.o, &snap);
+    EXPECT_EQ(snap.phase, 7u);
+    EXPECT_FALSE(exists(results + ".partial"));
+    kv_results* r = open_results(results.c_str(), nullptr);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->header.duplicateGroups, 1u);
+    EXPECT_EQ(r->header.overlappingRoots, 1u);
+    EXPECT_EQ(r->roots, std::vector<std::string>{dir / "t"});
+    close_results(r);
+}
+
+TEST(RunScan, CancelBeforeTheRunStopsItAndIsCleared) {
+    TempDir dir;
+    dir.writeFile("t/a", "same");
+    dir.writeFile("t/b", "same");
+    Handle h;
+    add_root(h.o, (dir / "t").c_str());
+    const std::string results = dir / "r.kvs";
+    cancel_scan(h.o);
+    EXPECT_EQ(run_scan(h.o, results.c_str()), 2);
+    EXPECT_FALSE(h.o->progress.cancel.load());
+    EXPECT_FALSE(exists(results));
+    EXPECT_FALSE(exists(results + ".partial"));
+    EXPECT_EQ(run_scan(h.o, results.c_str()), 0);
+    EXPECT_TRUE(exists(results));
+}
+
+// Watches the progress block of a run: cancels once the phase reaches
+// `cancelAt` (never when 0) and records whether the phase ever went back and
+// whether a hashing phase was left with bytes unaccounted.
+class Watcher {
+public:
+    Watcher(kv_options* o, uint32_t cancelAt) : m_o(o), m_cancelAt(cancelAt) {
+        m_thread = std::thread([this] { run(); });
+    }
+    ~Watcher() { stop(); }
+    void stop() {
+        m_stop = true;
+        if (m_thread.joinable()) m_thread.join();
+    }
+    bool wentBack() const { return m_wentBack; }
+    bool cancelled() const { return m_cancelled; }
+
+private:
+    void run() {
+        uint32_t last = 0;
+        while (!m_stop) {
+            kv_progress_snapshot s{};
+            progress(m_o, &s);
+            if (s.phase < last) m_wentBack = true;
+            last = std::max(last, s.phase);
+            if (m_cancelAt != 0 && !m_cancelled && s.phase >= m_cancelAt) {
+                cancel_scan(m_o);
+                m_cancelled = true;
+            }
+        }
+    }
+
+    kv_options* m_o;
+    uint32_t m_cancelAt;
+    std::atomic<bool> m_stop{false};
+    bool m_wentBack = false;
+    bool m_cancelled = false;
+    std::thread m_thread;
+};
+
+TEST(RunScan, CancelAtEveryStageLeavesNoFileAndTheNextRunWorks) {
+    TempDir dir;
+    buildBusyTree(dir);
+    const std::string results = dir / "r.kvs";
+    int cancels = 0;
+    for (bool sha : {false, true}) {
+        for (uint32_t phase : {1u, 2u, 3u, 4u}) {
+            Handle h;
+            add_root(h.o, (dir / "t").c_str());
+            set_use_sha256(h.o, sha);
+            set_threads(h.o, 3);
+            int32_t status = 0;
+            {
+                Watcher w(h.o, phase);
+                status = run_scan(h.o, results.c_str());
+                w.stop();
+                EXPECT_FALSE(w.wentBack()) << phase;
+                if (!w.cancelled()) continue;  // the run outran the watcher
+            }
+            ++cancels;
+            EXPECT_EQ(status, 2) << "phase " << phase << (sha ? " SHA-256" : " BLAKE3");
+            EXPECT_FALSE(exists(results));
+            EXPECT_FALSE(exists(results + ".partial"));
+            EXPECT_FALSE(h.o->progress.cancel.load());
+        }
+    }
+    EXPECT_GE(cancels, 6);
+    Handle h;
+    add_root(h.o, (dir / "t").c_str());
+    Watcher w(h.o, 0);
+    ASSERT_EQ(run_scan(h.o, results.c_str()), 0);
+    w.stop();
+    EXPECT_FALSE(w.wentBack());
+    kv_results* r = open_results(results.c_str(), nullptr);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->header.duplicateGroups, 5u + 2u + 1u);
+    close_results(r);
+}
+
+TEST(RunScan, AFailedWriteKeepsTheEarlierResults) {
+    TempDir dir;
+    dir.writeFile("t/a", "same");
+    dir.writeFile("t/b", "same");
+    Handle h;
+    add_root(h.o, (dir / "t").c_str());
+    EXPECT_EQ(run_scan(h.o, (dir / "no/such/folder.kvs").c_str()), 1);
+    kv_progress_snapshot snap{};
+    progress(h.o, &snap);
+    EXPECT_EQ(snap.phase, 6u);  // stays at writing
+    EXPECT_EQ(run_scan(h.o, (dir / "ok.kvs").c_str()), 0);
+}
+
+TEST(RunScan, DiskSpaceScanWritesItsSection) {
+    TempDir dir;
+    dir.writeFile("t/a/f", "12345");
+    dir.writeFile("t/b/g", "123");
+    Handle h;
+    set_mode(h.o, 2);
+    add_root(h.o, (dir / "t").c_str());
+    add_root(h.o, (dir / "t/a").c_str());
+    add_root(h.o, (dir / "missing").c_str());
+    const std::string results = dir / "space.kvs";
+    Watcher w(h.o, 0);
+    ASSERT_EQ(run_scan(h.o, results.c_str()), 0);
+    w.stop();
+    EXPECT_FALSE(w.wentBack());
+    kv_results* r = open_results(results.c_str(), nullptr);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->space.present);
+    EXPECT_EQ(r->header.flags, 0u);
+    EXPECT_EQ(r->header.filesScanned, 2u);
+    EXPECT_EQ(r->header.bytesScanned, 8u);
+    EXPECT_EQ(r->header.overlappingRoots, 1u);
+    EXPECT_EQ(r->header.failedPaths, 1u);
+    EXPECT_EQ(r->header.tables[kTableSpace].offset % 8, 0u);
+    for (unsigned t = 0; t < kTablePool; ++t) EXPECT_EQ(r->header.tables[t].count, 0u);
+    close_results(r);
+
+    cancel_scan(h.o);
+    EXPECT_EQ(run_scan(h.o, (dir / "cancelled.kvs").c_str()), 2);
+    EXPECT_FALSE(exists(dir / "cancelled.kvs"));
+}
+
+}  // namespace
+}  // namespace kelvaro::engine
