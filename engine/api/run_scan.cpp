@@ -83,25 +83,6 @@ int32_t duplicateScan(Options& options, std::string_view path) {
     return writeAndFinish(options.progress, path, input);
 }
 
-// The walk's records as the tree build reads them.
-struct FileView {
-    std::string_view path;
-    uint64_t size, allocated;
-    int64_t mtime;
-    uint32_t link_count;
-    bool is_repeat, dataless;
-};
-struct FolderView {
-    std::string_view path;
-    uint32_t skipped;
-    bool incomplete;
-};
-struct SkipView {
-    std::string_view path;
-    uint8_t reason;
-    bool is_folder;
-};
-
 int32_t diskSpaceScan(Options& options, std::string_view path) {
     ProgressBlock& progress = options.progress;
     progress.enterPhase(Phase::Scanning);
@@ -138,21 +119,10 @@ int32_t diskSpaceScan(Options& options, std::string_view path) {
     if (const EngineError e = finishWalk(walk); e != EngineError::None) return statusOf(e);
 
     progress.enterPhase(Phase::Analyzing);
-    std::vector<FileView> files;
-    files.reserve(walk.files.size());
-    for (const WalkFile& f : walk.files) {
-        files.push_back({f.path, f.size, f.allocated, f.mtime, f.linkCount, f.isRepeat, f.dataless});
-    }
-    std::vector<FolderView> folders;
-    folders.reserve(walk.folders.size());
-    for (const WalkFolder& f : walk.folders) folders.push_back({f.path, f.skipped, f.incomplete});
-    std::vector<SkipView> skips;
-    skips.reserve(walk.skips.size());
-    for (const WalkSkip& s : walk.skips) skips.push_back({s.path, s.reason, s.isFolder});
     space::SpaceTree tree;
     const std::optional<std::string_view> firstRoot =
         roots.empty() ? std::nullopt : std::optional<std::string_view>(roots.front());
-    if (space::buildSpaceTree(files, folders, skips, walk.excluded, walk.errors, firstRoot, tree) !=
+    if (space::buildSpaceTree(walk.files, walk.folders, walk.skips, walk.excluded, walk.errors, firstRoot, tree) !=
         space::SpaceBuildStatus::Ok) {
         return kFailed;
     }

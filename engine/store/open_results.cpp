@@ -5,6 +5,7 @@
 #include "store/file_io.h"
 #include "store/results_handle.h"
 #include "store/side_json.h"
+#include "walk/entry_rules.h"
 #include "platform/unique_fd.h"
 
 #include <climits>
@@ -22,19 +23,6 @@ namespace kelvaro::engine {
 namespace {
 
 constexpr uint64_t kMaxRootsFileBytes = 4ull << 20;
-
-// The resolved path without trailing "/", or a copy of `path` when it cannot
-// be resolved. realpath allocates, so no fixed buffer can overflow.
-std::string canonicalPathOrCopy(const std::string& path) {
-    if (path.empty()) return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return path;
-    std::string out(resolved);
-    std::free(resolved);
-    while (out.size() > 1 && out.back() == '/') out.pop_back();
-    if (out.size() > 1023) return path;
-    return out;
-}
 
 // A table of `count` records of `recordSize` bytes at `offset` lies 8-aligned
 // after the header and inside the file, without any sum overflowing.
@@ -139,10 +127,9 @@ std::unique_ptr<kv_results> openResults(const char* path, const char* rootsJson)
 
     const std::string rootsFile = sideFilePath(handle->resultsPath, "roots.json");
     if (rootsJson != nullptr) {
-        std::optional<std::vector<std::string>> roots = parseStringArray(rootsJson);
+        const std::optional<std::vector<std::string>> roots = parseStringArray(rootsJson);
         if (!roots) return nullptr;
-        for (std::string& root : *roots) root = canonicalPathOrCopy(root);
-        handle->roots = std::move(*roots);
+        handle->roots = canonicalPathList(*roots);
         writeWholeFile(rootsFile, stringArrayJson(handle->roots));
     } else {
         std::optional<std::vector<std::string>> roots;
