@@ -59,9 +59,14 @@ bool validateHeader(const uint8_t* map, uint64_t size, ResultsHeader& out) {
 std::vector<std::string> deriveRoots(const ResultsHandle& h) {
     std::string common;
     bool isSet = false;
+    // A sound file lists every member once; a damaged one that claims more
+    // is given up on rather than walked for billions of steps.
+    uint64_t budget = h.tableCount(kTableMembers);
     for (uint64_t g = 0; g < h.tableCount(kTableGroups); ++g) {
         GroupRecord group;
         h.group(g, group);
+        if (group.memberCount > budget) return {};
+        budget -= group.memberCount;
         for (uint64_t m = 0; m < group.memberCount; ++m) {
             MemberRecord member;
             uint64_t index = 0;
