@@ -1,6 +1,7 @@
 #include "duplicates/pipeline.h"
 
 #include "api/progress.h"
+#include "duplicates/folder_analysis.h"
 #include "hash/content_hash.h"
 #include "hash/hash_pool.h"
 #include "hash/segment_stage.h"
@@ -12,11 +13,6 @@
 #include <cstring>
 #include <new>
 #include <unordered_map>
-
-#if __has_include("duplicates/folder_analysis.h")
-#include "duplicates/folder_analysis.h"
-#define KELVARO_HAS_FOLDER_ANALYSIS 1
-#endif
 
 namespace kelvaro::engine {
 
@@ -373,7 +369,6 @@ EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots)
     const uint64_t now = monotonicNanos();
     scan.totals.scanTimeNs = now > start ? now - start : 0;
 
-#ifdef KELVARO_HAS_FOLDER_ANALYSIS
     if (scan.analyzeDirs) {
         FolderAnalysisLimits limits;
         limits.skips = scan.skips;
@@ -382,7 +377,6 @@ EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots)
         if (e != EngineError::None) return e;
         scan.folders = std::move(analysis);
     }
-#endif
     finish(scan);
     return EngineError::None;
 }

@@ -292,7 +292,7 @@ TEST(PipelineFolders, AnalysisRunsOnTheWalkedTree) {
     scan.analyzeDirs = true;
     const std::vector<std::string> roots = {dir / "r"};
     ASSERT_EQ(runDuplicatePipeline(scan, roots), EngineError::None);
-    if (!scan.folders.has_value()) GTEST_SKIP() << "folder analysis is not built in yet";
+    ASSERT_TRUE(scan.folders.has_value());
     EXPECT_GE(scan.folders->dirsAnalyzed, 3u);
     ASSERT_EQ(scan.folders->sets.size(), 1u);
     EXPECT_EQ(scan.folders->sets[0].members.size(), 2u);
