@@ -1,0 +1,212 @@
+#include "enginerunner.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <array>
+#include <functional>
+
+namespace kelvaro::app {
+namespace {
+
+constexpr std::uint32_t kModeDuplicates = 0;
+constexpr std::uint32_t kModeCompare = 1;
+constexpr std::uint32_t kModeDiskSpace = 2;
+
+// Frees the handle on every path out of a run.
+struct HandleOwner {
+    EngineSeam& engine;
+    kv_options* handle;
+    ~HandleOwner() { engine.optionsFree(handle); }
+};
+
+RunResult addRules(EngineSeam& e, kv_options* o, const ScanOptions& s) {
+    for (const QString& name : s.excludeNames)
+        if (e.addExcludeName(o, name.toUtf8().constData()) != 0) return KelvaroError::invalidExclude(name);
+    for (const QString& path : s.excludePaths)
+        if (e.addExcludePath(o, path.toUtf8().constData()) != 0) return KelvaroError::invalidExclude(path);
+    for (const QString& path : s.paths)
+        if (e.addRoot(o, path.toUtf8().constData()) != 0) return KelvaroError::invalidPath(path);
+    return std::nullopt;
+}
+
+RunResult applyDuplicateOptions(EngineSeam& e, kv_options* o, const ScanOptions& s) {
+    e.setMode(o, kModeDuplicates);
+    e.setMinSize(o, s.minSize);
+    if (s.maxSize != 0) e.setMaxSize(o, s.maxSize);
+    // Folder analysis always includes hidden files.
+    e.setIncludeHidden(o, s.includeHidden || s.analyzeDirs);
+    e.setAnalyzeDirs(o, s.analyzeDirs);
+    e.setFollowSymlinks(o, s.followSymlinks);
+    if (s.threads != 0) e.setThreads(o, s.threads);
+    e.setUseSha256(o, s.useSHA256);
+    e.setIgnoreBuildOutput(o, s.ignoreBuildOutput);
+    e.setSkipCredentials(o, s.skipCredentials);
+    return addRules(e, o, s);
+}
+
+RunResult applyDiskSpaceOptions(EngineSeam& e, kv_options* o, const ScanOptions& s) {
+    e.setMode(o, kModeDiskSpace);
+    e.setIncludeHidden(o, s.includeHidden);
+    if (s.threads != 0) e.setThreads(o, s.threads);
+    e.setSkipCredentials(o, s.skipCredentials);
+    return addRules(e, o, s);
+}
+
+void clearStaleCancel(LiveContext& live) {
+    QMutexLocker lock(&live.lock);
+    live.cancelRequested = false;
+}
+
+void publish(EngineSeam& e, LiveContext& live, kv_options* o) {
+    QMutexLocker lock(&live.lock);
+    live.ctx = o;
+    if (live.cancelRequested) e.cancelScan(o);
+}
+
+bool withdraw(LiveContext& live) {
+    QMutexLocker lock(&live.lock);
+    live.ctx = nullptr;
+    const bool cancelled = live.cancelRequested;
+    live.cancelRequested = false;
+    return cancelled;
+}
+
+RunResult runScanWith(EngineSeam& e, LiveContext& live, const ScanOptions& s, const QString& storePath,
+                      RunResult (*apply)(EngineSeam&, kv_options*, const ScanOptions&)) {
+    clearStaleCancel(live);
+    kv_options* o = e.optionsNew();
+    if (!o) return KelvaroError::of(KelvaroError::Kind::initFailed);
+    HandleOwner owner{e, o};
+    if (RunResult failed = apply(e, o, s)) return failed;
+    publish(e, live, o);
+    const std::int32_t status = e.runScan(o, storePath.toUtf8().constData());
+    const bool cancelled = withdraw(live);
+    switch (status) {
+    case 0: return std::nullopt;
+    case 2: return KelvaroError::of(KelvaroError::Kind::cancelled);
+    case 3: return KelvaroError::of(KelvaroError::Kind::unsupported);
+    default:
+        return KelvaroError::of(cancelled ? KelvaroError::Kind::cancelled : KelvaroError::Kind::scanFailed);
+    }
+}
+
+}  // namespace
+
+void LiveContext::requestCancel(EngineSeam& engine) {
+    QMutexLocker locker(&lock);
+    cancelRequested = true;
+    if (ctx) engine.cancelScan(ctx);
+}
+
+std::optional<ScanProgress> LiveContext::snapshotLocked(EngineSeam& engine) const {
+    if (!ctx) return std::nullopt;
+    kv_progress_snapshot record{};
+    engine.progress(ctx, &record);
+    std::array<std::uint8_t, 1024> buffer{};
+    bool tail = false;
+    std::uint64_t n = engine.progressPath(ctx, buffer.data(), buffer.size(), &tail);
+    if (n > buffer.size()) n = buffer.size();
+    ScanProgress p;
+    p.phase = ScanProgress::phaseFromRaw(record.phase).value_or(ScanProgress::Phase::idle);
+    if (n >= 1)
+        p.currentPath = QString::fromUtf8(reinterpret_cast<const char*>(buffer.data()), static_cast<qsizetype>(n));
+    p.filesFound = record.files_found;
+    p.done = record.done;
+    p.total = record.total;
+    p.bytesDone = record.bytes_done;
+    p.bytesTotal = record.bytes_total;
+    p.stalledMs = record.stalled_ms;
+    p.pathIsTail = tail;
+    return p;
+}
+
+std::optional<ScanProgress> LiveContext::snapshot(EngineSeam& engine) {
+    QMutexLocker locker(&lock);
+    return snapshotLocked(engine);
+}
+
+RunResult runDuplicateScan(EngineSeam& engine, LiveContext& live, const ScanOptions& options,
+                           const QString& storePath) {
+    return runScanWith(engine, live, options, storePath, applyDuplicateOptions);
+}
+
+RunResult runDiskSpaceScan(EngineSeam& engine, LiveContext& live, const ScanOptions& options,
+                           const QString& storePath) {
+    return runScanWith(engine, live, options, storePath, applyDiskSpaceOptions);
+}
+
+CompareOutcome runCompare(EngineSeam& e, LiveContext& live, const QString& first, const QString& second,
+                          bool includeHidden, bool followSymlinks) {
+    clearStaleCancel(live);
+    kv_options* o = e.optionsNew();
+    if (!o) return KelvaroError::of(KelvaroError::Kind::initFailed);
+    HandleOwner owner{e, o};
+    e.setMode(o, kModeCompare);
+    e.setMinSize(o, 0);
+    e.setIncludeHidden(o, includeHidden);
+    e.setFollowSymlinks(o, followSymlinks);
+    if (e.addRoot(o, first.toUtf8().constData()) != 0) return KelvaroError::invalidPath(first);
+    if (e.addRoot(o, second.toUtf8().constData()) != 0) return KelvaroError::invalidPath(second);
+    publish(e, live, o);
+    const char* answer = e.runReport(o);
+    // The text belongs to the handle: copy it before anything else.
+    const QByteArray copy = answer ? QByteArray(answer) : QByteArray();
+    const bool cancelled = withdraw(live);
+    if (!answer)
+        return KelvaroError::of(cancelled ? KelvaroError::Kind::cancelled : KelvaroError::Kind::scanFailed);
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(copy, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return KelvaroError::decodingFailed(error.error != QJsonParseError::NoError
+                                                ? error.errorString()
+                                                : QStringLiteral("the answer is not an object"));
+    return copy;
+}
+
+QStringList credentialNames(EngineSeam& engine) {
+    const char* text = engine.defaultProtectedNames();
+    if (!text) return {};
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(text), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray()) return {};
+    QStringList names;
+    for (const QJsonValue& v : doc.array()) {
+        if (!v.isString()) return {};
+        names << v.toString();
+    }
+    return names;
+}
+
+KelvaroEngine::KelvaroEngine(EngineSeam& engine) : m_engine(engine), m_live(std::make_shared<LiveContext>()) {
+    m_pool.setMaxThreadCount(2);
+    // Each run blocks its thread for the whole engine call.
+    m_pool.setStackSize(16 * 1024 * 1024);
+}
+
+KelvaroEngine::~KelvaroEngine() {
+    m_live->requestCancel(m_engine);
+    m_pool.waitForDone();
+}
+
+QFuture<RunResult> KelvaroEngine::scanDuplicates(const ScanOptions& options, const QString& storePath) {
+    return QtConcurrent::run(&m_pool, [e = &m_engine, live = m_live, options, storePath] {
+        return runDuplicateScan(*e, *live, options, storePath);
+    });
+}
+
+QFuture<RunResult> KelvaroEngine::scanDiskSpace(const ScanOptions& options, const QString& storePath) {
+    return QtConcurrent::run(&m_pool, [e = &m_engine, live = m_live, options, storePath] {
+        return runDiskSpaceScan(*e, *live, options, storePath);
+    });
+}
+
+QFuture<CompareOutcome> KelvaroEngine::compareFolders(const QString& first, const QString& second,
+                                                      bool includeHidden, bool followSymlinks) {
+    return QtConcurrent::run(&m_pool, [=, e = &m_engine, live = m_live] {
+        return runCompare(*e, *live, first, second, includeHidden, followSymlinks);
+    });
+}
+
+}  // namespace kelvaro::app

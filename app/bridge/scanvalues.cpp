@@ -1,0 +1,58 @@
+#include "scanvalues.h"
+
+#include <array>
+
+namespace kelvaro::app {
+namespace {
+
+constexpr std::array<std::pair<AppTab, const char*>, 4> kTabs{{
+    {AppTab::duplicates, "duplicates"},
+    {AppTab::compare, "compare"},
+    {AppTab::diskSpace, "diskSpace"},
+    {AppTab::results, "results"},
+}};
+
+}  // namespace
+
+std::optional<ScanProgress::Phase> ScanProgress::phaseFromRaw(std::uint32_t raw) {
+    if (raw > static_cast<std::uint32_t>(Phase::done)) return std::nullopt;
+    return static_cast<Phase>(raw);
+}
+
+std::optional<double> ScanProgress::fraction() const {
+    if (phase != Phase::quickHashing && phase != Phase::fullHashing) return std::nullopt;
+    double f = 0;
+    if (bytesTotal > 0) f = static_cast<double>(bytesDone) / static_cast<double>(bytesTotal);
+    else if (total > 0) f = static_cast<double>(done) / static_cast<double>(total);
+    else return std::nullopt;
+    return f > 1.0 ? 1.0 : f;
+}
+
+QString appTabRaw(AppTab tab) {
+    for (const auto& [t, raw] : kTabs)
+        if (t == tab) return QString::fromLatin1(raw);
+    return {};
+}
+
+std::optional<AppTab> appTabFromRaw(const QString& raw) {
+    for (const auto& [t, text] : kTabs)
+        if (raw == QLatin1String(text)) return t;
+    return std::nullopt;
+}
+
+QString KelvaroError::message() const {
+    switch (kind) {
+    case Kind::invalidPath: return QStringLiteral("Could not add ") + payload + QStringLiteral(" to the scan.");
+    case Kind::invalidExclude:
+        return QStringLiteral("Could not use the Never Scan rule “") + payload +
+               QStringLiteral("”: use a single file or folder name, or an absolute path.");
+    case Kind::decodingFailed: return QStringLiteral("Could not read the scan result: ") + payload;
+    case Kind::initFailed: return QStringLiteral("Could not start the scanner.");
+    case Kind::scanFailed: return QStringLiteral("Could not complete the scan.");
+    case Kind::cancelled: return QStringLiteral("Scan cancelled.");
+    case Kind::unsupported: return QStringLiteral("The scanner does not support this operation.");
+    }
+    return {};
+}
+
+}  // namespace kelvaro::app

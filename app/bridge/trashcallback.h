@@ -1,0 +1,26 @@
+// The function the engine calls to move paths to the Trash.
+#pragma once
+
+#include <QByteArray>
+
+#include <cstdint>
+
+namespace kelvaro::app {
+
+// The engine's trash_callback: moves every non-null path to the Trash
+// through the kit's Trash (never QFile::moveToTrash directly), one at a
+// time, blocking. Returns 0 when every path went, -1 otherwise (also for a
+// null `paths`). On failure the first failure's message goes into `error`,
+// cut to `capacity - 1` bytes at a UTF-8 character boundary and
+// NUL-terminated; a null buffer or a capacity below 1 is left alone. A path
+// that is already gone counts as a failure here; the engine's retry decides
+// what a vanished path means. Any thread; keeps no state.
+std::int32_t recycleForEngine(void* context, const char* const* paths, std::int64_t count, char* error,
+                              std::int64_t capacity);
+
+// Copies `text` into `buffer` (capacity bytes including the NUL), cut at the
+// last UTF-8 character boundary that fits. Does nothing for a null buffer or
+// a capacity below 1.
+void copyUtf8Cut(const QByteArray& text, char* buffer, std::int64_t capacity);
+
+}  // namespace kelvaro::app

@@ -1,0 +1,282 @@
+// The engine runner against a fake engine: setter order, error mapping,
+// progress snapshots and cancel at every moment of a run.
+#include "enginerunner.h"
+
+#include <QCoreApplication>
+#include <QSemaphore>
+#include <QTest>
+
+#include <atomic>
+#include <functional>
+
+using namespace kelvaro::app;
+using Kind = KelvaroError::Kind;
+
+namespace {
+
+// Records every call as text; answers as the test sets it up.
+class FakeEngine final : public EngineSeam {
+public:
+    QStringList calls;
+    kv_options* handle = reinterpret_cast<kv_options*>(0x1000);
+    bool failNew = false;
+    QString refuse;  // a rule or root that add_* refuses
+    std::int32_t status = 0;
+    const char* report = "{}";
+    const char* protectedNames = "[\"id_rsa\",\".ssh\"]";
+    std::atomic<bool> cancelled{false};
+    std::function<void()> duringRun;   // runs inside run_scan / run_report
+    std::function<void()> onAddRoot;  // runs inside add_root
+    kv_progress_snapshot record{};
+    QByteArray path;
+    bool tail = false;
+
+    kv_options* optionsNew() override {
+        calls << QStringLiteral("new");
+        return failNew ? nullptr : handle;
+    }
+    void optionsFree(kv_options*) override { calls << QStringLiteral("free"); }
+    void setMode(kv_options*, std::uint32_t v) override { calls << QStringLiteral("mode %1").arg(v); }
+    void setMinSize(kv_options*, std::uint64_t v) override { calls << QStringLiteral("min %1").arg(v); }
+    void setMaxSize(kv_options*, std::uint64_t v) override { calls << QStringLiteral("max %1").arg(v); }
+    void setIncludeHidden(kv_options*, bool v) override { calls << QStringLiteral("hidden %1").arg(v); }
+    void setFollowSymlinks(kv_options*, bool v) override { calls << QStringLiteral("links %1").arg(v); }
+    void setThreads(kv_options*, std::uint32_t v) override { calls << QStringLiteral("threads %1").arg(v); }
+    void setUseSha256(kv_options*, bool v) override { calls << QStringLiteral("sha %1").arg(v); }
+    void setAnalyzeDirs(kv_options*, bool v) override { calls << QStringLiteral("dirs %1").arg(v); }
+    void setIgnoreBuildOutput(kv_options*, bool v) override { calls << QStringLiteral("build %1").arg(v); }
+    void setSkipCredentials(kv_options*, bool v) override { calls << QStringLiteral("creds %1").arg(v); }
+    std::int32_t add(const char* what, const char* v) {
+        calls << QLatin1String(what) + u' ' + QString::fromUtf8(v);
+        return refuse == QString::fromUtf8(v) ? -1 : 0;
+    }
+    std::int32_t addRoot(kv_options*, const char* p) override {
+        if (onAddRoot) onAddRoot();
+        return add("root", p);
+    }
+    std::int32_t addExcludeName(kv_options*, const char* n) override { return add("xname", n); }
+    std::int32_t addExcludePath(kv_options*, const char* p) override { return add("xpath", p); }
+    void cancelScan(kv_options*) override { cancelled = true; }
+    void progress(kv_options*, kv_progress_snapshot* s) override { *s = record; }
+    std::uint64_t progressPath(kv_options*, std::uint8_t* b, std::uint64_t c, bool* t) override {
+        const auto n = std::min<std::uint64_t>(c, static_cast<std::uint64_t>(path.size()));
+        std::memcpy(b, path.constData(), n);
+        *t = tail;
+        return n;
+    }
+    std::int32_t runScan(kv_options*, const char* p) override {
+        calls << QStringLiteral("run ") + QString::fromUtf8(p);
+        if (duringRun) duringRun();
+        return cancelled ? 2 : status;
+    }
+    const char* runReport(kv_options*) override {
+        calls << QStringLiteral("report");
+        if (duringRun) duringRun();
+        return cancelled ? nullptr : report;
+    }
+    const char* defaultProtectedNames() override { return protectedNames; }
+};
+
+ScanOptions fullOptions() {
+    ScanOptions o;
+    o.paths = {QStringLiteral("/a"), QStringLiteral("/b")};
+    o.minSize = 5;
+    o.maxSize = 900;
+    o.includeHidden = false;
+    o.followSymlinks = true;
+    o.threads = 3;
+    o.useSHA256 = true;
+    o.ignoreBuildOutput = true;
+    o.skipCredentials = true;
+    o.analyzeDirs = true;
+    o.excludeNames = {QStringLiteral("node_modules")};
+    o.excludePaths = {QStringLiteral("/a/tmp")};
+    return o;
+}
+
+}  // namespace
+
+class BridgeRunnerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void duplicateSettingsInOrder() {
+        FakeEngine e;
+        LiveContext live;
+        QVERIFY(!runDuplicateScan(e, live, fullOptions(), QStringLiteral("/s/last.kvs")));
+        QCOMPARE(e.calls, (QStringList{"new", "mode 0", "min 5", "max 900", "hidden 1", "dirs 1", "links 1",
+                                       "threads 3", "sha 1", "build 1", "creds 1", "xname node_modules",
+                                       "xpath /a/tmp", "root /a", "root /b", "run /s/last.kvs", "free"}));
+        QVERIFY(live.ctx == nullptr);
+    }
+
+    void zeroLimitsAreLeftToTheEngine() {
+        FakeEngine e;
+        LiveContext live;
+        ScanOptions o;
+        o.paths = {QStringLiteral("/a")};
+        QVERIFY(!runDuplicateScan(e, live, o, QStringLiteral("/s")));
+        QCOMPARE(e.calls, (QStringList{"new", "mode 0", "min 0", "hidden 0", "dirs 0", "links 0", "sha 0",
+                                       "build 0", "creds 0", "root /a", "run /s", "free"}));
+    }
+
+    void diskSpaceSettingsInOrder() {
+        FakeEngine e;
+        LiveContext live;
+        QVERIFY(!runDiskSpaceScan(e, live, fullOptions(), QStringLiteral("/s/space.kvs")));
+        QCOMPARE(e.calls, (QStringList{"new", "mode 2", "hidden 0", "threads 3", "creds 1", "xname node_modules",
+                                       "xpath /a/tmp", "root /a", "root /b", "run /s/space.kvs", "free"}));
+    }
+
+    void refusedRulesStopBeforeTheRun_data() {
+        QTest::addColumn<QString>("refuse");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("name") << "node_modules" << int(Kind::invalidExclude);
+        QTest::newRow("path") << "/a/tmp" << int(Kind::invalidExclude);
+        QTest::newRow("root") << "/b" << int(Kind::invalidPath);
+    }
+
+    void refusedRulesStopBeforeTheRun() {
+        QFETCH(QString, refuse);
+        QFETCH(int, kind);
+        FakeEngine e;
+        e.refuse = refuse;
+        LiveContext live;
+        const RunResult r = runDuplicateScan(e, live, fullOptions(), QStringLiteral("/s"));
+        QVERIFY(r);
+        QCOMPARE(int(r->kind), kind);
+        QCOMPARE(r->payload, refuse);
+        QVERIFY(!e.calls.join(u',').contains(QStringLiteral("run ")));
+        QCOMPARE(e.calls.last(), QStringLiteral("free"));
+    }
+
+    void noHandleIsInitFailed() {
+        FakeEngine e;
+        e.failNew = true;
+        LiveContext live;
+        QCOMPARE(runDuplicateScan(e, live, fullOptions(), QStringLiteral("/s"))->kind, Kind::initFailed);
+        QCOMPARE(e.calls, QStringList{"new"});
+    }
+
+    void statusMapping_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("cancelDuringRun");
+        QTest::addColumn<int>("expected");  // -1: success
+        QTest::newRow("ok") << 0 << false << -1;
+        QTest::newRow("cancelled") << 2 << false << int(Kind::cancelled);
+        QTest::newRow("unsupported") << 3 << false << int(Kind::unsupported);
+        QTest::newRow("failed") << 1 << false << int(Kind::scanFailed);
+        QTest::newRow("failed after a cancel") << 1 << true << int(Kind::cancelled);
+    }
+
+    void statusMapping() {
+        QFETCH(int, status);
+        QFETCH(bool, cancelDuringRun);
+        QFETCH(int, expected);
+        FakeEngine e;
+        e.status = status;
+        LiveContext live;
+        // A cancel that lands just as the engine returns its own failure.
+        if (cancelDuringRun) e.duringRun = [&] { QMutexLocker l(&live.lock); live.cancelRequested = true; };
+        const RunResult r = runDuplicateScan(e, live, fullOptions(), QStringLiteral("/s"));
+        if (expected < 0) QVERIFY(!r);
+        else QCOMPARE(int(r->kind), expected);
+        QVERIFY(!live.cancelRequested);
+    }
+
+    void cancelBeforeTheHandleIsPublished() {
+        FakeEngine e;
+        LiveContext live;
+        e.onAddRoot = [&] { live.requestCancel(e); };  // no handle in ctx yet
+        const RunResult r = runDuplicateScan(e, live, fullOptions(), QStringLiteral("/s"));
+        QVERIFY(e.cancelled);
+        QCOMPARE(r->kind, Kind::cancelled);
+    }
+
+    void lateCancelDoesNotStopTheNextRun() {
+        FakeEngine e;
+        LiveContext live;
+        QVERIFY(!runDuplicateScan(e, live, fullOptions(), QStringLiteral("/s")));
+        live.requestCancel(e);  // after the run ended
+        QVERIFY(!e.cancelled);
+        QVERIFY(!runDuplicateScan(e, live, fullOptions(), QStringLiteral("/s")));
+        QVERIFY(!e.cancelled);
+    }
+
+    void cancelAndProgressWhileRunning() {
+        FakeEngine e;
+        e.record.phase = 4;
+        e.record.files_found = 10;
+        e.record.bytes_done = 50;
+        e.record.bytes_total = 100;
+        e.path = QByteArray("/a/file-\xff.txt");
+        e.tail = true;
+        QSemaphore started;
+        QSemaphore release;
+        e.duringRun = [&] {
+            started.release();
+            release.acquire();
+        };
+        KelvaroEngine engine(e);
+        QVERIFY(!engine.live()->snapshot(e));
+        QFuture<RunResult> run = engine.scanDuplicates(fullOptions(), QStringLiteral("/s"));
+        QVERIFY(started.tryAcquire(1, 10000));
+        const std::optional<ScanProgress> p = engine.live()->snapshot(e);
+        QVERIFY(p);
+        QCOMPARE(p->phase, ScanProgress::Phase::fullHashing);
+        QCOMPARE(p->filesFound, 10u);
+        QCOMPARE(*p->fraction(), 0.5);
+        QCOMPARE(*p->currentPath, QStringLiteral("/a/file-\uFFFD.txt"));
+        QVERIFY(p->pathIsTail);
+        engine.live()->requestCancel(e);
+        QVERIFY(e.cancelled);
+        release.release();
+        run.waitForFinished();
+        QCOMPARE(run.result()->kind, Kind::cancelled);
+        QVERIFY(!engine.live()->snapshot(e));
+    }
+
+    void unknownPhaseReadsAsIdle() {
+        FakeEngine e;
+        LiveContext live;
+        e.record.phase = 9;
+        live.ctx = e.handle;
+        const auto p = live.snapshot(e);
+        QCOMPARE(p->phase, ScanProgress::Phase::idle);
+        QVERIFY(!p->currentPath);
+        live.ctx = nullptr;
+    }
+
+    void compare() {
+        FakeEngine e;
+        LiveContext live;
+        e.report = R"({"only_in_a": []})";
+        const CompareOutcome ok = runCompare(e, live, QStringLiteral("/x"), QStringLiteral("/y"), true, false);
+        QCOMPARE(std::get<QByteArray>(ok), QByteArray(R"({"only_in_a": []})"));
+        QCOMPARE(e.calls, (QStringList{"new", "mode 1", "min 0", "hidden 1", "links 0", "root /x", "root /y",
+                                       "report", "free"}));
+        e.report = "{broken";
+        const CompareOutcome bad = runCompare(e, live, QStringLiteral("/x"), QStringLiteral("/y"), false, false);
+        QCOMPARE(std::get<KelvaroError>(bad).kind, Kind::decodingFailed);
+        e.report = nullptr;
+        QCOMPARE(std::get<KelvaroError>(runCompare(e, live, "/x", "/y", false, false)).kind, Kind::scanFailed);
+    }
+
+    void credentialList() {
+        FakeEngine e;
+        QCOMPARE(credentialNames(e), (QStringList{"id_rsa", ".ssh"}));
+        e.protectedNames = "[1, 2]";
+        QCOMPARE(credentialNames(e), QStringList());
+        e.protectedNames = "not json";
+        QCOMPARE(credentialNames(e), QStringList());
+        QVERIFY(!credentialNames().isEmpty());  // the real engine's list
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    BridgeRunnerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bridge_runner.moc"

@@ -1,0 +1,190 @@
+// Scan values, error texts, the Trash callback and the results-store
+// locations with their bookmarks.
+#include "scanvalues.h"
+#include "storelocations.h"
+#include "trashcallback.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+
+using namespace kelvaro::app;
+using Phase = ScanProgress::Phase;
+
+Q_DECLARE_METATYPE(Phase)
+
+class BridgeValuesTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("cache"))));
+    }
+
+    void fraction_data() {
+        QTest::addColumn<Phase>("phase");
+        QTest::addColumn<quint64>("done");
+        QTest::addColumn<quint64>("total");
+        QTest::addColumn<quint64>("bytesDone");
+        QTest::addColumn<quint64>("bytesTotal");
+        QTest::addColumn<double>("expected");  // -1: absent
+        QTest::newRow("scanning has none") << Phase::scanning << 5ull << 10ull << 5ull << 10ull << -1.0;
+        QTest::newRow("bytes first") << Phase::fullHashing << 1ull << 4ull << 3ull << 4ull << 0.75;
+        QTest::newRow("items without bytes") << Phase::quickHashing << 1ull << 4ull << 0ull << 0ull << 0.25;
+        QTest::newRow("nothing planned") << Phase::fullHashing << 0ull << 0ull << 0ull << 0ull << -1.0;
+        QTest::newRow("over one is one") << Phase::fullHashing << 0ull << 0ull << 9ull << 4ull << 1.0;
+    }
+
+    void fraction() {
+        QFETCH(Phase, phase);
+        QFETCH(quint64, done);
+        QFETCH(quint64, total);
+        QFETCH(quint64, bytesDone);
+        QFETCH(quint64, bytesTotal);
+        QFETCH(double, expected);
+        ScanProgress p;
+        p.phase = phase;
+        p.done = done;
+        p.total = total;
+        p.bytesDone = bytesDone;
+        p.bytesTotal = bytesTotal;
+        if (expected < 0) QVERIFY(!p.fraction());
+        else QCOMPARE(*p.fraction(), expected);
+    }
+
+    void snapshotsAndEnumerations() {
+        ScanProgress a;
+        ScanProgress b;
+        QVERIFY(a == b);
+        b.pathIsTail = true;
+        QVERIFY(!(a == b));
+        QVERIFY(!ScanProgress::phaseFromRaw(8));
+        QCOMPARE(*ScanProgress::phaseFromRaw(7), Phase::done);
+        QVERIFY(!appTabFromRaw(QStringLiteral("Results")));
+        QCOMPARE(*appTabFromRaw(QStringLiteral("diskSpace")), AppTab::diskSpace);
+        QCOMPARE(appTabRaw(AppTab::results), QStringLiteral("results"));
+    }
+
+    void errorTexts() {
+        QCOMPARE(KelvaroError::invalidPath(QStringLiteral("/x")).message(), QStringLiteral("Could not add /x to the scan."));
+        QCOMPARE(KelvaroError::invalidExclude(QStringLiteral("a/b")).message(),
+                 QStringLiteral("Could not use the Never Scan rule “a/b”: use a single file or folder name, or an absolute path."));
+        QCOMPARE(KelvaroError::decodingFailed(QStringLiteral("bad")).message(),
+                 QStringLiteral("Could not read the scan result: bad"));
+        QCOMPARE(KelvaroError::of(KelvaroError::Kind::initFailed).message(), QStringLiteral("Could not start the scanner."));
+        QCOMPARE(KelvaroError::of(KelvaroError::Kind::scanFailed).message(), QStringLiteral("Could not complete the scan."));
+        QCOMPARE(KelvaroError::of(KelvaroError::Kind::cancelled).message(), QStringLiteral("Scan cancelled."));
+        QCOMPARE(KelvaroError::of(KelvaroError::Kind::unsupported).message(),
+                 QStringLiteral("The scanner does not support this operation."));
+    }
+
+    void utf8Cut_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("fits") << QByteArray("abc") << 8 << QByteArray("abc");
+        QTest::newRow("cut ascii") << QByteArray("abcdef") << 4 << QByteArray("abc");
+        QTest::newRow("only the NUL") << QByteArray("abc") << 1 << QByteArray("");
+        // "é" is two bytes: a cut through it drops it whole.
+        QTest::newRow("cut through two bytes") << QByteArray("ab\xc3\xa9") << 4 << QByteArray("ab");
+        QTest::newRow("cut after two bytes") << QByteArray("ab\xc3\xa9z") << 5 << QByteArray("ab\xc3\xa9");
+        QTest::newRow("cut through four bytes") << QByteArray("a\xf0\x9f\x98\x80") << 4 << QByteArray("a");
+    }
+
+    void utf8Cut() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, capacity);
+        QFETCH(QByteArray, expected);
+        char buffer[16];
+        std::memset(buffer, 'X', sizeof buffer);
+        copyUtf8Cut(text, buffer, capacity);
+        QCOMPARE(QByteArray(buffer), expected);
+    }
+
+    void trashCallback() {
+        const QString a = m_dir.filePath(QStringLiteral("t/a.txt"));
+        const QString b = m_dir.filePath(QStringLiteral("t/b.txt"));
+        QDir().mkpath(m_dir.filePath(QStringLiteral("t")));
+        for (const QString& p : {a, b}) {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QByteArray pa = QFile::encodeName(a);
+        const QByteArray pb = QFile::encodeName(b);
+        const char* paths[] = {pa.constData(), nullptr, pb.constData()};
+        char error[512] = "untouched";
+        QCOMPARE(recycleForEngine(nullptr, paths, 3, error, sizeof error), 0);
+        QCOMPARE(QByteArray(error), QByteArray("untouched"));
+        QVERIFY(!QFile::exists(a) && !QFile::exists(b));
+        QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("data/Trash/info/a.txt.trashinfo"))));
+
+        QCOMPARE(recycleForEngine(nullptr, nullptr, 1, error, sizeof error), -1);
+        const char* gone[] = {pa.constData()};
+        QCOMPARE(recycleForEngine(nullptr, gone, 1, error, sizeof error), -1);
+        QVERIFY(std::strlen(error) > 0);
+        char one[1] = {'X'};
+        QCOMPARE(recycleForEngine(nullptr, gone, 1, one, 1), -1);
+        QCOMPARE(one[0], '\0');
+        QCOMPARE(recycleForEngine(nullptr, gone, 1, nullptr, 512), -1);
+    }
+
+    void storeLocations() {
+        const QString store = resultsStorePath();
+        QVERIFY(store.startsWith(m_dir.filePath(QStringLiteral("cache"))));
+        QVERIFY(store.endsWith(QStringLiteral("/scans/last.kvs")));
+        QVERIFY(QFileInfo(store).dir().exists());
+        QCOMPARE(QFileInfo(spaceStorePath()).dir(), QFileInfo(store).dir());
+        QVERIFY(spaceStorePath().endsWith(QStringLiteral("/scans/space.kvs")));
+        QCOMPARE(bookmarksPath(QStringLiteral("/c/scans/last.kvs")), QStringLiteral("/c/scans/last.bookmarks.json"));
+        QCOMPARE(bookmarksPath(QStringLiteral("/c/scans/space.kvs")), QStringLiteral("/c/scans/space.bookmarks.json"));
+    }
+
+    void bookmarks() {
+        const QString store = m_dir.filePath(QStringLiteral("b/last.kvs"));
+        QDir().mkpath(m_dir.filePath(QStringLiteral("b")));
+        QCOMPARE(ScopedRoots::loadBookmarks(store).folders, QStringList());
+        QVERIFY(!ScopedRoots::loadBookmarks(store).stale);
+
+        ScopedRoots::saveBookmarks({}, store);
+        QFile file(bookmarksPath(store));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[]"));
+        file.close();
+
+        QStringList folders;
+        for (const char* name : {"one", "two", "three"}) {
+            folders << m_dir.filePath(QStringLiteral("b/") + QLatin1String(name));
+            QDir().mkpath(folders.last());
+        }
+        ScopedRoots::saveBookmarks(folders, store);
+        QDir(folders[1]).removeRecursively();
+        QCOMPARE(ScopedRoots::loadBookmarks(store).folders, (QStringList{folders[0], folders[2]}));
+
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[\"not base64!\"]");
+        file.close();
+        QCOMPARE(ScopedRoots::loadBookmarks(store).folders, QStringList());
+
+        ScopedRoots roots;
+        roots.hold({folders[0], folders[0], folders[2]});
+        roots.hold({folders[0]});
+        QCOMPARE(roots.urls(), QStringList{folders[0]});
+        roots.releaseAll();
+        QVERIFY(roots.urls().isEmpty());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    BridgeValuesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bridge_values.moc"
