@@ -1,0 +1,115 @@
+// Engine answers decode strictly where they must and leniently where they
+// may: the overview, the delete report and the removed count.
+#include "answercodec.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using namespace kelvaro::app;
+
+namespace {
+
+const char* const kRequired = R"("roots": ["/a", "/b"], "generated_at": 1700000000500,
+    "files_scanned": 10, "bytes_scanned": 2000, "duplicate_groups": 2, "duplicate_files": 3,
+    "space_savings": 700, "scan_time_ns": 99, "excluded_entries": 1, "failed_paths": 0)";
+
+QString overviewWith(const QString& extra) {
+    return QStringLiteral("{") + QLatin1String(kRequired) + extra + QStringLiteral("}");
+}
+
+}  // namespace
+
+class BridgeAnswersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void snakeCaseKeys() {
+        QCOMPARE(snakeCase(QStringLiteral("minBytes")), QStringLiteral("min_bytes"));
+        QCOMPARE(snakeCase(QStringLiteral("deleteOnlyUnder")), QStringLiteral("delete_only_under"));
+        QCOMPARE(snakeCase(QStringLiteral("needsRescan")), QStringLiteral("needs_rescan"));
+        QCOMPARE(snakeCase(QStringLiteral("roots")), QStringLiteral("roots"));
+    }
+
+    void answersAreCopiedWithReplacement() {
+        QCOMPARE(takeAnswer("{\"a\":\"x\xff\"}"), QStringLiteral("{\"a\":\"x\uFFFD\"}"));
+        QVERIFY(takeAnswer(nullptr).isNull());
+    }
+
+    void overviewWithRequiredKeysOnly() {
+        const ScanOverview o = decodeScanOverview(overviewWith(QString()));
+        QCOMPARE(o.roots, (QStringList{"/a", "/b"}));
+        QCOMPARE(o.generatedAt.toMSecsSinceEpoch(), 1700000000500LL);
+        QCOMPARE(o.spaceSavings, 700u);
+        QVERIFY(!o.hasDirectories);
+        QCOMPARE(o.dirsAnalyzed, 0u);
+        QCOMPARE(o.reclaimable, 0u);
+    }
+
+    void overviewOptionalKeys() {
+        const ScanOverview o = decodeScanOverview(overviewWith(QStringLiteral(
+            R"(, "has_directories": true, "dirs_analyzed": 5, "reclaimable": null,
+               "overlapping_roots": [], "clone_hash_skips": 4, "something_new": {"x": 1})")));
+        QVERIFY(o.hasDirectories);
+        QCOMPARE(o.dirsAnalyzed, 5u);
+        QCOMPARE(o.reclaimable, 0u);
+        QVERIFY(!decodeScanOverview(overviewWith(QStringLiteral(R"(, "has_directories": null)"))).hasDirectories);
+        QCOMPARE(decodeScanOverview(overviewWith(QString()).replace("1700000000500", "0")).generatedAt,
+                 QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));
+    }
+
+    void overviewFailures_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("malformed") << QStringLiteral("{\"roots\": [");
+        QTest::newRow("not an object") << QStringLiteral("[1]");
+        QTest::newRow("missing counter") << overviewWith(QString()).replace(QStringLiteral("\"failed_paths\": 0"),
+                                                                              QStringLiteral("\"other\": 0"));
+        QTest::newRow("negative counter") << overviewWith(QString()).replace(QStringLiteral("\"files_scanned\": 10"),
+                                                                               QStringLiteral("\"files_scanned\": -1"));
+        QTest::newRow("fractional counter") << overviewWith(QString()).replace(
+            QStringLiteral("\"files_scanned\": 10"), QStringLiteral("\"files_scanned\": 1.5"));
+        QTest::newRow("counter as text") << overviewWith(QString()).replace(
+            QStringLiteral("\"files_scanned\": 10"), QStringLiteral("\"files_scanned\": \"10\""));
+        QTest::newRow("root not text") << overviewWith(QString()).replace(QStringLiteral("\"/b\""), QStringLiteral("7"));
+        QTest::newRow("optional of wrong type") << overviewWith(QStringLiteral(R"(, "has_directories": 1)"));
+    }
+
+    void overviewFailures() {
+        QFETCH(QString, text);
+        QVERIFY_THROWS_EXCEPTION(DecodeError, decodeScanOverview(text));
+    }
+
+    void deleteReport() {
+        const DeleteReport d = decodeDeleteReport(QStringLiteral(
+            R"({"deleted": 4, "freed_bytes": 4096, "skipped_changed": 1, "failed_count": 3,
+                "failed": [["/a/x", "Permission denied"], ["/a/y"]], "cancelled": false, "needs_rescan": true})"));
+        QCOMPARE(d.deleted, 4u);
+        QCOMPARE(d.failedCount, 3u);
+        QCOMPARE(d.failed.size(), 1);
+        QCOMPARE(d.failed[0].first, QStringLiteral("/a/x"));
+        QCOMPARE(d.failed[0].second, QStringLiteral("Permission denied"));
+        QVERIFY(d.needsRescan);
+
+        const DeleteReport empty = decodeDeleteReport(QStringLiteral(
+            R"({"deleted": 0, "freed_bytes": 0, "skipped_changed": 0, "failed_count": 3,
+                "failed": [], "cancelled": true, "needs_rescan": false})"));
+        QCOMPARE(empty.failedCount, 3u);
+        QVERIFY(empty.failed.isEmpty());
+        QVERIFY(empty.cancelled);
+        QVERIFY_THROWS_EXCEPTION(DecodeError, decodeDeleteReport(QStringLiteral(
+            R"({"deleted": 0, "freed_bytes": 0, "skipped_changed": 0, "failed_count": 0, "failed": []})")));
+    }
+
+    void removedStatus() {
+        QCOMPARE(decodeRemovedStatus(QStringLiteral(R"({"count": 3, "needs_rescan": false, "x": 1})")),
+                 (RemovedStatus{3, false}));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, decodeRemovedStatus(QStringLiteral(R"({"count": 3})")));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    BridgeAnswersTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bridge_answers.moc"
