@@ -10,8 +10,8 @@ namespace orvia {
 
 // A spring moves a value from 0 to 1 like a unit mass on a spring of
 // stiffness (2π / response)² with damping 4π·dampingFraction / response,
-// starting at rest: the curve SwiftUI draws for
-// `.spring(response:dampingFraction:blendDuration:)`. A damping fraction
+// starting at rest: the usual (response, damping fraction, blend duration)
+// spring of desktop toolkits. A damping fraction
 // under 1 overshoots and rings, 1 is critically damped, above 1 creeps.
 //
 // QML animations take a spring as a duration plus an Easing.BezierSpline:
