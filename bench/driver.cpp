@@ -13,21 +13,23 @@
 //   driver dupcount sets|rdfind FILE (a peer's listing, hard links folded)
 #include "kelvaro/engine.h"
 
+#include <atomic>
 #include <chrono>
-#include <fstream>
-#include <map>
-#include <set>
-#include <sys/stat.h>
-#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,54 @@ using OpenResults = kv_results* (*)(const char*, const char*);
 using CloseResults = void (*)(kv_results*);
 using Query = const char* (*)(kv_results*, const char*);
 
+// Seconds spent in each phase the scan published, read from its progress
+// every 20 ms: "scan 0.41 group 0.01 quick 0.05 full 0.62 write 0.02".
+class PhaseClock {
+public:
+    explicit PhaseClock(kv_options* o) : m_options(o), m_thread([this] { poll(); }) {}
+    ~PhaseClock() { stop(); }
+
+    std::string stop() {
+        if (m_thread.joinable()) {
+            m_stop.store(true, std::memory_order_relaxed);
+            m_thread.join();
+            note(7);
+        }
+        static const char* const kNames[8] = {"idle", "scan", "group", "quick", "full", "analyze", "write", "done"};
+        std::string text;
+        char buf[64];
+        for (uint32_t p = 1; p < 7; ++p) {
+            if (m_seconds[p] == 0.0) continue;
+            std::snprintf(buf, sizeof buf, "%s%s %.3f", text.empty() ? "" : " ", kNames[p], m_seconds[p]);
+            text += buf;
+        }
+        return text;
+    }
+
+private:
+    void note(uint32_t phase) {
+        const auto now = std::chrono::steady_clock::now();
+        if (m_phase < 8) m_seconds[m_phase] += std::chrono::duration<double>(now - m_since).count();
+        m_phase = phase;
+        m_since = now;
+    }
+    void poll() {
+        while (!m_stop.load(std::memory_order_relaxed)) {
+            kv_progress_snapshot snap{};
+            progress(m_options, &snap);
+            if (snap.phase != m_phase && snap.phase < 8) note(snap.phase);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    kv_options* m_options;
+    std::atomic<bool> m_stop{false};
+    uint32_t m_phase = 1;
+    std::chrono::steady_clock::time_point m_since = std::chrono::steady_clock::now();
+    double m_seconds[8] = {};
+    std::thread m_thread;
+};
+
 int doScan(char** a, std::string& detail) {
     auto runScan = lookup<RunScan>("run_scan");
     if (runScan == nullptr) {
@@ -54,10 +104,12 @@ int doScan(char** a, std::string& detail) {
     set_analyze_dirs(o, std::atoi(a[1]) != 0);
     set_threads(o, uint32_t(std::atoi(a[2])));
     add_root(o, a[3]);
+    PhaseClock clock(o);
     const int32_t status = runScan(o, a[4]);
+    const std::string phases = clock.stop();
     kv_progress_snapshot snap{};
     progress(o, &snap);
-    detail = "files " + std::to_string(snap.files_found);
+    detail = "files " + std::to_string(snap.files_found) + "; " + phases;
     options_free(o);
     return status;
 }
