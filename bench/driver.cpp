@@ -156,24 +156,22 @@ int doOpen(char** a, std::string& detail) {
     return 0;
 }
 
-// A plain unsigned field from a flat JSON object ("key":123).
-uint64_t jsonNumber(const std::string& json, const std::string& key) {
-    const size_t at = json.find("\"" + key + "\":");
-    return at == std::string::npos ? 0 : std::strtoull(json.c_str() + at + key.size() + 3, nullptr, 10);
-}
-
+// The duplicate groups and wasted bytes from the results file's header
+// (duplicate_groups at byte 56, space_savings at byte 72, little-endian), so
+// the count needs nothing beyond the file the scan wrote.
 int overview(const char* results) {
-    auto open = lookup<OpenResults>("open_results");
-    auto close = lookup<CloseResults>("close_results");
-    auto scanOverview = lookup<const char* (*)(kv_results*)>("scan_overview");
-    if (open == nullptr || scanOverview == nullptr) return 3;
-    kv_results* r = open(results, nullptr);
-    if (r == nullptr) return 1;
-    const char* text = scanOverview(r);
-    const std::string json = text ? text : "";
-    close(r);
-    std::printf("%llu\t%llu\n", (unsigned long long)jsonNumber(json, "duplicate_groups"),
-                (unsigned long long)jsonNumber(json, "space_savings"));
+    std::ifstream in(results, std::ios::binary);
+    unsigned char header[80] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || std::memcmp(header, "KVSTORE1", 8) != 0) {
+        std::fprintf(stderr, "driver: %s is not a results file\n", results);
+        return 1;
+    }
+    auto u64At = [&](size_t at) {
+        uint64_t v = 0;
+        for (int i = 7; i >= 0; --i) v = (v << 8) | header[at + size_t(i)];
+        return v;
+    };
+    std::printf("%llu\t%llu\n", (unsigned long long)u64At(56), (unsigned long long)u64At(72));
     return 0;
 }
 
