@@ -2,27 +2,19 @@
 // results file (mode 1 folder compare, mode 0 duplicates report).
 #include "api/boundary.h"
 #include "api/options.h"
+#include "api/run_common.h"
 #include "compare/compare_report.h"
 #include "compare/tree_comparison.h"
+#include "duplicates/duplicates_report.h"
+#include "duplicates/pipeline.h"
 
+#include <ctime>
 #include <new>
 #include <string>
 
 namespace kelvaro::engine {
 
 namespace {
-
-// Clears the cancel flag when a run that started ends, however it ends.
-class CancelReset {
-public:
-    explicit CancelReset(ProgressBlock& block) : m_block(block) {}
-    ~CancelReset() { m_block.cancel.store(false, std::memory_order_seq_cst); }
-    CancelReset(const CancelReset&) = delete;
-    CancelReset& operator=(const CancelReset&) = delete;
-
-private:
-    ProgressBlock& m_block;
-};
 
 const char* keepReport(Options& o, std::string&& text) {
     o.reportText = std::move(text);
@@ -54,6 +46,22 @@ const char* runCompareReport(Options& o) {
     return keepReport(o, std::move(text));
 }
 
+const char* runDuplicatesReport(Options& o) {
+    o.progress.beginRun();
+    CancelReset cancelReset(o.progress);
+    const ByteStringList names = excludedNames(o, true);
+    DuplicateScan scan;
+    configureDuplicateScan(scan, o, names);
+    if (runDuplicatePipeline(scan, o.roots) != EngineError::None) return nullptr;
+
+    std::string text;
+    writeDuplicatesReport(text, scan.groups, scan.totals, scan.folders ? &*scan.folders : nullptr,
+                          static_cast<int64_t>(std::time(nullptr)));
+    o.progress.enterPhase(Phase::Done);
+    freeDuplicateScan(scan);
+    return keepReport(o, std::move(text));
+}
+
 }  // namespace
 
 }  // namespace kelvaro::engine
@@ -68,7 +76,7 @@ extern "C" KELVARO_API const char* run_report(kv_options* options) {
     return guardStatus<const char*>(nullptr, [&]() -> const char* {
         switch (static_cast<ScanMode>(o.mode)) {
             case ScanMode::FolderCompare: return runCompareReport(o);
-            case ScanMode::Duplicates:
+            case ScanMode::Duplicates: return runDuplicatesReport(o);
             case ScanMode::DiskSpace: break;
         }
         return nullptr;
