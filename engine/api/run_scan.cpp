@@ -2,6 +2,7 @@
 // options handle to a results file.
 #include "api/boundary.h"
 #include "api/options.h"
+#include "api/run_common.h"
 #include "duplicates/pipeline.h"
 #include "space/space_tree_build.h"
 #include "store/results_writer.h"
@@ -16,28 +17,6 @@ namespace kelvaro::engine {
 namespace {
 
 enum Status : int32_t { kDone = 0, kFailed = 1, kCancelled = 2, kNoResultsFile = 3 };
-
-// Clears the cancel flag on every way out of a run that has started.
-class CancelReset {
-public:
-    explicit CancelReset(ProgressBlock& progress) : m_progress(progress) {}
-    ~CancelReset() { m_progress.cancel.store(false, std::memory_order_seq_cst); }
-    CancelReset(const CancelReset&) = delete;
-    CancelReset& operator=(const CancelReset&) = delete;
-
-private:
-    ProgressBlock& m_progress;
-};
-
-// The run's Never Scan names: the build-output names (duplicate scans only),
-// the credential names, then the handle's own names.
-ByteStringList excludedNames(const Options& options, bool duplicateScan) {
-    ByteStringList names;
-    if (duplicateScan && options.ignoreBuildOutput) names.insert(names.end(), std::begin(kDefaultIgnoredNames), std::end(kDefaultIgnoredNames));
-    if (options.skipCredentials) names.insert(names.end(), std::begin(kCredentialNames), std::end(kCredentialNames));
-    names.insert(names.end(), options.excludeNames.begin(), options.excludeNames.end());
-    return names;
-}
 
 int32_t statusOf(EngineError e) {
     if (e == EngineError::None) return kDone;
@@ -57,20 +36,7 @@ int32_t writeAndFinish(ProgressBlock& progress, std::string_view path, const Res
 int32_t duplicateScan(Options& options, std::string_view path) {
     const ByteStringList names = excludedNames(options, true);
     DuplicateScan scan;
-    scan.minSize = options.minSize;
-    scan.maxSize = options.maxSize;
-    scan.quickHashBytes = options.quickHashBytes;
-    scan.threads = options.threads;
-    scan.includeHidden = options.includeHidden;
-    scan.followSymlinks = options.followSymlinks;
-    scan.useSha256 = options.useSha256;
-    scan.ignoreBuildOutput = options.ignoreBuildOutput;
-    scan.stayOnVolume = options.stayOnVolume;
-    scan.skipPhotoLibraries = options.skipPhotoLibraries;
-    scan.analyzeDirs = options.analyzeDirs;
-    scan.excludeNames = names;
-    scan.excludePaths = options.excludePaths;
-    scan.progress = &options.progress;
+    configureDuplicateScan(scan, options, names);
     scan.publishDone = false;  // writing and done follow here
     if (const EngineError e = runDuplicatePipeline(scan, options.roots); e != EngineError::None) return statusOf(e);
 
