@@ -2,6 +2,7 @@
 // and the handle's report text and progress across runs.
 #include "api/options.h"
 #include "kelvaro/engine.h"
+#include "support/report_fixture.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -11,27 +12,12 @@
 #include <sstream>
 #include <string>
 
+using kelvaro::test::OptionsPtr;
+using kelvaro::test::readExpected;
+using kelvaro::test::replaceAll;
 using kelvaro::test::TempDir;
 
 namespace {
-
-struct OptionsDeleter {
-    void operator()(kv_options* o) const { options_free(o); }
-};
-using OptionsPtr = std::unique_ptr<kv_options, OptionsDeleter>;
-
-std::string readExpected(const std::string& name) {
-    std::ifstream in(std::string(KELVARO_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 OptionsPtr compareOptions(const std::string& a, const std::string& b) {
     OptionsPtr o(options_new());

@@ -1,5 +1,6 @@
 // The duplicates report writer: byte-exact layout from fixed records.
 #include "duplicates/duplicates_report.h"
+#include "support/report_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,9 @@
 #include <string>
 
 using namespace kelvaro::engine;
+using kelvaro::test::readExpected;
 
 namespace {
-
-std::string readExpected(const std::string& name) {
-    std::ifstream in(std::string(KELVARO_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 Digest filled(uint8_t start, uint8_t step) {
     Digest d{};

@@ -3,6 +3,7 @@
 // folder analysis.
 #include "api/options.h"
 #include "kelvaro/engine.h"
+#include "support/report_fixture.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +17,11 @@
 #include <string>
 #include <sys/stat.h>
 
+using kelvaro::test::OptionsPtr;
+using kelvaro::test::readExpected;
 using kelvaro::test::TempDir;
 
 namespace {
-
-struct OptionsDeleter {
-    void operator()(kv_options* o) const { options_free(o); }
-};
-using OptionsPtr = std::unique_ptr<kv_options, OptionsDeleter>;
-
-std::string readExpected(const std::string& name) {
-    std::ifstream in(std::string(KELVARO_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void setMtime(const std::string& path, int64_t seconds) {
     const timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
