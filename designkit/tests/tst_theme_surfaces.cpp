@@ -14,11 +14,19 @@
 #include "appearance.h"
 #include "apptheme.h"
 #include "componentspec.h"
+#include "environment.h"
 #include "userdefaults.h"
 
 Q_IMPORT_QML_PLUGIN(OrviaPlugin)
 
 using namespace orvia;
+
+// A second store over its own settings file, for a theme injected into a subtree.
+struct ThemeFixtureDefaults {
+    QTemporaryDir dir;
+    UserDefaults defaults{nullptr};
+    ThemeFixtureDefaults() { defaults.setStorageFile(dir.filePath(QStringLiteral("other.json"))); }
+};
 
 class TestThemeSurfaces : public QObject {
     Q_OBJECT
@@ -71,6 +79,19 @@ private slots:
         QCOMPARE(item->property("token").toDouble(), 12.0);
         QCOMPARE(item->property("sizes").toInt(), 4);
         QCOMPARE(item->property("surfaceTitle").toString(), QStringLiteral("Liquid Glass"));
+    }
+
+    void environmentTheme()
+    {
+        auto item = make("Item { property var fromEnvironment: Environment.theme;"
+                         " Item { objectName: 'inner'; Environment.theme: null } }");
+        QVERIFY(item);
+        QCOMPARE(item->property("fromEnvironment").value<QObject*>(), &AppTheme::shared());
+        QCOMPARE(&AppTheme::of(item.get()), &AppTheme::shared());
+        ThemeFixtureDefaults other;
+        AppTheme injected(other.defaults);
+        Environment::of(item.get())->setTheme(QVariant::fromValue<QObject*>(&injected));
+        QCOMPARE(&AppTheme::of(item.get()), &injected);
     }
 
     void qmlAssignmentPersists()
@@ -143,7 +164,7 @@ private slots:
         auto glass = make("ThemedGlass { width: 40; height: 20; radius: 10; style: AppTheme.assistant }");
         QVERIFY(glass);
         const QColor color = part(glass.get(), "tint")->property("color").value<QColor>();
-        const QRgb expected = windowFill ? AppTheme::shared().windowBackground().rgb() : 0xFF1C3347u;
+        const QRgb expected = windowFill ? glass->property("windowColor").value<QColor>().rgb() : 0xFF1C3347u;
         QCOMPARE(color.rgb() & 0xFFFFFF, expected & 0xFFFFFF);
         QVERIFY(std::abs(color.alphaF() - alpha) < 1e-3);
     }

@@ -32,7 +32,7 @@ Item {
         anchors.fill: parent
         visible: surface.solid
         radius: surface.cornerRadius
-        color: AppTheme.windowBackground
+        color: AppTheme.role(ColorToken.Background, surface.dark)
         border.width: 0.5
         border.color: surface.dark ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.12)
         antialiasing: true

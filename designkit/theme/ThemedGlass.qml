@@ -12,6 +12,7 @@ Item {
     // Corner radius of the shape; default 0 (a rectangle).
     property real radius: 0
     property bool dark: Environment.colorScheme === "dark"
+    readonly property color windowColor: AppTheme.role(ColorToken.Background, dark)
 
     ThemeMaterial {
         anchors.fill: parent
@@ -27,7 +28,7 @@ Item {
         color: glass.style.tintParses
                ? Qt.rgba(glass.style.tintColor.r, glass.style.tintColor.g,
                          glass.style.tintColor.b, AppTheme.tintAlpha(glass.style.opacity))
-               : Qt.rgba(AppTheme.windowBackground.r, AppTheme.windowBackground.g,
-                         AppTheme.windowBackground.b, 1 - glass.style.opacity)
+               : Qt.rgba(glass.windowColor.r, glass.windowColor.g, glass.windowColor.b,
+                         1 - glass.style.opacity)
     }
 }

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 
 #include "appearance.h"
+#include "environment.h"
 #include "hexcolor.h"
 #include "platformcolors.h"
 #include "userdefaults.h"
@@ -33,8 +34,28 @@ QString key(const char* k) { return QString::fromLatin1(k); }
 AppTheme& AppTheme::shared()
 {
     // Function-local statics are initialised once, thread-safely.
-    static AppTheme* instance = new AppTheme(UserDefaults::standard());
+    static AppTheme* instance = [] {
+        auto* theme = new AppTheme(UserDefaults::standard());
+        // Views read the theme from their environment; where no subtree
+        // injected another one, that is this instance.
+        Environment::registerDefault(QStringLiteral("theme"), QVariant::fromValue<QObject*>(theme));
+        return theme;
+    }();
     return *instance;
+}
+
+AppTheme& AppTheme::of(QObject* item)
+{
+    // The nearest object with an attached environment resolves the value
+    // through its own parents.
+    for (QObject* o = item; o; o = o->parent()) {
+        Environment* env = Environment::of(o, false);
+        if (!env)
+            continue;
+        auto* theme = qobject_cast<AppTheme*>(env->value(QStringLiteral("theme")).value<QObject*>());
+        return theme ? *theme : shared();
+    }
+    return shared();
 }
 
 AppTheme* AppTheme::create(QQmlEngine*, QJSEngine*)

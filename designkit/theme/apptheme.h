@@ -135,6 +135,9 @@ public:
     // standard user defaults; lives until the process ends.
     static AppTheme& shared();
     static AppTheme* create(QQmlEngine*, QJSEngine*);
+    // The theme an item draws with: the nearest `Environment.theme` written
+    // above it, else the shared instance. QML reads `Environment.theme`.
+    static AppTheme& of(QObject* item);
 
     // A store over the given defaults; loads every setting at once. Any
     // instance reads and writes the same keys; none observes another's writes.
@@ -280,6 +283,11 @@ public:
     Q_INVOKABLE QColor accent(bool dark) const;
     Q_INVOKABLE orvia::ResolvedPalette resolvedPalette(bool dark) const;
     Q_INVOKABLE QList<QColor> chartPalette(bool dark) const;
+    // One colour role in a colour scheme.
+    Q_INVOKABLE QColor role(orvia::ColorTokens::ColorToken token, bool dark) const
+    {
+        return resolvedPalette(dark).color(token);
+    }
     Q_INVOKABLE static QColor contrastInk(const QColor& fill) { return orvia::contrastInk(fill); }
     Q_INVOKABLE static double relativeLuminance(const QColor& c) { return orvia::relativeLuminance(c); }
 
