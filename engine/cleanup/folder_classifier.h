@@ -1,0 +1,33 @@
+// The folder classifier the protection tests ask about folders below a
+// temporary root, with its per-handle memory of verdicts.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace kelvaro::engine {
+
+// Verdicts remembered for one call on a results handle.
+struct FolderVerdictMemory {
+    struct Entry {
+        uint8_t verdict = 0;
+        bool recognitionAsked = false;
+    };
+    std::unordered_map<std::string, Entry> entries;
+    void clear() { entries.clear(); }
+};
+
+// 0 when the path cannot be examined or is not a real folder (a symbolic link
+// is not one), 1 for a real folder, 2 for a real folder recognised as a cache
+// or build output (recognition only runs when `wantMark` is set; a remembered
+// 2 comes back also without it). `memory` (a FolderVerdictMemory, may be
+// null) remembers verdicts per path. Changes nothing on disk.
+uint8_t classifyFolder(void* memory, const char* path, size_t length, bool wantMark);
+
+// Recognition of a real folder as build output or a cache, by its name.
+bool recognizeBuildFolder(std::string_view path);
+
+}  // namespace kelvaro::engine

@@ -1,0 +1,90 @@
+#include "results/filters.h"
+
+#include <algorithm>
+
+namespace kelvaro::engine {
+namespace {
+
+char lowerByte(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+std::string trimQueryText(std::string_view text) {
+    auto isTrim = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    size_t b = 0, e = text.size();
+    while (b < e && isTrim(text[b])) ++b;
+    while (e > b && isTrim(text[e - 1])) --e;
+    return asciiLower(text.substr(b, e - b));
+}
+
+}  // namespace
+
+FilterSpec parseFilters(const JsonValue* object) {
+    FilterSpec f;
+    if (object == nullptr) return f;
+    requireObject(*object);
+    if (const auto* v = object->find("text")) f.text = trimQueryText(readString(*v));
+    if (const auto* v = object->find("min_bytes")) f.minBytes = readU64(*v);
+    if (const auto* v = object->find("under")) f.under = readOptionalString(*v);
+    if (const auto* v = object->find("name")) f.name = readOptionalString(*v);
+    if (const auto* v = object->find("ext")) f.ext = readOptionalString(*v);
+    if (const auto* v = object->find("redundant_only")) f.redundantOnly = readBool(*v);
+    return f;
+}
+
+bool liesIn(std::string_view path, std::string_view location) {
+    if (location.size() > 1 && location.back() == '/') location.remove_suffix(1);
+    if (location == "/") return !path.empty() && path[0] == '/';
+    if (location.empty()) return !path.empty() && path[0] == '/';
+    if (path.size() < location.size() || path.substr(0, location.size()) != location) return false;
+    return path.size() == location.size() || path[location.size()] == '/';
+}
+
+std::string_view lastComponent(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string_view pathExtension(std::string_view path) {
+    const std::string_view name = lastComponent(path);
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return {};
+    return name.substr(dot);
+}
+
+std::string_view folderOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return path;
+    if (slash == 0) return path.substr(0, 1);
+    return path.substr(0, slash);
+}
+
+std::string asciiLower(std::string_view bytes) {
+    std::string out(bytes);
+    for (char& c : out) c = lowerByte(c);
+    return out;
+}
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (lowerByte(a[i]) != lowerByte(b[i])) return false;
+    }
+    return true;
+}
+
+bool pathMatchesFilters(const FilterSpec& filters, std::string_view path) {
+    if (filters.under && !liesIn(path, *filters.under)) return false;
+    if (filters.name && lastComponent(path) != *filters.name) return false;
+    if (filters.ext && !equalsIgnoringAsciiCase(pathExtension(path), *filters.ext)) return false;
+    return true;
+}
+
+bool pathMatchesText(const FilterSpec& filters, std::string_view path) {
+    if (filters.text.empty()) return true;
+    const std::string_view needle = filters.text;
+    if (needle.size() > path.size()) return false;
+    auto it = std::search(path.begin(), path.end(), needle.begin(), needle.end(),
+                          [](char p, char n) { return lowerByte(p) == n; });
+    return it != path.end();
+}
+
+}  // namespace kelvaro::engine

@@ -1,0 +1,362 @@
+#include "results/json_reader.h"
+
+#include <unordered_set>
+
+namespace kelvaro::engine {
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the JSON number literal at the start of `s`, 0 when there is none.
+size_t numberLength(std::string_view s) {
+    size_t i = 0;
+    if (i < s.size() && s[i] == '-') ++i;
+    if (i >= s.size()) return 0;
+    if (s[i] == '0') {
+        ++i;
+    } else if (s[i] >= '1' && s[i] <= '9') {
+        while (i < s.size() && isDigit(s[i])) ++i;
+    } else {
+        return 0;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        if (i >= s.size() || !isDigit(s[i])) return 0;
+        while (i < s.size() && isDigit(s[i])) ++i;
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (i >= s.size() || !isDigit(s[i])) return 0;
+        while (i < s.size() && isDigit(s[i])) ++i;
+    }
+    return i;
+}
+
+void appendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(char(cp));
+    } else if (cp < 0x800) {
+        out.push_back(char(0xC0 | (cp >> 6)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(char(0xE0 | (cp >> 12)));
+        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(char(0xF0 | (cp >> 18)));
+        out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    }
+}
+
+class Parser {
+public:
+    explicit Parser(std::string_view text) : m_s(text) {}
+
+    bool parseDocument(JsonValue& out) {
+        skipSpace();
+        if (!parseValue(out, 0)) return false;
+        skipSpace();
+        return m_i == m_s.size();
+    }
+
+private:
+    void skipSpace() {
+        while (m_i < m_s.size() && isSpace(m_s[m_i])) ++m_i;
+    }
+
+    bool literal(std::string_view word) {
+        if (m_s.substr(m_i, word.size()) != word) return false;
+        m_i += word.size();
+        return true;
+    }
+
+    bool parseValue(JsonValue& out, int depth) {
+        if (depth > kMaxJsonDepth || m_i >= m_s.size()) return false;
+        const char c = m_s[m_i];
+        switch (c) {
+        case '{': return parseObject(out, depth);
+        case '[': return parseArray(out, depth);
+        case '"':
+            out.kind = JsonValue::Kind::String;
+            return parseString(out.text);
+        case 't':
+            out.kind = JsonValue::Kind::Bool;
+            out.boolean = true;
+            return literal("true");
+        case 'f':
+            out.kind = JsonValue::Kind::Bool;
+            out.boolean = false;
+            return literal("false");
+        case 'n':
+            out.kind = JsonValue::Kind::Null;
+            return literal("null");
+        default: {
+            const size_t n = numberLength(m_s.substr(m_i));
+            if (n == 0) return false;
+            out.kind = JsonValue::Kind::Number;
+            out.text.assign(m_s.substr(m_i, n));
+            m_i += n;
+            return true;
+        }
+        }
+    }
+
+    bool parseObject(JsonValue& out, int depth) {
+        out.kind = JsonValue::Kind::Object;
+        std::unordered_set<std::string> seen;
+        ++m_i;
+        skipSpace();
+        if (m_i < m_s.size() && m_s[m_i] == '}') {
+            ++m_i;
+            return true;
+        }
+        for (;;) {
+            skipSpace();
+            if (m_i >= m_s.size() || m_s[m_i] != '"') return false;
+            std::string key;
+            if (!parseString(key)) return false;
+            if (!seen.insert(key).second) return false;  // a key given twice
+            skipSpace();
+            if (m_i >= m_s.size() || m_s[m_i] != ':') return false;
+            ++m_i;
+            skipSpace();
+            JsonValue value;
+            if (!parseValue(value, depth + 1)) return false;
+            out.members.emplace_back(std::move(key), std::move(value));
+            skipSpace();
+            if (m_i >= m_s.size()) return false;
+            if (m_s[m_i] == ',') {
+                ++m_i;
+                continue;
+            }
+            if (m_s[m_i] == '}') {
+                ++m_i;
+                return true;
+            }
+            return false;
+        }
+    }
+
+    bool parseArray(JsonValue& out, int depth) {
+        out.kind = JsonValue::Kind::Array;
+        ++m_i;
+        skipSpace();
+        if (m_i < m_s.size() && m_s[m_i] == ']') {
+            ++m_i;
+            return true;
+        }
+        for (;;) {
+            skipSpace();
+            JsonValue value;
+            if (!parseValue(value, depth + 1)) return false;
+            out.items.push_back(std::move(value));
+            skipSpace();
+            if (m_i >= m_s.size()) return false;
+            if (m_s[m_i] == ',') {
+                ++m_i;
+                continue;
+            }
+            if (m_s[m_i] == ']') {
+                ++m_i;
+                return true;
+            }
+            return false;
+        }
+    }
+
+    bool hex4(uint32_t& out) {
+        if (m_s.size() - m_i < 4) return false;
+        out = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char c = m_s[m_i++];
+            out <<= 4;
+            if (c >= '0' && c <= '9') out |= uint32_t(c - '0');
+            else if (c >= 'a' && c <= 'f') out |= uint32_t(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F') out |= uint32_t(c - 'A' + 10);
+            else return false;
+        }
+        return true;
+    }
+
+    // Bytes from 0x80 up are taken as they come: paths are bytes, and a path
+    // the engine sent back earlier is valid UTF-8 anyway.
+    bool parseString(std::string& out) {
+        ++m_i;  // opening quote
+        for (;;) {
+            if (m_i >= m_s.size()) return false;
+            const auto c = static_cast<unsigned char>(m_s[m_i]);
+            if (c == '"') {
+                ++m_i;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c != '\\') {
+                // Copy the run of ordinary bytes at once.
+                size_t j = m_i + 1;
+                while (j < m_s.size()) {
+                    const auto d = static_cast<unsigned char>(m_s[j]);
+                    if (d == '"' || d == '\\' || d < 0x20) break;
+                    ++j;
+                }
+                out.append(m_s.substr(m_i, j - m_i));
+                m_i = j;
+                continue;
+            }
+            if (++m_i >= m_s.size()) return false;
+            const char e = m_s[m_i++];
+            switch (e) {
+            case '"': out.push_back('"'); break;
+            case '\\': out.push_back('\\'); break;
+            case '/': out.push_back('/'); break;
+            case 'b': out.push_back('\b'); break;
+            case 'f': out.push_back('\f'); break;
+            case 'n': out.push_back('\n'); break;
+            case 'r': out.push_back('\r'); break;
+            case 't': out.push_back('\t'); break;
+            case 'u': {
+                uint32_t cp = 0;
+                if (!hex4(cp)) return false;
+                if (cp >= 0xDC00 && cp <= 0xDFFF) return false;
+                if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    if (m_s.substr(m_i, 2) != "\\u") return false;
+                    m_i += 2;
+                    uint32_t low = 0;
+                    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                }
+                appendUtf8(out, cp);
+                break;
+            }
+            default: return false;
+            }
+        }
+    }
+
+    std::string_view m_s;
+    size_t m_i = 0;
+};
+
+}  // namespace
+
+const JsonValue* JsonValue::find(std::string_view key) const {
+    if (kind != Kind::Object) return nullptr;
+    for (const auto& member : members) {
+        if (member.first == key) return &member.second;
+    }
+    return nullptr;
+}
+
+std::optional<JsonValue> parseJson(std::string_view text) {
+    JsonValue value;
+    Parser parser(text);
+    if (!parser.parseDocument(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<uint64_t> wholeNumberOf(std::string_view literal) {
+    if (literal.empty() || numberLength(literal) != literal.size()) return std::nullopt;
+    size_t i = 0;
+    const bool negative = literal[0] == '-';
+    if (negative) ++i;
+    std::string digits;
+    int64_t exponent = 0;  // value = digits × 10^exponent
+    while (i < literal.size() && isDigit(literal[i])) digits.push_back(literal[i++]);
+    if (i < literal.size() && literal[i] == '.') {
+        ++i;
+        while (i < literal.size() && isDigit(literal[i])) {
+            digits.push_back(literal[i++]);
+            --exponent;
+        }
+    }
+    if (i < literal.size() && (literal[i] == 'e' || literal[i] == 'E')) {
+        ++i;
+        bool expNegative = false;
+        if (literal[i] == '+' || literal[i] == '-') expNegative = literal[i++] == '-';
+        int64_t e = 0;
+        while (i < literal.size()) {
+            // Clamp: anything this large is out of range (or zero) anyway.
+            if (e < 100000) e = e * 10 + (literal[i] - '0');
+            ++i;
+        }
+        exponent += expNegative ? -e : e;
+    }
+    const size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return uint64_t{0};  // zero, also "-0"
+    if (negative) return std::nullopt;
+    digits.erase(0, first);
+    while (digits.back() == '0') {
+        digits.pop_back();
+        ++exponent;
+    }
+    if (exponent < 0) return std::nullopt;  // a fraction remains
+    if (int64_t(digits.size()) + exponent > 20) return std::nullopt;
+    uint64_t value = 0;
+    for (char d : digits) {
+        if (__builtin_mul_overflow(value, uint64_t{10}, &value)) return std::nullopt;
+        if (__builtin_add_overflow(value, uint64_t(d - '0'), &value)) return std::nullopt;
+    }
+    for (int64_t k = 0; k < exponent; ++k) {
+        if (__builtin_mul_overflow(value, uint64_t{10}, &value)) return std::nullopt;
+    }
+    return value;
+}
+
+uint64_t readU64(const JsonValue& value) {
+    if (value.kind != JsonValue::Kind::Number && value.kind != JsonValue::Kind::String) throw InvalidQuery{};
+    const auto n = wholeNumberOf(value.text);
+    if (!n) throw InvalidQuery{};
+    return *n;
+}
+
+bool readBool(const JsonValue& value) {
+    if (value.kind != JsonValue::Kind::Bool) throw InvalidQuery{};
+    return value.boolean;
+}
+
+const std::string& readString(const JsonValue& value) {
+    if (value.kind != JsonValue::Kind::String) throw InvalidQuery{};
+    return value.text;
+}
+
+std::optional<std::string> readOptionalString(const JsonValue& value) {
+    if (value.isNull()) return std::nullopt;
+    return readString(value);
+}
+
+std::vector<std::string> readStringArray(const JsonValue& value) {
+    requireArray(value);
+    std::vector<std::string> out;
+    out.reserve(value.items.size());
+    for (const auto& item : value.items) out.push_back(readString(item));
+    return out;
+}
+
+uint32_t readEnum(const JsonValue& value, std::initializer_list<std::string_view> names) {
+    if (value.kind == JsonValue::Kind::String) {
+        uint32_t index = 0;
+        for (auto name : names) {
+            if (value.text == name) return index;
+            ++index;
+        }
+    }
+    if (value.kind != JsonValue::Kind::Number && value.kind != JsonValue::Kind::String) throw InvalidQuery{};
+    const auto n = wholeNumberOf(value.text);
+    if (!n || *n >= names.size()) throw InvalidQuery{};
+    return uint32_t(*n);
+}
+
+const JsonValue& requireObject(const JsonValue& value) {
+    if (value.kind != JsonValue::Kind::Object) throw InvalidQuery{};
+    return value;
+}
+
+const JsonValue& requireArray(const JsonValue& value) {
+    if (value.kind != JsonValue::Kind::Array) throw InvalidQuery{};
+    return value;
+}
+
+}  // namespace kelvaro::engine
