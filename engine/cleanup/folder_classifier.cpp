@@ -41,14 +41,15 @@ uint8_t classifyFolder(void* memory, const char* path, size_t length, bool wantM
     auto* cache = static_cast<FolderVerdictMemory*>(memory);
     if (cache == nullptr) return computeVerdict(p, wantMark);
     try {
-        auto [it, inserted] = cache->entries.try_emplace(std::string(p));
-        auto& entry = it->second;
+        auto [it, inserted] = cache->try_emplace(std::string(p), uint8_t{0});
+        uint8_t& entry = it->second;
         if (!inserted) {
-            if (entry.recognitionAsked || !wantMark || entry.verdict == 0) return entry.verdict;
+            const uint8_t verdict = entry & 0x3;
+            if ((entry & kRecognitionAsked) || !wantMark || verdict == 0) return verdict;
         }
-        entry.verdict = computeVerdict(p, wantMark);
-        entry.recognitionAsked = wantMark;
-        return entry.verdict;
+        const uint8_t verdict = computeVerdict(p, wantMark);
+        entry = uint8_t(verdict | (wantMark ? kRecognitionAsked : 0));
+        return verdict;
     } catch (...) {
         return computeVerdict(p, wantMark);
     }

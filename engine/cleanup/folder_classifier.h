@@ -10,15 +10,11 @@
 
 namespace kelvaro::engine {
 
-// Verdicts remembered for one call on a results handle.
-struct FolderVerdictMemory {
-    struct Entry {
-        uint8_t verdict = 0;
-        bool recognitionAsked = false;
-    };
-    std::unordered_map<std::string, Entry> entries;
-    void clear() { entries.clear(); }
-};
+// Verdicts remembered for one call on a results handle (the handle's
+// classifier memory): the verdict in the low bits, kRecognitionAsked set when
+// recognition ran for it.
+using FolderVerdictMemory = std::unordered_map<std::string, uint8_t>;
+inline constexpr uint8_t kRecognitionAsked = 0x80;
 
 // 0 when the path cannot be examined or is not a real folder (a symbolic link
 // is not one), 1 for a real folder, 2 for a real folder recognised as a cache

@@ -177,15 +177,99 @@ KELVARO_API void close_results(kv_results *results);
 KELVARO_API const char *last_error(kv_results *results);
 
 /* ---- Duplicate results queries ---------------------------------------- */
+/* Every query takes a NUL-terminated JSON text and answers a minified JSON
+ * text owned by the handle, valid until the next call on the handle (the host
+ * copies it first). A NULL handle or text returns NULL and changes nothing.
+ * An invalid query returns NULL with the query's message as the last error
+ * ("group query is not valid JSON", ...); a damaged results file gives "scan
+ * results file is corrupted" (or "... is invalid"), exhausted memory "out of
+ * memory". Paths in answers are made valid UTF-8 (U+FFFD per ill-formed
+ * subpart); times are milliseconds since 1970. Calls on one handle must not
+ * overlap. */
+
+/* The results file as a whole: roots, header counters, folder set totals. */
+KELVARO_API const char *scan_overview(kv_results *results);
+/* A page of duplicate groups ({"offset","limit","sort","filters","bulk","keep"}). */
+KELVARO_API const char *group_rows(kv_results *results, const char *query);
+/* The plan of a bulk rule ({"filters" (required),"excluded","keep","under","limit"}). */
+KELVARO_API const char *plan_preview(kv_results *results, const char *query);
+/* Totals of the default plan over a filters object. */
+KELVARO_API const char *plan_totals(kv_results *results, const char *filters);
+/* Facet counts ({"kind","by","filters","limit"}). */
+KELVARO_API const char *facet_query(kv_results *results, const char *query);
+/* A page of identical folder sets ({"offset","limit","sort","filters"}). */
+KELVARO_API const char *set_query(kv_results *results, const char *query);
+/* Every live folder of identical set `index`; an index past the end gives
+ * NULL with "scan results file is corrupted". */
+KELVARO_API const char *identical_set_detail(kv_results *results, uint64_t index);
+/* A page of overlapping folder pairs ({"offset","limit","filters"}). */
+KELVARO_API const char *overlap_query(kv_results *results, const char *query);
 
 
 /* ---- Protected locations ---------------------------------------------- */
+/* Nothing inside a protected location is ever removed or offered as a target:
+ * system folders, application data under the home folder, game libraries,
+ * version-control folders, the inside of bundles, and the user's list. */
+
+/* Replaces the user's protected folders with a JSON array of absolute paths.
+ * 0, or -1 with the last error set ("protected locations are not a JSON array
+ * of paths", "protected location "X" is not an absolute path", "out of
+ * memory"); the old list then stays. -1 without error for NULL arguments. */
+KELVARO_API int32_t set_protected(kv_results *results, const char *json);
+/* Replaces the home folder (absolute path). 0, or -1 with the last error
+ * "home "X" is not an absolute path". */
+KELVARO_API int32_t set_home(kv_results *results, const char *path);
+/* {"system","home","stores","packages","user"}: the protection lists, owned by
+ * the handle until its next call; NULL with "out of memory". */
+KELVARO_API const char *protection_report(kv_results *results);
 
 
 /* ---- Deletes ---------------------------------------------------------- */
+/* One delete job runs per handle at a time; while it runs, only
+ * `delete_progress` and `cancel_delete` may be called on the handle, from any
+ * thread. Every delete answers the delete report {"deleted","freed_bytes",
+ * "skipped_changed","failed_count","failed":[[path,message]...],"cancelled",
+ * "needs_rescan"}, owned by the handle until its next call, or NULL with the
+ * last error ("A delete is already running", "no Trash callback was
+ * provided", "out of memory", ...). `to_trash` non-zero moves to the Trash
+ * through `callback` (called on the deleting thread, may block; `context` is
+ * handed through); zero deletes permanently after hashing every file again. */
+
+typedef struct kv_delete_progress {
+    uint8_t running;  /* 1 while a delete runs on the handle */
+    uint64_t done;
+    uint64_t total;
+} kv_delete_progress;
+
+/* Removes the files of a selection {"rule":{"filters","excluded","keep"},
+ * "extra":[paths]}; every group keeps one copy that still matches the scan.
+ * Invalid selection: NULL, "selection is not valid JSON". Blocks. */
+KELVARO_API const char *delete_selection(kv_results *results, const char *selection,
+                                         int32_t to_trash, trash_callback callback,
+                                         void *context);
+/* Any thread, no lock. Fills `progress` when both pointers are non-null. */
+KELVARO_API void delete_progress(kv_results *results, kv_delete_progress *progress);
+/* Any thread, no lock: the running (or next) delete stops before its next item. */
+KELVARO_API void cancel_delete(kv_results *results);
+/* {"count":N,"needs_rescan":B} for the paths removed since the scan. */
+KELVARO_API const char *removed_status(kv_results *results);
+/* Removes whole folders [{"path","keepers":[...],"bytes"}...]; permanently only
+ * while a keeper is still identical. Invalid list: NULL, "folder list is not
+ * valid JSON". Blocks. */
+KELVARO_API const char *delete_folders(kv_results *results, const char *folders,
+                                       int32_t to_trash, trash_callback callback,
+                                       void *context);
 
 
 /* ---- Export ----------------------------------------------------------- */
+
+/* Writes the live duplicate groups to `path` (created 0600) as "json", "csv"
+ * or "html". 0, or -1 with the last error: "unknown export format "X";
+ * expected json, csv or html" and "export path is too long" (nothing
+ * written), "cannot write <path>" (also for the open results file itself),
+ * "scan results file is corrupted", "out of memory". -1 without error for
+ * NULL arguments. */
+KELVARO_API int32_t export_results(kv_results *results, const char *format, const char *path);
 
 
 /* ---- Disk-space queries ----------------------------------------------- */

@@ -1,0 +1,180 @@
+// delete_folders: removes folders chosen from identical sets and overlapping
+// pairs, to the Trash or, while still identical to a keeper, permanently.
+#include "cleanup/delete_job.h"
+#include "cleanup/folder_removal.h"
+#include "cleanup/protection.h"
+#include "cleanup/removal.h"
+#include "kelvaro/engine.h"
+#include "platform/unique_fd.h"
+#include "results/json_reader.h"
+#include "results/keep_rules.h"
+#include "results/results_access.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kelvaro::engine {
+namespace {
+
+constexpr size_t kFolderPathLimit = 4096;
+constexpr const char* kNotIdentical =
+    "no longer identical to a surviving copy (or it differs in files the scan ignored, such as dependency "
+    "folders). Use the Trash instead.";
+
+struct FolderTarget {
+    std::string path;
+    std::vector<std::string> keepers;
+    uint64_t bytes = 0;
+};
+
+std::vector<FolderTarget> parseFolderList(const char* text) {
+    const auto value = parseJson(std::string_view(text, std::strlen(text)));
+    if (!value) throw InvalidQuery{};
+    requireArray(*value);
+    std::vector<FolderTarget> out;
+    for (const auto& item : value->items) {
+        requireObject(item);
+        FolderTarget t;
+        if (const auto* v = item.find("path")) t.path = readString(*v);
+        if (const auto* v = item.find("keepers")) t.keepers = readStringArray(*v);
+        if (const auto* v = item.find("bytes")) t.bytes = readU64(*v);
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+std::string parentOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return std::string(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
+}
+
+class FolderRun {
+public:
+    FolderRun(ResultsHandle& h, DeleteJob& job, DeleteTally& tally, bool toTrash, trash_callback callback,
+              void* context, const std::vector<FolderTarget>& list)
+        : m_job(job), m_tally(tally), m_toTrash(toTrash), m_callback(callback), m_context(context), m_list(list),
+          m_protection(protectionSettings(h)) {}
+
+    void run() {
+        m_job.setTotal(m_list.size());
+        for (const auto& entry : m_list) {
+            if (m_job.cancelRequested()) {
+                m_tally.cancelled = true;
+                return;
+            }
+            m_job.addDone(1);
+            if (const char* failure = handle(entry)) recordDeleteFailure(m_tally, entry.path, failure);
+        }
+    }
+
+private:
+    // nullptr when the folder went (or a failure was already recorded).
+    const char* handle(const FolderTarget& entry) {
+        const std::string& path = entry.path;
+        if (path.size() >= kFolderPathLimit) return "path is too long";
+        if (path.size() > 1 && path[0] == '/' && !resolveRealPath(parentOf(path)))
+            return "is reached through a link (or a folder above it changed since the scan)";
+        if (holdsProtectedLocation(m_protection, path)) return "is, or holds, a protected location";
+        if (path.size() <= 1 || path[0] != '/') return "not an absolute folder path";
+        struct stat st {};
+        if (::fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return "cannot be read";
+        if (!S_ISDIR(st.st_mode)) return "not a real folder (a link or a file)";
+        if (m_toTrash) return trash(entry);
+        return removePermanently(entry);
+    }
+
+    const char* trash(const FolderTarget& entry) {
+        char buffer[kTrashErrorBytes];
+        buffer[0] = '\0';
+        const char* paths[1] = {entry.path.c_str()};
+        if (m_callback(m_context, paths, 1, buffer, int64_t(sizeof buffer)) != 0) {
+            recordDeleteFailure(m_tally, entry.path, trashErrorText(buffer, sizeof buffer));
+            return nullptr;
+        }
+        countRemoved(m_tally, RemovalItem{entry.path, entry.bytes});
+        return nullptr;
+    }
+
+    bool keeperUsable(const std::string& keeper) const {
+        for (const auto& other : m_list) {
+            if (liesIn(keeper, other.path) || holdsLocation(keeper, other.path)) return false;
+        }
+        return resolveRealPath(keeper);
+    }
+
+    const char* removePermanently(const FolderTarget& entry) {
+        const std::string& path = entry.path;
+        if (entry.keepers.empty()) return "no surviving copy was named";
+        if (::faccessat(AT_FDCWD, parentOf(path).c_str(), W_OK | X_OK, 0) != 0)
+            return "permission denied: its parent folder does not let this account remove it";
+        {
+            UniqueFd probe(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (probe && !treeAllowsRemoval(path))
+                return "permission denied: a folder inside it does not let this account remove what it holds";
+        }
+        bool confirmed = false;
+        for (const auto& keeper : entry.keepers) {
+            if (!keeperUsable(keeper)) continue;
+            if (foldersIdentical(path, keeper)) {
+                confirmed = true;
+                break;
+            }
+        }
+        if (!confirmed) {
+            m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
+            return kNotIdentical;
+        }
+        UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd) return deleteErrorText(errno);
+        if (const int error = removeFolderContents(fd.get())) return deleteErrorText(error);
+        fd.reset();
+        if (::rmdir(path.c_str()) != 0) return deleteErrorText(errno);
+        countRemoved(m_tally, RemovalItem{path, entry.bytes});
+        return nullptr;
+    }
+
+    DeleteJob& m_job;
+    DeleteTally& m_tally;
+    bool m_toTrash;
+    trash_callback m_callback;
+    void* m_context;
+    const std::vector<FolderTarget>& m_list;
+    ProtectionSettings m_protection;
+};
+
+}  // namespace
+}  // namespace kelvaro::engine
+
+using namespace kelvaro::engine;
+
+extern "C" KELVARO_API const char* delete_folders(kv_results* results, const char* folders, int32_t to_trash,
+                                                  trash_callback callback, void* context) {
+    if (results == nullptr || folders == nullptr) return nullptr;
+    ResultsHandle& h = *results;
+    DeleteJob job(h);
+    if (!job.claimed()) return nullptr;
+    try {
+        std::vector<FolderTarget> list;
+        try {
+            list = parseFolderList(folders);
+        } catch (const InvalidQuery&) {
+            setLastError(h, "folder list is not valid JSON");
+            return nullptr;
+        }
+        const bool toTrash = to_trash != 0;
+        if (toTrash && callback == nullptr) {
+            setLastError(h, "no Trash callback was provided");
+            return nullptr;
+        }
+        DeleteTally tally;
+        FolderRun run(h, job, tally, toTrash, callback, context, list);
+        run.run();
+        return job.finish(tally);
+    } catch (...) {
+        reportQueryFailure(h, "folder list is not valid JSON", std::current_exception());
+        return nullptr;
+    }
+}

@@ -1,0 +1,117 @@
+#include "cleanup/delete_job.h"
+
+#include "json/json_writer.h"
+#include "results/valid_utf8.h"
+#include "store/removed_paths.h"
+
+namespace kelvaro::engine {
+
+DeleteJob::DeleteJob(ResultsHandle& handle) : m_handle(handle) {
+    if (handle.deleteRunning.exchange(1, std::memory_order_acq_rel) != 0) {
+        setLastError(handle, "A delete is already running");
+        return;
+    }
+    m_claimed = true;
+    handle.deleteDone.store(0, std::memory_order_release);
+    handle.deleteTotal.store(0, std::memory_order_release);
+    handle.beginCall();
+}
+
+DeleteJob::~DeleteJob() {
+    if (!m_claimed) return;
+    m_handle.deleteCancel.store(0, std::memory_order_release);
+    m_handle.deleteRunning.store(0, std::memory_order_release);
+}
+
+bool DeleteJob::cancelRequested() const { return m_handle.deleteCancel.load(std::memory_order_acquire) != 0; }
+
+void DeleteJob::setTotal(uint64_t total) { m_handle.deleteTotal.store(total, std::memory_order_release); }
+
+void DeleteJob::addDone(uint64_t count) { m_handle.deleteDone.fetch_add(count, std::memory_order_release); }
+
+const char* DeleteJob::finish(DeleteTally& tally) {
+    try {
+        if (!tally.removedPaths.empty()) {
+            tally.needsRescan =
+                !saveRemovedPaths(m_handle.removed, tally.removedPaths.data(), tally.removedPaths.size());
+            releaseDeleteJob(m_handle);
+        } else {
+            tally.needsRescan = m_handle.removed.needsRescan();
+        }
+        m_handle.answer.clear();
+        json::Writer w(m_handle.answer);
+        writeDeleteReport(w, tally);
+        return m_handle.answer.c_str();
+    } catch (...) {
+        setOutOfMemoryError(m_handle);
+        return nullptr;
+    }
+}
+
+void writeDeleteReport(json::Writer& w, const DeleteTally& tally) {
+    w.beginObject();
+    w.key("deleted");
+    w.number(tally.deleted);
+    w.key("freed_bytes");
+    w.number(tally.freedBytes);
+    w.key("skipped_changed");
+    w.number(tally.skippedChanged);
+    w.key("failed_count");
+    w.number(tally.failedCount);
+    w.key("failed");
+    w.beginArray();
+    for (const auto& sample : tally.failed) {
+        w.beginArray();
+        w.string(sample.path);
+        if (isValidUtf8(sample.message)) {
+            w.string(sample.message);
+        } else {
+            // A host message cut inside a character: its bytes as numbers.
+            w.beginArray();
+            for (char c : sample.message) w.number(uint8_t(c));
+            w.endArray();
+        }
+        w.endArray();
+    }
+    w.endArray();
+    w.key("cancelled");
+    w.boolean(tally.cancelled);
+    w.key("needs_rescan");
+    w.boolean(tally.needsRescan);
+    w.endObject();
+}
+
+}  // namespace kelvaro::engine
+
+using namespace kelvaro::engine;
+
+extern "C" KELVARO_API void delete_progress(kv_results* results, kv_delete_progress* record) {
+    if (results == nullptr || record == nullptr) return;
+    record->running = uint8_t(results->deleteRunning.load(std::memory_order_acquire) & 1u);
+    record->done = results->deleteDone.load(std::memory_order_acquire);
+    record->total = results->deleteTotal.load(std::memory_order_acquire);
+}
+
+extern "C" KELVARO_API void cancel_delete(kv_results* results) {
+    if (results == nullptr) return;
+    results->deleteCancel.store(1, std::memory_order_release);
+}
+
+extern "C" KELVARO_API const char* removed_status(kv_results* results) {
+    if (results == nullptr) return nullptr;
+    ResultsHandle& h = *results;
+    try {
+        h.beginCall();
+        json::Writer w(h.answer);
+        w.beginObject();
+        w.key("count");
+        w.number(h.removed.count());
+        w.key("needs_rescan");
+        w.boolean(h.removed.needsRescan());
+        w.endObject();
+        return h.answer.c_str();
+    } catch (...) {
+        setOutOfMemoryError(h);
+        return nullptr;
+    }
+}

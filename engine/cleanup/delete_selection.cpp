@@ -1,0 +1,274 @@
+// delete_selection: resolves a selection of duplicate files to targets,
+// keeps one verified copy per group, checks every target again and removes it.
+#include "cleanup/delete_job.h"
+#include "cleanup/removal.h"
+#include "cleanup/verify.h"
+#include "kelvaro/engine.h"
+#include "results/group_list.h"
+#include "results/results_access.h"
+#include "results/valid_utf8.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <unordered_set>
+
+namespace kelvaro::engine {
+namespace {
+
+constexpr size_t kPrehashBatchEntries = 256;
+constexpr uint64_t kPrehashBatchBytes = uint64_t{1} << 33;
+
+struct BulkSelection {
+    FilterSpec filters;
+    std::unordered_set<std::string> excluded;
+    KeepSpec keep;
+};
+
+struct Selection {
+    std::optional<BulkSelection> rule;
+    std::vector<std::string> extra;
+};
+
+Selection parseSelection(const char* text) {
+    const JsonValue q = parseQueryObject(text);
+    Selection s;
+    if (const auto* v = q.find("rule"); v && !v->isNull()) {
+        requireObject(*v);
+        BulkSelection rule;
+        rule.filters = parseFilters(v->find("filters"));
+        if (const auto* e = v->find("excluded")) {
+            for (auto& path : readStringArray(*e)) rule.excluded.insert(std::move(path));
+        }
+        rule.keep = parseKeepSpec(v->find("keep"));
+        s.rule = std::move(rule);
+    }
+    if (const auto* v = q.find("extra")) s.extra = readStringArray(*v);
+    return s;
+}
+
+// The folder check of a target or kept copy: its parent folder is its own
+// real path (a path without a parent passes).
+bool parentIsCanonical(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos || path == "/") return true;
+    return resolveRealPath(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
+}
+
+using FileId = std::pair<dev_t, ino_t>;
+
+class DeleteRun {
+public:
+    DeleteRun(ResultsHandle& h, DeleteJob& job, DeleteTally& tally, bool toTrash, trash_callback callback,
+              void* context)
+        : m_h(h), m_job(job), m_tally(tally), m_toTrash(toTrash), m_callback(callback), m_context(context) {
+        m_mode.rehash = !toTrash;
+        m_mode.sha256 = m_mode.rehash && h.header.usesSha256();
+        m_prehash = m_mode.rehash && !m_mode.sha256;
+        m_protection = protectionSettings(h);
+    }
+
+    void run(const Selection& selection, const std::vector<uint32_t>& ruleGroups) {
+        std::vector<GroupTargets> entries = resolve(selection, ruleGroups);
+        uint64_t total = 0;
+        for (const auto& e : entries) total = saturatingAdd(total, e.targets.size());
+        m_job.setTotal(total);
+
+        size_t next = 0;
+        while (next < entries.size()) {
+            size_t end = entries.size();
+            if (m_prehash) {
+                uint64_t bytes = 0;
+                end = next;
+                while (end < entries.size() && end - next < kPrehashBatchEntries && bytes < kPrehashBatchBytes) {
+                    const GroupRecord g = readGroup(m_h, entries[end].group);
+                    bytes = saturatingAdd(bytes, saturatingMul(g.size, entries[end].targets.size() + 1));
+                    ++end;
+                }
+                prehashBatch(m_h, std::span(entries).subspan(next, end - next), m_protection, m_cache);
+            }
+            for (size_t i = next; i < end; ++i) {
+                if (m_job.cancelRequested()) {
+                    m_tally.cancelled = true;
+                    flush();
+                    return;
+                }
+                handleEntry(entries[i]);
+            }
+            next = end;
+        }
+        flush();
+    }
+
+private:
+    std::vector<GroupTargets> resolve(const Selection& selection, const std::vector<uint32_t>& ruleGroups) {
+        // Hand-picked copies, matched by their path as valid UTF-8.
+        std::map<uint32_t, std::vector<uint32_t>> picked;
+        std::unordered_set<std::string> pickedPaths;
+        std::vector<LiveMember> members;
+        if (!selection.extra.empty()) {
+            const std::unordered_set<std::string> wanted(selection.extra.begin(), selection.extra.end());
+            std::string scratch;
+            for (uint64_t g = 0; g < m_h.tableCount(kTableGroups) && g <= UINT32_MAX; ++g) {
+                listAllMembers(m_h, readGroup(m_h, g), members);
+                for (const auto& m : members) {
+                    const std::string_view valid = toValidUtf8(m.path, scratch);
+                    if (!wanted.count(std::string(valid))) continue;
+                    picked[uint32_t(g)].push_back(m.position);
+                    pickedPaths.insert(std::string(valid));
+                }
+            }
+        }
+
+        std::vector<GroupTargets> entries;
+        std::set<uint32_t> ruleSet;
+        if (selection.rule) {
+            GroupPlan plan;
+            std::string scratch;
+            for (uint32_t g : ruleGroups) {
+                const GroupRecord group = readGroup(m_h, g);
+                listLiveMembers(m_h, group, members);
+                planGroup(m_protection, selection.rule->keep, group.digest, members, plan);
+                GroupTargets entry{g, {}};
+                for (size_t i = 0; i < members.size(); ++i) {
+                    if (!plan.targets[i]) continue;
+                    if (selection.rule->excluded.count(std::string(toValidUtf8(members[i].path, scratch)))) continue;
+                    entry.targets.push_back(members[i].position);
+                }
+                if (auto it = picked.find(g); it != picked.end()) {
+                    for (uint32_t p : it->second) {
+                        if (std::find(entry.targets.begin(), entry.targets.end(), p) == entry.targets.end())
+                            entry.targets.push_back(p);
+                    }
+                }
+                entries.push_back(std::move(entry));
+                ruleSet.insert(g);
+            }
+        }
+        for (auto& [g, positions] : picked) {
+            if (!ruleSet.count(g)) entries.push_back(GroupTargets{g, positions});
+        }
+        for (const auto& path : selection.extra) {
+            if (!pickedPaths.count(path)) recordDeleteFailure(m_tally, path, "not a duplicate in the current results");
+        }
+        return entries;
+    }
+
+    void handleEntry(const GroupTargets& entry) {
+        const GroupRecord group = readGroup(m_h, entry.group);
+        if (entry.targets.empty()) return;
+        std::vector<LiveMember> members;
+        listAllMembers(m_h, group, members);
+        for (uint32_t t : entry.targets) {
+            if (t >= members.size()) throwCorrupt();
+        }
+        auto isTarget = [&](uint32_t position) {
+            return std::find(entry.targets.begin(), entry.targets.end(), position) != entry.targets.end();
+        };
+        const PrehashCache* cache = m_prehash ? &m_cache : nullptr;
+
+        // The copy that stays: the first non-target that still is the scan's
+        // file, reached without links, and not a file this job removes.
+        std::optional<FileId> keeper;
+        for (const auto& m : members) {
+            if (isTarget(m.position) || !parentIsCanonical(m.path)) continue;
+            struct stat st {};
+            if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_mode, cache, &st)) continue;
+            const FileId id{st.st_dev, st.st_ino};
+            if (m_queued.count(id)) continue;
+            keeper = id;
+            break;
+        }
+        if (!keeper) {
+            m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, entry.targets.size());
+            m_job.addDone(entry.targets.size());
+            return;
+        }
+        m_kept.insert(*keeper);
+
+        for (uint32_t t : entry.targets) {
+            const LiveMember& m = members[t];
+            if (!parentIsCanonical(m.path)) {
+                recordDeleteFailure(m_tally, m.path,
+                                    "is reached through a link (or a folder above it changed since the scan)");
+                continue;
+            }
+            if (isInProtectedLocation(m_protection, m.path)) {
+                recordDeleteFailure(m_tally, m.path, "is in a protected location");
+                continue;
+            }
+            struct stat st {};
+            // A target that is the very file some group keeps (a hard link, a
+            // bind mount, the same path listed twice) must stay.
+            if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_mode, cache, &st) ||
+                m_kept.count(FileId{st.st_dev, st.st_ino})) {
+                m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
+                continue;
+            }
+            if (!m_queued.insert(FileId{st.st_dev, st.st_ino}).second) {
+                m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
+                continue;
+            }
+            m_buffer.push_back(RemovalItem{m.path, group.size});
+            if (m_buffer.size() >= kRemovalBatch) flush();
+        }
+        m_job.addDone(entry.targets.size());
+    }
+
+    void flush() {
+        removeItemPaths(m_buffer, m_toTrash, m_callback, m_context, m_tally);
+        m_buffer.clear();
+    }
+
+    ResultsHandle& m_h;
+    DeleteJob& m_job;
+    DeleteTally& m_tally;
+    bool m_toTrash;
+    trash_callback m_callback;
+    void* m_context;
+    VerifyMode m_mode;
+    bool m_prehash = false;
+    ProtectionSettings m_protection;
+    PrehashCache m_cache;
+    std::vector<RemovalItem> m_buffer;
+    std::set<FileId> m_kept;    // files kept by some group of this job
+    std::set<FileId> m_queued;  // files this job removes
+};
+
+}  // namespace
+}  // namespace kelvaro::engine
+
+using namespace kelvaro::engine;
+
+extern "C" KELVARO_API const char* delete_selection(kv_results* results, const char* selection, int32_t to_trash,
+                                                    trash_callback callback, void* context) {
+    if (results == nullptr || selection == nullptr) return nullptr;
+    ResultsHandle& h = *results;
+    DeleteJob job(h);
+    if (!job.claimed()) return nullptr;
+    try {
+        Selection parsed;
+        try {
+            parsed = parseSelection(selection);
+        } catch (const InvalidQuery&) {
+            setLastError(h, "selection is not valid JSON");
+            return nullptr;
+        }
+        // Any non-zero value asks for the Trash, which needs the host's callback.
+        const bool toTrash = to_trash != 0;
+        if (toTrash && callback == nullptr) {
+            setLastError(h, "no Trash callback was provided");
+            return nullptr;
+        }
+        std::vector<uint32_t> ruleGroups;
+        if (parsed.rule) ruleGroups = selectGroups(h, GroupSort::Savings, parsed.rule->filters);
+        DeleteTally tally;
+        DeleteRun run(h, job, tally, toTrash, callback, context);
+        run.run(parsed, ruleGroups);
+        return job.finish(tally);
+    } catch (...) {
+        reportQueryFailure(h, "selection is not valid JSON", std::current_exception());
+        return nullptr;
+    }
+}

@@ -1,0 +1,168 @@
+#include "cleanup/folder_removal.h"
+
+#include "platform/unique_fd.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace kelvaro::engine {
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* d) const {
+        if (d) ::closedir(d);
+    }
+};
+
+// The names in an open folder, "." and ".." left out; false on a read error.
+bool listNames(int fd, std::vector<std::string>& names) {
+    const int copy = ::dup(fd);
+    if (copy < 0) return false;
+    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(copy));
+    if (!dir) {
+        ::close(copy);
+        return false;
+    }
+    ::rewinddir(dir.get());
+    errno = 0;
+    while (const dirent* e = ::readdir(dir.get())) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        names.emplace_back(e->d_name);
+        errno = 0;
+    }
+    return errno == 0;
+}
+
+struct TreeEntry {
+    enum class Kind { File, Link } kind;
+    uint64_t size = 0;
+    std::string linkTarget;
+};
+
+// Relative path -> entry for every file and link below `fd`. False when the
+// tree holds something else, crosses a device or cannot be read.
+bool collectTree(int fd, dev_t device, const std::string& prefix, std::map<std::string, TreeEntry>& out) {
+    std::vector<std::string> names;
+    if (!listNames(fd, names)) return false;
+    for (const auto& name : names) {
+        struct stat st {};
+        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+        const std::string rel = prefix.empty() ? name : prefix + "/" + name;
+        if (S_ISREG(st.st_mode)) {
+            out[rel] = TreeEntry{TreeEntry::Kind::File, uint64_t(st.st_size), {}};
+        } else if (S_ISLNK(st.st_mode)) {
+            std::string target(4096, '\0');
+            const ssize_t n = ::readlinkat(fd, name.c_str(), target.data(), target.size());
+            if (n < 0) return false;
+            target.resize(size_t(n));
+            out[rel] = TreeEntry{TreeEntry::Kind::Link, 0, std::move(target)};
+        } else if (S_ISDIR(st.st_mode)) {
+            if (st.st_dev != device) return false;
+            UniqueFd child(::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (!child || !collectTree(child.get(), device, rel, out)) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool openTree(const std::string& path, UniqueFd& fd, dev_t& device) {
+    fd.reset(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!fd || ::fstat(fd.get(), &st) != 0) return false;
+    device = st.st_dev;
+    return true;
+}
+
+bool sameContent(int dirA, int dirB, const std::string& rel, uint64_t size) {
+    UniqueFd a(::openat(dirA, rel.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd b(::openat(dirB, rel.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!a || !b) return false;
+    std::vector<char> bufA(65536), bufB(65536);
+    uint64_t seen = 0;
+    for (;;) {
+        const ssize_t na = ::read(a.get(), bufA.data(), bufA.size());
+        if (na < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (na == 0) break;
+        size_t got = 0;
+        while (got < size_t(na)) {
+            const ssize_t nb = ::read(b.get(), bufB.data() + got, size_t(na) - got);
+            if (nb < 0 && errno == EINTR) continue;
+            if (nb <= 0) return false;
+            got += size_t(nb);
+        }
+        if (std::memcmp(bufA.data(), bufB.data(), size_t(na)) != 0) return false;
+        seen += uint64_t(na);
+    }
+    char extra = 0;
+    return seen == size && ::read(b.get(), &extra, 1) == 0;
+}
+
+}  // namespace
+
+int removeFolderContents(int folderFd) {
+    struct stat self {};
+    if (::fstat(folderFd, &self) != 0) return errno;
+    std::vector<std::string> names;
+    if (!listNames(folderFd, names)) return errno ? errno : EIO;
+    for (const auto& name : names) {
+        struct stat st {};
+        if (::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+        if (S_ISDIR(st.st_mode)) {
+            if (st.st_dev != self.st_dev) return EXDEV;  // a mount: never entered
+            UniqueFd child(::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (!child) return errno;
+            if (const int error = removeFolderContents(child.get())) return error;
+            child.reset();
+            if (::unlinkat(folderFd, name.c_str(), AT_REMOVEDIR) != 0) return errno;
+        } else if (::unlinkat(folderFd, name.c_str(), 0) != 0) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
+bool treeAllowsRemoval(const std::string& path) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, 0) != 0) return false;
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd) return false;
+    std::vector<std::string> names;
+    if (!listNames(fd.get(), names)) return false;
+    for (const auto& name : names) {
+        struct stat st {};
+        if (::fstatat(fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+        if (S_ISDIR(st.st_mode) && !treeAllowsRemoval(path + "/" + name)) return false;
+    }
+    return true;
+}
+
+bool foldersIdentical(const std::string& a, const std::string& b) {
+    UniqueFd fdA, fdB;
+    dev_t devA = 0, devB = 0;
+    if (!openTree(a, fdA, devA) || !openTree(b, fdB, devB)) return false;
+    std::map<std::string, TreeEntry> treeA, treeB;
+    if (!collectTree(fdA.get(), devA, "", treeA) || !collectTree(fdB.get(), devB, "", treeB)) return false;
+    if (treeA.size() != treeB.size()) return false;
+    for (auto ia = treeA.begin(), ib = treeB.begin(); ia != treeA.end(); ++ia, ++ib) {
+        if (ia->first != ib->first || ia->second.kind != ib->second.kind) return false;
+        if (ia->second.kind == TreeEntry::Kind::Link) {
+            if (ia->second.linkTarget != ib->second.linkTarget) return false;
+        } else if (ia->second.size != ib->second.size ||
+                   !sameContent(fdA.get(), fdB.get(), ia->first, ia->second.size)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace kelvaro::engine

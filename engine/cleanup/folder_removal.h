@@ -1,0 +1,26 @@
+// Removing a folder's contents without following links or crossing into
+// another file system, and checking that two folders hold the same entries.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelvaro::engine {
+
+// Removes everything inside the open folder `folderFd`, depth first, never
+// following a symbolic link and never entering a folder of another device
+// (that gives EXDEV). The folder itself stays. 0, or the first error number.
+int removeFolderContents(int folderFd);
+
+// True when every folder inside `path` (and the path itself) lets the real
+// user remove what it holds (write and search permission).
+bool treeAllowsRemoval(const std::string& path);
+
+// True when the folders `a` and `b` hold the same files (same relative paths,
+// same bytes) and the same symbolic links (same targets); empty folders do
+// not count. False when they differ, when either cannot be read completely,
+// or when `a` holds anything the comparison cannot vouch for: an entry that is
+// neither a file, a folder nor a link, or a folder on another device.
+bool foldersIdentical(const std::string& a, const std::string& b);
+
+}  // namespace kelvaro::engine

@@ -1,0 +1,63 @@
+// The last step of every delete: removing checked paths through the host's
+// Trash callback or permanently, and the account of what happened.
+#pragma once
+
+#include "kelvaro/engine.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro::engine {
+
+// One path to remove. The bytes are the caller's and must outlive the tally.
+struct RemovalItem {
+    std::string_view path;
+    uint64_t size = 0;  // credited to freed_bytes when the path goes
+};
+
+struct FailureSample {
+    std::string path;  // valid UTF-8
+    std::string message;
+};
+
+struct DeleteTally {
+    static constexpr size_t kMaxSamples = 20;
+
+    uint64_t deleted = 0;
+    uint64_t freedBytes = 0;
+    uint64_t skippedChanged = 0;
+    uint64_t failedCount = 0;
+    std::vector<FailureSample> failed;
+    std::vector<std::string_view> removedPaths;  // the callers' bytes
+    bool cancelled = false;
+    bool needsRescan = false;
+};
+
+inline constexpr size_t kRemovalBatch = 200;
+inline constexpr size_t kTrashErrorBytes = 512;
+inline constexpr size_t kOneAtATimePathLimit = 4096;
+
+// Counts the failure; keeps a sample (path made valid UTF-8) while fewer
+// than 20 are kept.
+void recordDeleteFailure(DeleteTally& tally, std::string_view path, std::string_view message);
+
+// Counts a removed item: deleted, freed bytes (saturating), removed paths.
+void countRemoved(DeleteTally& tally, const RemovalItem& item);
+
+// Removes up to 200 items: to the Trash through `callback` (non-null; a batch
+// in one call, one path per call after a refused batch) or permanently with
+// unlink. Every outcome lands in `tally`.
+void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, trash_callback callback, void* context,
+                     DeleteTally& tally);
+
+// The message of a refused Trash call: the buffer's text up to its NUL, or
+// "could not be moved to the Trash" when it is empty.
+std::string trashErrorText(const char* buffer, size_t capacity);
+
+// The message for a failed unlink/unlinkat/rmdir error number.
+const char* deleteErrorText(int error);
+
+}  // namespace kelvaro::engine

@@ -1,0 +1,207 @@
+#include "cleanup/verify.h"
+
+#include "hash/blake3_segment.h"
+#include "hash/content_hash.h"
+#include "platform/thread.h"
+#include "platform/unique_fd.h"
+#include "results/results_access.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace kelvaro::engine {
+namespace {
+
+constexpr size_t kVerifyPathLimit = 4096;
+constexpr size_t kAltStackBytes = 256u << 10;
+
+// Shared state of one file while its segments are hashed.
+struct PrehashFile {
+    std::vector<Digest> chaining;  // segments - 1 slots
+    uint32_t segments = 1;
+    std::atomic<uint32_t> pending{0};
+    std::atomic<bool> failed{false};
+    std::atomic<int64_t> mtime{0};
+    blake3_hasher last{};
+};
+
+struct PrehashJob {
+    uint32_t item = 0;
+    uint32_t segment = 0;
+};
+
+struct PrehashContext {
+    std::vector<PrehashItem>* items = nullptr;
+    std::vector<std::unique_ptr<PrehashFile>>* files = nullptr;
+    std::vector<PrehashJob>* jobs = nullptr;
+    std::atomic<uint64_t> next{0};
+    const std::atomic<uint8_t>* cancel = nullptr;
+};
+
+int64_t fileSize(const struct stat& st) { return st.st_size < 0 ? 0 : st.st_size; }
+
+void hashSegment(PrehashContext& ctx, const PrehashJob& job) {
+    PrehashItem& item = (*ctx.items)[job.item];
+    PrehashFile& file = *(*ctx.files)[job.item];
+    if (item.path.size() >= kVerifyPathLimit) {
+        file.failed.store(true, std::memory_order_release);
+        return;
+    }
+    const std::string path(item.path);
+    UniqueFd fd(::openat(AT_FDCWD, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(fileSize(st)) != item.size) {
+        file.failed.store(true, std::memory_order_release);
+        return;
+    }
+    if (job.segment == 0) file.mtime.store(int64_t(st.st_mtim.tv_sec), std::memory_order_release);
+    blake3_hasher hasher;
+    startSegmentHasher(hasher, job.segment);
+    ByteAccount account{nullptr, UINT64_MAX};
+    const uint64_t start = segmentStart(job.segment);
+    const RangeResult r = hashRangeSparse(hasher, fd.get(), start, segmentEnd(job.segment, item.size), nullptr, account);
+    if (r.error != HashError::None || !r.complete) {
+        file.failed.store(true, std::memory_order_release);
+        return;
+    }
+    if (job.segment + 1 < file.segments) file.chaining[job.segment] = segmentChainingValue(hasher, job.segment);
+    else file.last = hasher;
+}
+
+void prehashWorker(PrehashContext& ctx) {
+    for (;;) {
+        if (ctx.cancel->load(std::memory_order_acquire) != 0) return;
+        const uint64_t n = ctx.next.fetch_add(1, std::memory_order_relaxed);
+        if (n >= ctx.jobs->size()) return;
+        const PrehashJob& job = (*ctx.jobs)[n];
+        PrehashFile& file = *(*ctx.files)[job.item];
+        if (!file.failed.load(std::memory_order_acquire)) {
+            try {
+                hashSegment(ctx, job);
+            } catch (...) {
+                file.failed.store(true, std::memory_order_release);
+            }
+        }
+        // The worker that finishes the last segment puts the digest together;
+        // the acquire-release decrement orders every slot write before it.
+        if (file.pending.fetch_sub(1, std::memory_order_acq_rel) == 1 && !file.failed.load(std::memory_order_acquire)) {
+            PrehashItem& item = (*ctx.items)[job.item];
+            item.mtime = file.mtime.load(std::memory_order_acquire);
+            item.digest = combineSegments(file.chaining, file.last);
+            item.valid = true;
+        }
+    }
+}
+
+// A pool thread: its own signal stack, then the worker loop.
+void prehashThreadMain(PrehashContext& ctx) {
+    std::unique_ptr<uint8_t[]> altStack(new (std::nothrow) uint8_t[kAltStackBytes]);
+    stack_t ss{};
+    bool installed = false;
+    if (altStack) {
+        ss.ss_sp = altStack.get();
+        ss.ss_size = kAltStackBytes;
+        installed = ::sigaltstack(&ss, nullptr) == 0;
+    }
+    prehashWorker(ctx);
+    if (installed) {
+        stack_t off{};
+        off.ss_flags = SS_DISABLE;
+        ::sigaltstack(&off, nullptr);
+    }
+}
+
+}  // namespace
+
+bool verifyUntouched(std::string_view path, uint64_t size, int64_t scanMtime, const Digest& digest, VerifyMode mode,
+                     const PrehashCache* cache, struct stat* seen) {
+    if (path.size() >= kVerifyPathLimit) return false;
+    const std::string terminated(path);
+    struct stat st {};
+    if (::fstatat(AT_FDCWD, terminated.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (seen) *seen = st;
+    if (!S_ISREG(st.st_mode)) return false;
+    if (uint64_t(fileSize(st)) != size) return false;
+    if (!mode.rehash) return int64_t(st.st_mtim.tv_sec) == scanMtime;
+    if (cache) {
+        if (auto it = cache->find(path); it != cache->end()) {
+            const PrehashItem& item = it->second;
+            if (!item.valid || item.mtime != int64_t(st.st_mtim.tv_sec)) return false;
+            return item.digest == digest;
+        }
+    }
+    const DigestResult r = hashFileAtPath(nullptr, mode.sha256, path);
+    return r.ok() && r.digest == digest;
+}
+
+void prehashBatch(ResultsHandle& handle, std::span<const GroupTargets> batch, const ProtectionSettings& protection,
+                  PrehashCache& cache) {
+    cache.clear();
+    std::vector<PrehashItem> items;
+    std::vector<LiveMember> members;
+    for (const auto& entry : batch) {
+        const GroupRecord group = readGroup(handle, entry.group);
+        listAllMembers(handle, group, members);
+        auto isTarget = [&](uint32_t position) {
+            for (uint32_t t : entry.targets) {
+                if (t == position) return true;
+            }
+            return false;
+        };
+        // The keep candidate: the first non-target that still looks like the scan's file.
+        for (const auto& m : members) {
+            if (isTarget(m.position) || m.path.size() >= kVerifyPathLimit) continue;
+            const std::string p(m.path);
+            struct stat st {};
+            if (::fstatat(AT_FDCWD, p.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+                uint64_t(fileSize(st)) != group.size)
+                continue;
+            items.push_back(PrehashItem{m.path, group.size, 0, {}, false});
+            break;
+        }
+        for (uint32_t t : entry.targets) {
+            if (t >= members.size()) throwCorrupt();
+            if (isInProtectedLocation(protection, members[t].path)) continue;
+            items.push_back(PrehashItem{members[t].path, group.size, 0, {}, false});
+        }
+    }
+
+    std::vector<std::unique_ptr<PrehashFile>> files;
+    std::vector<PrehashJob> jobs;
+    files.reserve(items.size());
+    for (uint32_t i = 0; i < items.size(); ++i) {
+        auto file = std::make_unique<PrehashFile>();
+        file->segments = uint32_t(segmentCount(items[i].size));
+        file->chaining.resize(file->segments - 1);
+        file->pending.store(file->segments, std::memory_order_relaxed);
+        for (uint32_t s = 0; s < file->segments; ++s) jobs.push_back(PrehashJob{i, s});
+        files.push_back(std::move(file));
+    }
+
+    PrehashContext ctx;
+    ctx.items = &items;
+    ctx.files = &files;
+    ctx.jobs = &jobs;
+    ctx.cancel = &handle.deleteCancel;
+    const uint64_t threads = std::min<uint64_t>(logicalProcessorCount(), jobs.size());
+    if (threads < 2) {
+        prehashWorker(ctx);
+    } else {
+        std::vector<Thread> pool;
+        pool.reserve(threads);
+        for (uint64_t t = 0; t < threads; ++t) {
+            Thread thread;
+            if (!thread.start([&ctx] { prehashThreadMain(ctx); })) break;
+            pool.push_back(std::move(thread));
+        }
+        if (pool.empty()) prehashWorker(ctx);
+        for (auto& thread : pool) thread.join();
+    }
+    for (const auto& item : items) cache[item.path] = item;
+}
+
+}  // namespace kelvaro::engine

@@ -1,0 +1,281 @@
+// export_results: the live duplicate groups of a results handle written as a
+// JSON, CSV or HTML file.
+#include "duplicates/text_format.h"
+#include "json/json_writer.h"
+#include "kelvaro/engine.h"
+#include "results/keep_rules.h"
+#include "results/results_access.h"
+#include "results/valid_utf8.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kelvaro::engine {
+namespace {
+
+constexpr size_t kExportPathLimit = 4096;
+constexpr size_t kOutputBuffer = 65536;
+
+enum class ExportFormat { Json, Csv, Html };
+
+// Buffered output to a descriptor; remembers the first failure.
+class ExportFile {
+public:
+    explicit ExportFile(int fd) : m_fd(fd) { m_buffer.reserve(kOutputBuffer); }
+    ~ExportFile() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    std::string& buffer() { return m_buffer; }
+    void maybeFlush() {
+        if (m_buffer.size() >= kOutputBuffer) flush();
+    }
+    void flush() {
+        size_t done = 0;
+        while (m_ok && done < m_buffer.size()) {
+            const ssize_t n = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) m_ok = false;
+            else done += size_t(n);
+        }
+        m_buffer.clear();
+    }
+    bool close() {
+        flush();
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0) m_ok = false;
+        return m_ok;
+    }
+
+private:
+    int m_fd;
+    bool m_ok = true;
+    std::string m_buffer;
+};
+
+void appendIso(std::string& out, int64_t seconds) {
+    char buffer[kIsoUtcBuffer];
+    out.append(formatIsoUtc(seconds, buffer));
+}
+
+void appendHuman(std::string& out, uint64_t bytes) {
+    char buffer[kHumanSizeBuffer];
+    out.append(formatHumanSize(bytes, buffer));
+}
+
+void appendHtmlEscaped(std::string& out, std::string_view text) {
+    for (char c : text) {
+        switch (c) {
+        case '&': out.append("&amp;"); break;
+        case '<': out.append("&lt;"); break;
+        case '>': out.append("&gt;"); break;
+        case '"': out.append("&quot;"); break;
+        case '\'': out.append("&#39;"); break;
+        default: out.push_back(c);
+        }
+    }
+}
+
+void appendCsvPath(std::string& out, std::string_view path) {
+    if (path.find_first_of(",\"\n") == std::string_view::npos) {
+        out.append(path);
+        return;
+    }
+    out.push_back('"');
+    for (char c : path) {
+        if (c == '"') out.push_back('"');
+        out.push_back(c);
+    }
+    out.push_back('"');
+}
+
+void writeHead(std::string& out, ExportFormat format, const ResultsHeader& hd) {
+    switch (format) {
+    case ExportFormat::Json:
+        out.append("{\n  \"report_type\": \"duplicates\",\n  \"generated_at\": \"");
+        appendIso(out, int64_t(hd.generatedAt));
+        out.append("\",\n  \"summary\": {\n");
+        for (const auto& [key, value] : {std::pair<const char*, uint64_t>{"files_scanned", hd.filesScanned},
+                                         {"bytes_scanned", hd.bytesScanned},
+                                         {"duplicate_groups", hd.duplicateGroups},
+                                         {"duplicate_files", hd.duplicateFiles}}) {
+            out.append("    \"").append(key).append("\": ");
+            json::appendNumber(out, value);
+            out.append(",\n");
+        }
+        out.append("    \"space_savings\": ");
+        json::appendNumber(out, hd.spaceSavings);
+        out.append("\n  },\n  \"groups\": [\n");
+        break;
+    case ExportFormat::Csv:
+        out.append("Group Hash,File Path,File Size (bytes),Group Savings (bytes),Modified\n");
+        break;
+    case ExportFormat::Html:
+        out.append(
+            "<!DOCTYPE html>\n"
+            "<html><head><meta charset=\"utf-8\"><title>kelvaro \xE2\x80\x94 Duplicate Files</title>\n"
+            "<style>\n"
+            "body { font-family: -apple-system, system-ui, sans-serif; margin: 2rem; color: #222; }\n"
+            "table { border-collapse: collapse; width: 100%; }\n"
+            "th, td { text-align: left; padding: 6px 10px; border-bottom: 1px solid #e5e5e5; font-size: 13px; }\n"
+            "tr.group-header td { border-top: 2px solid #999; font-weight: 600; }\n"
+            ".summary { color: #555; margin-bottom: 1.5rem; }\n"
+            "</style></head><body>\n"
+            "<h1>Duplicate Files</h1>\n"
+            "<div class=\"summary\">");
+        json::appendNumber(out, hd.duplicateGroups);
+        out.append(" groups \xC2\xB7 ");
+        json::appendNumber(out, hd.duplicateFiles);
+        out.append(" duplicate files \xC2\xB7 ");
+        appendHuman(out, hd.spaceSavings);
+        out.append(" reclaimable \xC2\xB7 scanned ");
+        appendIso(out, int64_t(hd.generatedAt));
+        out.append("</div>\n<table>\n<tr><th>Group</th><th>File</th><th>Size</th><th>Savings</th></tr>\n");
+        break;
+    }
+}
+
+void writeGroup(std::string& out, ExportFormat format, const GroupRecord& group, std::span<const LiveMember> live,
+                bool first) {
+    const uint64_t savings = groupSavings(group.size, live);
+    std::string hash;
+    json::appendDigest(hash, group.digest);  // with its quotes
+    const std::string_view hex = std::string_view(hash).substr(1, 64);
+    std::string scratch;
+    switch (format) {
+    case ExportFormat::Json:
+        if (!first) out.append(",\n");
+        out.append("    {\n      \"hash\": ").append(hash).append(",\n      \"size\": ");
+        json::appendNumber(out, group.size);
+        out.append(",\n      \"count\": ");
+        json::appendNumber(out, live.size());
+        out.append(",\n      \"savings\": ");
+        json::appendNumber(out, savings);
+        out.append(",\n      \"files\": [\n");
+        for (size_t i = 0; i < live.size(); ++i) {
+            out.append("        { \"path\": ");
+            json::appendQuoted(out, toValidUtf8(live[i].path, scratch));
+            out.append(", \"mtime\": \"");
+            appendIso(out, live[i].mtime);
+            out.append("\" }");
+            if (i + 1 < live.size()) out.push_back(',');
+            out.push_back('\n');
+        }
+        out.append("      ]\n    }");
+        break;
+    case ExportFormat::Csv:
+        for (const auto& m : live) {
+            out.append(hex).push_back(',');
+            appendCsvPath(out, toValidUtf8(m.path, scratch));
+            out.push_back(',');
+            json::appendNumber(out, group.size);
+            out.push_back(',');
+            json::appendNumber(out, savings);
+            out.push_back(',');
+            appendIso(out, m.mtime);
+            out.push_back('\n');
+        }
+        break;
+    case ExportFormat::Html:
+        for (size_t i = 0; i < live.size(); ++i) {
+            out.append(i == 0 ? "<tr class=\"group-header\"><td>" : "<tr><td>");
+            if (i == 0) {
+                json::appendNumber(out, live.size());
+                out.append(" copies");
+            }
+            out.append("</td><td>");
+            appendHtmlEscaped(out, toValidUtf8(live[i].path, scratch));
+            out.append("</td><td>");
+            appendHuman(out, group.size);
+            out.append("</td><td>");
+            if (i == 0) appendHuman(out, savings);
+            out.append("</td></tr>\n");
+        }
+        break;
+    }
+}
+
+void writeTail(std::string& out, ExportFormat format) {
+    switch (format) {
+    case ExportFormat::Json:
+        // With no group the "groups" line is followed by an empty line.
+        out.append("\n  ]\n}\n");
+        break;
+    case ExportFormat::Csv: break;
+    case ExportFormat::Html: out.append("</table>\n</body></html>\n"); break;
+    }
+}
+
+// The export target is the open results file itself (or reaches it through
+// a link): truncating it would destroy the mapped results.
+bool isResultsFile(const ResultsHandle& h, const char* path) {
+    struct stat target {}, results {};
+    if (::stat(path, &target) != 0 || ::stat(h.resultsPath.c_str(), &results) != 0) return false;
+    return target.st_dev == results.st_dev && target.st_ino == results.st_ino;
+}
+
+bool writeExport(ResultsHandle& h, std::string_view format, std::string_view path) {
+    ExportFormat f;
+    if (format == "json") f = ExportFormat::Json;
+    else if (format == "csv") f = ExportFormat::Csv;
+    else if (format == "html") f = ExportFormat::Html;
+    else {
+        setLastError(h, "unknown export format \"" + std::string(format) + "\"; expected json, csv or html");
+        return false;
+    }
+    if (path.size() >= kExportPathLimit) {
+        setLastError(h, "export path is too long");
+        return false;
+    }
+    const std::string terminated(path);
+    if (isResultsFile(h, terminated.c_str())) {
+        setErrorText(h, path);
+        return false;
+    }
+    const int fd = ::open(terminated.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        setErrorText(h, path);
+        return false;
+    }
+    ExportFile file(fd);
+    std::string& out = file.buffer();
+    writeHead(out, f, h.header);
+    std::vector<LiveMember> live;
+    bool first = true;
+    for (uint64_t i = 0; i < h.tableCount(kTableGroups); ++i) {
+        const GroupRecord group = readGroup(h, i);
+        listLiveMembers(h, group, live);
+        if (live.size() < 2) continue;
+        writeGroup(out, f, group, live, first);
+        first = false;
+        file.maybeFlush();
+    }
+    writeTail(out, f);
+    if (!file.close()) {
+        setErrorText(h, path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+}  // namespace kelvaro::engine
+
+using namespace kelvaro::engine;
+
+extern "C" KELVARO_API int32_t export_results(kv_results* results, const char* format, const char* path) {
+    if (results == nullptr || format == nullptr || path == nullptr) return -1;
+    ResultsHandle& h = *results;
+    try {
+        h.beginCall();
+        return writeExport(h, std::string_view(format, std::strlen(format)), std::string_view(path, std::strlen(path)))
+                   ? 0
+                   : -1;
+    } catch (...) {
+        reportQueryFailure(h, "scan results file is corrupted", std::current_exception());
+        return -1;
+    }
+}
