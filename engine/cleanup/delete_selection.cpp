@@ -9,6 +9,8 @@
 #include "results/valid_utf8.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <cstring>
 #include <map>
 #include <set>
@@ -19,6 +21,12 @@ namespace {
 
 constexpr size_t kPrehashBatchEntries = 256;
 constexpr uint64_t kPrehashBatchBytes = uint64_t{1} << 33;
+
+// One entry of a job: a group and the member positions to remove.
+struct GroupTargets {
+    uint32_t group = 0;
+    std::vector<uint32_t> targets;
+};
 
 struct BulkSelection {
     FilterSpec filters;
@@ -57,6 +65,40 @@ bool parentIsCanonical(std::string_view path) {
 }
 
 using FileId = std::pair<dev_t, ino_t>;
+
+// The pre-hash of one batch: each group's keep candidate (the first
+// non-target that exists as a regular file of the group's size) and every
+// unprotected target, hashed on all processors into `cache`.
+void prehashBatch(ResultsHandle& handle, std::span<const GroupTargets> batch, const ProtectionSettings& protection,
+                  PrehashCache& cache) {
+    cache.clear();
+    std::vector<PrehashItem> items;
+    std::vector<LiveMember> members;
+    for (const auto& entry : batch) {
+        const GroupRecord group = readGroup(handle, entry.group);
+        listAllMembers(handle, group, members);
+        auto isTarget = [&](uint32_t position) {
+            return std::find(entry.targets.begin(), entry.targets.end(), position) != entry.targets.end();
+        };
+        for (const auto& m : members) {
+            if (isTarget(m.position) || m.path.size() >= kOneAtATimePathLimit) continue;
+            const std::string p(m.path);
+            struct stat st {};
+            if (::fstatat(AT_FDCWD, p.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+                uint64_t(st.st_size < 0 ? 0 : st.st_size) != group.size)
+                continue;
+            items.push_back(PrehashItem{m.path, group.size, 0, {}, false});
+            break;
+        }
+        for (uint32_t t : entry.targets) {
+            if (t >= members.size()) throwCorrupt();
+            if (isInProtectedLocation(protection, members[t].path)) continue;
+            items.push_back(PrehashItem{members[t].path, group.size, 0, {}, false});
+        }
+    }
+    prehashItems(items, handle.deleteCancel);
+    for (const auto& item : items) cache[item.path] = item;
+}
 
 class DeleteRun {
 public:

@@ -6,6 +6,7 @@
 #include "results/json_reader.h"
 #include "results/results_access.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace kelvaro::engine;

@@ -4,7 +4,6 @@
 #include "hash/content_hash.h"
 #include "platform/thread.h"
 #include "platform/unique_fd.h"
-#include "results/results_access.h"
 
 #include <atomic>
 #include <cerrno>
@@ -138,38 +137,7 @@ bool verifyUntouched(std::string_view path, uint64_t size, int64_t scanMtime, co
     return r.ok() && r.digest == digest;
 }
 
-void prehashBatch(ResultsHandle& handle, std::span<const GroupTargets> batch, const ProtectionSettings& protection,
-                  PrehashCache& cache) {
-    cache.clear();
-    std::vector<PrehashItem> items;
-    std::vector<LiveMember> members;
-    for (const auto& entry : batch) {
-        const GroupRecord group = readGroup(handle, entry.group);
-        listAllMembers(handle, group, members);
-        auto isTarget = [&](uint32_t position) {
-            for (uint32_t t : entry.targets) {
-                if (t == position) return true;
-            }
-            return false;
-        };
-        // The keep candidate: the first non-target that still looks like the scan's file.
-        for (const auto& m : members) {
-            if (isTarget(m.position) || m.path.size() >= kVerifyPathLimit) continue;
-            const std::string p(m.path);
-            struct stat st {};
-            if (::fstatat(AT_FDCWD, p.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-                uint64_t(fileSize(st)) != group.size)
-                continue;
-            items.push_back(PrehashItem{m.path, group.size, 0, {}, false});
-            break;
-        }
-        for (uint32_t t : entry.targets) {
-            if (t >= members.size()) throwCorrupt();
-            if (isInProtectedLocation(protection, members[t].path)) continue;
-            items.push_back(PrehashItem{members[t].path, group.size, 0, {}, false});
-        }
-    }
-
+void prehashItems(std::vector<PrehashItem>& items, const std::atomic<uint8_t>& cancel) {
     std::vector<std::unique_ptr<PrehashFile>> files;
     std::vector<PrehashJob> jobs;
     files.reserve(items.size());
@@ -186,7 +154,7 @@ void prehashBatch(ResultsHandle& handle, std::span<const GroupTargets> batch, co
     ctx.items = &items;
     ctx.files = &files;
     ctx.jobs = &jobs;
-    ctx.cancel = &handle.deleteCancel;
+    ctx.cancel = &cancel;
     const uint64_t threads = std::min<uint64_t>(logicalProcessorCount(), jobs.size());
     if (threads < 2) {
         prehashWorker(ctx);
@@ -201,7 +169,6 @@ void prehashBatch(ResultsHandle& handle, std::span<const GroupTargets> batch, co
         if (pool.empty()) prehashWorker(ctx);
         for (auto& thread : pool) thread.join();
     }
-    for (const auto& item : items) cache[item.path] = item;
 }
 
 }  // namespace kelvaro::engine

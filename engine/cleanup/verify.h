@@ -2,9 +2,9 @@
 // pre-hash that feeds it for permanent deletes of BLAKE3 results.
 #pragma once
 
-#include "cleanup/protection.h"
 #include "hash/digest.h"
-#include "store/results_handle.h"
+
+#include <atomic>
 
 #include <cstdint>
 #include <span>
@@ -37,17 +37,9 @@ using PrehashCache = std::unordered_map<std::string_view, PrehashItem>;
 bool verifyUntouched(std::string_view path, uint64_t size, int64_t scanMtime, const Digest& digest, VerifyMode mode,
                      const PrehashCache* cache, struct stat* seen = nullptr);
 
-// One entry of a delete job: a group and the member positions to remove.
-struct GroupTargets {
-    uint32_t group = 0;
-    std::vector<uint32_t> targets;
-};
-
-// Hashes the batch's keep candidates and unprotected targets in 64 MiB
-// segments on a pool of threads and fills `cache` (emptied first). Stops
-// early when the handle's delete cancel flag is set. Throws ResultsFault on
-// a record outside its table.
-void prehashBatch(ResultsHandle& handle, std::span<const GroupTargets> batch, const ProtectionSettings& protection,
-                  PrehashCache& cache);
+// Hashes `items` (each a path that must be a regular file of its size) in
+// 64 MiB segments on a pool of threads, filling in mtime, digest and valid.
+// Workers stop before their next segment once `cancel` is set.
+void prehashItems(std::vector<PrehashItem>& items, const std::atomic<uint8_t>& cancel);
 
 }  // namespace kelvaro::engine
