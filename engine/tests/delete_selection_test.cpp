@@ -1,0 +1,319 @@
+// The delete job: a group never loses its last copy, hand-picked and rule
+// targets, re-verification, removal batches and Trash callbacks.
+#include "delete_fixture.h"
+
+#include <functional>
+#include <thread>
+#include <unistd.h>
+
+using namespace kelvaro::test;
+
+namespace {
+
+std::string report(int deleted, uint64_t freed, int skipped, std::vector<std::pair<std::string, std::string>> failed = {},
+                   bool cancelled = false) {
+    std::string s = "{\"deleted\":" + std::to_string(deleted) + ",\"freed_bytes\":" + std::to_string(freed) +
+                    ",\"skipped_changed\":" + std::to_string(skipped) + ",\"failed_count\":" +
+                    std::to_string(failed.size()) + ",\"failed\":[";
+    for (size_t i = 0; i < failed.size(); ++i) {
+        s += (i ? "," : "") + std::string("[\"") + failed[i].first + "\",\"" + failed[i].second + "\"]";
+    }
+    return s + "],\"cancelled\":" + (cancelled ? "true" : "false") + ",\"needs_rescan\":false}";
+}
+
+// Two copies a (kept by the default rules) and b, in folders x and y.
+struct TwoCopies {
+    TempDir dir;
+    std::string base = canonicalOf(dir.path());
+    std::string a = base + "/x/a.bin";
+    std::string b = base + "/y/a.bin";
+    std::string bin = base + "/bin";
+    ResultsFixture fixture;
+
+    TwoCopies() {
+        dir.makeDir("x");
+        dir.makeDir("y");
+        dir.makeDir("bin");
+        fixture.groups.push_back(diskGroup({a, b}, "same bytes in both copies"));
+    }
+};
+
+const char* kRuleAll = R"({"rule":{"filters":{}}})";
+
+void setMtime(const std::string& path, int64_t seconds) {
+    struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+void rewrite(const std::string& path, const std::string& contents) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(contents.data(), 1, contents.size(), f);
+    std::fclose(f);
+}
+
+}  // namespace
+
+TEST(DeleteLastCopy, AdversarialCasesNeverRemoveEveryCopy) {
+    const std::string same = "same bytes in both copies";
+    struct Case {
+        const char* name;
+        bool toTrash;
+        std::function<std::string(TwoCopies&)> prepare;  // returns the selection
+        int expectDeleted;
+    } cases[] = {
+        {"every copy hand-picked", true,
+         [](TwoCopies& t) { return R"({"extra":)" + jsonList({t.a, t.b}) + "}"; }, 0},
+        {"every copy hand-picked, permanent", false,
+         [](TwoCopies& t) { return R"({"rule":{"filters":{}},"extra":)" + jsonList({t.a}) + "}"; }, 0},
+        {"kept copy touched (Trash checks the time)", true,
+         [](TwoCopies& t) {
+             setMtime(t.a, 12345);
+             return kRuleAll;
+         },
+         0},
+        {"kept copy rewritten with other bytes of the same size", false,
+         [&](TwoCopies& t) {
+             rewrite(t.a, std::string(same.size(), 'z'));
+             return kRuleAll;
+         },
+         0},
+        {"kept copy deleted", true,
+         [](TwoCopies& t) {
+             ::unlink(t.a.c_str());
+             return kRuleAll;
+         },
+         0},
+        {"kept copy replaced by a link to the target", false,
+         [](TwoCopies& t) {
+             ::unlink(t.a.c_str());
+             EXPECT_EQ(::symlink(t.b.c_str(), t.a.c_str()), 0);
+             return kRuleAll;
+         },
+         0},
+        {"kept copy is a hard link of the target", true,
+         [](TwoCopies& t) {
+             const int64_t mtime = mtimeOf(t.a);
+             ::unlink(t.a.c_str());
+             EXPECT_EQ(::link(t.b.c_str(), t.a.c_str()), 0);
+             setMtime(t.b, mtime);
+             return kRuleAll;
+         },
+         0},
+        {"target rewritten, same size, time restored: permanent mode hashes", false,
+         [&](TwoCopies& t) {
+             const int64_t mtime = mtimeOf(t.b);
+             rewrite(t.b, std::string(same.size(), 'q'));
+             setMtime(t.b, mtime);
+             return kRuleAll;
+         },
+         0},
+        {"folder above the target swapped for a link to the kept copy's folder", true,
+         [](TwoCopies& t) {
+             const std::string y = t.base + "/y";
+             ::unlink(t.b.c_str());
+             ::rmdir(y.c_str());
+             EXPECT_EQ(::symlink((t.base + "/x").c_str(), y.c_str()), 0);
+             return kRuleAll;
+         },
+         0},
+        {"the same path picked twice", true,
+         [](TwoCopies& t) { return R"({"extra":)" + jsonList({t.b, t.b}) + "}"; }, 1},
+        {"plain rule, Trash", true, [](TwoCopies&) { return kRuleAll; }, 1},
+        {"plain rule, permanent", false, [](TwoCopies&) { return kRuleAll; }, 1},
+    };
+    for (const auto& c : cases) {
+        TwoCopies t;
+        auto r = openFixture(t.dir, t.fixture, "[]");
+        const std::string selection = c.prepare(t);
+        MoveTrash trash{t.bin};
+        const char* answer = delete_selection(r.get(), selection.c_str(), c.toTrash ? 1 : 0,
+                                              c.toTrash ? &MoveTrash::callback : nullptr, &trash);
+        ASSERT_NE(answer, nullptr) << c.name << ": " << text(last_error(r.get()));
+        const std::string rep = answer;
+        EXPECT_NE(rep.find("\"deleted\":" + std::to_string(c.expectDeleted) + ","), std::string::npos)
+            << c.name << ": " << rep;
+        // Some path of the group still holds the original bytes as a regular file.
+        bool survivor = false;
+        for (const auto& p : {t.a, t.b}) {
+            struct stat st {};
+            if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && readText(p) == same) survivor = true;
+        }
+        if (c.expectDeleted == 0) {
+            // Nothing went: the target is where it was.
+            EXPECT_TRUE(exists(t.b) || !exists(t.base + "/y/a.bin")) << c.name;
+        } else {
+            EXPECT_TRUE(survivor) << c.name;
+            EXPECT_TRUE(exists(t.a) && readText(t.a) == same) << c.name;
+        }
+    }
+}
+
+TEST(DeleteLastCopy, TheSamePathTwiceInOneGroupIsKept) {
+    TwoCopies t;
+    t.fixture.groups[0].members[1] = t.fixture.groups[0].members[0];  // a damaged file: a listed twice
+    auto r = openFixture(t.dir, t.fixture, "[]");
+    MoveTrash trash{t.bin};
+    EXPECT_EQ(text(delete_selection(r.get(), kRuleAll, 1, &MoveTrash::callback, &trash)), report(0, 0, 1));
+    EXPECT_TRUE(exists(t.a));
+}
+
+TEST(DeleteSelection, ReportsCountsAndPersistsRemovedPaths) {
+    TwoCopies t;
+    const std::string c = t.base + "/y/c.bin";
+    t.fixture.groups.push_back(diskGroup({t.base + "/x/c.bin", c}, "another content"));
+    auto r = openFixture(t.dir, t.fixture, "[]");
+    EXPECT_EQ(text(delete_selection(r.get(), "{}", 0, nullptr, nullptr)), report(0, 0, 0));
+    const std::string missing = t.base + "/nope";
+    const std::string sel = R"({"rule":{"filters":{"name":"a.bin"}},"extra":)" + jsonList({missing, c}) + "}";
+    MoveTrash trash{t.bin};
+    EXPECT_EQ(text(delete_selection(r.get(), sel.c_str(), 1, &MoveTrash::callback, &trash)),
+              report(2, 25 + 15, 0, {{missing, "not a duplicate in the current results"}}));
+    EXPECT_FALSE(exists(t.b));
+    EXPECT_FALSE(exists(c));
+    EXPECT_EQ(trash.calls, std::vector<int64_t>{2});
+    EXPECT_EQ(text(removed_status(r.get())), R"({"count":2,"needs_rescan":false})");
+    EXPECT_EQ(text(group_rows(r.get(), "{}")), R"({"rows":[],"total":0,"offset":0})");
+    kv_delete_progress p{};
+    delete_progress(r.get(), &p);
+    EXPECT_EQ(p.running, 0);
+    EXPECT_EQ(p.done, 2u);
+    EXPECT_EQ(p.total, 2u);
+    // A reopened handle still leaves them out.
+    r.reset();
+    ResultsPtr again(open_results((t.dir / "r.kvs").c_str(), nullptr));
+    EXPECT_EQ(text(removed_status(again.get())), R"({"count":2,"needs_rescan":false})");
+}
+
+TEST(DeleteSelection, RefusesLinksAndProtectedTargets) {
+    TwoCopies t;
+    const std::string gitDir = t.base + "/y/.git";
+    t.dir.makeDir("y/.git");
+    t.fixture.groups.push_back(diskGroup({t.base + "/x/p.bin", gitDir + "/p.bin"}, "protected copy"));
+    auto r = openFixture(t.dir, t.fixture, "[]");
+    const std::string sel = R"({"extra":)" + jsonList({gitDir + "/p.bin"}) + "}";
+    MoveTrash trash{t.bin};
+    EXPECT_EQ(text(delete_selection(r.get(), sel.c_str(), 1, &MoveTrash::callback, &trash)),
+              report(0, 0, 0, {{gitDir + "/p.bin", "is in a protected location"}}));
+    ASSERT_EQ(set_protected(r.get(), jsonList({t.base + "/y"}).c_str()), 0);
+    EXPECT_EQ(text(delete_selection(r.get(), (R"({"extra":)" + jsonList({t.b}) + "}").c_str(), 1,
+                                    &MoveTrash::callback, &trash)),
+              report(0, 0, 0, {{t.b, "is in a protected location"}}));
+    EXPECT_TRUE(exists(t.b));
+}
+
+TEST(DeleteSelection, RemovalMethodAndSelectionAreCheckedFirst) {
+    TwoCopies t;
+    auto r = openFixture(t.dir, t.fixture, "[]");
+    EXPECT_EQ(delete_selection(r.get(), kRuleAll, 1, nullptr, nullptr), nullptr);
+    EXPECT_STREQ(last_error(r.get()), "no Trash callback was provided");
+    // Any non-zero value asks for the Trash; without a callback it is refused, never called.
+    EXPECT_EQ(delete_selection(r.get(), kRuleAll, 7, nullptr, nullptr), nullptr);
+    EXPECT_STREQ(last_error(r.get()), "no Trash callback was provided");
+    for (const char* bad : {"", "[]", R"({"rule":5})", R"({"extra":"x"})", R"({"extra":[],"extra":[]})",
+                            R"({"rule":{"keep":{"fallback":"x"}}})"}) {
+        EXPECT_EQ(delete_selection(r.get(), bad, 0, nullptr, nullptr), nullptr) << bad;
+        EXPECT_STREQ(last_error(r.get()), "selection is not valid JSON") << bad;
+    }
+    EXPECT_TRUE(exists(t.b));
+    MoveTrash trash{t.bin};
+    EXPECT_EQ(text(delete_selection(r.get(), kRuleAll, 2, &MoveTrash::callback, &trash)), report(1, 25, 0));
+    EXPECT_EQ(trash.moved, 1);
+}
+
+TEST(DeleteSelection, RefusedBatchesGoOnePathAtATime) {
+    TempDir dir;
+    const std::string base = canonicalOf(dir.path());
+    dir.makeDir("g");
+    std::vector<std::string> paths;
+    for (int i = 0; i < 451; ++i) paths.push_back(base + "/g/f" + std::to_string(1000 + i));
+    ResultsFixture f;
+    f.groups.push_back(diskGroup(paths, "x"));
+    auto r = openFixture(dir, f, "[]");
+    RefusingTrash refusing{std::string(600, 'm')};
+    const std::string rep = text(delete_selection(r.get(), kRuleAll, 1, &RefusingTrash::callback, &refusing));
+    EXPECT_NE(rep.find(R"("deleted":0,"freed_bytes":0,"skipped_changed":0,"failed_count":450,)"), std::string::npos);
+    // Batches of 200, 200 and 50, each refused and then tried path by path.
+    ASSERT_EQ(refusing.calls.size(), 3u + 450u);
+    EXPECT_EQ(refusing.calls[0], 200);
+    EXPECT_EQ(refusing.calls[201], 200);
+    EXPECT_EQ(refusing.calls[402], 50);
+    EXPECT_NE(rep.find("\"" + std::string(511, 'm') + "\""), std::string::npos);
+
+    TempDir bin;
+    MoveTrash moving{bin.path()};
+    EXPECT_EQ(text(delete_selection(r.get(), kRuleAll, 1, &MoveTrash::callback, &moving)), report(450, 450, 0));
+    EXPECT_EQ(moving.calls, (std::vector<int64_t>{200, 200, 50}));
+}
+
+TEST(DeleteSelection, SilentRefusalHasTheFixedMessage) {
+    TwoCopies t;
+    auto r = openFixture(t.dir, t.fixture, "[]");
+    RefusingTrash silent{""};
+    EXPECT_EQ(text(delete_selection(r.get(), kRuleAll, 1, &RefusingTrash::callback, &silent)),
+              report(0, 0, 0, {{t.b, "could not be moved to the Trash"}}));
+}
+
+TEST(DeleteJob, ProgressCancelAndASecondDeleteFromOtherThreads) {
+    TempDir dir;
+    const std::string base = canonicalOf(dir.path());
+    dir.makeDir("g");
+    dir.makeDir("h");
+    dir.makeDir("bin");
+    std::vector<std::string> many;
+    for (int i = 0; i < 201; ++i) many.push_back(base + "/g/f" + std::to_string(1000 + i));
+    ResultsFixture f;
+    f.groups.push_back(diskGroup(many, "x"));
+    f.groups.push_back(diskGroup({base + "/h/1", base + "/h/2"}, "yy"));
+    auto r = openFixture(dir, f, "[]");
+    BlockingTrash trash;
+    trash.inner.bin = base + "/bin";
+    std::string answer;
+    std::thread job([&] { answer = text(delete_selection(r.get(), kRuleAll, 1, &BlockingTrash::callback, &trash)); });
+    trash.waitEntered();  // the first batch of 200 is with the host
+    kv_delete_progress p{};
+    delete_progress(r.get(), &p);
+    EXPECT_EQ(p.running, 1);
+    EXPECT_EQ(p.total, 201u);
+    EXPECT_EQ(delete_selection(r.get(), kRuleAll, 1, &BlockingTrash::callback, &trash), nullptr);
+    EXPECT_STREQ(last_error(r.get()), "A delete is already running");
+    cancel_delete(r.get());
+    trash.release();
+    job.join();
+    EXPECT_EQ(answer, report(200, 200, 0, {}, true));
+    EXPECT_TRUE(exists(base + "/h/2"));
+    delete_progress(r.get(), &p);
+    EXPECT_EQ(p.running, 0);
+    EXPECT_EQ(p.done, 200u);
+    // The cancel was used up; a cancel with no job stops the next one at once.
+    cancel_delete(r.get());
+    MoveTrash moving{base + "/bin"};
+    EXPECT_EQ(text(delete_selection(r.get(), kRuleAll, 1, &MoveTrash::callback, &moving)), report(0, 0, 0, {}, true));
+    EXPECT_EQ(text(delete_selection(r.get(), kRuleAll, 1, &MoveTrash::callback, &moving)), report(1, 2, 0));
+}
+
+TEST(DeleteSelection, PermanentDeleteOfLargeFilesUsesSegments) {
+    TempDir dir;
+    const std::string base = canonicalOf(dir.path());
+    const uint64_t size = (64ull << 20) + 4096;  // two segments
+    const std::string a = dir.writeSparse("a.big", size);
+    const std::string b = dir.writeSparse("b.big", size);
+    pwriteAt(a, size - 1, "!");
+    pwriteAt(b, size - 1, "!");
+    ResultsFixture f;
+    f.groups.push_back(diskGroup({base + "/a.big", base + "/b.big"}, ""));
+    f.groups[0].size = size;
+    auto r = openFixture(dir, f, "[]");
+    EXPECT_EQ(text(delete_selection(r.get(), kRuleAll, 0, nullptr, nullptr)), report(1, size, 0));
+    EXPECT_TRUE(exists(a));
+    EXPECT_FALSE(exists(b));
+}
+
+TEST(DeleteSelection, PermanentDeleteOfSha256ResultsHashesOnTheJobThread) {
+    TwoCopies t;
+    t.fixture.flags = 2;
+    t.fixture.groups[0].digest = digestOf(t.a, true);
+    auto r = openFixture(t.dir, t.fixture, "[]");
+    EXPECT_EQ(text(delete_selection(r.get(), kRuleAll, 0, nullptr, nullptr)), report(1, 25, 0));
+    EXPECT_FALSE(exists(t.b));
+}
