@@ -44,7 +44,7 @@ test-tsan: deps
 	  -DKELVARO_SANITIZE=thread -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(TSAN_BUILD) -j $(JOBS)
 	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) -R '^(options|walk|hash|scan|compare)_'
+	  ctest --output-on-failure -j $(JOBS) -R '^(options|walk|hash|scan|compare|delete)_'
 
 bench: build
 	@bash bench/run --build $(BUILD) $(BENCH_ARGS)

@@ -1,0 +1,150 @@
+// delete_folders: Trash through the host, permanent removal only while a
+// keeper is still identical, and every refusal.
+#include "delete_fixture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kelvaro::test;
+
+namespace {
+
+struct FolderTree {
+    TempDir dir;
+    std::string base = canonicalOf(dir.path());
+    ResultsPtr r;
+
+    FolderTree() {
+        for (const char* side : {"a", "b"}) {
+            dir.writeFile(std::string(side) + "/x.txt", "same x");
+            dir.writeFile(std::string(side) + "/sub/.hidden", "same hidden");
+            dir.makeDir(std::string(side) + "/empty-only-in-" + side);
+        }
+        dir.makeDir("bin");
+        r = openFixture(dir, ResultsFixture{}, "[]");
+    }
+    std::string operator/(const std::string& rel) const { return base + "/" + rel; }
+    std::string one(const std::string& path, const std::vector<std::string>& keepers, uint64_t bytes = 17) const {
+        return R"([{"path":")" + path + R"(","keepers":)" + jsonList(keepers) + R"(,"bytes":)" + std::to_string(bytes) +
+               "}]";
+    }
+};
+
+std::string failure(const std::string& path, const std::string& message, int skipped = 0) {
+    return R"({"deleted":0,"freed_bytes":0,"skipped_changed":)" + std::to_string(skipped) +
+           R"(,"failed_count":1,"failed":[[")" + path + R"(",")" + message +
+           R"("]],"cancelled":false,"needs_rescan":false})";
+}
+
+const std::string kNotIdentical =
+    "no longer identical to a surviving copy (or it differs in files the scan ignored, such as dependency "
+    "folders). Use the Trash instead.";
+
+}  // namespace
+
+TEST(DeleteFolders, PermanentRemovalWhileIdentical) {
+    FolderTree t;
+    ASSERT_EQ(::symlink((t / "a/x.txt").c_str(), (t / "a/link").c_str()), 0);
+    ASSERT_EQ(::symlink((t / "a/x.txt").c_str(), (t / "b/link").c_str()), 0);
+    EXPECT_EQ(text(delete_folders(t.r.get(), t.one(t / "b", {t / "a"}).c_str(), 0, nullptr, nullptr)),
+              R"({"deleted":1,"freed_bytes":17,"skipped_changed":0,"failed_count":0,"failed":[],"cancelled":false,"needs_rescan":false})");
+    EXPECT_FALSE(exists(t / "b"));
+    EXPECT_EQ(readText(t / "a/x.txt"), "same x");  // the link's target stays
+    EXPECT_EQ(text(removed_status(t.r.get())), R"({"count":1,"needs_rescan":false})");
+}
+
+TEST(DeleteFolders, PermanentRefusals) {
+    struct Case {
+        const char* name;
+        std::function<std::string(FolderTree&)> list;  // prepares and returns the list
+        std::function<std::string(FolderTree&)> expected;
+    } cases[] = {
+        {"differs in a hidden file",
+         [](FolderTree& t) {
+             t.dir.writeFile("b/sub/.hidden", "other hidden");
+             return t.one(t / "b", {t / "a"});
+         },
+         [](FolderTree& t) { return failure(t / "b", kNotIdentical, 1); }},
+        {"keeper is itself", [](FolderTree& t) { return t.one(t / "b", {t / "b"}); },
+         [](FolderTree& t) { return failure(t / "b", kNotIdentical, 1); }},
+        {"keeper inside it", [](FolderTree& t) { return t.one(t / "b", {t / "b/sub"}); },
+         [](FolderTree& t) { return failure(t / "b", kNotIdentical, 1); }},
+        {"no keepers", [](FolderTree& t) { return t.one(t / "b", {}); },
+         [](FolderTree& t) { return failure(t / "b", "no surviving copy was named"); }},
+        {"a link named as the folder",
+         [](FolderTree& t) {
+             EXPECT_EQ(::symlink((t / "a").c_str(), (t / "c").c_str()), 0);
+             return t.one(t / "c", {t / "a"});
+         },
+         [](FolderTree& t) { return failure(t / "c", "not a real folder (a link or a file)"); }},
+        {"reached through a link",
+         [](FolderTree& t) {
+             EXPECT_EQ(::symlink(t.base.c_str(), (t / "via").c_str()), 0);
+             return t.one(t / "via/b", {t / "a"});
+         },
+         [](FolderTree& t) {
+             return failure(t / "via/b", "is reached through a link (or a folder above it changed since the scan)");
+         }},
+        {"relative path", [](FolderTree& t) { return t.one("b", {t / "a"}); },
+         [](FolderTree&) { return failure("b", "not an absolute folder path"); }},
+        {"the root", [](FolderTree& t) { return t.one("/", {t / "a"}); },
+         [](FolderTree&) { return failure("/", "is, or holds, a protected location"); }},
+        {"empty path", [](FolderTree& t) { return t.one("", {t / "a"}); },
+         [](FolderTree&) { return failure("", "is, or holds, a protected location"); }},
+        {"missing", [](FolderTree& t) { return t.one(t / "zz", {t / "a"}); },
+         [](FolderTree& t) { return failure(t / "zz", "cannot be read"); }},
+        {"holds something the compare cannot vouch for",
+         [](FolderTree& t) {
+             EXPECT_EQ(::mkfifo((t / "b/pipe").c_str(), 0600), 0);
+             EXPECT_EQ(::mkfifo((t / "a/pipe").c_str(), 0600), 0);
+             return t.one(t / "b", {t / "a"});
+         },
+         [](FolderTree& t) { return failure(t / "b", kNotIdentical, 1); }},
+        {"protected", [](FolderTree& t) {
+             t.dir.makeDir("b/.git");
+             t.dir.makeDir("a/.git");
+             return t.one(t / "b/.git", {t / "a/.git"});
+         },
+         [](FolderTree& t) { return failure(t / "b/.git", "is, or holds, a protected location"); }},
+    };
+    for (const auto& c : cases) {
+        FolderTree t;
+        const std::string list = c.list(t);
+        EXPECT_EQ(text(delete_folders(t.r.get(), list.c_str(), 0, nullptr, nullptr)), c.expected(t)) << c.name;
+        EXPECT_TRUE(exists(t / "b/x.txt")) << c.name;
+    }
+}
+
+TEST(DeleteFolders, MutualKeepersAreBothKept) {
+    FolderTree t;
+    const std::string list = R"([{"path":")" + (t / "a") + R"(","keepers":[")" + (t / "b") + R"("]},{"path":")" +
+                             (t / "b") + R"(","keepers":[")" + (t / "a") + R"("]}])";
+    const std::string rep = text(delete_folders(t.r.get(), list.c_str(), 0, nullptr, nullptr));
+    EXPECT_NE(rep.find(R"("deleted":0,"freed_bytes":0,"skipped_changed":2,"failed_count":2)"), std::string::npos);
+    EXPECT_TRUE(exists(t / "a/x.txt"));
+    EXPECT_TRUE(exists(t / "b/x.txt"));
+}
+
+TEST(DeleteFolders, TrashGoesThroughTheHost) {
+    FolderTree t;
+    EXPECT_EQ(delete_folders(t.r.get(), t.one(t / "b", {}).c_str(), 1, nullptr, nullptr), nullptr);
+    EXPECT_STREQ(last_error(t.r.get()), "no Trash callback was provided");
+    EXPECT_EQ(delete_folders(t.r.get(), R"({"path":"/x"})", 1, nullptr, nullptr), nullptr);
+    EXPECT_STREQ(last_error(t.r.get()), "folder list is not valid JSON");
+    RefusingTrash refusing("the Trash is full");
+    EXPECT_EQ(text(delete_folders(t.r.get(), t.one(t / "b", {}).c_str(), 1, &RefusingTrash::callback, &refusing)),
+              failure(t / "b", "the Trash is full"));
+    EXPECT_EQ(text(delete_folders(t.r.get(), t.one("b", {}).c_str(), 1, &RefusingTrash::callback, &refusing)),
+              failure("b", "not an absolute folder path"));
+    MoveTrash moving(t / "bin");
+    EXPECT_EQ(text(delete_folders(t.r.get(), t.one(t / "b", {}, 5).c_str(), 1, &MoveTrash::callback, &moving)),
+              R"({"deleted":1,"freed_bytes":5,"skipped_changed":0,"failed_count":0,"failed":[],"cancelled":false,"needs_rescan":false})");
+    EXPECT_TRUE(exists(t / "bin/0/x.txt"));
+    EXPECT_EQ(text(delete_folders(t.r.get(), "[]", 1, &MoveTrash::callback, &moving)),
+              R"({"deleted":0,"freed_bytes":0,"skipped_changed":0,"failed_count":0,"failed":[],"cancelled":false,"needs_rescan":false})");
+    cancel_delete(t.r.get());
+    EXPECT_NE(text(delete_folders(t.r.get(), t.one(t / "a", {}).c_str(), 1, &MoveTrash::callback, &moving))
+                  .find(R"("cancelled":true)"),
+              std::string::npos);
+    EXPECT_TRUE(exists(t / "a"));
+}

@@ -1,0 +1,88 @@
+// Removal of checked paths: batches, one path at a time after a refused
+// batch, the permanent route, and the failure list.
+#include "cleanup/delete_job.h"
+#include "cleanup/removal.h"
+#include "json/json_writer.h"
+#include "delete_fixture.h"
+
+using namespace kelvaro::engine;
+using namespace kelvaro::test;
+
+TEST(Removal, AfterARefusedBatchOnlyVanishedPathsCountAsRemoved) {
+    TempDir dir;
+    const std::string base = canonicalOf(dir.path());
+    const std::string present = dir.writeFile("present", "p");
+    const std::string gone = base + "/gone";
+    const std::string notDir = present + "/below-a-file";
+    const std::string tooLongName = base + "/" + std::string(300, 'n');  // ENAMETOOLONG, not "gone"
+    ASSERT_EQ(::symlink("loop", (base + "/loop").c_str()), 0);
+    const std::string looped = base + "/loop/x";  // ELOOP
+    const std::vector<RemovalItem> items = {{present, 1}, {gone, 2}, {notDir, 4}, {tooLongName, 8}, {looped, 16}};
+    RefusingTrash refusing("refused");
+    DeleteTally tally;
+    removeItemPaths(items, true, &RefusingTrash::callback, &refusing, tally);
+    EXPECT_EQ(tally.deleted, 2u);  // gone and notDir no longer exist
+    EXPECT_EQ(tally.freedBytes, 6u);
+    EXPECT_EQ(tally.failedCount, 3u);
+    ASSERT_EQ(tally.failed.size(), 3u);
+    EXPECT_EQ(tally.failed[0].message, "refused");
+    EXPECT_EQ(tally.failed[1].path, tooLongName);
+    EXPECT_EQ(tally.failed[1].message, "could not be deleted");
+    EXPECT_EQ(tally.failed[2].path, looped);
+    EXPECT_EQ(refusing.calls, (std::vector<int64_t>{5, 1}));  // the batch, then only the present path
+}
+
+TEST(Removal, OnePathAtATimeAndPermanentRoutes) {
+    TempDir dir;
+    const std::string base = canonicalOf(dir.path());
+    const std::string longPath = base + "/" + std::string(4095 - base.size() - 1, 'l');
+    ASSERT_EQ(longPath.size(), 4095u);
+    const std::string tooLong = longPath + "x";
+    RefusingTrash refusing("");
+    DeleteTally oneByOne;
+    const std::vector<RemovalItem> single = {{tooLong, 1}};
+    removeItemPaths(single, true, &RefusingTrash::callback, &refusing, oneByOne);
+    EXPECT_EQ(oneByOne.failed.at(0).message, "path is too long");
+    EXPECT_TRUE(refusing.calls.empty());
+
+    const std::string file = dir.writeFile("f", "abc");
+    const std::string folder = dir.makeDir("d");
+    DeleteTally permanent;
+    const std::vector<RemovalItem> items = {{file, 3}, {base + "/missing", 1}, {folder, 1}, {tooLong, 1}};
+    removeItemPaths(items, false, nullptr, nullptr, permanent);
+    EXPECT_EQ(permanent.deleted, 1u);
+    EXPECT_FALSE(exists(file));
+    ASSERT_EQ(permanent.failed.size(), 3u);
+    EXPECT_EQ(permanent.failed[0].message, "no longer exists");
+    EXPECT_EQ(permanent.failed[1].message, "is a directory");
+    EXPECT_EQ(permanent.failed[2].message, "path is too long");
+    EXPECT_EQ(permanent.removedPaths, (std::vector<std::string_view>{file}));
+}
+
+TEST(Removal, FailureListKeepsTwentySamplesAndRepairsPaths) {
+    DeleteTally tally;
+    for (int i = 0; i < 25; ++i) recordDeleteFailure(tally, "/p/" + std::to_string(i), "m");
+    recordDeleteFailure(tally, "/bad\xFF", "m");
+    EXPECT_EQ(tally.failedCount, 26u);
+    ASSERT_EQ(tally.failed.size(), 20u);
+    EXPECT_EQ(tally.failed[19].path, "/p/19");
+    DeleteTally repaired;
+    recordDeleteFailure(repaired, "/bad\xFF", "m");
+    EXPECT_EQ(repaired.failed[0].path, "/bad\xEF\xBF\xBD");
+    DeleteTally big;
+    countRemoved(big, {"/a", UINT64_MAX});
+    countRemoved(big, {"/b", 5});
+    EXPECT_EQ(big.freedBytes, UINT64_MAX);
+    EXPECT_EQ(trashErrorText("", 512), "could not be moved to the Trash");
+}
+
+TEST(Removal, ReportWritesAMessageCutInsideACharacterAsBytes) {
+    DeleteTally tally;
+    tally.deleted = 2;
+    tally.freedBytes = 2097152;
+    recordDeleteFailure(tally, "/p\"q", "caf\xC3");
+    std::string out;
+    kelvaro::engine::json::Writer w(out);
+    writeDeleteReport(w, tally);
+    EXPECT_EQ(out, R"({"deleted":2,"freed_bytes":2097152,"skipped_changed":0,"failed_count":1,"failed":[["/p\"q",[99,97,102,195]]],"cancelled":false,"needs_rescan":false})");
+}

@@ -1,0 +1,105 @@
+// export_results: byte-exact JSON, CSV and HTML files, and the refusals that
+// come before anything is written.
+#include "query_fixture.h"
+
+#include <sys/stat.h>
+
+using namespace kelvaro::test;
+
+namespace {
+
+// Awkward paths: a comma, a double quote, HTML specials, a carriage return,
+// an invalid byte, and a group that a removal leaves with one copy.
+ResultsFixture exportFixture() {
+    ResultsFixture f;
+    f.generatedAt = 1700000000;
+    f.counters = {10, 5000, 3, 7, 1234567, 1, 0, 0, 0, 0, 0};
+    f.groups.push_back({filledDigest(0x01), 1536,
+                        {{"/e/a,b.txt", 1600000000, 0}, {"/e/say \"hi\".txt", 1600000001, 0},
+                         {"/e/<b>&'x'.txt", 1600000002, 0}},
+                        0});
+    f.groups.push_back({filledDigest(0x02), 2048,
+                        {{"/e/cr\rname", 0, 2}, {"/e/bad\xFF.bin", 1, 2}, {"/e/plain", 2, 0}},
+                        1});
+    f.groups.push_back({filledDigest(0x03), 9, {{"/e/gone/1", 5, 0}, {"/e/kept/1", 6, 0}}, 0});
+    return f;
+}
+
+std::string dataPath(const std::string& name) { return std::string(KELVARO_TEST_DATA_DIR) + "/export/" + name; }
+
+ResultsPtr openExportFixture(const TempDir& dir) {
+    const ResultsFixture f = exportFixture();
+    f.write(dir / "r.kvs");
+    dir.writeFile("r.roots.json", R"(["/e"])");
+    dir.writeFile("r.removed.json", R"({"overflowed":false,"paths_b64":["L2UvZ29uZQ=="]})");  // /e/gone
+    ResultsPtr r(open_results((dir / "r.kvs").c_str(), nullptr));
+    EXPECT_TRUE(r);
+    return r;
+}
+
+}  // namespace
+
+TEST(ExportResults, FilesMatchTheExpectedBytes) {
+    TempDir dir;
+    auto r = openExportFixture(dir);
+    const bool update = std::getenv("KELVARO_UPDATE_EXPECTED") != nullptr;
+    for (const char* format : {"json", "csv", "html"}) {
+        const std::string out = dir / (std::string("out.") + format);
+        ASSERT_EQ(export_results(r.get(), format, out.c_str()), 0) << text(last_error(r.get()));
+        const std::string expectedFile = dataPath(std::string("duplicates.") + format);
+        if (update) {
+            std::ofstream(expectedFile, std::ios::binary) << readText(out);
+            continue;
+        }
+        EXPECT_EQ(readText(out), readText(expectedFile)) << format;
+        struct stat st {};
+        ASSERT_EQ(::stat(out.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
+}
+
+TEST(ExportResults, EmptyResultsHaveOnlyTheFrame) {
+    TempDir dir;
+    ResultsFixture f;
+    auto r = openFixture(dir, f, "[]");
+    ASSERT_EQ(export_results(r.get(), "json", (dir / "e.json").c_str()), 0);
+    EXPECT_EQ(readText(dir / "e.json"),
+              "{\n  \"report_type\": \"duplicates\",\n  \"generated_at\": \"2023-11-14T22:13:20Z\",\n  \"summary\": {\n"
+              "    \"files_scanned\": 0,\n    \"bytes_scanned\": 0,\n    \"duplicate_groups\": 0,\n"
+              "    \"duplicate_files\": 0,\n    \"space_savings\": 0\n  },\n  \"groups\": [\n\n  ]\n}\n");
+    ASSERT_EQ(export_results(r.get(), "csv", (dir / "e.csv").c_str()), 0);
+    EXPECT_EQ(readText(dir / "e.csv"), "Group Hash,File Path,File Size (bytes),Group Savings (bytes),Modified\n");
+}
+
+TEST(ExportResults, RefusalsComeBeforeAnythingIsWritten) {
+    TempDir dir;
+    auto r = openExportFixture(dir);
+    const std::string existing = dir.writeFile("keep.txt", "precious");
+    struct Case {
+        const char* format;
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"JSON", existing, "unknown export format \"JSON\"; expected json, csv or html"},
+        {"Csv", existing, "unknown export format \"Csv\"; expected json, csv or html"},
+        {"", existing, "unknown export format \"\"; expected json, csv or html"},
+        {"json", "/" + std::string(4095, 'a'), "export path is too long"},
+        {"csv", dir / "r.kvs", "cannot write " + (dir / "r.kvs")},
+        {"csv", dir / "missing/out.csv", "cannot write " + (dir / "missing/out.csv")},
+    };
+    const std::string resultsBefore = readText(dir / "r.kvs");
+    for (const auto& c : cases) {
+        EXPECT_EQ(export_results(r.get(), c.format, c.path.c_str()), -1) << c.format;
+        EXPECT_EQ(text(last_error(r.get())), c.message);
+    }
+    EXPECT_EQ(readText(existing), "precious");
+    EXPECT_EQ(readText(dir / "r.kvs"), resultsBefore);
+    // A link to the results file is the results file.
+    ASSERT_EQ(::symlink((dir / "r.kvs").c_str(), (dir / "link.csv").c_str()), 0);
+    EXPECT_EQ(export_results(r.get(), "csv", (dir / "link.csv").c_str()), -1);
+    EXPECT_EQ(readText(dir / "r.kvs"), resultsBefore);
+    // The handle still answers.
+    EXPECT_NE(scan_overview(r.get()), nullptr);
+    EXPECT_EQ(export_results(nullptr, "json", "x"), -1);
+    EXPECT_EQ(export_results(r.get(), nullptr, "x"), -1);
+}
