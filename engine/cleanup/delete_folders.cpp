@@ -154,27 +154,11 @@ extern "C" KELVARO_API const char* delete_folders(kv_results* results, const cha
                                                   trash_callback callback, void* context) {
     if (results == nullptr || folders == nullptr) return nullptr;
     ResultsHandle& h = *results;
-    DeleteJob job(h);
-    if (!job.claimed()) return nullptr;
-    try {
-        std::vector<FolderTarget> list;
-        try {
-            list = parseFolderList(folders);
-        } catch (const InvalidQuery&) {
-            setLastError(h, "folder list is not valid JSON");
-            return nullptr;
-        }
-        const bool toTrash = to_trash != 0;
-        if (toTrash && callback == nullptr) {
-            setLastError(h, "no Trash callback was provided");
-            return nullptr;
-        }
-        DeleteTally tally;
-        FolderRun run(h, job, tally, toTrash, callback, context, list);
-        run.run();
-        return job.finish(tally);
-    } catch (...) {
-        reportQueryFailure(h, "folder list is not valid JSON", std::current_exception());
-        return nullptr;
-    }
+    const bool toTrash = to_trash != 0;
+    return runDeleteExport(
+        h, "folder list is not valid JSON", toTrash, callback, [&] { return parseFolderList(folders); },
+        [&](const std::vector<FolderTarget>& list, DeleteJob& job, DeleteTally& tally) {
+            FolderRun run(h, job, tally, toTrash, callback, context, list);
+            run.run();
+        });
 }

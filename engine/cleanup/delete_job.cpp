@@ -1,6 +1,7 @@
 #include "cleanup/delete_job.h"
 
 #include "json/json_writer.h"
+#include "results/results_access.h"
 #include "results/valid_utf8.h"
 #include "store/removed_paths.h"
 
@@ -46,6 +47,10 @@ const char* DeleteJob::finish(DeleteTally& tally) {
         setOutOfMemoryError(m_handle);
         return nullptr;
     }
+}
+
+void reportDeleteFailure(ResultsHandle& handle, std::string_view invalidMessage, std::exception_ptr failure) noexcept {
+    reportQueryFailure(handle, invalidMessage, failure);
 }
 
 void writeDeleteReport(json::Writer& w, const DeleteTally& tally) {

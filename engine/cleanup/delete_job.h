@@ -7,6 +7,8 @@
 #include "store/results_handle.h"
 
 #include <cstdint>
+#include <exception>
+#include <string_view>
 
 namespace kelvaro::engine {
 
@@ -43,5 +45,35 @@ private:
 
 // The delete report of `tally`, minified, keys in fixed order.
 void writeDeleteReport(json::Writer& writer, const DeleteTally& tally);
+
+// Sets the last error for a failure thrown inside a delete export: an
+// InvalidQuery gives `invalidMessage`, a damaged results file its
+// corruption text, anything else "out of memory".
+void reportDeleteFailure(ResultsHandle& handle, std::string_view invalidMessage, std::exception_ptr failure) noexcept;
+
+// One delete export in the job frame, in the fixed order: claim the job,
+// read the request with `parse()` (throwing InvalidQuery gives
+// `invalidMessage`), refuse the Trash without a callback ("no Trash callback
+// was provided"), then `run(request, job, tally)`, save the removed paths and
+// answer the delete report. Returns the report or nullptr with the last error.
+template <typename Parse, typename Run>
+const char* runDeleteExport(ResultsHandle& handle, std::string_view invalidMessage, bool toTrash,
+                            trash_callback callback, Parse&& parse, Run&& run) noexcept {
+    DeleteJob job(handle);
+    if (!job.claimed()) return nullptr;
+    try {
+        auto request = parse();
+        if (toTrash && callback == nullptr) {
+            setLastError(handle, "no Trash callback was provided");
+            return nullptr;
+        }
+        DeleteTally tally;
+        run(request, job, tally);
+        return job.finish(tally);
+    } catch (...) {
+        reportDeleteFailure(handle, invalidMessage, std::current_exception());
+        return nullptr;
+    }
+}
 
 }  // namespace kelvaro::engine

@@ -287,30 +287,13 @@ extern "C" KELVARO_API const char* delete_selection(kv_results* results, const c
                                                     trash_callback callback, void* context) {
     if (results == nullptr || selection == nullptr) return nullptr;
     ResultsHandle& h = *results;
-    DeleteJob job(h);
-    if (!job.claimed()) return nullptr;
-    try {
-        Selection parsed;
-        try {
-            parsed = parseSelection(selection);
-        } catch (const InvalidQuery&) {
-            setLastError(h, "selection is not valid JSON");
-            return nullptr;
-        }
-        // Any non-zero value asks for the Trash, which needs the host's callback.
-        const bool toTrash = to_trash != 0;
-        if (toTrash && callback == nullptr) {
-            setLastError(h, "no Trash callback was provided");
-            return nullptr;
-        }
-        std::vector<uint32_t> ruleGroups;
-        if (parsed.rule) ruleGroups = selectGroups(h, GroupSort::Savings, parsed.rule->filters);
-        DeleteTally tally;
-        DeleteRun run(h, job, tally, toTrash, callback, context);
-        run.run(parsed, ruleGroups);
-        return job.finish(tally);
-    } catch (...) {
-        reportQueryFailure(h, "selection is not valid JSON", std::current_exception());
-        return nullptr;
-    }
+    const bool toTrash = to_trash != 0;  // any non-zero value asks for the Trash
+    return runDeleteExport(
+        h, "selection is not valid JSON", toTrash, callback, [&] { return parseSelection(selection); },
+        [&](const Selection& parsed, DeleteJob& job, DeleteTally& tally) {
+            std::vector<uint32_t> ruleGroups;
+            if (parsed.rule) ruleGroups = selectGroups(h, GroupSort::Savings, parsed.rule->filters);
+            DeleteRun run(h, job, tally, toTrash, callback, context);
+            run.run(parsed, ruleGroups);
+        });
 }
