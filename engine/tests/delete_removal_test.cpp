@@ -48,7 +48,8 @@ TEST(Removal, OnePathAtATimeAndPermanentRoutes) {
     const std::string file = dir.writeFile("f", "abc");
     const std::string folder = dir.makeDir("d");
     DeleteTally permanent;
-    const std::vector<RemovalItem> items = {{file, 3}, {base + "/missing", 1}, {folder, 1}, {tooLong, 1}};
+    const std::string missing = base + "/missing";
+    const std::vector<RemovalItem> items = {{file, 3}, {missing, 1}, {folder, 1}, {tooLong, 1}};
     removeItemPaths(items, false, nullptr, nullptr, permanent);
     EXPECT_EQ(permanent.deleted, 1u);
     EXPECT_FALSE(exists(file));
