@@ -9,6 +9,7 @@
 #include "results/json_reader.h"
 #include "results/keep_rules.h"
 #include "results/results_access.h"
+#include "walk/entry_rules.h"
 
 #include <cerrno>
 #include <cstring>
@@ -112,7 +113,7 @@ private:
             return "permission denied: its parent folder does not let this account remove it";
         {
             UniqueFd probe(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (probe && !treeAllowsRemoval(path))
+            if (probe && !treeAllowsRemoval(probe.get()))
                 return "permission denied: a folder inside it does not let this account remove what it holds";
         }
         bool confirmed = false;

@@ -133,20 +133,6 @@ int removeFolderContents(int folderFd) {
     return 0;
 }
 
-bool treeAllowsRemoval(const std::string& path) {
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, 0) != 0) return false;
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd) return false;
-    std::vector<std::string> names;
-    if (!listNames(fd.get(), names)) return false;
-    for (const auto& name : names) {
-        struct stat st {};
-        if (::fstatat(fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-        if (S_ISDIR(st.st_mode) && !treeAllowsRemoval(path + "/" + name)) return false;
-    }
-    return true;
-}
-
 bool foldersIdentical(const std::string& a, const std::string& b) {
     UniqueFd fdA, fdB;
     dev_t devA = 0, devB = 0;

@@ -12,10 +12,6 @@ namespace kelvaro::engine {
 // (that gives EXDEV). The folder itself stays. 0, or the first error number.
 int removeFolderContents(int folderFd);
 
-// True when every folder inside `path` (and the path itself) lets the real
-// user remove what it holds (write and search permission).
-bool treeAllowsRemoval(const std::string& path);
-
 // True when the folders `a` and `b` hold the same files (same relative paths,
 // same bytes) and the same symbolic links (same targets); empty folders do
 // not count. False when they differ, when either cannot be read completely,

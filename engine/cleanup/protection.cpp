@@ -1,10 +1,9 @@
 #include "cleanup/protection.h"
 
 #include "results/filters.h"
+#include "walk/entry_rules.h"
 
 #include <array>
-#include <cstdlib>
-#include <memory>
 
 namespace kelvaro::engine {
 namespace {
@@ -210,14 +209,6 @@ bool holdsProtectedLocation(const ProtectionSettings& settings, std::string_view
 std::string trimTrailingSlashes(std::string_view path) {
     while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
     return std::string(path);
-}
-
-std::string canonicalPath(std::string_view path) {
-    const std::string terminated(path);
-    std::unique_ptr<char, decltype(&std::free)> real(::realpath(terminated.c_str(), nullptr), &std::free);
-    if (!real) return {};
-    std::string out = trimTrailingSlashes(real.get());
-    return out;
 }
 
 bool resolveRealPath(std::string_view path) {

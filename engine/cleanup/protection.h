@@ -34,9 +34,6 @@ bool isHomeEntryAncestor(std::string_view home, std::string_view entry, std::str
 // (both without trailing "/", a lone "/" kept).
 bool resolveRealPath(std::string_view path);
 
-// The real path without trailing "/" (empty when it cannot be resolved).
-std::string canonicalPath(std::string_view path);
-
 // Path with trailing "/" removed, a lone "/" kept ("//" gives "/").
 std::string trimTrailingSlashes(std::string_view path);
 

@@ -5,6 +5,7 @@
 #include "kelvaro/engine.h"
 #include "results/json_reader.h"
 #include "results/results_access.h"
+#include "walk/entry_rules.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "results/results_access.h"
 
-#include "cleanup/folder_classifier.h"
+#include "space/folder_recognition.h"
 
 #include <cstring>
 #include <limits>
@@ -95,12 +95,30 @@ PairRecord readPair(const ResultsHandle& handle, uint64_t index) {
     return pair;
 }
 
+}  // namespace kelvaro::engine
+
+// The verdicts of the folder classifier for one call on a handle.
+struct kelvaro::engine::CleanupState {
+    space::FolderVerdictCache verdicts;
+};
+
+namespace kelvaro::engine {
+namespace {
+
+void freeCleanupState(CleanupState* state) { delete state; }
+
+}  // namespace
+
 ProtectionSettings protectionSettings(ResultsHandle& handle) {
+    // Built once at the start of every call that tests protection: the
+    // verdicts of an earlier call are dropped.
+    if (!handle.cleanupState) handle.cleanupState = OwnedState<CleanupState>(new CleanupState, &freeCleanupState);
+    handle.cleanupState->verdicts.clear();
     ProtectionSettings s;
     if (handle.home) s.home = std::string_view(*handle.home);
     s.protectedPaths = handle.protectedPaths;
-    s.classifier = &handle.classifierMemory;
-    s.classify = &classifyFolder;
+    s.classifier = &handle.cleanupState->verdicts;
+    s.classify = &space::classifyFolder;
     s.exemptTemporary = true;
     return s;
 }

@@ -1,7 +1,7 @@
 // Protected locations: every rule refuses what it should and nothing else.
-#include "cleanup/folder_classifier.h"
 #include "cleanup/protection.h"
 #include "support/temp_tree.h"
+#include "walk/entry_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -103,23 +103,4 @@ TEST(ProtectedLocations, RealPathRefusesLinksAndLongPaths) {
     EXPECT_FALSE(resolveRealPath(base + "/missing"));
     EXPECT_TRUE(resolveRealPath("/"));
     EXPECT_FALSE(resolveRealPath("/" + std::string(1100, 'a')));
-}
-
-TEST(ProtectedLocations, ClassifierSeesRealFoldersAndRemembersVerdicts) {
-    kelvaro::test::TempDir dir;
-    const std::string base = canonicalPath(dir.path());
-    dir.makeDir("proj/node_modules");
-    dir.makeDir("proj/src");
-    dir.writeFile("proj/file", "x");
-    ASSERT_EQ(::symlink((base + "/proj/node_modules").c_str(), (base + "/nm-link").c_str()), 0);
-    FolderVerdictMemory memory;
-    auto ask = [&](const std::string& p, bool mark) { return classifyFolder(&memory, p.data(), p.size(), mark); };
-    EXPECT_EQ(ask(base + "/proj/node_modules", false), 1);
-    EXPECT_EQ(ask(base + "/proj/node_modules", true), 2);
-    EXPECT_EQ(ask(base + "/proj/node_modules", false), 2);  // remembered
-    EXPECT_EQ(ask(base + "/proj/src", true), 1);
-    EXPECT_EQ(ask(base + "/proj/file", true), 0);
-    EXPECT_EQ(ask(base + "/nm-link", true), 0);
-    EXPECT_EQ(ask(base + "/absent", true), 0);
-    EXPECT_EQ(classifyFolder(nullptr, base.data(), base.size(), true), 1);
 }
