@@ -63,7 +63,7 @@ void hashSegment(PrehashContext& ctx, const PrehashJob& job) {
     ByteAccount account{nullptr, UINT64_MAX};
     const uint64_t start = segmentStart(job.segment);
     const RangeResult r = hashRangeSparse(hasher, fd.get(), start, segmentEnd(job.segment, item.size), nullptr, account);
-    if (r.error != HashError::None || !r.complete) {
+    if (r.error != EngineError::None || !r.complete) {
         file.failed.store(true, std::memory_order_release);
         return;
     }

@@ -158,6 +158,20 @@ TEST(DeleteLastCopy, TheSamePathTwiceInOneGroupIsKept) {
     EXPECT_TRUE(exists(t.a));
 }
 
+TEST(DeleteLastCopy, AFileOneGroupKeepsIsNeverAnotherGroupsTarget) {
+    // A damaged results file lists the same two files in two groups in
+    // opposite order: each group would keep what the other removes.
+    TwoCopies t;
+    FixtureGroup swapped = t.fixture.groups[0];
+    std::swap(swapped.members[0], swapped.members[1]);
+    swapped.digest[0] ^= 1;
+    t.fixture.groups.push_back(swapped);
+    auto r = openFixture(t.dir, t.fixture, "[]");
+    MoveTrash trash{t.bin};
+    EXPECT_EQ(text(delete_selection(r.get(), kRuleAll, 1, &MoveTrash::callback, &trash)), report(1, 25, 1));
+    EXPECT_TRUE(exists(t.a));
+}
+
 TEST(DeleteSelection, ReportsCountsAndPersistsRemovedPaths) {
     TwoCopies t;
     const std::string c = t.base + "/y/c.bin";
