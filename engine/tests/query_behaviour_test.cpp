@@ -229,3 +229,33 @@ TEST(QueryFuzz, RandomAndMutatedQueriesNeverCrash) {
         ASSERT_NE(identical_set_detail(r.get(), rng() % 3 == 0 ? rng() : rng() % 2), reinterpret_cast<const char*>(1));
     }
 }
+
+TEST(QueryFuzz, RandomTextsToTheOtherReadersNeverCrash) {
+    TempDir dir;
+    auto r = openFixture(dir, queryFixture());
+    const std::vector<std::string> seeds = {
+        R"(["/r/a","/b/"])",
+        R"({"rule":{"filters":{"ext":".jpg"},"excluded":["/r/x"],"keep":{"pins":[]}},"extra":["/r/photos/a.JPG"]})",
+        R"([{"path":"/r/p/x/a","keepers":["/r/p/y/a"],"bytes":"5"}])",
+    };
+    std::mt19937 rng(777);
+    const std::string alphabet = "{}[]\",:0123456789.eE-+truefalsnul \\/abc\x01\xFF";
+    for (int round = 0; round < 2000; ++round) {
+        std::string q = seeds[rng() % seeds.size()];
+        for (int k = 0, edits = int(rng() % 4); k < edits && !q.empty(); ++k) {
+            const size_t at = rng() % q.size();
+            if (rng() % 2) q[at] = alphabet[rng() % alphabet.size()];
+            else q.erase(at, 1);
+        }
+        // The Trash without a callback is refused after reading: nothing on disk is touched.
+        if (delete_selection(r.get(), q.c_str(), 1, nullptr, nullptr) == nullptr) {
+            ASSERT_NE(last_error(r.get()), nullptr) << q;
+        }
+        if (delete_folders(r.get(), q.c_str(), 1, nullptr, nullptr) == nullptr) {
+            ASSERT_NE(last_error(r.get()), nullptr) << q;
+        }
+        if (set_protected(r.get(), q.c_str()) != 0) {
+            ASSERT_NE(last_error(r.get()), nullptr) << q;
+        }
+    }
+}
