@@ -1,5 +1,6 @@
 #include "cleanup/folder_removal.h"
 
+#include "compare/tree_comparison.h"
 #include "platform/unique_fd.h"
 
 #include <cerrno>
@@ -82,33 +83,6 @@ bool openTree(const std::string& path, UniqueFd& fd, dev_t& device) {
     return true;
 }
 
-bool sameContent(int dirA, int dirB, const std::string& rel, uint64_t size) {
-    UniqueFd a(::openat(dirA, rel.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    UniqueFd b(::openat(dirB, rel.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!a || !b) return false;
-    std::vector<char> bufA(65536), bufB(65536);
-    uint64_t seen = 0;
-    for (;;) {
-        const ssize_t na = ::read(a.get(), bufA.data(), bufA.size());
-        if (na < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (na == 0) break;
-        size_t got = 0;
-        while (got < size_t(na)) {
-            const ssize_t nb = ::read(b.get(), bufB.data() + got, size_t(na) - got);
-            if (nb < 0 && errno == EINTR) continue;
-            if (nb <= 0) return false;
-            got += size_t(nb);
-        }
-        if (std::memcmp(bufA.data(), bufB.data(), size_t(na)) != 0) return false;
-        seen += uint64_t(na);
-    }
-    char extra = 0;
-    return seen == size && ::read(b.get(), &extra, 1) == 0;
-}
-
 }  // namespace
 
 int removeFolderContents(int folderFd) {
@@ -134,22 +108,37 @@ int removeFolderContents(int folderFd) {
 }
 
 bool foldersIdentical(const std::string& a, const std::string& b) {
+    // First what the file comparison does not look at: links, anything that is
+    // neither file nor folder, other devices, folders it could not read.
     UniqueFd fdA, fdB;
     dev_t devA = 0, devB = 0;
     if (!openTree(a, fdA, devA) || !openTree(b, fdB, devB)) return false;
     std::map<std::string, TreeEntry> treeA, treeB;
     if (!collectTree(fdA.get(), devA, "", treeA) || !collectTree(fdB.get(), devB, "", treeB)) return false;
-    if (treeA.size() != treeB.size()) return false;
-    for (auto ia = treeA.begin(), ib = treeB.begin(); ia != treeA.end(); ++ia, ++ib) {
-        if (ia->first != ib->first || ia->second.kind != ib->second.kind) return false;
-        if (ia->second.kind == TreeEntry::Kind::Link) {
-            if (ia->second.linkTarget != ib->second.linkTarget) return false;
-        } else if (ia->second.size != ib->second.size ||
-                   !sameContent(fdA.get(), fdB.get(), ia->first, ia->second.size)) {
-            return false;
+    auto linksOf = [](const std::map<std::string, TreeEntry>& tree) {
+        std::map<std::string, std::string> links;
+        for (const auto& [rel, entry] : tree) {
+            if (entry.kind == TreeEntry::Kind::Link) links.emplace(rel, entry.linkTarget);
         }
-    }
-    return true;
+        return links;
+    };
+    if (linksOf(treeA) != linksOf(treeB)) return false;
+
+    // Then the files, byte for byte, on the comparison's workers.
+    CompareSettings settings;
+    settings.minSize = 0;
+    settings.maxSize = 0;
+    settings.progress = nullptr;
+    settings.threads = 0;
+    settings.includeHidden = true;
+    settings.followSymlinks = false;
+    settings.stayOnVolume = true;
+    settings.chunkSize = kCompareChunkBytes;
+    TreeComparison comparison;
+    const EngineError error = compareFolderTrees(comparison, settings, a, b);
+    const bool identical = error == EngineError::None && comparison.isIdentical();
+    freeTreeComparison(comparison);
+    return identical;
 }
 
 }  // namespace kelvaro::engine

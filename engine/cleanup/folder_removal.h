@@ -13,8 +13,8 @@ namespace kelvaro::engine {
 int removeFolderContents(int folderFd);
 
 // True when the folders `a` and `b` hold the same files (same relative paths,
-// same bytes) and the same symbolic links (same targets); empty folders do
-// not count. False when they differ, when either cannot be read completely,
+// same bytes, compared by the folder tree comparison) and the same symbolic
+// links (same targets); empty folders do not count. False when they differ, when either cannot be read completely,
 // or when `a` holds anything the comparison cannot vouch for: an entry that is
 // neither a file, a folder nor a link, or a folder on another device.
 bool foldersIdentical(const std::string& a, const std::string& b);
