@@ -273,9 +273,56 @@ KELVARO_API int32_t export_results(kv_results *results, const char *format, cons
 
 
 /* ---- Disk-space queries ----------------------------------------------- */
+/* These read the disk-space section of results written by a mode 2 scan. Each
+ * answer is compact JSON owned by the handle, valid until the next call on the
+ * handle or its closing. NULL handle or query: NULL, last error untouched.
+ * Any other failure: NULL with the last error set, e.g. "these results are
+ * not a disk-space scan", "that folder is not in these results (or was
+ * removed)", "scan results file is corrupted", "out of memory", or the
+ * query's own "... is not valid JSON" text. One caller at a time per handle;
+ * items removed since the scan are left out of every answer. */
+
+/* Times, roots, volume, live totals, removed and skipped counts, per-type
+ * totals of the whole scan. */
+KELVARO_API const char *space_overview(kv_results *results);
+
+/* Children of a folder ("node" or "path"; the whole scan or its single root
+ * when neither) grouped "by" folder (nested rows), type or size band.
+ * Unreadable query: "disk-space query is not valid JSON". */
+KELVARO_API const char *space_children(kv_results *results, const char *query);
+
+/* The largest files (optionally of one "type") or folders under a folder.
+ * Unreadable query: "largest-items query is not valid JSON". */
+KELVARO_API const char *space_largest(kv_results *results, const char *query);
+
+/* Entries the scan left out, with their reasons, paged by "offset"/"limit".
+ * Unreadable query: "skipped-entries query is not valid JSON". */
+KELVARO_API const char *space_skipped(kv_results *results, const char *query);
+
+/* Moves the listed folders and files ({"items":[{"kind","id"}]}) to the Trash
+ * through `callback` after checking each against the scan and the disk, and
+ * returns the delete report. Blocks; shares the handle's delete job, so
+ * `delete_progress` and `cancel_delete` work from other threads. Fails with
+ * "A delete is already running", "item list is not valid JSON", "too many
+ * items at once (N; at most 10000)", "no Trash callback was provided". */
+KELVARO_API const char *space_trash_items(kv_results *results, const char *request,
+                                          trash_callback callback, void *context);
 
 
 /* ---- Disk-space suggestions and history ------------------------------- */
+/* Same ownership, thread and error rules as the disk-space queries. */
+
+/* Build output, caches, unfinished downloads and stale large files under a
+ * folder or the whole scan. Unreadable query: "suggestion query is not valid
+ * JSON". Looks at the disk only for folders holding a recorded CACHEDIR.TAG. */
+KELVARO_API const char *space_suggestions(kv_results *results, const char *query);
+
+/* Records the scan in the history file of its volume inside `history_folder`
+ * (an absolute path the caller has created) and answers the recorded scans
+ * with the folders that grew or shrank since the previous scan of the same
+ * roots. A relative folder: 'history folder "F" is not an absolute path'.
+ * Failures to write the history file are not reported. */
+KELVARO_API const char *space_history(kv_results *results, const char *history_folder);
 
 
 #ifdef __cplusplus

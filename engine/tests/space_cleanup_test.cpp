@@ -1,0 +1,260 @@
+// Cleanup suggestions over a realistic scanned tree, and moving disk-space
+// items to the Trash through the shared delete job.
+#include "support/space_results.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <ctime>
+#include <fcntl.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+namespace kelvaro::test {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kTag = "Signature: 8a477f597d28d172789f06886806bc55\n";
+constexpr int64_t kNow = 1800000000;
+
+void setMtime(const std::string& path, int64_t seconds) {
+    struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// Rust and web projects, caches, a tagged cache, a virtual environment with a
+// tag, an unfinished download and an old zip; `root` is the scan's root.
+struct CleanupTree {
+    TempDir dir;
+    std::string root;
+    kv_results* results = nullptr;
+
+    CleanupTree() {
+        root = dir.makeDir("home");
+        dir.writeFile("home/rust/Cargo.toml", "[package]");
+        dir.writeFile("home/rust/target/debug/app", std::string(3000, 'a'));
+        dir.writeFile("home/web/node_modules/x/index.js", std::string(2000, 'b'));
+        dir.writeFile("home/repo/.git/node_modules/y.js", std::string(2000, 'b'));  // protected
+        dir.writeFile("home/.cache/pip/wheel.bin", std::string(1500, 'c'));
+        dir.writeFile("home/.cache/thumb.png", std::string(900, 'd'));
+        dir.writeFile("home/tagged/CACHEDIR.TAG", kTag);
+        dir.writeFile("home/tagged/blob", std::string(800, 'e'));
+        dir.writeFile("home/venv/CACHEDIR.TAG", kTag);
+        dir.writeFile("home/venv/pyvenv.cfg", "home = /usr");
+        dir.writeFile("home/venv/lib.py", std::string(700, 'f'));
+        dir.writeSparse("home/dl/movie.PART", 2 << 20);
+        dir.writeSparse("home/dl/small.crdownload", 500 << 10);
+        dir.writeFile("home/dl/.part", std::string(10, 'g'));
+        dir.writeSparse("home/old/archive.zip", 2 << 20);
+        dir.writeSparse("home/old/photo.jpg", 2 << 20);
+        setMtime(dir / "home/old/archive.zip", kNow - 400 * 86400);
+        setMtime(dir / "home/old/photo.jpg", kNow - 400 * 86400);
+        setMtime(dir / "home/dl/small.crdownload", kNow - 400 * 86400);
+        const std::string resultsPath = dir / "space.kvs";
+        EXPECT_TRUE(scanSpaceResults(root, resultsPath));
+        results = openSpaceResults(resultsPath, nullptr);
+        EXPECT_NE(results, nullptr);
+    }
+    ~CleanupTree() { close_results(results); }
+
+    std::string error() const {
+        const char* text = last_error(results);
+        return text ? text : "";
+    }
+
+    json suggestions(const std::string& query) {
+        const char* answer = space_suggestions(results, query.c_str());
+        EXPECT_NE(answer, nullptr) << error();
+        return answer ? json::parse(answer) : json();
+    }
+
+    // Paths of each kind's items, relative to the root.
+    std::map<std::string, std::vector<std::string>> itemsByKind(const json& answer) const {
+        std::map<std::string, std::vector<std::string>> out;
+        for (const auto& kind : answer["kinds"]) {
+            auto& list = out[kind["key"].get<std::string>()];
+            for (const auto& item : kind["items"])
+                list.push_back(item["path"].get<std::string>().substr(root.size() + 1));
+            std::sort(list.begin(), list.end());  // the order of bytes is the file system's
+        }
+        return out;
+    }
+
+    uint64_t idOf(const std::string& relative, const char* kind) {
+        const std::string query = json{{"path", root + "/" + relative}}.dump();
+        if (std::string(kind) == "dir") {
+            json answer = json::parse(space_children(results, query.c_str()));
+            return answer["node"]["id"].get<uint64_t>();
+        }
+        // A file: find it among its folder's children.
+        const size_t slash = relative.rfind('/');
+        const std::string folder = slash == std::string::npos ? "" : "/" + relative.substr(0, slash);
+        json answer = json::parse(
+            space_children(results, json{{"path", root + folder}, {"limit", 500}}.dump().c_str()));
+        for (const auto& item : answer["groups"][0]["items"])
+            if (item["path"] == root + "/" + relative) return item["id"].get<uint64_t>();
+        ADD_FAILURE() << "no file " << relative;
+        return 0;
+    }
+};
+
+TEST(SpaceSuggestions, FindsBuildOutputCachesDownloadsAndStaleFiles) {
+    CleanupTree tree;
+    json answer = tree.suggestions(R"({"now":1800000000,"stale_min_bytes":1048576})");
+    EXPECT_EQ(answer["stale_days"], 365);
+    EXPECT_EQ(answer["stale_min_bytes"], 1048576);
+    auto items = tree.itemsByKind(answer);
+    EXPECT_EQ(items["build_output"], (std::vector<std::string>{"rust/target", "tagged", "web/node_modules"}));
+    EXPECT_EQ(items["caches"], (std::vector<std::string>{".cache/pip", ".cache/thumb.png"}));
+    EXPECT_EQ(items["partial_downloads"], (std::vector<std::string>{"dl/movie.PART"}));
+    EXPECT_EQ(items["stale_large_files"], (std::vector<std::string>{"old/archive.zip"}));
+    for (const auto& kind : answer["kinds"]) EXPECT_EQ(kind["count"], kind["items"].size());
+
+    // The scan root itself is never offered; a folder named node_modules as
+    // the target is examined, not offered.
+    const uint64_t modules = tree.idOf("web/node_modules", "dir");
+    json inside = tree.suggestions(json{{"node", modules}}.dump());
+    for (const auto& kind : inside["kinds"]) EXPECT_TRUE(kind["items"].empty()) << kind;
+
+    json none = tree.suggestions(R"({"now":1800000000,"stale_days":0,"stale_min_bytes":1,"limit":0})");
+    EXPECT_EQ(none["kinds"][3]["count"], 0);
+    EXPECT_EQ(none["kinds"][0]["count"], 3);
+    EXPECT_TRUE(none["kinds"][0]["items"].empty());
+}
+
+int32_t trashInto(void* context, const char* const* paths, int64_t count, char* error, int64_t capacity) {
+    auto* moved = static_cast<std::vector<std::string>*>(context);
+    (void)error;
+    (void)capacity;
+    for (int64_t i = 0; i < count; ++i) {
+        const std::string path = paths[i];
+        // A stand-in Trash: rename beside the tree's root under a unique name.
+        const std::string target = path + ".trashed";
+        if (::rename(path.c_str(), target.c_str()) != 0) return -1;
+        moved->push_back(path);
+    }
+    return 0;
+}
+
+TEST(SpaceTrash, MovesCheckedItemsAndLeavesThemOutOfEveryAnswer) {
+    CleanupTree tree;
+    const uint64_t target = tree.idOf("rust/target", "dir");
+    const uint64_t debug = tree.idOf("rust/target/debug", "dir");
+    const uint64_t app = tree.idOf("rust/target/debug/app", "file");
+    const uint64_t zip = tree.idOf("old/archive.zip", "file");
+    const uint64_t cargo = tree.idOf("rust/Cargo.toml", "file");
+    const uint64_t rootId = tree.idOf("", "dir");
+    json before = json::parse(space_overview(tree.results));
+    tree.dir.writeFile("home/rust/Cargo.toml", "[package] changed");
+
+    std::vector<std::string> moved;
+    json request = {{"items",
+                     {{{"kind", "dir"}, {"id", target}},
+                      {{"kind", "dir"}, {"id", debug}},
+                      {{"kind", "file"}, {"id", app}},
+                      {{"kind", "file"}, {"id", zip}},
+                      {{"kind", "file"}, {"id", zip}},
+                      {{"kind", "file"}, {"id", cargo}},
+                      {{"kind", "dir"}, {"id", rootId}},
+                      {{"kind", "dir"}, {"id", 100000}}}}};
+    const char* report = space_trash_items(tree.results, request.dump().c_str(), &trashInto, &moved);
+    ASSERT_NE(report, nullptr) << tree.error();
+    json r = json::parse(report);
+    EXPECT_EQ(r["deleted"], 2);
+    EXPECT_EQ(r["skipped_changed"], 1);
+    EXPECT_EQ(r["failed_count"], 3);
+    EXPECT_EQ(r["cancelled"], false);
+    const std::vector<json> failed = r["failed"];
+    ASSERT_EQ(failed.size(), 3u);
+    EXPECT_EQ(failed[0], json::array({tree.root, "is a scanned folder; remove what is inside it instead"}));
+    EXPECT_EQ(failed[1], json::array({"(unknown folder)", "not in these results"}));
+    EXPECT_EQ(failed[2], json::array({tree.root + "/rust/Cargo.toml",
+                                      "changed since the scan; rescan to see it as it is now"}));
+    EXPECT_EQ(moved, (std::vector<std::string>{tree.root + "/rust/target", tree.root + "/old/archive.zip"}));
+
+    json after = json::parse(space_overview(tree.results));
+    EXPECT_EQ(after["removed_count"], 2);
+    EXPECT_EQ(after["files"], before["files"].get<uint64_t>() - 2);
+    EXPECT_EQ(after["dirs"], before["dirs"].get<uint64_t>() - 2);
+    EXPECT_EQ(after["bytes"].get<uint64_t>() + r["freed_bytes"].get<uint64_t>(), before["bytes"].get<uint64_t>());
+    EXPECT_EQ(space_children(tree.results, json{{"node", debug}}.dump().c_str()), nullptr);
+    EXPECT_STREQ(last_error(tree.results), "that folder is not in these results (or was removed)");
+    json again = json::parse(space_trash_items(tree.results, json{{"items", {{{"kind", "file"}, {"id", zip}}}}}.dump().c_str(),
+                                               &trashInto, &moved));
+    EXPECT_EQ(again["failed"][0][1], "already removed");
+    auto items = tree.itemsByKind(tree.suggestions(R"({"now":1800000000,"stale_min_bytes":1048576})"));
+    EXPECT_EQ(items["build_output"], (std::vector<std::string>{"tagged", "web/node_modules"}));
+    EXPECT_TRUE(items["stale_large_files"].empty());
+}
+
+TEST(SpaceTrash, RequestLimitsAndASecondJob) {
+    CleanupTree tree;
+    std::string many = R"({"items":[)";
+    for (int i = 0; i < 10001; ++i) many += std::string(i ? "," : "") + R"({"kind":"file","id":0})";
+    many += "]}";
+    std::vector<std::string> moved;
+    EXPECT_EQ(space_trash_items(tree.results, many.c_str(), &trashInto, &moved), nullptr);
+    EXPECT_EQ(tree.error(), "too many items at once (10001; at most 10000)");
+    EXPECT_EQ(space_trash_items(tree.results, R"({"items":[{"kind":"file"}]})", &trashInto, &moved), nullptr);
+    EXPECT_EQ(tree.error(), "item list is not valid JSON");
+    EXPECT_TRUE(moved.empty());
+}
+
+struct BlockingTrash {
+    std::atomic<int> calls{0};
+    std::atomic<bool> release{false};
+};
+
+int32_t blockingTrash(void* context, const char* const* paths, int64_t count, char*, int64_t) {
+    auto* state = static_cast<BlockingTrash*>(context);
+    state->calls.fetch_add(1);
+    while (!state->release.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int64_t i = 0; i < count; ++i) ::rename(paths[i], (std::string(paths[i]) + ".trashed").c_str());
+    return 0;
+}
+
+TEST(SpaceTrash, BatchesOfTwoHundredWithProgressAndCancelFromAnotherThread) {
+    TempDir dir;
+    const std::string root = dir.makeDir("many");
+    for (int i = 0; i < 450; ++i) dir.writeFile("many/f" + std::to_string(1000 + i), "x");
+    const std::string resultsPath = dir / "space.kvs";
+    ASSERT_TRUE(scanSpaceResults(root, resultsPath));
+    kv_results* results = openSpaceResults(resultsPath, nullptr);
+    ASSERT_NE(results, nullptr);
+    json request = {{"items", json::array()}};
+    for (int i = 0; i < 450; ++i) request["items"].push_back({{"kind", 1}, {"id", i}});
+    BlockingTrash trash;
+    const char* report = nullptr;
+    std::thread worker([&] { report = space_trash_items(results, request.dump().c_str(), &blockingTrash, &trash); });
+    while (trash.calls.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kv_delete_progress progress{};
+    delete_progress(results, &progress);
+    EXPECT_EQ(progress.running, 1);
+    EXPECT_EQ(progress.total, 450u);
+    EXPECT_EQ(progress.done, 200u);
+    // A second job on the same handle fails at once, and leaves the first running.
+    EXPECT_EQ(space_trash_items(results, R"({"items":[]})", &blockingTrash, &trash), nullptr);
+    EXPECT_STREQ(last_error(results), "A delete is already running");
+    cancel_delete(results);
+    trash.release.store(true);
+    worker.join();
+    ASSERT_NE(report, nullptr);
+    json r = json::parse(report);
+    EXPECT_EQ(r["cancelled"], true);
+    EXPECT_EQ(r["deleted"], 200);
+    EXPECT_EQ(trash.calls.load(), 1);
+    delete_progress(results, &progress);
+    EXPECT_EQ(progress.running, 0);
+    close_results(results);
+}
+
+}  // namespace
+}  // namespace kelvaro::test

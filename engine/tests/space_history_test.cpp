@@ -1,0 +1,224 @@
+// The disk-space history file and space_history: recording, strict reading,
+// merging and trimming, growth and shrink between scans of the same roots.
+#include "space/history.h"
+#include "support/space_results.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace kelvaro::test {
+namespace {
+
+using nlohmann::json;
+constexpr uint64_t MB = 1000000;
+
+std::string readFile(const std::string& path) {
+    std::ifstream stream(path);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+// A scan of /fixture whose folders hold the given allocated bytes, stamped
+// with `seconds` as its scan time.
+kv_results* openScan(TempDir& dir, const std::string& name, int64_t seconds,
+                     const std::vector<std::pair<std::string, uint64_t>>& folders, const std::string& root = "/fixture",
+                     const std::string& mount = "/") {
+    SpaceFixture f;
+    f.mount = mount;
+    f.volumeTotal = 100 * MB;
+    f.volumeFree = 60 * MB;
+    f.folders.push_back({root});
+    for (const auto& [folder, bytes] : folders) {
+        f.folders.push_back({root + "/" + folder});
+        f.files.push_back({root + "/" + folder + "/data", bytes, bytes, 1});
+    }
+    const std::string path = dir / name;
+    EXPECT_TRUE(writeSpaceResults(f, path));
+    pwriteAt(path, 32, std::string(reinterpret_cast<const char*>(&seconds), 8));
+    return openSpaceResults(path, json::array({root}).dump().c_str());
+}
+
+json history(kv_results* results, const std::string& folder) {
+    const char* answer = space_history(results, folder.c_str());
+    EXPECT_NE(answer, nullptr) << (last_error(results) ? last_error(results) : "");
+    return answer ? json::parse(answer) : json();
+}
+
+TEST(SpaceHistoryFile, NamesAndStrictReading) {
+    using kelvaro::engine::space::historyFilePath;
+    using kelvaro::engine::space::parseHistory;
+    EXPECT_EQ(historyFilePath("/h", "/"), "/h/space-history-165d314300e5aadc.json");
+    EXPECT_EQ(historyFilePath("/h///", "/"), "/h/space-history-165d314300e5aadc.json");
+    EXPECT_EQ(historyFilePath("/", ""), "//space-history-0409638ee2bde459.json");
+    EXPECT_EQ(historyFilePath("///", ""), "/space-history-0409638ee2bde459.json");
+    struct Case {
+        const char* text;
+        bool valid;
+        size_t entries;
+    };
+    const Case cases[] = {
+        {R"({"version":1,"mount":"/","entries":[]})", true, 0},
+        {R"({})", true, 0},
+        {R"({"entries":[{"generated_at":"-5","roots":["/a"],"used":7}]})", true, 1},
+        {R"({"entries":[{"generated_at":5,"roots":["/a"],"types":[1,2,3,4,5,6,7],"folders":[{"path":"/a","bytes":"3"}]}]})",
+         true, 1},
+        {R"({"entries":[{"generated_at":5}]})", false, 0},
+        {R"({"entries":[{"generated_at":5,"roots":["/a"],"types":[1,2,3,4,5,6]}]})", false, 0},
+        {R"({"entries":[{"generated_at":5,"roots":["/a"],"total":-1}]})", false, 0},
+        {R"({"entries":[{"generated_at":5,"roots":["/a"],"free":1.5}]})", false, 0},
+        {R"({"entries":[{"generated_at":5,"roots":"/a"}]})", false, 0},
+        {R"({"version":1,"version":1})", false, 0},
+        {R"({"version":"x"})", false, 0},
+        {R"({"entries":[]} [])", false, 0},
+        {R"([])", false, 0},
+        {R"({"entries":[{"generated_at":5,"roots":[],"folders":[{"path":"/a"}]}]})", false, 0},
+    };
+    for (const Case& c : cases) {
+        auto parsed = parseHistory(c.text);
+        EXPECT_EQ(parsed.has_value(), c.valid) << c.text;
+        if (parsed) {
+            EXPECT_EQ(parsed->size(), c.entries) << c.text;
+        }
+    }
+}
+
+TEST(SpaceHistory, FirstCallRecordsOnceAndSecondCallWritesNothing) {
+    TempDir dir;
+    const std::string folder = dir.makeDir("space-history");
+    kv_results* results = openScan(dir, "a.kvs", 1000, {{"grow", 10 * MB}});
+    ASSERT_NE(results, nullptr);
+    json first = history(results, folder + "/");
+    EXPECT_EQ(first["mount"], "/");
+    EXPECT_EQ(first["current"], 1000000);
+    EXPECT_TRUE(first["previous"].is_null());
+    ASSERT_EQ(first["entries"].size(), 1u);
+    EXPECT_EQ(first["entries"][0]["same_roots"], true);
+    EXPECT_EQ(first["entries"][0]["used"], 40 * MB);
+    EXPECT_TRUE(first["growth"].empty());
+    EXPECT_TRUE(first["shrink"].empty());
+    const std::string file = folder + "/space-history-165d314300e5aadc.json";
+    const std::string written = readFile(file);
+    EXPECT_EQ(written,
+              R"({"version":1,"mount":"/","entries":[{"generated_at":1000000,"roots":["/fixture"],"total":100000000,)"
+              R"("free":60000000,"bytes":10000000,"files":1,"types":[0,0,0,0,0,0,10000000],"folders":[)"
+              R"({"path":"/fixture","bytes":10000000},{"path":"/fixture/grow","bytes":10000000}]}]})");
+    struct stat before {};
+    ::stat(file.c_str(), &before);
+    json second = history(results, folder);
+    EXPECT_EQ(second, first);
+    struct stat after {};
+    ::stat(file.c_str(), &after);
+    EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    close_results(results);
+}
+
+TEST(SpaceHistory, GrowthAndShrinkSincePreviousScanOfTheSameRoots) {
+    TempDir dir;
+    const std::string folder = dir.makeDir("h");
+    kv_results* a = openScan(dir, "a.kvs", 1000,
+                             {{"grow", 10 * MB}, {"gone", 5 * MB}, {"same", 3 * MB}, {"small", 2 * MB}});
+    history(a, folder);
+    close_results(a);
+    kv_results* other = openScan(dir, "o.kvs", 1500, {{"x", 2 * MB}}, "/elsewhere");
+    history(other, folder);
+    close_results(other);
+    kv_results* b = openScan(dir, "b.kvs", 2000,
+                             {{"grow", 25 * MB}, {"same", 3 * MB}, {"new", 4 * MB}, {"small", MB / 2}});
+    json answer = history(b, folder);
+    EXPECT_EQ(answer["previous"], 1000000);
+    ASSERT_EQ(answer["entries"].size(), 3u);
+    EXPECT_EQ(answer["entries"][1]["same_roots"], false);
+    EXPECT_EQ(answer["entries"][2]["same_roots"], true);
+    const json growth = answer["growth"];
+    ASSERT_EQ(growth.size(), 3u);
+    EXPECT_EQ(growth[0], (json{{"path", "/fixture/grow"}, {"id", 1}, {"before", 10 * MB}, {"now", 25 * MB},
+                               {"delta", 15 * MB}}));
+    EXPECT_EQ(growth[1]["path"], "/fixture");
+    EXPECT_EQ(growth[1]["delta"], 12500000);
+    EXPECT_EQ(growth[2], (json{{"path", "/fixture/new"}, {"id", 2}, {"before", nullptr}, {"now", 4 * MB},
+                               {"delta", 4 * MB}}));
+    const json shrink = answer["shrink"];
+    ASSERT_EQ(shrink.size(), 2u);
+    EXPECT_EQ(shrink[0], (json{{"path", "/fixture/gone"}, {"id", nullptr}, {"before", 5 * MB}, {"now", 0},
+                               {"delta", -5000000}}));
+    // Still in the scan but below the recording threshold: its size now, not 0.
+    EXPECT_EQ(shrink[1], (json{{"path", "/fixture/small"}, {"id", 4}, {"before", 2 * MB}, {"now", MB / 2},
+                               {"delta", -1500000}}));
+    close_results(b);
+}
+
+TEST(SpaceHistory, NamesThatAreNotUtf8) {
+    TempDir dir;
+    const std::string folder = dir.makeDir("h");
+    kv_results* a = openScan(dir, "a.kvs", 1000, {{"bad\xFF", 2 * MB}});
+    history(a, folder);
+    close_results(a);
+    kv_results* b = openScan(dir, "b.kvs", 2000, {{"bad\xFF", 5 * MB}});
+    json answer = history(b, folder);
+    // Equal deltas: the shorter path first.
+    ASSERT_EQ(answer["growth"].size(), 2u);
+    EXPECT_EQ(answer["growth"][0]["path"], "/fixture");
+    EXPECT_EQ(answer["growth"][1]["path"], "/fixture/bad\xEF\xBF\xBD");
+    EXPECT_EQ(answer["growth"][1]["id"], 1);
+    EXPECT_EQ(answer["growth"][1]["before"], 2 * MB);
+    close_results(b);
+}
+
+TEST(SpaceHistory, MergingTrimmingAndDamagedFiles) {
+    TempDir dir;
+    const std::string folder = dir.makeDir("h");
+    const std::string file = folder + "/space-history-165d314300e5aadc.json";
+    auto entries = [](int64_t from, int count) {
+        json list = json::array();
+        for (int i = 0; i < count; ++i)
+            list.push_back({{"generated_at", from + i}, {"roots", {"/fixture"}}, {"used", 1}});
+        return json{{"version", 1}, {"mount", "/"}, {"entries", list}};
+    };
+    struct Case {
+        std::string stored;
+        size_t entries;
+        bool containsOpen;
+    };
+    const std::vector<Case> cases = {
+        {entries(5000000, 30).dump(), 30, false},  // all newer: the open scan is dropped at once
+        {entries(1, 30).dump(), 30, true},         // the oldest goes
+        {R"({"entries":[{"generated_at":1,"roots":["/fixture"]},{"generated_at":1,"generated_at":2}]})", 1, true},
+        {"not json", 1, true},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file) << c.stored;
+        kv_results* results = openScan(dir, "a.kvs", 1000, {{"grow", 10 * MB}});
+        json answer = history(results, folder);
+        close_results(results);
+        const json stored = json::parse(readFile(file));
+        ASSERT_EQ(stored["entries"].size(), c.entries) << c.stored;
+        EXPECT_EQ(stored["entries"].back()["generated_at"] == 1000000 ||
+                      stored["entries"].front()["generated_at"] == 1000000,
+                  c.containsOpen);
+        EXPECT_FALSE(stored["entries"][0].contains("used"));
+        EXPECT_EQ(answer["entries"].size(), c.entries);
+    }
+    // A history file that cannot be read is left alone.
+    ::unlink(file.c_str());
+    ::mkdir(file.c_str(), 0700);
+    kv_results* results = openScan(dir, "a.kvs", 1000, {{"grow", 10 * MB}});
+    json answer = history(results, folder);
+    EXPECT_EQ(answer["entries"].size(), 1u);
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    // A missing history folder: nothing written, the open scan still answered.
+    json missing = history(results, folder + "/absent");
+    EXPECT_EQ(missing["entries"].size(), 1u);
+    close_results(results);
+}
+
+}  // namespace
+}  // namespace kelvaro::test

@@ -1,0 +1,55 @@
+#include "support/space_results.h"
+
+#include "space/space_tree_build.h"
+#include "store/results_writer.h"
+#include "walk/walker.h"
+
+#include <regex>
+
+namespace kelvaro::test {
+
+using namespace kelvaro::engine;
+
+bool writeSpaceResults(const SpaceFixture& fixture, const std::string& resultsPath) {
+    space::SpaceTree tree;
+    if (space::buildSpaceTree(fixture.files, fixture.folders, fixture.skips, fixture.excluded, fixture.errors,
+                              std::nullopt, tree) != space::SpaceBuildStatus::Ok)
+        return false;
+    tree.mount = fixture.mount;
+    tree.volumeTotal = fixture.volumeTotal;
+    tree.volumeFree = fixture.volumeFree;
+    tree.volumeAvailable = fixture.volumeAvailable;
+    ResultsWriterInput input;
+    input.totals.filesScanned = tree.totals.files;
+    input.totals.bytesScanned = tree.totals.logical;
+    input.spaceTree = &tree;
+    return writeResultsFile(resultsPath, input) == EngineError::None;
+}
+
+bool scanSpaceResults(const std::string& root, const std::string& resultsPath) {
+    WalkState walk;
+    walk.folderTree = true;
+    walk.foldHardLinks = true;
+    walk.includeHidden = true;
+    walk.datalessOff = true;
+    if (walkTrees(walk, root) != EngineError::None || finishWalk(walk) != EngineError::None) return false;
+    space::SpaceTree tree;
+    const bool built = space::buildSpaceTree(walk.files, walk.folders, walk.skips, walk.excluded, walk.errors,
+                                             std::string_view(root), tree) == space::SpaceBuildStatus::Ok;
+    ResultsWriterInput input;
+    input.spaceTree = &tree;
+    const bool written = built && writeResultsFile(resultsPath, input) == EngineError::None;
+    freeWalk(walk);
+    return written;
+}
+
+kv_results* openSpaceResults(const std::string& resultsPath, const char* rootsJson) {
+    return open_results(resultsPath.c_str(), rootsJson);
+}
+
+std::string withoutTimes(std::string_view answer) {
+    static const std::regex times("\"(generated_at|current|previous)\":-?[0-9]+");
+    return std::regex_replace(std::string(answer), times, "\"$1\":0");
+}
+
+}  // namespace kelvaro::test
