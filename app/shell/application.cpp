@@ -1,5 +1,7 @@
 #include "shell/application.h"
 
+#include "appearance.h"
+
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QUrl>
@@ -11,6 +13,9 @@ Q_IMPORT_QML_PLUGIN(KelvaroPlugin)
 namespace kelvaro::app {
 
 bool loadMainWindow(QQmlApplicationEngine& engine) {
+    // The kit's QML files live under qrc:/qt/qml, which Qt 6.4 does not search
+    // by default.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QString::fromLatin1(kMainWindowUrl)));
     return !engine.rootObjects().isEmpty();
 }
@@ -22,6 +27,9 @@ int runApplication(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("kelvaro"));
     QApplication::setOrganizationName(QStringLiteral("kelvaro"));
     QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+
+    // Follow the desktop's light or dark setting while the app runs.
+    orvia::Appearance::instance().watchPortal();
 
     QQmlApplicationEngine engine;
     if (!loadMainWindow(engine)) return 1;
