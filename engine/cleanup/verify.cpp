@@ -1,6 +1,6 @@
 #include "cleanup/verify.h"
 
-#include "hash/blake3_segment.h"
+#include "hash/segment_hasher.h"
 #include "hash/content_hash.h"
 #include "platform/thread.h"
 #include "platform/unique_fd.h"

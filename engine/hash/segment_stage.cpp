@@ -19,7 +19,7 @@
 #include "hash/segment_stage.h"
 
 #include "api/progress.h"
-#include "hash/blake3_segment.h"
+#include "hash/segment_hasher.h"
 #include "hash/content_hash.h"
 #include "hash/worker_threads.h"
 

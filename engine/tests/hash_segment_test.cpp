@@ -1,6 +1,6 @@
 // BLAKE3 by 64 MiB segments gives the standard digest: checked against b3sum
 // on sparse multi-segment files and against one-pass hashing for any feed.
-#include "hash/blake3_segment.h"
+#include "hash/segment_hasher.h"
 #include "hash/content_hash.h"
 #include "hash_test_support.h"
 

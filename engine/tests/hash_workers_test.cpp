@@ -2,7 +2,7 @@
 // the BLAKE3 segment stage; digests against b3sum / sha256sum, progress
 // counted in planned bytes, early drops and cancel.
 #include "api/progress.h"
-#include "hash/blake3_segment.h"
+#include "hash/segment_hasher.h"
 #include "hash/content_hash.h"
 #include "hash/hash_pool.h"
 #include "hash/segment_stage.h"

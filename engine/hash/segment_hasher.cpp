@@ -21,7 +21,7 @@
 // flag. For the file digest the placeholders are replaced by the real
 // subtrees of segments 0 .. count - 2, merged by BLAKE3's rule for complete
 // subtrees, and the library's finalisation does the root roll-up.
-#include "hash/blake3_segment.h"
+#include "hash/segment_hasher.h"
 
 #include <algorithm>
 #include <cstring>
