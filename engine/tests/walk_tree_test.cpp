@@ -6,6 +6,7 @@
 #include "walk/worker_pool.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -259,8 +260,12 @@ TEST(WalkTree, BindMountedFileIsCountedOnce) {
                 walkAndFinish(state, t.path());
                 out += std::to_string(state.files.size()) + " " + std::to_string(state.filesTotal) + " " +
                        std::to_string(state.repeatLinks);
+                // Parallel workers record files in no fixed order.
+                std::vector<std::string> paths;
                 for (const WalkFile& f : state.files)
-                    out += " " + std::string(f.path.substr(t.path().size() + 1)) + (f.isRepeat ? "*" : "");
+                    paths.push_back(std::string(f.path.substr(t.path().size() + 1)) + (f.isRepeat ? "*" : ""));
+                std::sort(paths.begin(), paths.end());
+                for (const std::string& p : paths) out += " " + p;
                 out += "\n";
             }
             return out;
