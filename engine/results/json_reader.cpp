@@ -1,56 +1,13 @@
 #include "results/json_reader.h"
 
+#include "json/json_lexer.h"
+
 #include <unordered_set>
 
 namespace kelvaro::engine {
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Length of the JSON number literal at the start of `s`, 0 when there is none.
-size_t numberLength(std::string_view s) {
-    size_t i = 0;
-    if (i < s.size() && s[i] == '-') ++i;
-    if (i >= s.size()) return 0;
-    if (s[i] == '0') {
-        ++i;
-    } else if (s[i] >= '1' && s[i] <= '9') {
-        while (i < s.size() && isDigit(s[i])) ++i;
-    } else {
-        return 0;
-    }
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        if (i >= s.size() || !isDigit(s[i])) return 0;
-        while (i < s.size() && isDigit(s[i])) ++i;
-    }
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        if (i >= s.size() || !isDigit(s[i])) return 0;
-        while (i < s.size() && isDigit(s[i])) ++i;
-    }
-    return i;
-}
-
-void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(char(cp));
-    } else if (cp < 0x800) {
-        out.push_back(char(0xC0 | (cp >> 6)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(char(0xE0 | (cp >> 12)));
-        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(char(0xF0 | (cp >> 18)));
-        out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    }
-}
 
 class Parser {
 public:
@@ -65,7 +22,7 @@ public:
 
 private:
     void skipSpace() {
-        while (m_i < m_s.size() && isSpace(m_s[m_i])) ++m_i;
+        while (m_i < m_s.size() && json::isSpace(m_s[m_i])) ++m_i;
     }
 
     bool literal(std::string_view word) {
@@ -95,7 +52,7 @@ private:
             out.kind = JsonValue::Kind::Null;
             return literal("null");
         default: {
-            const size_t n = numberLength(m_s.substr(m_i));
+            const size_t n = json::numberLength(m_s.substr(m_i));
             if (n == 0) return false;
             out.kind = JsonValue::Kind::Number;
             out.text.assign(m_s.substr(m_i, n));
@@ -168,72 +125,9 @@ private:
         }
     }
 
-    bool hex4(uint32_t& out) {
-        if (m_s.size() - m_i < 4) return false;
-        out = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char c = m_s[m_i++];
-            out <<= 4;
-            if (c >= '0' && c <= '9') out |= uint32_t(c - '0');
-            else if (c >= 'a' && c <= 'f') out |= uint32_t(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') out |= uint32_t(c - 'A' + 10);
-            else return false;
-        }
-        return true;
-    }
-
-    // Bytes from 0x80 up are taken as they come: paths are bytes, and a path
-    // the engine sent back earlier is valid UTF-8 anyway.
     bool parseString(std::string& out) {
         ++m_i;  // opening quote
-        for (;;) {
-            if (m_i >= m_s.size()) return false;
-            const auto c = static_cast<unsigned char>(m_s[m_i]);
-            if (c == '"') {
-                ++m_i;
-                return true;
-            }
-            if (c < 0x20) return false;
-            if (c != '\\') {
-                // Copy the run of ordinary bytes at once.
-                size_t j = m_i + 1;
-                while (j < m_s.size()) {
-                    const auto d = static_cast<unsigned char>(m_s[j]);
-                    if (d == '"' || d == '\\' || d < 0x20) break;
-                    ++j;
-                }
-                out.append(m_s.substr(m_i, j - m_i));
-                m_i = j;
-                continue;
-            }
-            if (++m_i >= m_s.size()) return false;
-            const char e = m_s[m_i++];
-            switch (e) {
-            case '"': out.push_back('"'); break;
-            case '\\': out.push_back('\\'); break;
-            case '/': out.push_back('/'); break;
-            case 'b': out.push_back('\b'); break;
-            case 'f': out.push_back('\f'); break;
-            case 'n': out.push_back('\n'); break;
-            case 'r': out.push_back('\r'); break;
-            case 't': out.push_back('\t'); break;
-            case 'u': {
-                uint32_t cp = 0;
-                if (!hex4(cp)) return false;
-                if (cp >= 0xDC00 && cp <= 0xDFFF) return false;
-                if (cp >= 0xD800 && cp <= 0xDBFF) {
-                    if (m_s.substr(m_i, 2) != "\\u") return false;
-                    m_i += 2;
-                    uint32_t low = 0;
-                    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
-                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                }
-                appendUtf8(out, cp);
-                break;
-            }
-            default: return false;
-            }
-        }
+        return json::decodeString(m_s, m_i, out);
     }
 
     std::string_view m_s;
@@ -258,7 +152,7 @@ std::optional<JsonValue> parseJson(std::string_view text) {
 }
 
 std::optional<uint64_t> wholeNumberOf(std::string_view literal) {
-    if (literal.empty() || numberLength(literal) != literal.size()) return std::nullopt;
+    if (literal.empty() || json::numberLength(literal) != literal.size()) return std::nullopt;
     size_t i = 0;
     const bool negative = literal[0] == '-';
     if (negative) ++i;

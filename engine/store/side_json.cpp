@@ -1,5 +1,8 @@
 #include "store/side_json.h"
 
+#include "json/json_lexer.h"
+#include "json/json_writer.h"
+
 #include <cstdint>
 #include <set>
 
@@ -14,11 +17,7 @@ public:
     explicit Reader(std::string_view text) : m_text(text) {}
 
     void skipSpace() {
-        while (m_pos < m_text.size()) {
-            const char c = m_text[m_pos];
-            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
-            ++m_pos;
-        }
+        while (m_pos < m_text.size() && json::isSpace(m_text[m_pos])) ++m_pos;
     }
     bool atEnd() {
         skipSpace();
@@ -46,44 +45,7 @@ public:
     bool string(std::string& out) {
         if (!consume('"')) return false;
         out.clear();
-        while (m_pos < m_text.size()) {
-            const auto c = static_cast<unsigned char>(m_text[m_pos++]);
-            if (c == '"') return true;
-            if (c < 0x20) return false;
-            if (c != '\\') {
-                out.push_back(static_cast<char>(c));
-                continue;
-            }
-            if (m_pos >= m_text.size()) return false;
-            const char e = m_text[m_pos++];
-            switch (e) {
-            case '"': out.push_back('"'); break;
-            case '\\': out.push_back('\\'); break;
-            case '/': out.push_back('/'); break;
-            case 'b': out.push_back('\b'); break;
-            case 'f': out.push_back('\f'); break;
-            case 'n': out.push_back('\n'); break;
-            case 'r': out.push_back('\r'); break;
-            case 't': out.push_back('\t'); break;
-            case 'u': {
-                uint32_t cp = 0;
-                if (!hex4(cp)) return false;
-                if (cp >= 0xD800 && cp <= 0xDBFF) {
-                    uint32_t low = 0;
-                    if (m_text.substr(m_pos, 2) != "\\u") return false;
-                    m_pos += 2;
-                    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
-                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-                    return false;
-                }
-                appendUtf8(out, cp);
-                break;
-            }
-            default: return false;
-            }
-        }
-        return false;
+        return json::decodeString(m_text, m_pos, out);
     }
 
     // Skips one value of any kind.
@@ -117,57 +79,13 @@ public:
     }
 
 private:
-    bool hex4(uint32_t& out) {
-        if (m_pos + 4 > m_text.size()) return false;
-        out = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char h = m_text[m_pos++];
-            out <<= 4;
-            if (h >= '0' && h <= '9') out |= uint32_t(h - '0');
-            else if (h >= 'a' && h <= 'f') out |= uint32_t(h - 'a' + 10);
-            else if (h >= 'A' && h <= 'F') out |= uint32_t(h - 'A' + 10);
-            else return false;
-        }
-        return true;
-    }
-    static void appendUtf8(std::string& out, uint32_t cp) {
-        if (cp < 0x80) {
-            out.push_back(char(cp));
-        } else if (cp < 0x800) {
-            out.push_back(char(0xC0 | (cp >> 6)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(char(0xE0 | (cp >> 12)));
-            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(char(0xF0 | (cp >> 18)));
-            out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
-        }
-    }
+    // Leading zeros pass here: a member the side files do not know is only
+    // skipped, never read.
     bool number() {
         skipSpace();
-        const size_t start = m_pos;
-        if (m_pos < m_text.size() && m_text[m_pos] == '-') ++m_pos;
-        size_t digits = 0;
-        while (m_pos < m_text.size() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9') ++m_pos, ++digits;
-        if (digits == 0) return false;
-        if (m_pos < m_text.size() && m_text[m_pos] == '.') {
-            ++m_pos;
-            size_t frac = 0;
-            while (m_pos < m_text.size() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9') ++m_pos, ++frac;
-            if (frac == 0) return false;
-        }
-        if (m_pos < m_text.size() && (m_text[m_pos] == 'e' || m_text[m_pos] == 'E')) {
-            ++m_pos;
-            if (m_pos < m_text.size() && (m_text[m_pos] == '+' || m_text[m_pos] == '-')) ++m_pos;
-            size_t exp = 0;
-            while (m_pos < m_text.size() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9') ++m_pos, ++exp;
-            if (exp == 0) return false;
-        }
-        return m_pos > start;
+        const size_t n = json::numberLength(m_text.substr(m_pos), json::IntegerDigits::Any);
+        m_pos += n;
+        return n > 0;
     }
 
     std::string_view m_text;
@@ -230,37 +148,11 @@ std::optional<RemovedDocument> parseRemovedDocument(std::string_view text) {
     return doc;
 }
 
-void appendJsonString(std::string& out, std::string_view bytes) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out.push_back('"');
-    for (const char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out.push_back(kHex[c >> 4]);
-                out.push_back(kHex[c & 15]);
-            } else {
-                out.push_back(ch);
-            }
-        }
-    }
-    out.push_back('"');
-}
-
 std::string stringArrayJson(const std::vector<std::string>& items) {
     std::string out = "[";
     for (size_t i = 0; i < items.size(); ++i) {
         if (i > 0) out.push_back(',');
-        appendJsonString(out, items[i]);
+        json::appendQuoted(out, items[i]);
     }
     out.push_back(']');
     return out;

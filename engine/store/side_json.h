@@ -23,11 +23,7 @@ struct RemovedDocument {
 };
 std::optional<RemovedDocument> parseRemovedDocument(std::string_view text);
 
-// Appends `bytes` as a quoted JSON string: '"' and '\\' escaped, bytes below
-// 0x20 as \b \t \n \f \r or \u00xx, every other byte copied unchanged.
-void appendJsonString(std::string& out, std::string_view bytes);
-
-// Compact JSON array of strings.
+// Compact JSON array of strings, each escaped as `json::appendQuoted` does.
 std::string stringArrayJson(const std::vector<std::string>& items);
 
 // Standard Base64 (RFC 4648, "=" padding).

@@ -76,6 +76,42 @@ TEST(SideJson, RemovedDocumentRules) {
     }
 }
 
+// Members the document does not know are skipped: their strings follow the
+// strict escape rules, their numbers may carry leading zeros.
+TEST(SideJson, UnknownMembersAreSkippedByTheirOwnRules) {
+    struct Case {
+        std::string member;
+        bool accepted;
+    } cases[] = {
+        {"01", true},
+        {"-00.50e+1", true},
+        {"0E-0", true},
+        {R"("\u00C9\/\b")", true},
+        {R"("\ud83d\ude00")", true},
+        {std::string(300, '[') + std::string(300, ']'), false},
+        {std::string(100000, '['), false},
+        {"1.", false},
+        {".5", false},
+        {"-", false},
+        {"1e", false},
+        {"+1", false},
+        {"0x1", false},
+        {R"("\ud83d")", false},
+        {R"("\ud83d\u0041")", false},
+        {R"("\ude00\ud83d")", false},
+        {R"("\u12")", false},
+        {R"("\u12g4")", false},
+        {R"("\x")", false},
+        {"\"a\x01\"", false},
+        {R"("a)", false},
+    };
+    for (const Case& c : cases) {
+        const std::string text = R"({"x":)" + c.member + "}";
+        EXPECT_EQ(parseRemovedDocument(text).has_value(), c.accepted) << c.member;
+    }
+    EXPECT_EQ(parseStringArray(R"(["\u00C9\/"])"), std::vector<std::string>{"\xc3\x89/"});
+}
+
 TEST(Base64, EncodesAndRejectsMalformedText) {
     for (std::string s : {"", "f", "fo", "foo", "foob", "fooba", "foobar", "\xff\x00\x80"}) {
         EXPECT_EQ(base64Decode(base64Encode(s)), s);
