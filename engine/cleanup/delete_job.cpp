@@ -55,16 +55,11 @@ void reportDeleteFailure(ResultsHandle& handle, std::string_view invalidMessage,
 
 void writeDeleteReport(json::Writer& w, const DeleteTally& tally) {
     w.beginObject();
-    w.key("deleted");
-    w.number(tally.deleted);
-    w.key("freed_bytes");
-    w.number(tally.freedBytes);
-    w.key("skipped_changed");
-    w.number(tally.skippedChanged);
-    w.key("failed_count");
-    w.number(tally.failedCount);
-    w.key("failed");
-    w.beginArray();
+    w.key("deleted").number(tally.deleted);
+    w.key("freed_bytes").number(tally.freedBytes);
+    w.key("skipped_changed").number(tally.skippedChanged);
+    w.key("failed_count").number(tally.failedCount);
+    w.key("failed").beginArray();
     for (const auto& sample : tally.failed) {
         w.beginArray();
         w.string(sample.path);
@@ -79,10 +74,8 @@ void writeDeleteReport(json::Writer& w, const DeleteTally& tally) {
         w.endArray();
     }
     w.endArray();
-    w.key("cancelled");
-    w.boolean(tally.cancelled);
-    w.key("needs_rescan");
-    w.boolean(tally.needsRescan);
+    w.key("cancelled").boolean(tally.cancelled);
+    w.key("needs_rescan").boolean(tally.needsRescan);
     w.endObject();
 }
 
@@ -109,10 +102,8 @@ extern "C" KELVARO_API const char* removed_status(kv_results* results) {
         h.beginCall();
         json::Writer w(h.answer);
         w.beginObject();
-        w.key("count");
-        w.number(h.removed.count());
-        w.key("needs_rescan");
-        w.boolean(h.removed.needsRescan());
+        w.key("count").number(h.removed.count());
+        w.key("needs_rescan").boolean(h.removed.needsRescan());
         w.endObject();
         return h.answer.c_str();
     } catch (...) {

@@ -86,11 +86,12 @@ void Writer::beforeValue() {
     if (m_style == Style::Pretty) newline();
 }
 
-void Writer::key(std::string_view name) {
+Writer& Writer::key(std::string_view name) {
     beforeValue();
     appendQuoted(m_out, name);
     m_out += m_style == Style::Pretty ? ": " : ":";
     m_afterKey = true;
+    return *this;
 }
 
 void Writer::open(char bracket) {

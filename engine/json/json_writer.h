@@ -49,7 +49,9 @@ public:
     void beginArray() { open('['); }
     void endArray() { close(']'); }
 
-    void key(std::string_view name);
+    // Returns the writer so that a member reads as one call chain:
+    // w.key("bytes").number(n).
+    Writer& key(std::string_view name);
 
     void string(std::string_view bytes);
     void number(uint64_t value);

@@ -29,12 +29,9 @@ void writeText(json::Writer& writer, std::string_view bytes) {
 }
 
 void writeRest(json::Writer& writer, std::string_view key, uint64_t count, uint64_t bytes) {
-    writer.key(key);
-    writer.beginObject();
-    writer.key("count");
-    writer.number(count);
-    writer.key("bytes");
-    writer.number(bytes);
+    writer.key(key).beginObject();
+    writer.key("count").number(count);
+    writer.key("bytes").number(bytes);
     writer.endObject();
 }
 
@@ -43,13 +40,10 @@ void writeTypeTotals(json::Writer& writer, const std::array<uint64_t, 7>& bytes,
     writer.beginArray();
     for (uint8_t type = 0; type < 7; ++type) {
         writer.beginObject();
-        writer.key("type");
-        writer.string(fileTypeName(type));
-        writer.key("bytes");
-        writer.number(bytes[type]);
+        writer.key("type").string(fileTypeName(type));
+        writer.key("bytes").number(bytes[type]);
         if (files) {
-            writer.key("files");
-            writer.number((*files)[type]);
+            writer.key("files").number((*files)[type]);
         }
         writer.endObject();
     }
@@ -80,8 +74,7 @@ struct RowFields {
 // Opens the row's object and writes its shared keys; the caller closes it.
 void beginRow(json::Writer& writer, const RowFields& row) {
     writer.beginObject();
-    writer.key("kind");
-    writer.string(row.kind);
+    writer.key("kind").string(row.kind);
     writer.key("id");
     if (row.id) writer.number(*row.id);
     else writer.null();
@@ -89,28 +82,17 @@ void beginRow(json::Writer& writer, const RowFields& row) {
     writeText(writer, row.name);
     writer.key("path");
     writeText(writer, row.path);
-    writer.key("bytes");
-    writer.number(row.bytes);
-    writer.key("logical");
-    writer.number(row.logical);
-    writer.key("files");
-    writer.number(row.files);
-    writer.key("dirs");
-    writer.number(row.dirs);
-    writer.key("type");
-    writer.string(fileTypeName(row.type));
-    writer.key("mtime");
-    writer.signedNumber(row.mtime);
-    writer.key("incomplete");
-    writer.boolean(row.incomplete);
-    writer.key("dataless");
-    writer.number(row.dataless);
-    writer.key("hard_linked");
-    writer.boolean(row.hardLinked);
-    writer.key("protected");
-    writer.boolean(row.isProtected);
-    writer.key("root");
-    writer.boolean(row.root);
+    writer.key("bytes").number(row.bytes);
+    writer.key("logical").number(row.logical);
+    writer.key("files").number(row.files);
+    writer.key("dirs").number(row.dirs);
+    writer.key("type").string(fileTypeName(row.type));
+    writer.key("mtime").signedNumber(row.mtime);
+    writer.key("incomplete").boolean(row.incomplete);
+    writer.key("dataless").number(row.dataless);
+    writer.key("hard_linked").boolean(row.hardLinked);
+    writer.key("protected").boolean(row.isProtected);
+    writer.key("root").boolean(row.root);
 }
 
 }  // namespace
@@ -129,8 +111,7 @@ void writeFolderRow(const SpaceQueryContext& context, json::Writer& writer, uint
         *nesting.budget -= n;
         NestingRequest inner = nesting;
         inner.depth = nesting.depth - 1;
-        writer.key("children");
-        writer.beginArray();
+        writer.key("children").beginArray();
         const ListingCounts counts = writeChildListing(context, writer, index, 0, n, inner);
         writer.endArray();
         writeRest(writer, "children_rest", saturatingSub(counts.itemTotal, counts.shown),
