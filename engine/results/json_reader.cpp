@@ -62,67 +62,54 @@ private:
         }
     }
 
+    bool consume(char c) {
+        if (m_i >= m_s.size() || m_s[m_i] != c) return false;
+        ++m_i;
+        return true;
+    }
+
+    // The members or elements after an opening bracket up to `close`, comma
+    // separated; `item` reads one with the whitespace before it skipped.
+    template <class Item>
+    bool parseItems(char close, Item&& item) {
+        ++m_i;  // opening bracket
+        skipSpace();
+        if (consume(close)) return true;
+        for (;;) {
+            skipSpace();
+            if (!item()) return false;
+            skipSpace();
+            if (consume(close)) return true;
+            if (!consume(',')) return false;
+        }
+    }
+
     bool parseObject(JsonValue& out, int depth) {
         out.kind = JsonValue::Kind::Object;
         std::unordered_set<std::string> seen;
-        ++m_i;
-        skipSpace();
-        if (m_i < m_s.size() && m_s[m_i] == '}') {
-            ++m_i;
-            return true;
-        }
-        for (;;) {
-            skipSpace();
+        return parseItems('}', [&] {
             if (m_i >= m_s.size() || m_s[m_i] != '"') return false;
             std::string key;
             if (!parseString(key)) return false;
             if (!seen.insert(key).second) return false;  // a key given twice
             skipSpace();
-            if (m_i >= m_s.size() || m_s[m_i] != ':') return false;
-            ++m_i;
+            if (!consume(':')) return false;
             skipSpace();
             JsonValue value;
             if (!parseValue(value, depth + 1)) return false;
             out.members.emplace_back(std::move(key), std::move(value));
-            skipSpace();
-            if (m_i >= m_s.size()) return false;
-            if (m_s[m_i] == ',') {
-                ++m_i;
-                continue;
-            }
-            if (m_s[m_i] == '}') {
-                ++m_i;
-                return true;
-            }
-            return false;
-        }
+            return true;
+        });
     }
 
     bool parseArray(JsonValue& out, int depth) {
         out.kind = JsonValue::Kind::Array;
-        ++m_i;
-        skipSpace();
-        if (m_i < m_s.size() && m_s[m_i] == ']') {
-            ++m_i;
-            return true;
-        }
-        for (;;) {
-            skipSpace();
+        return parseItems(']', [&] {
             JsonValue value;
             if (!parseValue(value, depth + 1)) return false;
             out.items.push_back(std::move(value));
-            skipSpace();
-            if (m_i >= m_s.size()) return false;
-            if (m_s[m_i] == ',') {
-                ++m_i;
-                continue;
-            }
-            if (m_s[m_i] == ']') {
-                ++m_i;
-                return true;
-            }
-            return false;
-        }
+            return true;
+        });
     }
 
     bool parseString(std::string& out) {
