@@ -149,12 +149,11 @@ std::optional<RemovedDocument> parseRemovedDocument(std::string_view text) {
 }
 
 std::string stringArrayJson(const std::vector<std::string>& items) {
-    std::string out = "[";
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out.push_back(',');
-        json::appendQuoted(out, items[i]);
-    }
-    out.push_back(']');
+    std::string out;
+    json::Writer w(out);
+    w.beginArray();
+    for (const std::string& item : items) w.string(item);
+    w.endArray();
     return out;
 }
 

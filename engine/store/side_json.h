@@ -23,7 +23,7 @@ struct RemovedDocument {
 };
 std::optional<RemovedDocument> parseRemovedDocument(std::string_view text);
 
-// Compact JSON array of strings, each escaped as `json::appendQuoted` does.
+// Compact JSON array of strings, escaped as `json::Writer` escapes them.
 std::string stringArrayJson(const std::vector<std::string>& items);
 
 // Standard Base64 (RFC 4648, "=" padding).

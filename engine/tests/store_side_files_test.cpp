@@ -57,6 +57,9 @@ TEST(SideJson, StringArraysAreReadStrictly) {
     for (const char* bad : {"", "{}", "[1]", "[\"a\",]", "[\"a\"] x", "[\"a\\q\"]", "[\"\\udc00\"]", "[\"a"}) {
         EXPECT_FALSE(parseStringArray(bad)) << bad;
     }
+    EXPECT_EQ(stringArrayJson({std::string("a\"\\/\x01\x1f\x7f\xff", 8), "\b\f\n\r\t", ""}),
+              "[\"a\\\"\\\\/\\u0001\\u001f\x7f\xff\",\"\\b\\f\\n\\r\\t\",\"\"]");
+    EXPECT_EQ(stringArrayJson({}), "[]");
     // Bytes that are not UTF-8 survive a round trip.
     const std::vector<std::string> raw = {std::string("/r/\xff\xfe\x01", 6), "tab\there"};
     EXPECT_EQ(parseStringArray(stringArrayJson(raw)), raw);
