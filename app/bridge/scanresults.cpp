@@ -217,8 +217,7 @@ QFuture<DeleteReport> ScanResults::deleteFolders(const QList<FolderDeleteItem>& 
     return enqueue([this, folders, toTrash, chosen, context] {
         requireSession();
         const QByteArray text = encodeQuery(folders).toUtf8();
-        return deleteNow(m_seam.deleteFolders(requireSession(), text.constData(), toTrash ? 1 : 0, chosen,
-                                              toTrash ? context : nullptr));
+        return deleteNow(m_seam.deleteFolders(requireSession(), text.constData(), toTrash ? 1 : 0, chosen, context));
     });
 }
 
