@@ -72,27 +72,30 @@ public:
         if (r) record({QStringLiteral("close_results"), QByteArray::number(quintptr(r), 16)});
     }
     const char* lastError(kv_results*) override { return errorText.isEmpty() ? nullptr : errorText.constData(); }
-    const char* scanOverview(kv_results*) override { return answer(QStringLiteral("scan_overview"), {}); }
-    const char* groupRows(kv_results*, const char* q) override { return answer(QStringLiteral("group_rows"), q); }
-    const char* planPreview(kv_results*, const char* q) override { return answer(QStringLiteral("plan_preview"), q); }
-    const char* facetQuery(kv_results*, const char* q) override { return answer(QStringLiteral("facet_query"), q); }
-    const char* setQuery(kv_results*, const char* q) override { return answer(QStringLiteral("set_query"), q); }
-    const char* identicalSetDetail(kv_results*, std::uint64_t i) override {
-        return answer(QStringLiteral("identical_set_detail"), QByteArray::number(i));
+    const char* scanOverview(kv_results* r) override { return answer(r, QStringLiteral("scan_overview"), {}); }
+    const char* groupRows(kv_results* r, const char* q) override { return answer(r, QStringLiteral("group_rows"), q); }
+    const char* planPreview(kv_results* r, const char* q) override {
+        return answer(r, QStringLiteral("plan_preview"), q);
     }
-    const char* overlapQuery(kv_results*, const char* q) override {
-        return answer(QStringLiteral("overlap_query"), q);
+    const char* facetQuery(kv_results* r, const char* q) override { return answer(r, QStringLiteral("facet_query"), q); }
+    const char* setQuery(kv_results* r, const char* q) override { return answer(r, QStringLiteral("set_query"), q); }
+    const char* identicalSetDetail(kv_results* r, std::uint64_t i) override {
+        return answer(r, QStringLiteral("identical_set_detail"), QByteArray::number(i));
     }
-    const char* removedStatus(kv_results*) override { return answer(QStringLiteral("removed_status"), {}); }
+    const char* overlapQuery(kv_results* r, const char* q) override {
+        return answer(r, QStringLiteral("overlap_query"), q);
+    }
+    const char* removedStatus(kv_results* r) override { return answer(r, QStringLiteral("removed_status"), {}); }
     std::int32_t setProtected(kv_results*, const char* json) override {
         record({QStringLiteral("set_protected"), json});
         return protectedStatus;
     }
-    const char* deleteSelection(kv_results*, const char* s, std::int32_t t, trash_callback cb, void* ctx) override {
-        return answer(QStringLiteral("delete_selection"), s, t, cb, ctx);
+    const char* deleteSelection(kv_results* r, const char* s, std::int32_t t, trash_callback cb,
+                                void* ctx) override {
+        return answer(r, QStringLiteral("delete_selection"), s, t, cb, ctx);
     }
-    const char* deleteFolders(kv_results*, const char* f, std::int32_t t, trash_callback cb, void* ctx) override {
-        return answer(QStringLiteral("delete_folders"), f, t, cb, ctx);
+    const char* deleteFolders(kv_results* r, const char* f, std::int32_t t, trash_callback cb, void* ctx) override {
+        return answer(r, QStringLiteral("delete_folders"), f, t, cb, ctx);
     }
     // Not logged: the poller may call it at any time.
     void deleteProgress(kv_results*, kv_delete_progress* p) override { *p = progressRecord; }
@@ -119,21 +122,22 @@ private:
         }
     }
 
-    const char* answer(const QString& name, const QByteArray& text, std::int32_t t = 0, trash_callback cb = nullptr,
-                       void* ctx = nullptr) {
+    const char* answer(kv_results* handle, const QString& name, const QByteArray& text, std::int32_t t = 0,
+                       trash_callback cb = nullptr, void* ctx = nullptr) {
         record({name, text, t, cb, ctx});
         const auto it = answers.constFind(name);
         if (it == answers.constEnd()) return nullptr;
-        // Owned by the "handle" until the next call, as with the engine.
+        // Owned by the handle until its next call, as with the engine.
         QMutexLocker l(&m_mutex);
-        m_answer = *it;
-        return m_answer.constData();
+        QByteArray& kept = m_answers[handle];
+        kept = *it;
+        return kept.constData();
     }
 
     mutable QMutex m_mutex;
     QList<Call> m_calls;
     QHash<QString, std::shared_ptr<Gate>> m_gates;
-    QByteArray m_answer;
+    QHash<kv_results*, QByteArray> m_answers;
     int m_opened = 0;
     int m_cancels = 0;
 };
