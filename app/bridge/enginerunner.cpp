@@ -1,5 +1,7 @@
 #include "enginerunner.h"
 
+#include "jsoncodec.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtConcurrent/QtConcurrentRun>
@@ -54,11 +56,6 @@ RunResult applyDiskSpaceOptions(EngineSeam& e, kv_options* o, const ScanOptions&
     return addRules(e, o, s);
 }
 
-void clearStaleCancel(LiveContext& live) {
-    QMutexLocker lock(&live.lock);
-    live.cancelRequested = false;
-}
-
 void publish(EngineSeam& e, LiveContext& live, kv_options* o) {
     QMutexLocker lock(&live.lock);
     live.ctx = o;
@@ -75,7 +72,6 @@ bool withdraw(LiveContext& live) {
 
 RunResult runScanWith(EngineSeam& e, LiveContext& live, const ScanOptions& s, const QString& storePath,
                       RunResult (*apply)(EngineSeam&, kv_options*, const ScanOptions&)) {
-    clearStaleCancel(live);
     kv_options* o = e.optionsNew();
     if (!o) return KelvaroError::of(KelvaroError::Kind::initFailed);
     HandleOwner owner{e, o};
@@ -93,6 +89,11 @@ RunResult runScanWith(EngineSeam& e, LiveContext& live, const ScanOptions& s, co
 }
 
 }  // namespace
+
+void LiveContext::startRun() {
+    QMutexLocker locker(&lock);
+    cancelRequested = false;
+}
 
 void LiveContext::requestCancel(EngineSeam& engine) {
     QMutexLocker locker(&lock);
@@ -139,7 +140,6 @@ RunResult runDiskSpaceScan(EngineSeam& engine, LiveContext& live, const ScanOpti
 
 CompareOutcome runCompare(EngineSeam& e, LiveContext& live, const QString& first, const QString& second,
                           bool includeHidden, bool followSymlinks) {
-    clearStaleCancel(live);
     kv_options* o = e.optionsNew();
     if (!o) return KelvaroError::of(KelvaroError::Kind::initFailed);
     HandleOwner owner{e, o};
@@ -152,17 +152,15 @@ CompareOutcome runCompare(EngineSeam& e, LiveContext& live, const QString& first
     publish(e, live, o);
     const char* answer = e.runReport(o);
     // The text belongs to the handle: copy it before anything else.
-    const QByteArray copy = answer ? QByteArray(answer) : QByteArray();
+    const QString copy = takeAnswer(answer);
     const bool cancelled = withdraw(live);
     if (!answer)
         return KelvaroError::of(cancelled ? KelvaroError::Kind::cancelled : KelvaroError::Kind::scanFailed);
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(copy, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return KelvaroError::decodingFailed(error.error != QJsonParseError::NoError
-                                                ? error.errorString()
-                                                : QStringLiteral("the answer is not an object"));
-    return copy;
+    try {
+        return decodeCompareResult(copy);
+    } catch (const DecodeError& error) {
+        return KelvaroError::decodingFailed(error.detail());
+    }
 }
 
 QStringList credentialNames(EngineSeam& engine) {
@@ -191,12 +189,14 @@ KelvaroEngine::~KelvaroEngine() {
 }
 
 QFuture<RunResult> KelvaroEngine::scanDuplicates(const ScanOptions& options, const QString& storePath) {
+    m_live->startRun();
     return QtConcurrent::run(&m_pool, [e = &m_engine, live = m_live, options, storePath] {
         return runDuplicateScan(*e, *live, options, storePath);
     });
 }
 
 QFuture<RunResult> KelvaroEngine::scanDiskSpace(const ScanOptions& options, const QString& storePath) {
+    m_live->startRun();
     return QtConcurrent::run(&m_pool, [e = &m_engine, live = m_live, options, storePath] {
         return runDiskSpaceScan(*e, *live, options, storePath);
     });
@@ -204,6 +204,7 @@ QFuture<RunResult> KelvaroEngine::scanDiskSpace(const ScanOptions& options, cons
 
 QFuture<CompareOutcome> KelvaroEngine::compareFolders(const QString& first, const QString& second,
                                                       bool includeHidden, bool followSymlinks) {
+    m_live->startRun();
     return QtConcurrent::run(&m_pool, [=, e = &m_engine, live = m_live] {
         return runCompare(*e, *live, first, second, includeHidden, followSymlinks);
     });

@@ -2,10 +2,10 @@
 // compare) for one screen, with progress and cancel through a LiveContext.
 #pragma once
 
+#include "compareresult.h"
 #include "engineseam.h"
 #include "scanvalues.h"
 
-#include <QByteArray>
 #include <QFuture>
 #include <QMutex>
 #include <QThreadPool>
@@ -23,6 +23,10 @@ struct LiveContext {
     kv_options* ctx = nullptr;
     bool cancelRequested = false;
 
+    // Called when a run is asked for, before its task starts: a cancel left
+    // over from an earlier run (pressed after that run ended) is dropped, so
+    // it never stops this one, while a cancel pressed from now on does.
+    void startRun();
     // The view model's cancel: takes the lock, sets the flag and cancels the
     // published handle, if any.
     void requestCancel(EngineSeam& engine);
@@ -35,12 +39,12 @@ struct LiveContext {
 
 // The outcome of a run: nothing (success), or the error.
 using RunResult = std::optional<KelvaroError>;
-// The compare answer (the engine's JSON text, copied), or the error.
-using CompareOutcome = std::variant<QByteArray, KelvaroError>;
+// The decoded compare report, or the error.
+using CompareOutcome = std::variant<CompareResult, KelvaroError>;
 
-// The blocking runs, on the calling thread. Each clears a cancel left over
-// from an earlier run before it starts, so a late cancel never stops the
-// next run; a cancel during this run, even before its handle exists, does.
+// The blocking runs, on the calling thread. The caller has called
+// `live.startRun()` when it asked for the run; a cancel from then on, even
+// before the handle exists, stops this run.
 RunResult runDuplicateScan(EngineSeam& engine, LiveContext& live, const ScanOptions& options,
                            const QString& storePath);
 RunResult runDiskSpaceScan(EngineSeam& engine, LiveContext& live, const ScanOptions& options,

@@ -1,6 +1,6 @@
 // Engine answers decode strictly where they must and leniently where they
 // may: the overview, the delete report and the removed count.
-#include "answercodec.h"
+#include "resultanswers.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -36,7 +36,7 @@ private slots:
     }
 
     void overviewWithRequiredKeysOnly() {
-        const ScanOverview o = decodeScanOverview(overviewWith(QString()));
+        const ScanOverview o = decodeAnswer<ScanOverview>(overviewWith(QString()));
         QCOMPARE(o.roots, (QStringList{"/a", "/b"}));
         QCOMPARE(o.generatedAt.toMSecsSinceEpoch(), 1700000000500LL);
         QCOMPARE(o.spaceSavings, 700u);
@@ -46,14 +46,14 @@ private slots:
     }
 
     void overviewOptionalKeys() {
-        const ScanOverview o = decodeScanOverview(overviewWith(QStringLiteral(
+        const ScanOverview o = decodeAnswer<ScanOverview>(overviewWith(QStringLiteral(
             R"(, "has_directories": true, "dirs_analyzed": 5, "reclaimable": null,
                "overlapping_roots": [], "clone_hash_skips": 4, "something_new": {"x": 1})")));
         QVERIFY(o.hasDirectories);
         QCOMPARE(o.dirsAnalyzed, 5u);
         QCOMPARE(o.reclaimable, 0u);
-        QVERIFY(!decodeScanOverview(overviewWith(QStringLiteral(R"(, "has_directories": null)"))).hasDirectories);
-        QCOMPARE(decodeScanOverview(overviewWith(QString()).replace("1700000000500", "0")).generatedAt,
+        QVERIFY(!decodeAnswer<ScanOverview>(overviewWith(QStringLiteral(R"(, "has_directories": null)"))).hasDirectories);
+        QCOMPARE(decodeAnswer<ScanOverview>(overviewWith(QString()).replace("1700000000500", "0")).generatedAt,
                  QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));
     }
 
@@ -75,13 +75,13 @@ private slots:
 
     void overviewFailures() {
         QFETCH(QString, text);
-        QVERIFY_THROWS_EXCEPTION(DecodeError, decodeScanOverview(text));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, decodeAnswer<ScanOverview>(text));
     }
 
     void deleteReport() {
-        const DeleteReport d = decodeDeleteReport(QStringLiteral(
+        const DeleteReport d = DeleteReport::from(decodeAnswer<ReportOut>(QStringLiteral(
             R"({"deleted": 4, "freed_bytes": 4096, "skipped_changed": 1, "failed_count": 3,
-                "failed": [["/a/x", "Permission denied"], ["/a/y"]], "cancelled": false, "needs_rescan": true})"));
+                "failed": [["/a/x", "Permission denied"], ["/a/y"]], "cancelled": false, "needs_rescan": true})")));
         QCOMPARE(d.deleted, 4u);
         QCOMPARE(d.failedCount, 3u);
         QCOMPARE(d.failed.size(), 1);
@@ -89,20 +89,20 @@ private slots:
         QCOMPARE(d.failed[0].second, QStringLiteral("Permission denied"));
         QVERIFY(d.needsRescan);
 
-        const DeleteReport empty = decodeDeleteReport(QStringLiteral(
+        const DeleteReport empty = DeleteReport::from(decodeAnswer<ReportOut>(QStringLiteral(
             R"({"deleted": 0, "freed_bytes": 0, "skipped_changed": 0, "failed_count": 3,
-                "failed": [], "cancelled": true, "needs_rescan": false})"));
+                "failed": [], "cancelled": true, "needs_rescan": false})")));
         QCOMPARE(empty.failedCount, 3u);
         QVERIFY(empty.failed.isEmpty());
         QVERIFY(empty.cancelled);
-        QVERIFY_THROWS_EXCEPTION(DecodeError, decodeDeleteReport(QStringLiteral(
-            R"({"deleted": 0, "freed_bytes": 0, "skipped_changed": 0, "failed_count": 0, "failed": []})")));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, DeleteReport::from(decodeAnswer<ReportOut>(QStringLiteral(
+            R"({"deleted": 0, "freed_bytes": 0, "skipped_changed": 0, "failed_count": 0, "failed": []})"))));
     }
 
     void removedStatus() {
-        QCOMPARE(decodeRemovedStatus(QStringLiteral(R"({"count": 3, "needs_rescan": false, "x": 1})")),
+        QCOMPARE(decodeAnswer<RemovedStatus>(QStringLiteral(R"({"count": 3, "needs_rescan": false, "x": 1})")),
                  (RemovedStatus{3, false}));
-        QVERIFY_THROWS_EXCEPTION(DecodeError, decodeRemovedStatus(QStringLiteral(R"({"count": 3})")));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, decodeAnswer<RemovedStatus>(QStringLiteral(R"({"count": 3})")));
     }
 };
 

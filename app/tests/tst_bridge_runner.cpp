@@ -193,14 +193,32 @@ private slots:
         QCOMPARE(r->kind, Kind::cancelled);
     }
 
+    // A cancel pressed after a run ended (its result not yet delivered) must
+    // not stop the next run; one pressed once the next run is under way,
+    // before its handle exists, must.
     void lateCancelDoesNotStopTheNextRun() {
         FakeEngine e;
-        LiveContext live;
-        QVERIFY(!runDuplicateScan(e, live, fullOptions(), QStringLiteral("/s")));
-        live.requestCancel(e);  // after the run ended
+        KelvaroEngine engine(e);
+        QVERIFY(!engine.scanDuplicates(fullOptions(), QStringLiteral("/s")).result());
+        engine.live()->requestCancel(e);  // after the run ended
         QVERIFY(!e.cancelled);
-        QVERIFY(!runDuplicateScan(e, live, fullOptions(), QStringLiteral("/s")));
+        QVERIFY(!engine.scanDuplicates(fullOptions(), QStringLiteral("/s")).result());
         QVERIFY(!e.cancelled);
+
+        // The run is held before its handle is published.
+        QSemaphore entered;
+        QSemaphore release;
+        e.onAddRoot = [&] {
+            entered.release();
+            release.acquire();
+        };
+        QFuture<RunResult> run = engine.scanDuplicates(fullOptions(), QStringLiteral("/s"));
+        QVERIFY(entered.tryAcquire(1, 10000));
+        engine.live()->requestCancel(e);
+        QVERIFY(!e.cancelled);  // no handle to reach yet
+        release.release(2);
+        QCOMPARE(run.result()->kind, Kind::cancelled);
+        QVERIFY(e.cancelled);
     }
 
     void cancelAndProgressWhileRunning() {
@@ -250,16 +268,65 @@ private slots:
     void compare() {
         FakeEngine e;
         LiveContext live;
-        e.report = R"({"only_in_a": []})";
+        e.report = R"({"folder_a": "/x", "folder_b": "/y", "is_identical": false, "version": 2,
+            "summary": {"identical_count": 1, "only_in_a_count": 1, "only_in_b_count": 0, "modified_count": 0},
+            "identical": ["same.txt"], "only_in_a": ["sub/Ünï cöde.txt"], "only_in_b": [], "modified": []})";
         const CompareOutcome ok = runCompare(e, live, QStringLiteral("/x"), QStringLiteral("/y"), true, false);
-        QCOMPARE(std::get<QByteArray>(ok), QByteArray(R"({"only_in_a": []})"));
+        const CompareResult& r = std::get<CompareResult>(ok);
+        QCOMPARE(r.folderA, QStringLiteral("/x"));
+        QVERIFY(!r.isIdentical);
+        QCOMPARE(r.summary.onlyInACount, 1);
+        QCOMPARE(r.onlyInA, QStringList{QStringLiteral("sub/Ünï cöde.txt")});
         QCOMPARE(e.calls, (QStringList{"new", "mode 1", "min 0", "hidden 1", "links 0", "root /x", "root /y",
                                        "report", "free"}));
-        e.report = "{broken";
-        const CompareOutcome bad = runCompare(e, live, QStringLiteral("/x"), QStringLiteral("/y"), false, false);
-        QCOMPARE(std::get<KelvaroError>(bad).kind, Kind::decodingFailed);
         e.report = nullptr;
         QCOMPARE(std::get<KelvaroError>(runCompare(e, live, "/x", "/y", false, false)).kind, Kind::scanFailed);
+    }
+
+    // Every key of the report and of its summary is required; a failed
+    // decode delivers nothing but the decoder's text.
+    void compareDecodingFailures_data() {
+        QTest::addColumn<QByteArray>("report");
+        const QByteArray summary =
+            R"("summary": {"identical_count": 0, "only_in_a_count": 0, "only_in_b_count": 0, "modified_count": 0})";
+        const QByteArray lists = R"("identical": [], "only_in_a": [], "only_in_b": [], "modified": [])";
+        QTest::newRow("malformed") << QByteArray("{broken");
+        QTest::newRow("no summary") << QByteArray(R"({"folder_a": "/x", "folder_b": "/y", "is_identical": true, )") +
+                                              lists + "}";
+        QTest::newRow("summary without modified_count")
+            << QByteArray(R"({"folder_a": "/x", "folder_b": "/y", "is_identical": true, "summary": )"
+                          R"({"identical_count": 0, "only_in_a_count": 0, "only_in_b_count": 0}, )") +
+                   lists + "}";
+        QTest::newRow("null folder") << QByteArray(R"({"folder_a": null, "folder_b": "/y", "is_identical": true, )") +
+                                             summary + ", " + lists + "}";
+        QTest::newRow("fractional count")
+            << QByteArray(R"({"folder_a": "/x", "folder_b": "/y", "is_identical": true, "summary": )"
+                          R"({"identical_count": 0.5, "only_in_a_count": 0, "only_in_b_count": 0, "modified_count": 0}, )") +
+                   lists + "}";
+        QTest::newRow("number in a list")
+            << QByteArray(R"({"folder_a": "/x", "folder_b": "/y", "is_identical": true, )") + summary +
+                   R"(, "identical": [1], "only_in_a": [], "only_in_b": [], "modified": []})";
+    }
+
+    void compareDecodingFailures() {
+        QFETCH(QByteArray, report);
+        FakeEngine e;
+        LiveContext live;
+        e.report = report.constData();
+        const CompareOutcome bad = runCompare(e, live, QStringLiteral("/x"), QStringLiteral("/y"), false, false);
+        const KelvaroError error = std::get<KelvaroError>(bad);
+        QCOMPARE(error.kind, Kind::decodingFailed);
+        QVERIFY(error.message().startsWith(QStringLiteral("Could not read the scan result: ")));
+        QVERIFY(!error.payload.isEmpty());
+        QCOMPARE(e.calls.last(), QStringLiteral("free"));
+    }
+
+    void compareCancelledGivesNoAnswer() {
+        FakeEngine e;
+        LiveContext live;
+        e.duringRun = [&] { live.requestCancel(e); };
+        const CompareOutcome r = runCompare(e, live, QStringLiteral("/x"), QStringLiteral("/y"), false, false);
+        QCOMPARE(std::get<KelvaroError>(r).message(), QStringLiteral("Scan cancelled."));
     }
 
     void credentialList() {

@@ -1,31 +1,23 @@
-// Engine answers taken over and decoded strictly; the overview and delete
-// answers of open duplicate results.
+// The answers that describe open duplicate results as a whole and the outcome
+// of removing things from them: overview, delete report, delete progress and
+// the removed count.
 #pragma once
+
+#include "jsoncodec.h"
+#include "kelvaro/engine.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QPair>
-#include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 
 namespace kelvaro::app {
 
-// A decoding failure; what() is the detail shown after the caller's lead-in.
-class DecodeError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// "minBytes" -> "min_bytes": each upper-case letter starts a new word.
-QString snakeCase(const QString& fieldName);
-
-// Copies an engine answer out of the handle's buffer at once, invalid UTF-8
-// replaced by U+FFFD. Null stays a null string.
-QString takeAnswer(const char* text);
-
+// The folder-analysis counters may be missing (results written without a
+// folder analysis): they then read as 0 and false.
 struct ScanOverview {
     QStringList roots;
     QDateTime generatedAt;
@@ -49,7 +41,18 @@ struct ScanOverview {
     bool operator==(const ScanOverview&) const = default;
 };
 
-// The delete report the views use (made from the engine's report answer).
+// The delete report as the engine writes it; every key required.
+struct ReportOut {
+    std::uint64_t deleted = 0;
+    std::uint64_t freedBytes = 0;
+    std::uint64_t skippedChanged = 0;
+    std::uint64_t failedCount = 0;
+    QList<QStringList> failed;
+    bool cancelled = false;
+    bool needsRescan = false;
+};
+
+// The delete report the views use.
 struct DeleteReport {
     std::uint64_t deleted = 0;
     std::uint64_t freedBytes = 0;
@@ -58,6 +61,10 @@ struct DeleteReport {
     QList<QPair<QString, QString>> failed;  // (path, message)
     bool cancelled = false;
     bool needsRescan = false;
+
+    // Failure entries of exactly two strings become (path, message); others
+    // are dropped.
+    static DeleteReport from(const ReportOut& out);
 };
 
 struct RemovedStatus {
@@ -66,22 +73,21 @@ struct RemovedStatus {
     bool operator==(const RemovedStatus&) const = default;
 };
 
-// The engine's delete-progress record, filled in place: its layout is part
-// of the engine interface.
+// The progress of the running delete job, filled in place by the engine:
+// its layout is the engine's record.
 struct DeleteProgress {
     bool running = false;
     std::uint64_t done = 0;
     std::uint64_t total = 0;
     bool operator==(const DeleteProgress&) const = default;
-};
-static_assert(sizeof(DeleteProgress) == 24 && offsetof(DeleteProgress, done) == 8 &&
-              offsetof(DeleteProgress, total) == 16);
 
-// Each throws DecodeError: malformed text, a missing required key, a value
-// of the wrong type, a negative or fractional unsigned value. Unknown keys
-// are ignored; optional keys may be missing or null.
-ScanOverview decodeScanOverview(const QString& answer);
-DeleteReport decodeDeleteReport(const QString& answer);
-RemovedStatus decodeRemovedStatus(const QString& answer);
+    static DeleteProgress from(const kv_delete_progress& p) { return {p.running != 0, p.done, p.total}; }
+};
+static_assert(sizeof(kv_delete_progress) == 24 && offsetof(kv_delete_progress, done) == 8 &&
+              offsetof(kv_delete_progress, total) == 16);
+
+template <> ScanOverview decodeAnswer<ScanOverview>(const QString& answer);
+template <> ReportOut decodeAnswer<ReportOut>(const QString& answer);
+template <> RemovedStatus decodeAnswer<RemovedStatus>(const QString& answer);
 
 }  // namespace kelvaro::app

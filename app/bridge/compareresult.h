@@ -1,0 +1,34 @@
+// The two-folder compare report as the application reads it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace kelvaro::app {
+
+struct CompareSummary {
+    std::int64_t identicalCount = 0;
+    std::int64_t onlyInACount = 0;
+    std::int64_t onlyInBCount = 0;
+    std::int64_t modifiedCount = 0;
+};
+
+// Paths are relative to their compared folder and kept exactly as written.
+struct CompareResult {
+    QString folderA;
+    QString folderB;
+    bool isIdentical = false;
+    CompareSummary summary;
+    QStringList identical;
+    QStringList onlyInA;
+    QStringList onlyInB;
+    QStringList modified;
+};
+
+// The keys are the report's own ("folder_a", "only_in_a_count", ...), every
+// one required; unknown keys are ignored. Throws DecodeError.
+CompareResult decodeCompareResult(const QString& report);
+
+}  // namespace kelvaro::app

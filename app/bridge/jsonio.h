@@ -1,0 +1,88 @@
+// Checked reading and plain writing of JSON for the bridge's codecs; only the
+// bridge's own .cpp files include it.
+#pragma once
+
+#include "jsoncodec.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kelvaro::app::detail {
+
+// Keys keep the order they were written in, so a query's text is stable.
+using Json = nlohmann::ordered_json;
+
+// One value of a parsed answer with its place in the document (for the
+// error text). Every getter checks the JSON type and throws DecodeError.
+class JsonIn {
+public:
+    JsonIn(const Json& value, std::string path) : m_value(&value), m_path(std::move(path)) {}
+
+    // Parses a whole document; malformed text throws.
+    static Json parse(const QString& text);
+
+    // A required member: missing or null throws.
+    JsonIn at(const char* key) const;
+    // An optional member: missing or null gives nothing.
+    std::optional<JsonIn> optional(const char* key) const;
+
+    QString text() const;
+    bool flag() const;
+    std::uint64_t u64() const;
+    std::uint32_t u32() const;
+    std::int64_t i64() const;
+    QStringList texts() const;
+
+    // The elements of an array, each read by `read`.
+    template <class F>
+    auto list(F&& read) const -> QList<decltype(read(std::declval<const JsonIn&>()))> {
+        QList<decltype(read(std::declval<const JsonIn&>()))> out;
+        const Json& a = array();
+        out.reserve(static_cast<qsizetype>(a.size()));
+        for (std::size_t i = 0; i < a.size(); ++i)
+            out.append(read(JsonIn(a[i], m_path + "[" + std::to_string(i) + "]")));
+        return out;
+    }
+
+    // An enumeration from its raw text: a text outside the list throws.
+    template <class E>
+    E oneOf(std::optional<E> (*fromRaw)(const QString&)) const {
+        if (const std::optional<E> e = fromRaw(text())) return *e;
+        fail("is not one of the expected values");
+    }
+
+    [[noreturn]] void fail(const std::string& what) const;
+
+private:
+    const Json& array() const;
+
+    const Json* m_value;
+    std::string m_path;
+};
+
+// Reads a whole answer with `read`; the root must be an object.
+template <class T>
+T readAnswer(const QString& text, T (*read)(const JsonIn&)) {
+    const Json root = JsonIn::parse(text);
+    return read(JsonIn(root, ""));
+}
+
+// Reads a whole answer whose root is an array.
+template <class T>
+QList<T> readListAnswer(const QString& text, T (*read)(const JsonIn&)) {
+    const Json root = JsonIn::parse(text);
+    return JsonIn(root, "").list(read);
+}
+
+std::string utf8(const QString& s);
+Json jsonTexts(const QStringList& list);
+// Compact text of a query.
+QString dump(const Json& j);
+
+}  // namespace kelvaro::app::detail

@@ -1,0 +1,41 @@
+#include "resultsseam.h"
+
+namespace kelvaro::app {
+namespace {
+
+class RealResults final : public ResultsSeam {
+public:
+    kv_results* openResults(const char* p, const char* roots) override { return open_results(p, roots); }
+    void closeResults(kv_results* r) override { close_results(r); }
+    const char* lastError(kv_results* r) override { return last_error(r); }
+    const char* scanOverview(kv_results* r) override { return scan_overview(r); }
+    const char* groupRows(kv_results* r, const char* q) override { return group_rows(r, q); }
+    const char* planPreview(kv_results* r, const char* q) override { return plan_preview(r, q); }
+    const char* facetQuery(kv_results* r, const char* q) override { return facet_query(r, q); }
+    const char* setQuery(kv_results* r, const char* q) override { return set_query(r, q); }
+    const char* identicalSetDetail(kv_results* r, std::uint64_t i) override { return identical_set_detail(r, i); }
+    const char* overlapQuery(kv_results* r, const char* q) override { return overlap_query(r, q); }
+    const char* removedStatus(kv_results* r) override { return removed_status(r); }
+    std::int32_t setProtected(kv_results* r, const char* json) override { return set_protected(r, json); }
+    const char* deleteSelection(kv_results* r, const char* s, std::int32_t t, trash_callback cb,
+                                void* ctx) override {
+        return delete_selection(r, s, t, cb, ctx);
+    }
+    const char* deleteFolders(kv_results* r, const char* f, std::int32_t t, trash_callback cb, void* ctx) override {
+        return delete_folders(r, f, t, cb, ctx);
+    }
+    void deleteProgress(kv_results* r, kv_delete_progress* p) override { delete_progress(r, p); }
+    void cancelDelete(kv_results* r) override { cancel_delete(r); }
+    std::int32_t exportResults(kv_results* r, const char* f, const char* p) override {
+        return export_results(r, f, p);
+    }
+};
+
+}  // namespace
+
+ResultsSeam& realResults() {
+    static RealResults seam;
+    return seam;
+}
+
+}  // namespace kelvaro::app

@@ -1,0 +1,261 @@
+// Every answer record decodes from what the real engine answers about a
+// small scanned tree, and a damaged copy of a real answer fails or passes as
+// the strict rules say.
+#include "bulkplan.h"
+#include "enginerunner.h"
+#include "folderfindings.h"
+#include "grouppage.h"
+#include "resultanswers.h"
+#include "resultsseam.h"
+#include "scantree.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+using namespace kelvaro::app;
+using kelvaro::app::test::ScanTree;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// One engine call and the decoder of its answer, which returns a short
+// summary of what it read for the table to compare.
+struct Answer {
+    const char* name;
+    std::function<const char*(kv_results*, const ScanTree&)> call;
+    std::function<QString(const QString&)> decode;
+};
+
+QString pathsOf(const GroupPageOut& page) {
+    QStringList all;
+    for (const GroupPageRow& r : page.rows) all += r.files;
+    return all.join(u'|');
+}
+
+const QList<Answer>& answers() {
+    static const QList<Answer> list = {
+        {"scan_overview", [](kv_results* h, const ScanTree&) { return scan_overview(h); },
+         [](const QString& a) {
+             const ScanOverview o = decodeAnswer<ScanOverview>(a);
+             return QStringLiteral("files %1 dirs %2 sets %3").arg(o.filesScanned).arg(o.hasDirectories).arg(o.identicalSets);
+         }},
+        {"group_rows", [](kv_results* h, const ScanTree&) {
+             static const QByteArray q = encodeQuery(GroupPageQuery{0, 100, GroupSort::count, {}, GroupFilters{}, {}}).toUtf8();
+             return group_rows(h, q.constData());
+         },
+         [](const QString& a) {
+             const GroupPageOut page = decodeAnswer<GroupPageOut>(a);
+             return QStringLiteral("total %1 first count %2 replaced %3")
+                 .arg(page.total)
+                 .arg(page.rows.value(0).count)
+                 .arg(pathsOf(page).contains(QStringLiteral("z-\uFFFD.bin")));
+         }},
+        {"facet_query by type", [](kv_results* h, const ScanTree&) {
+             static const QByteArray q = encodeQuery(FacetQuery{QStringLiteral("groups"), FacetBy::type, {}, 100}).toUtf8();
+             return facet_query(h, q.constData());
+         },
+         [](const QString& a) {
+             const FacetPage p = decodeAnswer<FacetPage>(a);
+             return QStringLiteral("base %1 keys %2").arg(p.base.has_value()).arg(p.facets.size() == p.total);
+         }},
+        {"facet_query by location", [](kv_results* h, const ScanTree&) {
+             static const QByteArray q =
+                 encodeQuery(FacetQuery{QStringLiteral("groups"), FacetBy::location, {}, 100}).toUtf8();
+             return facet_query(h, q.constData());
+         },
+         [](const QString& a) { return QStringLiteral("base %1").arg(decodeAnswer<FacetPage>(a).base.has_value()); }},
+        {"plan_preview", [](kv_results* h, const ScanTree&) {
+             GroupFilters f;
+             f.name = QStringLiteral("x.bin");
+             static const QByteArray q = encodeQuery(PlanQuery::from(BulkSelection{f, {}, {}}, std::nullopt, 20)).toUtf8();
+             return plan_preview(h, q.constData());
+         },
+         [](const QString& a) {
+             const BulkPlan p = decodeAnswer<BulkPlan>(a);
+             return QStringLiteral("groups %1 files %2 bytes %3 from %4").arg(p.groups).arg(p.files).arg(p.bytes).arg(p.from.facets.size());
+         }},
+        {"set_query", [](kv_results* h, const ScanTree&) {
+             static const QByteArray q = encodeQuery(FolderQuery{0, 50, {}, SetSort::reclaim}).toUtf8();
+             return set_query(h, q.constData());
+         },
+         [](const QString& a) {
+             const Page<IdenticalSet> p = decodeAnswer<PageOut<IdenticalSet>>(a);
+             return QStringLiteral("total %1 dirs %2").arg(p.total).arg(p.rows.value(0).dirs.size());
+         }},
+        {"identical_set_detail", [](kv_results* h, const ScanTree&) { return identical_set_detail(h, 0); },
+         [](const QString& a) {
+             const QList<IdenticalDir> dirs = decodeAnswer<QList<IdenticalDir>>(a);
+             QStringList names;
+             for (const IdenticalDir& d : dirs) names << d.path.section(u'/', -1);
+             names.sort();
+             return names.join(u',');
+         }},
+        {"overlap_query", [](kv_results* h, const ScanTree&) {
+             static const QByteArray q = encodeQuery(FolderQuery{0, 50, {}, std::nullopt}).toUtf8();
+             return overlap_query(h, q.constData());
+         },
+         [](const QString& a) {
+             const Page<OverlapRow> p = decodeAnswer<PageOut<OverlapRow>>(a);
+             return QStringLiteral("pairs %1").arg(p.total > 0);
+         }},
+        {"removed_status", [](kv_results* h, const ScanTree&) { return removed_status(h); },
+         [](const QString& a) { return QStringLiteral("count %1").arg(decodeAnswer<RemovedStatus>(a).count); }},
+        {"delete_selection (nothing)", [](kv_results* h, const ScanTree&) {
+             return delete_selection(h, encodeQuery(FileSelection{}).toUtf8().constData(), 0, nullptr, nullptr);
+         },
+         [](const QString& a) {
+             const DeleteReport d = DeleteReport::from(decodeAnswer<ReportOut>(a));
+             return QStringLiteral("deleted %1 cancelled %2").arg(d.deleted).arg(d.cancelled);
+         }},
+    };
+    return list;
+}
+
+}  // namespace
+
+class BridgeDecodeTest : public QObject {
+    Q_OBJECT
+
+    ScanTree m_tree;
+    kv_results* m_results = nullptr;
+    QHash<QString, QString> m_texts;  // real answers by call name
+
+private slots:
+    void initTestCase() {
+        LiveContext live;
+        QVERIFY(!runDuplicateScan(realEngine(), live, m_tree.options(), m_tree.store()));
+        m_results = realResults().openResults(QFile::encodeName(m_tree.store()).constData(), nullptr);
+        QVERIFY(m_results);
+    }
+
+    void cleanupTestCase() { realResults().closeResults(m_results); }
+
+    void realAnswersDecode_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("expected");
+        const QStringList expected = {
+            QStringLiteral("files 16 dirs 1 sets 3"),
+            QStringLiteral("total 6 first count 3 replaced 1"),
+            QStringLiteral("base 0 keys 1"),
+            QStringLiteral("base 1"),
+            QStringLiteral("groups 1 files 1 bytes 5000 from 1"),
+            QStringLiteral("total 3 dirs 2"),
+            QStringLiteral("a,b"),  // the set that frees most comes first
+            QStringLiteral("pairs 1"),
+            QStringLiteral("count 0"),
+            QStringLiteral("deleted 0 cancelled 0"),
+        };
+        for (int i = 0; i < answers().size(); ++i) QTest::newRow(answers()[i].name) << i << expected.value(i);
+    }
+
+    void realAnswersDecode() {
+        QFETCH(int, index);
+        QFETCH(QString, expected);
+        const Answer& a = answers()[index];
+        const char* raw = a.call(m_results, m_tree);
+        QVERIFY2(raw, last_error(m_results));
+        const QString text = takeAnswer(raw);
+        m_texts.insert(QString::fromLatin1(a.name), text);
+        QCOMPARE(a.decode(text), expected);
+    }
+
+    // Real answers with one thing changed: the strict rules decide.
+    void damagedAnswers_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("pointer");  // JSON pointer into the answer
+        QTest::addColumn<QString>("change");   // remove, null, or a JSON value
+        QTest::addColumn<bool>("decodes");
+        const auto row = [](const char* answer, const char* pointer, const char* change, bool decodes) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(answer, pointer, change)))
+                << QString::fromLatin1(answer) << QString::fromLatin1(pointer) << QString::fromLatin1(change) << decodes;
+        };
+        row("scan_overview", "/files_scanned", "remove", false);
+        row("scan_overview", "/files_scanned", "-1", false);
+        row("scan_overview", "/files_scanned", "1.5", false);
+        row("scan_overview", "/files_scanned", "\"16\"", false);
+        row("scan_overview", "/has_directories", "null", true);
+        row("scan_overview", "/identical_sets", "remove", true);
+        row("scan_overview", "/something_new", "{\"a\":1}", true);
+        row("group_rows", "/rows/0/hash", "remove", false);
+        row("group_rows", "/rows/0/keeper", "null", true);
+        row("group_rows", "/rows/0/keeper", "remove", true);
+        row("group_rows", "/rows/0/clones", "remove", true);
+        row("group_rows", "/rows/0/clones", "[-1]", false);
+        row("group_rows", "/rows/0/clones", "[4294967296]", false);
+        row("group_rows", "/rows/0/size", "-1", false);
+        row("group_rows", "/rows/0/mtimes/0", "-5", true);
+        row("group_rows", "/rows/0/mtimes/0", "2.5", false);
+        row("group_rows", "/rows/0/locked/0", "0", false);
+        row("group_rows", "/total", "\"6\"", false);
+        row("group_rows", "/offset", "remove", false);
+        row("facet_query by location", "/base", "null", true);
+        row("facet_query by location", "/facets/0/bytes", "-1", false);
+        row("plan_preview", "/from/facets", "remove", false);
+        row("plan_preview", "/untouched", "-1", true);  // a signed field
+        row("set_query", "/rows/0/dirs/0/skipped_entries", "remove", false);
+        row("identical_set_detail", "/0/locked", "null", false);
+        row("overlap_query", "/rows/0/relation", "\"aInB\"", false);
+        row("overlap_query", "/rows/0/relation", "\"a_in_b\"", true);
+        row("overlap_query", "/rows/0/a/only", "[1]", false);
+        row("removed_status", "/needs_rescan", "remove", false);
+        row("delete_selection (nothing)", "/failed", "[[\"/a\",\"m\"],[\"/b\"]]", true);
+        row("delete_selection (nothing)", "/failed", "[[1,2]]", false);
+        row("delete_selection (nothing)", "/cancelled", "remove", false);
+    }
+
+    void damagedAnswers() {
+        QFETCH(QString, answer);
+        QFETCH(QString, pointer);
+        QFETCH(QString, change);
+        QFETCH(bool, decodes);
+        QVERIFY2(m_texts.contains(answer), "realAnswersDecode runs first and keeps each answer");
+        Json doc = Json::parse(m_texts.value(answer).toStdString());
+        const Json::json_pointer where(pointer.toStdString());
+        if (change == QLatin1String("remove")) {
+            doc.at(where.parent_pointer()).erase(where.back());
+        } else {
+            doc[where] = Json::parse(change.toStdString());
+        }
+        const QString damaged = QString::fromStdString(doc.dump());
+        const Answer* a = nullptr;
+        for (const Answer& candidate : answers())
+            if (answer == QLatin1String(candidate.name)) a = &candidate;
+        bool ok = true;
+        try {
+            a->decode(damaged);
+        } catch (const DecodeError&) {
+            ok = false;
+        }
+        QCOMPARE(ok, decodes);
+    }
+
+    void damagedTextIsRefused() {
+        for (const char* text : {"", "{", "[]", "{\"rows\":[],\"total\":0,\"offset\":0}{}"})
+            QVERIFY_THROWS_EXCEPTION(DecodeError, decodeAnswer<GroupPageOut>(QString::fromLatin1(text)));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, decodeAnswer<QList<IdenticalDir>>(QStringLiteral("{}")));
+    }
+
+    void realCompareReport() {
+        LiveContext live;
+        const CompareOutcome r = runCompare(realEngine(), live, m_tree.path(QStringLiteral("p")),
+                                            m_tree.path(QStringLiteral("r")), true, false);
+        const CompareResult& c = std::get<CompareResult>(r);
+        QVERIFY(!c.isIdentical);
+        QCOMPARE(c.summary.identicalCount, 2);
+        QCOMPARE(c.summary.onlyInACount, 1);
+        QCOMPARE(c.onlyInA, QStringList{QStringLiteral("three.dat")});
+        QVERIFY(c.onlyInB.isEmpty());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    BridgeDecodeTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bridge_decode.moc"

@@ -1,0 +1,277 @@
+// The real engine end to end through the bridge: scan a tree while the main
+// thread polls progress every 200 ms, open the results, page, plan, move a
+// copy to a test Trash, reopen; cancel at every moment of a run; delete
+// progress and Stop while the results' executor is held inside a delete.
+#include "enginerunner.h"
+#include "scanresults.h"
+#include "scantree.h"
+#include "trashcallback.h"
+#include "userdefaults.h"
+
+#include <QFutureWatcher>
+#include <QCoreApplication>
+#include <QSemaphore>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+
+using namespace kelvaro::app;
+using kelvaro::app::test::ScanTree;
+using Kind = KelvaroError::Kind;
+
+namespace {
+
+// The real engine with hooks at the moments a cancel can land.
+class HookedEngine final : public EngineSeam {
+public:
+    EngineSeam& real = realEngine();
+    std::function<void()> beforePublish;  // inside the last add_root
+    std::function<void()> beforeRun;      // handle published, engine not yet called
+    std::function<void()> afterRun;       // engine returned, handle not yet withdrawn
+    int rootsLeft = 0;
+
+    kv_options* optionsNew() override { return real.optionsNew(); }
+    void optionsFree(kv_options* o) override { real.optionsFree(o); }
+    void setMode(kv_options* o, std::uint32_t m) override { real.setMode(o, m); }
+    void setMinSize(kv_options* o, std::uint64_t b) override { real.setMinSize(o, b); }
+    void setMaxSize(kv_options* o, std::uint64_t b) override { real.setMaxSize(o, b); }
+    void setIncludeHidden(kv_options* o, bool v) override { real.setIncludeHidden(o, v); }
+    void setFollowSymlinks(kv_options* o, bool v) override { real.setFollowSymlinks(o, v); }
+    void setThreads(kv_options* o, std::uint32_t n) override { real.setThreads(o, n); }
+    void setUseSha256(kv_options* o, bool v) override { real.setUseSha256(o, v); }
+    void setAnalyzeDirs(kv_options* o, bool v) override { real.setAnalyzeDirs(o, v); }
+    void setIgnoreBuildOutput(kv_options* o, bool v) override { real.setIgnoreBuildOutput(o, v); }
+    void setSkipCredentials(kv_options* o, bool v) override { real.setSkipCredentials(o, v); }
+    std::int32_t addRoot(kv_options* o, const char* p) override {
+        if (beforePublish) beforePublish();
+        return real.addRoot(o, p);
+    }
+    std::int32_t addExcludeName(kv_options* o, const char* n) override { return real.addExcludeName(o, n); }
+    std::int32_t addExcludePath(kv_options* o, const char* p) override { return real.addExcludePath(o, p); }
+    void cancelScan(kv_options* o) override { real.cancelScan(o); }
+    void progress(kv_options* o, kv_progress_snapshot* s) override { real.progress(o, s); }
+    std::uint64_t progressPath(kv_options* o, std::uint8_t* b, std::uint64_t c, bool* t) override {
+        return real.progressPath(o, b, c, t);
+    }
+    std::int32_t runScan(kv_options* o, const char* path) override {
+        if (beforeRun) beforeRun();
+        const std::int32_t status = real.runScan(o, path);
+        if (afterRun) afterRun();
+        return status;
+    }
+    const char* runReport(kv_options* o) override { return real.runReport(o); }
+    const char* defaultProtectedNames() override { return real.defaultProtectedNames(); }
+};
+
+// Waits for a future on the main thread, polling the run's progress every
+// 200 ms as a view model does; returns the snapshots seen.
+template <class T>
+QList<ScanProgress> pollUntilDone(QFuture<T> future, LiveContext& live, EngineSeam& engine) {
+    QList<ScanProgress> seen;
+    QEventLoop loop;
+    QFutureWatcher<T> watcher;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    QTimer poll;
+    poll.setInterval(200);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (const std::optional<ScanProgress> p = live.snapshot(engine)) seen << *p;
+    });
+    poll.start();
+    watcher.setFuture(future);
+    if (!future.isFinished()) loop.exec();
+    return seen;
+}
+
+// Holds the delete inside its first Trash call until the test lets it go.
+struct TrashGate {
+    QSemaphore entered;
+    QSemaphore release;
+    std::atomic<int> calls{0};
+};
+
+std::int32_t heldRecycle(void* context, const char* const* paths, std::int64_t count, char* error,
+                         std::int64_t capacity) {
+    auto* gate = static_cast<TrashGate*>(context);
+    if (gate->calls.fetch_add(1) == 0) {
+        gate->entered.release();
+        gate->release.acquire();
+    }
+    return recycleForEngine(nullptr, paths, count, error, capacity);
+}
+
+const GroupRow* groupWith(const Page<GroupRow>& page, const QString& path) {
+    for (const GroupRow& g : page.rows)
+        for (const FileRow& f : g.files)
+            if (f.path == path) return &g;
+    return nullptr;
+}
+
+}  // namespace
+
+class BridgeEndToEndTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+
+    QString trash(const QString& rel) const { return m_home.filePath(QStringLiteral("data/Trash/") + rel); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_home.isValid());
+        // A data folder that does not exist yet: the Trash must be made there,
+        // never beside the current folder.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
+        orvia::UserDefaults::standard().setStorageFile(m_home.filePath(QStringLiteral("defaults.json")));
+    }
+
+    void scanOpenPagePlanTrashReopen() {
+        ScanTree tree;
+        KelvaroEngine engine;
+        const QList<ScanProgress> seen = pollUntilDone(engine.scanDuplicates(tree.options(), tree.store()),
+                                                       *engine.live(), realEngine());
+        for (const ScanProgress& p : seen) QVERIFY(p.done <= p.total || p.total == 0);
+        QVERIFY(!engine.live()->snapshot(realEngine()));
+
+        const QString a = tree.path(QStringLiteral("a/x.bin"));
+        const QString b = tree.path(QStringLiteral("b/x.bin"));
+        {
+            ScanResults results;
+            const ScanOverview o = results.open(tree.store(), {tree.root()}).result();
+            QCOMPARE(o.roots, QStringList{tree.root()});
+            QCOMPARE(o.duplicateGroups, 6u);
+            QVERIFY(o.hasDirectories);
+
+            const Page<GroupRow> page = results.groupPage(0, 100, GroupSort::savings, {}, std::nullopt, {}).result();
+            QCOMPARE(page.total, 6);
+            const GroupRow* x = groupWith(page, a);
+            QVERIFY(x);
+            QCOMPARE(x->files.size(), 2);
+            QVERIFY(x->keeper == a || x->keeper == b);
+            QCOMPARE(x->deleteIndices().size(), 1);
+            const QString victim = x->files[x->deleteIndices()[0]].path;
+
+            GroupFilters onlyX;
+            onlyX.name = QStringLiteral("x.bin");
+            const BulkPlan plan = results.bulkPlan(BulkSelection{onlyX, {}, {}}, std::nullopt, 20).result();
+            QCOMPARE(plan.groups, 1);
+            QCOMPARE(plan.files, 1u);
+            QCOMPARE(plan.bytes, 5000u);
+
+            const FacetPage types = results.facets(FacetBy::type, {}, 100).result();
+            QVERIFY(!types.facets.isEmpty());
+
+            const DeleteReport report = results.deleteFiles(std::nullopt, {victim}, true).result();
+            QCOMPARE(report.deleted, 1u);
+            QCOMPARE(report.freedBytes, 5000u);
+            QVERIFY(report.failed.isEmpty());
+            QVERIFY(!QFile::exists(victim));
+            QVERIFY(QFile::exists(victim == a ? b : a));
+            QCOMPARE(QFile(trash(QStringLiteral("files/x.bin"))).size(), 5000);
+            QFile info(trash(QStringLiteral("info/x.bin.trashinfo")));
+            QVERIFY(info.open(QIODevice::ReadOnly));
+            const QByteArray infoText = info.readAll();
+            QVERIFY(infoText.startsWith("[Trash Info]"));
+            QVERIFY(infoText.contains("Path="));
+
+            const QString exported = tree.scratch(QStringLiteral("export.json"));
+            results.exportTo(exported, ExportFormat::json).waitForFinished();
+            QVERIFY(QFileInfo(exported).size() > 0);
+        }
+
+        // Reopened results leave the removed copy out.
+        ScanResults reopened;
+        const std::optional<ScanOverview> again = reopened.reopenIfPresent(tree.store()).result();
+        QVERIFY(again);
+        QCOMPARE(again->roots, QStringList{tree.root()});
+        const Page<GroupRow> page = reopened.groupPage(0, 100, GroupSort::savings, {}, std::nullopt, {}).result();
+        QCOMPARE(page.total, 5);
+        QVERIFY(!groupWith(page, a) && !groupWith(page, b));
+        QCOMPARE(reopened.removedStatus().result().count, 1);
+    }
+
+    void cancelAtEveryMoment_data() {
+        QTest::addColumn<int>("moment");
+        QTest::addColumn<int>("expected");  // -1: success
+        QTest::newRow("before the handle exists") << 0 << int(Kind::cancelled);
+        QTest::newRow("while the engine runs") << 1 << int(Kind::cancelled);
+        QTest::newRow("just as the run ends") << 2 << -1;
+        QTest::newRow("after the run ended") << 3 << -1;
+    }
+
+    void cancelAtEveryMoment() {
+        QFETCH(int, moment);
+        QFETCH(int, expected);
+        ScanTree tree;
+        HookedEngine hooked;
+        KelvaroEngine engine(hooked);
+        LiveContext& live = *engine.live();
+        const auto cancel = [&] { live.requestCancel(hooked); };
+        if (moment == 0) hooked.beforePublish = cancel;
+        if (moment == 1) hooked.beforeRun = cancel;
+        if (moment == 2) hooked.afterRun = cancel;
+
+        const RunResult r = engine.scanDuplicates(tree.options(), tree.store()).result();
+        if (expected < 0) {
+            QVERIFY(!r);
+            QVERIFY(QFile::exists(tree.store()));
+        } else {
+            QCOMPARE(int(r->kind), expected);
+            QCOMPARE(r->message(), QStringLiteral("Scan cancelled."));
+            QVERIFY(!QFile::exists(tree.store()));
+        }
+        if (moment == 3) cancel();
+
+        // Whatever happened, the next run is not cancelled by it.
+        hooked.beforePublish = hooked.beforeRun = hooked.afterRun = nullptr;
+        QVERIFY(!engine.scanDuplicates(tree.options(), tree.store()).result());
+        QVERIFY(!live.cancelRequested);
+    }
+
+    void progressAndStopWhileADeleteIsHeld() {
+        ScanTree tree;
+        LiveContext live;
+        QVERIFY(!runDuplicateScan(realEngine(), live, tree.options(), tree.store()));
+        ScanResults results;
+        results.open(tree.store(), {tree.root()}).waitForFinished();
+        const QString p = tree.path(QStringLiteral("p"));
+        const QString q = tree.path(QStringLiteral("q"));
+        const QString c = tree.path(QStringLiteral("c"));
+        const QString d = tree.path(QStringLiteral("d"));
+
+        TrashGate gate;
+        QFuture<DeleteReport> deleting =
+            results.deleteFolders({{p, {q}, 3600}, {c, {d}, 300}}, true, heldRecycle, &gate);
+        QFuture<ScanOverview> next = results.overview();
+        QVERIFY(gate.entered.tryAcquire(1, 30000));
+
+        // The executor is inside the delete: progress and Stop go round it.
+        const DeleteProgress during = results.deleteState()->progress();
+        QVERIFY(during.running);
+        QCOMPARE(during.total, 2u);
+        results.deleteState()->cancel();
+        QVERIFY(!next.isFinished());
+        gate.release.release();
+
+        const DeleteReport report = deleting.result();
+        // Stop lands before the next item: the first folder went, the second stays.
+        QCOMPARE(report.deleted, 1u);
+        QVERIFY(report.cancelled);
+        QCOMPARE(gate.calls.load(), 1);
+        QVERIFY(QFileInfo::exists(c + QStringLiteral("/y.txt")));
+        QVERIFY(!QFileInfo::exists(p));
+        QVERIFY(QFileInfo::exists(q + QStringLiteral("/one.dat")));
+        QVERIFY(QFileInfo::exists(trash(QStringLiteral("files/p/one.dat"))));
+        QCOMPARE(next.result().roots, QStringList{tree.root()});
+        QVERIFY(!results.deleteState()->progress().running);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    BridgeEndToEndTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bridge_endtoend.moc"
