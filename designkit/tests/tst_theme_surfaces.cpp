@@ -15,6 +15,8 @@
 #include "apptheme.h"
 #include "componentspec.h"
 #include "environment.h"
+#include "platformcolors.h"
+#include "readabletext.h"
 #include "userdefaults.h"
 
 Q_IMPORT_QML_PLUGIN(OrviaPlugin)
@@ -228,6 +230,106 @@ private slots:
         QCOMPARE(part(bg.get(), "materialLayer")->opacity(), 0.9);
     }
 
+    void readableText_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("custom");
+        QTest::addColumn<QColor>("secondary");
+        QTest::addColumn<QColor>("tertiary");
+        const ReadableTextLevels& d = ReadableTextLevels::defaults();
+        const QColor red(Qt::red), green(Qt::green);
+        QTest::newRow("light, on: the levels") << "light" << true << false << d.secondary << d.tertiary;
+        QTest::newRow("light, custom levels") << "light" << true << true << red << green;
+        QTest::newRow("light, off: platform")
+            << "light" << false << false << systemColor(SystemColor::TextSecondary, false)
+            << systemColor(SystemColor::TextTertiary, false);
+        QTest::newRow("dark, on: unchanged")
+            << "dark" << true << false << systemColor(SystemColor::TextSecondary, true)
+            << systemColor(SystemColor::TextTertiary, true);
+        QTest::newRow("dark, custom levels: unchanged")
+            << "dark" << true << true << systemColor(SystemColor::TextSecondary, true)
+            << systemColor(SystemColor::TextTertiary, true);
+    }
+
+    // Text two items below the writer asks for its levels.
+    void readableText()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(bool, enabled);
+        QFETCH(bool, custom);
+        QFETCH(QColor, secondary);
+        QFETCH(QColor, tertiary);
+        auto root = make("Item { Environment.colorScheme: '" + scheme.toLatin1() + "'; ReadableText.enabled: "
+                         + (enabled ? "true" : "false")
+                         + "\n Item { Item { Text { objectName: 'deep'; color: ForegroundStyle.secondary;"
+                           " property color tertiary: ForegroundStyle.tertiary;"
+                           " property color primary: ForegroundStyle.primary } } } }");
+        QVERIFY(root);
+        if (custom)
+            ReadableText::of(root.get())->setLevels(ReadableTextLevels{QColor(Qt::red), QColor(Qt::green)});
+        QQuickItem* text = part(root.get(), "deep");
+        QVERIFY(text);
+        QCOMPARE(text->property("color").value<QColor>().rgba(), secondary.rgba());
+        QCOMPARE(text->property("tertiary").value<QColor>().rgba(), tertiary.rgba());
+        // Primary text keeps the platform colour either way.
+        QCOMPARE(text->property("primary").value<QColor>(),
+                 systemColor(SystemColor::TextPrimary, scheme == QLatin1String("dark")));
+    }
+
+    void readableTextFollowsChanges()
+    {
+        auto root = make("Item { id: root; Environment.colorScheme: 'light'; ReadableText.enabled: true\n"
+                         " Item { objectName: 'elsewhere' }\n"
+                         " Item { objectName: 'inside'; Text { objectName: 'text'; color: ForegroundStyle.secondary } } }");
+        QVERIFY(root);
+        QQuickItem* text = part(root.get(), "text");
+        // Text keeps its colour in 8 bits a channel.
+        auto colour = [&] { return text->property("color").value<QColor>().rgba(); };
+        const QRgb level = ReadableTextLevels::defaults().secondary.rgba();
+        const QRgb lightPlatform = systemColor(SystemColor::TextSecondary, false).rgba();
+        QCOMPARE(colour(), level);
+
+        // The scheme at the writer decides.
+        Environment::of(root.get())->setColorScheme(QStringLiteral("dark"));
+        QCOMPARE(colour(), systemColor(SystemColor::TextSecondary, true).rgba());
+        Environment::of(root.get())->setColorScheme(QStringLiteral("light"));
+        QCOMPARE(colour(), level);
+
+        // Switching the rule off takes its levels back.
+        ReadableText::of(root.get())->setEnabled(false);
+        QCOMPARE(colour(), lightPlatform);
+        ReadableText::of(root.get())->setEnabled(true);
+        QCOMPARE(colour(), level);
+
+        // Text moved out from under the writer reads the platform colour.
+        QQuickItem* loose = make("Item { Environment.colorScheme: 'light' }").release();
+        std::unique_ptr<QQuickItem> owner(loose);
+        text->setParentItem(loose);
+        QCOMPARE(colour(), lightPlatform);
+        text->setParentItem(part(root.get(), "inside"));
+        QCOMPARE(colour(), level);
+    }
+
+    void themeMaterialIsThePlatformMaterial()
+    {
+        auto item = make("Item { Environment.colorScheme: 'light'\n"
+                         " ThemeMaterial { objectName: 'm'; width: 50; height: 30; kind: 'ultraThin'; radius: 7;"
+                         " dark: true } }");
+        QVERIFY(item);
+        QQuickItem* material = part(item.get(), "m");
+        QQuickItem* blur = part(material, "blurMaterial");
+        QVERIFY(blur);
+        QCOMPARE(blur->property("kind").toString(), QStringLiteral("ultraThin"));
+        QCOMPARE(blur->property("radius").toDouble(), 7.0);
+        QCOMPARE(blur->property("dark").toBool(), true);
+        QCOMPARE(blur->property("edge").toBool(), false);
+        // No backdrop handed down, and the software renderer here: the fill.
+        QVERIFY(!material->property("blurred").toBool());
+        material->setProperty("dark", false);
+        QCOMPARE(blur->property("dark").toBool(), false);
+    }
+
     void catalogueEntries()
     {
         QList<ComponentSpec> all = themeComponentSpecs() + surfaceComponentSpecs();
@@ -247,6 +349,22 @@ private slots:
         QCOMPARE(plain.categoryTitleText(), QStringLiteral("Charts"));
         QCOMPARE(categoryTitle(ComponentCategory::Assemblies), QStringLiteral("Assemblies & Recipes"));
         QCOMPARE(surfaceComponentSpecs().at(0).previewHeight, 150.0);
+    }
+
+    void surfaceTilesDrawSymbols()
+    {
+        auto tiles = make("SurfaceStyleTiles {}");
+        QVERIFY(tiles);
+        QStringList names;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("tileSymbol"))
+                names << item->property("name").toString();
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(tiles.get());
+        QCOMPARE(names, (QStringList{QStringLiteral("drop.fill"), QStringLiteral("cloud.fill"),
+                                     QStringLiteral("sparkle"), QStringLiteral("rectangle.fill")}));
     }
 };
 
