@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 
+#include <algorithm>
+
 #include "appearance.h"
 #include "environment.h"
 #include "hexcolor.h"
@@ -473,7 +475,7 @@ std::optional<QColor> AppTheme::glassTintColor() const
     auto color = colorFromHex(*m_glassTintHex);
     if (!color)
         return std::nullopt;
-    color->setAlphaF(float(m_glassTintStrength));
+    color->setAlphaF(float(std::min(m_glassTintStrength, 1.0)));
     return color;
 }
 
