@@ -351,6 +351,26 @@ private slots:
         QCOMPARE(surfaceComponentSpecs().at(0).previewHeight, 150.0);
     }
 
+    // The palette entry's usage sample runs as written and reads the scheme
+    // of the place it sits in.
+    void paletteSampleRuns()
+    {
+        AppTheme& t = AppTheme::shared();
+        t.setAccentDark(AccentChoice::custom(QStringLiteral("#FF00AA")));
+        t.setDangerHex(QStringLiteral("#112233"));
+        const QByteArray sample = themeComponentSpecs().at(0).code.toUtf8();
+        auto item = make("Item { Environment.colorScheme: 'dark'\n Rectangle { objectName: 'sample'\n"
+                         + sample + "\n } }");
+        QVERIFY(item);
+        QQuickItem* rect = part(item.get(), "sample");
+        QCOMPARE(rect->property("color").value<QColor>().rgb(), 0xFF112233u);
+        const QVariantList series = rect->property("series").toList();
+        QCOMPARE(series.size(), 7);
+        QCOMPARE(series.at(0).value<QColor>().rgb(), 0xFFFF00AAu);
+        t.setDangerHex(std::nullopt);
+        t.setAccentColor(AppAccentColor::System);
+    }
+
     void surfaceTilesDrawSymbols()
     {
         auto tiles = make("SurfaceStyleTiles {}");
