@@ -14,6 +14,7 @@
 #include "appearance.h"
 #include "apptheme.h"
 #include "componentspec.h"
+#include "cyclingpalette.h"
 #include "environment.h"
 #include "platformcolors.h"
 #include "readabletext.h"
@@ -309,6 +310,33 @@ private slots:
         QCOMPARE(colour(), lightPlatform);
         text->setParentItem(part(root.get(), "inside"));
         QCOMPARE(colour(), level);
+    }
+
+    // Charts read the phase from their environment: a number below an enabled
+    // clock, null below a disabled one (even inside an enabled one), nothing
+    // where no clock was attached.
+    void cyclingPhaseInTheEnvironment()
+    {
+        auto root = make("Item { ChartColorCycling.enabled: true; ChartColorCycling.period: 12\n"
+                         " Item { Item { objectName: 'chart';"
+                         " property var phase: Environment.values.chartColorCyclePhase } }\n"
+                         " Item { ChartColorCycling.enabled: false\n"
+                         "  Item { objectName: 'offChart'; property var phase: Environment.values.chartColorCyclePhase } } }");
+        QVERIFY(root);
+        auto alone = make("Item { property var phase: Environment.values.chartColorCyclePhase }");
+        QVERIFY(alone);
+        const QVariant on = part(root.get(), "chart")->property("phase");
+        QCOMPARE(on.typeId(), QMetaType::Double);
+        QVERIFY(on.toDouble() >= 0 && on.toDouble() < 1);
+        QVERIFY(part(root.get(), "offChart")->property("phase").isNull());
+        QVERIFY(!alone->property("phase").isValid() || alone->property("phase").isNull());
+
+        auto* clock = qobject_cast<ChartColorCycling*>(
+            qmlAttachedPropertiesObject<ChartColorCycling>(root.get(), false));
+        QVERIFY(clock);
+        QCOMPARE(clock->period(), 12.0);
+        clock->setEnabled(false);
+        QVERIFY(part(root.get(), "chart")->property("phase").isNull());
     }
 
     void themeMaterialIsThePlatformMaterial()
