@@ -16,6 +16,7 @@
 #include "componentspec.h"
 #include "cyclingpalette.h"
 #include "environment.h"
+#include "motion.h"
 #include "platformcolors.h"
 #include "readabletext.h"
 #include "userdefaults.h"
@@ -80,6 +81,15 @@ private slots:
         QCOMPARE(item->property("theme").value<QObject*>(), &AppTheme::shared());
         QCOMPARE(item->property("md").toDouble(), 12.0);
         QCOMPARE(item->property("token").toDouble(), 12.0);
+        // The motion tokens: fast and standard ease out, slow eases in and out.
+        auto motion = make("Item { property var fast: DS.animationFastCurve;"
+                           " property var standard: DS.animationStandardCurve; property var slow: DS.animationSlowCurve;"
+                           " NumberAnimation { duration: DS.animationSlow; easing.type: Easing.Bezier;"
+                           " easing.bezierCurve: DS.animationSlowCurve } }");
+        QVERIFY(motion);
+        QCOMPARE(motion->property("fast").toList(), Motion::easeOut());
+        QCOMPARE(motion->property("standard").toList(), Motion::easeOut());
+        QCOMPARE(motion->property("slow").toList(), Motion::easeInOut());
         QCOMPARE(item->property("sizes").toInt(), 4);
         QCOMPARE(item->property("surfaceTitle").toString(), QStringLiteral("Liquid Glass"));
     }
