@@ -105,6 +105,17 @@ private slots:
         AppTheme injected(other.defaults);
         Environment::of(item.get())->setTheme(QVariant::fromValue<QObject*>(&injected));
         QCOMPARE(&AppTheme::of(item.get()), &injected);
+
+        // Delegates hang in the item tree only; they still find the theme.
+        auto outer = make("Item { Repeater { model: 1; Item { objectName: 'delegate' } } }");
+        QVERIFY(outer);
+        Environment::of(outer.get())->setTheme(QVariant::fromValue<QObject*>(&injected));
+        QQuickItem* delegate = nullptr;
+        for (QQuickItem* child : outer->childItems())
+            if (child->objectName() == QLatin1String("delegate"))
+                delegate = child;
+        QVERIFY(delegate);
+        QCOMPARE(&AppTheme::of(delegate), &injected);
     }
 
     void qmlAssignmentPersists()

@@ -48,14 +48,11 @@ AppTheme& AppTheme::shared()
 
 AppTheme& AppTheme::of(QObject* item)
 {
-    // The nearest object with an attached environment resolves the value
-    // through its own parents.
-    for (QObject* o = item; o; o = o->parent()) {
-        Environment* env = Environment::of(o, false);
-        if (!env)
-            continue;
-        auto* theme = qobject_cast<AppTheme*>(env->value(QStringLiteral("theme")).value<QObject*>());
-        return theme ? *theme : shared();
+    // The item's own environment resolves through the item tree (parent
+    // items, not QObject parents, which delegates and popups do not share).
+    if (Environment* env = Environment::of(item)) {
+        if (auto* theme = qobject_cast<AppTheme*>(env->value(QStringLiteral("theme")).value<QObject*>()))
+            return *theme;
     }
     return shared();
 }
