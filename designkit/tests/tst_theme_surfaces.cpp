@@ -14,7 +14,11 @@
 #include "appearance.h"
 #include "apptheme.h"
 #include "componentspec.h"
+#include "cyclingpalette.h"
 #include "environment.h"
+#include "motion.h"
+#include "platformcolors.h"
+#include "readabletext.h"
 #include "userdefaults.h"
 
 Q_IMPORT_QML_PLUGIN(OrviaPlugin)
@@ -77,6 +81,15 @@ private slots:
         QCOMPARE(item->property("theme").value<QObject*>(), &AppTheme::shared());
         QCOMPARE(item->property("md").toDouble(), 12.0);
         QCOMPARE(item->property("token").toDouble(), 12.0);
+        // The motion tokens: fast and standard ease out, slow eases in and out.
+        auto motion = make("Item { property var fast: DS.animationFastCurve;"
+                           " property var standard: DS.animationStandardCurve; property var slow: DS.animationSlowCurve;"
+                           " NumberAnimation { duration: DS.animationSlow; easing.type: Easing.Bezier;"
+                           " easing.bezierCurve: DS.animationSlowCurve } }");
+        QVERIFY(motion);
+        QCOMPARE(motion->property("fast").toList(), Motion::easeOut());
+        QCOMPARE(motion->property("standard").toList(), Motion::easeOut());
+        QCOMPARE(motion->property("slow").toList(), Motion::easeInOut());
         QCOMPARE(item->property("sizes").toInt(), 4);
         QCOMPARE(item->property("surfaceTitle").toString(), QStringLiteral("Liquid Glass"));
     }
@@ -92,6 +105,17 @@ private slots:
         AppTheme injected(other.defaults);
         Environment::of(item.get())->setTheme(QVariant::fromValue<QObject*>(&injected));
         QCOMPARE(&AppTheme::of(item.get()), &injected);
+
+        // Delegates hang in the item tree only; they still find the theme.
+        auto outer = make("Item { Repeater { model: 1; Item { objectName: 'delegate' } } }");
+        QVERIFY(outer);
+        Environment::of(outer.get())->setTheme(QVariant::fromValue<QObject*>(&injected));
+        QQuickItem* delegate = nullptr;
+        for (QQuickItem* child : outer->childItems())
+            if (child->objectName() == QLatin1String("delegate"))
+                delegate = child;
+        QVERIFY(delegate);
+        QCOMPARE(&AppTheme::of(delegate), &injected);
     }
 
     void qmlAssignmentPersists()
@@ -228,6 +252,133 @@ private slots:
         QCOMPARE(part(bg.get(), "materialLayer")->opacity(), 0.9);
     }
 
+    void readableText_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("custom");
+        QTest::addColumn<QColor>("secondary");
+        QTest::addColumn<QColor>("tertiary");
+        const ReadableTextLevels& d = ReadableTextLevels::defaults();
+        const QColor red(Qt::red), green(Qt::green);
+        QTest::newRow("light, on: the levels") << "light" << true << false << d.secondary << d.tertiary;
+        QTest::newRow("light, custom levels") << "light" << true << true << red << green;
+        QTest::newRow("light, off: platform")
+            << "light" << false << false << systemColor(SystemColor::TextSecondary, false)
+            << systemColor(SystemColor::TextTertiary, false);
+        QTest::newRow("dark, on: unchanged")
+            << "dark" << true << false << systemColor(SystemColor::TextSecondary, true)
+            << systemColor(SystemColor::TextTertiary, true);
+        QTest::newRow("dark, custom levels: unchanged")
+            << "dark" << true << true << systemColor(SystemColor::TextSecondary, true)
+            << systemColor(SystemColor::TextTertiary, true);
+    }
+
+    // Text two items below the writer asks for its levels.
+    void readableText()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(bool, enabled);
+        QFETCH(bool, custom);
+        QFETCH(QColor, secondary);
+        QFETCH(QColor, tertiary);
+        auto root = make("Item { Environment.colorScheme: '" + scheme.toLatin1() + "'; ReadableText.enabled: "
+                         + (enabled ? "true" : "false")
+                         + "\n Item { Item { Text { objectName: 'deep'; color: ForegroundStyle.secondary;"
+                           " property color tertiary: ForegroundStyle.tertiary;"
+                           " property color primary: ForegroundStyle.primary } } } }");
+        QVERIFY(root);
+        if (custom)
+            ReadableText::of(root.get())->setLevels(ReadableTextLevels{QColor(Qt::red), QColor(Qt::green)});
+        QQuickItem* text = part(root.get(), "deep");
+        QVERIFY(text);
+        QCOMPARE(text->property("color").value<QColor>().rgba(), secondary.rgba());
+        QCOMPARE(text->property("tertiary").value<QColor>().rgba(), tertiary.rgba());
+        // Primary text keeps the platform colour either way.
+        QCOMPARE(text->property("primary").value<QColor>(),
+                 systemColor(SystemColor::TextPrimary, scheme == QLatin1String("dark")));
+    }
+
+    void readableTextFollowsChanges()
+    {
+        auto root = make("Item { id: root; Environment.colorScheme: 'light'; ReadableText.enabled: true\n"
+                         " Item { objectName: 'elsewhere' }\n"
+                         " Item { objectName: 'inside'; Text { objectName: 'text'; color: ForegroundStyle.secondary } } }");
+        QVERIFY(root);
+        QQuickItem* text = part(root.get(), "text");
+        // Text keeps its colour in 8 bits a channel.
+        auto colour = [&] { return text->property("color").value<QColor>().rgba(); };
+        const QRgb level = ReadableTextLevels::defaults().secondary.rgba();
+        const QRgb lightPlatform = systemColor(SystemColor::TextSecondary, false).rgba();
+        QCOMPARE(colour(), level);
+
+        // The scheme at the writer decides.
+        Environment::of(root.get())->setColorScheme(QStringLiteral("dark"));
+        QCOMPARE(colour(), systemColor(SystemColor::TextSecondary, true).rgba());
+        Environment::of(root.get())->setColorScheme(QStringLiteral("light"));
+        QCOMPARE(colour(), level);
+
+        // Switching the rule off takes its levels back.
+        ReadableText::of(root.get())->setEnabled(false);
+        QCOMPARE(colour(), lightPlatform);
+        ReadableText::of(root.get())->setEnabled(true);
+        QCOMPARE(colour(), level);
+
+        // Text moved out from under the writer reads the platform colour.
+        QQuickItem* loose = make("Item { Environment.colorScheme: 'light' }").release();
+        std::unique_ptr<QQuickItem> owner(loose);
+        text->setParentItem(loose);
+        QCOMPARE(colour(), lightPlatform);
+        text->setParentItem(part(root.get(), "inside"));
+        QCOMPARE(colour(), level);
+    }
+
+    // Charts read the phase from their environment: a number below an enabled
+    // clock, null below a disabled one (even inside an enabled one), nothing
+    // where no clock was attached.
+    void cyclingPhaseInTheEnvironment()
+    {
+        auto root = make("Item { ChartColorCycling.enabled: true; ChartColorCycling.period: 12\n"
+                         " Item { Item { objectName: 'chart';"
+                         " property var phase: Environment.values.chartColorCyclePhase } }\n"
+                         " Item { ChartColorCycling.enabled: false\n"
+                         "  Item { objectName: 'offChart'; property var phase: Environment.values.chartColorCyclePhase } } }");
+        QVERIFY(root);
+        auto alone = make("Item { property var phase: Environment.values.chartColorCyclePhase }");
+        QVERIFY(alone);
+        const QVariant on = part(root.get(), "chart")->property("phase");
+        QCOMPARE(on.typeId(), QMetaType::Double);
+        QVERIFY(on.toDouble() >= 0 && on.toDouble() < 1);
+        QVERIFY(part(root.get(), "offChart")->property("phase").isNull());
+        QVERIFY(!alone->property("phase").isValid() || alone->property("phase").isNull());
+
+        auto* clock = qobject_cast<ChartColorCycling*>(
+            qmlAttachedPropertiesObject<ChartColorCycling>(root.get(), false));
+        QVERIFY(clock);
+        QCOMPARE(clock->period(), 12.0);
+        clock->setEnabled(false);
+        QVERIFY(part(root.get(), "chart")->property("phase").isNull());
+    }
+
+    void themeMaterialIsThePlatformMaterial()
+    {
+        auto item = make("Item { Environment.colorScheme: 'light'\n"
+                         " ThemeMaterial { objectName: 'm'; width: 50; height: 30; kind: 'ultraThin'; radius: 7;"
+                         " dark: true } }");
+        QVERIFY(item);
+        QQuickItem* material = part(item.get(), "m");
+        QQuickItem* blur = part(material, "blurMaterial");
+        QVERIFY(blur);
+        QCOMPARE(blur->property("kind").toString(), QStringLiteral("ultraThin"));
+        QCOMPARE(blur->property("radius").toDouble(), 7.0);
+        QCOMPARE(blur->property("dark").toBool(), true);
+        QCOMPARE(blur->property("edge").toBool(), false);
+        // No backdrop handed down, and the software renderer here: the fill.
+        QVERIFY(!material->property("blurred").toBool());
+        material->setProperty("dark", false);
+        QCOMPARE(blur->property("dark").toBool(), false);
+    }
+
     void catalogueEntries()
     {
         QList<ComponentSpec> all = themeComponentSpecs() + surfaceComponentSpecs();
@@ -247,6 +398,42 @@ private slots:
         QCOMPARE(plain.categoryTitleText(), QStringLiteral("Charts"));
         QCOMPARE(categoryTitle(ComponentCategory::Assemblies), QStringLiteral("Assemblies & Recipes"));
         QCOMPARE(surfaceComponentSpecs().at(0).previewHeight, 150.0);
+    }
+
+    // The palette entry's usage sample runs as written and reads the scheme
+    // of the place it sits in.
+    void paletteSampleRuns()
+    {
+        AppTheme& t = AppTheme::shared();
+        t.setAccentDark(AccentChoice::custom(QStringLiteral("#FF00AA")));
+        t.setDangerHex(QStringLiteral("#112233"));
+        const QByteArray sample = themeComponentSpecs().at(0).code.toUtf8();
+        auto item = make("Item { Environment.colorScheme: 'dark'\n Rectangle { objectName: 'sample'\n"
+                         + sample + "\n } }");
+        QVERIFY(item);
+        QQuickItem* rect = part(item.get(), "sample");
+        QCOMPARE(rect->property("color").value<QColor>().rgb(), 0xFF112233u);
+        const QVariantList series = rect->property("series").toList();
+        QCOMPARE(series.size(), 7);
+        QCOMPARE(series.at(0).value<QColor>().rgb(), 0xFFFF00AAu);
+        t.setDangerHex(std::nullopt);
+        t.setAccentColor(AppAccentColor::System);
+    }
+
+    void surfaceTilesDrawSymbols()
+    {
+        auto tiles = make("SurfaceStyleTiles {}");
+        QVERIFY(tiles);
+        QStringList names;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("tileSymbol"))
+                names << item->property("name").toString();
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(tiles.get());
+        QCOMPARE(names, (QStringList{QStringLiteral("drop.fill"), QStringLiteral("cloud.fill"),
+                                     QStringLiteral("sparkle"), QStringLiteral("rectangle.fill")}));
     }
 };
 

@@ -1,4 +1,5 @@
-// Catalogue preview of the surface styles: one pinned tile per style.
+// Catalogue preview of the surface styles: one pinned tile per style, its
+// symbol above its title.
 import QtQuick
 import Orvia
 
@@ -8,27 +9,30 @@ Row {
     Repeater {
         model: [SurfaceStyle.LiquidGlass, SurfaceStyle.Frosted, SurfaceStyle.UltraThin, SurfaceStyle.Solid]
         Item {
+            id: tile
+            required property int modelData
             width: 100
             height: 80
             SurfaceBackground {
                 anchors.fill: parent
-                style: modelData
+                style: tile.modelData
                 cornerRadius: 12
             }
             Column {
                 anchors.centerIn: parent
                 spacing: 4
-                Text {
+                SymbolImage {
+                    objectName: "tileSymbol"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: ThemeVocabulary.surfaceStyles[modelData].symbol
-                    font.pixelSize: 10
-                    color: AppTheme.textSecondary
+                    name: ThemeVocabulary.surfaceStyles[tile.modelData].symbol
+                    size: TextStyles.caption
+                    color: ForegroundStyle.primary
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: ThemeVocabulary.surfaceStyles[modelData].title
-                    font.pixelSize: 10
-                    color: AppTheme.textPrimary
+                    text: ThemeVocabulary.surfaceStyles[tile.modelData].title
+                    font.pixelSize: TextStyles.caption
+                    color: ForegroundStyle.primary
                 }
             }
         }

@@ -14,13 +14,13 @@ Column {
                 text: modelData.title
                 font.pixelSize: 13 * modelData.textScale
                 font.weight: Font.DemiBold
-                color: AppTheme.textPrimary
+                color: ForegroundStyle.primary
             }
             Text {
                 anchors.baseline: parent.children[0].baseline
                 text: modelData.subtitle
                 font.pixelSize: 10 * modelData.textScale
-                color: AppTheme.textSecondary
+                color: ForegroundStyle.secondary
             }
         }
     }

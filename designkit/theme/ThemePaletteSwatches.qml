@@ -30,7 +30,7 @@ Column {
                 Text {
                     text: swatches.roleNames[index]
                     font.pixelSize: 9
-                    color: AppTheme.textSecondary
+                    color: ForegroundStyle.secondary
                 }
             }
         }

@@ -24,7 +24,7 @@ GroupBox {
         text: box.title
         font.pixelSize: 13 * AppTheme.textScale
         font.weight: Font.DemiBold
-        color: AppTheme.textPrimary
+        color: ForegroundStyle.primary
         elide: Text.ElideRight
     }
 

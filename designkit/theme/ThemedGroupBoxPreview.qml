@@ -8,6 +8,6 @@ ThemedGroupBox {
         width: 300
         text: "someone@example.com"
         font.pixelSize: 12 * AppTheme.textScale
-        color: AppTheme.textPrimary
+        color: ForegroundStyle.primary
     }
 }

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 
+#include <algorithm>
+
 #include "appearance.h"
 #include "environment.h"
 #include "hexcolor.h"
@@ -46,14 +48,11 @@ AppTheme& AppTheme::shared()
 
 AppTheme& AppTheme::of(QObject* item)
 {
-    // The nearest object with an attached environment resolves the value
-    // through its own parents.
-    for (QObject* o = item; o; o = o->parent()) {
-        Environment* env = Environment::of(o, false);
-        if (!env)
-            continue;
-        auto* theme = qobject_cast<AppTheme*>(env->value(QStringLiteral("theme")).value<QObject*>());
-        return theme ? *theme : shared();
+    // The item's own environment resolves through the item tree (parent
+    // items, not QObject parents, which delegates and popups do not share).
+    if (Environment* env = Environment::of(item)) {
+        if (auto* theme = qobject_cast<AppTheme*>(env->value(QStringLiteral("theme")).value<QObject*>()))
+            return *theme;
     }
     return shared();
 }
@@ -473,7 +472,7 @@ std::optional<QColor> AppTheme::glassTintColor() const
     auto color = colorFromHex(*m_glassTintHex);
     if (!color)
         return std::nullopt;
-    color->setAlphaF(float(m_glassTintStrength));
+    color->setAlphaF(float(std::min(m_glassTintStrength, 1.0)));
     return color;
 }
 

@@ -32,9 +32,10 @@ const QList<ComponentSpec>& themeComponentSpecs()
                            ".color(.accent). Per-mode accents (AccentChoice, preset or hex), status "
                            "roles, and chartPalette(for:) \u2014 the accent-led order every chart "
                            "defaults to."),
-            QStringLiteral("readonly property var palette: AppTheme.resolvedPalette(Appearance.dark)\n"
-                           "color: palette.color(ColorToken.Danger)\n"
-                           "property var series: AppTheme.chartPalette(Appearance.dark)"
+            QStringLiteral("readonly property var theme: Environment.theme\n"
+                           "readonly property bool dark: Environment.colorScheme === \"dark\"\n"
+                           "color: theme.resolvedPalette(dark).color(ColorToken.Danger)\n"
+                           "property var series: theme.chartPalette(dark)"
                            "  // accent, running, success, warning, \u2026"),
             130, true, themeQml("ThemePaletteSwatches.qml")),
         ComponentSpec(

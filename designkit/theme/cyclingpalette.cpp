@@ -1,6 +1,8 @@
 // Cycling chart colours and their wall-clock phase.
 #include "cyclingpalette.h"
 
+#include "environment.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -42,6 +44,24 @@ QList<QColor> CyclingPalette::colors(qint64 count, double phase) const
 ChartColorCycling::ChartColorCycling(QObject* parent) : QObject(parent)
 {
     connect(&m_timer, &QTimer::timeout, this, &ChartColorCycling::tick);
+}
+
+ChartColorCycling* ChartColorCycling::qmlAttachedProperties(QObject* target)
+{
+    auto* cycling = new ChartColorCycling(target);
+    cycling->m_environment = Environment::of(target);
+    connect(cycling, &ChartColorCycling::phaseChanged, cycling, &ChartColorCycling::publish);
+    cycling->publish();
+    return cycling;
+}
+
+void ChartColorCycling::publish()
+{
+    if (!m_environment)
+        return;
+    // Null, not unset: a disabled subtree must hide an enabled one's phase.
+    m_environment->write(QString::fromLatin1(phaseKey),
+                         m_enabled ? QVariant(m_phase) : QVariant::fromValue(nullptr));
 }
 
 void ChartColorCycling::setEnabled(bool enabled)

@@ -4,11 +4,14 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace orvia {
+
+class Environment;
 
 // Series i of n gets hue frac(p + frac(seed × goldenStep) + i/n); odd
 // series are 0.12 darker. A per-chart seed keeps sibling charts apart.
@@ -43,16 +46,27 @@ public:
 // updated `fps` times a second, so every cycling chart turns in step; while
 // disabled it is undefined and charts use the static chart order.
 // Defaults: disabled, period 34 s, 20 updates per second.
+//
+// Attached to an item (`ChartColorCycling.enabled: true`) it publishes the
+// phase in the item's environment under `chartColorCyclePhase` for
+// everything inside: a number while enabled, null while disabled (so charts
+// inside a disabled subtree use the static order even under an enabled one).
+// Charts read `Environment.values.chartColorCyclePhase` and cycle only when
+// it is a number.
 class ChartColorCycling : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_ATTACHED(ChartColorCycling)
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged FINAL)
     Q_PROPERTY(double period READ period WRITE setPeriod NOTIFY periodChanged FINAL)
     Q_PROPERTY(double fps READ fps WRITE setFps NOTIFY fpsChanged FINAL)
     Q_PROPERTY(QVariant phase READ phase NOTIFY phaseChanged FINAL)
 
 public:
+    static constexpr const char* phaseKey = "chartColorCyclePhase";
+
     explicit ChartColorCycling(QObject* parent = nullptr);
+    static ChartColorCycling* qmlAttachedProperties(QObject* target);
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
@@ -74,12 +88,15 @@ signals:
 private:
     void restart();
     void tick();
+    void publish();
 
     bool m_enabled = false;
     double m_period = 34;
     double m_fps = 20;
     double m_phase = 0;
     QTimer m_timer;
+    // Set when attached: the environment the phase is published in.
+    QPointer<Environment> m_environment;
 };
 
 }  // namespace orvia

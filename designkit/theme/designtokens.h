@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include "motion.h"
 
 namespace orvia {
 
@@ -67,7 +70,8 @@ public:
 };
 
 // The fixed tokens for QML: `DS.md`, `DS.radius`, `DS.durationFast` (seconds)
-// and the motion durations in milliseconds for Behavior animations.
+// and the motions for Behavior animations: durations in milliseconds with
+// their ease curves.
 class DesignTokens : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(DS)
@@ -90,6 +94,10 @@ class DesignTokens : public QObject {
     Q_PROPERTY(int animationFast READ animationFast CONSTANT FINAL)
     Q_PROPERTY(int animationStandard READ animationStandard CONSTANT FINAL)
     Q_PROPERTY(int animationSlow READ animationSlow CONSTANT FINAL)
+    // Their curves, for `easing.type: Easing.Bezier; easing.bezierCurve: …`.
+    Q_PROPERTY(QVariantList animationFastCurve READ animationFastCurve CONSTANT FINAL)
+    Q_PROPERTY(QVariantList animationStandardCurve READ animationStandardCurve CONSTANT FINAL)
+    Q_PROPERTY(QVariantList animationSlowCurve READ animationSlowCurve CONSTANT FINAL)
 
 public:
     using QObject::QObject;
@@ -112,6 +120,9 @@ public:
     int animationFast() const { return 120; }
     int animationStandard() const { return 250; }
     int animationSlow() const { return 450; }
+    QVariantList animationFastCurve() const { return Motion::easeOut(); }
+    QVariantList animationStandardCurve() const { return Motion::easeOut(); }
+    QVariantList animationSlowCurve() const { return Motion::easeInOut(); }
 };
 
 }  // namespace orvia

@@ -66,6 +66,8 @@ public:
     // The colours text at each level takes under the readable-text rule.
     QColor secondaryText(bool dark) const;
     QColor tertiaryText(bool dark) const;
+
+    bool operator==(const ReadableTextLevels&) const = default;
 };
 
 }  // namespace orvia
