@@ -38,7 +38,7 @@ private slots:
     void importWithAndWithoutApply();
     void importRefusesNonProfiles_data();
     void importRefusesNonProfiles();
-    void importKeepsAmountsAsTheyCame();
+    void importClampsAmounts();
     void decodeAndApplyProfileData();
     void exportFileReplacesAtomically();
     void failedExportKeepsExistingFile();
@@ -388,24 +388,25 @@ void TestThemeProfiles::importRefusesNonProfiles()
     QCOMPARE(t.appearance(), AppearanceMode::System);
 }
 
-void TestThemeProfiles::importKeepsAmountsAsTheyCame()
+void TestThemeProfiles::importClampsAmounts()
 {
-    // The store clamps nothing; the components decide what an amount means.
     ThemeFixture fx;
     AppTheme& t = fx.start();
     const QByteArray data = R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Wild",
         "density":"Comfortable","sidebar":{"opacity":7},"center":{"opacity":-2},
-        "assistant":{"opacity":1e300},"surfaceOpacity":-1,"glassTintStrength":3})";
+        "assistant":{"opacity":1e300},"header":{"opacity":0.5},"surfaceOpacity":-1,
+        "glassTintStrength":3,"wallpaperDim":2,"composerTintStrength":-0.5})";
     const auto p = t.importProfile(data, true);
     QVERIFY(p);
-    QCOMPARE(p->sidebar.opacity, 7.0);
-    QCOMPARE(p->center.opacity, -2.0);
-    QCOMPARE(t.assistant().opacity, 1e300);
-    QCOMPARE(t.surfaceOpacity(), -1.0);
-    QCOMPARE(t.glassTintStrength(), 3.0);
-    // A strength past 1 still gives an opaque tint, not an invalid colour.
-    t.setGlassTintHex(QStringLiteral("#4B0082"));
-    QCOMPARE(t.glassTintColor()->alphaF(), 1.0f);
+    QCOMPARE(p->sidebar.opacity, 1.0);
+    QCOMPARE(p->center.opacity, 0.0);
+    QCOMPARE(p->assistant.opacity, 1.0);
+    QCOMPARE(p->header->opacity, 0.5);
+    QCOMPARE(t.surfaceOpacity(), 0.0);
+    QCOMPARE(t.glassTintStrength(), 1.0);
+    QCOMPARE(t.wallpaperDim(), 1.0);
+    QCOMPARE(t.composerTintStrength(), 0.0);
+    // The list stays writable.
     QVERIFY(decodeProfiles(fx.get("appTheme.profiles.v2").toByteArray()));
 }
 

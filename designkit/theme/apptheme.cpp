@@ -472,7 +472,7 @@ std::optional<QColor> AppTheme::glassTintColor() const
     auto color = colorFromHex(*m_glassTintHex);
     if (!color)
         return std::nullopt;
-    color->setAlphaF(float(std::min(m_glassTintStrength, 1.0)));
+    color->setAlphaF(float(std::clamp(m_glassTintStrength, 0.0, 1.0)));
     return color;
 }
 

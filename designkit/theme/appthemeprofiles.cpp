@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "userdefaults.h"
@@ -154,6 +155,26 @@ std::optional<QByteArray> AppTheme::exportData(const ThemeProfile& profile) cons
     return encodeProfile(copy, JsonLayout::PrettySorted);
 }
 
+namespace {
+
+// Imported files come from anywhere: keep every amount inside 0…1 so a
+// malformed file cannot leave the theme in a state no control can show.
+double unit(double v) { return std::isnan(v) ? 0 : std::clamp(v, 0.0, 1.0); }
+
+void clampImported(ThemeProfile& p)
+{
+    for (PanelStyle* style : {&p.sidebar, &p.center, &p.assistant})
+        style->opacity = unit(style->opacity);
+    if (p.header)
+        p.header->opacity = unit(p.header->opacity);
+    for (std::optional<double>* amount : {&p.surfaceOpacity, &p.glassTintStrength, &p.wallpaperDim,
+                                          &p.composerTintStrength})
+        if (*amount)
+            **amount = unit(**amount);
+}
+
+}  // namespace
+
 std::optional<ThemeProfile> AppTheme::importProfile(const QByteArray& data, bool apply, QString* error)
 {
     if (data.size() > maxProfileFileBytes) {
@@ -169,6 +190,7 @@ std::optional<ThemeProfile> AppTheme::importProfile(const QByteArray& data, bool
         return std::nullopt;
     }
     ThemeProfile profile = *decoded;
+    clampImported(profile);
     profile.id = QUuid::createUuid();
     const QString base = profile.name;
     auto taken = [this](const QString& name) {
