@@ -122,6 +122,10 @@ const QHash<QString, char32_t>& table() {
     {"square.grid.2x2", 0xe9b0},  // grid_view
     {"grid", 0xe3ec},  // grid_on
     {"sparkles", 0xe65f},  // auto_awesome
+    {"sparkle", 0xe65f},  // auto_awesome
+    {"square.on.square", 0xe3e0},  // filter_none
+    {"cloud.fill", 0xe2bd},  // cloud
+    {"sun.max", 0xe430},  // wb_sunny
     {"road.lanes", 0xef3b},  // add_road
     {"rectangle.fill", 0xe3c3},  // crop_landscape
     {"paintpalette", 0xe40a},  // palette
