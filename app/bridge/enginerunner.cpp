@@ -62,6 +62,14 @@ void publish(EngineSeam& e, LiveContext& live, kv_options* o) {
     if (live.cancelRequested) e.cancelScan(o);
 }
 
+// Ends a run before its handle was published: like every other end, it
+// leaves no cancel request behind.
+KelvaroError endUnpublished(LiveContext& live, const KelvaroError& error) {
+    QMutexLocker lock(&live.lock);
+    live.cancelRequested = false;
+    return error;
+}
+
 bool withdraw(LiveContext& live) {
     QMutexLocker lock(&live.lock);
     live.ctx = nullptr;
@@ -73,9 +81,9 @@ bool withdraw(LiveContext& live) {
 RunResult runScanWith(EngineSeam& e, LiveContext& live, const ScanOptions& s, const QString& storePath,
                       RunResult (*apply)(EngineSeam&, kv_options*, const ScanOptions&)) {
     kv_options* o = e.optionsNew();
-    if (!o) return KelvaroError::of(KelvaroError::Kind::initFailed);
+    if (!o) return endUnpublished(live, KelvaroError::of(KelvaroError::Kind::initFailed));
     HandleOwner owner{e, o};
-    if (RunResult failed = apply(e, o, s)) return failed;
+    if (RunResult failed = apply(e, o, s)) return endUnpublished(live, *failed);
     publish(e, live, o);
     const std::int32_t status = e.runScan(o, storePath.toUtf8().constData());
     const bool cancelled = withdraw(live);
@@ -141,14 +149,15 @@ RunResult runDiskSpaceScan(EngineSeam& engine, LiveContext& live, const ScanOpti
 CompareOutcome runCompare(EngineSeam& e, LiveContext& live, const QString& first, const QString& second,
                           bool includeHidden, bool followSymlinks) {
     kv_options* o = e.optionsNew();
-    if (!o) return KelvaroError::of(KelvaroError::Kind::initFailed);
+    if (!o) return endUnpublished(live, KelvaroError::of(KelvaroError::Kind::initFailed));
     HandleOwner owner{e, o};
     e.setMode(o, kModeCompare);
     e.setMinSize(o, 0);
     e.setIncludeHidden(o, includeHidden);
     e.setFollowSymlinks(o, followSymlinks);
-    if (e.addRoot(o, first.toUtf8().constData()) != 0) return KelvaroError::invalidPath(first);
-    if (e.addRoot(o, second.toUtf8().constData()) != 0) return KelvaroError::invalidPath(second);
+    if (e.addRoot(o, first.toUtf8().constData()) != 0) return endUnpublished(live, KelvaroError::invalidPath(first));
+    if (e.addRoot(o, second.toUtf8().constData()) != 0)
+        return endUnpublished(live, KelvaroError::invalidPath(second));
     publish(e, live, o);
     const char* answer = e.runReport(o);
     // The text belongs to the handle: copy it before anything else.

@@ -104,6 +104,9 @@ QString encodeQuery(const QList<FolderDeleteItem>& folders) {
     return detail::dump(a);
 }
 
+size_t qHash(const FolderQuery& q, size_t seed) noexcept {
+    return qHashMulti(seed, q.offset, q.limit, q.filters, q.sort.has_value(), q.sort ? int(*q.sort) : -1);
+}
 size_t qHash(const IdenticalDir& d, size_t seed) noexcept {
     return qHashMulti(seed, d.path, d.locked, d.newestMtime, d.skippedEntries);
 }

@@ -18,6 +18,7 @@ struct FolderQuery {
     std::optional<SetSort> sort;
     bool operator==(const FolderQuery&) const = default;
 };
+size_t qHash(const FolderQuery& q, size_t seed = 0) noexcept;
 QString encodeQuery(const FolderQuery& query);
 
 // One folder of an identical set; its path is its identity.

@@ -38,8 +38,11 @@ QString bookmarksPath(const QString& storePath) {
 void ScopedRoots::saveBookmarks(const QStringList& folders, const QString& storePath) {
     QJsonArray list;
     for (const QString& folder : folders) {
-        if (folder.isEmpty()) continue;
-        const QByteArray bytes = QFile::encodeName(QFileInfo(folder).absoluteFilePath());
+        // As with the platform's bookmarks, only an existing item can be
+        // bookmarked.
+        const QFileInfo info(folder);
+        if (folder.isEmpty() || !info.exists()) continue;
+        const QByteArray bytes = QFile::encodeName(info.absoluteFilePath());
         list.append(QString::fromLatin1(bytes.toBase64()));
     }
     if (!folders.isEmpty() && list.isEmpty()) return;

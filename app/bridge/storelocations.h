@@ -23,8 +23,8 @@ struct LoadedBookmarks {
 
 // The scanned folders whose access is held. On this platform a bookmark is
 // the folder's absolute path bytes (Base64 in the file, so any byte string
-// survives) and holding access does nothing; a folder that no longer exists
-// does not resolve.
+// survives) and holding access does nothing; a folder that does not exist
+// cannot be bookmarked, and one that no longer exists does not resolve.
 class ScopedRoots {
 public:
     ~ScopedRoots() { releaseAll(); }

@@ -135,6 +135,12 @@ private slots:
         QCOMPARE(keepFallbackRaw(KeepFallback::shortestPath), QStringLiteral("shortest_path"));
         QCOMPARE(keepFallbackFromRaw(QStringLiteral("shortest_path")), KeepFallback::shortestPath);
         QVERIFY(!keepFallbackFromRaw(QStringLiteral("shortestPath")));
+        // Folder queries are compared and hashed over every field.
+        FolderQuery sets{0, 50, {}, SetSort::size};
+        FolderQuery pairs = sets;
+        pairs.sort.reset();
+        QVERIFY(sets != pairs);
+        QCOMPARE((QSet<FolderQuery>{sets, pairs, sets}).size(), 2);
         QCOMPARE(kAllFacetBys[0], FacetBy::location);
         QCOMPARE(kAllFacetBys[2], FacetBy::type);
     }

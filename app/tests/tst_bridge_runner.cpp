@@ -142,20 +142,43 @@ private slots:
         FakeEngine e;
         e.refuse = refuse;
         LiveContext live;
+        live.cancelRequested = true;  // pressed before the run failed
         const RunResult r = runDuplicateScan(e, live, fullOptions(), QStringLiteral("/s"));
         QVERIFY(r);
         QCOMPARE(int(r->kind), kind);
         QCOMPARE(r->payload, refuse);
         QVERIFY(!e.calls.join(u',').contains(QStringLiteral("run ")));
         QCOMPARE(e.calls.last(), QStringLiteral("free"));
+        // Every error leaves nothing published and no cancel behind.
+        QVERIFY(live.ctx == nullptr);
+        QVERIFY(!live.cancelRequested);
     }
 
     void noHandleIsInitFailed() {
         FakeEngine e;
         e.failNew = true;
         LiveContext live;
+        live.cancelRequested = true;
         QCOMPARE(runDuplicateScan(e, live, fullOptions(), QStringLiteral("/s"))->kind, Kind::initFailed);
         QCOMPARE(e.calls, QStringList{"new"});
+        QVERIFY(!live.cancelRequested);
+        live.cancelRequested = true;
+        QCOMPARE(std::get<KelvaroError>(runCompare(e, live, QStringLiteral("/x"), QStringLiteral("/y"), false, false)).kind,
+                 Kind::initFailed);
+        QVERIFY(!live.cancelRequested);
+    }
+
+    void refusedCompareRootStopsBeforeTheRun() {
+        FakeEngine e;
+        e.refuse = QStringLiteral("/y");
+        LiveContext live;
+        live.cancelRequested = true;
+        const KelvaroError error =
+            std::get<KelvaroError>(runCompare(e, live, QStringLiteral("/x"), QStringLiteral("/y"), false, false));
+        QCOMPARE(error.message(), QStringLiteral("Could not add /y to the scan."));
+        QCOMPARE(e.calls.last(), QStringLiteral("free"));
+        QVERIFY(!e.calls.contains(QStringLiteral("report")));
+        QVERIFY(!live.cancelRequested);
     }
 
     void statusMapping_data() {

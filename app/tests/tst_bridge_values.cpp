@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -164,8 +166,19 @@ private slots:
             QDir().mkpath(folders.last());
         }
         ScopedRoots::saveBookmarks(folders, store);
+        const auto contents = [&] {
+            QFile f(bookmarksPath(store));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray three = contents();
+        // No folder of the list can be bookmarked: the earlier file stays.
+        ScopedRoots::saveBookmarks({m_dir.filePath(QStringLiteral("b/never"))}, store);
+        QCOMPARE(contents(), three);
         QDir(folders[1]).removeRecursively();
         QCOMPARE(ScopedRoots::loadBookmarks(store).folders, (QStringList{folders[0], folders[2]}));
+        // A folder that is gone is left out of a new file.
+        ScopedRoots::saveBookmarks(folders, store);
+        QCOMPARE(QJsonDocument::fromJson(contents()).array().size(), 2);
 
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("[\"not base64!\"]");
