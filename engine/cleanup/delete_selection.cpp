@@ -252,7 +252,7 @@ private:
                 m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
                 continue;
             }
-            m_buffer.push_back(RemovalItem{m.path, group.size});
+            m_buffer.push_back(RemovalItem{m.path, group.size, uint64_t(st.st_dev), uint64_t(st.st_ino)});
             if (m_buffer.size() >= kRemovalBatch) flush();
         }
         m_job.addDone(entry.targets.size());

@@ -87,3 +87,61 @@ TEST(Removal, ReportWritesAMessageCutInsideACharacterAsBytes) {
     writeDeleteReport(w, tally);
     EXPECT_EQ(out, R"({"deleted":2,"freed_bytes":2097152,"skipped_changed":0,"failed_count":1,"failed":[["/p\"q",[99,97,102,195]]],"cancelled":false,"needs_rescan":false})");
 }
+
+// Between the check of a target and its removal, the folder above it is
+// swapped for a link to the folder that holds the kept copy under the same
+// name. Removing by path would follow that link and take the kept copy.
+TEST(Removal, PermanentRouteNeverFollowsAFolderSwappedForALink) {
+    TempDir dir;
+    const std::string base = canonicalOf(dir.path());
+    const std::string target = dir.writeFile("a/deep/f", "same");
+    const std::string keeper = dir.writeFile("b/deep/f", "same");
+    struct Swap {
+        const char* name;
+        std::string swapped;  // the folder that becomes a link
+        std::string linkTo;
+    } swaps[] = {
+        {"the parent", base + "/a/deep", base + "/b/deep"},
+        {"a folder higher up", base + "/a", base + "/b"},
+    };
+    for (const auto& s : swaps) {
+        ASSERT_EQ(::rename(s.swapped.c_str(), (s.swapped + "-old").c_str()), 0) << s.name;
+        ASSERT_EQ(::symlink(s.linkTo.c_str(), s.swapped.c_str()), 0) << s.name;
+        DeleteTally tally;
+        const std::vector<RemovalItem> items = {{target, 4}};
+        removeItemPaths(items, false, nullptr, nullptr, tally);
+        EXPECT_TRUE(exists(keeper)) << s.name;
+        EXPECT_EQ(tally.deleted, 0u) << s.name;
+        ASSERT_EQ(tally.failed.size(), 1u) << s.name;
+        EXPECT_EQ(tally.failed[0].message, "is reached through a link (or a folder above it changed since the scan)")
+            << s.name;
+        EXPECT_TRUE(tally.removedPaths.empty()) << s.name;
+        ASSERT_EQ(::unlink(s.swapped.c_str()), 0);
+        ASSERT_EQ(::rename((s.swapped + "-old").c_str(), s.swapped.c_str()), 0);
+    }
+    // With the folders back in place, the same item goes.
+    DeleteTally tally;
+    const std::vector<RemovalItem> items = {{target, 4}};
+    removeItemPaths(items, false, nullptr, nullptr, tally);
+    EXPECT_EQ(tally.deleted, 1u);
+    EXPECT_FALSE(exists(target));
+    EXPECT_TRUE(exists(keeper));
+}
+
+// The file verified is the one removed: a file put in its place after the
+// check (another copy moved over it) stays and counts as changed.
+TEST(Removal, PermanentRouteRemovesOnlyTheFileThatWasChecked) {
+    TempDir dir;
+    const std::string target = dir.writeFile("a/f", "same");
+    const std::string other = dir.writeFile("b/f", "same");
+    struct stat checked {};
+    ASSERT_EQ(::lstat(target.c_str(), &checked), 0);
+    ASSERT_EQ(::rename(other.c_str(), target.c_str()), 0);
+    DeleteTally tally;
+    const std::vector<RemovalItem> items = {{target, 4, checked.st_dev, checked.st_ino}};
+    removeItemPaths(items, false, nullptr, nullptr, tally);
+    EXPECT_TRUE(exists(target));
+    EXPECT_EQ(tally.deleted, 0u);
+    EXPECT_EQ(tally.skippedChanged, 1u);
+    EXPECT_EQ(tally.failedCount, 0u);
+}
