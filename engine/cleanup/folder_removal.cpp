@@ -1,5 +1,7 @@
 #include "cleanup/folder_removal.h"
 
+#include "cleanup/removal.h"
+
 #include "compare/tree_comparison.h"
 #include "platform/unique_fd.h"
 
@@ -105,6 +107,20 @@ int removeFolderContents(int folderFd) {
         }
     }
     return 0;
+}
+
+int removeFolderTree(std::string_view path, uint64_t device, uint64_t inode) {
+    UniqueFd parent;
+    std::string name;
+    if (const int error = openParentNoFollow(path, parent, name)) return error;
+    UniqueFd fd(::openat(parent.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd) return errno;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return errno;
+    if (uint64_t(st.st_dev) != device || uint64_t(st.st_ino) != inode) return ESTALE;
+    if (const int error = removeFolderContents(fd.get())) return error;
+    fd.reset();
+    return ::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
 }
 
 bool foldersIdentical(const std::string& a, const std::string& b) {

@@ -2,6 +2,7 @@
 // another file system, and checking that two folders hold the same entries.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,13 @@ namespace kelvaro::engine {
 // following a symbolic link and never entering a folder of another device
 // (that gives EXDEV). The folder itself stays. 0, or the first error number.
 int removeFolderContents(int folderFd);
+
+// Removes the folder `path` with everything in it, reached from the root
+// without following any link, and only while it is still the folder with
+// `device` and `inode`. 0, or an error number: ELOOP or ENOTDIR when a folder
+// on the way is a link or no longer a folder, ESTALE when another folder
+// has taken its place.
+int removeFolderTree(std::string_view path, uint64_t device, uint64_t inode);
 
 // True when the folders `a` and `b` hold the same files (same relative paths,
 // same bytes, compared by the folder tree comparison) and the same symbolic

@@ -1,10 +1,12 @@
 // delete_folders: Trash through the host, permanent removal only while a
 // keeper is still identical, and every refusal.
+#include "cleanup/folder_removal.h"
 #include "delete_fixture.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace kelvaro::engine;
 using namespace kelvaro::test;
 
 namespace {
@@ -147,4 +149,61 @@ TEST(DeleteFolders, TrashGoesThroughTheHost) {
                   .find(R"("cancelled":true)"),
               std::string::npos);
     EXPECT_TRUE(exists(t / "a"));
+}
+
+// A last component of ".." names the folder above, "." the folder itself: the
+// protection tests and the keeper checks look at the spelling, so such a path
+// must never reach the host or the removal.
+TEST(DeleteFolders, DotNamesAreRefusedInBothModes) {
+    const std::string linked = "is reached through a link (or a folder above it changed since the scan)";
+    {
+        FolderTree t;
+        ASSERT_EQ(set_home(t.r.get(), t.base.c_str()), 0);
+        t.dir.makeDir(".local/share/flatpak/app");
+        t.dir.makeDir(".local/share/other");
+        MoveTrash moving(t / "bin");
+        for (const std::string& path : {t / ".local/share/other/..", t / ".local/share/other/."}) {
+            EXPECT_EQ(text(delete_folders(t.r.get(), t.one(path, {}).c_str(), 1, &MoveTrash::callback, &moving)),
+                      failure(path, linked))
+                << path;
+        }
+        EXPECT_TRUE(moving.calls.empty());
+        EXPECT_TRUE(exists(t / ".local/share/flatpak/app"));
+    }
+    {
+        FolderTree t;  // a/sub/.. is a itself, identical to b
+        const std::string path = t / "a/sub/..";
+        EXPECT_EQ(text(delete_folders(t.r.get(), t.one(path, {t / "b"}).c_str(), 0, nullptr, nullptr)),
+                  failure(path, linked));
+        EXPECT_TRUE(exists(t / "a/x.txt"));
+        EXPECT_TRUE(exists(t / "b/x.txt"));
+    }
+}
+
+// The permanent removal of a folder that passed its checks, when the disk
+// changes before it runs: a folder above it swapped for a link to the keeper's
+// side, or another folder moved into its place.
+TEST(DeleteFolders, RemovalOfACheckedFolderFollowsNoLinkAndNoReplacement) {
+    FolderTree t;
+    t.dir.writeFile("a/in/x.txt", "same x");
+    t.dir.writeFile("b/in/x.txt", "same x");
+    struct stat checked {};
+    ASSERT_EQ(::lstat((t / "a/in").c_str(), &checked), 0);
+
+    ASSERT_EQ(::rename((t / "a").c_str(), (t / "a-old").c_str()), 0);
+    ASSERT_EQ(::symlink((t / "b").c_str(), (t / "a").c_str()), 0);
+    const int linked = removeFolderTree(t / "a/in", checked.st_dev, checked.st_ino);
+    EXPECT_TRUE(linked == ELOOP || linked == ENOTDIR) << linked;
+    EXPECT_TRUE(exists(t / "b/in/x.txt"));
+    ASSERT_EQ(::unlink((t / "a").c_str()), 0);
+    ASSERT_EQ(::rename((t / "a-old").c_str(), (t / "a").c_str()), 0);
+
+    ASSERT_EQ(::rename((t / "a/in").c_str(), (t / "a/in-old").c_str()), 0);
+    ASSERT_EQ(::rename((t / "b/in").c_str(), (t / "a/in").c_str()), 0);
+    EXPECT_EQ(removeFolderTree(t / "a/in", checked.st_dev, checked.st_ino), ESTALE);
+    EXPECT_TRUE(exists(t / "a/in/x.txt"));
+    EXPECT_TRUE(exists(t / "a/in-old/x.txt"));
+
+    EXPECT_EQ(removeFolderTree(t / "a/in-old", checked.st_dev, checked.st_ino), 0);
+    EXPECT_FALSE(exists(t / "a/in-old"));
 }
