@@ -24,7 +24,9 @@ int removeFolderTree(std::string_view path, uint64_t device, uint64_t inode);
 // same bytes, compared by the folder tree comparison) and the same symbolic
 // links (same targets); empty folders do not count. False when they differ, when either cannot be read completely,
 // or when `a` holds anything the comparison cannot vouch for: an entry that is
-// neither a file, a folder nor a link, or a folder on another device.
+// neither a file, a folder nor a link, or a folder on another device. Also
+// false when a folder appears on both sides (one copy seen through a bind
+// mount is not a surviving copy).
 bool foldersIdentical(const std::string& a, const std::string& b);
 
 }  // namespace kelvaro::engine

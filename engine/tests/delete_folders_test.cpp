@@ -3,6 +3,7 @@
 #include "cleanup/folder_removal.h"
 #include "delete_fixture.h"
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -206,4 +207,43 @@ TEST(DeleteFolders, RemovalOfACheckedFolderFollowsNoLinkAndNoReplacement) {
 
     EXPECT_EQ(removeFolderTree(t / "a/in-old", checked.st_dev, checked.st_ino), 0);
     EXPECT_FALSE(exists(t / "a/in-old"));
+}
+
+namespace {
+
+// A bind mount that is undone when the test ends, whatever happens.
+struct BindMount {
+    std::string target;
+    bool mounted = false;
+    BindMount(const std::string& source, const std::string& at) : target(at) {
+        mounted = ::mount(source.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    }
+    ~BindMount() {
+        if (mounted) ::umount2(target.c_str(), MNT_DETACH);
+    }
+};
+
+}  // namespace
+
+// One folder seen under two names is a single copy: it never confirms itself.
+TEST(DeleteFolders, AKeeperThatIsTheSameFolderThroughABindMountConfirmsNothing) {
+    struct Case {
+        const char* name;
+        std::string source, mountPoint, keeper;  // relative to the tree
+    } cases[] = {
+        {"the whole keeper", "b", "c", "c"},
+        {"a folder inside the keeper", "b/sub", "c/sub", "c"},
+    };
+    for (const auto& c : cases) {
+        FolderTree t;
+        t.dir.writeFile("c/x.txt", "same x");
+        t.dir.makeDir(c.mountPoint);
+        BindMount bind(t / c.source, t / c.mountPoint);
+        if (!bind.mounted) GTEST_SKIP() << "bind mounts need the right to mount (errno " << errno << ")";
+        EXPECT_EQ(text(delete_folders(t.r.get(), t.one(t / "b", {t / c.keeper}).c_str(), 0, nullptr, nullptr)),
+                  failure(t / "b", kNotIdentical, 1))
+            << c.name;
+        EXPECT_TRUE(exists(t / "b/sub/.hidden")) << c.name;
+        EXPECT_TRUE(exists(t / "b/x.txt")) << c.name;
+    }
 }
