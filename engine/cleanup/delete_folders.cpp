@@ -102,7 +102,7 @@ private:
             recordDeleteFailure(m_tally, entry.path, trashErrorText(buffer, sizeof buffer));
             return nullptr;
         }
-        countRemoved(m_tally, RemovalItem{entry.path, entry.bytes});
+        countMovedToTrash(m_tally, RemovalItem{entry.path, entry.bytes});
         return nullptr;
     }
 

@@ -34,7 +34,7 @@ void trashOneByOne(const RemovalItem& item, trash_callback callback, void* conte
     buffer[0] = '\0';
     const char* paths[1] = {path.c_str()};
     if (callback(context, paths, 1, buffer, int64_t(sizeof buffer)) == 0) {
-        countRemoved(tally, item);
+        countMovedToTrash(tally, item);
     } else {
         recordDeleteFailure(tally, item.path, trashErrorText(buffer, sizeof buffer));
     }
@@ -118,6 +118,16 @@ void countRemoved(DeleteTally& tally, const RemovalItem& item) {
     }
 }
 
+void countMovedToTrash(DeleteTally& tally, const RemovalItem& item) {
+    // A host that answers success and leaves the path in place must not make
+    // it vanish from the results while it is still on disk.
+    struct stat st {};
+    const std::string path(item.path);
+    if (::fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        recordDeleteFailure(tally, item.path, "could not be moved to the Trash");
+    else countRemoved(tally, item);
+}
+
 void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, trash_callback callback, void* context,
                      DeleteTally& tally) {
     if (items.empty()) return;
@@ -143,7 +153,7 @@ void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, trash_cal
             accepted = false;  // no copy: every item goes one at a time
         }
         if (accepted) {
-            for (const auto& item : items) countRemoved(tally, item);
+            for (const auto& item : items) countMovedToTrash(tally, item);
             return;
         }
     }

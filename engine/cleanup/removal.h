@@ -72,6 +72,10 @@ void countRemoved(DeleteTally& tally, const RemovalItem& item);
 void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, trash_callback callback, void* context,
                      DeleteTally& tally);
 
+// Counts an item the host said it moved: removed when its path is gone, a
+// failure ("could not be moved to the Trash") when it is still there.
+void countMovedToTrash(DeleteTally& tally, const RemovalItem& item);
+
 // The message of a refused Trash call: the buffer's text up to its NUL, or
 // "could not be moved to the Trash" when it is empty.
 std::string trashErrorText(const char* buffer, size_t capacity);

@@ -247,3 +247,11 @@ TEST(DeleteFolders, AKeeperThatIsTheSameFolderThroughABindMountConfirmsNothing) 
         EXPECT_TRUE(exists(t / "b/x.txt")) << c.name;
     }
 }
+
+TEST(DeleteFolders, AHostThatReportsSuccessWithoutMovingGetsAFailure) {
+    FolderTree t;
+    auto lying = [](void*, const char* const*, int64_t, char*, int64_t) -> int32_t { return 0; };
+    EXPECT_EQ(text(delete_folders(t.r.get(), t.one(t / "b", {}).c_str(), 1, lying, nullptr)),
+              failure(t / "b", "could not be moved to the Trash"));
+    EXPECT_EQ(text(removed_status(t.r.get())), R"({"count":0,"needs_rescan":false})");
+}

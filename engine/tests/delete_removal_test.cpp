@@ -145,3 +145,30 @@ TEST(Removal, PermanentRouteRemovesOnlyTheFileThatWasChecked) {
     EXPECT_EQ(tally.skippedChanged, 1u);
     EXPECT_EQ(tally.failedCount, 0u);
 }
+
+// A host that answers success but leaves the paths where they were: nothing
+// may count as removed (it would vanish from the results while still on disk).
+TEST(Removal, AHostThatReportsSuccessWithoutMovingGetsFailures) {
+    struct LyingTrash {
+        int calls = 0;
+        static int32_t callback(void* context, const char* const*, int64_t, char*, int64_t) {
+            ++static_cast<LyingTrash*>(context)->calls;
+            return 0;
+        }
+    };
+    TempDir dir;
+    const std::string a = dir.writeFile("a", "1");
+    const std::string b = dir.writeFile("b", "22");
+    for (const std::vector<RemovalItem>& items :
+         {std::vector<RemovalItem>{{a, 1}, {b, 2}}, std::vector<RemovalItem>{{a, 1}}}) {
+        LyingTrash lying;
+        DeleteTally tally;
+        removeItemPaths(items, true, &LyingTrash::callback, &lying, tally);
+        EXPECT_EQ(lying.calls, 1);
+        EXPECT_EQ(tally.deleted, 0u);
+        EXPECT_EQ(tally.freedBytes, 0u);
+        EXPECT_TRUE(tally.removedPaths.empty());
+        EXPECT_EQ(tally.failedCount, items.size());
+        for (const auto& sample : tally.failed) EXPECT_EQ(sample.message, "could not be moved to the Trash");
+    }
+}
