@@ -1,5 +1,7 @@
 #include "cleanup/removal.h"
 
+#include "cleanup/protection.h"
+
 #include "results/keep_rules.h"
 #include "results/valid_utf8.h"
 
@@ -28,6 +30,12 @@ void trashOneByOne(const RemovalItem& item, trash_callback callback, void* conte
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) countRemoved(tally, item);
         else recordDeleteFailure(tally, item.path, deleteErrorText(error));
+        return;
+    }
+    // The host's calls for earlier paths lie between this path's checks and
+    // its own call.
+    if (!folderIsReal(item.path)) {
+        recordDeleteFailure(tally, item.path, kReachedThroughLink);
         return;
     }
     char buffer[kTrashErrorBytes];
@@ -69,6 +77,12 @@ void removePermanently(const RemovalItem& item, DeleteTally& tally) {
 }
 
 }  // namespace
+
+bool folderIsReal(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos || path == "/") return true;
+    return resolveRealPath(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
+}
 
 int openParentNoFollow(std::string_view path, UniqueFd& parent, std::string& name) {
     if (path.size() > 1 && path.back() == '/') path.remove_suffix(1);

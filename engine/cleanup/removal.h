@@ -48,6 +48,10 @@ inline constexpr size_t kOneAtATimePathLimit = 4096;
 inline constexpr const char* kReachedThroughLink =
     "is reached through a link (or a folder above it changed since the scan)";
 
+// The folder check of a target: the folder that holds `path` (up to its last
+// "/", or "/") is its own real path. A path without a folder passes.
+bool folderIsReal(std::string_view path);
+
 // Opens the folder that holds `path` from the root (from the working folder
 // for a relative path) one folder at a time, never following a link, and
 // gives the last component's name (one trailing "/" ignored). 0, or the error

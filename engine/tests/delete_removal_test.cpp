@@ -172,3 +172,39 @@ TEST(Removal, AHostThatReportsSuccessWithoutMovingGetsFailures) {
         for (const auto& sample : tally.failed) EXPECT_EQ(sample.message, "could not be moved to the Trash");
     }
 }
+
+// After a refused batch every path gets its own call; the host's earlier calls
+// lie between a path's checks and its own call, so its folders are checked
+// for links again just before it goes.
+TEST(Removal, OneAtATimeRouteChecksEachPathsFoldersJustBeforeItsCall) {
+    TempDir dir;
+    const std::string base = canonicalOf(dir.path());
+    const std::string first = dir.writeFile("x/f1", "1");
+    const std::string second = dir.writeFile("y/f2", "2");
+    const std::string lookAlike = dir.writeFile("z/f2", "2");
+    dir.makeDir("bin");
+    struct SwappingHost {
+        std::string base;
+        MoveTrash moving;
+        int calls = 0;
+        static int32_t callback(void* context, const char* const* paths, int64_t count, char* error, int64_t capacity) {
+            auto* self = static_cast<SwappingHost*>(context);
+            if (++self->calls == 1) return -1;  // the batch
+            const int32_t result = MoveTrash::callback(&self->moving, paths, count, error, capacity);
+            const std::string y = self->base + "/y";
+            if (::rename(y.c_str(), (y + "-old").c_str()) != 0 ||
+                ::symlink((self->base + "/z").c_str(), y.c_str()) != 0)
+                return -1;
+            return result;
+        }
+    } host{base, MoveTrash(base + "/bin"), 0};
+    const std::vector<RemovalItem> items = {{first, 1}, {second, 1}};
+    DeleteTally tally;
+    removeItemPaths(items, true, &SwappingHost::callback, &host, tally);
+    EXPECT_EQ(host.calls, 2);
+    EXPECT_TRUE(exists(lookAlike));
+    EXPECT_EQ(tally.deleted, 1u);
+    ASSERT_EQ(tally.failed.size(), 1u);
+    EXPECT_EQ(tally.failed[0].path, second);
+    EXPECT_EQ(tally.failed[0].message, kReachedThroughLink);
+}
