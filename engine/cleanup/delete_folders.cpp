@@ -83,6 +83,9 @@ private:
     const char* handle(const FolderTarget& entry) {
         const std::string& path = entry.path;
         if (path.size() >= kFolderPathLimit) return "path is too long";
+        // A NUL byte would end the path the system sees while every check
+        // below looks at all of it.
+        if (path.find('\0') != std::string::npos) return "not an absolute folder path";
         if (path.size() > 1 && path[0] == '/' && (!resolveRealPath(parentOf(path)) || namesAFolderAbove(path)))
             return kReachedThroughLink;
         if (holdsProtectedLocation(m_protection, path)) return "is, or holds, a protected location";

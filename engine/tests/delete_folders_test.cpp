@@ -168,6 +168,13 @@ TEST(DeleteFolders, DotNamesAreRefusedInBothModes) {
                       failure(path, linked))
                 << path;
         }
+        // A NUL byte ends the path the system sees ("…/other/..") while the
+        // checks see a longer name.
+        const std::string withNul = t / ".local/share/other/..\\u0000x";
+        const std::string nulReport =
+            text(delete_folders(t.r.get(), t.one(withNul, {}).c_str(), 1, &MoveTrash::callback, &moving));
+        EXPECT_NE(nulReport.find(R"("failed_count":1)"), std::string::npos) << nulReport;
+        EXPECT_NE(nulReport.find("not an absolute folder path"), std::string::npos) << nulReport;
         EXPECT_TRUE(moving.calls.empty());
         EXPECT_TRUE(exists(t / ".local/share/flatpak/app"));
     }
