@@ -52,6 +52,13 @@ std::string parentOf(std::string_view path) {
     return std::string(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
 }
 
+// A last component of "." or ".." names the folder itself or the one above
+// it under another spelling, which the protection tests would not recognise.
+bool namesAFolderAbove(std::string_view path) {
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    return name == "." || name == "..";
+}
+
 class FolderRun {
 public:
     FolderRun(ResultsHandle& h, DeleteJob& job, DeleteTally& tally, bool toTrash, trash_callback callback,
@@ -76,15 +83,18 @@ private:
     const char* handle(const FolderTarget& entry) {
         const std::string& path = entry.path;
         if (path.size() >= kFolderPathLimit) return "path is too long";
-        if (path.size() > 1 && path[0] == '/' && !resolveRealPath(parentOf(path)))
-            return "is reached through a link (or a folder above it changed since the scan)";
+        // A NUL byte would end the path the system sees while every check
+        // below looks at all of it.
+        if (path.find('\0') != std::string::npos) return "not an absolute folder path";
+        if (path.size() > 1 && path[0] == '/' && (!resolveRealPath(parentOf(path)) || namesAFolderAbove(path)))
+            return kReachedThroughLink;
         if (holdsProtectedLocation(m_protection, path)) return "is, or holds, a protected location";
         if (path.size() <= 1 || path[0] != '/') return "not an absolute folder path";
         struct stat st {};
         if (::fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return "cannot be read";
         if (!S_ISDIR(st.st_mode)) return "not a real folder (a link or a file)";
         if (m_toTrash) return trash(entry);
-        return removePermanently(entry);
+        return removePermanently(entry, st);
     }
 
     const char* trash(const FolderTarget& entry) {
@@ -95,7 +105,7 @@ private:
             recordDeleteFailure(m_tally, entry.path, trashErrorText(buffer, sizeof buffer));
             return nullptr;
         }
-        countRemoved(m_tally, RemovalItem{entry.path, entry.bytes});
+        countMovedToTrash(m_tally, RemovalItem{entry.path, entry.bytes});
         return nullptr;
     }
 
@@ -106,7 +116,7 @@ private:
         return resolveRealPath(keeper);
     }
 
-    const char* removePermanently(const FolderTarget& entry) {
+    const char* removePermanently(const FolderTarget& entry, const struct stat& checked) {
         const std::string& path = entry.path;
         if (entry.keepers.empty()) return "no surviving copy was named";
         if (::faccessat(AT_FDCWD, parentOf(path).c_str(), W_OK | X_OK, 0) != 0)
@@ -128,11 +138,14 @@ private:
             m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
             return kNotIdentical;
         }
-        UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!fd) return deleteErrorText(errno);
-        if (const int error = removeFolderContents(fd.get())) return deleteErrorText(error);
-        fd.reset();
-        if (::rmdir(path.c_str()) != 0) return deleteErrorText(errno);
+        // The folder compared, reached without links: a folder above it
+        // swapped for a link during the comparison cannot redirect this.
+        const int error = removeFolderTree(path, uint64_t(checked.st_dev), uint64_t(checked.st_ino));
+        if (error == ESTALE) {
+            m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
+            return kNotIdentical;
+        }
+        if (error != 0) return parentErrorText(error);
         countRemoved(m_tally, RemovalItem{path, entry.bytes});
         return nullptr;
     }

@@ -56,14 +56,6 @@ Selection parseSelection(const char* text) {
     return s;
 }
 
-// The folder check of a target or kept copy: its parent folder is its own
-// real path (a path without a parent passes).
-bool parentIsCanonical(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos || path == "/") return true;
-    return resolveRealPath(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
-}
-
 using FileId = std::pair<dev_t, ino_t>;
 
 // The pre-hash of one batch: each group's keep candidate (the first
@@ -214,7 +206,7 @@ private:
         // file, reached without links, and not a file this job removes.
         std::optional<FileId> keeper;
         for (const auto& m : members) {
-            if (isTarget(m.position) || !parentIsCanonical(m.path)) continue;
+            if (isTarget(m.position) || !folderIsReal(m.path)) continue;
             struct stat st {};
             if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_mode, cache, &st)) continue;
             const FileId id{st.st_dev, st.st_ino};
@@ -231,9 +223,8 @@ private:
 
         for (uint32_t t : entry.targets) {
             const LiveMember& m = members[t];
-            if (!parentIsCanonical(m.path)) {
-                recordDeleteFailure(m_tally, m.path,
-                                    "is reached through a link (or a folder above it changed since the scan)");
+            if (!folderIsReal(m.path)) {
+                recordDeleteFailure(m_tally, m.path, kReachedThroughLink);
                 continue;
             }
             if (isInProtectedLocation(m_protection, m.path)) {
@@ -252,7 +243,7 @@ private:
                 m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
                 continue;
             }
-            m_buffer.push_back(RemovalItem{m.path, group.size});
+            m_buffer.push_back(RemovalItem{m.path, group.size, uint64_t(st.st_dev), uint64_t(st.st_ino)});
             if (m_buffer.size() >= kRemovalBatch) flush();
         }
         m_job.addDone(entry.targets.size());

@@ -1,5 +1,7 @@
 #include "cleanup/folder_removal.h"
 
+#include "cleanup/removal.h"
+
 #include "compare/tree_comparison.h"
 #include "platform/unique_fd.h"
 
@@ -9,6 +11,7 @@
 #include <fcntl.h>
 #include <map>
 #include <memory>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -47,9 +50,13 @@ struct TreeEntry {
     std::string linkTarget;
 };
 
-// Relative path -> entry for every file and link below `fd`. False when the
-// tree holds something else, crosses a device or cannot be read.
-bool collectTree(int fd, dev_t device, const std::string& prefix, std::map<std::string, TreeEntry>& out) {
+using FolderId = std::pair<dev_t, ino_t>;
+
+// Relative path -> entry for every file and link below `fd`, and the identity
+// of every folder below it. False when the tree holds something else, crosses
+// a device or cannot be read.
+bool collectTree(int fd, dev_t device, const std::string& prefix, std::map<std::string, TreeEntry>& out,
+                 std::set<FolderId>& folders) {
     std::vector<std::string> names;
     if (!listNames(fd, names)) return false;
     for (const auto& name : names) {
@@ -66,8 +73,9 @@ bool collectTree(int fd, dev_t device, const std::string& prefix, std::map<std::
             out[rel] = TreeEntry{TreeEntry::Kind::Link, 0, std::move(target)};
         } else if (S_ISDIR(st.st_mode)) {
             if (st.st_dev != device) return false;
+            folders.insert(FolderId{st.st_dev, st.st_ino});
             UniqueFd child(::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (!child || !collectTree(child.get(), device, rel, out)) return false;
+            if (!child || !collectTree(child.get(), device, rel, out, folders)) return false;
         } else {
             return false;
         }
@@ -75,11 +83,12 @@ bool collectTree(int fd, dev_t device, const std::string& prefix, std::map<std::
     return true;
 }
 
-bool openTree(const std::string& path, UniqueFd& fd, dev_t& device) {
+bool openTree(const std::string& path, UniqueFd& fd, dev_t& device, std::set<FolderId>& folders) {
     fd.reset(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     if (!fd || ::fstat(fd.get(), &st) != 0) return false;
     device = st.st_dev;
+    folders.insert(FolderId{st.st_dev, st.st_ino});
     return true;
 }
 
@@ -107,14 +116,35 @@ int removeFolderContents(int folderFd) {
     return 0;
 }
 
+int removeFolderTree(std::string_view path, uint64_t device, uint64_t inode) {
+    UniqueFd parent;
+    std::string name;
+    if (const int error = openParentNoFollow(path, parent, name)) return error;
+    UniqueFd fd(::openat(parent.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd) return errno;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return errno;
+    if (uint64_t(st.st_dev) != device || uint64_t(st.st_ino) != inode) return ESTALE;
+    if (const int error = removeFolderContents(fd.get())) return error;
+    fd.reset();
+    return ::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
+}
+
 bool foldersIdentical(const std::string& a, const std::string& b) {
     // First what the file comparison does not look at: links, anything that is
     // neither file nor folder, other devices, folders it could not read.
     UniqueFd fdA, fdB;
     dev_t devA = 0, devB = 0;
-    if (!openTree(a, fdA, devA) || !openTree(b, fdB, devB)) return false;
+    std::set<FolderId> foldersA, foldersB;
+    if (!openTree(a, fdA, devA, foldersA) || !openTree(b, fdB, devB, foldersB)) return false;
     std::map<std::string, TreeEntry> treeA, treeB;
-    if (!collectTree(fdA.get(), devA, "", treeA) || !collectTree(fdB.get(), devB, "", treeB)) return false;
+    if (!collectTree(fdA.get(), devA, "", treeA, foldersA) || !collectTree(fdB.get(), devB, "", treeB, foldersB))
+        return false;
+    // A folder seen on both sides (a bind mount, the same folder under two
+    // names) is one copy, not two: removing one side would empty the other.
+    for (const FolderId& id : foldersA) {
+        if (foldersB.count(id)) return false;
+    }
     auto linksOf = [](const std::map<std::string, TreeEntry>& tree) {
         std::map<std::string, std::string> links;
         for (const auto& [rel, entry] : tree) {

@@ -2,6 +2,7 @@
 // another file system, and checking that two folders hold the same entries.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,11 +13,20 @@ namespace kelvaro::engine {
 // (that gives EXDEV). The folder itself stays. 0, or the first error number.
 int removeFolderContents(int folderFd);
 
+// Removes the folder `path` with everything in it, reached from the root
+// without following any link, and only while it is still the folder with
+// `device` and `inode`. 0, or an error number: ELOOP or ENOTDIR when a folder
+// on the way is a link or no longer a folder, ESTALE when another folder
+// has taken its place.
+int removeFolderTree(std::string_view path, uint64_t device, uint64_t inode);
+
 // True when the folders `a` and `b` hold the same files (same relative paths,
 // same bytes, compared by the folder tree comparison) and the same symbolic
 // links (same targets); empty folders do not count. False when they differ, when either cannot be read completely,
 // or when `a` holds anything the comparison cannot vouch for: an entry that is
-// neither a file, a folder nor a link, or a folder on another device.
+// neither a file, a folder nor a link, or a folder on another device. Also
+// false when a folder appears on both sides (one copy seen through a bind
+// mount is not a surviving copy).
 bool foldersIdentical(const std::string& a, const std::string& b);
 
 }  // namespace kelvaro::engine

@@ -1,5 +1,7 @@
 #include "cleanup/removal.h"
 
+#include "cleanup/protection.h"
+
 #include "results/keep_rules.h"
 #include "results/valid_utf8.h"
 
@@ -30,17 +32,86 @@ void trashOneByOne(const RemovalItem& item, trash_callback callback, void* conte
         else recordDeleteFailure(tally, item.path, deleteErrorText(error));
         return;
     }
+    // The host's calls for earlier paths lie between this path's checks and
+    // its own call.
+    if (!folderIsReal(item.path)) {
+        recordDeleteFailure(tally, item.path, kReachedThroughLink);
+        return;
+    }
     char buffer[kTrashErrorBytes];
     buffer[0] = '\0';
     const char* paths[1] = {path.c_str()};
     if (callback(context, paths, 1, buffer, int64_t(sizeof buffer)) == 0) {
-        countRemoved(tally, item);
+        countMovedToTrash(tally, item);
     } else {
         recordDeleteFailure(tally, item.path, trashErrorText(buffer, sizeof buffer));
     }
 }
 
+void removePermanently(const RemovalItem& item, DeleteTally& tally) {
+    if (!fitsOneAtATime(item.path)) {
+        recordDeleteFailure(tally, item.path, "path is too long");
+        return;
+    }
+    // Relative to the folder reached without links, so that a folder above
+    // the target swapped for a link since the checks cannot redirect it.
+    UniqueFd parent;
+    std::string name;
+    if (const int error = openParentNoFollow(item.path, parent, name)) {
+        recordDeleteFailure(tally, item.path, parentErrorText(error));
+        return;
+    }
+    if (item.inode != 0) {
+        struct stat st {};
+        if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            recordDeleteFailure(tally, item.path, deleteErrorText(errno));
+            return;
+        }
+        if (uint64_t(st.st_dev) != item.device || uint64_t(st.st_ino) != item.inode) {
+            tally.skippedChanged = saturatingAdd(tally.skippedChanged, 1);
+            return;
+        }
+    }
+    if (::unlinkat(parent.get(), name.c_str(), 0) == 0) countRemoved(tally, item);
+    else recordDeleteFailure(tally, item.path, deleteErrorText(errno));
+}
+
 }  // namespace
+
+bool folderIsReal(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos || path == "/") return true;
+    return resolveRealPath(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
+}
+
+int openParentNoFollow(std::string_view path, UniqueFd& parent, std::string& name) {
+    if (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+    const size_t slash = path.rfind('/');
+    name = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    if (name.empty() || name == "." || name == "..") return EINVAL;
+    const bool absolute = path.front() == '/';
+    UniqueFd folder(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder) return errno;
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
+    while (!rest.empty()) {
+        const size_t end = rest.find('/');
+        const std::string_view part = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        if (part.empty()) continue;
+        if (part == "." || part == "..") return EINVAL;
+        const std::string component(part);
+        UniqueFd next(::openat(folder.get(), component.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next) return errno;
+        folder = std::move(next);
+    }
+    parent = std::move(folder);
+    return 0;
+}
+
+const char* parentErrorText(int error) {
+    if (error == ELOOP || error == ENOTDIR) return kReachedThroughLink;
+    return deleteErrorText(error);
+}
 
 void recordDeleteFailure(DeleteTally& tally, std::string_view path, std::string_view message) {
     tally.failedCount = saturatingAdd(tally.failedCount, 1);
@@ -61,19 +132,21 @@ void countRemoved(DeleteTally& tally, const RemovalItem& item) {
     }
 }
 
+void countMovedToTrash(DeleteTally& tally, const RemovalItem& item) {
+    // A host that answers success and leaves the path in place must not make
+    // it vanish from the results while it is still on disk.
+    struct stat st {};
+    const std::string path(item.path);
+    if (::fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        recordDeleteFailure(tally, item.path, "could not be moved to the Trash");
+    else countRemoved(tally, item);
+}
+
 void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, trash_callback callback, void* context,
                      DeleteTally& tally) {
     if (items.empty()) return;
     if (!toTrash) {
-        for (const auto& item : items) {
-            if (!fitsOneAtATime(item.path)) {
-                recordDeleteFailure(tally, item.path, "path is too long");
-                continue;
-            }
-            const std::string path(item.path);
-            if (::unlink(path.c_str()) == 0) countRemoved(tally, item);
-            else recordDeleteFailure(tally, item.path, deleteErrorText(errno));
-        }
+        for (const auto& item : items) removePermanently(item, tally);
         return;
     }
     if (items.size() >= 2) {
@@ -94,7 +167,7 @@ void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, trash_cal
             accepted = false;  // no copy: every item goes one at a time
         }
         if (accepted) {
-            for (const auto& item : items) countRemoved(tally, item);
+            for (const auto& item : items) countMovedToTrash(tally, item);
             return;
         }
     }

@@ -68,11 +68,18 @@ void flushQueue(std::vector<Queued>& queue, trash_callback callback, void* conte
         files.clear();
     };
     for (const Queued& entry : queue) {
+        // The host may have taken its time over the items before this one:
+        // the folders above it are checked again just before it goes.
+        if (entry.isFolder) flushFiles();
+        if (!resolveRealPath(parentOf(entry.path))) {
+            recordDeleteFailure(tally, entry.path, kReachedThroughLink);
+            tally.skippedChanged += 1;
+            continue;
+        }
         if (!entry.isFolder) {
             files.push_back({entry.path, entry.bytes});
             continue;
         }
-        flushFiles();
         const std::string path(entry.path);
         struct stat status {};
         if (::fstatat(AT_FDCWD, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {

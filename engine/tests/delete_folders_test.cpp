@@ -1,10 +1,13 @@
 // delete_folders: Trash through the host, permanent removal only while a
 // keeper is still identical, and every refusal.
+#include "cleanup/folder_removal.h"
 #include "delete_fixture.h"
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace kelvaro::engine;
 using namespace kelvaro::test;
 
 namespace {
@@ -147,4 +150,115 @@ TEST(DeleteFolders, TrashGoesThroughTheHost) {
                   .find(R"("cancelled":true)"),
               std::string::npos);
     EXPECT_TRUE(exists(t / "a"));
+}
+
+// A last component of ".." names the folder above, "." the folder itself: the
+// protection tests and the keeper checks look at the spelling, so such a path
+// must never reach the host or the removal.
+TEST(DeleteFolders, DotNamesAreRefusedInBothModes) {
+    const std::string linked = "is reached through a link (or a folder above it changed since the scan)";
+    {
+        FolderTree t;
+        ASSERT_EQ(set_home(t.r.get(), t.base.c_str()), 0);
+        t.dir.makeDir(".local/share/flatpak/app");
+        t.dir.makeDir(".local/share/other");
+        MoveTrash moving(t / "bin");
+        for (const std::string& path : {t / ".local/share/other/..", t / ".local/share/other/."}) {
+            EXPECT_EQ(text(delete_folders(t.r.get(), t.one(path, {}).c_str(), 1, &MoveTrash::callback, &moving)),
+                      failure(path, linked))
+                << path;
+        }
+        // A NUL byte ends the path the system sees ("…/other/..") while the
+        // checks see a longer name.
+        const std::string withNul = t / ".local/share/other/..\\u0000x";
+        const std::string nulReport =
+            text(delete_folders(t.r.get(), t.one(withNul, {}).c_str(), 1, &MoveTrash::callback, &moving));
+        EXPECT_NE(nulReport.find(R"("failed_count":1)"), std::string::npos) << nulReport;
+        EXPECT_NE(nulReport.find("not an absolute folder path"), std::string::npos) << nulReport;
+        EXPECT_TRUE(moving.calls.empty());
+        EXPECT_TRUE(exists(t / ".local/share/flatpak/app"));
+    }
+    {
+        FolderTree t;  // a/sub/.. is a itself, identical to b
+        const std::string path = t / "a/sub/..";
+        EXPECT_EQ(text(delete_folders(t.r.get(), t.one(path, {t / "b"}).c_str(), 0, nullptr, nullptr)),
+                  failure(path, linked));
+        EXPECT_TRUE(exists(t / "a/x.txt"));
+        EXPECT_TRUE(exists(t / "b/x.txt"));
+    }
+}
+
+// The permanent removal of a folder that passed its checks, when the disk
+// changes before it runs: a folder above it swapped for a link to the keeper's
+// side, or another folder moved into its place.
+TEST(DeleteFolders, RemovalOfACheckedFolderFollowsNoLinkAndNoReplacement) {
+    FolderTree t;
+    t.dir.writeFile("a/in/x.txt", "same x");
+    t.dir.writeFile("b/in/x.txt", "same x");
+    struct stat checked {};
+    ASSERT_EQ(::lstat((t / "a/in").c_str(), &checked), 0);
+
+    ASSERT_EQ(::rename((t / "a").c_str(), (t / "a-old").c_str()), 0);
+    ASSERT_EQ(::symlink((t / "b").c_str(), (t / "a").c_str()), 0);
+    const int linked = removeFolderTree(t / "a/in", checked.st_dev, checked.st_ino);
+    EXPECT_TRUE(linked == ELOOP || linked == ENOTDIR) << linked;
+    EXPECT_TRUE(exists(t / "b/in/x.txt"));
+    ASSERT_EQ(::unlink((t / "a").c_str()), 0);
+    ASSERT_EQ(::rename((t / "a-old").c_str(), (t / "a").c_str()), 0);
+
+    ASSERT_EQ(::rename((t / "a/in").c_str(), (t / "a/in-old").c_str()), 0);
+    ASSERT_EQ(::rename((t / "b/in").c_str(), (t / "a/in").c_str()), 0);
+    EXPECT_EQ(removeFolderTree(t / "a/in", checked.st_dev, checked.st_ino), ESTALE);
+    EXPECT_TRUE(exists(t / "a/in/x.txt"));
+    EXPECT_TRUE(exists(t / "a/in-old/x.txt"));
+
+    EXPECT_EQ(removeFolderTree(t / "a/in-old", checked.st_dev, checked.st_ino), 0);
+    EXPECT_FALSE(exists(t / "a/in-old"));
+}
+
+namespace {
+
+// A bind mount that is undone when the test ends, whatever happens.
+struct BindMount {
+    std::string target;
+    bool mounted = false;
+    BindMount(const std::string& source, const std::string& at) : target(at) {
+        mounted = ::mount(source.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    }
+    ~BindMount() {
+        if (mounted) ::umount2(target.c_str(), MNT_DETACH);
+    }
+};
+
+}  // namespace
+
+// One folder seen under two names is a single copy: it never confirms itself.
+TEST(DeleteFolders, AKeeperThatIsTheSameFolderThroughABindMountConfirmsNothing) {
+    struct Case {
+        const char* name;
+        std::string source, mountPoint, keeper;  // relative to the tree
+    } cases[] = {
+        {"the whole keeper", "b", "c", "c"},
+        {"a folder inside the keeper", "b/sub", "c/sub", "c"},
+    };
+    for (const auto& c : cases) {
+        FolderTree t;
+        t.dir.writeFile("c/x.txt", "same x");
+        t.dir.makeDir(c.mountPoint);
+        BindMount bind(t / c.source, t / c.mountPoint);
+        if (!bind.mounted) GTEST_SKIP() << "bind mounts need the right to mount (errno " << errno << ")";
+        EXPECT_EQ(text(delete_folders(t.r.get(), t.one(t / "b", {t / c.keeper}).c_str(), 0, nullptr, nullptr)),
+                  failure(t / "b", kNotIdentical, 1))
+            << c.name;
+        EXPECT_TRUE(exists(t / "b/sub/.hidden")) << c.name;
+        EXPECT_TRUE(exists(t / "b/x.txt")) << c.name;
+    }
+}
+
+TEST(DeleteFolders, AHostThatReportsSuccessWithoutMovingGetsAFailure) {
+    FolderTree t;
+    auto lying = [](void*, const char* const*, int64_t, char*, int64_t) -> int32_t { return 0; };
+    EXPECT_EQ(text(delete_folders(t.r.get(), t.one(t / "b", {}).c_str(), 1, lying, nullptr)),
+              failure(t / "b", "could not be moved to the Trash"));
+    EXPECT_EQ(text(removed_status(t.r.get())), R"({"count":0,"needs_rescan":false})");
 }

@@ -87,3 +87,124 @@ TEST(Removal, ReportWritesAMessageCutInsideACharacterAsBytes) {
     writeDeleteReport(w, tally);
     EXPECT_EQ(out, R"({"deleted":2,"freed_bytes":2097152,"skipped_changed":0,"failed_count":1,"failed":[["/p\"q",[99,97,102,195]]],"cancelled":false,"needs_rescan":false})");
 }
+
+// Between the check of a target and its removal, the folder above it is
+// swapped for a link to the folder that holds the kept copy under the same
+// name. Removing by path would follow that link and take the kept copy.
+TEST(Removal, PermanentRouteNeverFollowsAFolderSwappedForALink) {
+    TempDir dir;
+    const std::string base = canonicalOf(dir.path());
+    const std::string target = dir.writeFile("a/deep/f", "same");
+    const std::string keeper = dir.writeFile("b/deep/f", "same");
+    struct Swap {
+        const char* name;
+        std::string swapped;  // the folder that becomes a link
+        std::string linkTo;
+    } swaps[] = {
+        {"the parent", base + "/a/deep", base + "/b/deep"},
+        {"a folder higher up", base + "/a", base + "/b"},
+    };
+    for (const auto& s : swaps) {
+        ASSERT_EQ(::rename(s.swapped.c_str(), (s.swapped + "-old").c_str()), 0) << s.name;
+        ASSERT_EQ(::symlink(s.linkTo.c_str(), s.swapped.c_str()), 0) << s.name;
+        DeleteTally tally;
+        const std::vector<RemovalItem> items = {{target, 4}};
+        removeItemPaths(items, false, nullptr, nullptr, tally);
+        EXPECT_TRUE(exists(keeper)) << s.name;
+        EXPECT_EQ(tally.deleted, 0u) << s.name;
+        ASSERT_EQ(tally.failed.size(), 1u) << s.name;
+        EXPECT_EQ(tally.failed[0].message, "is reached through a link (or a folder above it changed since the scan)")
+            << s.name;
+        EXPECT_TRUE(tally.removedPaths.empty()) << s.name;
+        ASSERT_EQ(::unlink(s.swapped.c_str()), 0);
+        ASSERT_EQ(::rename((s.swapped + "-old").c_str(), s.swapped.c_str()), 0);
+    }
+    // With the folders back in place, the same item goes.
+    DeleteTally tally;
+    const std::vector<RemovalItem> items = {{target, 4}};
+    removeItemPaths(items, false, nullptr, nullptr, tally);
+    EXPECT_EQ(tally.deleted, 1u);
+    EXPECT_FALSE(exists(target));
+    EXPECT_TRUE(exists(keeper));
+}
+
+// The file verified is the one removed: a file put in its place after the
+// check (another copy moved over it) stays and counts as changed.
+TEST(Removal, PermanentRouteRemovesOnlyTheFileThatWasChecked) {
+    TempDir dir;
+    const std::string target = dir.writeFile("a/f", "same");
+    const std::string other = dir.writeFile("b/f", "same");
+    struct stat checked {};
+    ASSERT_EQ(::lstat(target.c_str(), &checked), 0);
+    ASSERT_EQ(::rename(other.c_str(), target.c_str()), 0);
+    DeleteTally tally;
+    const std::vector<RemovalItem> items = {{target, 4, checked.st_dev, checked.st_ino}};
+    removeItemPaths(items, false, nullptr, nullptr, tally);
+    EXPECT_TRUE(exists(target));
+    EXPECT_EQ(tally.deleted, 0u);
+    EXPECT_EQ(tally.skippedChanged, 1u);
+    EXPECT_EQ(tally.failedCount, 0u);
+}
+
+// A host that answers success but leaves the paths where they were: nothing
+// may count as removed (it would vanish from the results while still on disk).
+TEST(Removal, AHostThatReportsSuccessWithoutMovingGetsFailures) {
+    struct LyingTrash {
+        int calls = 0;
+        static int32_t callback(void* context, const char* const*, int64_t, char*, int64_t) {
+            ++static_cast<LyingTrash*>(context)->calls;
+            return 0;
+        }
+    };
+    TempDir dir;
+    const std::string a = dir.writeFile("a", "1");
+    const std::string b = dir.writeFile("b", "22");
+    for (const std::vector<RemovalItem>& items :
+         {std::vector<RemovalItem>{{a, 1}, {b, 2}}, std::vector<RemovalItem>{{a, 1}}}) {
+        LyingTrash lying;
+        DeleteTally tally;
+        removeItemPaths(items, true, &LyingTrash::callback, &lying, tally);
+        EXPECT_EQ(lying.calls, 1);
+        EXPECT_EQ(tally.deleted, 0u);
+        EXPECT_EQ(tally.freedBytes, 0u);
+        EXPECT_TRUE(tally.removedPaths.empty());
+        EXPECT_EQ(tally.failedCount, items.size());
+        for (const auto& sample : tally.failed) EXPECT_EQ(sample.message, "could not be moved to the Trash");
+    }
+}
+
+// After a refused batch every path gets its own call; the host's earlier calls
+// lie between a path's checks and its own call, so its folders are checked
+// for links again just before it goes.
+TEST(Removal, OneAtATimeRouteChecksEachPathsFoldersJustBeforeItsCall) {
+    TempDir dir;
+    const std::string base = canonicalOf(dir.path());
+    const std::string first = dir.writeFile("x/f1", "1");
+    const std::string second = dir.writeFile("y/f2", "2");
+    const std::string lookAlike = dir.writeFile("z/f2", "2");
+    dir.makeDir("bin");
+    struct SwappingHost {
+        std::string base;
+        MoveTrash moving;
+        int calls = 0;
+        static int32_t callback(void* context, const char* const* paths, int64_t count, char* error, int64_t capacity) {
+            auto* self = static_cast<SwappingHost*>(context);
+            if (++self->calls == 1) return -1;  // the batch
+            const int32_t result = MoveTrash::callback(&self->moving, paths, count, error, capacity);
+            const std::string y = self->base + "/y";
+            if (::rename(y.c_str(), (y + "-old").c_str()) != 0 ||
+                ::symlink((self->base + "/z").c_str(), y.c_str()) != 0)
+                return -1;
+            return result;
+        }
+    } host{base, MoveTrash(base + "/bin"), 0};
+    const std::vector<RemovalItem> items = {{first, 1}, {second, 1}};
+    DeleteTally tally;
+    removeItemPaths(items, true, &SwappingHost::callback, &host, tally);
+    EXPECT_EQ(host.calls, 2);
+    EXPECT_TRUE(exists(lookAlike));
+    EXPECT_EQ(tally.deleted, 1u);
+    ASSERT_EQ(tally.failed.size(), 1u);
+    EXPECT_EQ(tally.failed[0].path, second);
+    EXPECT_EQ(tally.failed[0].message, kReachedThroughLink);
+}

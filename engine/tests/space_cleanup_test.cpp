@@ -195,6 +195,48 @@ TEST(SpaceTrash, MovesCheckedItemsAndLeavesThemOutOfEveryAnswer) {
     EXPECT_TRUE(items["stale_large_files"].empty());
 }
 
+// A Trash whose first call also swaps a folder for a link to a look-alike
+// elsewhere: the items still waiting are checked again before they go.
+struct SwappingTrash {
+    std::string swapped, lookAlike;
+    std::vector<std::string> moved;
+    static int32_t callback(void* context, const char* const* paths, int64_t count, char* error, int64_t capacity) {
+        auto* self = static_cast<SwappingTrash*>(context);
+        if (self->moved.empty()) {
+            if (::rename(self->swapped.c_str(), (self->swapped + "-old").c_str()) != 0 ||
+                ::symlink(self->lookAlike.c_str(), self->swapped.c_str()) != 0)
+                return -1;
+        }
+        return trashInto(&self->moved, paths, count, error, capacity);
+    }
+};
+
+TEST(SpaceTrash, AFolderAboveAWaitingItemSwappedForALinkStopsIt) {
+    CleanupTree tree;
+    tree.dir.writeFile("elsewhere/rust/target/debug/app", std::string(3000, 'a'));
+    tree.dir.writeFile("elsewhere/rust/Cargo.toml", "[package]");
+    const uint64_t zip = tree.idOf("old/archive.zip", "file");
+    const uint64_t target = tree.idOf("rust/target", "dir");
+    const uint64_t cargo = tree.idOf("rust/Cargo.toml", "file");
+    SwappingTrash trash{tree.root + "/rust", tree.dir / "elsewhere/rust", {}};
+    // The file goes first; the folder and the file after it wait in the queue.
+    json request = {{"items",
+                     {{{"kind", "file"}, {"id", zip}}, {{"kind", "dir"}, {"id", target}},
+                      {{"kind", "file"}, {"id", cargo}}}}};
+    const char* report = space_trash_items(tree.results, request.dump().c_str(), &SwappingTrash::callback, &trash);
+    ASSERT_NE(report, nullptr) << tree.error();
+    json r = json::parse(report);
+    EXPECT_EQ(trash.moved, (std::vector<std::string>{tree.root + "/old/archive.zip"}));
+    EXPECT_EQ(r["deleted"], 1);
+    EXPECT_EQ(r["skipped_changed"], 2);
+    const std::string linked = "is reached through a link (or a folder above it changed since the scan)";
+    EXPECT_EQ(r["failed"], json::array({json::array({tree.root + "/rust/target", linked}),
+                                        json::array({tree.root + "/rust/Cargo.toml", linked})}));
+    struct stat st {};
+    EXPECT_EQ(::lstat((tree.dir / "elsewhere/rust/target/debug/app").c_str(), &st), 0);
+    EXPECT_EQ(::lstat((tree.dir / "elsewhere/rust/Cargo.toml").c_str(), &st), 0);
+}
+
 TEST(SpaceTrash, RequestLimitsAndASecondJob) {
     CleanupTree tree;
     std::string many = R"({"items":[)";
