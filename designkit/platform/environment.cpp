@@ -18,6 +18,11 @@ QHash<QString, QVariant>& registeredDefaults() {
     return defaults;
 }
 
+QHash<QString, std::function<QVariant()>>& defaultProviders() {
+    static QHash<QString, std::function<QVariant()>> providers;
+    return providers;
+}
+
 // The environment whose constructor is running: QML records an attached
 // object only after its constructor returns, and the readers told about it
 // from there must already find it.
@@ -72,6 +77,10 @@ void Environment::registerDefault(const QString& key, const QVariant& value) {
     registeredDefaults().insert(key, value);
 }
 
+void Environment::registerDefaultProvider(const QString& key, std::function<QVariant()> provider) {
+    defaultProviders().insert(key, std::move(provider));
+}
+
 QObject* Environment::parentOf(QObject* o) {
     if (auto* item = qobject_cast<QQuickItem*>(o)) {
         if (QQuickItem* p = item->parentItem()) return p;
@@ -119,7 +128,9 @@ QVariantMap Environment::computeValues() const {
 
 QVariant Environment::value(const QString& key) const {
     if (auto it = m_values.find(key); it != m_values.end()) return it.value();
-    return registeredDefaults().value(key);
+    if (auto it = registeredDefaults().find(key); it != registeredDefaults().end()) return it.value();
+    if (auto it = defaultProviders().find(key); it != defaultProviders().end()) return it.value()();
+    return {};
 }
 
 void Environment::setOverrides(const QVariantMap& overrides) {

@@ -9,6 +9,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace orvia {
 
 // Attached to any item (or window) as `Environment`. Writing a value on an
@@ -74,6 +76,10 @@ public:
     // The default of a key nobody wrote. colorScheme and colorSchemeContrast
     // have built-in defaults from Appearance and cannot be replaced.
     static void registerDefault(const QString& key, const QVariant& value);
+    // A default made on first read, for owners that should not be built
+    // before anything asks for them (the shared theme). Read only while no
+    // default is registered for the key.
+    static void registerDefaultProvider(const QString& key, std::function<QVariant()> provider);
 
     QVariantMap overrides() const { return m_overrides; }
     void setOverrides(const QVariantMap& overrides);

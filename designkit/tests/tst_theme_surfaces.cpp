@@ -61,6 +61,12 @@ private slots:
         UserDefaults::standard().setStorageFile(m_dir.filePath(QStringLiteral("settings.json")));
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));  // not a default before Qt 6.5
+        // QML that reads the theme before any C++ asked for it still finds
+        // the shared theme (nothing has made it yet in this process).
+        auto early = make("Item { property var fromEnvironment: Environment.theme }");
+        QVERIFY(early);
+        QVERIFY(early->property("fromEnvironment").value<QObject*>());
+        QCOMPARE(early->property("fromEnvironment").value<QObject*>(), &AppTheme::shared());
     }
 
     void init()

@@ -46,6 +46,18 @@ AppTheme& AppTheme::shared()
     return *instance;
 }
 
+namespace {
+
+// QML may read Environment.theme before any C++ asked for the shared theme.
+const bool themeDefaultProvided = [] {
+    Environment::registerDefaultProvider(QStringLiteral("theme"), [] {
+        return QVariant::fromValue<QObject*>(&AppTheme::shared());
+    });
+    return true;
+}();
+
+}  // namespace
+
 AppTheme& AppTheme::of(QObject* item)
 {
     // The item's own environment resolves through the item tree (parent
