@@ -43,37 +43,44 @@ void foldRepeats(WalkState& state) {
         if (a.inode != b.inode) return a.inode < b.inode;
         return a.index < b.index;
     });
-    // keptOf[i]: index of the record kept for record i's file.
-    std::vector<size_t> keptOf(files.size());
-    bool anyRepeat = false;
+    // Only the repeats are listed: (record, index of the record kept for its file).
+    struct Repeat {
+        size_t index;
+        size_t kept;
+    };
+    std::vector<Repeat> repeats;
     for (size_t begin = 0; begin < keys.size();) {
         size_t end = begin + 1;
         while (end < keys.size() && keys[end].device == keys[begin].device && keys[end].inode == keys[begin].inode)
             ++end;
-        size_t kept = keys[begin].index;
-        for (size_t k = begin + 1; k < end; ++k)
-            if (pathLess(files[keys[k].index].path, files[kept].path)) kept = keys[k].index;
-        for (size_t k = begin; k < end; ++k) keptOf[keys[k].index] = kept;
-        anyRepeat |= end - begin > 1;
+        if (end - begin > 1) {
+            size_t kept = keys[begin].index;
+            for (size_t k = begin + 1; k < end; ++k)
+                if (pathLess(files[keys[k].index].path, files[kept].path)) kept = keys[k].index;
+            for (size_t k = begin; k < end; ++k)
+                if (keys[k].index != kept) repeats.push_back({keys[k].index, kept});
+        }
         begin = end;
     }
-    if (!anyRepeat) return;
+    std::vector<Key>().swap(keys);
+    if (repeats.empty()) return;
+    std::sort(repeats.begin(), repeats.end(), [](const Repeat& a, const Repeat& b) { return a.index < b.index; });
+    state.repeatLinks += repeats.size();
 
     if (state.folderTree) {
-        for (size_t i = 0; i < files.size(); ++i) {
-            if (keptOf[i] == i) continue;
-            files[i].isRepeat = true;
-            files[i].repeatOf = keptOf[i];
-            ++state.repeatLinks;
-            WalkFile& kept = files[keptOf[i]];
+        for (const Repeat& r : repeats) {
+            files[r.index].isRepeat = true;
+            files[r.index].repeatOf = r.kept;
+            WalkFile& kept = files[r.kept];
             if (kept.linkCount < 2) kept.linkCount = 2;
         }
         return;
     }
     size_t out = 0;
+    size_t next = 0;  // the next repeat to drop
     for (size_t i = 0; i < files.size(); ++i) {
-        if (keptOf[i] != i) {
-            ++state.repeatLinks;
+        if (next < repeats.size() && repeats[next].index == i) {
+            ++next;
             continue;
         }
         if (out != i) files[out] = files[i];

@@ -140,7 +140,7 @@ EngineError mergeWorker(WalkState& state, WalkWorker& worker) {
         state.errors += worker.errors;
         state.excluded += worker.excluded;
         reserveGrowing(state.files, state.files.size() + worker.files.size());
-        for (const FoundFile& found : worker.files) {
+        worker.files.drain([&](const FoundFile& found) {
             WalkFile& file = state.files.emplace_back();
             file.path = found.path;
             file.size = found.size;
@@ -149,7 +149,7 @@ EngineError mergeWorker(WalkState& state, WalkWorker& worker) {
             file.mtime = found.mtime;
             file.allocated = found.allocated;
             file.linkCount = found.linkCount;
-        }
+        });
         appendMoved(state.folders, worker.folders);
         appendMoved(state.links, worker.links);
         appendMoved(state.incompleteNotes, worker.notes);
@@ -157,7 +157,7 @@ EngineError mergeWorker(WalkState& state, WalkWorker& worker) {
     } catch (const std::bad_alloc&) {
         result = EngineError::OutOfMemory;
     }
-    std::vector<FoundFile>().swap(worker.files);
+    worker.files.clear();
     std::vector<WalkFolder>().swap(worker.folders);
     std::vector<WalkLink>().swap(worker.links);
     std::vector<IncompleteNote>().swap(worker.notes);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/thread.h"
+#include "walk/found_files.h"
 #include "walk/walker.h"
 
 #include <atomic>
@@ -28,23 +29,11 @@ inline constexpr unsigned kWaitPollMicros = 10'000;
 // abandon a worker stuck in the open; the thread sets 3 when its loop ended.
 enum OpenState : uint8_t { kWorking = 0, kInOpen = 1, kAbandoned = 2, kFinished = 3 };
 
-// A worker's compact file record; it becomes a WalkFile when the worker is
-// merged (a third of the size, so a worker's list grows cheaply).
-struct FoundFile {
-    std::string_view path;
-    uint64_t size = 0;
-    uint64_t inode = 0;
-    uint64_t device = 0;
-    int64_t mtime = 0;
-    uint64_t allocated = 0;
-    uint32_t linkCount = 0;
-};
-
 struct WalkWorker {
     WorkerPool* pool = nullptr;  // none for the root context of walkTrees
     uint32_t index = 0;          // also the progress path slot
     PathStorage storage;
-    std::vector<FoundFile> files;
+    FoundFileList files;
     std::vector<WalkFolder> folders;
     std::vector<WalkLink> links;
     std::vector<IncompleteNote> notes;
