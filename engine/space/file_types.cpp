@@ -98,8 +98,18 @@ uint8_t fileTypeForName(std::string_view name) {
     char folded[12];
     for (size_t i = 0; i < extension.size(); ++i) folded[i] = foldAscii(extension[i]);
     const size_t length = extension.size();
-    for (uint16_t i = kExtensionStart[length]; i < kExtensionStart[length + 1]; ++i) {
-        if (std::memcmp(kExtensions[i].extension, folded, length) == 0) return kExtensions[i].type;
+    // Entries of one length are in byte order: a binary search.
+    uint16_t low = kExtensionStart[length];
+    uint16_t high = kExtensionStart[length + 1];
+    while (low < high) {
+        const uint16_t middle = static_cast<uint16_t>(low + (high - low) / 2);
+        const int order = std::memcmp(kExtensions[middle].extension, folded, length);
+        if (order == 0) return kExtensions[middle].type;
+        if (order < 0) {
+            low = static_cast<uint16_t>(middle + 1);
+        } else {
+            high = middle;
+        }
     }
     return Other;
 }

@@ -7,6 +7,7 @@
 #include "space/volume.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace kelvaro::engine::space {
@@ -68,7 +69,16 @@ std::optional<std::string_view> parentPathOf(std::string_view path) {
 
 bool folderPathLess(std::string_view a, std::string_view b) {
     const size_t common = std::min(a.size(), b.size());
-    for (size_t i = 0; i < common; ++i) {
+    // Sibling paths share a long head: skip it eight bytes at a time.
+    size_t i = 0;
+    for (; i + 8 <= common; i += 8) {
+        uint64_t x;
+        uint64_t y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) break;
+    }
+    for (; i < common; ++i) {
         const unsigned char x = static_cast<unsigned char>(a[i]);
         const unsigned char y = static_cast<unsigned char>(b[i]);
         if (x == y) continue;
