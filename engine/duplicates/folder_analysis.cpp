@@ -71,11 +71,19 @@ void putU64(ContentHasher& hasher, uint64_t value) {
 
 using ContentKey = std::array<uint8_t, 33>;
 
+// Keys are digests (or hold one): eight bytes at a time is spread enough.
 struct BytesHash {
     template <size_t N>
     size_t operator()(const std::array<uint8_t, N>& bytes) const noexcept {
         uint64_t h = 0xcbf29ce484222325ull;
-        for (uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ull;
+        size_t i = 0;
+        for (; i + 8 <= N; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes.data() + i, 8);
+            h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 29;
+        }
+        for (; i < N; ++i) h = (h ^ bytes[i]) * 0x100000001b3ull;
         return static_cast<size_t>(h ^ (h >> 32));
     }
 };

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <new>
 #include <unordered_map>
+#include <utility>
 
 namespace kelvaro::engine {
 
@@ -238,14 +239,23 @@ public:
 
     // The full digests by record for the folder analysis: the candidates'
     // and, for every empty file, the digest of empty input.
+    // They are stored in record order, the order in which the analysis reads them.
     void recordDigests(RecordDigests& out, const Digest& emptyDigest) const {
+        std::vector<std::pair<uint64_t, uint64_t>> hashed;  // (record, candidate)
+        for (size_t k = 0; k < m_order.size(); ++k) {
+            if (m_full[k].present) hashed.emplace_back(m_order[k], k);
+        }
+        std::sort(hashed.begin(), hashed.end());
         out.reset(m_files.size());
+        auto next = hashed.begin();
         for (size_t i = 0; i < m_files.size(); ++i) {
+            if (next != hashed.end() && next->first == i) {
+                out.set(i, m_full[next->second].bytes);
+                ++next;
+                continue;
+            }
             const WalkFile& f = m_files[i];
             if (f.size == 0 && !f.isRepeat && !f.dataless) out.set(i, emptyDigest);
-        }
-        for (size_t k = 0; k < m_order.size(); ++k) {
-            if (m_full[k].present) out.set(m_order[k], m_full[k].bytes);
         }
     }
 
