@@ -61,8 +61,11 @@ namespace detail {
 
 std::optional<std::string_view> parentPathOf(std::string_view path) {
     if (path.empty() || path == "/") return std::nullopt;
-    size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return std::nullopt;
+    // Once per file: the C library's search is several times faster than a
+    // byte loop.
+    const void* found = ::memrchr(path.data(), '/', path.size());
+    if (found == nullptr) return std::nullopt;
+    const size_t slash = static_cast<size_t>(static_cast<const char*>(found) - path.data());
     if (slash == 0) return path.substr(0, 1);
     return path.substr(0, slash);
 }
