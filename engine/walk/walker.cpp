@@ -67,6 +67,7 @@ void workerThreadMain(WalkWorker& worker) {
     runWorker(worker);
     uint8_t expected = kWorking;
     worker.openState.compare_exchange_strong(expected, kFinished, std::memory_order_acq_rel);
+    worker.pool->finished.ring();
 }
 
 // Polls the started workers every 10 ms until each has finished or been
@@ -99,7 +100,7 @@ bool waitForWorkers(WalkState& state, WorkerPool& pool, size_t started) {
                 }
             }
         }
-        ::usleep(kWaitPollMicros);
+        pool.finished.wait(kWaitPollMicros);
     }
     bool detached = false;
     for (size_t i = 0; i < started; ++i) {
