@@ -71,11 +71,19 @@ void putU64(ContentHasher& hasher, uint64_t value) {
 
 using ContentKey = std::array<uint8_t, 33>;
 
+// Keys are digests (or hold one): eight bytes at a time is spread enough.
 struct BytesHash {
     template <size_t N>
     size_t operator()(const std::array<uint8_t, N>& bytes) const noexcept {
         uint64_t h = 0xcbf29ce484222325ull;
-        for (uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ull;
+        size_t i = 0;
+        for (; i + 8 <= N; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes.data() + i, 8);
+            h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 29;
+        }
+        for (; i < N; ++i) h = (h ^ bytes[i]) * 0x100000001b3ull;
         return static_cast<size_t>(h ^ (h >> 32));
     }
 };
@@ -172,9 +180,9 @@ struct Candidate {
 
 class Analyzer {
 public:
-    Analyzer(std::span<const WalkFile> files, std::span<const WalkFolder> folders,
+    Analyzer(std::span<const WalkFile> files, const RecordDigests& digests, std::span<const WalkFolder> folders,
              std::span<const WalkLink> links, bool useSha256, const FolderAnalysisLimits& limits)
-        : m_files(files), m_folders(folders), m_links(links), m_limits(limits),
+        : m_files(files), m_digests(digests), m_folders(folders), m_links(links), m_limits(limits),
           m_hasher(useSha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3) {}
 
     void run(FolderAnalysis& out) {
@@ -280,11 +288,12 @@ private:
     }
 
     ContentKey contentKey(uint32_t file) const {
-        const WalkFile& f = m_files[contentRecord(file)];
+        const uint32_t record = contentRecord(file);
+        const WalkFile& f = m_files[record];
         ContentKey key{};
-        if (f.fullDigest.present) {
+        if (const Digest* digest = m_digests.find(record)) {
             key[0] = 'H';
-            std::memcpy(key.data() + 1, f.fullDigest.bytes.data(), 32);
+            std::memcpy(key.data() + 1, digest->data(), 32);
         } else {
             key[0] = 'U';
             for (int i = 0; i < 8; ++i) {
@@ -368,7 +377,7 @@ private:
         std::unordered_map<ContentKey, uint32_t, BytesHash> ids;
         for (uint32_t i = 0; i < m_files.size(); ++i) {
             const WalkFile& f = m_files[i];
-            if (!f.fullDigest.present && !f.isRepeat && !isRepeatTarget[i]) continue;
+            if (m_digests.find(i) == nullptr && !f.isRepeat && !isRepeatTarget[i]) continue;
             const auto [it, added] = ids.emplace(contentKey(i), static_cast<uint32_t>(ids.size()));
             m_contentId[i] = it->second;
         }
@@ -623,6 +632,7 @@ private:
     }
 
     std::span<const WalkFile> m_files;
+    const RecordDigests& m_digests;
     std::span<const WalkFolder> m_folders;
     std::span<const WalkLink> m_links;
     const FolderAnalysisLimits& m_limits;
@@ -642,14 +652,14 @@ private:
 
 }  // namespace
 
-EngineError analyzeFolders(FolderAnalysis& out, std::span<const WalkFile> files,
+EngineError analyzeFolders(FolderAnalysis& out, std::span<const WalkFile> files, const RecordDigests& digests,
                            std::span<const WalkFolder> folders, std::span<const WalkLink> links,
                            bool useSha256, const FolderAnalysisLimits& limits) {
     out = FolderAnalysis{};
     if (files.size() > kMaxRecords || folders.size() > kMaxRecords || links.size() > kMaxRecords)
         return EngineError::TooManyEntries;
     try {
-        Analyzer analyzer(files, folders, links, useSha256, limits);
+        Analyzer analyzer(files, digests, folders, links, useSha256, limits);
         analyzer.run(out);
         return EngineError::None;
     } catch (const std::bad_alloc&) {

@@ -5,12 +5,38 @@
 
 #include "api/error.h"
 #include "duplicates/folder_records.h"
+#include "hash/digest.h"
 #include "walk/walker.h"
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace kelvaro::engine {
+
+// The full digests of a walk's records, by record index: a four-byte slot per
+// record and a digest per record that has one.
+class RecordDigests {
+public:
+    // `records` records, none with a digest. Throws std::bad_alloc.
+    void reset(size_t records) {
+        m_slot.assign(records, kNoDigest);
+        m_digests.clear();
+    }
+    void set(size_t record, const Digest& digest) {
+        m_slot[record] = static_cast<uint32_t>(m_digests.size());
+        m_digests.push_back(digest);
+    }
+    const Digest* find(size_t record) const {
+        const uint32_t slot = record < m_slot.size() ? m_slot[record] : kNoDigest;
+        return slot == kNoDigest ? nullptr : &m_digests[slot];
+    }
+
+private:
+    static constexpr uint32_t kNoDigest = 0xFFFFFFFFu;
+    std::vector<uint32_t> m_slot;
+    std::vector<Digest> m_digests;
+};
 
 struct FolderAnalysisLimits {
     double minOverlapRatio = 0.5;      // share of a folder's files that must be shared
@@ -22,12 +48,12 @@ struct FolderAnalysisLimits {
     uint64_t maxCandidatePairs = 2000000;  // distinct folder pairs that may be counted
 };
 
-// Analyses the walk's folders. `files` carry the pipeline's full digests;
-// repeats (hard links) resolve to their kept record. Runs single-threaded,
+// Analyses the walk's folders. `digests` holds the pipeline's full digests of
+// `files`; repeats (hard links) resolve to their kept record. Runs single-threaded,
 // reads its inputs without changing them and copies every path it reports.
 // Errors: TooManyEntries when a list holds more than 4,294,967,294 records,
 // OutOfMemory; `out` is then empty.
-EngineError analyzeFolders(FolderAnalysis& out, std::span<const WalkFile> files,
+EngineError analyzeFolders(FolderAnalysis& out, std::span<const WalkFile> files, const RecordDigests& digests,
                            std::span<const WalkFolder> folders, std::span<const WalkLink> links,
                            bool useSha256, const FolderAnalysisLimits& limits);
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <new>
 #include <unordered_map>
+#include <utility>
 
 namespace kelvaro::engine {
 
@@ -39,70 +40,119 @@ DuplicateScan::StageEnd stageEnd(const ProgressBlock* progress) {
             progress->bytesDone.load(std::memory_order_acquire), progress->bytesTotal.load(std::memory_order_acquire)};
 }
 
-// A run of records of one size: [begin, end) of the pipeline's ordered list.
+// A run of candidates of one size: [begin, end) of the pipeline's ordered list.
 struct Range {
     size_t begin = 0;
     size_t end = 0;
     size_t size() const { return end - begin; }
 };
 
-// The pipeline's working state between its stages.
+// What the hashing stages see: candidates by their position in the ordered
+// list, with the digests kept for the candidates only.
+class CandidateRecords final : public HashRecords {
+public:
+    CandidateRecords(std::span<const WalkFile> files, const std::vector<uint64_t>& order,
+                     std::vector<OptionalDigest>& quick, const size_t& quickFirst, std::vector<OptionalDigest>& full)
+        : m_files(files), m_order(order), m_quick(quick), m_quickFirst(quickFirst), m_full(full) {}
+    std::string_view path(uint64_t k) const override { return m_files[m_order[k]].path; }
+    uint64_t size(uint64_t k) const override { return m_files[m_order[k]].size; }
+    uint64_t allocated(uint64_t k) const override { return m_files[m_order[k]].allocated; }
+    OptionalDigest& quickDigest(uint64_t k) override { return m_quick[k - m_quickFirst]; }
+    OptionalDigest& fullDigest(uint64_t k) override { return m_full[k]; }
+
+private:
+    std::span<const WalkFile> m_files;
+    const std::vector<uint64_t>& m_order;
+    std::vector<OptionalDigest>& m_quick;
+    const size_t& m_quickFirst;
+    std::vector<OptionalDigest>& m_full;
+};
+
+// The pipeline's working state between its stages. Candidates (records in a
+// size group of two or more) are addressed by their position in `m_order`;
+// their full digests live in `m_full`, one slot per candidate, and their quick
+// digests in `m_quick`, one slot per candidate from `m_quickFirst` on: sizes
+// ascend along the list, so the candidates large enough for a quick digest
+// are its tail.
 class Pipeline {
 public:
-    Pipeline(DuplicateScan& scan) : m_scan(scan), m_files(scan.files), m_records(std::span<WalkFile>(scan.files)) {}
+    Pipeline(DuplicateScan& scan)
+        : m_scan(scan), m_files(scan.files), m_records(scan.files, m_order, m_quick, m_quickFirst, m_full) {}
 
     // Steps 8 to 13: size groups, singles counted, clones found.
-    void groupBySize(const Digest& emptyDigest) {
+    void groupBySize() {
         ScanTotals& t = m_scan.totals;
-        m_order.reserve(m_files.size());
+        // Sorting (size, index) pairs lays every size group out contiguously,
+        // in index order, and keeps the sort in the processor cache.
+        struct SizeKey {
+            uint64_t size;
+            uint64_t index;
+        };
+        std::vector<SizeKey> keys;
+        keys.reserve(m_files.size());
         for (size_t i = 0; i < m_files.size(); ++i) {
-            WalkFile& f = m_files[i];
+            const WalkFile& f = m_files[i];
             if (f.isRepeat) continue;
             if (f.dataless) {
                 ++t.datalessSkipped;
                 t.datalessBytes = saturatingAdd64(t.datalessBytes, f.size);
             } else if (f.size == 0) {
                 ++t.emptyFiles;
-                if (m_scan.analyzeDirs) f.fullDigest.set(emptyDigest);
             } else {
-                m_order.push_back(i);
+                keys.push_back({f.size, i});
             }
         }
-        // Sorting by (size, index) lays every size group out contiguously, in
-        // index order, without a map entry per file.
-        std::sort(m_order.begin(), m_order.end(), [&](uint64_t a, uint64_t b) {
-            return m_files[a].size != m_files[b].size ? m_files[a].size < m_files[b].size : a < b;
+        std::sort(keys.begin(), keys.end(), [](const SizeKey& a, const SizeKey& b) {
+            return a.size != b.size ? a.size < b.size : a.index < b.index;
         });
-        for (size_t begin = 0; begin < m_order.size();) {
+        size_t candidates = 0;
+        for (size_t begin = 0; begin < keys.size();) {
             size_t end = begin + 1;
-            while (end < m_order.size() && m_files[m_order[end]].size == m_files[m_order[begin]].size) ++end;
+            while (end < keys.size() && keys[end].size == keys[begin].size) ++end;
             if (end - begin == 1) {
                 ++t.uniqueSizeFiles;
             } else {
-                m_groups.push_back({begin, end});
-                t.candidateFiles += end - begin;
-                markClones({begin, end});
+                candidates += end - begin;
             }
             begin = end;
         }
+        m_order.reserve(candidates);
+        for (size_t begin = 0; begin < keys.size();) {
+            size_t end = begin + 1;
+            while (end < keys.size() && keys[end].size == keys[begin].size) ++end;
+            if (end - begin >= 2) {
+                const Range group{m_order.size(), m_order.size() + (end - begin)};
+                for (size_t k = begin; k < end; ++k) m_order.push_back(keys[k].index);
+                m_groups.push_back(group);
+                t.candidateFiles += group.size();
+            }
+            begin = end;
+        }
+        std::vector<SizeKey>().swap(keys);
+        const uint64_t threshold = quickThreshold();
+        m_quickFirst = m_order.size();
+        for (auto g = m_groups.rbegin(); g != m_groups.rend() && m_files[m_order[g->begin]].size > threshold; ++g)
+            m_quickFirst = g->begin;
+        m_quick.resize(m_order.size() - m_quickFirst);
+        m_full.resize(m_order.size());
+        for (const Range& g : m_groups) markClones(g);
         t.sizeGroups = m_groups.size();
     }
 
     // Steps 14 to 18.
     EngineError quickStage(uint32_t threads) {
-        const uint64_t threshold = std::max(m_scan.quickHashBytes, kQuickHashFloor);
+        const uint64_t threshold = quickThreshold();
         std::vector<HashJob> jobs;
         uint64_t planned = 0;
         for (const Range& g : m_groups) {
             if (m_files[m_order[g.begin]].size <= threshold) continue;
             for (size_t k = g.begin; k < g.end; ++k) {
-                const WalkFile& f = m_files[m_order[k]];
-                if (f.hasHashSource) continue;
-                jobs.push_back({m_order[k], true});
-                planned = saturatingAdd64(planned, plannedQuickBytes(f.size));
+                if (hasSource(k)) continue;
+                jobs.push_back({k, true});
+                planned = saturatingAdd64(planned, plannedQuickBytes(m_files[m_order[k]].size));
             }
         }
-        std::sort(jobs.begin(), jobs.end(), [](const HashJob& a, const HashJob& b) { return a.record < b.record; });
+        sortByRecord(jobs);
         m_scan.totals.quickHashJobs = jobs.size();
         enterPhase(m_scan.progress, Phase::QuickHashing, jobs.size(), planned);
         if (!jobs.empty()) {
@@ -121,9 +171,10 @@ public:
         uint64_t planned = 0;
         std::vector<uint64_t> members;
         for (const Range& g : m_groups) {
-            members.assign(m_order.begin() + ptrdiff_t(g.begin), m_order.begin() + ptrdiff_t(g.end));
-            // Sub-groups by quick digest, each in index order; records without
-            // one share the all-zero key.
+            members.resize(g.size());
+            for (size_t k = g.begin; k < g.end; ++k) members[k - g.begin] = k;
+            // Sub-groups by quick digest, each in index order; candidates
+            // without one share the all-zero key.
             std::stable_sort(members.begin(), members.end(), [&](uint64_t a, uint64_t b) {
                 return quickKey(a) < quickKey(b);
             });
@@ -135,6 +186,9 @@ public:
                 begin = end;
             }
         }
+        // Quick digests have done their work once the sub-groups are planned.
+        std::vector<OptionalDigest>().swap(m_quick);
+        m_quickFirst = m_order.size();
         uint64_t largeRecords = 0;
         for (const LargeGroup& g : large) largeRecords += g.size();
         m_scan.totals.fullHashJobs = whole.size() + largeRecords;
@@ -142,7 +196,7 @@ public:
         if (m_scan.totals.fullHashJobs == 0) return EngineError::None;
 
         if (!whole.empty()) {
-            std::sort(whole.begin(), whole.end(), [](const HashJob& a, const HashJob& b) { return a.record < b.record; });
+            sortByRecord(whole);
             if (const EngineError e = runPool(whole, threads); e != EngineError::None) return e;
         }
         if (cancelled(m_scan.progress)) return EngineError::Cancelled;
@@ -159,17 +213,14 @@ public:
         for (const Range& g : m_groups) {
             hashed.clear();
             for (size_t k = g.begin; k < g.end; ++k) {
-                if (m_files[m_order[k]].fullDigest.present) hashed.push_back(m_order[k]);
+                if (m_full[k].present) hashed.push_back(k);
             }
             if (hashed.size() < 2) continue;
-            std::stable_sort(hashed.begin(), hashed.end(), [&](uint64_t a, uint64_t b) {
-                return m_files[a].fullDigest.bytes < m_files[b].fullDigest.bytes;
-            });
+            std::stable_sort(hashed.begin(), hashed.end(),
+                             [&](uint64_t a, uint64_t b) { return m_full[a].bytes < m_full[b].bytes; });
             for (size_t begin = 0; begin < hashed.size();) {
                 size_t end = begin + 1;
-                while (end < hashed.size() && m_files[hashed[end]].fullDigest.bytes == m_files[hashed[begin]].fullDigest.bytes) {
-                    ++end;
-                }
+                while (end < hashed.size() && m_full[hashed[end]].bytes == m_full[hashed[begin]].bytes) ++end;
                 if (end - begin >= 2) addGroup({hashed.begin() + ptrdiff_t(begin), hashed.begin() + ptrdiff_t(end)});
                 begin = end;
             }
@@ -186,11 +237,44 @@ public:
         }
     }
 
+    // The full digests by record for the folder analysis: the candidates'
+    // and, for every empty file, the digest of empty input.
+    // They are stored in record order, the order in which the analysis reads them.
+    void recordDigests(RecordDigests& out, const Digest& emptyDigest) const {
+        std::vector<std::pair<uint64_t, uint64_t>> hashed;  // (record, candidate)
+        for (size_t k = 0; k < m_order.size(); ++k) {
+            if (m_full[k].present) hashed.emplace_back(m_order[k], k);
+        }
+        std::sort(hashed.begin(), hashed.end());
+        out.reset(m_files.size());
+        auto next = hashed.begin();
+        for (size_t i = 0; i < m_files.size(); ++i) {
+            if (next != hashed.end() && next->first == i) {
+                out.set(i, m_full[next->second].bytes);
+                ++next;
+                continue;
+            }
+            const WalkFile& f = m_files[i];
+            if (f.size == 0 && !f.isRepeat && !f.dataless) out.set(i, emptyDigest);
+        }
+    }
+
 private:
-    const Digest& quickKey(uint64_t record) const {
+    uint64_t quickThreshold() const { return std::max(m_scan.quickHashBytes, kQuickHashFloor); }
+
+    const Digest& quickKey(uint64_t k) const {
         static const Digest kZero{};
-        const OptionalDigest& q = m_files[record].quickDigest;
+        if (k < m_quickFirst) return kZero;
+        const OptionalDigest& q = m_quick[k - m_quickFirst];
         return q.present ? q.bytes : kZero;
+    }
+
+    bool hasSource(size_t k) const { return !m_source.empty() && m_source[k] != kNoSource; }
+
+    // Jobs are read in the walk's record order.
+    void sortByRecord(std::vector<HashJob>& jobs) const {
+        std::sort(jobs.begin(), jobs.end(),
+                  [&](const HashJob& a, const HashJob& b) { return m_order[a.record] < m_order[b.record]; });
     }
 
     // Step 12: a later record with the (device, clone id) of an earlier one
@@ -198,22 +282,23 @@ private:
     void markClones(Range g) {
         std::unordered_map<uint64_t, std::unordered_map<uint64_t, uint64_t>> first;
         for (size_t k = g.begin; k < g.end; ++k) {
-            WalkFile& f = m_files[m_order[k]];
+            const WalkFile& f = m_files[m_order[k]];
             if (f.cloneId == 0) continue;
-            auto [it, added] = first[f.device].emplace(f.cloneId, m_order[k]);
+            auto [it, added] = first[f.device].emplace(f.cloneId, k);
             if (added) continue;
-            f.hashSource = it->second;
-            f.hasHashSource = true;
+            if (m_source.empty()) m_source.assign(m_order.size(), kNoSource);
+            m_source[k] = it->second;
             ++m_scan.totals.cloneHashSkips;
         }
     }
 
     void copyFromSources() {
-        if (m_scan.totals.cloneHashSkips == 0) return;
-        for (WalkFile& f : m_files) {
-            if (!f.hasHashSource) continue;
-            f.quickDigest = m_files[f.hashSource].quickDigest;
-            f.fullDigest = m_files[f.hashSource].fullDigest;
+        if (m_source.empty()) return;
+        for (size_t k = 0; k < m_source.size(); ++k) {
+            const uint64_t source = m_source[k];
+            if (source == kNoSource) continue;
+            if (k >= m_quickFirst && source >= m_quickFirst) m_quick[k - m_quickFirst] = m_quick[source - m_quickFirst];
+            m_full[k] = m_full[source];
         }
     }
 
@@ -221,40 +306,40 @@ private:
     void planSubGroup(std::span<const uint64_t> sub, std::vector<HashJob>& whole, std::vector<LargeGroup>& large,
                       uint64_t& planned) {
         size_t own = 0;
-        for (uint64_t r : sub) own += m_files[r].hasHashSource ? 0 : 1;
-        const bool isLarge = m_files[sub.front()].size >= kLargeFileBytes && own >= 2;
+        for (uint64_t k : sub) own += hasSource(k) ? 0 : 1;
+        const bool isLarge = m_files[m_order[sub.front()]].size >= kLargeFileBytes && own >= 2;
         if (isLarge) large.emplace_back();
-        for (uint64_t r : sub) {
-            const WalkFile& f = m_files[r];
-            if (f.hasHashSource) continue;
-            if (isLarge) large.back().push_back(r);
-            else whole.push_back({r, false});
+        for (uint64_t k : sub) {
+            if (hasSource(k)) continue;
+            const WalkFile& f = m_files[m_order[k]];
+            if (isLarge) large.back().push_back(k);
+            else whole.push_back({k, false});
             planned = saturatingAdd64(planned, plannedFullBytes(f.size, f.allocated));
         }
     }
 
     // Steps 29 to 33 for one run of equal digests.
     void addGroup(std::span<uint64_t> run) {
-        const uint64_t size = m_files[run.front()].size;
+        const uint64_t size = m_files[m_order[run.front()]].size;
         if (size < m_scan.minSize || (m_scan.maxSize != 0 && size > m_scan.maxSize)) return;
         std::sort(run.begin(), run.end(), [&](uint64_t a, uint64_t b) {
-            const WalkFile& x = m_files[a];
-            const WalkFile& y = m_files[b];
+            const WalkFile& x = m_files[m_order[a]];
+            const WalkFile& y = m_files[m_order[b]];
             return x.mtime != y.mtime ? x.mtime < y.mtime : pathLess(x.path, y.path);
         });
         DuplicateGroup group;
         group.size = size;
-        group.digest = m_files[run.front()].fullDigest.bytes;
+        group.digest = m_full[run.front()].bytes;
         group.members.reserve(run.size());
         // Clone families: a clone id held by two or more members.
         std::unordered_map<uint64_t, uint32_t> holders;
-        for (uint64_t r : run) {
-            if (m_files[r].cloneId != 0) ++holders[m_files[r].cloneId];
+        for (uint64_t k : run) {
+            if (m_files[m_order[k]].cloneId != 0) ++holders[m_files[m_order[k]].cloneId];
         }
         std::unordered_map<uint64_t, uint32_t> tags;
         uint64_t untagged = 0;
-        for (uint64_t r : run) {
-            const WalkFile& f = m_files[r];
+        for (uint64_t k : run) {
+            const WalkFile& f = m_files[m_order[k]];
             uint32_t tag = 0;
             if (f.cloneId != 0 && holders[f.cloneId] >= 2) {
                 tag = tags.emplace(f.cloneId, uint32_t(tags.size() + 1)).first->second;
@@ -294,11 +379,17 @@ private:
         return runHashPool(pool);
     }
 
+    static constexpr uint64_t kNoSource = UINT64_MAX;
+
     DuplicateScan& m_scan;
     std::vector<WalkFile>& m_files;
-    RecordsOf<WalkFile> m_records;
-    std::vector<uint64_t> m_order;  // candidate records, by size then index
-    std::vector<Range> m_groups;    // size groups of two or more, as ranges of m_order
+    std::vector<uint64_t> m_order;       // candidates' record indexes, by size then index
+    std::vector<Range> m_groups;         // size groups, as ranges of m_order
+    std::vector<OptionalDigest> m_quick;  // per candidate from m_quickFirst on, until the full stage
+    size_t m_quickFirst = 0;
+    std::vector<OptionalDigest> m_full;   // per candidate
+    std::vector<uint64_t> m_source;      // per candidate, once a clone is found: the candidate it copies
+    CandidateRecords m_records;
 };
 
 // Steps 3 to 6: configure the walk, walk every kept root, take the records over.
@@ -358,9 +449,8 @@ EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots)
     }
 
     enterPhase(scan.progress, Phase::SizeGrouping, scan.files.size());
-    ContentHasher empty(scan.useSha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3);
     Pipeline pipeline(scan);
-    pipeline.groupBySize(empty.finish());
+    pipeline.groupBySize();
     if (const EngineError e = pipeline.quickStage(threads); e != EngineError::None) return e;
     if (const EngineError e = pipeline.fullStage(threads); e != EngineError::None) return e;
     if (cancelled(scan.progress)) return EngineError::Cancelled;
@@ -372,8 +462,12 @@ EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots)
     if (scan.analyzeDirs) {
         FolderAnalysisLimits limits;
         limits.skips = scan.skips;
+        ContentHasher empty(scan.useSha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3);
+        RecordDigests digests;
+        pipeline.recordDigests(digests, empty.finish());
         FolderAnalysis analysis;
-        const EngineError e = analyzeFolders(analysis, scan.files, walk.folders, walk.links, scan.useSha256, limits);
+        const EngineError e =
+            analyzeFolders(analysis, scan.files, digests, walk.folders, walk.links, scan.useSha256, limits);
         if (e != EngineError::None) return e;
         scan.folders = std::move(analysis);
     }

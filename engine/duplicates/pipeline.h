@@ -41,7 +41,7 @@ struct DuplicateScan {
     bool publishDone = true;
 
     // ---- results ----
-    std::vector<WalkFile> files;      // the walk's records with the digests filled in
+    std::vector<WalkFile> files;      // the walk's records
     std::vector<PathStorage> storage;  // the memory of every path below
     std::vector<WalkSkip> skips;      // with folder analysis only
     std::vector<DuplicateGroup> groups;  // final order: savings descending, then digest

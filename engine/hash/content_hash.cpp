@@ -1,6 +1,7 @@
 #include "hash/content_hash.h"
 
 #include "api/progress.h"
+#include "hash/read_ahead.h"
 #include "platform/unique_fd.h"
 
 #include <algorithm>
@@ -297,6 +298,21 @@ DigestResult hashFileAtPath(ProgressBlock* progress, bool useSha256, std::string
     const EngineError e = openRegularFile(AT_FDCWD, path, fd, &facts);
     if (e != EngineError::None) return failed(e);
     ContentHasher hasher(useSha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3);
+    // With no progress block there is nothing to cancel or count: a large file
+    // without holes is read on a second thread while it is hashed. BLAKE3
+    // hashes about as fast as the kernel copies, so the overlap nearly halves
+    // the time; SHA-256 is several times slower than the copy and gains
+    // nothing measurable from it.
+    if (progress == nullptr && !useSha256 && facts.allocated >= facts.size && facts.size >= kReadAheadFromBytes) {
+        bool started = false;
+        const EngineError e = hashReadingAhead(hasher, fd.get(), started);
+        if (started) {
+            if (e != EngineError::None) return failed(e);
+            DigestResult r;
+            r.digest = hasher.finish();
+            return r;
+        }
+    }
     return hashWhole(hasher, fd.get(), facts, progress, 0);
 }
 

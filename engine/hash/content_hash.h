@@ -14,6 +14,8 @@ namespace kelvaro::engine {
 struct ProgressBlock;
 
 inline constexpr uint64_t kHashReadBytes = 65536;
+// hashFileAtPath reads BLAKE3 files of this size or more on a second thread.
+inline constexpr uint64_t kReadAheadFromBytes = 8ull << 20;
 inline constexpr uint64_t kSampleBytes = 4096;
 // Files of this size or more take the sampled quick digest and, with a second
 // hashed copy, the window or segment stage.

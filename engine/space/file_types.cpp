@@ -90,16 +90,33 @@ bool endsWithFolded(std::string_view text, std::string_view lowerSuffix) {
 }  // namespace
 
 uint8_t fileTypeForName(std::string_view name) {
-    size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) return Other;
+    if (name.empty()) return Other;
+    const void* found = ::memrchr(name.data(), '.', name.size());
+    if (found == nullptr) return Other;
+    const size_t dot = static_cast<size_t>(static_cast<const char*>(found) - name.data());
+    if (dot == 0) return Other;
     std::string_view extension = name.substr(dot + 1);
     if (extension.empty() || extension.size() > 16) return Other;
     if (extension.size() > 12) return Other;
     char folded[12];
     for (size_t i = 0; i < extension.size(); ++i) folded[i] = foldAscii(extension[i]);
     const size_t length = extension.size();
-    for (uint16_t i = kExtensionStart[length]; i < kExtensionStart[length + 1]; ++i) {
-        if (std::memcmp(kExtensions[i].extension, folded, length) == 0) return kExtensions[i].type;
+    // Entries of one length are in byte order: a binary search.
+    uint16_t low = kExtensionStart[length];
+    uint16_t high = kExtensionStart[length + 1];
+    while (low < high) {
+        const uint16_t middle = static_cast<uint16_t>(low + (high - low) / 2);
+        // A byte loop: extensions are a few bytes long, shorter than a call.
+        int order = 0;
+        for (size_t i = 0; i < length && order == 0; ++i)
+            order = static_cast<int>(static_cast<unsigned char>(kExtensions[middle].extension[i])) -
+                    static_cast<int>(static_cast<unsigned char>(folded[i]));
+        if (order == 0) return kExtensions[middle].type;
+        if (order < 0) {
+            low = static_cast<uint16_t>(middle + 1);
+        } else {
+            high = middle;
+        }
     }
     return Other;
 }

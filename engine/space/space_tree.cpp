@@ -7,6 +7,7 @@
 #include "space/volume.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace kelvaro::engine::space {
@@ -60,15 +61,27 @@ namespace detail {
 
 std::optional<std::string_view> parentPathOf(std::string_view path) {
     if (path.empty() || path == "/") return std::nullopt;
-    size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return std::nullopt;
+    // Once per file: the C library's search is several times faster than a
+    // byte loop.
+    const void* found = ::memrchr(path.data(), '/', path.size());
+    if (found == nullptr) return std::nullopt;
+    const size_t slash = static_cast<size_t>(static_cast<const char*>(found) - path.data());
     if (slash == 0) return path.substr(0, 1);
     return path.substr(0, slash);
 }
 
 bool folderPathLess(std::string_view a, std::string_view b) {
     const size_t common = std::min(a.size(), b.size());
-    for (size_t i = 0; i < common; ++i) {
+    // Sibling paths share a long head: skip it eight bytes at a time.
+    size_t i = 0;
+    for (; i + 8 <= common; i += 8) {
+        uint64_t x;
+        uint64_t y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) break;
+    }
+    for (; i < common; ++i) {
         const unsigned char x = static_cast<unsigned char>(a[i]);
         const unsigned char y = static_cast<unsigned char>(b[i]);
         if (x == y) continue;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,8 +70,9 @@ struct SpaceFile {
     uint8_t flags = 0;
 
     std::string_view name() const {
-        size_t slash = path.rfind('/');
-        return slash == std::string_view::npos ? path : path.substr(slash + 1);
+        const void* slash = path.empty() ? nullptr : ::memrchr(path.data(), '/', path.size());
+        if (slash == nullptr) return path;
+        return path.substr(static_cast<size_t>(static_cast<const char*>(slash) - path.data()) + 1);
     }
 };
 

@@ -84,13 +84,22 @@ SpaceBuildStatus buildSpaceTree(const Files& files, const Folders& folders, cons
         std::vector<uint32_t> holder;
         holder.reserve(std::size(files));
         uint64_t placed = 0;
+        // A walk records the files of one folder one after another: the last
+        // parent looked up usually answers the next file too.
+        std::string_view lastParent;
+        uint32_t lastFolder = kDropped;
         for (const auto& file : files) {
             uint32_t folder = kDropped;
             if (file.isRepeat) {
                 tree.totals.hardLinks += 1;
             } else if (auto parent = detail::parentPathOf(std::string_view(file.path))) {
-                if (auto found = index.find(*parent); found != index.end()) {
-                    folder = found->second;
+                if (lastFolder == kDropped || *parent != lastParent) {
+                    auto found = index.find(*parent);
+                    lastFolder = found == index.end() ? kDropped : found->second;
+                    lastParent = *parent;
+                }
+                if (lastFolder != kDropped) {
+                    folder = lastFolder;
                     tree.folders[folder].directFiles += 1;
                     if (++placed >= 4294967295ull) {
                         tree = SpaceTree{};

@@ -54,11 +54,8 @@ public:
         f.inode = ++m_inode;
         f.mtime = mtime;
         f.linkCount = 1;
-        if (withDigest) {
-            f.fullDigest.bytes = contentDigest(content);
-            f.fullDigest.present = true;
-        }
         files.push_back(f);
+        if (withDigest) digests.emplace_back(files.size() - 1, contentDigest(content));
         return static_cast<uint32_t>(files.size() - 1);
     }
 
@@ -69,7 +66,6 @@ public:
         f.path = keep(path);
         f.isRepeat = true;
         f.repeatOf = of;
-        f.fullDigest = {};
         files.push_back(f);
     }
 
@@ -85,11 +81,15 @@ public:
     FolderAnalysis analyze(bool sha = false, FolderAnalysisLimits limits = {}) const {
         limits.skips = skips;
         FolderAnalysis out;
-        EXPECT_EQ(analyzeFolders(out, files, folders, links, sha, limits), EngineError::None);
+        RecordDigests byRecord;
+        byRecord.reset(files.size());
+        for (const auto& [record, digest] : digests) byRecord.set(record, digest);
+        EXPECT_EQ(analyzeFolders(out, files, byRecord, folders, links, sha, limits), EngineError::None);
         return out;
     }
 
     std::vector<WalkFile> files;
+    std::vector<std::pair<size_t, Digest>> digests;  // the full digests of `files`
     std::vector<WalkFolder> folders;
     std::vector<WalkLink> links;
     std::vector<WalkSkip> skips;

@@ -69,6 +69,22 @@ TEST(HashFileAtPath, SparseFilesMatchReferenceTools) {
     }
 }
 
+// Large files without holes are read on a second thread while they are
+// hashed: every byte still goes in once and in order, whatever the file's
+// length against the reader's 256 KiB slots.
+TEST(HashFileAtPath, FilesReadAheadMatchTheirContent) {
+    TempDir dir;
+    for (const uint64_t size : {kReadAheadFromBytes - 1, kReadAheadFromBytes, kReadAheadFromBytes + 12345,
+                                20 * MiB + 1}) {
+        SCOPED_TRACE(size);
+        const std::string data = pattern(size_t(size), uint8_t(size % 251));
+        const std::string path = dir.writeFile("dense", data);
+        const DigestResult b3 = hashFileAtPath(nullptr, false, path);
+        ASSERT_TRUE(b3.ok());
+        EXPECT_EQ(hex(b3.digest), blake3Hex(data));
+    }
+}
+
 TEST(HashFileAtPath, ErrorsNameTheirCause) {
     TempDir dir;
     const std::string fifo = dir / "fifo";

@@ -185,6 +185,17 @@ const TotalsCase kTotalsCases[] = {
          d.writeFile("r/b", std::string(kMiB, 'b'));
      },
      {0, 0, 0, 2, 1, 2, 0, 0, 0}},
+    {"small, quick-split and quick-separated size groups in one scan",
+     [](const TempDir& d) {
+         d.writeFile("r/s1", "small");
+         d.writeFile("r/s2", "small");
+         d.writeFile("r/m1", std::string(200 * 1024, 'm'));
+         d.writeFile("r/m2", std::string(200 * 1024, 'm'));
+         d.writeFile("r/m3", std::string(200 * 1024, 'n'));
+         d.writeFile("r/l1", std::string(kMiB, 'a'));
+         d.writeFile("r/l2", std::string(kMiB, 'b'));
+     },
+     {2, 2, 5 + 200 * 1024, 7, 3, 5, 4, 0, 0}},
     {"empty files never group",
      [](const TempDir& d) {
          d.writeFile("r/a", "");

@@ -1,10 +1,11 @@
-// Path routines beside the walk: canonical paths, long-path opens and the
-// walk's path storage.
+// Path routines beside the walk: canonical paths, long-path opens, the walk's
+// path storage and its workers' file lists.
 #include "platform/paths.h"
 #include "platform/unique_fd.h"
 #include "support/temp_tree.h"
 #include "support/walk_fixture.h"
 #include "walk/entry_rules.h"
+#include "walk/found_files.h"
 #include "walk/path_storage.h"
 
 #include <gtest/gtest.h>
@@ -91,4 +92,32 @@ TEST(PathStorage, CopiesStayValidAcrossBlocksAndMoves) {
     EXPECT_EQ(bigView, big);
     EXPECT_EQ(moved.joinChild("/", "a"), "/a");
     EXPECT_EQ(moved.copy(""), "");
+}
+
+// The list spans several blocks: every record comes back once, in order, and
+// the list is empty after a drain, also one that stops with an exception.
+TEST(FoundFileList, DrainsEveryRecordInOrderAcrossBlocks) {
+    for (const size_t count : {size_t(0), size_t(1), size_t(4096), size_t(4097), size_t(20000)}) {
+        detail::FoundFileList list;
+        for (size_t i = 0; i < count; ++i) list.push_back({"p", i, i + 1, 7, 0, 0, 1});
+        EXPECT_EQ(list.size(), count);
+        size_t next = 0;
+        list.drain([&](const detail::FoundFile& f) {
+            EXPECT_EQ(f.size, next) << count;
+            EXPECT_EQ(f.inode, next + 1) << count;
+            ++next;
+        });
+        EXPECT_EQ(next, count);
+        EXPECT_EQ(list.size(), 0u);
+        list.push_back({"q", 1, 1, 1, 0, 0, 1});
+        EXPECT_EQ(list.size(), 1u);
+    }
+    detail::FoundFileList list;
+    for (size_t i = 0; i < 10000; ++i) list.push_back({"p", i, i, 7, 0, 0, 1});
+    size_t seen = 0;
+    EXPECT_THROW(list.drain([&](const detail::FoundFile&) {
+        if (++seen == 5000) throw std::bad_alloc();
+    }),
+                 std::bad_alloc);
+    EXPECT_EQ(list.size(), 0u);
 }

@@ -76,7 +76,6 @@ TEST(WalkTree, RecordsEveryFileAndFolderOfATree) {
             EXPECT_EQ(f.cloneId, 0u);
             EXPECT_FALSE(f.dataless);
             EXPECT_FALSE(f.isRepeat);
-            EXPECT_FALSE(f.quickDigest.present);
         }
     }
 }

@@ -4,7 +4,10 @@
 #include "platform/paths.h"
 #include "platform/unique_fd.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -40,10 +43,11 @@ bool endsWith(std::string_view s, std::string_view tail) {
 
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
+// Compared from the end: most names differ in their last byte already.
 bool endsWithIgnoringAsciiCase(std::string_view s, std::string_view tail) {
     if (s.size() < tail.size()) return false;
     const char* p = s.data() + (s.size() - tail.size());
-    for (size_t i = 0; i < tail.size(); ++i)
+    for (size_t i = tail.size(); i-- > 0;)
         if (asciiLower(p[i]) != asciiLower(tail[i])) return false;
     return true;
 }
@@ -57,7 +61,28 @@ bool isCredentialName(std::string_view name) {
 }
 
 bool hasMediaLibraryEnding(std::string_view name) {
-    for (const char* ending : kMediaLibraryEndings)
+    // Every entry of every walk passes here: the endings' lengths and last
+    // bytes are taken once, and a name whose last byte ends none of them is
+    // turned away at once.
+    struct Endings {
+        std::array<std::string_view, std::size(kMediaLibraryEndings)> views;
+        std::array<bool, 256> lastByte{};
+        size_t shortest = SIZE_MAX;
+    };
+    static const Endings endings = [] {
+        Endings e;
+        for (size_t i = 0; i < e.views.size(); ++i) {
+            const std::string_view view = kMediaLibraryEndings[i];
+            e.views[i] = view;
+            e.shortest = std::min(e.shortest, view.size());
+            const unsigned char last = static_cast<unsigned char>(asciiLower(view.back()));
+            e.lastByte[last] = true;
+            if (last >= 'a' && last <= 'z') e.lastByte[last - 'a' + 'A'] = true;
+        }
+        return e;
+    }();
+    if (name.size() < endings.shortest || !endings.lastByte[static_cast<unsigned char>(name.back())]) return false;
+    for (std::string_view ending : endings.views)
         if (endsWithIgnoringAsciiCase(name, ending)) return true;
     return false;
 }

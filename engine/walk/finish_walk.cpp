@@ -30,50 +30,76 @@ uint64_t saturatingAdd(uint64_t a, uint64_t b) {
 void foldRepeats(WalkState& state) {
     std::vector<WalkFile>& files = state.files;
     if (files.empty()) return;
-    // Sorting compact keys rather than the records keeps the sort in cache.
-    struct Key {
-        uint64_t device;
-        uint64_t inode;
+    // First record of each (device, inode) in an open-addressing table of
+    // record indexes (half full at most); later records of a file are noted
+    // as (record, first record of its file).
+    struct Repeat {
         size_t index;
+        size_t kept;
     };
-    std::vector<Key> keys(files.size());
-    for (size_t i = 0; i < files.size(); ++i) keys[i] = {files[i].device, files[i].inode, i};
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.device != b.device) return a.device < b.device;
-        if (a.inode != b.inode) return a.inode < b.inode;
-        return a.index < b.index;
+    std::vector<Repeat> repeats;
+    {
+        size_t capacity = 16;
+        int shift = 60;  // the slot is the top bits of a multiplicative hash
+        while (capacity < files.size() * 2) {
+            capacity *= 2;
+            --shift;
+        }
+        constexpr size_t kEmpty = SIZE_MAX;
+        std::vector<size_t> table(capacity, kEmpty);
+        const DeviceInodeHash hash;
+        for (size_t i = 0; i < files.size(); ++i) {
+            const DeviceInode key{files[i].device, files[i].inode};
+            size_t slot = size_t((uint64_t(hash(key)) * 0x9E3779B97F4A7C15ull) >> shift);
+            for (;; slot = (slot + 1) & (capacity - 1)) {
+                const size_t held = table[slot];
+                if (held == kEmpty) {
+                    table[slot] = i;
+                    break;
+                }
+                if (files[held].device == key.device && files[held].inode == key.inode) {
+                    repeats.push_back({i, held});
+                    break;
+                }
+            }
+        }
+    }
+    // The kept record of a file is the one with the least path.
+    std::sort(repeats.begin(), repeats.end(), [](const Repeat& a, const Repeat& b) {
+        return a.kept != b.kept ? a.kept < b.kept : a.index < b.index;
     });
-    // keptOf[i]: index of the record kept for record i's file.
-    std::vector<size_t> keptOf(files.size());
-    bool anyRepeat = false;
-    for (size_t begin = 0; begin < keys.size();) {
+    for (size_t begin = 0; begin < repeats.size();) {
         size_t end = begin + 1;
-        while (end < keys.size() && keys[end].device == keys[begin].device && keys[end].inode == keys[begin].inode)
-            ++end;
-        size_t kept = keys[begin].index;
-        for (size_t k = begin + 1; k < end; ++k)
-            if (pathLess(files[keys[k].index].path, files[kept].path)) kept = keys[k].index;
-        for (size_t k = begin; k < end; ++k) keptOf[keys[k].index] = kept;
-        anyRepeat |= end - begin > 1;
+        while (end < repeats.size() && repeats[end].kept == repeats[begin].kept) ++end;
+        const size_t first = repeats[begin].kept;
+        size_t kept = first;
+        for (size_t k = begin; k < end; ++k)
+            if (pathLess(files[repeats[k].index].path, files[kept].path)) kept = repeats[k].index;
+        if (kept != first) {
+            for (size_t k = begin; k < end; ++k)
+                if (repeats[k].index == kept) repeats[k].index = first;
+        }
+        for (size_t k = begin; k < end; ++k) repeats[k].kept = kept;
         begin = end;
     }
-    if (!anyRepeat) return;
+    if (repeats.empty()) return;
+    std::sort(repeats.begin(), repeats.end(), [](const Repeat& a, const Repeat& b) { return a.index < b.index; });
+    state.repeatLinks += repeats.size();
 
     if (state.folderTree) {
-        for (size_t i = 0; i < files.size(); ++i) {
-            if (keptOf[i] == i) continue;
-            files[i].isRepeat = true;
-            files[i].repeatOf = keptOf[i];
-            ++state.repeatLinks;
-            WalkFile& kept = files[keptOf[i]];
+        for (const Repeat& r : repeats) {
+            files[r.index].isRepeat = true;
+            files[r.index].repeatOf = r.kept;
+            WalkFile& kept = files[r.kept];
             if (kept.linkCount < 2) kept.linkCount = 2;
         }
         return;
     }
     size_t out = 0;
+    size_t next = 0;  // the next repeat to drop
     for (size_t i = 0; i < files.size(); ++i) {
-        if (keptOf[i] != i) {
-            ++state.repeatLinks;
+        if (next < repeats.size() && repeats[next].index == i) {
+            ++next;
             continue;
         }
         if (out != i) files[out] = files[i];

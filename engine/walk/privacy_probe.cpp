@@ -3,11 +3,13 @@
 // Protocol of the probe block's open state (one winner per transition):
 //
 //   probe thread                         prober (walkTrees' thread)
-//   state = 1 (inside open)              polls every 10 ms, publishes the path
+//   state = 1 (inside open)              polls every 10 ms (woken early by the
+//                                        done bell), publishes the path
 //   open ... returns                     cancel seen for 250 ms and state == 1:
 //   CAS 1 -> 0; lost: abandoned, stop      CAS 1 -> 2; won: detach, Cancelled
 //   store status                         state == 3: join, read statuses
-//   after the last path: CAS 0 -> 3
+//   after the last path: CAS 0 -> 3,
+//   ring the done bell
 //
 // The block is shared_ptr-owned: an abandoned thread frees it when its open
 // finally returns.
@@ -44,6 +46,7 @@ struct PrivacyProbe {
     std::atomic<size_t> index{0};
     std::atomic<uint8_t> state{kBetween};
     std::shared_ptr<FolderOpener> opener;
+    Doorbell done;  // rung when the last path has been probed
 };
 
 void probeThreadBody(PrivacyProbe& probe) {
@@ -60,6 +63,7 @@ void probeThreadBody(PrivacyProbe& probe) {
     }
     uint8_t expected = kBetween;
     probe.state.compare_exchange_strong(expected, kDone, std::memory_order_acq_rel);
+    probe.done.ring();
 }
 
 bool strictlyBelow(std::string_view candidate, std::string_view root) {
@@ -152,7 +156,7 @@ EngineError probePrivacyFolders(WalkState& state, std::vector<std::string>& path
                     }
                 }
             }
-            ::usleep(kWaitPollMicros);
+            probe->done.wait(kWaitPollMicros);
         }
         thread.join();
     }

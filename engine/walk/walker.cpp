@@ -67,6 +67,7 @@ void workerThreadMain(WalkWorker& worker) {
     runWorker(worker);
     uint8_t expected = kWorking;
     worker.openState.compare_exchange_strong(expected, kFinished, std::memory_order_acq_rel);
+    worker.pool->finished.ring();
 }
 
 // Polls the started workers every 10 ms until each has finished or been
@@ -99,7 +100,7 @@ bool waitForWorkers(WalkState& state, WorkerPool& pool, size_t started) {
                 }
             }
         }
-        ::usleep(kWaitPollMicros);
+        pool.finished.wait(kWaitPollMicros);
     }
     bool detached = false;
     for (size_t i = 0; i < started; ++i) {
@@ -140,7 +141,7 @@ EngineError mergeWorker(WalkState& state, WalkWorker& worker) {
         state.errors += worker.errors;
         state.excluded += worker.excluded;
         reserveGrowing(state.files, state.files.size() + worker.files.size());
-        for (const FoundFile& found : worker.files) {
+        worker.files.drain([&](const FoundFile& found) {
             WalkFile& file = state.files.emplace_back();
             file.path = found.path;
             file.size = found.size;
@@ -149,7 +150,7 @@ EngineError mergeWorker(WalkState& state, WalkWorker& worker) {
             file.mtime = found.mtime;
             file.allocated = found.allocated;
             file.linkCount = found.linkCount;
-        }
+        });
         appendMoved(state.folders, worker.folders);
         appendMoved(state.links, worker.links);
         appendMoved(state.incompleteNotes, worker.notes);
@@ -157,7 +158,7 @@ EngineError mergeWorker(WalkState& state, WalkWorker& worker) {
     } catch (const std::bad_alloc&) {
         result = EngineError::OutOfMemory;
     }
-    std::vector<FoundFile>().swap(worker.files);
+    worker.files.clear();
     std::vector<WalkFolder>().swap(worker.folders);
     std::vector<WalkLink>().swap(worker.links);
     std::vector<IncompleteNote>().swap(worker.notes);

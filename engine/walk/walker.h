@@ -14,7 +14,6 @@
 
 #include "api/error.h"
 #include "api/progress.h"
-#include "hash/digest.h"
 #include "walk/path_storage.h"
 
 #include <cstdint>
@@ -44,7 +43,8 @@ enum class SkipReason : uint8_t {
 // "unreadable", "denied", ... "excluded"; "unknown" for other codes.
 const char* skipReasonName(uint8_t code);
 
-// One recorded regular file.
+// One recorded regular file. A scan holds one per file, so it stays small: the
+// duplicate pipeline keeps its digests apart, for the files it hashes.
 struct WalkFile {
     std::string_view path;   // the path by which the walk reached the file
     uint64_t size = 0;       // logical size
@@ -52,15 +52,10 @@ struct WalkFile {
     uint64_t device = 0;
     int64_t mtime = 0;       // seconds since 1970
     uint64_t repeatOf = 0;   // folder-tree walks: index of the kept record of this file
-    bool isRepeat = false;   // folder-tree walks: a further path of a file already counted
     uint64_t allocated = 0;  // bytes allocated on disk
     uint64_t cloneId = 0;    // always 0 on Linux
-    // Owned by the duplicate pipeline; zero from the walk.
-    uint64_t hashSource = 0;
-    bool hasHashSource = false;
-    OptionalDigest fullDigest;
-    OptionalDigest quickDigest;
     uint32_t linkCount = 0;
+    bool isRepeat = false;   // folder-tree walks: a further path of a file already counted
     bool dataless = false;   // never set on Linux
 };
 

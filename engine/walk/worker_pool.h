@@ -3,9 +3,11 @@
 #pragma once
 
 #include "platform/thread.h"
+#include "walk/found_files.h"
 #include "walk/walker.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -18,33 +20,46 @@ namespace kelvaro::engine::detail {
 
 struct WorkerPool;
 
-// Waiters poll every 10 ms; after a cancel, an open that has not returned for
+// Waiters poll every 10 ms (and wake early when rung); after a cancel, an open that has not returned for
 // 250 ms is abandoned to its thread.
 inline constexpr uint64_t kAbandonAfterNs = 250'000'000;
 inline constexpr unsigned kWaitPollMicros = 10'000;
+
+// What a waiter sleeps on between its polls: it wakes when the poll interval
+// has passed or as soon as the thread it waits for rings, so a walk's end is
+// seen at once instead of at the next poll.
+class Doorbell {
+public:
+    void ring() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_rung = true;
+        }
+        m_changed.notify_all();
+    }
+    // Up to `micros`, or until rung; a ring before the call counts.
+    void wait(unsigned micros) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::microseconds(micros), [this] { return m_rung; });
+        m_rung = false;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_rung = false;
+};
 
 // Worker open state: who owns a folder open in flight. The worker moves
 // 0 -> 1 before the open and 1 -> 0 after it; the waiter may take 1 -> 2 to
 // abandon a worker stuck in the open; the thread sets 3 when its loop ended.
 enum OpenState : uint8_t { kWorking = 0, kInOpen = 1, kAbandoned = 2, kFinished = 3 };
 
-// A worker's compact file record; it becomes a WalkFile when the worker is
-// merged (a third of the size, so a worker's list grows cheaply).
-struct FoundFile {
-    std::string_view path;
-    uint64_t size = 0;
-    uint64_t inode = 0;
-    uint64_t device = 0;
-    int64_t mtime = 0;
-    uint64_t allocated = 0;
-    uint32_t linkCount = 0;
-};
-
 struct WalkWorker {
     WorkerPool* pool = nullptr;  // none for the root context of walkTrees
     uint32_t index = 0;          // also the progress path slot
     PathStorage storage;
-    std::vector<FoundFile> files;
+    FoundFileList files;
     std::vector<WalkFolder> folders;
     std::vector<WalkLink> links;
     std::vector<IncompleteNote> notes;
@@ -82,6 +97,7 @@ struct WorkerPool {
     EngineError firstError = EngineError::None;
     std::vector<std::unique_ptr<WalkWorker>> workers;
     std::vector<Thread> threads;
+    Doorbell finished;  // rung by each worker thread as it ends
 };
 
 void buildRules(WalkRules& rules, const WalkState& state);
