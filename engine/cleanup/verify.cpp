@@ -5,6 +5,7 @@
 #include "platform/thread.h"
 #include "platform/unique_fd.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -21,6 +22,7 @@ constexpr size_t kAltStackBytes = 256u << 10;
 // Shared state of one file while its segments are hashed.
 struct PrehashFile {
     std::vector<Digest> chaining;  // segments - 1 slots
+    std::vector<std::pair<uint64_t, uint64_t>> read;  // (device, inode) per segment
     uint32_t segments = 1;
     std::atomic<uint32_t> pending{0};
     std::atomic<bool> failed{false};
@@ -51,13 +53,16 @@ void hashSegment(PrehashContext& ctx, const PrehashJob& job) {
         return;
     }
     const std::string path(item.path);
-    UniqueFd fd(::openat(AT_FDCWD, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    // Never through a link: verification compares this digest with what the
+    // path itself holds.
+    UniqueFd fd(::openat(AT_FDCWD, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
     struct stat st {};
     if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(fileSize(st)) != item.size) {
         file.failed.store(true, std::memory_order_release);
         return;
     }
     if (job.segment == 0) file.mtime.store(int64_t(st.st_mtim.tv_sec), std::memory_order_release);
+    file.read[job.segment] = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
     blake3_hasher hasher;
     startSegmentHasher(hasher, job.segment);
     ByteAccount account{nullptr, UINT64_MAX};
@@ -89,9 +94,16 @@ void prehashWorker(PrehashContext& ctx) {
         // the acquire-release decrement orders every slot write before it.
         if (file.pending.fetch_sub(1, std::memory_order_acq_rel) == 1 && !file.failed.load(std::memory_order_acquire)) {
             PrehashItem& item = (*ctx.items)[job.item];
-            item.mtime = file.mtime.load(std::memory_order_acquire);
-            item.digest = combineSegments(file.chaining, file.last);
-            item.valid = true;
+            // Segments read from different files (a path replaced part way)
+            // make no digest of any one file.
+            const auto first = file.read.front();
+            if (std::all_of(file.read.begin(), file.read.end(), [&](const auto& id) { return id == first; })) {
+                item.mtime = file.mtime.load(std::memory_order_acquire);
+                item.device = first.first;
+                item.inode = first.second;
+                item.digest = combineSegments(file.chaining, file.last);
+                item.valid = true;
+            }
         }
     }
 }
@@ -130,11 +142,16 @@ bool verifyUntouched(std::string_view path, uint64_t size, int64_t scanMtime, co
         if (auto it = cache->find(path); it != cache->end()) {
             const PrehashItem& item = it->second;
             if (!item.valid || item.mtime != int64_t(st.st_mtim.tv_sec)) return false;
+            if (item.device != uint64_t(st.st_dev) || item.inode != uint64_t(st.st_ino)) return false;
             return item.digest == digest;
         }
     }
-    const DigestResult r = hashFileAtPath(nullptr, mode.sha256, path);
-    return r.ok() && r.digest == digest;
+    // The file read must be the one just examined: a path swapped for a link
+    // in between would otherwise vouch for whatever the link names.
+    OpenedFile opened;
+    const DigestResult r = hashFileAtPath(nullptr, mode.sha256, path, &opened);
+    return r.ok() && opened.device == uint64_t(st.st_dev) && opened.inode == uint64_t(st.st_ino) &&
+           r.digest == digest;
 }
 
 void prehashItems(std::vector<PrehashItem>& items, const std::atomic<uint8_t>& cancel) {
@@ -145,6 +162,7 @@ void prehashItems(std::vector<PrehashItem>& items, const std::atomic<uint8_t>& c
         auto file = std::make_unique<PrehashFile>();
         file->segments = uint32_t(segmentCount(items[i].size));
         file->chaining.resize(file->segments - 1);
+        file->read.resize(file->segments);
         file->pending.store(file->segments, std::memory_order_relaxed);
         for (uint32_t s = 0; s < file->segments; ++s) jobs.push_back(PrehashJob{i, s});
         files.push_back(std::move(file));

@@ -24,6 +24,8 @@ struct PrehashItem {
     std::string_view path;  // bytes in the mapped results file
     uint64_t size = 0;
     int64_t mtime = 0;
+    uint64_t device = 0;  // the file every segment was read from
+    uint64_t inode = 0;
     Digest digest{};
     bool valid = false;
 };

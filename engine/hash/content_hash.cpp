@@ -239,6 +239,8 @@ EngineError openRegularFile(int dirFd, std::string_view name, UniqueFd& out, Ope
     if (facts != nullptr) {
         facts->size = fileSizeOf(st);
         facts->allocated = st.st_blocks > 0 ? uint64_t(st.st_blocks) * 512 : 0;
+        facts->device = uint64_t(st.st_dev);
+        facts->inode = uint64_t(st.st_ino);
     }
     out = std::move(fd);
     return EngineError::None;
@@ -292,11 +294,12 @@ DigestResult hashOpenFile(DigestAlgorithm algorithm, int fd, uint64_t limit, boo
     return hashOpenFile(hasher, fd, limit, sequential, progress, planned);
 }
 
-DigestResult hashFileAtPath(ProgressBlock* progress, bool useSha256, std::string_view path) {
+DigestResult hashFileAtPath(ProgressBlock* progress, bool useSha256, std::string_view path, OpenedFile* opened) {
     UniqueFd fd;
     OpenedFile facts;
     const EngineError e = openRegularFile(AT_FDCWD, path, fd, &facts);
     if (e != EngineError::None) return failed(e);
+    if (opened != nullptr) *opened = facts;
     ContentHasher hasher(useSha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3);
     // With no progress block there is nothing to cancel or count: a large file
     // without holes is read on a second thread while it is hashed. BLAKE3

@@ -69,6 +69,8 @@ uint64_t plannedFullBytes(uint64_t size, uint64_t allocated);
 struct OpenedFile {
     uint64_t size = 0;
     uint64_t allocated = 0;
+    uint64_t device = 0;
+    uint64_t inode = 0;
 };
 
 // Opens `name` relative to `dirFd` (AT_FDCWD for a path) without blocking
@@ -92,7 +94,10 @@ DigestResult hashOpenFile(ContentHasher& scratch, int fd, uint64_t limit, bool s
 
 // Full digest of the regular file at `path` (absolute or relative to the
 // current folder). No planned bytes; the block only brings the cancel flag.
-DigestResult hashFileAtPath(ProgressBlock* progress, bool useSha256, std::string_view path);
+// `opened`, when given, receives the facts of the file that was read, so a
+// caller can tell it is the file it examined before.
+DigestResult hashFileAtPath(ProgressBlock* progress, bool useSha256, std::string_view path,
+                            OpenedFile* opened = nullptr);
 
 // Feeds bytes [start, end) of an open file into `hasher`, holes as zeros.
 // Complete is false when the file ended first. Bytes read are counted through

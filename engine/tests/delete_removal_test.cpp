@@ -2,6 +2,8 @@
 // batch, the permanent route, and the failure list.
 #include "cleanup/delete_job.h"
 #include "cleanup/removal.h"
+#include "cleanup/verify.h"
+#include "hash/content_hash.h"
 #include "json/json_writer.h"
 #include "delete_fixture.h"
 
@@ -207,4 +209,50 @@ TEST(Removal, OneAtATimeRouteChecksEachPathsFoldersJustBeforeItsCall) {
     ASSERT_EQ(tally.failed.size(), 1u);
     EXPECT_EQ(tally.failed[0].path, second);
     EXPECT_EQ(tally.failed[0].message, kReachedThroughLink);
+}
+
+// Re-verification reads the very file it examined: a pre-hash never goes
+// through a link, and a pre-hash or a fresh hash of another file (same
+// content, same size, same second) vouches for nothing.
+TEST(Verify, DigestsCountOnlyForTheFileExamined) {
+    TempDir dir;
+    const std::string base = canonicalOf(dir.path());
+    const std::string file = dir.writeFile("f", "same content");
+    const std::string twin = dir.writeFile("twin", "same content");
+    const std::string link = base + "/link";
+    ASSERT_EQ(::symlink(file.c_str(), link.c_str()), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    const DigestResult expected = hashFileAtPath(nullptr, false, file);
+    ASSERT_TRUE(expected.ok());
+    const VerifyMode permanent{true, false};
+
+    std::atomic<uint8_t> cancel{0};
+    std::vector<PrehashItem> items(2);
+    items[0].path = file;
+    items[1].path = link;
+    for (PrehashItem& item : items) item.size = uint64_t(st.st_size);
+    prehashItems(items, cancel);
+    EXPECT_TRUE(items[0].valid);
+    EXPECT_EQ(items[0].device, uint64_t(st.st_dev));
+    EXPECT_EQ(items[0].inode, uint64_t(st.st_ino));
+    EXPECT_FALSE(items[1].valid) << "a pre-hash went through a link";
+
+    PrehashCache cache{{file, items[0]}};
+    EXPECT_TRUE(verifyUntouched(file, uint64_t(st.st_size), 0, expected.digest, permanent, &cache));
+    // The twin got the file's pre-hash (as if it had been swapped in place).
+    PrehashItem swapped = items[0];
+    swapped.path = twin;
+    struct stat twinSt {};
+    ASSERT_EQ(::stat(twin.c_str(), &twinSt), 0);
+    swapped.mtime = int64_t(twinSt.st_mtim.tv_sec);
+    PrehashCache other{{twin, swapped}};
+    EXPECT_FALSE(verifyUntouched(twin, uint64_t(st.st_size), 0, expected.digest, permanent, &other));
+    // Without a pre-hash, the fresh hash reports which file it read.
+    OpenedFile opened;
+    ASSERT_TRUE(hashFileAtPath(nullptr, false, file, &opened).ok());
+    EXPECT_EQ(opened.device, uint64_t(st.st_dev));
+    EXPECT_EQ(opened.inode, uint64_t(st.st_ino));
+    EXPECT_TRUE(verifyUntouched(twin, uint64_t(st.st_size), 0, expected.digest, permanent, nullptr));
+    EXPECT_FALSE(verifyUntouched(link, uint64_t(st.st_size), 0, expected.digest, permanent, nullptr));
 }
