@@ -55,8 +55,26 @@ bool validateHeader(const uint8_t* map, uint64_t size, ResultsHeader& out) {
     return true;
 }
 
+// The section's top-level folders, whose names are their whole paths, in
+// section order; the first name outside the name pool ends the list.
+std::vector<std::string> sectionRoots(const SpaceSection& section) {
+    std::vector<std::string> roots;
+    const std::optional<space::SpaceView> view = space::SpaceView::open(section.data, section.length);
+    if (!view) return roots;
+    for (uint64_t index = 0; index < view->nodeCount();) {
+        const space::NodeRecord node = view->node(index);
+        const std::optional<std::string_view> name = view->name(node.nameOffset, node.nameLength);
+        if (!name) break;
+        roots.emplace_back(*name);
+        if (node.subtreeEnd <= index) break;
+        index = node.subtreeEnd;
+    }
+    return roots;
+}
+
 // Roots derived from the results when no roots file can be used.
 std::vector<std::string> deriveRoots(const ResultsHandle& h) {
+    if (h.space.present) return sectionRoots(h.space);
     std::string common;
     bool isSet = false;
     // A sound file lists every member once; a damaged one that claims more
@@ -109,7 +127,9 @@ std::unique_ptr<kv_results> openResults(const char* path, const char* rootsJson)
     const size_t pathLength = std::strlen(path);
     if (pathLength >= kMaxResultsPathBytes) return nullptr;
 
-    UniqueFd fd(::open(path, O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a pipe under the results name is refused as not a
+    // regular file instead of waiting for a writer that never comes.
+    UniqueFd fd(::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd) return nullptr;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;

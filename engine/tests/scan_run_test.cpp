@@ -3,6 +3,7 @@
 #include "api/options.h"
 #include "kelvaro/engine.h"
 #include "store/results_handle.h"
+#include "walk/entry_rules.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,24 @@ TEST(RunScan, AFailedWriteKeepsTheEarlierResults) {
     EXPECT_EQ(run_scan(h.o, (dir / "ok.kvs").c_str()), 0);
 }
 
+TEST(RunScan, DiskSpaceResultsWithoutARootsFileReopenWithTheirTopLevelFolders) {
+    TempDir dir;
+    dir.writeFile("u/f", "1");
+    dir.writeFile("t/g", "22");
+    Handle h;
+    set_mode(h.o, 2);
+    add_root(h.o, (dir / "u").c_str());
+    add_root(h.o, (dir / "t").c_str());
+    const std::string results = dir / "space.kvs";
+    ASSERT_EQ(run_scan(h.o, results.c_str()), 0);
+    kv_results* r = open_results(results.c_str(), nullptr);
+    ASSERT_NE(r, nullptr);
+    // In section order, which the tree build sorts by path.
+    const std::vector<std::string> expected = {canonicalPath(dir / "t"), canonicalPath(dir / "u")};
+    EXPECT_EQ(r->roots, expected);
+    close_results(r);
+}
+
 TEST(RunScan, DiskSpaceScanWritesItsSection) {
     TempDir dir;
     dir.writeFile("t/a/f", "12345");
@@ -205,6 +224,8 @@ TEST(RunScan, DiskSpaceScanWritesItsSection) {
     EXPECT_EQ(r->header.failedPaths, 1u);
     EXPECT_EQ(r->header.tables[kTableSpace].offset % 8, 0u);
     for (unsigned t = 0; t < kTablePool; ++t) EXPECT_EQ(r->header.tables[t].count, 0u);
+    // No roots file: the roots are the section's top-level folders.
+    EXPECT_EQ(r->roots, std::vector<std::string>{canonicalPath(dir / "t")});
     close_results(r);
 
     cancel_scan(h.o);

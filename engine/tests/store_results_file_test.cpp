@@ -346,6 +346,8 @@ TEST(OpenResults, RefusesMalformedFiles) {
     }
     EXPECT_EQ(open_results((dir / "nothing.kvs").c_str(), nullptr), nullptr);
     EXPECT_EQ(open_results(dir.path().c_str(), nullptr), nullptr);
+    ASSERT_EQ(::mkfifo((dir / "pipe.kvs").c_str(), 0600), 0);
+    EXPECT_EQ(open_results((dir / "pipe.kvs").c_str(), nullptr), nullptr);  // refused, not waited on
     EXPECT_EQ(open_results(std::string(4096, 'a').c_str(), nullptr), nullptr);
     EXPECT_EQ(open_results(nullptr, nullptr), nullptr);
 }
