@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -149,11 +150,18 @@ TEST(RunScan, CancelAtEveryStageLeavesNoFileAndTheNextRunWorks) {
                 EXPECT_FALSE(w.wentBack()) << phase;
                 if (!w.cancelled()) continue;  // the run outran the watcher
             }
+            EXPECT_FALSE(exists(results + ".partial"));
+            EXPECT_FALSE(h.o->progress.cancel.load());
+            if (status == 0) {
+                // The cancel came after the run's last look at the flag, just
+                // before writing: a complete run is a valid outcome too.
+                EXPECT_TRUE(exists(results)) << phase;
+                ::unlink(results.c_str());
+                continue;
+            }
             ++cancels;
             EXPECT_EQ(status, 2) << "phase " << phase << (sha ? " SHA-256" : " BLAKE3");
             EXPECT_FALSE(exists(results));
-            EXPECT_FALSE(exists(results + ".partial"));
-            EXPECT_FALSE(h.o->progress.cancel.load());
         }
     }
     EXPECT_GE(cancels, 6);

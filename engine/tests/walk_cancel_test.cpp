@@ -269,13 +269,20 @@ TEST(WalkCancel, HangingOpenIsAbandonedAfterACancel) {
             returned = std::chrono::steady_clock::now();
         });
         opener->waitUntilHanging();
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        // The stuck folder is the oldest item in progress, and it is stalled.
+        // The other worker may still be listing a folder it took before the
+        // stuck one; once it is done, the stuck folder is the oldest item in
+        // progress, and it is stalled.
         uint8_t buffer[1024];
         bool isTail = true;
-        const uint64_t n = progress_path(options.get(), buffer, sizeof buffer, &isTail);
-        EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), n), t / "stuck");
+        std::string oldest;
+        for (int i = 0; i < 500 && oldest != t / "stuck"; ++i) {
+            const uint64_t n = progress_path(options.get(), buffer, sizeof buffer, &isTail);
+            oldest.assign(reinterpret_cast<char*>(buffer), n);
+            if (oldest != t / "stuck") std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(oldest, t / "stuck");
         EXPECT_FALSE(isTail);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
         kv_progress_snapshot snapshot{};
         ::progress(options.get(), &snapshot);
         EXPECT_GE(snapshot.stalled_ms, 20u);
