@@ -227,6 +227,7 @@ TEST(ProgressPath, OldestJobWinsAndStallMeasuresFromIt) {
     auto o = makeOptions();
     publishItem(&o->progress, 5, "/first/item");
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const uint64_t beforeSecond = monotonicNanos();
     publishItem(&o->progress, 1, "/second/item");
     EXPECT_EQ(readPath(o.get(), 1024, nullptr), "/first/item");
     kv_progress_snapshot snap{};
@@ -236,7 +237,8 @@ TEST(ProgressPath, OldestJobWinsAndStallMeasuresFromIt) {
     clearItem(&o->progress, 5);
     EXPECT_EQ(readPath(o.get(), 1024, nullptr), "/second/item");
     progress(o.get(), &snap);
-    EXPECT_LT(snap.stalled_ms, 30u);
+    // Measured from the second item, however long this thread was held up.
+    EXPECT_LE(snap.stalled_ms, (monotonicNanos() - beforeSecond) / 1000000);
 }
 
 TEST(ProgressPath, WorkersPastSlot63PublishNothing) {
