@@ -156,6 +156,41 @@ TEST(ResultsWriter, FlagsFollowSha256AndFolderAnalysis) {
     close_results(h);
 }
 
+TEST(ResultsWriter, APairSideKeepsItsOnlyCountButAtMostAHundredOnlyPaths) {
+    TempDir dir;
+    FolderAnalysis folders;
+    OverlapPairRecord pair;
+    pair.relation = OverlapRelation::Overlap;
+    pair.a.path = "/a";
+    pair.a.onlyCount = 150;
+    for (int i = 0; i < 150; ++i) pair.a.only.push_back("/a/" + std::to_string(1000 + i));
+    pair.b.path = "/b";
+    pair.b.onlyCount = 1;
+    pair.b.only = {"/b/x"};
+    folders.pairs = {pair};
+    ResultsWriterInput input;
+    input.folders = &folders;
+    ASSERT_EQ(writeResultsFile(dir / "r.kvs", input), EngineError::None);
+    kv_results* h = open_results((dir / "r.kvs").c_str(), nullptr);
+    ASSERT_NE(h, nullptr);
+    PairRecord record;
+    ASSERT_TRUE(h->pair(0, record));
+    EXPECT_EQ(record.a.onlyCount, 150u);
+    EXPECT_EQ(record.a.onlyStored, 100u);
+    EXPECT_EQ(record.a.firstOnly, 0u);
+    EXPECT_EQ(record.b.onlyStored, 1u);
+    EXPECT_EQ(record.b.firstOnly, 100u);
+    ASSERT_EQ(h->header.tables[kTableOnlyPaths].count, 101u);
+    PoolRef ref;
+    ASSERT_TRUE(h->onlyPath(99, ref));
+    EXPECT_EQ(h->poolString(ref), "/a/1099");
+    ASSERT_TRUE(h->onlyPath(100, ref));
+    EXPECT_EQ(h->poolString(ref), "/b/x");
+    // The pool holds the two side paths and the 101 stored paths, nothing more.
+    EXPECT_EQ(h->header.tables[kTablePool].count, 2u + 2u + 100u * 7u + 4u);
+    close_results(h);
+}
+
 TEST(ResultsWriter, FailuresLeaveNoPartialFile) {
     TempDir dir;
     Fixture f;
