@@ -170,6 +170,28 @@ TEST(PrivacyProbe, RefusedFoldersAreLeftOutAsPrivacy) {
         << "opened once, by the walk";
 }
 
+// Only the protected folders below the root are searched for containers, not
+// the root itself: a refusing container below a Containers root is met by the
+// walk as a plain refused folder.
+TEST(PrivacyProbe, AContainersRootIsProbedButNotSearched) {
+    TempDir home;
+    home.writeFile("Library/Containers/app.one/data", "x");
+    home.makeDir("Library/Containers/app.two");
+    HomeOverride override(home.path().c_str());
+    auto opener = std::make_shared<ScriptedOpener>();
+    opener->failWith[home / "Library/Containers/app.two"] = EACCES;
+    WalkState state;
+    state.folderTree = true;
+    state.opener = opener;
+    const std::string root = home / "Library/Containers";
+    ASSERT_EQ(walkAndFinish(state, root), EngineError::None);
+    EXPECT_TRUE(state.privacyDenied.empty());
+    EXPECT_EQ(skipTable(state, root), (Skips{{"app.two", "denied/folder"}}));
+    const Paths opened = opener->opened();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), home / "Library/Containers/app.two"), 1)
+        << "opened once, by the walk";
+}
+
 TEST(PrivacyProbe, ARootThatCannotBeOpenedFailsBeforeAnyListing) {
     TempDir t;
     t.writeFile("f", "x");
