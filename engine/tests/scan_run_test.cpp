@@ -1,6 +1,7 @@
 // run_scan: statuses, cancel at every stage, the phase sequence, and the
 // disk-space mode, through the C interface.
 #include "api/options.h"
+#include "api/run_common.h"
 #include "kelvaro/engine.h"
 #include "store/results_handle.h"
 #include "walk/entry_rules.h"
@@ -188,6 +189,49 @@ TEST(RunScan, AFailedWriteKeepsTheEarlierResults) {
     progress(h.o, &snap);
     EXPECT_EQ(snap.phase, 6u);  // stays at writing
     EXPECT_EQ(run_scan(h.o, (dir / "ok.kvs").c_str()), 0);
+}
+
+// Build output is left out only by duplicate scans; credential names by both.
+TEST(RunScan, BuildOutputAndCredentialNamesPerMode) {
+    TempDir dir;
+    dir.writeFile("t/node_modules/pkg.js", "build output");
+    dir.writeFile("t/.ssh/id_ed25519", "secret");
+    dir.writeFile("t/plain.txt", "plain");
+    struct Case {
+        uint32_t mode;
+        uint64_t excluded;
+        uint64_t files;
+    } cases[] = {{0, 2, 1}, {2, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Handle h;
+        set_mode(h.o, c.mode);
+        set_ignore_build_output(h.o, true);
+        set_skip_credentials(h.o, true);
+        add_root(h.o, (dir / "t").c_str());
+        const std::string results = dir / "r.kvs";
+        ASSERT_EQ(run_scan(h.o, results.c_str()), 0);
+        kv_results* r = open_results(results.c_str(), nullptr);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->header.excludedEntries, c.excluded);
+        EXPECT_EQ(r->header.filesScanned, c.files);
+        close_results(r);
+    }
+
+    // The list itself: build output (duplicate scans only), credentials, then the user's names.
+    Handle h;
+    set_ignore_build_output(h.o, true);
+    set_skip_credentials(h.o, true);
+    add_exclude_name(h.o, "mine");
+    const ByteStringList duplicates = excludedNames(*h.o, true);
+    ASSERT_EQ(duplicates.size(), 20u + 27u + 1u);
+    EXPECT_EQ(duplicates.front(), "node_modules");
+    EXPECT_EQ(duplicates[20], ".ssh");
+    EXPECT_EQ(duplicates.back(), "mine");
+    const ByteStringList space = excludedNames(*h.o, false);
+    ASSERT_EQ(space.size(), 27u + 1u);
+    EXPECT_EQ(space.front(), ".ssh");
+    EXPECT_EQ(space.back(), "mine");
 }
 
 TEST(RunScan, DiskSpaceResultsWithoutARootsFileReopenWithTheirTopLevelFolders) {
