@@ -130,6 +130,13 @@ TEST(QueryEdges, PagesReturnAtMostTheirLimit) {
     const std::string facets = text(facet_query(r.get(), R"({"by":"name","limit":500})"));
     EXPECT_EQ(occurrences(facets, "{\"key\":"), 100u);
     EXPECT_TRUE(facets.ends_with(R"("total":205})"));
+    // The defaults: 50 rows, 50 facets, 20 breakdown entries.
+    EXPECT_EQ(occurrences(text(group_rows(r.get(), "{}")), "{\"hash\":"), 50u);
+    EXPECT_EQ(occurrences(text(set_query(r.get(), "{}")), "{\"index\":"), 50u);
+    EXPECT_EQ(occurrences(text(overlap_query(r.get(), "{}")), "{\"relation\":"), 50u);
+    EXPECT_EQ(occurrences(text(facet_query(r.get(), R"({"by":"name"})")), "{\"key\":"), 50u);
+    EXPECT_EQ(occurrences(text(plan_preview(r.get(), R"({"filters":{},"under":"/r/y"})")), "{\"key\":"), 20u);
+    EXPECT_EQ(occurrences(text(overlap_query(r.get(), R"({"offset":204,"limit":5})")), "\"/r/pa/n204\""), 1u);
     const std::string plan = text(plan_preview(r.get(), R"({"filters":{},"under":"/r/y","limit":500})"));
     EXPECT_EQ(occurrences(plan, "{\"key\":"), 100u);
     EXPECT_TRUE(plan.ends_with(R"("total":205}})")) << plan.substr(plan.size() - 40);
