@@ -92,6 +92,30 @@ TEST(QueryEdges, OverviewSumsSetsAndSaturates) {
     }
 }
 
+TEST(QueryEdges, GenerationTimeSaturatesInsteadOfTurningNegative) {
+    struct Case {
+        uint64_t seconds;
+        const char* millis;
+    } cases[] = {
+        {0, "0"},
+        {1700000000, "1700000000000"},
+        {9223372036854775, "9223372036854775000"},
+        {9223372036854776, "9223372036854775807"},
+        {uint64_t(INT64_MAX), "9223372036854775807"},
+        {uint64_t(INT64_MAX) + 1, "9223372036854775807"},
+        {UINT64_MAX, "9223372036854775807"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        ResultsFixture f;
+        f.generatedAt = c.seconds;
+        auto r = openFixture(dir, f);
+        const std::string answer = text(scan_overview(r.get()));
+        EXPECT_NE(answer.find(std::string(",\"generated_at\":") + c.millis + ","), std::string::npos)
+            << c.seconds << " " << answer;
+    }
+}
+
 TEST(QueryEdges, TimesSaturateAtTheSignedBounds) {
     TempDir dir;
     ResultsFixture f;
