@@ -4,6 +4,8 @@
 #include "results/keep_rules.h"
 #include "results/results_access.h"
 
+#include <cstdint>
+
 using namespace kelvaro::engine;
 
 extern "C" KELVARO_API const char* scan_overview(kv_results* results) {
@@ -29,7 +31,9 @@ extern "C" KELVARO_API const char* scan_overview(kv_results* results) {
         for (const auto& root : h.roots) writeValidString(w, root);
         w.endArray();
         w.key("generated_at");
-        w.signedNumber(toMillis(int64_t(hd.generatedAt)));
+        // The header keeps unsigned seconds: a value past the signed range
+        // saturates like any other too-large time instead of turning negative.
+        w.signedNumber(hd.generatedAt > uint64_t(INT64_MAX) ? INT64_MAX : toMillis(int64_t(hd.generatedAt)));
         const std::pair<const char*, uint64_t> counters[] = {
             {"files_scanned", hd.filesScanned},       {"bytes_scanned", hd.bytesScanned},
             {"duplicate_groups", hd.duplicateGroups}, {"duplicate_files", hd.duplicateFiles},

@@ -92,6 +92,32 @@ TEST(KeepRules, KeeperAndTargetsFollowTheRuleOrder) {
          three, {}, {0, {1, 2}}},
         {"pin for a missing copy is passed over", R"({"pins":[{"hash":")" + hexOf(false) + R"(","path":"/gone"}]})",
          three, {}, {0, {1, 2}}},
+        {"avoid covering every unlocked copy: all unlocked compete", R"({"avoid_under":["/b","/c"]})", three, {"/a"},
+         {1, {2}}},
+        {"avoid pass with newest", R"({"avoid_under":["/b/"],"fallback":"newest"})", three, {}, {2, {0, 1}}},
+        {"prefer wins over the delete-only outsider", R"({"prefer_under":["/D/b"],"delete_only_under":["/D"]})",
+         {{"/D/a", 1}, {"/D/b", 2}, {"/X/c", 3}}, {}, {1, {0}}},
+        {"delete-only outsider kept even when locked", R"({"delete_only_under":["/D"]})",
+         {{"/D/a", 1}, {"/L/b", 2}}, {"/L"}, {1, {0}}},
+        {"delete-only area of everything", R"({"delete_only_under":["/"]})", three, {}, {0, {1, 2}}},
+        {"pins come before prefer", R"({"prefer_under":["/a"],"pins":[{"hash":")" + hexOf(false) + R"(","path":"/c/333"}]})",
+         three, {}, {2, {0, 1}}},
+        {"the first matching pin wins",
+         R"({"pins":[{"hash":")" + hexOf(false) + R"(","path":"/gone"},{"hash":")" + hexOf(false) +
+             R"(","path":"/b/22"},{"hash":")" + hexOf(false) + R"(","path":"/c/333"}]})",
+         three, {}, {1, {0, 2}}},
+        {"a short pin hash never matches", R"({"pins":[{"hash":")" + hexOf(false).substr(0, 63) + R"(","path":"/b/22"}]})",
+         three, {}, {0, {1, 2}}},
+        {"a by-type rule replaces keep's avoid folders",
+         R"({"avoid_under":["/a"],"by_type":[{"ext":".TXT"}]})", {{"/a/1.txt", 1}, {"/b/2.txt", 2}}, {}, {0, {1}}},
+        {"the empty-extension rule is not for .txt", R"({"by_type":[{"ext":"","fallback":"newest"}]})",
+         {{"/a/1.txt", 1}, {"/b/2.txt", 2}}, {}, {0, {1}}},
+        {"a by-type fallback by number", R"({"by_type":[{"ext":".txt","fallback":2}]})",
+         {{"/aa/1.txt", 1}, {"/b/2.txt", 2}}, {}, {1, {0}}},
+        {"a preferred folder with a trailing slash", R"({"prefer_under":["/A/"]})", {{"/B/x", 1}, {"/A/x", 2}}, {},
+         {1, {0}}},
+        {"the empty preferred folder holds every copy", R"({"prefer_under":[""]})", three, {}, {0, {1, 2}}},
+        {"one copy stays alone", R"({"delete_only_under":["/a"]})", {{"/a/1", 1}}, {}, {0, {}}},
         {"no copies", "{}", {}, {}, {std::nullopt, {}}},
     };
     for (const auto& c : cases) {
@@ -107,11 +133,22 @@ TEST(KeepRules, KeeperAndTargetsFollowTheRuleOrder) {
 TEST(KeepRules, InvalidKeepObjectsAreRefused) {
     for (const char* bad : {R"({"fallback":"Oldest"})", R"({"fallback":3})", R"({"pins":[{"hash":"x"}]})",
                             R"({"by_type":[{"prefer_under":[]}]})", R"({"prefer_under":"/a"})",
-                            R"({"delete_only_under":[1]})"}) {
+                            R"({"delete_only_under":[1]})", R"({"pins":[{"path":"/a"}]})",
+                            R"({"pins":[{"hash":"x","path":null}]})", R"({"by_type":{}})", R"({"by_type":[{"ext":null}]})",
+                            R"({"avoid_under":[null]})", R"({"fallback":null})", R"({"pins":{}})", "[]", "null"}) {
         auto v = parseJson(bad);
         ASSERT_TRUE(v) << bad;
         EXPECT_THROW(parseKeepSpec(&*v), InvalidQuery) << bad;
     }
+    // Keys the reader does not know are skipped at every level.
+    auto v = parseJson(R"({"zoom":1,"by_type":[{"ext":".a","x":[]}],"pins":[{"hash":"h","path":"p","note":{}}],"fallback":"2"})");
+    ASSERT_TRUE(v);
+    const KeepSpec keep = parseKeepSpec(&*v);
+    EXPECT_EQ(keep.fallback, KeepFallback::ShortestPath);
+    ASSERT_EQ(keep.pins.size(), 1u);
+    EXPECT_EQ(keep.pins[0].path, "p");
+    ASSERT_EQ(keep.byType.size(), 1u);
+    EXPECT_EQ(keep.byType[0].fallback, KeepFallback::Oldest);
 }
 
 TEST(KeepRules, SavingsAndFreedBytesCountCloneFamiliesOnce) {

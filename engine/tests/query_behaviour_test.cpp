@@ -26,29 +26,6 @@ const Export kExports[] = {
     {"overlap_query", overlap_query, "overlap query is not valid JSON"},
 };
 
-// Writes the removed-paths side file of <dir>/r.kvs.
-void writeRemoved(const TempDir& dir, const std::vector<std::string>& paths) {
-    static const char* kB64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string json = R"({"overflowed":false,"paths_b64":[)";
-    for (size_t i = 0; i < paths.size(); ++i) {
-        const std::string& p = paths[i];
-        std::string enc;
-        for (size_t k = 0; k < p.size(); k += 3) {
-            uint32_t v = uint32_t(uint8_t(p[k])) << 16;
-            if (k + 1 < p.size()) v |= uint32_t(uint8_t(p[k + 1])) << 8;
-            if (k + 2 < p.size()) v |= uint8_t(p[k + 2]);
-            enc += kB64[(v >> 18) & 63];
-            enc += kB64[(v >> 12) & 63];
-            enc += k + 1 < p.size() ? kB64[(v >> 6) & 63] : '=';
-            enc += k + 2 < p.size() ? kB64[v & 63] : '=';
-        }
-        json += (i ? ",\"" : "\"") + enc + "\"";
-    }
-    json += "]}";
-    dir.writeFile("r.removed.json", json);
-    dir.writeFile("r.roots.json", R"(["/r"])");
-}
-
 }  // namespace
 
 TEST(QueryRules, InvalidQueriesGiveTheirMessageAndNull) {
