@@ -7,6 +7,7 @@
 #include "results/results_access.h"
 #include "results/valid_utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -56,9 +57,11 @@ private:
     std::string m_buffer;
 };
 
-void appendIso(std::string& out, int64_t seconds) {
+// The header keeps unsigned seconds: a time past the signed range is the
+// latest time there is, never a date before 1970.
+void appendIso(std::string& out, uint64_t seconds) {
     char buffer[kIsoUtcBuffer];
-    out.append(formatIsoUtc(seconds, buffer));
+    out.append(formatIsoUtc(int64_t(std::min<uint64_t>(seconds, uint64_t(INT64_MAX))), buffer));
 }
 
 void appendHuman(std::string& out, uint64_t bytes) {
@@ -96,7 +99,7 @@ void writeHead(std::string& out, ExportFormat format, const ResultsHeader& hd) {
     switch (format) {
     case ExportFormat::Json:
         out.append("{\n  \"report_type\": \"duplicates\",\n  \"generated_at\": \"");
-        appendIso(out, int64_t(hd.generatedAt));
+        appendIso(out, hd.generatedAt);
         out.append("\",\n  \"summary\": {\n");
         for (const auto& [key, value] : {std::pair<const char*, uint64_t>{"files_scanned", hd.filesScanned},
                                          {"bytes_scanned", hd.bytesScanned},
@@ -132,7 +135,7 @@ void writeHead(std::string& out, ExportFormat format, const ResultsHeader& hd) {
         out.append(" duplicate files \xC2\xB7 ");
         appendHuman(out, hd.spaceSavings);
         out.append(" reclaimable \xC2\xB7 scanned ");
-        appendIso(out, int64_t(hd.generatedAt));
+        appendIso(out, hd.generatedAt);
         out.append("</div>\n<table>\n<tr><th>Group</th><th>File</th><th>Size</th><th>Savings</th></tr>\n");
         break;
     }

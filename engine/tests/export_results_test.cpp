@@ -1,5 +1,6 @@
 // export_results: byte-exact JSON, CSV and HTML files, and the refusals that
 // come before anything is written.
+#include "duplicates/text_format.h"
 #include "query_fixture.h"
 
 #include <sys/stat.h>
@@ -69,6 +70,22 @@ TEST(ExportResults, EmptyResultsHaveOnlyTheFrame) {
               "    \"duplicate_files\": 0,\n    \"space_savings\": 0\n  },\n  \"groups\": [\n\n  ]\n}\n");
     ASSERT_EQ(export_results(r.get(), "csv", (dir / "e.csv").c_str()), 0);
     EXPECT_EQ(readText(dir / "e.csv"), "Group Hash,File Path,File Size (bytes),Group Savings (bytes),Modified\n");
+}
+
+// The header keeps unsigned seconds; past the signed range the time written
+// is the latest there is, never a date before 1970.
+TEST(ExportResults, GenerationTimePastTheSignedRangeIsTheLatestTime) {
+    char latest[kelvaro::engine::kIsoUtcBuffer];
+    const std::string expected(kelvaro::engine::formatIsoUtc(INT64_MAX, latest));
+    for (const uint64_t seconds : {uint64_t(INT64_MAX), uint64_t(INT64_MAX) + 1, UINT64_MAX}) {
+        TempDir dir;
+        ResultsFixture f;
+        f.generatedAt = seconds;
+        auto r = openFixture(dir, f, "[]");
+        ASSERT_EQ(export_results(r.get(), "json", (dir / "e.json").c_str()), 0);
+        EXPECT_NE(readText(dir / "e.json").find("\"generated_at\": \"" + expected + "\""), std::string::npos)
+            << seconds;
+    }
 }
 
 TEST(ExportResults, RefusalsComeBeforeAnythingIsWritten) {
