@@ -243,6 +243,40 @@ TEST_F(SpaceQueries, StrictQueryRules) {
     }
 }
 
+// A folder that is mostly one subfolder is left out in favour of it: the
+// share of the largest subfolder is a ratio in double precision, which for
+// petabyte sizes rounds differently from comparing against 0.9 × bytes.
+TEST(SpaceLargestFolders, MostlyOneSubfolderIsLeftOut) {
+    struct Case {
+        uint64_t own;  // bytes of the folder's own file
+        uint64_t sub;  // bytes of its single subfolder
+        bool listed;
+    };
+    const Case cases[] = {
+        {5, 95, false},
+        {1, 9, false},  // exactly 0.9
+        {2, 8, true},
+        {2595245755087869ull - 2335721179579082ull, 2335721179579082ull, true},  // ratio rounds below 0.9
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        SpaceFixture f;
+        f.folders = {{"/r"}, {"/r/a"}, {"/r/a/b"}};
+        f.files = {{"/r/a/own", 1, c.own, 1}, {"/r/a/b/sub", 1, c.sub, 1}};
+        const std::string path = dir / "space.kvs";
+        ASSERT_TRUE(writeSpaceResults(f, path));
+        kv_results* results = openSpaceResults(path, "[\"/r\"]");
+        ASSERT_NE(results, nullptr);
+        const char* answer = space_largest(results, R"({"kind":"folders"})");
+        ASSERT_NE(answer, nullptr);
+        const std::string text = answer;
+        EXPECT_EQ(text.find(R"("path":"/r/a",)") != std::string::npos, c.listed) << c.own << " " << c.sub;
+        EXPECT_NE(text.find(R"("path":"/r/a/b",)"), std::string::npos) << c.own << " " << c.sub;
+        EXPECT_EQ(text.find(R"("path":"/r",)"), std::string::npos);
+        close_results(results);
+    }
+}
+
 // Random bytes, truncations and splices of valid queries: every export either
 // answers or fails with a last error, and never reads outside its buffers
 // (this test runs under AddressSanitizer in CI).
