@@ -130,6 +130,39 @@ TEST(SpaceSuggestions, FindsBuildOutputCachesDownloadsAndStaleFiles) {
     EXPECT_TRUE(none["kinds"][0]["items"].empty());
 }
 
+// The (folder, parent) cache-root pairs read the parent's folder name also
+// when the parent is the scanned root, which is recorded under its full path.
+TEST(SpaceSuggestions, CacheRootPairsUnderAScannedRoot) {
+    struct Case {
+        std::string root;
+        std::string cache;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"/scan/u/Library", "Caches", true},   {"/scan/u/.gradle", "caches", true},
+        {"/scan/u/.cargo", "registry", true},  {"/scan/u/Other", "Caches", false},
+        {"/scan/u/Library", "caches", false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        SpaceFixture f;
+        f.folders = {{c.root}, {c.root + "/" + c.cache}, {c.root + "/" + c.cache + "/app"}};
+        f.files = {{c.root + "/" + c.cache + "/app/blob", 1, 8192, 1}};
+        const std::string path = dir / "space.kvs";
+        ASSERT_TRUE(writeSpaceResults(f, path));
+        kv_results* results = openSpaceResults(path, json::array({c.root}).dump().c_str());
+        ASSERT_NE(results, nullptr);
+        const char* answer = space_suggestions(results, R"({"now":1800000000})");
+        ASSERT_NE(answer, nullptr);
+        const json caches = json::parse(answer)["kinds"][1];
+        ASSERT_EQ(caches["items"].size(), c.listed ? 1u : 0u) << c.root << " " << c.cache;
+        if (c.listed) {
+            EXPECT_EQ(caches["items"][0]["path"], c.root + "/" + c.cache + "/app");
+        }
+        close_results(results);
+    }
+}
+
 int32_t trashInto(void* context, const char* const* paths, int64_t count, char* error, int64_t capacity) {
     auto* moved = static_cast<std::vector<std::string>*>(context);
     (void)error;
