@@ -3,9 +3,12 @@
 #include "support/space_results.h"
 #include "support/temp_tree.h"
 
+#include "store/removed_paths.h"
+#include "store/results_handle.h"
 #include "store/results_writer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
@@ -275,6 +278,45 @@ TEST(SpaceLargestFolders, MostlyOneSubfolderIsLeftOut) {
         EXPECT_EQ(text.find(R"("path":"/r",)"), std::string::npos);
         close_results(results);
     }
+}
+
+// The largest files of the whole scan come from the recorded list of the
+// 1,000 largest while it still yields the limit after removals, and from a
+// walk of every file once removals emptied too much of it.
+TEST(SpaceLargestFiles, RemovalsFallBackToAWalkOfEveryFile) {
+    TempDir dir;
+    SpaceFixture f;
+    f.folders = {{"/r"}, {"/s"}};  // two roots: the whole scan is the target
+    constexpr uint64_t kFiles = 1100;
+    for (uint64_t i = 1; i <= kFiles; ++i) f.files.push_back({"/r/f" + std::to_string(i), 1, i * 4096, 1});
+    const std::string path = dir / "space.kvs";
+    ASSERT_TRUE(writeSpaceResults(f, path));
+    kv_results* results = openSpaceResults(path, R"(["/r","/s"])");
+    ASSERT_NE(results, nullptr);
+    auto largestBytes = [&] {
+        std::vector<uint64_t> bytes;
+        const char* answer = space_largest(results, R"({"limit":200})");
+        EXPECT_NE(answer, nullptr);
+        if (!answer) return bytes;
+        const nlohmann::json parsed = nlohmann::json::parse(answer);
+        for (const auto& item : parsed["items"]) bytes.push_back(item["bytes"]);
+        return bytes;
+    };
+    auto expectRun = [](const std::vector<uint64_t>& bytes, uint64_t largest) {
+        ASSERT_EQ(bytes.size(), 200u);
+        for (size_t i = 0; i < bytes.size(); ++i) EXPECT_EQ(bytes[i], (largest - i) * 4096) << i;
+    };
+    expectRun(largestBytes(), kFiles);
+    // Remove the largest file, then the 900 largest.
+    std::vector<std::string> removed;
+    for (uint64_t i = kFiles; i > kFiles - 900; --i) removed.push_back("/r/f" + std::to_string(i));
+    std::vector<std::string_view> first(removed.begin(), removed.begin() + 1);
+    ASSERT_TRUE(engine::saveRemovedPaths(results->removed, first.data(), first.size()));
+    expectRun(largestBytes(), kFiles - 1);
+    std::vector<std::string_view> all(removed.begin(), removed.end());
+    ASSERT_TRUE(engine::saveRemovedPaths(results->removed, all.data(), all.size()));
+    expectRun(largestBytes(), kFiles - 900);
+    close_results(results);
 }
 
 // Random bytes, truncations and splices of valid queries: every export either
