@@ -270,6 +270,23 @@ TEST(SpaceTrash, AFolderAboveAWaitingItemSwappedForALinkStopsIt) {
     EXPECT_EQ(::lstat((tree.dir / "elsewhere/rust/Cargo.toml").c_str(), &st), 0);
 }
 
+// A folder swapped for a link while the items before it went to the Trash is
+// refused as changed since the scan.
+TEST(SpaceTrash, AWaitingFolderSwappedForALinkCountsAsChanged) {
+    CleanupTree tree;
+    tree.dir.makeDir("elsewhere/target");
+    const uint64_t zip = tree.idOf("old/archive.zip", "file");
+    const uint64_t target = tree.idOf("rust/target", "dir");
+    SwappingTrash trash{tree.root + "/rust/target", tree.dir / "elsewhere/target", {}};
+    json request = {{"items", {{{"kind", "file"}, {"id", zip}}, {{"kind", "dir"}, {"id", target}}}}};
+    const char* report = space_trash_items(tree.results, request.dump().c_str(), &SwappingTrash::callback, &trash);
+    ASSERT_NE(report, nullptr) << tree.error();
+    json r = json::parse(report);
+    EXPECT_EQ(trash.moved, (std::vector<std::string>{tree.root + "/old/archive.zip"}));
+    EXPECT_EQ(r["skipped_changed"], 1);
+    EXPECT_EQ(r["failed"], json::array({json::array({tree.root + "/rust/target", "not a real folder (a link or a file)"})}));
+}
+
 TEST(SpaceTrash, RequestLimitsAndASecondJob) {
     CleanupTree tree;
     std::string many = R"({"items":[)";
