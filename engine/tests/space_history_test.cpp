@@ -155,6 +155,39 @@ TEST(SpaceHistory, GrowthAndShrinkSincePreviousScanOfTheSameRoots) {
     close_results(b);
 }
 
+// At most 30 growth rows, largest first, and at most 15 shrink rows, largest
+// shrink first; equal shrinks come with the larger path first.
+TEST(SpaceHistory, GrowthAndShrinkAreCutAndOrdered) {
+    TempDir dir;
+    const std::string folder = dir.makeDir("h");
+    auto name = [](char kind, int i) { return std::string(1, kind) + (i < 10 ? "0" : "") + std::to_string(i); };
+    std::vector<std::pair<std::string, uint64_t>> before, after;
+    for (int i = 0; i < 40; ++i) {
+        before.push_back({name('g', i), 2 * MB});
+        after.push_back({name('g', i), 2 * MB + uint64_t(i + 1) * 100000});
+    }
+    for (int i = 0; i < 20; ++i) {
+        before.push_back({name('s', i), 5 * MB});
+        after.push_back({name('s', i), 3 * MB});
+    }
+    kv_results* a = openScan(dir, "a.kvs", 1000, before);
+    history(a, folder);
+    close_results(a);
+    kv_results* b = openScan(dir, "b.kvs", 2000, after);
+    json answer = history(b, folder);
+    close_results(b);
+    const json growth = answer["growth"];
+    ASSERT_EQ(growth.size(), 30u);
+    EXPECT_EQ(growth[0]["path"], "/fixture");  // grew by 42 MB
+    for (size_t i = 1; i < 30; ++i) EXPECT_EQ(growth[i]["path"], "/fixture/" + name('g', int(40 - i))) << i;
+    const json shrink = answer["shrink"];
+    ASSERT_EQ(shrink.size(), 15u);
+    for (size_t i = 0; i < 15; ++i) {
+        EXPECT_EQ(shrink[i]["path"], "/fixture/" + name('s', int(19 - i))) << i;
+        EXPECT_EQ(shrink[i]["delta"], -2000000) << i;
+    }
+}
+
 // A lookup of a row's id that meets a damaged file record gives a null id;
 // the answer is still given.
 TEST(SpaceHistory, AnIdLookupThatMeetsADamagedRecordGivesNull) {
