@@ -185,6 +185,9 @@ RecordedKind recognizeRecordedFolder(const SpaceView& view, uint64_t index) {
     if (node.parent != kNoParent) {
         parent = nodeAt(view, node.parent);
         parentName = nodeName(view, *parent);
+        // A scanned root is recorded under its full path; the pair rules
+        // look at its folder name, whichever folder the user chose to scan.
+        if (parent->parent == kNoParent) parentName = baseName(parentName);
     }
     if (const MarkerRule* rule = markerRuleFor(name); rule && parent) {
         for (uint64_t file = parent->firstFile; file < parent->firstFile + parent->directFiles; ++file) {

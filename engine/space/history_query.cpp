@@ -33,8 +33,16 @@ class FolderLookup {
 public:
     explicit FolderLookup(const SpaceView& view) : m_view(view) {}
 
+    // A lookup that meets a damaged record finds nothing: the row is still
+    // shown, without an id.
     std::optional<uint64_t> find(std::string_view path) {
-        if (auto found = findSpacePath(m_view, path)) {
+        std::optional<FoundPath> found;
+        try {
+            found = findSpacePath(m_view, path);
+        } catch (const SpaceQueryFailure&) {
+            return std::nullopt;
+        }
+        if (found) {
             if (!found->isFile) return found->index;
             return std::nullopt;
         }
@@ -49,7 +57,12 @@ private:
     void buildRepaired() {
         m_repairedBuilt = true;
         for (uint64_t index = 0; index < m_view.nodeCount(); ++index) {
-            const std::string path = spaceDirPath(m_view, index);
+            std::string path;
+            try {
+                path = spaceDirPath(m_view, index);
+            } catch (const SpaceQueryFailure&) {
+                continue;
+            }
             if (!isValidUtf8(path)) m_repaired.try_emplace(validUtf8Copy(path), index);
         }
     }

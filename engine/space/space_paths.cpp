@@ -78,7 +78,8 @@ std::optional<FoundPath> findSpacePath(const SpaceView& view, std::string_view p
     if (!top) return std::nullopt;
     if (path == topName) return FoundPath{*top, false};
     std::string_view rest = path.substr(topName.size());
-    if (topName.back() != '/' && !rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+    // A damaged section may hold an empty root name: it is followed by a "/" like any other.
+    if ((topName.empty() || topName.back() != '/') && !rest.empty() && rest.front() == '/') rest.remove_prefix(1);
 
     uint64_t current = *top;
     for (;;) {

@@ -264,7 +264,7 @@ const char* largestAnswer(const SpaceQueryContext& context, const LargestQuery& 
         for (uint64_t index = first; index < end; ++index) {
             const uint64_t bytes = liveBytes[index - first];
             if (bytes == 0 || view.node(index).parent == kNoParent) continue;
-            if (static_cast<double>(largestChild[index - first]) >= 0.9 * static_cast<double>(bytes)) continue;
+            if (static_cast<double>(largestChild[index - first]) / static_cast<double>(bytes) >= 0.9) continue;
             list.offer(bytes, index);
         }
         for (const LargestItem& item : list.sorted()) {

@@ -82,12 +82,15 @@ void flushQueue(std::vector<Queued>& queue, trash_callback callback, void* conte
         }
         const std::string path(entry.path);
         struct stat status {};
+        // The folder was a real one when it was accepted: the disk changed.
         if (::fstatat(AT_FDCWD, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             recordDeleteFailure(tally, entry.path, "cannot be read");
+            tally.skippedChanged += 1;
             continue;
         }
         if (!S_ISDIR(status.st_mode)) {
             recordDeleteFailure(tally, entry.path, "not a real folder (a link or a file)");
+            tally.skippedChanged += 1;
             continue;
         }
         const RemovalItem item{entry.path, entry.bytes};

@@ -130,6 +130,39 @@ TEST(SpaceSuggestions, FindsBuildOutputCachesDownloadsAndStaleFiles) {
     EXPECT_TRUE(none["kinds"][0]["items"].empty());
 }
 
+// The (folder, parent) cache-root pairs read the parent's folder name also
+// when the parent is the scanned root, which is recorded under its full path.
+TEST(SpaceSuggestions, CacheRootPairsUnderAScannedRoot) {
+    struct Case {
+        std::string root;
+        std::string cache;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"/scan/u/Library", "Caches", true},   {"/scan/u/.gradle", "caches", true},
+        {"/scan/u/.cargo", "registry", true},  {"/scan/u/Other", "Caches", false},
+        {"/scan/u/Library", "caches", false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        SpaceFixture f;
+        f.folders = {{c.root}, {c.root + "/" + c.cache}, {c.root + "/" + c.cache + "/app"}};
+        f.files = {{c.root + "/" + c.cache + "/app/blob", 1, 8192, 1}};
+        const std::string path = dir / "space.kvs";
+        ASSERT_TRUE(writeSpaceResults(f, path));
+        kv_results* results = openSpaceResults(path, json::array({c.root}).dump().c_str());
+        ASSERT_NE(results, nullptr);
+        const char* answer = space_suggestions(results, R"({"now":1800000000})");
+        ASSERT_NE(answer, nullptr);
+        const json caches = json::parse(answer)["kinds"][1];
+        ASSERT_EQ(caches["items"].size(), c.listed ? 1u : 0u) << c.root << " " << c.cache;
+        if (c.listed) {
+            EXPECT_EQ(caches["items"][0]["path"], c.root + "/" + c.cache + "/app");
+        }
+        close_results(results);
+    }
+}
+
 int32_t trashInto(void* context, const char* const* paths, int64_t count, char* error, int64_t capacity) {
     auto* moved = static_cast<std::vector<std::string>*>(context);
     (void)error;
@@ -235,6 +268,23 @@ TEST(SpaceTrash, AFolderAboveAWaitingItemSwappedForALinkStopsIt) {
     struct stat st {};
     EXPECT_EQ(::lstat((tree.dir / "elsewhere/rust/target/debug/app").c_str(), &st), 0);
     EXPECT_EQ(::lstat((tree.dir / "elsewhere/rust/Cargo.toml").c_str(), &st), 0);
+}
+
+// A folder swapped for a link while the items before it went to the Trash is
+// refused as changed since the scan.
+TEST(SpaceTrash, AWaitingFolderSwappedForALinkCountsAsChanged) {
+    CleanupTree tree;
+    tree.dir.makeDir("elsewhere/target");
+    const uint64_t zip = tree.idOf("old/archive.zip", "file");
+    const uint64_t target = tree.idOf("rust/target", "dir");
+    SwappingTrash trash{tree.root + "/rust/target", tree.dir / "elsewhere/target", {}};
+    json request = {{"items", {{{"kind", "file"}, {"id", zip}}, {{"kind", "dir"}, {"id", target}}}}};
+    const char* report = space_trash_items(tree.results, request.dump().c_str(), &SwappingTrash::callback, &trash);
+    ASSERT_NE(report, nullptr) << tree.error();
+    json r = json::parse(report);
+    EXPECT_EQ(trash.moved, (std::vector<std::string>{tree.root + "/old/archive.zip"}));
+    EXPECT_EQ(r["skipped_changed"], 1);
+    EXPECT_EQ(r["failed"], json::array({json::array({tree.root + "/rust/target", "not a real folder (a link or a file)"})}));
 }
 
 TEST(SpaceTrash, RequestLimitsAndASecondJob) {

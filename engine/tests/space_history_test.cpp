@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -151,6 +152,74 @@ TEST(SpaceHistory, GrowthAndShrinkSincePreviousScanOfTheSameRoots) {
     // Still in the scan but below the recording threshold: its size now, not 0.
     EXPECT_EQ(shrink[1], (json{{"path", "/fixture/small"}, {"id", 4}, {"before", 2 * MB}, {"now", MB / 2},
                                {"delta", -1500000}}));
+    close_results(b);
+}
+
+// At most 30 growth rows, largest first, and at most 15 shrink rows, largest
+// shrink first; equal shrinks come with the larger path first.
+TEST(SpaceHistory, GrowthAndShrinkAreCutAndOrdered) {
+    TempDir dir;
+    const std::string folder = dir.makeDir("h");
+    auto name = [](char kind, int i) { return std::string(1, kind) + (i < 10 ? "0" : "") + std::to_string(i); };
+    std::vector<std::pair<std::string, uint64_t>> before, after;
+    for (int i = 0; i < 40; ++i) {
+        before.push_back({name('g', i), 2 * MB});
+        after.push_back({name('g', i), 2 * MB + uint64_t(i + 1) * 100000});
+    }
+    for (int i = 0; i < 20; ++i) {
+        before.push_back({name('s', i), 5 * MB});
+        after.push_back({name('s', i), 3 * MB});
+    }
+    kv_results* a = openScan(dir, "a.kvs", 1000, before);
+    history(a, folder);
+    close_results(a);
+    kv_results* b = openScan(dir, "b.kvs", 2000, after);
+    json answer = history(b, folder);
+    close_results(b);
+    const json growth = answer["growth"];
+    ASSERT_EQ(growth.size(), 30u);
+    EXPECT_EQ(growth[0]["path"], "/fixture");  // grew by 42 MB
+    for (size_t i = 1; i < 30; ++i) EXPECT_EQ(growth[i]["path"], "/fixture/" + name('g', int(40 - i))) << i;
+    const json shrink = answer["shrink"];
+    ASSERT_EQ(shrink.size(), 15u);
+    for (size_t i = 0; i < 15; ++i) {
+        EXPECT_EQ(shrink[i]["path"], "/fixture/" + name('s', int(19 - i))) << i;
+        EXPECT_EQ(shrink[i]["delta"], -2000000) << i;
+    }
+}
+
+// A lookup of a row's id that meets a damaged file record gives a null id;
+// the answer is still given.
+TEST(SpaceHistory, AnIdLookupThatMeetsADamagedRecordGivesNull) {
+    TempDir dir;
+    const std::string folder = dir.makeDir("h");
+    kv_results* a = openScan(dir, "a.kvs", 1000, {{"gone", 5 * MB}, {"keep", 5 * MB}});
+    history(a, folder);
+    close_results(a);
+    SpaceFixture f;
+    f.mount = "/";
+    f.folders = {{"/fixture"}, {"/fixture/keep"}};
+    f.files = {{"/fixture/keep/data", 5 * MB, 5 * MB, 1}, {"/fixture/loose", 1, 4096, 1}};
+    const std::string path = dir / "b.kvs";
+    ASSERT_TRUE(writeSpaceResults(f, path));
+    const int64_t seconds = 2000;
+    pwriteAt(path, 32, std::string(reinterpret_cast<const char*>(&seconds), 8));
+    // Every file name now lies outside the name pool.
+    const std::string bytes = readFile(path);
+    const size_t section = bytes.find("KVSPACE1");
+    ASSERT_NE(section, std::string::npos);
+    uint64_t filesOffset, fileCount;
+    std::memcpy(&filesOffset, bytes.data() + section + 32, 8);
+    std::memcpy(&fileCount, bytes.data() + section + 40, 8);
+    const uint64_t outside = uint64_t{1} << 40;
+    for (uint64_t i = 0; i < fileCount; ++i)
+        pwriteAt(path, section + filesOffset + 40 * i, std::string(reinterpret_cast<const char*>(&outside), 8));
+    kv_results* b = openSpaceResults(path, "[\"/fixture\"]");
+    ASSERT_NE(b, nullptr);
+    json answer = history(b, folder);
+    ASSERT_EQ(answer["shrink"].size(), 2u);  // the root shrank too
+    EXPECT_EQ(answer["shrink"][0], (json{{"path", "/fixture/gone"}, {"id", nullptr}, {"before", 5 * MB}, {"now", 0},
+                                         {"delta", -5000000}}));
     close_results(b);
 }
 

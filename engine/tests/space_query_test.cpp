@@ -3,9 +3,12 @@
 #include "support/space_results.h"
 #include "support/temp_tree.h"
 
+#include "store/removed_paths.h"
+#include "store/results_handle.h"
 #include "store/results_writer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
@@ -241,6 +244,175 @@ TEST_F(SpaceQueries, StrictQueryRules) {
                                                   : space_suggestions(m_results, c.query);
         EXPECT_EQ(answer != nullptr, c.accepted) << which << " " << c.query << ": " << error();
     }
+}
+
+// A folder that is mostly one subfolder is left out in favour of it: the
+// share of the largest subfolder is a ratio in double precision, which for
+// petabyte sizes rounds differently from comparing against 0.9 × bytes.
+TEST(SpaceLargestFolders, MostlyOneSubfolderIsLeftOut) {
+    struct Case {
+        uint64_t own;  // bytes of the folder's own file
+        uint64_t sub;  // bytes of its single subfolder
+        bool listed;
+    };
+    const Case cases[] = {
+        {5, 95, false},
+        {1, 9, false},  // exactly 0.9
+        {2, 8, true},
+        {2595245755087869ull - 2335721179579082ull, 2335721179579082ull, true},  // ratio rounds below 0.9
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        SpaceFixture f;
+        f.folders = {{"/r"}, {"/r/a"}, {"/r/a/b"}};
+        f.files = {{"/r/a/own", 1, c.own, 1}, {"/r/a/b/sub", 1, c.sub, 1}};
+        const std::string path = dir / "space.kvs";
+        ASSERT_TRUE(writeSpaceResults(f, path));
+        kv_results* results = openSpaceResults(path, "[\"/r\"]");
+        ASSERT_NE(results, nullptr);
+        const char* answer = space_largest(results, R"({"kind":"folders"})");
+        ASSERT_NE(answer, nullptr);
+        const std::string text = answer;
+        EXPECT_EQ(text.find(R"("path":"/r/a",)") != std::string::npos, c.listed) << c.own << " " << c.sub;
+        EXPECT_NE(text.find(R"("path":"/r/a/b",)"), std::string::npos) << c.own << " " << c.sub;
+        EXPECT_EQ(text.find(R"("path":"/r",)"), std::string::npos);
+        close_results(results);
+    }
+}
+
+// The largest files of the whole scan come from the recorded list of the
+// 1,000 largest while it still yields the limit after removals, and from a
+// walk of every file once removals emptied too much of it.
+TEST(SpaceLargestFiles, RemovalsFallBackToAWalkOfEveryFile) {
+    TempDir dir;
+    SpaceFixture f;
+    f.folders = {{"/r"}, {"/s"}};  // two roots: the whole scan is the target
+    constexpr uint64_t kFiles = 1100;
+    for (uint64_t i = 1; i <= kFiles; ++i) f.files.push_back({"/r/f" + std::to_string(i), 1, i * 4096, 1});
+    const std::string path = dir / "space.kvs";
+    ASSERT_TRUE(writeSpaceResults(f, path));
+    kv_results* results = openSpaceResults(path, R"(["/r","/s"])");
+    ASSERT_NE(results, nullptr);
+    auto largestBytes = [&] {
+        std::vector<uint64_t> bytes;
+        const char* answer = space_largest(results, R"({"limit":200})");
+        EXPECT_NE(answer, nullptr);
+        if (!answer) return bytes;
+        const nlohmann::json parsed = nlohmann::json::parse(answer);
+        for (const auto& item : parsed["items"]) bytes.push_back(item["bytes"]);
+        return bytes;
+    };
+    auto expectRun = [](const std::vector<uint64_t>& bytes, uint64_t largest) {
+        ASSERT_EQ(bytes.size(), 200u);
+        for (size_t i = 0; i < bytes.size(); ++i) EXPECT_EQ(bytes[i], (largest - i) * 4096) << i;
+    };
+    expectRun(largestBytes(), kFiles);
+    // Remove the largest file, then the 900 largest.
+    std::vector<std::string> removed;
+    for (uint64_t i = kFiles; i > kFiles - 900; --i) removed.push_back("/r/f" + std::to_string(i));
+    std::vector<std::string_view> first(removed.begin(), removed.begin() + 1);
+    ASSERT_TRUE(engine::saveRemovedPaths(results->removed, first.data(), first.size()));
+    expectRun(largestBytes(), kFiles - 1);
+    std::vector<std::string_view> all(removed.begin(), removed.end());
+    ASSERT_TRUE(engine::saveRemovedPaths(results->removed, all.data(), all.size()));
+    expectRun(largestBytes(), kFiles - 900);
+    close_results(results);
+}
+
+// Nesting in the folder listing: depth clamped to 1..3, the nested limit to
+// 60, and one budget of 3,000 nested rows per answer spent depth first.
+TEST(SpaceChildrenNesting, ClampsAndBudget) {
+    TempDir dir;
+    SpaceFixture f;
+    f.folders = {{"/r"}, {"/r/wide"}};
+    for (int i = 0; i < 70; ++i) f.folders.push_back({"/r/wide/w" + std::to_string(i)});
+    f.files.push_back({"/r/wide/blob", 1, 4096, 1});  // the largest child of /r
+    for (int i = 0; i < 300; ++i) {
+        const std::string d = "/r/d" + std::to_string(1000 + i);
+        f.folders.push_back({d});
+        f.folders.push_back({d + "/e"});
+        f.folders.push_back({d + "/e/f"});
+    }
+    const std::string path = dir / "space.kvs";
+    ASSERT_TRUE(writeSpaceResults(f, path));
+    kv_results* results = openSpaceResults(path, R"(["/r"])");
+    ASSERT_NE(results, nullptr);
+    auto children = [&](const std::string& query) {
+        const char* answer = space_children(results, query.c_str());
+        EXPECT_NE(answer, nullptr) << query;
+        return answer ? nlohmann::json::parse(answer) : nlohmann::json();
+    };
+    // Rows carrying children anywhere in the answer.
+    std::function<size_t(const nlohmann::json&)> nested = [&](const nlohmann::json& rows) {
+        size_t count = 0;
+        for (const auto& row : rows) {
+            EXPECT_EQ(row.contains("children"), row.contains("children_rest"));
+            if (row.contains("children")) count += 1 + nested(row["children"]);
+        }
+        return count;
+    };
+    struct Case {
+        const char* query;
+        size_t rowsWithChildren;
+    };
+    const Case cases[] = {
+        {R"({"path":"/r","depth":0,"limit":500})", 0},
+        {R"({"path":"/r","depth":1,"limit":500})", 0},
+        {R"({"path":"/r","depth":2,"limit":500})", 188},  // 187 × 16 and one row of 8
+        {R"({"path":"/r","depth":3,"limit":500,"nested_limit":12})", 250},
+        {R"({"path":"/r","depth":9,"limit":500,"nested_limit":12})", 250},
+    };
+    for (const Case& c : cases) {
+        const nlohmann::json answer = children(c.query);
+        EXPECT_EQ(nested(answer["groups"][0]["items"]), c.rowsWithChildren) << c.query;
+    }
+    const nlohmann::json wide = children(R"({"path":"/r/wide","depth":2,"nested_limit":100})");
+    EXPECT_EQ(wide["groups"][0]["items"].size(), 71u);  // 70 folders and the blob
+    const nlohmann::json top = children(R"({"path":"/r","depth":2,"nested_limit":100,"limit":1})");
+    const nlohmann::json& first = top["groups"][0]["items"][0];
+    ASSERT_EQ(first["path"], "/r/wide");
+    EXPECT_EQ(first["children"].size(), 60u);
+    EXPECT_EQ(first["children_rest"]["count"], 11);
+    EXPECT_EQ(top["groups"][0]["rest"]["count"], 300);
+    close_results(results);
+}
+
+// Type and size groups: the per-group cap of 200, offsets inside a group,
+// and a group filter that matches nothing.
+TEST(SpaceChildrenGroups, CapsOffsetsAndFilters) {
+    TempDir dir;
+    SpaceFixture f;
+    f.folders = {{"/r"}};
+    for (uint64_t i = 1; i <= 250; ++i) f.files.push_back({"/r/f" + std::to_string(i) + ".c", 1, i * 4096, 1});
+    const std::string path = dir / "space.kvs";
+    ASSERT_TRUE(writeSpaceResults(f, path));
+    kv_results* results = openSpaceResults(path, R"(["/r"])");
+    ASSERT_NE(results, nullptr);
+    struct Case {
+        const char* query;
+        size_t groups;
+        size_t items;
+        uint64_t restCount;
+    };
+    const Case cases[] = {
+        {R"({"by":"type","per_group":1000})", 1, 200, 50},
+        {R"({"by":"type","per_group":0})", 1, 0, 250},
+        {R"({"by":"type","offset":240})", 1, 10, 0},
+        {R"({"by":"type","offset":100000})", 1, 0, 0},
+        {R"({"by":"size","group":"over_1g"})", 0, 0, 0},
+        {R"({"by":"type","group":"media"})", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const char* answer = space_children(results, c.query);
+        ASSERT_NE(answer, nullptr) << c.query;
+        const nlohmann::json groups = nlohmann::json::parse(answer)["groups"];
+        ASSERT_EQ(groups.size(), c.groups) << c.query;
+        if (c.groups == 0) continue;
+        EXPECT_EQ(groups[0]["files"], 250) << c.query;
+        EXPECT_EQ(groups[0]["items"].size(), c.items) << c.query;
+        EXPECT_EQ(groups[0]["rest"]["count"], c.restCount) << c.query;
+    }
+    close_results(results);
 }
 
 // Random bytes, truncations and splices of valid queries: every export either

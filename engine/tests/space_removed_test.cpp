@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <set>
 #include <string>
@@ -93,6 +94,38 @@ TEST(SpacePaths, SiblingRootsWithSharedPrefix) {
     ASSERT_TRUE(found);
     EXPECT_EQ(spaceDirPath(f.view, found->index), "/ab/c");
     EXPECT_FALSE(findSpacePath(f.view, "/a/c"));
+}
+
+// A damaged section whose first root has an empty name, placed right after a
+// "/" in the pool: the lookup must not read the byte before the name, and a
+// path under that root still drops its leading "/".
+TEST(SpacePaths, EmptyRootNameFromADamagedSection) {
+    Fixture f;
+    f.folders = {{"/data"}, {"/data/a"}};
+    f.files = {{"/data/a/z.c", 5, 4096}};
+    f.build();
+    uint8_t* record = f.bytes.data() + f.view.header64(16);
+    uint64_t nameOffset;
+    std::memcpy(&nameOffset, record, 8);
+    nameOffset += 1;  // just after the "/" that starts "/data"
+    const uint32_t empty = 0;
+    std::memcpy(record, &nameOffset, 8);
+    std::memcpy(record + 112, &empty, 4);
+    auto view = SpaceView::open(f.bytes.data(), f.bytes.size());
+    ASSERT_TRUE(view);
+    struct Case {
+        const char* path;
+        bool found;
+        bool isFile;
+    };
+    const Case cases[] = {{"", true, false}, {"/a", true, false}, {"/a/z.c", true, true}, {"a", false, false}};
+    for (const Case& c : cases) {
+        auto found = findSpacePath(*view, c.path);
+        ASSERT_EQ(found.has_value(), c.found) << c.path;
+        if (found) {
+            EXPECT_EQ(found->isFile, c.isFile) << c.path;
+        }
+    }
 }
 
 // Live totals recounted from the section's records, leaving out every file
