@@ -399,6 +399,7 @@ TEST(SpaceSection, ReaderRejectsBrokenInvariants) {
         {"magic", [](auto& b) { b[0] = 'X'; }},
         {"version 3", [](auto& b) { poke<uint32_t>(b, 8, 3); }},
         {"v2 with header 256", [](auto& b) { poke<uint32_t>(b, 12, 256); }},
+        {"v1 with header 336", [](auto& b) { poke<uint32_t>(b, 8, 1); }},
         {"too short", [](auto& b) { b.resize(200); }},
         {"misaligned table", [&](auto& b) { poke<uint64_t>(b, 32, header64(32) + 4); }},
         {"table past end", [&](auto& b) { poke<uint64_t>(b, 40, 1000); }},
@@ -409,6 +410,8 @@ TEST(SpaceSection, ReaderRejectsBrokenInvariants) {
         {"skipped folder out of range", [&](auto& b) { poke<uint32_t>(b, skipped + 24 * 2 + 12, 9); }},
         {"parent after child", [&](auto& b) { poke<uint32_t>(b, folders + 144 * 1 + 116, 1); }},
         {"subtree end beyond count", [&](auto& b) { poke<uint32_t>(b, folders + 120, 5); }},
+        // The root ends after /empty while its child /home still runs to the end.
+        {"child ends past its parent", [&](auto& b) { poke<uint32_t>(b, folders + 120, 2); }},
         {"subtree end at own index", [&](auto& b) { poke<uint32_t>(b, folders + 144 * 3 + 120, 3); }},
         {"first file wrong", [&](auto& b) { poke<uint64_t>(b, folders + 144 * 2 + 8, 0); }},
         {"file count differs", [&](auto& b) { poke<uint32_t>(b, folders + 144 * 3 + 128, 1); }},
