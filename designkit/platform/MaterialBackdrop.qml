@@ -11,6 +11,7 @@
 //   }
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import Orvia
 
 Item {
     id: backdrop
@@ -21,8 +22,11 @@ Item {
     property real blurRadius: 48
     // The blurred picture, a texture provider the size of this item.
     readonly property alias blurred: blurredLayer
-    // False under the software renderer, where shader effects draw nothing.
+    // False under the software renderer, where shader effects draw nothing,
+    // and with reduce transparency, where every material is a plain fill:
+    // then nothing is captured or blurred.
     readonly property bool effective: GraphicsInfo.api !== GraphicsInfo.Software && source !== null
+                                      && !Appearance.reduceTransparency
 
     ShaderEffectSource {
         id: capture

@@ -56,9 +56,12 @@ QString Appearance::systemScheme() const {
 }
 
 void Appearance::recompute() {
-    const QString next = m_preferred.isEmpty() ? systemScheme() : m_preferred;
-    if (next == m_effective) return;
+    // systemScheme shares the signal, so a change of either is a change.
+    const QString system = systemScheme();
+    const QString next = m_preferred.isEmpty() ? system : m_preferred;
+    if (next == m_effective && system == m_system) return;
     m_effective = next;
+    m_system = system;
     emit colorSchemeChanged();
 }
 
@@ -94,10 +97,7 @@ void Appearance::setPortalScheme(int value) {
     if (value != PortalPreferDark && value != PortalPreferLight) value = PortalNoPreference;
     if (value == m_portal) return;
     m_portal = value;
-    // systemScheme may change even when the effective scheme does not.
-    const QString before = m_effective;
     recompute();
-    if (before == m_effective) emit colorSchemeChanged();
 }
 
 bool Appearance::eventFilter(QObject* watched, QEvent* event) {

@@ -94,6 +94,7 @@ private:
 
     QString m_preferred;
     QString m_effective;
+    QString m_system;  // systemScheme() when colorSchemeChanged was last emitted
     int m_portal = PortalNoPreference;
     bool m_reduceMotion = false;
     bool m_reduceTransparency = false;

@@ -158,6 +158,19 @@ const QHash<QString, char32_t>& table() {
     {"gauge", 0xe9e4},  // speed
     {"cube", 0xe9fe},  // view_in_ar
     {"apple.logo", 0xe320},  // laptop_mac
+    {"square.grid.3x3.square", 0xe3ec},  // grid_on
+    {"circle.slash", 0xe14b},  // block
+    {"cursorarrow.click.2", 0xe762},  // ads_click
+    {"photo.badge.plus", 0xe43e},  // add_photo_alternate
+    {"play.rectangle.on.rectangle", 0xe41b},  // slideshow
+    {"checkmark.seal.fill", 0xef76},  // verified
+    {"wand.and.rays", 0xe663},  // auto_fix_high
+    {"location.fill", 0xe569},  // near_me
+    {"phone.fill", 0xe0cd},  // phone
+    {"safari.fill", 0xe87a},  // explore
+    {"bag.fill", 0xf1cc},  // shopping_bag
+    {"alarm.fill", 0xe855},  // alarm
+    {"stopwatch.fill", 0xe425},  // timer
     };
     return map;
 }

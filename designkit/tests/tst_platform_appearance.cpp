@@ -67,6 +67,27 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    void systemSchemeSignalsExactlyWhenItChanges() {
+        // Under the app's own choice the effective scheme stays put, but the
+        // system scheme shown beside it must still follow, and only move
+        // when it really changes.
+        Appearance& a = Appearance::instance();
+        a.setPreferredScheme(QStringLiteral("dark"));
+        QSignalSpy spy(&a, &Appearance::colorSchemeChanged);
+        setWindowColour(Qt::black);
+        QCOMPARE(a.systemScheme(), QStringLiteral("dark"));
+        QCOMPARE(spy.count(), 1);
+        a.setPortalScheme(Appearance::PortalPreferDark);  // still dark
+        QCOMPARE(spy.count(), 1);
+        a.setPortalScheme(Appearance::PortalPreferLight);
+        QCOMPARE(a.systemScheme(), QStringLiteral("light"));
+        QCOMPARE(a.colorScheme(), QStringLiteral("dark"));
+        QCOMPARE(spy.count(), 2);
+        a.setPreferredScheme(QString());
+        QCOMPARE(a.colorScheme(), QStringLiteral("light"));
+        QCOMPARE(spy.count(), 3);
+    }
+
     void switchesStartOffAndSignal() {
         Appearance& a = Appearance::instance();
         QVERIFY(!a.reduceMotion());

@@ -38,7 +38,12 @@ private slots:
 
     void namesTheScreensUseAreMapped() {
         for (const char* name : {"arrow.left.arrow.right", "circle.circle", "chart.pie",
-                                 "square.stack.3d.up", "xmark", "checkmark", "folder.fill", "trash"})
+                                 "square.stack.3d.up", "xmark", "checkmark", "folder.fill", "trash",
+                                 "square.grid.3x3.square", "circle.slash", "cursorarrow.click.2",
+                                 "photo.badge.plus", "play.rectangle.on.rectangle",
+                                 "checkmark.seal.fill", "wand.and.rays", "location.fill",
+                                 "phone.fill", "safari.fill", "bag.fill", "alarm.fill",
+                                 "stopwatch.fill"})
             QVERIFY2(Symbols::instance().isMapped(QLatin1String(name)), name);
     }
 

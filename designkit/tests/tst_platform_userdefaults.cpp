@@ -71,12 +71,19 @@ private slots:
             store.setValue(QStringLiteral("key"), input);
             QVERIFY(UserDefaults::sameValue(store.value(QStringLiteral("key")), expected));
         }
+        // QSettings keeps what it last read or wrote of a file for the
+        // whole process, so reopening the same path would hand back the
+        // values in memory. A copy under a name never opened before is read
+        // from its bytes, as the next start of the program reads it.
+        const QString copy = file("restart-") + QString::fromLatin1(QTest::currentDataTag()) +
+                             QStringLiteral(".json");
+        QVERIFY(QFile::copy(path, copy));
         UserDefaults reopened(nullptr);
-        reopened.setStorageFile(path);
+        reopened.setStorageFile(copy);
         QVERIFY(reopened.contains(QStringLiteral("key")));
         const QVariant got = reopened.value(QStringLiteral("key"));
         QCOMPARE(got.metaType(), expected.metaType());
-        QVERIFY2(UserDefaults::sameValue(got, expected), qPrintable(got.toString()));
+        QVERIFY2(UserDefaults::sameValue(got, expected), qPrintable(QDebug::toString(got)));
     }
 
     void absentIsNotEmpty() {
