@@ -23,6 +23,16 @@ std::string_view nameOf(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+// Workers finish jobs out of order: the one that counted the fifth job may
+// store after the one that counted the sixth. `done` only ever moves up, so
+// it ends at the number of jobs run instead of whichever store came last.
+void raiseDone(std::atomic<uint64_t>& done, uint64_t value) {
+    uint64_t seen = done.load(std::memory_order_relaxed);
+    while (seen < value &&
+           !done.compare_exchange_weak(seen, value, std::memory_order_release, std::memory_order_relaxed)) {
+    }
+}
+
 // Opens a batch's folder: only for two jobs or more, and only when its path
 // fits; a failure leaves no folder open (the jobs then go by full path).
 UniqueFd openBatchFolder(const HashPool& pool, const HashBatch& batch) {
@@ -64,7 +74,7 @@ void runBatch(HashPool& pool, ContentHasher& scratch, uint32_t worker, const Has
         }
         clearItem(pool.progress, worker);
         const uint64_t done = pool.jobsDone.fetch_add(1, std::memory_order_release) + 1;
-        if (pool.progress != nullptr) pool.progress->done.store(done, std::memory_order_release);
+        if (pool.progress != nullptr) raiseDone(pool.progress->done, done);
     }
 }
 

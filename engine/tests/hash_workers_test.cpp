@@ -205,8 +205,9 @@ TEST(HashPool, StopsAtCancel) {
 
 namespace {
 
-// Three 130 MiB files (three windows): A and B equal, C differs in the second
-// window, D differs only in its last byte, E grows after the walk.
+// Large files of one size: A and B equal, C differs in the second window, D
+// differs only in its last byte; E (grows) and F (shrinks) are changed by the
+// tests after the walk.
 struct LargeFixture {
     TempDir dir;
     std::vector<Rec> recs;
@@ -225,6 +226,7 @@ struct LargeFixture {
         make("C", {{64 * MiB + 100, "differs in window 2"}});
         make("D", {{size - 1, "?"}});
         make("E", {});
+        make("F", {});
         for (const Rec& r : recs) planned += r.size;
     }
 };
@@ -233,10 +235,12 @@ struct LargeFixture {
 
 TEST(WindowStage, Sha256GroupsInLockstepWindows) {
     LargeFixture fx(130 * MiB);
-    // E grows after the walk: its digest would describe other content.
+    // E grows and F shrinks after the walk: their digests would describe
+    // other content than the size they were grouped by.
     pwriteAt(fx.recs[4].path, fx.recs[4].size, "more");
+    ASSERT_EQ(::truncate(fx.recs[5].path.c_str(), off_t(fx.recs[5].size - 4096)), 0);
     RecordsOf<Rec> records(fx.recs);
-    const std::vector<WindowGroup> groups = {{0, 1, 2, 3, 4}};
+    const std::vector<WindowGroup> groups = {{0, 1, 2, 3, 4, 5}};
     for (uint32_t threads : {1u, 3u}) {
         SCOPED_TRACE(threads);
         for (Rec& r : fx.recs) r.fullDigest.clear();
@@ -248,7 +252,8 @@ TEST(WindowStage, Sha256GroupsInLockstepWindows) {
         EXPECT_FALSE(fx.recs[2].fullDigest.present);
         EXPECT_FALSE(fx.recs[3].fullDigest.present);
         EXPECT_FALSE(fx.recs[4].fullDigest.present);
-        EXPECT_EQ(block.done.load(), 5u);
+        EXPECT_FALSE(fx.recs[5].fullDigest.present);
+        EXPECT_EQ(block.done.load(), 6u);
         expectSettled(block, fx.planned);
     }
 }
@@ -269,6 +274,7 @@ TEST(WindowStage, GroupWithoutAnyMatchEndsEarly) {
 TEST(SegmentStage, Blake3SegmentsAcrossThreads) {
     LargeFixture fx(200 * MiB);
     pwriteAt(fx.recs[4].path, fx.recs[4].size, "more");
+    ASSERT_EQ(::truncate(fx.recs[5].path.c_str(), off_t(fx.recs[5].size - 4096)), 0);
     // A second group of exact 64 MiB twins and a third of 5 segments and a tail.
     TempDir other;
     const uint64_t odd = 5 * kSegmentBytes + 12345;
@@ -278,7 +284,7 @@ TEST(SegmentStage, Blake3SegmentsAcrossThreads) {
         fx.planned += size;
     }
     RecordsOf<Rec> records(fx.recs);
-    const std::vector<LargeGroup> groups = {{0, 1, 2, 3, 4}, {5, 6}, {7, 8}};
+    const std::vector<LargeGroup> groups = {{0, 1, 2, 3, 4, 5}, {6, 7}, {8, 9}};
     for (uint32_t threads : {1u, 8u}) {
         SCOPED_TRACE(threads);
         for (Rec& r : fx.recs) r.fullDigest.clear();
@@ -287,11 +293,11 @@ TEST(SegmentStage, Blake3SegmentsAcrossThreads) {
         const std::string reference = firstWordOf("b3sum --no-names", fx.recs[0].path);
         EXPECT_EQ(digestText(fx.recs[0].fullDigest), reference);
         EXPECT_EQ(digestText(fx.recs[1].fullDigest), reference);
-        for (size_t i : {2, 3, 4}) EXPECT_FALSE(fx.recs[i].fullDigest.present) << i;
-        EXPECT_EQ(digestText(fx.recs[5].fullDigest), firstWordOf("b3sum --no-names", fx.recs[5].path));
-        EXPECT_EQ(digestText(fx.recs[6].fullDigest), digestText(fx.recs[5].fullDigest));
-        EXPECT_EQ(digestText(fx.recs[7].fullDigest), firstWordOf("b3sum --no-names", fx.recs[7].path));
-        EXPECT_EQ(digestText(fx.recs[8].fullDigest), digestText(fx.recs[7].fullDigest));
+        for (size_t i : {2, 3, 4, 5}) EXPECT_FALSE(fx.recs[i].fullDigest.present) << i;
+        EXPECT_EQ(digestText(fx.recs[6].fullDigest), firstWordOf("b3sum --no-names", fx.recs[6].path));
+        EXPECT_EQ(digestText(fx.recs[7].fullDigest), digestText(fx.recs[6].fullDigest));
+        EXPECT_EQ(digestText(fx.recs[8].fullDigest), firstWordOf("b3sum --no-names", fx.recs[8].path));
+        EXPECT_EQ(digestText(fx.recs[9].fullDigest), digestText(fx.recs[8].fullDigest));
         EXPECT_EQ(block.done.load(), fx.recs.size());
         expectSettled(block, fx.planned);
     }

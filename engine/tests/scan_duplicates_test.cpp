@@ -4,6 +4,7 @@
 #include "duplicates/pipeline.h"
 #include "store/results_handle.h"
 #include "support/temp_tree.h"
+#include "support/walk_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <dirent.h>
 #include <map>
 #include <set>
+#include <sstream>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -156,6 +158,7 @@ struct TotalsCase {
     const char* name;
     void (*build)(const TempDir&);
     Totals expected;
+    uint64_t quickHashBytes = 4096;
 };
 
 const TotalsCase kTotalsCases[] = {
@@ -210,6 +213,24 @@ const TotalsCase kTotalsCases[] = {
          test::pwriteAt(d / "r/b", 5000000, "x");
      },
      {0, 0, 0, 2, 1, 2, 2, 0, 0}},
+    // Quick digests start above the floor of 65,536 bytes, not at it.
+    {"65,536-byte files are read whole, one byte more takes quick digests",
+     [](const TempDir& d) {
+         d.writeFile("r/a", std::string(65536, 'a'));
+         d.writeFile("r/b", std::string(65536, 'a'));
+         d.writeFile("r/c", std::string(65537, 'c'));
+         d.writeFile("r/d", std::string(65537, 'c'));
+     },
+     {2, 2, 65536 + 65537, 4, 2, 2, 4, 0, 0}},
+    {"a threshold above the floor moves the boundary with it",
+     [](const TempDir& d) {
+         d.writeFile("r/a", std::string(100000, 'a'));
+         d.writeFile("r/b", std::string(100000, 'a'));
+         d.writeFile("r/c", std::string(100001, 'c'));
+         d.writeFile("r/d", std::string(100001, 'c'));
+     },
+     {2, 2, 100000 + 100001, 4, 2, 2, 4, 0, 0},
+     100000},
 };
 
 TEST(PipelineTotals, SmallTrees) {
@@ -221,6 +242,7 @@ TEST(PipelineTotals, SmallTrees) {
             DuplicateScan scan;
             scan.useSha256 = sha;
             scan.minSize = 0;
+            scan.quickHashBytes = c.quickHashBytes;
             const std::vector<std::string> roots = {dir / "r"};
             ASSERT_EQ(runDuplicatePipeline(scan, roots), EngineError::None) << c.name;
             const ScanTotals& t = scan.totals;
@@ -307,6 +329,87 @@ TEST(PipelineFolders, AnalysisRunsOnTheWalkedTree) {
     EXPECT_GE(scan.folders->dirsAnalyzed, 3u);
     ASSERT_EQ(scan.folders->sets.size(), 1u);
     EXPECT_EQ(scan.folders->sets[0].members.size(), 2u);
+}
+
+// With folder analysis the walk records every size and the size limits act
+// only where groups are formed: the folders still compare by all their files,
+// small and empty ones included.
+TEST(PipelineFolders, SizeLimitsActOnGroupsNotOnTheFoldersContent) {
+    TempDir dir;
+    for (const std::string side : {"r/x/", "r/y/"}) {
+        dir.writeFile(side + "small", "below the minimum");
+        dir.writeFile(side + "kept", std::string(kMiB + 1, 'k'));
+        dir.writeSparse(side + "huge", 3 * kMiB);
+        dir.writeFile(side + "empty", "");
+    }
+    DuplicateScan scan;
+    scan.analyzeDirs = true;
+    scan.minSize = kMiB;
+    scan.maxSize = 2 * kMiB;
+    const std::vector<std::string> roots = {dir / "r"};
+    ASSERT_EQ(runDuplicatePipeline(scan, roots), EngineError::None);
+    ASSERT_EQ(scan.groups.size(), 1u);
+    EXPECT_EQ(scan.groups[0].size, kMiB + 1);
+    EXPECT_EQ(scan.totals.candidateFiles, 6u);
+    EXPECT_EQ(scan.totals.emptyFiles, 2u);
+    ASSERT_TRUE(scan.folders.has_value());
+    ASSERT_EQ(scan.folders->sets.size(), 1u);
+    EXPECT_EQ(scan.folders->sets[0].members.size(), 2u);
+}
+
+// Candidates that cannot be opened at each stage (a whole-file job in a
+// folder batch, a quick job, and a pair of large files whose quick jobs fail
+// so that they meet again in the large-file stage): they drop out without
+// failing the run, and every job still counts exactly its planned bytes.
+TEST(PipelineUnreadable, FilesThatCannotBeOpenedDropOutAndStillCountTheirBytes) {
+    TempDir dir;
+    for (const char* name : {"r/s/1", "r/s/2", "r/s/3"}) dir.writeFile(name, "ten bytes!");
+    for (const char* name : {"r/m/1", "r/m/2", "r/m/3"}) dir.writeFile(name, std::string(kMiB, 'm'));
+    for (const char* name : {"r/l/1", "r/l/2", "r/l/3", "r/l/4"}) {
+        dir.writeSparse(name, 100 * kMiB);
+        test::pwriteAt(dir / name, 70 * kMiB, "in the second window");
+    }
+    test::giveToUnprivileged(dir.path());
+    for (const char* name : {"r/s/3", "r/m/3", "r/l/3", "r/l/4"}) ASSERT_EQ(::chmod((dir / name).c_str(), 0), 0);
+    const std::string root = dir / "r";
+    for (bool sha : {false, true}) {
+        for (uint32_t threads : {1u, 4u}) {
+            SCOPED_TRACE(std::string(sha ? "SHA-256 " : "BLAKE3 ") + std::to_string(threads));
+            std::string why;
+            const auto seen = test::runUnprivileged(
+                [&] {
+                    DuplicateScan scan;
+                    ProgressBlock progress;
+                    scan.progress = &progress;
+                    scan.useSha256 = sha;
+                    scan.threads = threads;
+                    const std::vector<std::string> roots = {root};
+                    const EngineError e = runDuplicatePipeline(scan, roots);
+                    std::ostringstream out;
+                    out << errorName(e) << "\n";
+                    for (const std::vector<std::string>& paths : groupsOf(scan.groups)) {
+                        for (const std::string& p : paths) out << p.substr(root.size() + 1) << " ";
+                        out << "\n";
+                    }
+                    out << "quick " << scan.totals.quickHashJobs << " full " << scan.totals.fullHashJobs << "\n";
+                    for (const DuplicateScan::StageEnd& end : {scan.quickEnd, scan.fullEnd}) {
+                        out << "done " << end.done << "/" << end.total
+                            << (end.bytesDone == end.bytesTotal && end.bytesTotal > 0 ? " settled\n" : " unsettled\n");
+                    }
+                    return out.str();
+                },
+                why);
+            if (!seen) GTEST_SKIP() << why;
+            EXPECT_EQ(*seen,
+                      "None\n"
+                      "l/1 l/2 \n"
+                      "m/1 m/2 \n"
+                      "s/1 s/2 \n"
+                      "quick 7 full 9\n"
+                      "done 7/7 settled\n"
+                      "done 9/9 settled\n");
+        }
+    }
 }
 
 // Runs a duplicate pipeline over `root` in a child process in its own mount
