@@ -428,17 +428,24 @@ void TestThemeProfiles::exportFileReplacesAtomically()
     ThemeFixture fx;
     AppTheme& t = fx.start();
     const QString path = fx.path("Obsidian.json");
-    {
-        QFile old(path);
+    // The user's own files beside the target, one named like a scratch file.
+    const QString neighbour = path + QStringLiteral(".partial");
+    for (const QString& name : {path, neighbour}) {
+        QFile old(name);
         QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(5000, 'x'));
+        old.write(name == path ? QByteArray(5000, 'x') : QByteArray("the user's notes"));
     }
+    const QStringList before = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(t.exportProfileFile(t.profiles().at(0), path), QString());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
     QCOMPARE(written, *t.exportData(t.profiles().at(0)));
-    QVERIFY(!QFile::exists(path + QStringLiteral(".partial")));
+    QFile notes(neighbour);
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QCOMPARE(notes.readAll(), QByteArray("the user's notes"));
+    // Nothing left behind and nothing else in the folder touched.
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), before);
     QCOMPARE(t.importProfileFile(path, false), QString());
     QCOMPARE(t.profiles().last().name, QStringLiteral("Obsidian 2"));
 }
@@ -456,11 +463,12 @@ void TestThemeProfiles::failedExportKeepsExistingFile()
     ThemeProfile broken = t.profiles().at(0);
     broken.surfaceOpacity = std::numeric_limits<double>::quiet_NaN();
     QVERIFY(!t.exportProfileFile(broken, path).isEmpty());
-    // A target that cannot be replaced (a folder) fails and leaves no partial file.
+    // A target that cannot be replaced (a folder) fails and leaves no temporary file.
     const QString folder = fx.path("folder.json");
     QVERIFY(QDir().mkdir(folder));
+    const QStringList entries = QDir(fx.path("")).entryList(QDir::AllEntries | QDir::Hidden);
     QVERIFY(!t.exportProfileFile(t.profiles().at(0), folder).isEmpty());
-    QVERIFY(!QFile::exists(folder + QStringLiteral(".partial")));
+    QCOMPARE(QDir(fx.path("")).entryList(QDir::AllEntries | QDir::Hidden), entries);
     QVERIFY(!t.exportProfileFile(t.profiles().at(0), fx.path("missing/dir/x.json")).isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -330,9 +330,10 @@ public:
     std::optional<ThemeProfile> importProfile(const QByteArray& data, bool apply, QString* error = nullptr);
     std::optional<ThemeProfile> decodeProfile(const QByteArray& data) const;
     bool applyProfileData(const QByteArray& data);
-    // Files: the export goes to "<path>.partial" and is renamed into place,
-    // so a failed export never harms an existing file. Each returns an empty
-    // text on success, else the user's error text.
+    // Files: the export goes to a uniquely named temporary file beside the
+    // target and is renamed into place, so a failed export never harms an
+    // existing file and no other file in the folder is touched. Each returns
+    // an empty text on success, else the user's error text.
     Q_INVOKABLE QString exportProfileFile(const orvia::ThemeProfile& profile, const QString& path) const;
     Q_INVOKABLE QString importProfileFile(const QString& path, bool apply);
 

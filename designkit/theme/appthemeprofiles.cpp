@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QUuid>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "userdefaults.h"
 
@@ -226,18 +226,14 @@ QString AppTheme::exportProfileFile(const ThemeProfile& profile, const QString& 
     const auto bytes = exportData(profile);
     if (!bytes)
         return QStringLiteral("The profile holds a value that cannot be written as JSON.");
-    const QString partial = path + QStringLiteral(".partial");
-    QFile file(partial);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(*bytes) == bytes->size() && file.flush();
-    file.close();
-    if (ok) {
-        // rename(2) replaces an existing file atomically; QFile::rename would not.
-        ok = std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) == 0;
-    }
+    // QSaveFile writes a temporary file of its own unique name beside the
+    // target and renames it over the target on commit, so a failed export
+    // keeps the old file and no neighbouring file is ever overwritten.
+    QSaveFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
     if (!ok) {
         const QString reason = file.errorString();
-        QFile::remove(partial);
+        file.cancelWriting();
         return QStringLiteral("The profile could not be saved to \u201C%1\u201D: %2")
             .arg(QFileInfo(path).fileName(), reason);
     }
