@@ -214,10 +214,26 @@ void writeTail(std::string& out, ExportFormat format) {
 
 // The export target is the open results file itself (or reaches it through
 // a link): truncating it would destroy the mapped results.
-bool isResultsFile(const ResultsHandle& h, const char* path) {
-    struct stat target {}, results {};
-    if (::stat(path, &target) != 0 || ::stat(h.resultsPath.c_str(), &results) != 0) return false;
+bool isResultsFile(const ResultsHandle& h, const struct stat& target) {
+    struct stat results {};
+    if (::stat(h.resultsPath.c_str(), &results) != 0) return false;
     return target.st_dev == results.st_dev && target.st_ino == results.st_ino;
+}
+
+// Opens the export target and truncates it only once it is known to be a
+// regular file other than the results file. Opening without blocking keeps a
+// FIFO with no reader from hanging the caller; a FIFO, a device or a socket
+// is never written to. -1 when the target is refused or cannot be opened.
+int openExportTarget(const ResultsHandle& h, const char* path) {
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    struct stat target {};
+    if (::fstat(fd, &target) != 0 || !S_ISREG(target.st_mode) || isResultsFile(h, target) ||
+        ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 bool writeExport(ResultsHandle& h, std::string_view format, std::string_view path) {
@@ -234,11 +250,7 @@ bool writeExport(ResultsHandle& h, std::string_view format, std::string_view pat
         return false;
     }
     const std::string terminated(path);
-    if (isResultsFile(h, terminated.c_str())) {
-        setErrorText(h, path);
-        return false;
-    }
-    const int fd = ::open(terminated.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = openExportTarget(h, terminated.c_str());
     if (fd < 0) {
         setErrorText(h, path);
         return false;

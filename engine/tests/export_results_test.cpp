@@ -3,6 +3,7 @@
 #include "duplicates/text_format.h"
 #include "query_fixture.h"
 
+#include <cstring>
 #include <sys/stat.h>
 
 using namespace kelvaro::test;
@@ -119,4 +120,61 @@ TEST(ExportResults, RefusalsComeBeforeAnythingIsWritten) {
     EXPECT_NE(scan_overview(r.get()), nullptr);
     EXPECT_EQ(export_results(nullptr, "json", "x"), -1);
     EXPECT_EQ(export_results(r.get(), nullptr, "x"), -1);
+}
+
+// The export target must be a regular file: a FIFO with no reader would block
+// the caller forever, and a device or folder is never written to. A link to a
+// regular file writes that file, and an existing file is replaced whole.
+TEST(ExportResults, TargetMustBeARegularFile) {
+    TempDir dir;
+    auto r = openExportFixture(dir);
+    const std::string fifo = dir / "pipe.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = dir.makeDir("folder.csv");
+    for (const std::string& path : {fifo, folder, std::string("/dev/null")}) {
+        EXPECT_EQ(export_results(r.get(), "csv", path.c_str()), -1) << path;
+        EXPECT_EQ(text(last_error(r.get())), "cannot write " + path);
+    }
+    const std::string target = dir.writeFile("target.csv", std::string(100000, 'x'));
+    ASSERT_EQ(::symlink(target.c_str(), (dir / "via-link.csv").c_str()), 0);
+    ASSERT_EQ(export_results(r.get(), "csv", (dir / "via-link.csv").c_str()), 0) << text(last_error(r.get()));
+    EXPECT_EQ(readText(target), readText(dataPath("duplicates.csv")));
+}
+
+// Path bytes that each format must treat on its own: a line feed quotes the
+// CSV cell and is "\n" in JSON; other control bytes, 0x7F and the backslash;
+// a path at the length limit is accepted.
+TEST(ExportResults, PathBytesPerFormat) {
+    TempDir dir;
+    ResultsFixture f;
+    f.groups.push_back({filledDigest(0x04), 7,
+                        {{"/e/line\nfeed", 0, 0}, {"/e/back\\slash\x01\x7F", 0, 0}, {"/e/=1+2", 0, 0}},
+                        0});
+    // Two live copies that are clones of one another free nothing.
+    f.groups.push_back({filledDigest(0x05), 9, {{"/e/c1", 0, 4}, {"/e/c2", 0, 4}}, 0});
+    auto r = openFixture(dir, f, R"(["/e"])");
+    struct Case {
+        const char* format;
+        std::vector<std::string> contains;
+    } cases[] = {
+        {"csv",
+         {",\"/e/line\nfeed\",7,14,", ",/e/back\\slash\x01\x7F,7,14,", ",/e/=1+2,7,14,", ",/e/c1,9,0,", ",/e/c2,9,0,"}},
+        {"json",
+         {"\"path\": \"/e/line\\nfeed\"", "\"path\": \"/e/back\\\\slash\\u0001\x7F\"",
+          "\"size\": 9,\n      \"count\": 2,\n      \"savings\": 0,"}},
+        {"html", {"<td>/e/line\nfeed</td>", "<td>/e/back\\slash\x01\x7F</td>", "<td>2 copies</td><td>/e/c1</td>"}},
+    };
+    for (const auto& c : cases) {
+        const std::string out = dir / (std::string("out.") + c.format);
+        ASSERT_EQ(export_results(r.get(), c.format, out.c_str()), 0) << text(last_error(r.get()));
+        const std::string written = readText(out);
+        for (const auto& piece : c.contains) EXPECT_NE(written.find(piece), std::string::npos) << c.format << piece;
+    }
+    // 4,095 bytes is still a path: pad the folder with "./" steps.
+    std::string longPath = dir.path() + "/";
+    while (longPath.size() + std::strlen("out.json") < 4095) longPath += "./";
+    if (longPath.size() + std::strlen("out.json") > 4095) longPath.replace(longPath.size() - 2, 2, "/");
+    longPath += "out.json";
+    ASSERT_EQ(longPath.size(), 4095u);
+    EXPECT_EQ(export_results(r.get(), "json", longPath.c_str()), 0) << text(last_error(r.get()));
 }

@@ -69,6 +69,28 @@ TEST(ProtectedLocations, EveryRuleAndNothingElse) {
         {"/private/var/folders/ab/cd/T/c/y", false},
         {"/private/var/folders/ab/cd/X/c/y", true},
         {"/tmp/anything", false},
+        // A root matches on a "/" boundary only, bytewise.
+        {"/usr2/a", false},
+        {"/etcetera", false},
+        {"/etc-backup/x", false},
+        {"/libx/a", false},
+        {"/lib64x/a", false},
+        {"/var/library/x", false},
+        {"/snapshots", false},
+        {"/nixos/x", false},
+        {"/optional", false},
+        {"/bootstrap", false},
+        {"/USR/bin", false},
+        {"/data/KEEP/a", false},
+        {"/home/u/proj/.GIT/x", false},
+        {"/home/u/Downloads/Foo.APP/x", true},  // bundle suffixes ignore case
+        // Trailing "/" and empty or "." components after the location stay inside it.
+        {"/usr/", true},
+        {"/usr//bin", true},
+        {"/usr/./bin", true},
+        {"/data/Keep/", true},
+        {"/data/Keep//a", true},
+        {"/home/u/Library/", true},
     };
     for (const auto& c : cases) EXPECT_EQ(isInProtectedLocation(s, c.path), c.in) << c.path;
 }
@@ -86,6 +108,8 @@ TEST(ProtectedLocations, HoldingAProtectedLocation) {
         {"/home/u/", true},    {"/home/u/Music", false}, {"/data", true},   {"/data/Kee", false},
         {"/var", true},        {"/media/ext/x", false},  {"/home/u/.local", true},
         {"/home/u/.var", true}, {"/home/u/.var/app/com.valvesoftware.Steam", true},
+        {"/usr2", false},      {"/va", false},      {"/var/", true},        {"/home/u2", false},
+        {"/data/Keep/", true}, {"/dat", false},
     };
     for (const auto& c : cases) EXPECT_EQ(holdsProtectedLocation(s, c.path), c.holds) << c.path;
 }
@@ -103,4 +127,28 @@ TEST(ProtectedLocations, RealPathRefusesLinksAndLongPaths) {
     EXPECT_FALSE(resolveRealPath(base + "/missing"));
     EXPECT_TRUE(resolveRealPath("/"));
     EXPECT_FALSE(resolveRealPath("/" + std::string(1100, 'a')));
+}
+
+// The tests compare bytes, so a protected location spelt with "//", "/./" or
+// ".." before it is not recognised by them. Every remover first requires the
+// target's parent folder to be its own real path, which refuses each such
+// spelling; this table holds that guard to the forms the byte tests miss.
+TEST(ProtectedLocations, SpellingsTheByteTestsMissAreRefusedAsNotReal) {
+    kelvaro::test::TempDir dir;
+    dir.makeDir("keep/sub");
+    const std::string base = canonicalPath(dir.path());
+    const std::vector<std::string> user = {base + "/keep"};
+    ProtectionSettings s;
+    s.protectedPaths = user;
+    const std::string paths[] = {
+        "//usr/bin/ls",         "/./usr/bin/ls",           "/usr/../usr/bin/ls",     "/tmp/../usr/bin/ls",
+        base + "//keep/sub/f",  base + "/./keep/sub/f",    base + "/x/../keep/sub/f", base + "/keep/sub/f",
+        base + "/keep/./sub/f", base + "/keep//sub/f",     "/usr/bin/ls",
+    };
+    for (const auto& p : paths) {
+        const std::string parent = p.substr(0, p.rfind('/'));
+        EXPECT_TRUE(isInProtectedLocation(s, p) || !resolveRealPath(parent)) << p;
+    }
+    EXPECT_FALSE(isInProtectedLocation(s, "//usr/bin/ls"));  // the byte tests alone miss it
+    EXPECT_TRUE(resolveRealPath("/usr"));
 }
