@@ -1,5 +1,6 @@
 // set_query, identical_set_detail and overlap_query: identical folder sets
 // and overlapping folder pairs, page by page.
+#include "duplicates/folder_records.h"
 #include "json/json_writer.h"
 #include "kelvaro/engine.h"
 #include "results/results_access.h"
@@ -212,7 +213,6 @@ extern "C" KELVARO_API const char* overlap_query(kv_results* results, const char
             if (total >= q.offset && rows.size() < want) rows.push_back(i);
             ++total;
         }
-        static constexpr const char* kRelations[] = {"same_content", "a_in_b", "b_in_a", "overlap"};
         ProtectionSettings protection = protectionSettings(h);
         json::Writer w(h.answer);
         w.beginObject();
@@ -222,7 +222,7 @@ extern "C" KELVARO_API const char* overlap_query(kv_results* results, const char
             const PairRecord pair = readPair(h, index);
             w.beginObject();
             w.key("relation");
-            w.string(kRelations[pair.relation]);
+            w.string(overlapRelationName(OverlapRelation(pair.relation)));
             w.key("a");
             writeSide(w, h, protection, pair.a);
             w.key("b");

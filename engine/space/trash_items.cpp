@@ -37,12 +37,6 @@ struct Queued {
     bool isFolder;
 };
 
-std::string parentOf(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return std::string(path);
-    return slash == 0 ? std::string("/") : std::string(path.substr(0, slash));
-}
-
 std::vector<RequestItem> parseRequest(const char* text) {
     std::optional<JsonValue> storage;
     const JsonValue& object = parseQueryObject(text, storage);
@@ -71,7 +65,7 @@ void flushQueue(std::vector<Queued>& queue, trash_callback callback, void* conte
         // The host may have taken its time over the items before this one:
         // the folders above it are checked again just before it goes.
         if (entry.isFolder) flushFiles();
-        if (!resolveRealPath(parentOf(entry.path))) {
+        if (!folderIsReal(entry.path)) {
             recordDeleteFailure(tally, entry.path, kReachedThroughLink);
             tally.skippedChanged += 1;
             continue;
@@ -141,9 +135,8 @@ void secondPass(DeleteJob& job, const std::vector<RequestItem>& request, trash_c
                 recordDeleteFailure(tally, path, "already removed");
                 continue;
             }
-            if (!resolveRealPath(parentOf(path))) {
-                recordDeleteFailure(tally, path,
-                                    "is reached through a link (or a folder above it changed since the scan)");
+            if (!folderIsReal(path)) {
+                recordDeleteFailure(tally, path, kReachedThroughLink);
                 tally.skippedChanged += 1;
                 continue;
             }
@@ -200,8 +193,8 @@ const char* trashItems(ResultsHandle& handle, DeleteJob& job, const std::vector<
             recordDeleteFailure(tally, path, "already removed");
         } else if (node.parent == kNoParent) {
             recordDeleteFailure(tally, path, "is a scanned folder; remove what is inside it instead");
-        } else if (!resolveRealPath(parentOf(path))) {
-            recordDeleteFailure(tally, path, "is reached through a link (or a folder above it changed since the scan)");
+        } else if (!folderIsReal(path)) {
+            recordDeleteFailure(tally, path, kReachedThroughLink);
             tally.skippedChanged += 1;
         } else if ((node.flags & kFolderProtectedBelow) != 0 || holdsProtectedLocation(context->protection, path)) {
             recordDeleteFailure(tally, path, "is, or holds, a protected location");

@@ -1,6 +1,7 @@
 // open_results, close_results and last_error: mapping a results file into a
 // results handle after checking every header field and table bound.
 #include "api/boundary.h"
+#include "space/space_paths.h"
 #include "space/space_section.h"
 #include "store/file_io.h"
 #include "store/results_handle.h"
@@ -61,14 +62,14 @@ std::vector<std::string> sectionRoots(const SpaceSection& section) {
     std::vector<std::string> roots;
     const std::optional<space::SpaceView> view = space::SpaceView::open(section.data, section.length);
     if (!view) return roots;
-    for (uint64_t index = 0; index < view->nodeCount();) {
-        const space::NodeRecord node = view->node(index);
+    // Roots stop at the first name outside the pool.
+    bool named = true;
+    space::forEachTopLevel(*view, [&](uint64_t, const space::NodeRecord& node) {
+        if (!named) return;
         const std::optional<std::string_view> name = view->name(node.nameOffset, node.nameLength);
-        if (!name) break;
-        roots.emplace_back(*name);
-        if (node.subtreeEnd <= index) break;
-        index = node.subtreeEnd;
-    }
+        named = name.has_value();
+        if (named) roots.emplace_back(*name);
+    });
     return roots;
 }
 
