@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -49,6 +50,12 @@ int main(int argc, char* argv[]) {
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // A shot with a QML warning is a broken screen: fail it.
+    int warnings = 0;
+    QObject::connect(&engine, &QQmlEngine::warnings, &app, [&](const QList<QQmlError>& list) {
+        for (const QQmlError& e : list) fail(QStringLiteral("QML warning: ") + e.toString());
+        warnings += int(list.size());
+    });
     const QUrl url = source.contains(QStringLiteral(":/")) ? QUrl(source)
                                                            : QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath());
     QQmlComponent component(&engine, url);
@@ -97,5 +104,5 @@ int main(int argc, char* argv[]) {
         app.quit();
     });
     app.exec();
-    return status;
+    return warnings == 0 ? status : 1;
 }

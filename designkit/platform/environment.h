@@ -41,7 +41,7 @@ class Environment : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Environment is an attached property")
-    QML_ATTACHED(Environment)
+    QML_ATTACHED(orvia::Environment)
     Q_PROPERTY(QVariantMap overrides READ overrides WRITE setOverrides NOTIFY overridesChanged FINAL)
     Q_PROPERTY(QVariantMap values READ values NOTIFY valuesChanged FINAL)
 

@@ -56,7 +56,7 @@ public:
 class ChartColorCycling : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_ATTACHED(ChartColorCycling)
+    QML_ATTACHED(orvia::ChartColorCycling)
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged FINAL)
     Q_PROPERTY(double period READ period WRITE setPeriod NOTIFY periodChanged FINAL)
     Q_PROPERTY(double fps READ fps WRITE setFps NOTIFY fpsChanged FINAL)

@@ -23,7 +23,7 @@ class ForegroundStyle : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ForegroundStyle is an attached property")
-    QML_ATTACHED(ForegroundStyle)
+    QML_ATTACHED(orvia::ForegroundStyle)
     Q_PROPERTY(QColor primary READ primary NOTIFY changed FINAL)
     Q_PROPERTY(QColor secondary READ secondary NOTIFY changed FINAL)
     Q_PROPERTY(QColor tertiary READ tertiary NOTIFY changed FINAL)
@@ -61,7 +61,7 @@ class ReadableText : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ReadableText is an attached property")
-    QML_ATTACHED(ReadableText)
+    QML_ATTACHED(orvia::ReadableText)
     // Default false.
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged FINAL)
     // Default: ReadableTextLevels::defaults() (#3F4249-ish and #6B6F76-ish).

@@ -1,0 +1,44 @@
+// Points HOME and the XDG folders at a fresh temporary folder before main()
+// runs, so no test reads or writes the user's own settings, cache, data or
+// Trash. Include it once in a test program.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace orvia::test {
+
+inline QTemporaryDir& temporaryHome() {
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kelvaro-test-home-XXXXXX"));
+    return dir;
+}
+
+inline bool isolateUserFolders() {
+    const QByteArray home = temporaryHome().path().toLocal8Bit();
+    struct Folder {
+        const char* variable;
+        const char* below;
+    };
+    static constexpr Folder folders[] = {
+        {"XDG_CONFIG_HOME", "/.config"}, {"XDG_CACHE_HOME", "/.cache"},
+        {"XDG_DATA_HOME", "/.local/share"}, {"XDG_STATE_HOME", "/.local/state"},
+        {"XDG_RUNTIME_DIR", "/run"},
+    };
+    ::setenv("HOME", home.constData(), 1);
+    for (const Folder& f : folders) {
+        const QByteArray path = home + f.below;
+        QDir().mkpath(QString::fromLocal8Bit(path));
+        ::setenv(f.variable, path.constData(), 1);
+    }
+    QFile::setPermissions(QString::fromLocal8Bit(home + "/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
+// Runs before main() in every program that includes this header.
+inline const bool kUserFoldersIsolated = isolateUserFolders();
+
+}  // namespace orvia::test
