@@ -3,6 +3,7 @@
 #include "appcolors.h"
 #include "exportservice.h"
 #include "filestatus.h"
+#include "formatters.h"
 #include "logoshape.h"
 #include "pathlabels.h"
 #include "scanprogressmodel.h"
@@ -160,6 +161,28 @@ private slots:
         model.setSnapshot({});
         QVERIFY(!model.hasProgress());
         QCOMPARE(model.headline(), QStringLiteral("Stopping…"));
+    }
+
+    // Counts the screens show are the kit's grouped counts, in the
+    // locale's grouping.
+    void groupedCounts_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("text");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        QTest::newRow("US million") << us << qint64(1234567) << "1,234,567";
+        QTest::newRow("German million") << de << qint64(1234567) << "1.234.567";
+        QTest::newRow("999") << us << qint64(999) << "999";
+        QTest::newRow("0") << de << qint64(0) << "0";
+        QTest::newRow("negative") << us << qint64(-1234) << "-1,234";
+    }
+
+    void groupedCounts() {
+        QFETCH(QLocale, locale);
+        QFETCH(qint64, count);
+        QFETCH(QString, text);
+        QCOMPARE(orvia::groupedCount(count, locale), text);
     }
 
     // --- path labels ---------------------------------------------------

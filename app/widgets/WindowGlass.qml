@@ -16,6 +16,11 @@ Rectangle {
 
     color: WindowSurface.fill(style, dark)
 
+    readonly property bool blurs: style === 0 && WindowSurface.compositing && Window.window !== null
+
+    onBlursChanged: WindowSurface.setBlurBehind(glass.Window.window, glass.blurs)
+    Component.onCompleted: if (glass.blurs) WindowSurface.setBlurBehind(glass.Window.window, true)
+
     Binding {
         target: glass.Window.window
         when: glass.Window.window !== null

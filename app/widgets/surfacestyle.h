@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <QWindow>
+
 #include <array>
 #include <optional>
 
@@ -62,6 +64,10 @@ public:
     Q_INVOKABLE static QColor windowColor(int style, bool dark) {
         return surfaceWindowColor(surfaceStyleForStored(style), dark, compositing());
     }
+    // Asks a KDE compositor to blur what lies behind the whole window (the
+    // _KDE_NET_WM_BLUR_BEHIND_REGION hint), or takes the request back.
+    // Does nothing off X11.
+    Q_INVOKABLE static void setBlurBehind(QWindow* window, bool on);
 };
 
 }  // namespace kelvaro::app
