@@ -2,6 +2,8 @@
 
 #include "formatters.h"
 
+#include <QDir>
+
 namespace kelvaro::app::spacetext {
 
 QString counted(std::uint64_t n, const QString& singular, const QString& plural) {
@@ -14,6 +16,8 @@ QString homeRelative(const QString& path, const QString& home) {
     if (path.startsWith(home + u'/')) return u'~' + path.mid(home.size());
     return path;
 }
+
+QString homeFolder() { return QDir::homePath(); }
 
 QString trashHeadline(qsizetype count) {
     if (count == 1) return QStringLiteral("Move this item to the Trash?");

@@ -19,6 +19,8 @@ namespace kelvaro::app::spacetext {
 QString counted(std::uint64_t n, const QString& singular, const QString& plural);
 // "~" for the home folder, "~/rest" inside it, else the path unchanged.
 QString homeRelative(const QString& path, const QString& home);
+// The user's home folder as paths are shown against it.
+QString homeFolder();
 
 QString trashHeadline(qsizetype count);
 QString trashExplanation(std::uint64_t totalBytes, bool hardLinks);

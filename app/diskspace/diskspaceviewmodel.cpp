@@ -1,5 +1,6 @@
 #include "diskspaceviewmodel.h"
 
+#include "diskspacetexts.h"
 #include "spacefutures.h"
 #include "userdefaults.h"
 
@@ -37,7 +38,7 @@ DiskSpaceViewModel::DiskSpaceViewModel(QObject* parent) : DiskSpaceViewModel(rea
 
 DiskSpaceViewModel::DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results, QObject* parent)
     : QObject(parent), m_engineSeam(engine), m_largestFiles(new SpaceNodeList(this)),
-      m_largestFolders(new SpaceNodeList(this)), m_engine(std::make_unique<KelvaroEngine>(engine)),
+      m_largestFolders(new SpaceNodeList(this)), m_trashItems(new SpaceNodeList(this)), m_engine(std::make_unique<KelvaroEngine>(engine)),
       m_results(std::make_unique<DiskSpaceResults>(results)), m_historyDir(historyDirectory()) {
     init();
 }
@@ -45,6 +46,16 @@ DiskSpaceViewModel::DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results,
 DiskSpaceViewModel::~DiskSpaceViewModel() = default;
 
 void DiskSpaceViewModel::init() {
+    // The sheet's list and texts follow the job, the tray (a tray job reads
+    // it live), the run and its progress.
+    const auto refreshSheet = [this] {
+        m_trashItems->setNodes(trashItems());
+        emit trashSheetChanged();
+    };
+    connect(this, &DiskSpaceViewModel::trashJobChanged, this, refreshSheet);
+    connect(this, &DiskSpaceViewModel::trayChanged, this, refreshSheet);
+    connect(this, &DiskSpaceViewModel::trashingChanged, this, &DiskSpaceViewModel::trashSheetChanged);
+    connect(this, &DiskSpaceViewModel::trashProgressChanged, this, &DiskSpaceViewModel::trashSheetChanged);
     m_pollTimer.setInterval(200);
     m_pollTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_pollTimer, &QTimer::timeout, this, &DiskSpaceViewModel::pollProgress);
@@ -953,6 +964,64 @@ void DiskSpaceViewModel::keepOutOfTrash(const SpaceNode& node) {
     TrashJob job = *m_trashJob;
     job.items.removeIf([&](const SpaceNode& n) { return n.path == node.path; });
     setTrashJob(job);
+}
+
+QString DiskSpaceViewModel::traySummary() const {
+    std::uint64_t bytes = 0;
+    for (const SpaceNode& n : m_tray.items) bytes += n.bytes;
+    return spacetext::traySummary(m_tray.items.size(), bytes);
+}
+
+QString DiskSpaceViewModel::trashHeadline() const { return spacetext::trashHeadline(m_trashItems->rowCount()); }
+
+QString DiskSpaceViewModel::trashExplanation() const {
+    std::uint64_t bytes = 0;
+    bool links = false;
+    for (const SpaceNode& n : m_trashItems->nodes()) {
+        bytes += n.bytes;
+        links |= n.hardLinked;
+    }
+    return spacetext::trashExplanation(bytes, links);
+}
+
+double DiskSpaceViewModel::trashProgressValue() const {
+    if (!m_trashProgress) return 0;
+    return static_cast<double>(m_trashProgress->done) /
+           static_cast<double>(std::max<std::uint64_t>(m_trashProgress->total, 1));
+}
+
+QString DiskSpaceViewModel::trashProgressText() const {
+    return m_trashProgress ? spacetext::trashProgress(m_trashProgress->done, m_trashProgress->total) : QString();
+}
+
+namespace {
+
+QList<QPair<QString, QString>> reportRows(const std::optional<DeleteReport>& report) {
+    QList<QPair<QString, QString>> rows;
+    if (!report) return rows;
+    const spacetext::ReportLines l = spacetext::reportLines(*report, spacetext::homeFolder());
+    rows.append({l.headline, QStringLiteral("headline")});
+    if (!l.stopped.isEmpty()) rows.append({l.stopped, QStringLiteral("warning")});
+    if (!l.skipped.isEmpty()) rows.append({l.skipped, QStringLiteral("warning")});
+    for (const QString& f : l.failures) rows.append({f, QStringLiteral("failure")});
+    if (!l.moreFailures.isEmpty()) rows.append({l.moreFailures, QStringLiteral("error")});
+    if (!l.rescan.isEmpty()) rows.append({l.rescan, QStringLiteral("error")});
+    if (!l.freed.isEmpty()) rows.append({l.freed, QStringLiteral("note")});
+    return rows;
+}
+
+}  // namespace
+
+QStringList DiskSpaceViewModel::reportLineTexts() const {
+    QStringList out;
+    for (const auto& row : reportRows(m_trashReport)) out << row.first;
+    return out;
+}
+
+QStringList DiskSpaceViewModel::reportLineRoles() const {
+    QStringList out;
+    for (const auto& row : reportRows(m_trashReport)) out << row.second;
+    return out;
 }
 
 // ---- pollers ---------------------------------------------------------------

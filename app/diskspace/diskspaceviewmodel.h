@@ -59,6 +59,18 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(bool hasTrashJob READ hasTrashJob NOTIFY trashJobChanged FINAL)
     Q_PROPERTY(bool trashing READ trashing NOTIFY trashingChanged FINAL)
     Q_PROPERTY(bool hasTrashReport READ hasTrashReport NOTIFY trashReportChanged FINAL)
+    Q_PROPERTY(QString traySummary READ traySummary NOTIFY trayChanged FINAL)
+    // The Trash sheet, phase by phase.
+    Q_PROPERTY(kelvaro::app::SpaceNodeList* trashItemsList READ trashItemsList CONSTANT FINAL)
+    Q_PROPERTY(bool trashFromTray READ trashFromTray NOTIFY trashSheetChanged FINAL)
+    Q_PROPERTY(QString trashHeadline READ trashHeadline NOTIFY trashSheetChanged FINAL)
+    Q_PROPERTY(QString trashExplanation READ trashExplanation NOTIFY trashSheetChanged FINAL)
+    Q_PROPERTY(bool showTrashProgress READ showTrashProgress NOTIFY trashSheetChanged FINAL)
+    Q_PROPERTY(double trashProgressValue READ trashProgressValue NOTIFY trashSheetChanged FINAL)
+    Q_PROPERTY(QString trashProgressText READ trashProgressText NOTIFY trashSheetChanged FINAL)
+    Q_PROPERTY(bool canStopTrash READ canStopTrash NOTIFY trashSheetChanged FINAL)
+    Q_PROPERTY(QStringList reportLines READ reportLineTexts NOTIFY trashReportChanged FINAL)
+    Q_PROPERTY(QStringList reportRoles READ reportLineRoles NOTIFY trashReportChanged FINAL)
 
 public:
     enum class Section { map, suggestions, breakdown, history };
@@ -223,6 +235,19 @@ public:
         return trashRefusal(node).value_or(QString());
     }
     void showTrayNotice(const QString& text);
+    QString traySummary() const;
+    SpaceNodeList* trashItemsList() const { return m_trashItems; }
+    bool trashFromTray() const { return m_trashJob && m_trashJob->fromTray; }
+    QString trashHeadline() const;
+    QString trashExplanation() const;
+    bool showTrashProgress() const { return m_trashing && m_trashProgress && m_trashProgress->total >= 2; }
+    double trashProgressValue() const;
+    QString trashProgressText() const;
+    bool canStopTrash() const { return m_trashing && m_trashItems->rowCount() >= 2; }
+    // The report's lines in order, each with its role: "headline",
+    // "warning", "failure", "error" or "note".
+    QStringList reportLineTexts() const;
+    QStringList reportLineRoles() const;
 
     // ---- pollers -----------------------------------------------------------
     void startProgressPolling();
@@ -261,6 +286,7 @@ signals:
     void trashingChanged();
     void trashProgressChanged();
     void trashReportChanged();
+    void trashSheetChanged();
 
 private:
     void init();
@@ -330,6 +356,7 @@ private:
     std::optional<SpaceNode> m_selection;
     SpaceNodeList* m_largestFiles = nullptr;
     SpaceNodeList* m_largestFolders = nullptr;
+    SpaceNodeList* m_trashItems = nullptr;
     std::optional<SpaceType> m_largestType;
     std::optional<SpaceHistory> m_history;
     std::optional<SpaceSuggestions> m_suggestions;

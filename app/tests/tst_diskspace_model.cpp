@@ -357,6 +357,18 @@ private slots:
         model->reviewTray();
         QVERIFY(model->trashJob() && model->trashJob()->fromTray);
         QCOMPARE(model->trashItems().size(), 2);
+        QCOMPARE(model->trashHeadline(), QStringLiteral("Move 2 items to the Trash?"));
+        // Keeping an item out of a tray job takes it out of the tray; the
+        // sheet's list follows.
+        model->keepOutOfTrash(other);
+        QCOMPARE(model->trashItemsList()->rowCount(), 1);
+        QCOMPARE(model->trashHeadline(), QStringLiteral("Move this item to the Trash?"));
+        QVERIFY(!model->canStopTrash());
+        model->keepOutOfTrash(folderA);
+        QCOMPARE(model->trashHeadline(), QStringLiteral("Move 0 items to the Trash?"));
+        QVERIFY(model->trashExplanation().startsWith(QStringLiteral("Zero KB in all.")));
+        model->runTrashJob();  // nothing left: nothing runs
+        QVERIFY(!model->trashing());
     }
 
     void trashRun_data() {
@@ -397,6 +409,10 @@ private slots:
         }
         QCOMPARE(names.at(applied + 1), QStringLiteral("space_trash_items"));
         QCOMPARE(m_results->calls().at(applied + 1).text, QByteArray(R"({"items":[{"kind":"dir","id":5}]})"));
+        QCOMPARE(model->reportLineTexts(),
+                 QStringList({QStringLiteral("Moved 1 item to the Trash, freeing 1.5 MB"),
+                              QStringLiteral("The space is freed when the Trash is emptied.")}));
+        QCOMPARE(model->reportLineRoles(), QStringList({QStringLiteral("headline"), QStringLiteral("note")}));
         QVERIFY(model->trashReport());
         QVERIFY(model->trashJob());
         QVERIFY(model->tray().items.isEmpty());
