@@ -40,6 +40,7 @@ Item {
     // A folder row was clicked.
     signal toggle()
 
+    objectName: "row:" + name
     implicitHeight: 26
     height: 26
 

@@ -20,7 +20,7 @@ public:
 
     CompareFoldersViewModel* viewModel() { return &m_vm; }
 
-    // The report of a small project compared with its backup: 9 identical,
+    // The report of a small project compared with its backup: 11 identical,
     // 3 only in A, 2 only in B, 2 modified.
     Q_INVOKABLE void useSampleReport();
     // Two empty folders.
