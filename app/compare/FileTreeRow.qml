@@ -44,8 +44,9 @@ Item {
     implicitHeight: 26
     height: 26
 
+    // A reused row takes its new state without turning its chevron.
     ListView.onPooled: turn.enabled = false
-    ListView.onReused: turn.enabled = true
+    ListView.onReused: turn.enabled = Qt.binding(() => !Appearance.reduceMotion)
 
     Rectangle {
         anchors.fill: parent
@@ -82,6 +83,7 @@ Item {
                 rotation: row.isExpanded ? 90 : 0
                 Behavior on rotation {
                     id: turn
+                    enabled: !Appearance.reduceMotion
                     NumberAnimation { duration: 150; easing.type: Easing.InOutQuad }
                 }
             }
