@@ -39,6 +39,11 @@ void CompareFixture::useEmptyReport() {
     m_engine.report = m_report.constData();
 }
 
+void CompareFixture::useReport(const QString& json) {
+    m_report = json.toUtf8();
+    m_engine.report = m_report.constData();
+}
+
 void CompareFixture::failRuns() { m_engine.report = nullptr; }
 
 void CompareFixture::holdRuns() {

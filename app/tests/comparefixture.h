@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE void useSampleReport();
     // Two empty folders.
     Q_INVOKABLE void useEmptyReport();
+    // Any report text.
+    Q_INVOKABLE void useReport(const QString& json);
     // The next runs return no report: "Could not complete the scan."
     Q_INVOKABLE void failRuns();
     // The next runs stop inside the engine until releaseRun().

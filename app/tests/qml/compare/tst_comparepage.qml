@@ -209,5 +209,29 @@ Item {
             verify(!findChild(woff, "dot").visible)
             verify(findChild(build, "dot").visible)
         }
+
+        function test_oneSideEmptyAndLaterChoice() {
+            const t = makePage()
+            t.fixture.useReport('{"folder_a":"/a","folder_b":"/b","is_identical":false,"summary":{"identical_count":0,'
+                                + '"only_in_a_count":1,"only_in_b_count":0,"modified_count":0},"identical":[],'
+                                + '"only_in_a":["lonely.txt"],"only_in_b":[],"modified":[]}')
+            t.vm.folderA = "/a"
+            t.vm.folderB = "/b"
+            t.vm.compare()
+            tryCompare(t.vm, "status", "complete")
+            tryCompare(t.page.treeA, "building", false)
+            tryCompare(t.page.treeB, "building", false)
+            const paneA = findChild(t.page, "paneA")
+            const paneB = findChild(t.page, "paneB")
+            verify(!findChild(paneA, "placeholder").visible)
+            verify(findChild(paneB, "placeholder").visible)
+            compare(findChild(paneB, "placeholderText").text, "Click **Compare Folders** to start.")
+            // Choosing a folder now changes only that pane's path box.
+            Files.answerChoosers(["/c"])
+            mouseClick(findChild(paneA, "chooseButton"))
+            compare(findChild(paneA, "pathText").text, "/c")
+            compare(rowNames(t.page.treeA), ["lonely.txt"])
+            compare(t.vm.status, "complete")
+        }
     }
 }
