@@ -242,7 +242,7 @@ bool writeExport(ResultsHandle& h, std::string_view format, std::string_view pat
     else if (format == "csv") f = ExportFormat::Csv;
     else if (format == "html") f = ExportFormat::Html;
     else {
-        setLastError(h, "unknown export format \"" + std::string(format) + "\"; expected json, csv or html");
+        setLastError(h, "unknown export format \"" + quotedInput(format) + "\"; expected json, csv or html");
         return false;
     }
     if (path.size() >= kExportPathLimit) {

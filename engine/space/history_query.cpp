@@ -179,7 +179,7 @@ extern "C" KELVARO_API const char* space_history(kv_results* results, const char
         if (folder.empty() || folder.front() != '/') {
             try {
                 std::string text = "history folder \"";
-                text += folder;
+                text += quotedInput(folder);
                 text += "\" is not an absolute path";
                 setLastError(handle, text);
             } catch (...) {

@@ -153,6 +153,12 @@ void releaseDeleteJob(ResultsHandle& handle);
 // Empties both protected-location lists.
 void clearProtectedLists(ResultsHandle& handle);
 
+// How much of a caller's text an error message repeats.
+inline constexpr size_t kQuotedInputBytes = 200;
+// `input` for an error message: unchanged up to 200 bytes, else its first
+// 200 bytes cut back to the start of a UTF-8 character, then "…".
+std::string quotedInput(std::string_view input);
+
 // The side file of results file `resultsPath` with `extension` ("roots.json",
 // "removed.json"): the last component's extension (a "." after its first
 // character) is replaced; otherwise ".<extension>" is appended.
