@@ -7,6 +7,7 @@
 #include "store/results_handle.h"
 #include "store/side_json.h"
 #include "walk/entry_rules.h"
+#include "platform/file_replace.h"
 #include "platform/unique_fd.h"
 
 #include <climits>
@@ -156,7 +157,10 @@ std::unique_ptr<kv_results> openResults(const char* path, const char* rootsJson)
         const std::optional<std::vector<std::string>> roots = parseStringArray(rootsJson);
         if (!roots) return nullptr;
         handle->roots = canonicalPathList(*roots);
-        writeWholeFile(rootsFile, stringArrayJson(handle->roots));
+        // The handle works without the side file (a reopen then derives the
+        // roots); something in its place that is not a file is named.
+        if (replaceFile(rootsFile, stringArrayJson(handle->roots)) == ReplaceOutcome::NotRegular)
+            setNotRegularError(*handle, rootsFile);
     } else {
         std::optional<std::vector<std::string>> roots;
         if (const std::optional<std::string> text = readSmallFile(rootsFile, kMaxRootsFileBytes)) {

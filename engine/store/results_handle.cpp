@@ -90,6 +90,18 @@ void setErrorText(ResultsHandle& handle, std::string_view what) {
     }
 }
 
+void setNotRegularError(ResultsHandle& handle, std::string_view path) {
+    handle.lastError.reset();
+    try {
+        std::string text = "cannot write ";
+        text.append(quotedInput(path));
+        text.append(": it is not a regular file");
+        handle.lastError.emplace(std::move(text));
+    } catch (const std::bad_alloc&) {
+        handle.lastError.reset();
+    }
+}
+
 void setErrorFromCode(ResultsHandle& handle, EngineError error) {
     switch (error) {
     case EngineError::Invalid:

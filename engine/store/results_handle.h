@@ -140,11 +140,20 @@ void setCorruptError(ResultsHandle& handle, EngineError error);
 void setOutOfMemoryError(ResultsHandle& handle);
 // "cannot write " followed by `what` (the export passes the export path).
 void setErrorText(ResultsHandle& handle, std::string_view what);
+// "cannot write <path>: it is not a regular file" for a side file whose
+// place holds a FIFO, device, socket or folder.
+void setNotRegularError(ResultsHandle& handle, std::string_view path);
 // `Invalid`/`OutOfRange` as setCorruptError, `OutOfMemory` as
 // setOutOfMemoryError, anything else the error's name ("AccessDenied").
 void setErrorFromCode(ResultsHandle& handle, EngineError error);
 // Any other text, as given (e.g. "group query is not valid JSON").
 void setLastError(ResultsHandle& handle, std::string_view text);
+
+// How much of a caller's text an error message repeats.
+inline constexpr size_t kQuotedInputBytes = 200;
+// `input` for an error message: unchanged up to 200 bytes, else its first
+// 200 bytes cut back to the start of a UTF-8 character, then "…".
+std::string quotedInput(std::string_view input);
 
 // ---- Handle routines ----------------------------------------------------
 
@@ -152,12 +161,6 @@ void setLastError(ResultsHandle& handle, std::string_view text);
 void releaseDeleteJob(ResultsHandle& handle);
 // Empties both protected-location lists.
 void clearProtectedLists(ResultsHandle& handle);
-
-// How much of a caller's text an error message repeats.
-inline constexpr size_t kQuotedInputBytes = 200;
-// `input` for an error message: unchanged up to 200 bytes, else its first
-// 200 bytes cut back to the start of a UTF-8 character, then "…".
-std::string quotedInput(std::string_view input);
 
 // The side file of results file `resultsPath` with `extension` ("roots.json",
 // "removed.json"): the last component's extension (a "." after its first
