@@ -4,6 +4,7 @@
 #include "space/space_paths.h"
 #include "space/space_section.h"
 #include "store/file_io.h"
+#include "store/mapping_guard.h"
 #include "store/results_handle.h"
 #include "store/side_json.h"
 #include "walk/entry_rules.h"
@@ -138,6 +139,7 @@ std::unique_ptr<kv_results> openResults(const char* path, const char* rootsJson)
     if (st.st_size < 0 || uint64_t(st.st_size) < kHeaderSizeV2) return nullptr;
     const uint64_t size = uint64_t(st.st_size);
 
+    installMappingGuard();
     void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
     if (mapping == MAP_FAILED) return nullptr;
     auto handle = std::make_unique<kv_results>();

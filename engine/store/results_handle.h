@@ -109,6 +109,10 @@ struct ResultsHandle {
 
     SpaceSection space;
 
+    // A read of the mapping faulted: the file was cut short on disk. Every
+    // later call that reads the mapping fails (store/mapping_guard.h).
+    bool changedOnDisk = false;
+
     // Start of every query and delete export: the answer, the scratch and the
     // classifier memory start over.
     void beginCall();
