@@ -1,5 +1,4 @@
-// The real engine behind a seam with hooks at the moments a test wants to
-// act: before the handle is published, just before and just after the run.
+// The real engine for tests, with hooks at the moments a cancel can land.
 #pragma once
 
 #include "engineseam.h"

@@ -5,6 +5,7 @@
 #include "duplicatefixtures.h"
 #include "duplicatescanviewmodel.h"
 #include "fakeengine.h"
+#include "protectedfolders.h"
 #include "storelocations.h"
 #include "userdefaults.h"
 
@@ -62,12 +63,12 @@ struct Fixture {
         fake.answers.insert(QStringLiteral("scan_overview"), overviewJson({"/data"}, dirs, sets));
         auto total = groups;
         auto size = groupSize;
-        fake.answerFns.insert(kRows, [total, size](const QByteArray& text) {
+        fake.answerFor.insert(kRows, [total, size](const QByteArray& text) {
             const QJsonObject q = queryOf(text);
             const bool bulk = q.contains(QStringLiteral("bulk"));
             return pagedAnswer(total, [bulk, size](int i) { return groupJson(i, bulk, size->load()); })(text);
         });
-        fake.answerFns.insert(kFacets, [](const QByteArray& text) {
+        fake.answerFor.insert(kFacets, [](const QByteArray& text) {
             const QJsonObject q = queryOf(text);
             const QString under = q["filters"].toObject()["under"].toString();
             if (q["by"].toString() == QLatin1String("location")) {
@@ -385,7 +386,7 @@ private slots:
     void pageFailureKeepsThePage() {
         Fixture f;
         KV_SCANNED(f);
-        f.fake.answerFns.remove(kRows);
+        f.fake.answerFor.remove(kRows);
         f.fake.errorText = "bad query";
         f.model->scheduleReload(0, false);
         QTRY_COMPARE(f.model->errorMessage(), QStringLiteral("Could not load the duplicate groups: bad query"));
@@ -553,6 +554,47 @@ private slots:
         QCOMPARE(spec.pins.size(), 2);
         QCOMPARE(spec.pins[0].hash, QStringLiteral("a"));
         QCOMPARE(spec.pins[1].hash, QStringLiteral("b"));
+    }
+
+    void keepSpecFollowsThePreferences() {
+        Fixture f;
+        QSignalSpy changes(f.model.get(), &DuplicateScanViewModel::keepSpecChanged);
+        f.model->keepPrefs()->setPreferUnder({QStringLiteral("/keep")});
+        f.model->keepPrefs()->setFallback(KeepFallback::newest);
+        QCOMPARE(changes.size(), 2);
+        const KeepSpec spec = f.model->keepSpec();
+        QCOMPARE(spec.preferUnder, QStringList{"/keep"});
+        QCOMPARE(spec.fallback, KeepFallback::newest);
+        f.model->selectDuplicates(QStringLiteral("/only"));
+        QCOMPARE(changes.size(), 3);
+        QCOMPARE(f.model->keepSpec().deleteOnlyUnder, QStringList{"/only"});
+    }
+
+    void neverScanRulesReachTheEngine() {
+        orvia::UserDefaults::standard().setValue(QStringLiteral("customExcludes"),
+                                                 QVariantList{QStringLiteral("node_modules"), QStringLiteral("/data/tmp")});
+        Fixture f;
+        KV_SCANNED(f);
+        QVERIFY(f.engine.calls.contains(QStringLiteral("xname node_modules")));
+        QVERIFY(f.engine.calls.contains(QStringLiteral("xpath /data/tmp")));
+    }
+
+    void protectGoesThroughTheSharedStore() {
+        Fixture f;
+        KV_SCANNED(f);
+        const int pages = callCount(f.fake, kRows);
+        KV_AWAIT(f.model->protect(QStringLiteral("/data/keep/")));
+        QCOMPARE(ProtectedFolders::shared().folders(), QStringList{"/data/keep"});
+        QCOMPARE(orvia::UserDefaults::standard().value(QStringLiteral("protectedFolders")).toStringList(),
+                 QStringList{"/data/keep"});
+        QCOMPARE(callTexts(f.fake, QStringLiteral("set_protected")).last(), QByteArray(R"(["/data/keep"])"));
+        QTRY_COMPARE(callCount(f.fake, kRows), pages + 1);
+        // Already listed: applied again all the same; a refusal is shown.
+        f.fake.protectedStatus = -1;
+        f.fake.errorText = "not now";
+        KV_AWAIT(f.model->protect(QStringLiteral("/data/keep")));
+        QCOMPARE(f.model->errorMessage(), QStringLiteral("Could not protect /data/keep: not now"));
+        QCOMPARE(ProtectedFolders::shared().folders(), QStringList{"/data/keep"});
     }
 
     // Delete --------------------------------------------------------------------
