@@ -63,12 +63,12 @@ struct Fixture {
         fake.answers.insert(QStringLiteral("scan_overview"), overviewJson({"/data"}, dirs, sets));
         auto total = groups;
         auto size = groupSize;
-        fake.answerFor.insert(kRows, [total, size](const QByteArray& text) {
+        fake.answerFns.insert(kRows, [total, size](const QByteArray& text) {
             const QJsonObject q = queryOf(text);
             const bool bulk = q.contains(QStringLiteral("bulk"));
             return pagedAnswer(total, [bulk, size](int i) { return groupJson(i, bulk, size->load()); })(text);
         });
-        fake.answerFor.insert(kFacets, [](const QByteArray& text) {
+        fake.answerFns.insert(kFacets, [](const QByteArray& text) {
             const QJsonObject q = queryOf(text);
             const QString under = q["filters"].toObject()["under"].toString();
             if (q["by"].toString() == QLatin1String("location")) {
@@ -386,7 +386,7 @@ private slots:
     void pageFailureKeepsThePage() {
         Fixture f;
         KV_SCANNED(f);
-        f.fake.answerFor.remove(kRows);
+        f.fake.answerFns.remove(kRows);
         f.fake.errorText = "bad query";
         f.model->scheduleReload(0, false);
         QTRY_COMPARE(f.model->errorMessage(), QStringLiteral("Could not load the duplicate groups: bad query"));

@@ -28,8 +28,8 @@ struct Fixture {
     std::shared_ptr<std::atomic<int>> pairs = std::make_shared<std::atomic<int>>(0);
 
     Fixture() {
-        fake.answerFor.insert(kSets, pagedAnswer(sets, [](int i) { return plainSet(i); }));
-        fake.answerFor.insert(kPairs, pagedAnswer(pairs, [](int i) {
+        fake.answerFns.insert(kSets, pagedAnswer(sets, [](int i) { return plainSet(i); }));
+        fake.answerFns.insert(kPairs, pagedAnswer(pairs, [](int i) {
                                   return pairJson(QStringLiteral("/p/%1/a").arg(i), QStringLiteral("/p/%1/b").arg(i));
                               }));
     }
@@ -147,7 +147,7 @@ private slots:
         // The engine claims 250 sets but sends no rows past the first page:
         // the corrected page is the one asked, so no second query.
         Fixture f;
-        f.fake.answerFor.insert(kSets, [](const QByteArray&) { return pageJson({}, 250); });
+        f.fake.answerFns.insert(kSets, [](const QByteArray&) { return pageJson({}, 250); });
         FolderFindingsModel model(f.results, kAnySize);
         reloaded(model, f.fake, 2, 0);
         QCOMPARE(callCount(f.fake, kSets), 1);
@@ -212,7 +212,7 @@ private slots:
         auto calls = std::make_shared<std::atomic<int>>(0);
         auto page = pagedAnswer(f.sets, [](int i) { return plainSet(i); });
         // The first answer fails, the second is good.
-        f.fake.answerFor.insert(kSets, [calls, page](const QByteArray& q) {
+        f.fake.answerFns.insert(kSets, [calls, page](const QByteArray& q) {
             return calls->fetch_add(1) == 0 ? QByteArray() : page(q);
         });
         FolderFindingsModel model(f.results, kAnySize);
@@ -232,7 +232,7 @@ private slots:
         *f.sets = 2;
         FolderFindingsModel model(f.results, kAnySize);
         reloaded(model, f.fake);
-        f.fake.answerFor.remove(kSets);
+        f.fake.answerFns.remove(kSets);
         f.fake.errorText = "engine says no";
         reloaded(model, f.fake);
         QCOMPARE(model.notice(), QStringLiteral("engine says no"));
@@ -264,7 +264,7 @@ private slots:
         QList<DirSpec> twelve;
         for (int i = 0; i < 12; ++i) twelve << DirSpec{QStringLiteral("/big/%1").arg(i)};
         const QList<DirSpec> eight = twelve.mid(0, 8);
-        f.fake.answerFor.insert(kSets, [eight](const QByteArray&) { return pageJson({setJson(7, eight, 10, 12)}, 1); });
+        f.fake.answerFns.insert(kSets, [eight](const QByteArray&) { return pageJson({setJson(7, eight, 10, 12)}, 1); });
         f.fake.answers.insert(kDetail, dirsJson(twelve));
         FolderFindingsModel model(f.results, kAnySize);
         reloaded(model, f.fake);  // preloads the first set's copies
@@ -367,7 +367,7 @@ private slots:
         QFETCH(QStringList, selected);
         Fixture f;
         const QList<DirSpec> dirs = {{"/s/1/a", locked[0]}, {"/s/1/b", locked[1]}, {"/s/1/c", locked[2]}};
-        f.fake.answerFor.insert(kSets, [dirs](const QByteArray&) { return pageJson({setJson(1, dirs)}, 1); });
+        f.fake.answerFns.insert(kSets, [dirs](const QByteArray&) { return pageJson({setJson(1, dirs)}, 1); });
         FolderFindingsModel model(f.results, kAnySize);
         QAbstractItemModelTester tester(model.setsModel());
         reloaded(model, f.fake);
@@ -404,7 +404,7 @@ private slots:
         // `refused` sets whose first copy lies in the ticked /t, two plain
         // sets, one set in state `some`, and one set of locked copies only.
         const int n = refused;
-        f.fake.answerFor.insert(kSets, [n](const QByteArray&) {
+        f.fake.answerFns.insert(kSets, [n](const QByteArray&) {
             QList<QByteArray> rows;
             for (int i = 0; i < n; ++i)
                 rows << setJson(i, {{QStringLiteral("/t/%1").arg(i)}, {QStringLiteral("/u/%1").arg(i)}});
@@ -434,7 +434,7 @@ private slots:
         Fixture f;
         FolderFindingsModel model(f.results, kAnySize);
         QVERIFY(!model.pageFullySelected());  // no sets
-        f.fake.answerFor.insert(kSets, [](const QByteArray&) {
+        f.fake.answerFns.insert(kSets, [](const QByteArray&) {
             return pageJson({setJson(1, {{"/l/1", true}, {"/l/2", true}})}, 1);
         });
         reloaded(model, f.fake);
