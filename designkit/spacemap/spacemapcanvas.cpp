@@ -249,7 +249,8 @@ void SpaceMapCanvas::requestPaint()
     const quint64 generation = ++m_requested;
     m_latest->store(generation);
     if (m_synchronous) {
-        showImage(paintSpaceMap(*request), std::move(request->shapes));
+        QImage image = paintSpaceMap(*request);  // before the shapes move out
+        showImage(std::move(image), std::move(request->shapes));
         return;
     }
     ++m_inFlight;
