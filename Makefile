@@ -52,6 +52,7 @@ test-tsan: deps
 
 bench: build
 	@bash bench/run --build $(BUILD) $(BENCH_ARGS)
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/kelvaro_spacemap_bench
 
 shots: build
 	@bash shots/run $(BUILD)

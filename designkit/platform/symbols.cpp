@@ -111,6 +111,7 @@ const QHash<QString, char32_t>& table() {
     {"circle", 0xe836},  // radio_button_unchecked
     {"circle.circle", 0xe837},  // radio_button_checked
     {"circle.hexagongrid", 0xeaa6},  // hive
+    {"cloud", 0xe2bd},  // cloud
     {"checklist", 0xe6b1},  // checklist
     {"chart.pie", 0xe6c4},  // pie_chart
     {"chart.bar", 0xe26b},  // bar_chart
