@@ -35,6 +35,9 @@ public:
     // Answers by call name ("scan_overview", "group_rows", ...); a missing
     // name answers NULL with `errorText` (or no error when it is empty).
     QHash<QString, QByteArray> answers;
+    // Answers worked out from the call's text (the query), tried before
+    // `answers`; a null QByteArray answers NULL. Set before the calls run.
+    QHash<QString, std::function<QByteArray(const QByteArray& text)>> answerFns;
     QByteArray errorText;
     bool failOpen = false;
     std::int32_t protectedStatus = 0;
@@ -129,10 +132,6 @@ public:
         return answer(r, QStringLiteral("space_trash_items"), request, 1, cb, ctx);
     }
 
-    // Answers chosen per call: when set for a name, it answers with the
-    // call's text in place of `answers`; a null result is the engine's NULL.
-    QHash<QString, std::function<QByteArray(const QByteArray&)>> answerFor;
-
 private:
     void record(const Call& c) {
         std::shared_ptr<Gate> gate;
@@ -150,19 +149,19 @@ private:
     const char* answer(kv_results* handle, const QString& name, const QByteArray& text, std::int32_t t = 0,
                        trash_callback cb = nullptr, void* ctx = nullptr) {
         record({name, text, t, cb, ctx});
-        QByteArray chosen;
-        if (const auto f = answerFor.constFind(name); f != answerFor.constEnd()) {
-            chosen = (*f)(text);
-            if (chosen.isNull()) return nullptr;
+        QByteArray reply;
+        if (const auto fn = answerFns.constFind(name); fn != answerFns.constEnd()) {
+            reply = (*fn)(text);
+            if (reply.isNull()) return nullptr;
         } else {
             const auto it = answers.constFind(name);
             if (it == answers.constEnd()) return nullptr;
-            chosen = *it;
+            reply = *it;
         }
         // Owned by the handle until its next call, as with the engine.
         QMutexLocker l(&m_mutex);
         QByteArray& kept = m_answers[handle];
-        kept = chosen;
+        kept = reply;
         return kept.constData();
     }
 

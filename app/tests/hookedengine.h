@@ -1,4 +1,5 @@
-// The real engine for tests, with hooks at the moments a cancel can land.
+// The real engine behind a seam with hooks at the moments a test wants to
+// act: before the handle is published, just before and just after the run.
 #pragma once
 
 #include "engineseam.h"

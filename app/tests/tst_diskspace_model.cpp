@@ -143,7 +143,7 @@ private slots:
     void staleLevelsAreDropped() {
         auto model = openModel();
         QSignalSpy levels(model.get(), &DiskSpaceViewModel::levelChanged);
-        m_results->answerFor.insert(QStringLiteral("space_children"), [](const QByteArray& q) {
+        m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray& q) {
             const QByteArray by = q.contains("\"by\":\"type\"") ? "type" : "size";
             return childrenJson(wholeScan(), {}, QString::fromLatin1(by), {{QString::fromLatin1(by == "type" ? "media" : "over_1g"), "[]", 0}});
         });
@@ -163,7 +163,7 @@ private slots:
     void levelFailures() {
         auto model = openModel();
         // Inside a folder: back to the top, silently.
-        m_results->answerFor.insert(QStringLiteral("space_children"), [](const QByteArray& q) {
+        m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray& q) {
             return q.contains("\"node\":5") ? QByteArray() : kTopLevel;
         });
         m_results->errorText = "folder is gone";
@@ -172,12 +172,12 @@ private slots:
         QVERIFY(!model->errorMessage());
         QVERIFY(model->level());
         // At the top: the text shows.
-        m_results->answerFor.insert(QStringLiteral("space_children"), [](const QByteArray&) { return QByteArray(); });
+        m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray&) { return QByteArray(); });
         model->setGroupBy(SpaceGroupBy::type);
         QTRY_COMPARE(model->errorMessage().value_or(QString()), QStringLiteral("folder is gone"));
         QVERIFY(!model->loadingLevel());
         // An answer that does not decode shows its text and changes nothing.
-        m_results->answerFor.insert(QStringLiteral("space_children"), [](const QByteArray&) { return QByteArray("{\"node\":1}"); });
+        m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray&) { return QByteArray("{\"node\":1}"); });
         const SpaceChildren before = *model->level();
         model->setGroupBy(SpaceGroupBy::size);
         QTRY_VERIFY(model->errorMessage()->startsWith(QStringLiteral("Could not read the scan result: ")));
@@ -191,7 +191,7 @@ private slots:
         auto model = openModel();
         model->setGroupBy(SpaceGroupBy::type);
         QTRY_VERIFY(!model->loadingLevel());
-        m_results->answerFor.insert(QStringLiteral("space_children"), [](const QByteArray& q) {
+        m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray& q) {
             const bool first = q.contains("/data/one");
             return childrenJson(dir(first ? 11 : 12, first ? "/data/one" : "/data/two"), {{11, "one"}},
                                 QStringLiteral("folder"), {});
@@ -230,7 +230,7 @@ private slots:
             QTRY_VERIFY(!model->loadingLevel());
         }
         // Each page answers as many items as asked.
-        m_results->answerFor.insert(QStringLiteral("space_children"), [byType](const QByteArray& q) {
+        m_results->answerFns.insert(QStringLiteral("space_children"), [byType](const QByteArray& q) {
             const QByteArray key = byType ? "\"per_group\":" : "\"limit\":";
             const qsizetype at = q.indexOf(key) + key.size();
             const int n = q.mid(at, q.indexOf(',', at) - at).toInt();
@@ -270,7 +270,7 @@ private slots:
 
     void skippedPages() {
         auto model = openModel();
-        m_results->answerFor.insert(QStringLiteral("space_skipped"), [](const QByteArray& q) {
+        m_results->answerFns.insert(QStringLiteral("space_skipped"), [](const QByteArray& q) {
             const qsizetype at = q.indexOf("\"offset\":") + 9;
             const int offset = q.mid(at, q.indexOf('}', at) - at).toInt();
             const int n = std::min(200, 450 - offset);

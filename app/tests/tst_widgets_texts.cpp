@@ -4,6 +4,7 @@
 #include "exportservice.h"
 #include "filestatus.h"
 #include "formatters.h"
+#include "instrumentgrid.h"
 #include "logoshape.h"
 #include "pathlabels.h"
 #include "scanprogressmodel.h"
@@ -281,6 +282,22 @@ private slots:
         QCOMPARE(spaceTypeColor(QStringLiteral("code")), std::optional(QColor(77, 230, 89)));
         QCOMPARE(spaceTypeColor(QStringLiteral("other")), std::optional(QColor(176, 138, 90)));
         QCOMPARE(spaceTypeColor(QStringLiteral("Code")), std::nullopt);
+    }
+
+    void gridStops_data() {
+        QTest::addColumn<double>("extent");
+        QTest::addColumn<QList<double>>("stops");
+        QTest::newRow("100 wide") << 100.0 << QList<double>{0, 28, 56, 84};
+        QTest::newRow("60 high") << 60.0 << QList<double>{0, 28, 56};
+        QTest::newRow("28 wide") << 28.0 << QList<double>{0};
+        QTest::newRow("56 exactly") << 56.0 << QList<double>{0, 28};
+        QTest::newRow("zero") << 0.0 << QList<double>{};
+    }
+
+    void gridStops() {
+        QFETCH(double, extent);
+        QFETCH(QList<double>, stops);
+        QCOMPARE(instrumentGridStops(extent), stops);
     }
 
     void logoPolygonScalesAboutTheCentre() {

@@ -5,6 +5,9 @@
 #include "store/results_handle.h"
 
 #include <csignal>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +26,15 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
+// The jump out of a faulting call may lose the working memory of the frames
+// it skips, once per handle (store/mapping_guard.h); the leak checker is told
+// so for the call that faults.
+struct LostMemoryAllowed {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler disabler;
+#endif
+};
+
 bool diedOfSigbus(int status) {
     if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGBUS;
     return kSanitized && WIFEXITED(status) && WEXITSTATUS(status) != 0;
@@ -39,7 +51,10 @@ TEST(ResultsTruncated, CallsFailAndTheHandleRefusesEveryLaterCall) {
     ASSERT_NE(overview, "(null)");
 
     ASSERT_EQ(::truncate((dir / "r.kvs").c_str(), 0), 0);
-    EXPECT_EQ(scan_overview(r.get()), nullptr);
+    {
+        [[maybe_unused]] LostMemoryAllowed allowed;
+        EXPECT_EQ(scan_overview(r.get()), nullptr);
+    }
     EXPECT_EQ(text(last_error(r.get())), kChanged);
 
     set_home(r.get(), "/home/u");  // clears nothing: the handle stays refused
@@ -67,7 +82,10 @@ TEST(ResultsTruncated, AnExportThatFaultsClosesItsFile) {
     ASSERT_EQ(::truncate((dir / "r.kvs").c_str(), 0), 0);
     const int before = ::dup(0);
     ::close(before);
-    EXPECT_EQ(export_results(r.get(), "json", (dir / "out.json").c_str()), -1);
+    {
+        [[maybe_unused]] LostMemoryAllowed allowed;
+        EXPECT_EQ(export_results(r.get(), "json", (dir / "out.json").c_str()), -1);
+    }
     EXPECT_EQ(text(last_error(r.get())), kChanged);
     const int after = ::dup(0);
     ::close(after);

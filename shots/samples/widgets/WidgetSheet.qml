@@ -32,9 +32,8 @@ Item {
             height: parent.height
             Environment.colorScheme: "dark"
             Environment.instrumentStyle: true
-            Rectangle {
+            InstrumentBackdrop {
                 anchors.fill: parent
-                color: AppColors.instrumentPanel
             }
             WidgetColumn {
                 anchors.fill: parent
