@@ -27,6 +27,7 @@ const QHash<QString, char32_t>& table() {
     {"chevron.left", 0xe5cb},  // chevron_left
     {"chevron.down", 0xe5cf},  // expand_more
     {"chevron.up", 0xe5ce},  // expand_less
+    {"chevron.left.forwardslash.chevron.right", 0xe86f},  // code
     {"square.and.arrow.up", 0xe6b8},  // ios_share
     {"square.and.arrow.down", 0xe171},  // save_alt
     {"plus", 0xe145},  // add
@@ -147,6 +148,8 @@ const QHash<QString, char32_t>& table() {
     {"gear", 0xe8b8},  // settings
     {"info.circle", 0xe88e},  // info
     {"questionmark.circle", 0xe8fd},  // help_outline
+    {"questionmark.square.dashed", 0xe3c2},  // crop_free
+    {"app.badge", 0xe5c3},  // apps
     {"tag", 0xe892},  // label
     {"star.fill", 0xe838},  // star
     {"heart.fill", 0xe87d},  // favorite
