@@ -29,4 +29,25 @@ CompareResult readCompare(const JsonIn& in) {
 
 CompareResult decodeCompareResult(const QString& report) { return detail::readAnswer(report, readCompare); }
 
+QString encodeCompareResult(const CompareResult& r) {
+    using detail::Json;
+    using detail::jsonTexts;
+    using detail::utf8;
+    Json summary = Json::object();
+    summary["identical_count"] = r.summary.identicalCount;
+    summary["only_in_a_count"] = r.summary.onlyInACount;
+    summary["only_in_b_count"] = r.summary.onlyInBCount;
+    summary["modified_count"] = r.summary.modifiedCount;
+    Json out = Json::object();
+    out["folder_a"] = utf8(r.folderA);
+    out["folder_b"] = utf8(r.folderB);
+    out["is_identical"] = r.isIdentical;
+    out["summary"] = std::move(summary);
+    out["identical"] = jsonTexts(r.identical);
+    out["only_in_a"] = jsonTexts(r.onlyInA);
+    out["only_in_b"] = jsonTexts(r.onlyInB);
+    out["modified"] = jsonTexts(r.modified);
+    return detail::dump(out);
+}
+
 }  // namespace kelvaro::app

@@ -30,5 +30,7 @@ struct CompareResult {
 // The keys are the report's own ("folder_a", "only_in_a_count", ...), every
 // one required; unknown keys are ignored. Throws DecodeError.
 CompareResult decodeCompareResult(const QString& report);
+// The same document back: compact JSON, the same keys in the same order.
+QString encodeCompareResult(const CompareResult& result);
 
 }  // namespace kelvaro::app

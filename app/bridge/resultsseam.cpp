@@ -29,6 +29,15 @@ public:
     std::int32_t exportResults(kv_results* r, const char* f, const char* p) override {
         return export_results(r, f, p);
     }
+    const char* spaceOverview(kv_results* r) override { return space_overview(r); }
+    const char* spaceChildren(kv_results* r, const char* q) override { return space_children(r, q); }
+    const char* spaceLargest(kv_results* r, const char* q) override { return space_largest(r, q); }
+    const char* spaceSuggestions(kv_results* r, const char* q) override { return space_suggestions(r, q); }
+    const char* spaceSkipped(kv_results* r, const char* q) override { return space_skipped(r, q); }
+    const char* spaceHistory(kv_results* r, const char* folder) override { return space_history(r, folder); }
+    const char* spaceTrashItems(kv_results* r, const char* request, trash_callback cb, void* ctx) override {
+        return space_trash_items(r, request, cb, ctx);
+    }
 };
 
 }  // namespace

@@ -33,6 +33,16 @@ public:
     virtual void deleteProgress(kv_results* r, kv_delete_progress* progress) = 0;
     virtual void cancelDelete(kv_results* r) = 0;
     virtual std::int32_t exportResults(kv_results* r, const char* format, const char* path) = 0;
+
+    // Disk-space results.
+    virtual const char* spaceOverview(kv_results* r) = 0;
+    virtual const char* spaceChildren(kv_results* r, const char* query) = 0;
+    virtual const char* spaceLargest(kv_results* r, const char* query) = 0;
+    virtual const char* spaceSuggestions(kv_results* r, const char* query) = 0;
+    virtual const char* spaceSkipped(kv_results* r, const char* query) = 0;
+    virtual const char* spaceHistory(kv_results* r, const char* historyFolder) = 0;
+    virtual const char* spaceTrashItems(kv_results* r, const char* request, trash_callback callback,
+                                        void* context) = 0;
 };
 
 // The seam over the engine library. Shared, stateless.

@@ -2,8 +2,6 @@
 
 #include "trash.h"
 
-#include <QFile>
-
 #include <cstring>
 
 namespace kelvaro::app {
@@ -23,18 +21,19 @@ void copyUtf8Cut(const QByteArray& text, char* buffer, std::int64_t capacity) {
 std::int32_t recycleForEngine(void*, const char* const* paths, std::int64_t count, char* error,
                               std::int64_t capacity) {
     if (!paths) return -1;
-    QByteArray firstError;
     for (std::int64_t i = 0; i < count; ++i) {
         if (!paths[i]) continue;
-        const orvia::TrashResult r = orvia::moveToTrash(QFile::decodeName(paths[i]));
-        if (!r.ok && firstError.isEmpty()) {
-            firstError = r.error.toUtf8();
-            if (firstError.isEmpty()) firstError = "Could not move the item to the Trash.";
+        // The engine's bytes as they are: a name that is not UTF-8 must not
+        // turn into another (or no) file on the way.
+        const orvia::TrashResult r = orvia::moveBytesToTrash(QByteArray(paths[i]));
+        if (!r.ok) {
+            QByteArray text = r.error.toUtf8();
+            if (text.isEmpty()) text = "Could not move the item to the Trash.";
+            copyUtf8Cut(text, error, capacity);
+            return -1;
         }
     }
-    if (firstError.isEmpty()) return 0;
-    copyUtf8Cut(firstError, error, capacity);
-    return -1;
+    return 0;
 }
 
 }  // namespace kelvaro::app

@@ -8,9 +8,11 @@
 namespace kelvaro::app {
 
 // The engine's trash_callback: moves every non-null path to the Trash
-// through the kit's Trash (never QFile::moveToTrash directly), one at a
-// time, blocking. Returns 0 when every path went, -1 otherwise (also for a
-// null `paths`). On failure the first failure's message goes into `error`,
+// through the kit's byte-path Trash (the engine's bytes unchanged, never
+// decoded), one at a time, blocking. Returns 0 when every path went, -1
+// otherwise (also for a null `paths`). It stops at the first path that cannot
+// be moved, so nothing after it moves; the engine then retries item by item.
+// On failure that path's message goes into `error`,
 // cut to `capacity - 1` bytes at a UTF-8 character boundary and
 // NUL-terminated; a null buffer or a capacity below 1 is left alone. A path
 // that is already gone counts as a failure here; the engine's retry decides

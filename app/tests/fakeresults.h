@@ -10,6 +10,7 @@
 #include <QSemaphore>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace kelvaro::app::test {
@@ -34,6 +35,9 @@ public:
     // Answers by call name ("scan_overview", "group_rows", ...); a missing
     // name answers NULL with `errorText` (or no error when it is empty).
     QHash<QString, QByteArray> answers;
+    // Answers worked out from the call's text (the query), tried before
+    // `answers`; a null QByteArray answers NULL. Set before the calls run.
+    QHash<QString, std::function<QByteArray(const QByteArray& text)>> answerFns;
     QByteArray errorText;
     bool failOpen = false;
     std::int32_t protectedStatus = 0;
@@ -108,6 +112,26 @@ public:
         return exportStatus;
     }
 
+    const char* spaceOverview(kv_results* r) override { return answer(r, QStringLiteral("space_overview"), {}); }
+    const char* spaceChildren(kv_results* r, const char* q) override {
+        return answer(r, QStringLiteral("space_children"), q);
+    }
+    const char* spaceLargest(kv_results* r, const char* q) override {
+        return answer(r, QStringLiteral("space_largest"), q);
+    }
+    const char* spaceSuggestions(kv_results* r, const char* q) override {
+        return answer(r, QStringLiteral("space_suggestions"), q);
+    }
+    const char* spaceSkipped(kv_results* r, const char* q) override {
+        return answer(r, QStringLiteral("space_skipped"), q);
+    }
+    const char* spaceHistory(kv_results* r, const char* folder) override {
+        return answer(r, QStringLiteral("space_history"), folder);
+    }
+    const char* spaceTrashItems(kv_results* r, const char* request, trash_callback cb, void* ctx) override {
+        return answer(r, QStringLiteral("space_trash_items"), request, 1, cb, ctx);
+    }
+
 private:
     void record(const Call& c) {
         std::shared_ptr<Gate> gate;
@@ -125,12 +149,19 @@ private:
     const char* answer(kv_results* handle, const QString& name, const QByteArray& text, std::int32_t t = 0,
                        trash_callback cb = nullptr, void* ctx = nullptr) {
         record({name, text, t, cb, ctx});
-        const auto it = answers.constFind(name);
-        if (it == answers.constEnd()) return nullptr;
+        QByteArray reply;
+        if (const auto fn = answerFns.constFind(name); fn != answerFns.constEnd()) {
+            reply = (*fn)(text);
+            if (reply.isNull()) return nullptr;
+        } else {
+            const auto it = answers.constFind(name);
+            if (it == answers.constEnd()) return nullptr;
+            reply = *it;
+        }
         // Owned by the handle until its next call, as with the engine.
         QMutexLocker l(&m_mutex);
         QByteArray& kept = m_answers[handle];
-        kept = *it;
+        kept = reply;
         return kept.constData();
     }
 

@@ -1,12 +1,21 @@
 #include "trash.h"
 
+// GLib names a struct member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +32,156 @@ bool makePrivateDir(const QString& path, QString* error) {
     return false;
 }
 
+bool lexists(const QByteArray& path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+// The last component for messages; bytes that are not UTF-8 show as U+FFFD.
+QString shownName(const QByteArray& path) { return QString::fromUtf8(path.mid(path.lastIndexOf('/') + 1)); }
+
+// A .trashinfo is a few hundred bytes; read it by its byte name.
+QByteArray readSmallFile(const QByteArray& path) {
+    QByteArray out;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return out;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0 || out.size() > (1 << 20)) break;
+        out.append(buffer, n);
+    }
+    ::close(fd);
+    return out;
+}
+
+QByteArray infoPath(const QByteArray& info) {
+    for (const QByteArray& line : readSmallFile(info).split('\n')) {
+        if (line.startsWith("Path=")) return detail::decodeTrashInfoPath(line.mid(5));
+    }
+    return {};
+}
+
+// GIO's name for the id-th item of the same name in one Trash: "a.txt",
+// "a.2.txt", "a.3.txt"; "b", "b.2".
+QByteArray gioTrashName(const QByteArray& base, int id) {
+    if (id == 1) return base;
+    const qsizetype dot = base.indexOf('.');
+    if (dot >= 0) return base.left(dot) + '.' + QByteArray::number(id) + base.mid(dot);
+    return base + '.' + QByteArray::number(id);
+}
+
+// One Trash folder to look in, and the form its .trashinfo gives the path
+// in (absolute in the home Trash, relative to the mount in a mount's own).
+struct TrashCandidate {
+    QByteArray folder;
+    QByteArray recorded;
+};
+
+// The record's change time: the item just moved has the newest record.
+struct timespec recordTime(const QByteArray& info) {
+    struct stat st {};
+    if (::lstat(info.constData(), &st) != 0) return {};
+    return st.st_ctim;
+}
+
+bool newer(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+// The item in `trash/files` whose .trashinfo records `recorded` (the newest
+// such record when the same path was moved before), or empty.
+QByteArray findTrashed(const TrashCandidate& trash, const QByteArray& base) {
+    const QByteArray info = trash.folder + "/info/";
+    const QByteArray files = trash.folder + "/files/";
+    QByteArray found;
+    struct timespec foundTime {};
+    const auto consider = [&](const QByteArray& name) {
+        const QByteArray infoFile = info + name + ".trashinfo";
+        if (infoPath(infoFile) != trash.recorded || !lexists(files + name)) return;
+        const struct timespec t = recordTime(infoFile);
+        // On a tie (coarse clocks) the later name of the series wins.
+        if (found.isEmpty() || !newer(foundTime, t)) {
+            found = files + name;
+            foundTime = t;
+        }
+    };
+    // GIO takes the first free name of the series, so the new record lies
+    // before the first gap.
+    for (int id = 1; id <= 100000; ++id) {
+        const QByteArray name = gioTrashName(base, id);
+        if (!lexists(info + name + ".trashinfo")) break;
+        consider(name);
+    }
+    if (!found.isEmpty()) return found;
+    // Not under GIO's usual names: read every record.
+    DIR* dir = ::opendir(info.constData());
+    if (!dir) return {};
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray entry(e->d_name);
+        if (entry.endsWith(".trashinfo")) consider(entry.chopped(10));
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// Where GIO may have put `path`: the home Trash, and the mount-level Trash
+// folders of every folder above it.
+QList<TrashCandidate> trashCandidates(const QByteArray& path) {
+    QList<TrashCandidate> out;
+    out.append({QByteArray(g_get_user_data_dir()) + "/Trash", path});
+    const QByteArray uid = QByteArray::number(::getuid());
+    QByteArray top = path;
+    while (top.size() > 1) {
+        const qsizetype slash = top.lastIndexOf('/');
+        top = slash <= 0 ? QByteArray("/") : top.left(slash);
+        const QByteArray relative = path.mid(top == "/" ? 1 : top.size() + 1);
+        const QByteArray prefix = top == "/" ? QByteArray() : top;
+        out.append({prefix + "/.Trash-" + uid, relative});
+        out.append({prefix + "/.Trash/" + uid, relative});
+    }
+    return out;
+}
+
 }  // namespace
+
+TrashResult moveBytesToTrash(const QByteArray& path) {
+    TrashResult result;
+    if (!path.startsWith('/')) {
+        result.error = QStringLiteral("“%1” is not an absolute path.").arg(QString::fromUtf8(path));
+        return result;
+    }
+    if (!lexists(path)) {
+        result.error = QStringLiteral("“%1” does not exist.").arg(shownName(path));
+        return result;
+    }
+    GFile* file = g_file_new_for_path(path.constData());
+    GError* error = nullptr;
+    const bool moved = g_file_trash(file, nullptr, &error);
+    g_object_unref(file);
+    if (!moved) {
+        result.error = error && error->message && *error->message
+                           ? QString::fromUtf8(error->message)
+                           : QStringLiteral("Could not move “%1” to the Trash.").arg(shownName(path));
+        if (error) g_error_free(error);
+        return result;
+    }
+    if (lexists(path)) {
+        result.error = QStringLiteral("“%1” is still in place after the move to the Trash.").arg(shownName(path));
+        return result;
+    }
+    const QByteArray base = path.mid(path.lastIndexOf('/') + 1);
+    for (const TrashCandidate& trash : trashCandidates(path)) {
+        const QByteArray trashed = findTrashed(trash, base);
+        if (trashed.isEmpty()) continue;
+        result.ok = true;
+        result.trashedBytes = trashed;
+        result.trashedPath = QFile::decodeName(trashed);
+        return result;
+    }
+    result.error = QStringLiteral("“%1” was moved, but not into a Trash folder.").arg(shownName(path));
+    return result;
+}
 
 QString ensureHomeTrash(QString* error) {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -62,6 +220,24 @@ bool isInTrash(const QString& trashedPath) {
     if (!known) return false;
     return QFileInfo::exists(trash.absoluteFilePath(QStringLiteral("info/") + item.fileName() +
                                                     QStringLiteral(".trashinfo")));
+}
+
+QByteArray decodeTrashInfoPath(const QByteArray& value) {
+    QByteArray out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != '%') {
+            out.append(value[i]);
+            continue;
+        }
+        if (i + 2 >= value.size()) return {};
+        const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+        if (!hex(value[i + 1]) || !hex(value[i + 2])) return {};
+        out.append(static_cast<char>(QByteArray(value.constData() + i + 1, 2).toInt(nullptr, 16)));
+
+        i += 2;
+    }
+    return out;
 }
 
 }  // namespace detail

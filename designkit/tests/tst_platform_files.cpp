@@ -1,6 +1,7 @@
 // Trash moves land in a real Trash even when the data folder is missing,
 // failures leave the item in place, and reveal falls back to the folders.
 #include "filedialogs.h"
+#include "files.h"
 #include "reveal.h"
 #include "trash.h"
 
@@ -183,6 +184,56 @@ private slots:
         configureFolderDialog(one, false);
         QCOMPARE(one.fileMode(), QFileDialog::Directory);
         QVERIFY(one.testOption(QFileDialog::ShowDirsOnly));
+
+        QFileDialog labelled;
+        configureFolderDialog(labelled, true, QStringLiteral("Never Scan"));
+        QCOMPARE(labelled.labelText(QFileDialog::Accept), QStringLiteral("Never Scan"));
+    }
+
+    // Every chooser goes through the one seam; no dialog opens while it
+    // answers, and what each asked for is recorded.
+    void choosersAnswerThroughTheSeam() {
+        QList<ChooserRequest> asked;
+        QStringList answer{QStringLiteral("/a/b/"), QStringLiteral("/c")};
+        setChooserAnswer([&](const ChooserRequest& r) {
+            asked << r;
+            return answer;
+        });
+        QVERIFY(hasChooserAnswer());
+        QCOMPARE(chooseFolders(QStringLiteral("Protect Folders"), true, {}, nullptr, QStringLiteral("Protect")),
+                 (QStringList{QStringLiteral("/a/b"), QStringLiteral("/c")}));
+        QCOMPARE(asked.last().kind, ChooserRequest::Kind::folders);
+        QCOMPARE(asked.last().confirmLabel, QStringLiteral("Protect"));
+        QVERIFY(asked.last().several);
+        QCOMPARE(chooseFolders(QStringLiteral("One"), false), QStringList{QStringLiteral("/a/b")});
+        QCOMPARE(chooseFiles(QStringLiteral("Images"), {QStringLiteral("Images (*.png)")}), answer);
+        QCOMPARE(asked.last().kind, ChooserRequest::Kind::files);
+        QCOMPARE(asked.last().nameFilters, QStringList{QStringLiteral("Images (*.png)")});
+        QCOMPARE(chooseFile(QStringLiteral("One file")), answer.first());
+        QCOMPARE(chooseSaveFile(QStringLiteral("Export"), QStringLiteral("duplicates.csv")), answer.first());
+        QCOMPARE(lastChooserRequest().suggestedName, QStringLiteral("duplicates.csv"));
+        QCOMPARE(lastChooserRequest().kind, ChooserRequest::Kind::saveFile);
+
+        answer.clear();  // a cancel
+        QCOMPARE(chooseFolders(QStringLiteral("x"), true), QStringList());
+        QCOMPARE(chooseFile(QStringLiteral("x")), QString());
+        QCOMPARE(chooseSaveFile(QStringLiteral("x"), QStringLiteral("y")), QString());
+        QCOMPARE(asked.size(), 8);
+        setChooserAnswer({});
+        QVERIFY(!hasChooserAnswer());
+    }
+
+    void qmlSeamAnswersEveryChooser() {
+        Files::answerChoosers({QStringLiteral("/x"), QStringLiteral("/y")});
+        QCOMPARE(Files::chooseFolders(QStringLiteral("Never Scan"), true, {}, QStringLiteral("Never Scan")),
+                 (QStringList{QStringLiteral("/x"), QStringLiteral("/y")}));
+        const QVariantMap r = Files::lastChooserRequest();
+        QCOMPARE(r.value(QStringLiteral("kind")).toString(), QStringLiteral("folders"));
+        QCOMPARE(r.value(QStringLiteral("confirmLabel")).toString(), QStringLiteral("Never Scan"));
+        QCOMPARE(Files::chooseFiles(QStringLiteral("f")), (QStringList{QStringLiteral("/x"), QStringLiteral("/y")}));
+        QCOMPARE(Files::chooseFile(QStringLiteral("f")), QStringLiteral("/x"));
+        Files::stopAnsweringChoosers();
+        QVERIFY(!hasChooserAnswer());
     }
 };
 

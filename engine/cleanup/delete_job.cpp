@@ -35,6 +35,8 @@ const char* DeleteJob::finish(DeleteTally& tally) {
         if (!tally.removedPaths.empty()) {
             tally.needsRescan =
                 !saveRemovedPaths(m_handle.removed, tally.removedPaths.data(), tally.removedPaths.size());
+            if (m_handle.removed.writeRefused && m_handle.removed.filePath)
+                setNotRegularError(m_handle, *m_handle.removed.filePath);
             releaseDeleteJob(m_handle);
         } else {
             tally.needsRescan = m_handle.removed.needsRescan();

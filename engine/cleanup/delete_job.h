@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cleanup/removal.h"
+#include "store/mapping_guard.h"
 #include "store/results_handle.h"
 
 #include <cstdint>
@@ -59,21 +60,25 @@ void reportDeleteFailure(ResultsHandle& handle, std::string_view invalidMessage,
 template <typename Parse, typename Run>
 const char* runDeleteExport(ResultsHandle& handle, std::string_view invalidMessage, bool toTrash,
                             trash_callback callback, Parse&& parse, Run&& run) noexcept {
+    // The claim and the tally live here, outside the guarded call (see
+    // store/mapping_guard.h).
     DeleteJob job(handle);
     if (!job.claimed()) return nullptr;
-    try {
-        auto request = parse();
-        if (toTrash && callback == nullptr) {
-            setLastError(handle, "no Trash callback was provided");
+    DeleteTally tally;
+    return guardResultsCall<const char*>(handle, nullptr, [&]() -> const char* {
+        try {
+            auto request = parse();
+            if (toTrash && callback == nullptr) {
+                setLastError(handle, "no Trash callback was provided");
+                return nullptr;
+            }
+            run(request, job, tally);
+            return job.finish(tally);
+        } catch (...) {
+            reportDeleteFailure(handle, invalidMessage, std::current_exception());
             return nullptr;
         }
-        DeleteTally tally;
-        run(request, job, tally);
-        return job.finish(tally);
-    } catch (...) {
-        reportDeleteFailure(handle, invalidMessage, std::current_exception());
-        return nullptr;
-    }
+    });
 }
 
 }  // namespace kelvaro::engine

@@ -4,6 +4,7 @@
 #include "cleanup/removal.h"
 #include "cleanup/verify.h"
 #include "kelvaro/engine.h"
+#include "platform/paths.h"
 #include "results/group_list.h"
 #include "results/results_access.h"
 #include "results/valid_utf8.h"
@@ -73,10 +74,9 @@ void prehashBatch(ResultsHandle& handle, std::span<const GroupTargets> batch, co
             return std::find(entry.targets.begin(), entry.targets.end(), position) != entry.targets.end();
         };
         for (const auto& m : members) {
-            if (isTarget(m.position) || m.path.size() >= kOneAtATimePathLimit) continue;
-            const std::string p(m.path);
+            if (isTarget(m.position)) continue;
             struct stat st {};
-            if (::fstatat(AT_FDCWD, p.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            if (statNoFollowAnyLength(m.path, st) != 0 || !S_ISREG(st.st_mode) ||
                 uint64_t(st.st_size < 0 ? 0 : st.st_size) != group.size)
                 continue;
             items.push_back(PrehashItem{m.path, group.size, 0, {}, false});

@@ -28,7 +28,7 @@ extern "C" KELVARO_API int32_t set_protected(kv_results* results, const char* js
         std::vector<std::string> effective;
         for (const auto& item : value->items) {
             if (item.text.empty() || item.text[0] != '/') {
-                setLastError(h, "protected location \"" + item.text + "\" is not an absolute path");
+                setLastError(h, "protected location \"" + quotedInput(item.text) + "\" is not an absolute path");
                 return -1;
             }
             raw.push_back(trimTrailingSlashes(item.text));
@@ -55,7 +55,7 @@ extern "C" KELVARO_API int32_t set_home(kv_results* results, const char* path) {
         h.beginCall();
         const std::string_view p(path, std::strlen(path));
         if (p.empty() || p[0] != '/') {
-            setLastError(h, "home \"" + std::string(p) + "\" is not an absolute path");
+            setLastError(h, "home \"" + quotedInput(p) + "\" is not an absolute path");
             return -1;
         }
         std::string trimmed = trimTrailingSlashes(p);

@@ -5,6 +5,7 @@
 #include "results/keep_rules.h"
 #include "results/valid_utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -14,11 +15,15 @@
 namespace kelvaro::engine {
 namespace {
 
-bool fitsOneAtATime(std::string_view path) { return path.size() < kOneAtATimePathLimit; }
+// The Trash callback takes a path, and a path of 4,096 bytes or more cannot
+// be handed to the system in one piece: such an item is a counted failure.
+bool fitsTheTrash(std::string_view path) { return path.size() < kOneAtATimePathLimit; }
+
+constexpr const char* kPathTooLong = "path is too long";
 
 void trashOneByOne(const RemovalItem& item, trash_callback callback, void* context, DeleteTally& tally) {
-    if (!fitsOneAtATime(item.path)) {
-        recordDeleteFailure(tally, item.path, "path is too long");
+    if (!fitsTheTrash(item.path)) {
+        recordDeleteFailure(tally, item.path, kPathTooLong);
         return;
     }
     const std::string path(item.path);
@@ -48,23 +53,25 @@ void trashOneByOne(const RemovalItem& item, trash_callback callback, void* conte
     }
 }
 
+// A name the file system refuses as too long is told as such.
+const char* removalErrorText(int error) { return error == ENAMETOOLONG ? kPathTooLong : deleteErrorText(error); }
+
 void removePermanently(const RemovalItem& item, DeleteTally& tally) {
-    if (!fitsOneAtATime(item.path)) {
-        recordDeleteFailure(tally, item.path, "path is too long");
-        return;
-    }
     // Relative to the folder reached without links, so that a folder above
-    // the target swapped for a link since the checks cannot redirect it.
+    // the target swapped for a link since the checks cannot redirect it; the
+    // folders are opened one at a time, so the path may be of any length.
+    // Folders are opened from a copy of the path, never from mapped bytes.
+    const std::string path(item.path);
     UniqueFd parent;
     std::string name;
-    if (const int error = openParentNoFollow(item.path, parent, name)) {
+    if (const int error = openParentNoFollow(path, parent, name)) {
         recordDeleteFailure(tally, item.path, parentErrorText(error));
         return;
     }
     if (item.inode != 0) {
         struct stat st {};
         if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            recordDeleteFailure(tally, item.path, deleteErrorText(errno));
+            recordDeleteFailure(tally, item.path, removalErrorText(errno));
             return;
         }
         if (uint64_t(st.st_dev) != item.device || uint64_t(st.st_ino) != item.inode) {
@@ -73,7 +80,7 @@ void removePermanently(const RemovalItem& item, DeleteTally& tally) {
         }
     }
     if (::unlinkat(parent.get(), name.c_str(), 0) == 0) countRemoved(tally, item);
-    else recordDeleteFailure(tally, item.path, deleteErrorText(errno));
+    else recordDeleteFailure(tally, item.path, removalErrorText(errno));
 }
 
 }  // namespace
@@ -81,6 +88,14 @@ void removePermanently(const RemovalItem& item, DeleteTally& tally) {
 bool folderIsReal(std::string_view path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string_view::npos || path == "/") return true;
+    if (path.size() >= kOneAtATimePathLimit) {
+        // Too long to resolve in one call: real when every folder on the way
+        // opens without following a link.
+        const std::string copy(path);
+        UniqueFd parent;
+        std::string name;
+        return openParentNoFollow(copy, parent, name) == 0;
+    }
     return resolveRealPath(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
 }
 
@@ -148,6 +163,16 @@ void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, trash_cal
     if (!toTrash) {
         for (const auto& item : items) removePermanently(item, tally);
         return;
+    }
+    // Paths the Trash cannot take never reach the callback.
+    std::vector<RemovalItem> fitting;
+    if (std::any_of(items.begin(), items.end(), [](const RemovalItem& i) { return !fitsTheTrash(i.path); })) {
+        for (const auto& item : items) {
+            if (fitsTheTrash(item.path)) fitting.push_back(item);
+            else recordDeleteFailure(tally, item.path, kPathTooLong);
+        }
+        items = fitting;
+        if (items.empty()) return;
     }
     if (items.size() >= 2) {
         bool accepted = false;

@@ -2,6 +2,7 @@
 
 #include "hash/segment_hasher.h"
 #include "hash/content_hash.h"
+#include "platform/paths.h"
 #include "platform/thread.h"
 #include "platform/unique_fd.h"
 
@@ -16,7 +17,6 @@
 namespace kelvaro::engine {
 namespace {
 
-constexpr size_t kVerifyPathLimit = 4096;
 constexpr size_t kAltStackBytes = 256u << 10;
 
 // Shared state of one file while its segments are hashed.
@@ -48,14 +48,11 @@ int64_t fileSize(const struct stat& st) { return st.st_size < 0 ? 0 : st.st_size
 void hashSegment(PrehashContext& ctx, const PrehashJob& job) {
     PrehashItem& item = (*ctx.items)[job.item];
     PrehashFile& file = *(*ctx.files)[job.item];
-    if (item.path.size() >= kVerifyPathLimit) {
-        file.failed.store(true, std::memory_order_release);
-        return;
-    }
     const std::string path(item.path);
     // Never through a link: verification compares this digest with what the
-    // path itself holds.
-    UniqueFd fd(::openat(AT_FDCWD, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
+    // path itself holds. A path of any length, reached folder by folder when
+    // the kernel refuses it in one call.
+    UniqueFd fd(openAnyLength(path.c_str(), path.size(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
     struct stat st {};
     if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(fileSize(st)) != item.size) {
         file.failed.store(true, std::memory_order_release);
@@ -130,10 +127,8 @@ void prehashThreadMain(PrehashContext& ctx) {
 
 bool verifyUntouched(std::string_view path, uint64_t size, int64_t scanMtime, const Digest& digest, VerifyMode mode,
                      const PrehashCache* cache, struct stat* seen) {
-    if (path.size() >= kVerifyPathLimit) return false;
-    const std::string terminated(path);
     struct stat st {};
-    if (::fstatat(AT_FDCWD, terminated.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (statNoFollowAnyLength(path, st) != 0) return false;
     if (seen) *seen = st;
     if (!S_ISREG(st.st_mode)) return false;
     if (uint64_t(fileSize(st)) != size) return false;

@@ -236,13 +236,15 @@ int openExportTarget(const ResultsHandle& h, const char* path) {
     return fd;
 }
 
-bool writeExport(ResultsHandle& h, std::string_view format, std::string_view path) {
+// `opened` holds the export's descriptor while it is open, so that the
+// boundary can close it when a fault in the mapping ends the call.
+bool writeExport(ResultsHandle& h, std::string_view format, std::string_view path, volatile int& opened) {
     ExportFormat f;
     if (format == "json") f = ExportFormat::Json;
     else if (format == "csv") f = ExportFormat::Csv;
     else if (format == "html") f = ExportFormat::Html;
     else {
-        setLastError(h, "unknown export format \"" + std::string(format) + "\"; expected json, csv or html");
+        setLastError(h, "unknown export format \"" + quotedInput(format) + "\"; expected json, csv or html");
         return false;
     }
     if (path.size() >= kExportPathLimit) {
@@ -255,6 +257,7 @@ bool writeExport(ResultsHandle& h, std::string_view format, std::string_view pat
         setErrorText(h, path);
         return false;
     }
+    opened = fd;
     ExportFile file(fd);
     std::string& out = file.buffer();
     writeHead(out, f, h.header);
@@ -269,7 +272,9 @@ bool writeExport(ResultsHandle& h, std::string_view format, std::string_view pat
         file.maybeFlush();
     }
     writeTail(out, f);
-    if (!file.close()) {
+    const bool closed = file.close();
+    opened = -1;
+    if (!closed) {
         setErrorText(h, path);
         return false;
     }
@@ -284,13 +289,22 @@ using namespace kelvaro::engine;
 extern "C" KELVARO_API int32_t export_results(kv_results* results, const char* format, const char* path) {
     if (results == nullptr || format == nullptr || path == nullptr) return -1;
     ResultsHandle& h = *results;
-    try {
-        h.beginCall();
-        return writeExport(h, std::string_view(format, std::strlen(format)), std::string_view(path, std::strlen(path)))
-                   ? 0
-                   : -1;
-    } catch (...) {
-        reportQueryFailure(h, "scan results file is corrupted", std::current_exception());
-        return -1;
-    }
+    volatile int opened = -1;
+    const int32_t status = guardResultsCall<int32_t>(h, -1, [&]() -> int32_t {
+        try {
+            h.beginCall();
+            return writeExport(h, std::string_view(format, std::strlen(format)),
+                               std::string_view(path, std::strlen(path)), opened)
+                       ? 0
+                       : -1;
+        } catch (...) {
+            // The export file was closed as the exception left it.
+            opened = -1;
+            reportQueryFailure(h, "scan results file is corrupted", std::current_exception());
+            return -1;
+        }
+    });
+    // A fault in the mapping jumped over the export file's owner.
+    if (opened >= 0) ::close(opened);
+    return status;
 }

@@ -2,11 +2,13 @@
 
 #include "api/progress.h"
 #include "hash/read_ahead.h"
+#include "platform/paths.h"
 #include "platform/unique_fd.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -227,11 +229,22 @@ DigestResult hashWhole(ContentHasher& scratch, int fd, const OpenedFile& facts, 
 }  // namespace
 
 EngineError openRegularFile(int dirFd, std::string_view name, UniqueFd& out, OpenedFile* facts) {
-    char buffer[kMaxPathBytes];
-    if (!terminatedCopy(name, buffer)) return EngineError::PathTooLong;
     // A zero byte inside the path would silently name another, shorter path.
     if (std::memchr(name.data(), 0, name.size()) != nullptr) return EngineError::CannotOpenFile;
-    UniqueFd fd(::openat(dirFd, buffer, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    UniqueFd fd;
+    char buffer[kMaxPathBytes];
+    if (terminatedCopy(name, buffer)) {
+        fd.reset(::openat(dirFd, buffer, kFlags));
+    } else if (dirFd == AT_FDCWD) {
+        // A path the kernel refuses in one call is opened relative to its
+        // folders, as the walker reached it.
+        const std::string terminated(name);
+        fd.reset(openAnyLength(terminated.c_str(), terminated.size(), kFlags));
+        if (!fd && errno == ENAMETOOLONG) return EngineError::PathTooLong;
+    } else {
+        return EngineError::PathTooLong;
+    }
     if (!fd) return EngineError::CannotOpenFile;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return EngineError::CannotOpenFile;

@@ -3,12 +3,14 @@
 #include "api/progress.h"
 #include "hash/content_hash.h"
 #include "hash/worker_threads.h"
+#include "platform/paths.h"
 #include "platform/unique_fd.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <string>
 
 namespace kelvaro::engine {
 namespace {
@@ -33,12 +35,17 @@ void raiseDone(std::atomic<uint64_t>& done, uint64_t value) {
     }
 }
 
-// Opens a batch's folder: only for two jobs or more, and only when its path
-// fits; a failure leaves no folder open (the jobs then go by full path).
+// Opens a batch's folder: only for two jobs or more; a failure leaves no
+// folder open (the jobs then go by full path). A folder whose path the kernel
+// refuses in one call is reached one step at a time.
 UniqueFd openBatchFolder(const HashPool& pool, const HashBatch& batch) {
     if (batch.end - batch.first < 2) return UniqueFd();
     const auto parent = parentFolderOf(pool.records->path(pool.jobs[batch.first].record));
-    if (!parent || parent->size() >= kMaxPathBytes) return UniqueFd();
+    if (!parent) return UniqueFd();
+    if (parent->size() >= kMaxPathBytes) {
+        const std::string terminated(*parent);
+        return UniqueFd(openAnyLength(terminated.c_str(), terminated.size(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    }
     char buffer[kMaxPathBytes];
     std::memcpy(buffer, parent->data(), parent->size());
     buffer[parent->size()] = '\0';
@@ -57,14 +64,10 @@ void runBatch(HashPool& pool, ContentHasher& scratch, uint32_t worker, const Has
         if (folder) {
             r = hashCandidateFile(scratch, pool.progress, folder.get(), nameOf(path), job.quick,
                                   pool.records->size(job.record), planned);
-        } else if (path.size() < kMaxPathBytes) {
+        } else {
+            // By full path, of any length (see openRegularFile).
             r = hashCandidateFile(scratch, pool.progress, AT_FDCWD, path, job.quick, pool.records->size(job.record),
                                   planned);
-        } else {
-            // Never opened; its planned bytes are still counted.
-            ByteAccount account{pool.progress, planned};
-            account.settle();
-            r.error = EngineError::PathTooLong;
         }
         OptionalDigest& field = job.quick ? pool.records->quickDigest(job.record) : pool.records->fullDigest(job.record);
         if (r.ok()) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace kelvaro::engine {
 
@@ -47,6 +48,20 @@ int openAnyLength(const char* path, size_t length, int flags) {
         start += cut + 1;
     }
     return ::openat(at, path + start, flags);
+}
+
+int statNoFollowAnyLength(std::string_view path, struct stat& status) {
+    if (path.size() < PATH_MAX) {
+        const std::string terminated(path);
+        return ::fstatat(AT_FDCWD, terminated.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+    }
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos || slash + 1 == path.size()) return ENAMETOOLONG;
+    const std::string folder(path.substr(0, slash));
+    const std::string name(path.substr(slash + 1));
+    UniqueFd at(openAnyLength(folder.c_str(), folder.size(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!at) return errno;
+    return ::fstatat(at.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
 }
 
 }  // namespace kelvaro::engine

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
 
 namespace kelvaro::engine {
 
@@ -18,5 +20,10 @@ namespace kelvaro::engine {
 // in steps, each step relative to the folder reached by the one before (the
 // kernel refuses such a path in one call). -1 with errno on failure.
 int openAnyLength(const char* path, size_t length, int flags);
+
+// The status of `path` itself (a final link is not followed), for paths of
+// any length: one of PATH_MAX bytes or more is looked up relative to its
+// folder, reached as openAnyLength reaches it. 0, or the error number.
+int statNoFollowAnyLength(std::string_view path, struct stat& status);
 
 }  // namespace kelvaro::engine

@@ -8,6 +8,7 @@
 #include "results/filters.h"
 #include "results/json_reader.h"
 #include "results/keep_rules.h"
+#include "store/mapping_guard.h"
 #include "store/results_handle.h"
 
 #include <cstdint>
@@ -78,18 +79,20 @@ void reportQueryFailure(ResultsHandle& handle, std::string_view invalidMessage, 
 
 template <typename F>
 const char* runQuery(ResultsHandle& handle, std::string_view invalidMessage, F&& body) noexcept {
-    try {
-        handle.beginCall();
-        body();
-        return handle.answer.c_str();
-    } catch (...) {
-        reportQueryFailure(handle, invalidMessage, std::current_exception());
+    return guardResultsCall<const char*>(handle, nullptr, [&]() -> const char* {
         try {
-            handle.answer.clear();
+            handle.beginCall();
+            body();
+            return handle.answer.c_str();
         } catch (...) {
+            reportQueryFailure(handle, invalidMessage, std::current_exception());
+            try {
+                handle.answer.clear();
+            } catch (...) {
+            }
+            return nullptr;
         }
-        return nullptr;
-    }
+    });
 }
 
 // Parses `text` as one JSON object (throws InvalidQuery).

@@ -2,6 +2,7 @@
 #include "space/history.h"
 
 #include "json/json_writer.h"
+#include "platform/file_replace.h"
 #include "results/json_reader.h"
 #include "results/valid_utf8.h"
 #include "space/space_context.h"
@@ -86,7 +87,8 @@ HistoryEntry readEntry(const JsonValue& object) {
 enum class ReadOutcome { Read, Missing, Unreadable };
 
 ReadOutcome readWholeFile(const std::string& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO under the name is refused, never waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Unreadable;
     struct stat status {};
     ReadOutcome outcome = ReadOutcome::Read;
@@ -116,24 +118,7 @@ ReadOutcome readWholeFile(const std::string& path, std::string& out) {
     return outcome;
 }
 
-void writeFileAtomically(const std::string& path, const std::string& text) {
-    std::string temporary = path + ".partial.XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return;
-    bool ok = ::fchmod(fd, 0600) == 0;
-    size_t written = 0;
-    while (ok && written < text.size()) {
-        const ssize_t put = ::write(fd, text.data() + written, text.size() - written);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            ok = false;
-            break;
-        }
-        written += static_cast<size_t>(put);
-    }
-    if (::close(fd) != 0) ok = false;
-    if (!ok || ::rename(temporary.c_str(), path.c_str()) != 0) ::unlink(temporary.c_str());
-}
+void writeFileAtomically(const std::string& path, const std::string& text) { replaceFile(path, text); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // space_history: records the open scan in its volume's history file and
 // answers with the recorded scans and the folders that grew or shrank since
 // the previous scan of the same roots.
+#include "store/mapping_guard.h"
 #include "api/boundary.h"
 #include "results/valid_utf8.h"
 #include "space/history.h"
@@ -173,13 +174,13 @@ using namespace kelvaro::engine::space;
 extern "C" KELVARO_API const char* space_history(kv_results* results, const char* history_folder) {
     if (results == nullptr || history_folder == nullptr) return nullptr;
     ResultsHandle& handle = *results;
-    return guardStatus<const char*>(nullptr, [&]() -> const char* {
+    return guardResultsCall<const char*>(handle, nullptr, [&]() -> const char* {
         handle.beginCall();
         const std::string_view folder(history_folder);
         if (folder.empty() || folder.front() != '/') {
             try {
                 std::string text = "history folder \"";
-                text += folder;
+                text += quotedInput(folder);
                 text += "\" is not an absolute path";
                 setLastError(handle, text);
             } catch (...) {

@@ -1,4 +1,5 @@
 // The disk-space queries: overview, children, largest items, skipped entries.
+#include "store/mapping_guard.h"
 #include "api/boundary.h"
 #include "space/file_types.h"
 #include "space/space_rows.h"
@@ -417,7 +418,7 @@ using namespace kelvaro::engine::space;
 extern "C" KELVARO_API const char* space_overview(kv_results* results) {
     if (results == nullptr) return nullptr;
     ResultsHandle& handle = *results;
-    return guardStatus<const char*>(nullptr, [&]() -> const char* {
+    return guardResultsCall<const char*>(handle, nullptr, [&]() -> const char* {
         handle.beginCall();
         auto context = requireSpaceView(handle);
         if (!context) return nullptr;
@@ -428,7 +429,7 @@ extern "C" KELVARO_API const char* space_overview(kv_results* results) {
 extern "C" KELVARO_API const char* space_children(kv_results* results, const char* query) {
     if (results == nullptr || query == nullptr) return nullptr;
     ResultsHandle& handle = *results;
-    return guardStatus<const char*>(nullptr, [&]() -> const char* {
+    return guardResultsCall<const char*>(handle, nullptr, [&]() -> const char* {
         handle.beginCall();
         ChildrenQuery q;
         const bool ok = readQuery(handle, query, kChildrenQueryText, [&](const std::string& key, const JsonValue& v) {
@@ -452,7 +453,7 @@ extern "C" KELVARO_API const char* space_children(kv_results* results, const cha
 extern "C" KELVARO_API const char* space_largest(kv_results* results, const char* query) {
     if (results == nullptr || query == nullptr) return nullptr;
     ResultsHandle& handle = *results;
-    return guardStatus<const char*>(nullptr, [&]() -> const char* {
+    return guardResultsCall<const char*>(handle, nullptr, [&]() -> const char* {
         handle.beginCall();
         LargestQuery q;
         const bool ok = readQuery(handle, query, kLargestQueryText, [&](const std::string& key, const JsonValue& v) {
@@ -474,7 +475,7 @@ extern "C" KELVARO_API const char* space_largest(kv_results* results, const char
 extern "C" KELVARO_API const char* space_skipped(kv_results* results, const char* query) {
     if (results == nullptr || query == nullptr) return nullptr;
     ResultsHandle& handle = *results;
-    return guardStatus<const char*>(nullptr, [&]() -> const char* {
+    return guardResultsCall<const char*>(handle, nullptr, [&]() -> const char* {
         handle.beginCall();
         SkippedQuery q;
         const bool ok = readQuery(handle, query, kSkippedQueryText, [&](const std::string& key, const JsonValue& v) {

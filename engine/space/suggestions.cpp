@@ -1,5 +1,6 @@
 // space_suggestions: build output, caches, unfinished downloads and stale
 // large files, found in one pre-order pass over the recorded tree.
+#include "store/mapping_guard.h"
 #include "api/boundary.h"
 #include "space/folder_recognition.h"
 #include "space/space_rows.h"
@@ -187,7 +188,7 @@ using namespace kelvaro::engine::space;
 extern "C" KELVARO_API const char* space_suggestions(kv_results* results, const char* query) {
     if (results == nullptr || query == nullptr) return nullptr;
     ResultsHandle& handle = *results;
-    return guardStatus<const char*>(nullptr, [&]() -> const char* {
+    return guardResultsCall<const char*>(handle, nullptr, [&]() -> const char* {
         handle.beginCall();
         SuggestionQuery q;
         try {

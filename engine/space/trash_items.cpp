@@ -1,6 +1,7 @@
 // space_trash_items: moves disk-space folders and files to the Trash through
 // the handle's shared delete job, after checking each against the scan and
 // the disk; what goes is recorded as removed.
+#include "store/mapping_guard.h"
 #include "api/boundary.h"
 #include "cleanup/delete_job.h"
 #include "store/removed_paths.h"
@@ -248,9 +249,10 @@ extern "C" KELVARO_API const char* space_trash_items(kv_results* results, const 
                                                      trash_callback callback, void* context) {
     if (results == nullptr || request == nullptr) return nullptr;
     ResultsHandle& handle = *results;
-    return guardStatus<const char*>(nullptr, [&]() -> const char* {
-        DeleteJob job(handle);
-        if (!job.claimed()) return nullptr;
+    // The claim lives here, outside the guarded call (see store/mapping_guard.h).
+    DeleteJob job(handle);
+    if (!job.claimed()) return nullptr;
+    return guardResultsCall<const char*>(handle, nullptr, [&]() -> const char* {
         std::vector<RequestItem> items;
         try {
             items = parseRequest(request);

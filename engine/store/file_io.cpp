@@ -41,12 +41,4 @@ bool writeAll(int fd, const void* data, size_t length) {
     return true;
 }
 
-bool writeWholeFile(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool written = writeAll(fd, bytes.data(), bytes.size());
-    const bool closed = ::close(fd) == 0;
-    return written && closed;
-}
-
 }  // namespace kelvaro::engine

@@ -1,4 +1,5 @@
-// Whole-file reads and writes of the small side files next to a results file.
+// Whole-file reads of the small side files next to a results file, and the
+// write loop of the engine's own files (written through platform/file_replace.h).
 #pragma once
 
 #include <cstdint>
@@ -11,10 +12,6 @@ namespace kelvaro::engine {
 // The file's bytes when it is a regular file of at most `maxBytes`; nullopt
 // when it is missing, unreadable, not a regular file or too large.
 std::optional<std::string> readSmallFile(const std::string& path, uint64_t maxBytes);
-
-// Writes `bytes` straight under `path` (created or truncated, mode 0600).
-// False when the file could not be opened, written in full or closed.
-bool writeWholeFile(const std::string& path, std::string_view bytes);
 
 // write(2) until every byte is out, retrying EINTR; false on an error or a
 // write of zero bytes.

@@ -4,9 +4,11 @@
 #include "space/space_paths.h"
 #include "space/space_section.h"
 #include "store/file_io.h"
+#include "store/mapping_guard.h"
 #include "store/results_handle.h"
 #include "store/side_json.h"
 #include "walk/entry_rules.h"
+#include "platform/file_replace.h"
 #include "platform/unique_fd.h"
 
 #include <climits>
@@ -137,6 +139,7 @@ std::unique_ptr<kv_results> openResults(const char* path, const char* rootsJson)
     if (st.st_size < 0 || uint64_t(st.st_size) < kHeaderSizeV2) return nullptr;
     const uint64_t size = uint64_t(st.st_size);
 
+    installMappingGuard();
     void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
     if (mapping == MAP_FAILED) return nullptr;
     auto handle = std::make_unique<kv_results>();
@@ -156,7 +159,10 @@ std::unique_ptr<kv_results> openResults(const char* path, const char* rootsJson)
         const std::optional<std::vector<std::string>> roots = parseStringArray(rootsJson);
         if (!roots) return nullptr;
         handle->roots = canonicalPathList(*roots);
-        writeWholeFile(rootsFile, stringArrayJson(handle->roots));
+        // The handle works without the side file (a reopen then derives the
+        // roots); something in its place that is not a file is named.
+        if (replaceFile(rootsFile, stringArrayJson(handle->roots)) == ReplaceOutcome::NotRegular)
+            setNotRegularError(*handle, rootsFile);
     } else {
         std::optional<std::vector<std::string>> roots;
         if (const std::optional<std::string> text = readSmallFile(rootsFile, kMaxRootsFileBytes)) {

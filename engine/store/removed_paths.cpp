@@ -1,5 +1,6 @@
 #include "store/removed_paths.h"
 
+#include "platform/file_replace.h"
 #include "store/file_io.h"
 #include "store/results_handle.h"
 #include "store/side_json.h"
@@ -16,14 +17,15 @@ constexpr uint64_t kMaxRemovedFileBytes = 64ull << 20;
 
 bool writeRecord(RemovedPaths& record) {
     if (!record.filePath) return true;
-    bool ok = false;
+    ReplaceOutcome outcome = ReplaceOutcome::Failed;
     try {
-        ok = writeWholeFile(*record.filePath, removedPathsJson(record));
+        outcome = replaceFile(*record.filePath, removedPathsJson(record));
     } catch (const std::bad_alloc&) {
-        ok = false;
+        outcome = ReplaceOutcome::Failed;
     }
-    record.writeFailed = !ok;
-    return ok;
+    record.writeFailed = outcome != ReplaceOutcome::Written;
+    record.writeRefused = outcome == ReplaceOutcome::NotRegular;
+    return !record.writeFailed;
 }
 
 }  // namespace
@@ -48,6 +50,7 @@ void loadRemovedPaths(RemovedPaths& record, std::string_view resultsPath, bool f
     record.paths.clear();
     record.overflowed = false;
     record.writeFailed = false;
+    record.writeRefused = false;
     ++record.generation;
     if (fresh) {
         // A new scan: whatever an earlier scan under this name removed must

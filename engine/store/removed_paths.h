@@ -27,6 +27,9 @@ struct RemovedPaths {
     // The last write of the side file failed: a reopen would not know what
     // was removed. Cleared by the next successful write.
     bool writeFailed = false;
+    // ... because something that is not a regular file is in the side
+    // file's place (it is left alone).
+    bool writeRefused = false;
 
     bool contains(std::string_view path) const {
         return !overflowed && paths.find(std::string(path)) != paths.end();

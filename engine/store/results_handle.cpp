@@ -68,11 +68,34 @@ void setCorruptError(ResultsHandle& handle, EngineError error) {
 
 void setOutOfMemoryError(ResultsHandle& handle) { setLastError(handle, "out of memory"); }
 
+std::string quotedInput(std::string_view input) {
+    if (input.size() <= kQuotedInputBytes) return std::string(input);
+    size_t cut = kQuotedInputBytes;
+    // Back over continuation bytes to the first byte of the character the
+    // limit falls in; a character is at most four bytes long.
+    for (int step = 0; step < 3 && cut > 0 && (uint8_t(input[cut]) & 0xC0) == 0x80; ++step) --cut;
+    std::string out(input.substr(0, cut));
+    out.append("\xE2\x80\xA6");
+    return out;
+}
+
 void setErrorText(ResultsHandle& handle, std::string_view what) {
     handle.lastError.reset();
     try {
         std::string text = "cannot write ";
-        text.append(what);
+        text.append(quotedInput(what));
+        handle.lastError.emplace(std::move(text));
+    } catch (const std::bad_alloc&) {
+        handle.lastError.reset();
+    }
+}
+
+void setNotRegularError(ResultsHandle& handle, std::string_view path) {
+    handle.lastError.reset();
+    try {
+        std::string text = "cannot write ";
+        text.append(quotedInput(path));
+        text.append(": it is not a regular file");
         handle.lastError.emplace(std::move(text));
     } catch (const std::bad_alloc&) {
         handle.lastError.reset();

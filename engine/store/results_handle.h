@@ -109,6 +109,10 @@ struct ResultsHandle {
 
     SpaceSection space;
 
+    // A read of the mapping faulted: the file was cut short on disk. Every
+    // later call that reads the mapping fails (store/mapping_guard.h).
+    bool changedOnDisk = false;
+
     // Start of every query and delete export: the answer, the scratch and the
     // classifier memory start over.
     void beginCall();
@@ -140,11 +144,20 @@ void setCorruptError(ResultsHandle& handle, EngineError error);
 void setOutOfMemoryError(ResultsHandle& handle);
 // "cannot write " followed by `what` (the export passes the export path).
 void setErrorText(ResultsHandle& handle, std::string_view what);
+// "cannot write <path>: it is not a regular file" for a side file whose
+// place holds a FIFO, device, socket or folder.
+void setNotRegularError(ResultsHandle& handle, std::string_view path);
 // `Invalid`/`OutOfRange` as setCorruptError, `OutOfMemory` as
 // setOutOfMemoryError, anything else the error's name ("AccessDenied").
 void setErrorFromCode(ResultsHandle& handle, EngineError error);
 // Any other text, as given (e.g. "group query is not valid JSON").
 void setLastError(ResultsHandle& handle, std::string_view text);
+
+// How much of a caller's text an error message repeats.
+inline constexpr size_t kQuotedInputBytes = 200;
+// `input` for an error message: unchanged up to 200 bytes, else its first
+// 200 bytes cut back to the start of a UTF-8 character, then "…".
+std::string quotedInput(std::string_view input);
 
 // ---- Handle routines ----------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "store/results_writer.h"
 
+#include "platform/file_replace.h"
 #include "store/buffered_output.h"
 #include "store/results_format.h"
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
 
@@ -280,8 +282,17 @@ EngineError writeBody(int fd, const ResultsWriterInput& in) {
 EngineError writeResultsFile(std::string_view path, const ResultsWriterInput& input) {
     if (path.size() >= kMaxResultsPathBytes) return EngineError::PathTooLong;
     const std::string finalPath(path);
-    const std::string partial = finalPath + ".partial";
-    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Whatever holds the name already is replaced only when it is a file or
+    // a link; a FIFO, device or socket there fails the run untouched (a
+    // folder fails the rename).
+    struct stat existing {};
+    if (::lstat(finalPath.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode) &&
+        !S_ISDIR(existing.st_mode))
+        return EngineError::NotRegularFile;
+    // A name of its own for every run: a file or FIFO left under
+    // "<results>.partial" is never opened, and two runs never share one.
+    std::string partial;
+    const int fd = createUniqueFile(finalPath + ".partial", partial).release();
     if (fd < 0) return EngineError::CannotCreateFile;
 
     EngineError result = EngineError::None;

@@ -1,6 +1,7 @@
 // writeResultsFile: streams a scan's groups, totals, folder tables and
 // optional disk-space section into a results file (layout: results_format.h),
-// through "<path>.partial" and a rename.
+// through a partial file of its own ("<path>.partial.XXXXXX", created
+// exclusively) and a rename.
 #pragma once
 
 #include "api/error.h"
@@ -22,7 +23,8 @@ struct ResultsWriterInput {
     bool useSha256 = false;
 };
 
-// Returns None, or PathTooLong (nothing created), CannotCreateFile,
+// Returns None, or PathTooLong or NotRegularFile (a FIFO, device or socket
+// holds `path`; nothing created), CannotCreateFile,
 // WriteFailed, StringTooLong (a path or name does not fit its length field)
 // or RenameFailed. On every failure the partial file is removed
 // and an earlier file at `path` is left as it was.

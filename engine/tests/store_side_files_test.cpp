@@ -208,5 +208,39 @@ TEST(ResultsHandleErrors, TextsFollowTheCode) {
     EXPECT_EQ(last_error(nullptr), nullptr);
 }
 
+// Error texts repeat at most 200 bytes of what the caller gave, cut before a
+// character the limit would split, so a path of megabytes never comes back.
+TEST(ResultsHandleErrors, QuotedInputIsCutAtACharacterBoundary) {
+    const std::string ellipsis = "\xE2\x80\xA6";
+    const std::string euro = "\xE2\x82\xAC";  // three bytes
+    struct Case {
+        std::string input;
+        std::string quoted;
+    } cases[] = {
+        {"", ""},
+        {std::string(200, 'a'), std::string(200, 'a')},
+        {std::string(201, 'a'), std::string(200, 'a') + ellipsis},
+        {std::string(12u << 20, 'a'), std::string(200, 'a') + ellipsis},
+        // The limit falls after the first, second and third byte of a character.
+        {std::string(199, 'a') + euro, std::string(199, 'a') + ellipsis},
+        {std::string(198, 'a') + euro + "b", std::string(198, 'a') + ellipsis},
+        {std::string(197, 'a') + euro + "bc", std::string(197, 'a') + euro + ellipsis},
+        // Bytes that are not UTF-8 are cut where they stand.
+        {std::string(199, 'a') + "\xFF\xFE", std::string(199, 'a') + "\xFF" + ellipsis},
+        {std::string(300, '\x80'), std::string(197, '\x80') + ellipsis},
+    };
+    for (const Case& c : cases) EXPECT_EQ(quotedInput(c.input), c.quoted) << c.input.size();
+
+    kv_results handle;
+    setErrorText(handle, std::string(5000, '/'));
+    EXPECT_EQ(std::string(last_error(&handle)), "cannot write " + std::string(200, '/') + ellipsis);
+    const std::string relative(1u << 20, 'x');
+    EXPECT_EQ(set_home(&handle, relative.c_str()), -1);
+    EXPECT_EQ(std::string(last_error(&handle)), "home \"" + std::string(200, 'x') + ellipsis + "\" is not an absolute path");
+    EXPECT_EQ(set_protected(&handle, ("[\"" + relative + "\"]").c_str()), -1);
+    EXPECT_EQ(std::string(last_error(&handle)),
+              "protected location \"" + std::string(200, 'x') + ellipsis + "\" is not an absolute path");
+}
+
 }  // namespace
 }  // namespace kelvaro::engine

@@ -107,9 +107,11 @@ KELVARO_API uint64_t progress_path(kv_options *options, uint8_t *buffer,
 /* ------------------------------------------------------------------------- */
 
 /* Runs the scan of the handle's mode (0 duplicates, 2 disk space) on the
- * calling thread and writes the results file at `results_path`, through
- * "<results_path>.partial" and a rename: a failed or cancelled run leaves
- * neither file and keeps an earlier results file of that name. Returns 0 done,
+ * calling thread and writes the results file at `results_path`, through a
+ * partial file of its own ("<results_path>.partial.XXXXXX") and a rename: a
+ * failed or cancelled run leaves neither file and keeps an earlier results
+ * file of that name; a FIFO, device or folder at `results_path` fails the run
+ * and is left alone. Returns 0 done,
  * 1 failed (also for a NULL argument), 2 cancelled, 3 for mode 1 (writes no
  * results file; nothing else happens). The cancel flag reads false again once
  * a run has started and returned. Other threads may call `cancel_scan`,
@@ -162,7 +164,10 @@ typedef int32_t (*trash_callback)(void *context, const char *const *paths,
  * scan: the roots are then written to the side file "<name>.roots.json" and
  * the removed paths start empty (an earlier "<name>.removed.json" is
  * cleared). With NULL the roots come from the side file, else from the
- * results, and the removed paths from "<name>.removed.json". Returns a new
+ * results, and the removed paths from "<name>.removed.json". Side files are
+ * replaced through a temporary file and a rename, never written through a
+ * link; when a FIFO, device or folder holds "<name>.roots.json" it is left
+ * alone and the new handle's last error names it. Returns a new
  * handle owned by the caller (free it with `close_results`), or NULL on any
  * failure: there is then no handle to carry an error text. Any thread; the
  * handle is then used by one caller at a time. */
@@ -233,7 +238,10 @@ KELVARO_API const char *protection_report(kv_results *results);
  * last error ("A delete is already running", "no Trash callback was
  * provided", "out of memory", ...). `to_trash` non-zero moves to the Trash
  * through `callback` (called on the deleting thread, may block; `context` is
- * handed through); zero deletes permanently after hashing every file again. */
+ * handed through); zero deletes permanently after hashing every file again.
+ * When the removed paths cannot be saved to "<name>.removed.json" the report
+ * still counts every removal and says "needs_rescan"; if something that is
+ * not a file holds that name, the last error names it. */
 
 typedef struct kv_delete_progress {
     uint8_t running;  /* 1 while a delete runs on the handle */

@@ -1,0 +1,48 @@
+// One side of a compare as an indented, expandable list: only the visible
+// rows of its tree model are built, one delegate each.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kelvaro
+
+ListView {
+    id: view
+
+    // The side's rows.
+    required property FileTreeModel tree
+    // The page's selection key, shared by both sides.
+    property string selectedFile: ""
+    // "A" or "B".
+    property string side: tree.side
+    property color accent: "#34c759"
+    property color amber: Qt.rgba(0.961, 0.62, 0.043, 1)
+    property color red: Qt.rgba(0.937, 0.267, 0.267, 1)
+    property color sky: Qt.rgba(0.22, 0.741, 0.973, 1)
+
+    // A row asks to become the selection.
+    signal selectionRequested(string key)
+
+    // The selection key of a top-level row: "A-notes.txt".
+    function selectionKey(name: string): string {
+        return view.side + "-" + name
+    }
+
+    model: tree
+    clip: true
+    reuseItems: true
+    boundsBehavior: Flickable.StopAtBounds
+    topMargin: 4
+    bottomMargin: 4
+    ScrollBar.vertical: ScrollBar {}
+
+    delegate: FileTreeRow {
+        width: ListView.view.width
+        isSelected: depth === 0 && selectionKey === view.selectedFile
+        accent: view.accent
+        amber: view.amber
+        red: view.red
+        sky: view.sky
+        onSelect: view.selectionRequested(selectionKey)
+        onToggle: view.tree.toggle(index)
+    }
+}

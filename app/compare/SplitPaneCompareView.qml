@@ -1,0 +1,113 @@
+// The Compare tab: two folders chosen, compared and shown side by side as
+// file trees, with the compare header above them once a result is held.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Item {
+    id: page
+
+    // The screen's model, given by the main window.
+    required property CompareFoldersViewModel viewModel
+    // The selection key shared by both trees ("A-notes.txt"); empty: none.
+    property string selectedFile: ""
+    // The status both trees are filtered by ("identical", "modified",
+    // "only_a", "only_b"); empty: every file.
+    property string activeFilter: ""
+
+    // The rows of each side.
+    readonly property FileTreeModel treeA: treeModelA
+    readonly property FileTreeModel treeB: treeModelB
+
+    // The model's status; idle while no model is set.
+    readonly property string status: page.viewModel ? page.viewModel.status : "idle"
+    readonly property bool dark: page.Environment.colorScheme === "dark"
+    property color accent: "#34c759"
+    property color amber: Qt.rgba(0.961, 0.62, 0.043, 1)
+    property color red: Qt.rgba(0.937, 0.267, 0.267, 1)
+    property color sky: Qt.rgba(0.22, 0.741, 0.973, 1)
+
+    // A chip of the header: the same status again clears the filter.
+    function toggleFilter(status: string) {
+        page.activeFilter = page.activeFilter === status ? "" : status
+    }
+
+    // The folder chooser of one side; closing it without a folder changes
+    // nothing.
+    function chooseFolder(side: string) {
+        const chosen = Files.chooseFolders(side === "A" ? qsTr("Select Folder A") : qsTr("Select Folder B"), false)
+        if (chosen.length === 0)
+            return
+        if (side === "A")
+            page.viewModel.folderA = chosen[0]
+        else
+            page.viewModel.folderB = chosen[0]
+    }
+
+    FileTreeModel {
+        id: treeModelA
+        viewModel: page.viewModel
+        side: "A"
+        filter: page.activeFilter
+    }
+    FileTreeModel {
+        id: treeModelB
+        viewModel: page.viewModel
+        side: "B"
+        filter: page.activeFilter
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Idle or complete: the two panes.
+        RowLayout {
+            objectName: "panes"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: page.status === "idle" || page.status === "complete"
+            spacing: 0
+
+            ComparePane {
+                objectName: "paneA"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                tree: treeModelA
+                badgeTitle: qsTr("Folder A")
+                tint: page.accent
+                faintTint: Qt.rgba(page.accent.r, page.accent.g, page.accent.b, 0.12)
+                selectedFile: page.selectedFile
+                accent: page.accent
+                amber: page.amber
+                red: page.red
+                sky: page.sky
+                onChooseRequested: page.chooseFolder("A")
+                onSelectionRequested: key => page.selectedFile = key
+            }
+            CompareDivider {
+                Layout.fillHeight: true
+            }
+            ComparePane {
+                objectName: "paneB"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                tree: treeModelB
+                badgeTitle: qsTr("Folder B")
+                tint: page.sky
+                faintTint: Qt.rgba(page.sky.r, page.sky.g, page.sky.b, 0.12)
+                selectedFile: page.selectedFile
+                accent: page.accent
+                amber: page.amber
+                red: page.red
+                sky: page.sky
+                onChooseRequested: page.chooseFolder("B")
+                onSelectionRequested: key => page.selectedFile = key
+            }
+        }
+    }
+}

@@ -1,0 +1,154 @@
+// The state of the folder compare screen: the two folders, the running
+// compare with its progress and cancel, and the last result or failure.
+#pragma once
+
+#include "compareresult.h"
+#include "enginerunner.h"
+#include "scanvalues.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace kelvaro::app {
+
+class CompareFoldersViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // "idle", "scanning", "complete" or "error".
+    Q_PROPERTY(QString status READ statusName NOTIFY statusChanged FINAL)
+    Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultChanged FINAL)
+    Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged FINAL)
+    // The message of the failure banner: the error's text, or a fallback.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorMessageChanged FINAL)
+    Q_PROPERTY(bool hasProgress READ hasProgress NOTIFY progressChanged FINAL)
+    Q_PROPERTY(bool cancelling READ cancelling NOTIFY cancellingChanged FINAL)
+    Q_PROPERTY(bool isPolling READ isPolling NOTIFY pollTaskChanged FINAL)
+    // Absolute paths; empty while no folder is chosen.
+    Q_PROPERTY(QString folderA READ folderA WRITE setFolderA NOTIFY folderAChanged FINAL)
+    Q_PROPERTY(QString folderB READ folderB WRITE setFolderB NOTIFY folderBChanged FINAL)
+    Q_PROPERTY(bool includeHidden READ includeHidden WRITE setIncludeHidden NOTIFY includeHiddenChanged FINAL)
+    Q_PROPERTY(bool followSymlinks READ followSymlinks WRITE setFollowSymlinks NOTIFY followSymlinksChanged FINAL)
+    Q_PROPERTY(bool canCompare READ canCompare NOTIFY canCompareChanged FINAL)
+    // The summary of the result held (all 0 without one).
+    Q_PROPERTY(qint64 identicalCount READ identicalCount NOTIFY resultChanged FINAL)
+    Q_PROPERTY(qint64 onlyInACount READ onlyInACount NOTIFY resultChanged FINAL)
+    Q_PROPERTY(qint64 onlyInBCount READ onlyInBCount NOTIFY resultChanged FINAL)
+    Q_PROPERTY(qint64 modifiedCount READ modifiedCount NOTIFY resultChanged FINAL)
+    Q_PROPERTY(qint64 totalCount READ totalCount NOTIFY resultChanged FINAL)
+    Q_PROPERTY(qint64 differenceCount READ differenceCount NOTIFY resultChanged FINAL)
+    // The verdict readout: "Identical" / "OK" without differences, else
+    // "Differs" and their number.
+    Q_PROPERTY(QString verdictLabel READ verdictLabel NOTIFY resultChanged FINAL)
+    Q_PROPERTY(QString verdictValue READ verdictValue NOTIFY resultChanged FINAL)
+    // The header's four chips in order (Identical, Only in A, Only in B,
+    // Modified), each {status, title, count, share}.
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY resultChanged FINAL)
+
+public:
+    explicit CompareFoldersViewModel(QObject* parent = nullptr);
+    CompareFoldersViewModel(EngineSeam& engine, QObject* parent = nullptr);
+    ~CompareFoldersViewModel() override;
+
+    static constexpr int kPollIntervalMs = 200;
+
+    ScanStatus status() const { return m_status; }
+    QString statusName() const;
+    const std::optional<CompareResult>& result() const { return m_result; }
+    bool hasResult() const { return m_result.has_value(); }
+    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
+    QString errorText() const { return m_errorMessage ? *m_errorMessage : tr("No reason was reported."); }
+    const std::optional<ScanProgress>& progress() const { return m_progress; }
+    bool hasProgress() const { return m_progress.has_value(); }
+    bool cancelling() const { return m_cancelling; }
+    bool isPolling() const { return m_pollTimer.isActive(); }
+    QString folderA() const { return m_folderA; }
+    QString folderB() const { return m_folderB; }
+    bool includeHidden() const { return m_includeHidden; }
+    bool followSymlinks() const { return m_followSymlinks; }
+    KelvaroEngine& engine() { return m_engine; }
+
+    void setFolderA(const QString& path);
+    void setFolderB(const QString& path);
+    void setIncludeHidden(bool on);
+    void setFollowSymlinks(bool on);
+
+    bool canCompare() const;
+
+    qint64 identicalCount() const { return m_result ? m_result->summary.identicalCount : 0; }
+    qint64 onlyInACount() const { return m_result ? m_result->summary.onlyInACount : 0; }
+    qint64 onlyInBCount() const { return m_result ? m_result->summary.onlyInBCount : 0; }
+    qint64 modifiedCount() const { return m_result ? m_result->summary.modifiedCount : 0; }
+    qint64 totalCount() const { return identicalCount() + differenceCount(); }
+    qint64 differenceCount() const { return onlyInACount() + onlyInBCount() + modifiedCount(); }
+
+    QString verdictLabel() const;
+    QString verdictValue() const;
+    QVariantList chips() const;
+    // The count of a status (raw text) and its share of all compared
+    // entries; 0 when there are none, never 0 / 0.
+    Q_INVOKABLE qint64 countOf(const QString& status) const;
+    Q_INVOKABLE double share(const QString& status) const;
+
+    // Runs one compare of the two folders. Returns at once: the result, the
+    // failure or the return to idle after a cancel arrive later on this
+    // thread. While a compare runs, a second call does nothing.
+    Q_INVOKABLE void compare();
+    // Asks the running compare to stop; only while scanning and not yet
+    // cancelling.
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void startPolling();
+    Q_INVOKABLE void stopPolling();
+    // Back to idle without result or message; folders and options stay.
+    Q_INVOKABLE void reset();
+
+    // One step of the progress poll: the engine's snapshot, published only
+    // when it differs from the last.
+    void pollProgress();
+
+    // For the progress panel: the snapshot as a variant, null without one.
+    Q_INVOKABLE QVariant progressSnapshot() const;
+
+signals:
+    void statusChanged();
+    void resultChanged();
+    void errorMessageChanged();
+    void progressChanged();
+    void cancellingChanged();
+    void pollTaskChanged();
+    void folderAChanged();
+    void folderBChanged();
+    void includeHiddenChanged();
+    void followSymlinksChanged();
+    void canCompareChanged();
+
+private:
+    void setStatus(ScanStatus status);
+    void setResult(std::optional<CompareResult> result);
+    void setErrorMessage(std::optional<QString> message);
+    void setProgress(std::optional<ScanProgress> progress);
+    void setCancelling(bool on);
+    void finish(const CompareOutcome& outcome);
+
+    EngineSeam& m_seam;
+    ScanStatus m_status = ScanStatus::idle;
+    std::optional<CompareResult> m_result;
+    std::optional<QString> m_errorMessage;
+    std::optional<ScanProgress> m_progress;
+    bool m_cancelling = false;
+    QTimer m_pollTimer;
+    QString m_folderA;
+    QString m_folderB;
+    bool m_includeHidden = true;
+    bool m_followSymlinks = false;
+    bool m_canCompare = false;
+    KelvaroEngine m_engine;
+};
+
+}  // namespace kelvaro::app

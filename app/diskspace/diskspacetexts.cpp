@@ -1,0 +1,88 @@
+#include "diskspacetexts.h"
+
+#include "formatters.h"
+
+#include <QDir>
+
+namespace kelvaro::app::spacetext {
+
+QString counted(std::uint64_t n, const QString& singular, const QString& plural) {
+    return orvia::groupedCount(static_cast<quint64>(n)) + u' ' + (n == 1 ? singular : plural);
+}
+
+QString homeRelative(const QString& path, const QString& home) {
+    if (home.isEmpty()) return path;
+    if (path == home) return QStringLiteral("~");
+    if (path.startsWith(home + u'/')) return u'~' + path.mid(home.size());
+    return path;
+}
+
+QString homeFolder() { return QDir::homePath(); }
+
+QString trashHeadline(qsizetype count) {
+    if (count == 1) return QStringLiteral("Move this item to the Trash?");
+    return QStringLiteral("Move ") + orvia::groupedCount(static_cast<qint64>(count)) +
+           QStringLiteral(" items to the Trash?");
+}
+
+QString trashExplanation(std::uint64_t totalBytes, bool hardLinks) {
+    QString text = orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(totalBytes, INT64_MAX))) +
+                   QStringLiteral(" in all. Each item is checked against the scan first: a file that changed since, "
+                                  "or a folder that is now a link, is skipped, and nothing protected is moved. "
+                                  "Nothing is deleted until the Trash is emptied.");
+    if (hardLinks) text += QStringLiteral(" Hard-linked files keep their space in use while another link remains.");
+    return text;
+}
+
+QString trashProgress(std::uint64_t done, std::uint64_t total) {
+    return orvia::groupedCount(static_cast<quint64>(done)) + QStringLiteral(" of ") +
+           orvia::groupedCount(static_cast<quint64>(total));
+}
+
+QString trashRowDetail(const SpaceNode& node) {
+    if (node.kind == SpaceNodeKind::dir) return counted(node.files, QStringLiteral("file"), QStringLiteral("files"));
+    return spaceTypeTitle(node.type);
+}
+
+ReportLines reportLines(const DeleteReport& r, const QString& home) {
+    ReportLines out;
+    out.headline = r.deleted == 0
+                       ? QStringLiteral("Nothing was moved")
+                       : QStringLiteral("Moved ") + counted(r.deleted, QStringLiteral("item"), QStringLiteral("items")) +
+                             QStringLiteral(" to the Trash, freeing ") +
+                             orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(r.freedBytes, INT64_MAX)));
+    if (r.cancelled) out.stopped = QStringLiteral("Stopped. Items moved before then remain in the Trash.");
+    if (r.skippedChanged != 0)
+        out.skipped = QStringLiteral("Skipped ") +
+                      counted(r.skippedChanged, QStringLiteral("item"), QStringLiteral("items")) +
+                      QStringLiteral(": changed since the scan. Rescan to see them as they are now.");
+    for (const auto& [path, reason] : r.failed) out.failures << homeRelative(path, home) + QStringLiteral(": ") + reason;
+    const std::uint64_t listed = static_cast<std::uint64_t>(r.failed.size());
+    if (r.failedCount > listed) {
+        const std::uint64_t n = r.failedCount - listed;
+        out.moreFailures = counted(n, QStringLiteral("more failure"), QStringLiteral("more failures")) +
+                           (n == 1 ? QStringLiteral(" is") : QStringLiteral(" are")) + QStringLiteral(" not listed.");
+    }
+    if (r.needsRescan)
+        out.rescan = QStringLiteral("Too much changed to correct these results. Rescan to see the current state.");
+    if (r.deleted != 0) out.freed = QStringLiteral("The space is freed when the Trash is emptied.");
+    return out;
+}
+
+QString traySummary(qsizetype count, std::uint64_t bytes) {
+    return counted(static_cast<std::uint64_t>(count), QStringLiteral("item"), QStringLiteral("items")) +
+           QStringLiteral(" · ") +
+           orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(bytes, INT64_MAX))) +
+           QStringLiteral(" to free");
+}
+
+QString historyBadge(qsizetype entries) {
+    return QString::number(entries) + (entries == 1 ? QStringLiteral(" scan") : QStringLiteral(" scans"));
+}
+
+QString signedBytes(std::int64_t delta) {
+    const QString size = orvia::byteCountText(delta < 0 ? (delta == INT64_MIN ? INT64_MAX : -delta) : delta);
+    return (delta < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + size;
+}
+
+}  // namespace kelvaro::app::spacetext

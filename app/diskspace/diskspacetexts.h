@@ -1,0 +1,50 @@
+// The texts of the disk-space screen that hold counts, plurals or
+// conditions, built here so the views only bind them.
+#pragma once
+
+#include "resultanswers.h"
+#include "spacetypes.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace kelvaro::app::spacetext {
+
+// "item"/"items" style: the singular only for exactly 1.
+QString counted(std::uint64_t n, const QString& singular, const QString& plural);
+// "~" for the home folder, "~/rest" inside it, else the path unchanged.
+QString homeRelative(const QString& path, const QString& home);
+// The user's home folder as paths are shown against it.
+QString homeFolder();
+
+QString trashHeadline(qsizetype count);
+QString trashExplanation(std::uint64_t totalBytes, bool hardLinks);
+QString trashProgress(std::uint64_t done, std::uint64_t total);
+// The second line of a Trash row: a folder's file count, a file's type.
+QString trashRowDetail(const SpaceNode& node);
+
+// The report, line by line as shown (empty where a line is not shown).
+struct ReportLines {
+    QString headline;
+    QString stopped;
+    QString skipped;
+    QStringList failures;
+    QString moreFailures;
+    QString rescan;
+    QString freed;
+};
+ReportLines reportLines(const DeleteReport& report, const QString& home);
+
+// "3 items · 1.2 GB to free".
+QString traySummary(qsizetype count, std::uint64_t bytes);
+// "2 scans", "1 scan".
+QString historyBadge(qsizetype entries);
+// A signed change: "+1.5 MB", "−1.5 MB" (U+2212 minus).
+QString signedBytes(std::int64_t delta);
+
+}  // namespace kelvaro::app::spacetext

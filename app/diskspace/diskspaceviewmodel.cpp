@@ -1,0 +1,1049 @@
+#include "diskspaceviewmodel.h"
+
+#include "diskspacetexts.h"
+#include "spacefutures.h"
+#include "userdefaults.h"
+
+#include <QLocale>
+#include <QStorageInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace kelvaro::app {
+namespace {
+
+orvia::UserDefaults& defaults() { return orvia::UserDefaults::standard(); }
+
+// A stored Boolean, else true (missing key or any other type).
+bool storedFlagOrTrue(const QString& key) {
+    const QVariant v = defaults().value(key);
+    return v.typeId() == QMetaType::Bool ? v.toBool() : true;
+}
+
+const char* const kSections[] = {"map", "suggestions", "breakdown", "history"};
+
+}  // namespace
+
+QString DiskSpaceViewModel::sectionRaw(Section s) { return QLatin1String(kSections[static_cast<int>(s)]); }
+
+std::optional<DiskSpaceViewModel::Section> DiskSpaceViewModel::sectionFromRaw(const QString& raw) {
+    for (int i = 0; i < 4; ++i) {
+        if (raw == QLatin1String(kSections[i])) return static_cast<Section>(i);
+    }
+    return std::nullopt;
+}
+
+DiskSpaceViewModel::DiskSpaceViewModel(QObject* parent) : DiskSpaceViewModel(realEngine(), realResults(), parent) {}
+
+DiskSpaceViewModel::DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results, QObject* parent)
+    : QObject(parent), m_engineSeam(engine), m_largestFiles(new SpaceNodeList(this)),
+      m_largestFolders(new SpaceNodeList(this)), m_trashItems(new SpaceNodeList(this)), m_engine(std::make_unique<KelvaroEngine>(engine)),
+      m_results(std::make_unique<DiskSpaceResults>(results)), m_historyDir(historyDirectory()) {
+    init();
+}
+
+DiskSpaceViewModel::~DiskSpaceViewModel() = default;
+
+void DiskSpaceViewModel::init() {
+    // The sheet's list and texts follow the job, the tray (a tray job reads
+    // it live), the run and its progress.
+    const auto refreshSheet = [this] {
+        m_trashItems->setNodes(trashItems());
+        emit trashSheetChanged();
+    };
+    connect(this, &DiskSpaceViewModel::trashJobChanged, this, refreshSheet);
+    connect(this, &DiskSpaceViewModel::trayChanged, this, refreshSheet);
+    connect(this, &DiskSpaceViewModel::trashingChanged, this, &DiskSpaceViewModel::trashSheetChanged);
+    connect(this, &DiskSpaceViewModel::trashProgressChanged, this, &DiskSpaceViewModel::trashSheetChanged);
+    m_pollTimer.setInterval(200);
+    m_pollTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_pollTimer, &QTimer::timeout, this, &DiskSpaceViewModel::pollProgress);
+    m_trashTimer.setInterval(200);
+    m_trashTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_trashTimer, &QTimer::timeout, this, &DiskSpaceViewModel::pollTrash);
+    m_noticeTimer.setSingleShot(true);
+    m_noticeTimer.setInterval(3000);
+    connect(&m_noticeTimer, &QTimer::timeout, this, [this] { setTrayNotice(std::nullopt); });
+
+    m_includeHidden = storedFlagOrTrue(QStringLiteral("defaultIncludeHidden"));
+    m_skipCredentials = storedFlagOrTrue(QStringLiteral("skipCredentials"));
+    const QVariant group = defaults().value(QStringLiteral("spaceGroupBy"));
+    const std::optional<SpaceGroupBy> stored =
+        group.typeId() == QMetaType::QString ? spaceGroupByFromRaw(group.toString()) : std::nullopt;
+    setGroupBy(stored.value_or(SpaceGroupBy::folder));
+    const QVariant style = defaults().value(QStringLiteral("spaceMapStyle"));
+    setMapStyle(style.typeId() == QMetaType::QString ? style.toString() : QString());
+}
+
+// ---- setters ---------------------------------------------------------------
+
+QString DiskSpaceViewModel::statusRaw() const {
+    switch (m_status) {
+    case ScanStatus::idle: return QStringLiteral("idle");
+    case ScanStatus::scanning: return QStringLiteral("scanning");
+    case ScanStatus::complete: return QStringLiteral("complete");
+    case ScanStatus::error: return QStringLiteral("error");
+    }
+    return {};
+}
+
+void DiskSpaceViewModel::setStatus(ScanStatus s) {
+    if (m_status == s) return;
+    m_status = s;
+    emit statusChanged();
+}
+
+void DiskSpaceViewModel::setErrorMessage(const std::optional<QString>& text) {
+    if (m_errorMessage == text) return;
+    m_errorMessage = text;
+    emit errorMessageChanged();
+}
+
+void DiskSpaceViewModel::clearFailureBanner() {
+    if (m_status == ScanStatus::complete) setErrorMessage(std::nullopt);
+}
+
+void DiskSpaceViewModel::setProgress(const std::optional<ScanProgress>& p) {
+    if (m_progress == p) return;
+    m_progress = p;
+    emit progressChanged();
+}
+
+void DiskSpaceViewModel::setCancelling(bool v) {
+    if (m_cancelling == v) return;
+    m_cancelling = v;
+    emit cancellingChanged();
+}
+
+void DiskSpaceViewModel::setFolders(const QStringList& folders) {
+    if (m_folders == folders) return;
+    m_folders = folders;
+    emit foldersChanged();
+}
+
+void DiskSpaceViewModel::setIncludeHidden(bool v) {
+    if (m_includeHidden == v) return;
+    m_includeHidden = v;
+    emit includeHiddenChanged();
+}
+
+void DiskSpaceViewModel::setSkipCredentials(bool v) {
+    if (m_skipCredentials == v) return;
+    m_skipCredentials = v;
+    emit skipCredentialsChanged();
+}
+
+void DiskSpaceViewModel::setOverview(const std::optional<SpaceOverview>& overview) {
+    // Only the roots, the scan time, the byte total and the removed count
+    // make a different overview; the rest is stored without a notice.
+    const bool same = m_overview.has_value() == overview.has_value() &&
+                      (!overview || m_overview->sameAs(*overview));
+    m_overview = overview;
+    if (!same) emit overviewChanged();
+}
+
+void DiskSpaceViewModel::setRestored(bool v) {
+    if (m_restored == v) return;
+    m_restored = v;
+    emit restoredChanged();
+}
+
+void DiskSpaceViewModel::setVolumeName(const std::optional<QString>& v) {
+    if (m_volumeName == v) return;
+    m_volumeName = v;
+    emit volumeNameChanged();
+}
+
+void DiskSpaceViewModel::setNode(std::optional<std::uint64_t> id) {
+    if (m_node == id) return;
+    m_node = id;
+    emit nodeChanged();
+}
+
+void DiskSpaceViewModel::setLevel(const std::optional<SpaceChildren>& level) {
+    m_level = level;
+    emit levelChanged();
+}
+
+void DiskSpaceViewModel::setGroupBy(SpaceGroupBy g) {
+    const SpaceGroupBy before = m_groupBy;
+    m_groupBy = g;
+    if (before != g) emit groupByChanged();
+    persistGroupBy(before);
+}
+
+void DiskSpaceViewModel::setGroupByRaw(const QString& raw) {
+    if (const std::optional<SpaceGroupBy> g = spaceGroupByFromRaw(raw)) {
+        if (*g != m_groupBy) clearFailureBanner();
+        setGroupBy(*g);
+    }
+}
+
+void DiskSpaceViewModel::persistGroupBy(SpaceGroupBy before) {
+    if (m_groupBy == before) return;
+    defaults().setValue(QStringLiteral("spaceGroupBy"), spaceGroupByRaw(m_groupBy));
+    if (!m_adoptingLevel) loadLevel();
+}
+
+void DiskSpaceViewModel::setMapStyle(const QString& style) {
+    const QString value = style == QLatin1String("treemap") ? style : QStringLiteral("bubbles");
+    const bool changed = value != m_mapStyle;
+    m_mapStyle = value;
+    if (changed) emit mapStyleChanged();
+    defaults().setValue(QStringLiteral("spaceMapStyle"), value);
+}
+
+void DiskSpaceViewModel::pushBack(std::optional<std::uint64_t> id) {
+    m_backStack.append(id);
+    emit backStackChanged();
+}
+
+void DiskSpaceViewModel::setLoadingLevel(bool v) {
+    if (m_loadingLevel == v) return;
+    m_loadingLevel = v;
+    emit loadingLevelChanged();
+}
+
+void DiskSpaceViewModel::setSelection(const std::optional<SpaceNode>& node) {
+    if (m_selection == node) return;
+    m_selection = node;
+    emit selectionChanged();
+}
+
+void DiskSpaceViewModel::setLargestType(std::optional<SpaceType> type) {
+    if (m_largestType == type) return;
+    m_largestType = type;
+    emit largestTypeChanged();
+    loadLargest();
+}
+
+void DiskSpaceViewModel::setHistory(const std::optional<SpaceHistory>& h) {
+    m_history = h;
+    emit historyChanged();
+}
+
+void DiskSpaceViewModel::setSuggestions(const std::optional<SpaceSuggestions>& suggestions) {
+    m_suggestions = suggestions;
+    emit suggestionsChanged();
+    if (!suggestions) return;
+    const std::optional<SpaceSuggestionKind> shown = suggestions->kind(m_suggestKind);
+    if (!shown || shown->count == 0) {
+        for (const SpaceSuggestionKind& k : suggestions->kinds) {
+            if (k.count > 0) {
+                setSuggestKind(k.key);
+                break;
+            }
+        }
+    }
+    std::uint64_t bytes = 0;
+    for (const SpaceSuggestionKind& k : suggestions->kinds) bytes += k.bytes;
+    if (m_section == Section::suggestions && bytes == 0) setSection(Section::map);
+}
+
+void DiskSpaceViewModel::setSuggestKind(SpaceSuggestKey k) {
+    if (m_suggestKind == k) return;
+    m_suggestKind = k;
+    emit suggestKindChanged();
+}
+
+void DiskSpaceViewModel::setSuggestKindRaw(const QString& raw) {
+    if (const std::optional<SpaceSuggestKey> k = spaceSuggestKeyFromRaw(raw)) setSuggestKind(*k);
+}
+
+void DiskSpaceViewModel::setSection(Section s) {
+    if (m_section == s) return;
+    m_section = s;
+    emit sectionChanged();
+}
+
+void DiskSpaceViewModel::setSectionRaw(const QString& raw) {
+    if (const std::optional<Section> s = sectionFromRaw(raw)) setSection(*s);
+}
+
+void DiskSpaceViewModel::setSectionsLoaded(bool v) {
+    if (m_sectionsLoaded == v) return;
+    m_sectionsLoaded = v;
+    emit sectionsLoadedChanged();
+}
+
+void DiskSpaceViewModel::setTray(const SpaceTray& tray, bool always) {
+    if (!always && m_tray == tray) return;
+    m_tray = tray;
+    emit trayChanged();
+}
+
+void DiskSpaceViewModel::setTrayNotice(const std::optional<QString>& text) {
+    if (m_trayNotice == text) return;
+    m_trayNotice = text;
+    emit trayNoticeChanged();
+}
+
+void DiskSpaceViewModel::setRemainderList(SpaceRemainderList* list) {
+    SpaceRemainderList* old = m_remainderList;
+    if (list) list->setParent(this);
+    m_remainderList = list;
+    emit remainderListChanged();
+    if (old && old != list) old->deleteLater();
+}
+
+void DiskSpaceViewModel::setSkippedList(SpaceSkippedList* list) {
+    SpaceSkippedList* old = m_skippedList;
+    if (list) list->setParent(this);
+    m_skippedList = list;
+    emit skippedListChanged();
+    if (old && old != list) old->deleteLater();
+}
+
+void DiskSpaceViewModel::setTrashJob(const std::optional<TrashJob>& job) {
+    m_trashJob = job;
+    emit trashJobChanged();
+}
+
+void DiskSpaceViewModel::setTrashing(bool v) {
+    if (m_trashing == v) return;
+    m_trashing = v;
+    emit trashingChanged();
+}
+
+void DiskSpaceViewModel::setTrashProgress(const std::optional<DeleteProgress>& p) {
+    if (m_trashProgress == p) return;
+    m_trashProgress = p;
+    emit trashProgressChanged();
+}
+
+void DiskSpaceViewModel::setTrashReport(const std::optional<DeleteReport>& r) {
+    m_trashReport = r;
+    emit trashReportChanged();
+}
+
+// ---- scan lifecycle --------------------------------------------------------
+
+void DiskSpaceViewModel::startScan() {
+    if (m_trashing) return;
+    setStatus(ScanStatus::scanning);
+    setErrorMessage(std::nullopt);
+    resetViewState();
+    m_scoped.hold(m_folders);
+
+    ScanOptions options;
+    options.paths = m_folders;
+    options.includeHidden = m_includeHidden;
+    options.followSymlinks = false;
+    const QVariant threads = defaults().value(QStringLiteral("threadCount"));
+    const qint64 count = threads.isValid() ? threads.toLongLong() : 0;
+    options.threads = count < 0 ? 0u : static_cast<std::uint32_t>(std::min<qint64>(count, UINT32_MAX));
+    options.useSHA256 = false;
+    options.ignoreBuildOutput = true;
+    options.skipCredentials = m_skipCredentials;
+    options.analyzeDirs = false;
+    if (neverScanRules) {
+        const QPair<QStringList, QStringList> rules = neverScanRules();
+        options.excludeNames = rules.first;
+        options.excludePaths = rules.second;
+    }
+    startProgressPolling();
+
+    const QString store = storePath();
+    const QStringList roots = options.paths;
+    settle(
+        m_engine->scanDiskSpace(options, store), this,
+        [this, store, roots](const RunResult& run) {
+            if (run) {
+                finishScan(run->message(), run->kind == KelvaroError::Kind::cancelled);
+                return;
+            }
+            settle(
+                m_results->openResults(store, roots), this,
+                [this, store](const SpaceOverview& overview) {
+                    ScopedRoots::saveBookmarks(m_folders, store);
+                    setRestored(false);
+                    SpaceTray emptied = m_tray;
+                    emptied.items.clear();
+                    setTray(emptied, true);
+                    adopt(overview);
+                    stopProgressPolling();
+                },
+                [this](const QString& text) { finishScan(text, false); });
+        },
+        [this](const QString& text) { finishScan(text, false); });
+}
+
+void DiskSpaceViewModel::finishScan(const std::optional<QString>& failure, bool cancelled) {
+    m_scoped.releaseAll();
+    if (cancelled) {
+        setStatus(ScanStatus::idle);
+    } else {
+        setErrorMessage(failure);
+        setStatus(ScanStatus::error);
+    }
+    stopProgressPolling();
+}
+
+void DiskSpaceViewModel::cancel() {
+    if (m_status != ScanStatus::scanning || m_cancelling) return;
+    setCancelling(true);
+    m_engine->live()->requestCancel(m_engineSeam);
+}
+
+void DiskSpaceViewModel::newScan() {
+    if (m_trashing) return;
+    setStatus(ScanStatus::idle);
+    setErrorMessage(std::nullopt);
+    resetViewState();
+    m_scoped.releaseAll();
+    // Queued now, so any query asked after this finds the results closed.
+    m_results->close();
+}
+
+void DiskSpaceViewModel::restore() {
+    if (m_status != ScanStatus::idle || m_overview) return;
+    const QString store = storePath();
+    settle(
+        m_results->reopenIfPresent(store), this,
+        [this, store](const std::optional<SpaceOverview>& overview) {
+            // A scan started meanwhile has the screen now.
+            if (!overview || m_status != ScanStatus::idle || m_overview) return;
+            const LoadedBookmarks saved = ScopedRoots::loadBookmarks(store);
+            m_scoped.hold(saved.folders);
+            if (saved.stale) ScopedRoots::saveBookmarks(m_scoped.urls(), store);
+            if (m_folders.isEmpty()) setFolders(saved.folders.isEmpty() ? overview->roots : saved.folders);
+            setRestored(true);
+            adopt(*overview);
+        },
+        [](const QString&) {});
+}
+
+void DiskSpaceViewModel::removeFolder(int index) {
+    if (index < 0 || index >= m_folders.size()) return;
+    m_folders.removeAt(index);
+    emit foldersChanged();
+}
+
+void DiskSpaceViewModel::addFolders(const QStringList& paths) {
+    if (paths.isEmpty()) return;
+    m_folders.append(paths);
+    emit foldersChanged();
+}
+
+// ---- results ---------------------------------------------------------------
+
+void DiskSpaceViewModel::adopt(const SpaceOverview& overview) {
+    setOverview(overview);
+    if (overview.roots.isEmpty()) {
+        setVolumeName(std::nullopt);
+    } else {
+        // The mount table is read off the main thread.
+        const QString root = overview.roots.first();
+        settle(
+            QtConcurrent::run([root]() -> std::optional<QString> {
+                const QStorageInfo info(root);
+                if (!info.isValid()) return std::nullopt;
+                const QString name = info.name();
+                return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+            }),
+            this, [this](const std::optional<QString>& name) { setVolumeName(name); },
+            [this](const QString&) { setVolumeName(std::nullopt); });
+    }
+    setStatus(ScanStatus::complete);
+    setNode(std::nullopt);
+    if (!m_backStack.isEmpty()) {
+        m_backStack.clear();
+        emit backStackChanged();
+    }
+    SpaceTray tray = m_tray;
+    if (tray.scan != overview.generatedAt) tray.items.clear();
+    tray.scan = overview.generatedAt;
+    setTray(tray, true);
+    loadLevel();
+    loadLargestFolders();
+    loadLargest();
+    loadSections();
+}
+
+void DiskSpaceViewModel::resetViewState() {
+    setOverview(std::nullopt);
+    setLevel(std::nullopt);
+    setNode(std::nullopt);
+    if (!m_backStack.isEmpty()) {
+        m_backStack.clear();
+        emit backStackChanged();
+    }
+    setSelection(std::nullopt);
+    m_largestFiles->setNodes({});
+    m_largestFolders->setNodes({});
+    setHistory(std::nullopt);
+    m_suggestions.reset();
+    emit suggestionsChanged();
+    setSectionsLoaded(false);
+    setTrashJob(std::nullopt);
+    setTrashReport(std::nullopt);
+}
+
+void DiskSpaceViewModel::loadLevel() {
+    if (!m_overview) return;
+    const std::int64_t g = ++m_levelGeneration;
+    emit levelGenerationChanged();
+    SpaceChildrenQuery query;
+    query.node = m_node;
+    query.by = m_groupBy;
+    query.limit = 150;
+    query.perGroup = 40;
+    query.depth = m_groupBy == SpaceGroupBy::folder ? 3 : 1;
+    query.nestedLimit = 12;
+    setLoadingLevel(true);
+    settle(
+        decoded<SpaceChildren>(m_results->queryChildren(query)), this,
+        [this, g](const SpaceChildren& level) {
+            if (g != m_levelGeneration) return;
+            setLevel(level);
+            if (m_levelGeneration == g && m_loadingLevel) setLoadingLevel(false);
+        },
+        [this, g](const QString& text) {
+            if (g != m_levelGeneration) return;
+            if (m_node) {
+                // A folder that cannot be listed: back to all scanned folders.
+                setNode(std::nullopt);
+                loadLevel();
+            } else {
+                setErrorMessage(text);
+            }
+            if (m_levelGeneration == g && m_loadingLevel) setLoadingLevel(false);
+        });
+}
+
+void DiskSpaceViewModel::loadLargest() {
+    if (!m_overview) return;
+    SpaceLargestQuery query;
+    query.node = m_node;
+    query.kind = SpaceLargestKind::files;
+    query.type = m_largestType;
+    query.limit = 100;
+    const auto node = m_node;
+    const auto type = m_largestType;
+    settle(
+        decoded<SpaceLargest>(m_results->queryLargest(query)), this,
+        [this, node, type](const SpaceLargest& answer) {
+            if (m_node == node && m_largestType == type) m_largestFiles->setNodes(answer.items);
+        },
+        [](const QString&) {});
+}
+
+void DiskSpaceViewModel::loadLargestFolders() {
+    if (!m_overview) return;
+    SpaceLargestQuery query;
+    query.node = m_node;
+    query.kind = SpaceLargestKind::folders;
+    query.limit = 50;
+    const auto node = m_node;
+    settle(
+        decoded<SpaceLargest>(m_results->queryLargest(query)), this,
+        [this, node](const SpaceLargest& answer) {
+            if (m_node == node) m_largestFolders->setNodes(answer.items);
+        },
+        [](const QString&) {});
+}
+
+void DiskSpaceViewModel::loadSections() {
+    struct Pending {
+        int left = 2;
+        std::optional<SpaceHistory> history;
+        std::optional<SpaceSuggestions> suggestions;
+    };
+    auto pending = std::make_shared<Pending>();
+    const auto finish = [this, pending] {
+        if (--pending->left > 0) return;
+        if (!m_overview) return;
+        setHistory(pending->history);
+        setSuggestions(pending->suggestions);
+        setSectionsLoaded(true);
+        if (m_section == Section::history && !pending->history) setSection(Section::map);
+    };
+    settle(
+        decoded<SpaceHistory>(m_results->readHistory(m_historyDir)), this,
+        [pending, finish](const SpaceHistory& h) {
+            pending->history = h;
+            finish();
+        },
+        [finish](const QString&) { finish(); });
+    SpaceSuggestQuery query;
+    query.limit = 50;
+    settle(
+        decoded<SpaceSuggestions>(m_results->querySuggestions(query)), this,
+        [pending, finish](const SpaceSuggestions& s) {
+            pending->suggestions = s;
+            finish();
+        },
+        [finish](const QString&) { finish(); });
+}
+
+QFuture<SpaceSkipped> DiskSpaceViewModel::fetchSkipped(const SpaceSkippedQuery& query) {
+    return decoded<SpaceSkipped>(m_results->querySkipped(query));
+}
+
+QFuture<QList<SpaceNode>> DiskSpaceViewModel::fetchRemainderPage(const SpaceChildrenQuery& base, std::int64_t offset,
+                                                                 std::int64_t limit) {
+    SpaceChildrenQuery query = base;
+    query.offset = offset;
+    if (query.by == SpaceGroupBy::folder) query.limit = limit;
+    else query.perGroup = limit;
+    const QString key = base.group.value_or(QStringLiteral("all"));
+    return decoded<SpaceChildren>(m_results->queryChildren(query)).then([key](const SpaceChildren& answer) {
+        for (const SpaceGroup& g : answer.groups) {
+            if (g.key == key) return g.items;
+        }
+        return QList<SpaceNode>();
+    });
+}
+
+std::optional<SpaceCrumb> DiskSpaceViewModel::survivingCrumb(const QList<SpaceCrumb>& trail, const QString& path,
+                                                             const QList<SpaceNode>& removed) {
+    QString p = path;
+    for (qsizetype i = trail.size() - 1; i >= 0; --i) {
+        bool covered = false;
+        for (const SpaceNode& r : removed) {
+            if (r.path == p || (r.kind == SpaceNodeKind::dir && liesInside(p, r.path))) {
+                covered = true;
+                break;
+            }
+        }
+        if (!covered) return trail.at(i);
+        if (const std::optional<QString> parent = parentPath(p)) p = *parent;
+    }
+    return std::nullopt;
+}
+
+// ---- navigation ------------------------------------------------------------
+
+void DiskSpaceViewModel::reload() {
+    loadLevel();
+    loadLargestFolders();
+    loadLargest();
+}
+
+void DiskSpaceViewModel::open(std::optional<std::uint64_t> id) {
+    clearFailureBanner();
+    setSection(Section::map);
+    if (id == m_node) return;
+    setRemainderList(nullptr);
+    pushBack(m_node);
+    setNode(id);
+    setSelection(std::nullopt);
+    reload();
+}
+
+void DiskSpaceViewModel::openNode(const SpaceNode& node) {
+    if (node.kind == SpaceNodeKind::all) open(std::nullopt);
+    else if (node.kind == SpaceNodeKind::dir && node.id) open(node.id);
+}
+
+void DiskSpaceViewModel::goBack() {
+    if (m_backStack.isEmpty()) return;
+    clearFailureBanner();
+    const std::optional<std::uint64_t> id = m_backStack.takeLast();
+    emit backStackChanged();
+    setNode(id);
+    setSelection(std::nullopt);
+    reload();
+}
+
+void DiskSpaceViewModel::goUp() {
+    if (!m_level || m_level->trail.size() < 2) return;
+    open(m_level->trail.at(m_level->trail.size() - 2).id);
+}
+
+bool DiskSpaceViewModel::canShowInFolder(const SpaceNode& node) const {
+    if (node.kind != SpaceNodeKind::file || node.path.isEmpty()) return false;
+    if (m_groupBy != SpaceGroupBy::folder || !m_level) return true;
+    return parentPath(node.path).value_or(QString()) != m_level->node.path;
+}
+
+void DiskSpaceViewModel::showInFolder(const SpaceNode& node) {
+    if (!canShowInFolder(node)) return;
+    clearFailureBanner();
+    setRemainderList(nullptr);
+    setSection(Section::map);
+    const std::int64_t g = ++m_levelGeneration;
+    emit levelGenerationChanged();
+    setLoadingLevel(true);
+    SpaceChildrenQuery query;
+    query.path = parentPath(node.path).value_or(QString());
+    query.by = SpaceGroupBy::folder;
+    query.limit = 150;
+    query.perGroup = 40;
+    query.depth = 3;
+    query.nestedLimit = 12;
+    settle(
+        decoded<SpaceChildren>(m_results->queryChildren(query)), this,
+        [this, g, node](const SpaceChildren& level) {
+            if (g != m_levelGeneration) return;
+            pushBack(m_node);
+            setNode(level.node.id);
+            m_adoptingLevel = true;
+            setGroupBy(SpaceGroupBy::folder);
+            m_adoptingLevel = false;
+            setLevel(level);
+            setSelection(node);
+            loadLargestFolders();
+            loadLargest();
+            if (m_levelGeneration == g && m_loadingLevel) setLoadingLevel(false);
+        },
+        [this, g](const QString&) {
+            if (m_levelGeneration == g && m_loadingLevel) setLoadingLevel(false);
+        });
+}
+
+SpaceChildrenQuery DiskSpaceViewModel::remainderQuery(const RemainderTap& tap, const SpaceNode& levelNode,
+                                                      SpaceGroupBy groupBy) {
+    SpaceChildrenQuery q;
+    q.depth = 1;
+    q.nestedLimit = 16;
+    if (tap.parent) {
+        q.node = tap.parent->id;
+        q.by = SpaceGroupBy::folder;
+        q.limit = 100;
+        q.perGroup = 40;
+    } else if (groupBy == SpaceGroupBy::folder) {
+        q.node = levelNode.id;
+        q.by = SpaceGroupBy::folder;
+        q.limit = 100;
+        q.perGroup = 40;
+    } else {
+        q.node = levelNode.id;
+        q.by = groupBy;
+        q.limit = 150;
+        q.perGroup = 100;
+        q.group = tap.groupID;
+    }
+    return q;
+}
+
+QString DiskSpaceViewModel::remainderTitle(const RemainderTap& tap, const SpaceChildren& level) {
+    QString title = QLocale().toString(static_cast<qlonglong>(tap.count)) + QStringLiteral(" more");
+    if (tap.parent) return title + QStringLiteral(" in ") + tap.parent->name;
+    if (tap.groupID != QLatin1String("all")) {
+        for (const SpaceGroup& g : level.groups) {
+            if (g.key == tap.groupID) return title + QStringLiteral(" · ") + g.label();
+        }
+    }
+    if (level.node.kind == SpaceNodeKind::all) return title + QStringLiteral(" in the scan");
+    return title + QStringLiteral(" in ") + level.node.name;
+}
+
+void DiskSpaceViewModel::openRemainder(const RemainderTap& tap) {
+    if (!m_level) return;
+    clearFailureBanner();
+    const SpaceChildrenQuery base = remainderQuery(tap, m_level->node, m_groupBy);
+    const std::uint64_t bytes = tap.size > 0 ? static_cast<std::uint64_t>(tap.size) : 0;
+    QPointer<DiskSpaceViewModel> self(this);
+    auto* list = new SpaceRemainderList(
+        remainderTitle(tap, *m_level), tap.count, bytes, tap.shown,
+        [self, base](std::int64_t offset, std::int64_t limit) {
+            if (!self) return QtFuture::makeReadyFuture(QList<SpaceNode>());
+            return self->fetchRemainderPage(base, offset, limit);
+        },
+        this);
+    setRemainderList(list);
+}
+
+void DiskSpaceViewModel::openSkippedFolder(const SpaceSkip& skip) {
+    clearFailureBanner();
+    setSkippedList(nullptr);
+    setSection(Section::map);
+    if (m_node && *m_node == skip.node) {
+        setGroupBy(SpaceGroupBy::folder);
+        return;
+    }
+    m_adoptingLevel = true;
+    setGroupBy(SpaceGroupBy::folder);
+    m_adoptingLevel = false;
+    open(skip.node);
+}
+
+void DiskSpaceViewModel::openSkippedRow(int row) {
+    if (!m_skippedList || row < 0 || row >= m_skippedList->items().size()) return;
+    openSkippedFolder(m_skippedList->at(row));
+}
+
+void DiskSpaceViewModel::openSkippedList() {
+    QPointer<DiskSpaceViewModel> self(this);
+    setSkippedList(new SpaceSkippedList(
+        std::nullopt,
+        [self](const SpaceSkippedQuery& q) {
+            if (!self) return QtFuture::makeReadyFuture(SpaceSkipped());
+            return self->fetchSkipped(q);
+        },
+        this));
+}
+
+std::optional<SpaceNode> DiskSpaceViewModel::focusNode() const {
+    if (m_selection) return m_selection;
+    if (m_level) return m_level->node;
+    return std::nullopt;
+}
+
+void DiskSpaceViewModel::findDuplicates(const SpaceNode& node) {
+    if (node.kind != SpaceNodeKind::dir || node.path.isEmpty() || !onFindDuplicates) return;
+    onFindDuplicates(node.path);
+}
+
+// ---- tray and Trash --------------------------------------------------------
+
+std::optional<QString> DiskSpaceViewModel::trashRefusal(const SpaceNode& node) {
+    if (node.kind == SpaceNodeKind::all) return QStringLiteral("The whole scan cannot be moved to the Trash.");
+    if (node.root)
+        return QStringLiteral("A scanned folder is never moved to the Trash as a whole. Select what is inside it.");
+    if (node.isProtected) return QStringLiteral("This is a protected location and cannot be moved to the Trash.");
+    return std::nullopt;
+}
+
+void DiskSpaceViewModel::showTrayNotice(const QString& text) {
+    setTrayNotice(text);
+    m_noticeTimer.start();
+}
+
+void DiskSpaceViewModel::addToTray(const QList<SpaceNode>& nodes) {
+    clearFailureBanner();
+    SpaceTray tray = m_tray;
+    bool added = false;
+    for (const SpaceNode& n : nodes) {
+        if (n.kind == SpaceNodeKind::all || !n.id || n.isProtected || n.root) continue;
+        if (tray.contains(n) || tray.coveringFolder(n)) continue;
+        tray.add(n);
+        added = true;
+    }
+    if (added) setTray(tray, true);
+    else showTrayNotice(QStringLiteral("All of these are already in the cleanup."));
+}
+
+void DiskSpaceViewModel::toggleTray(const SpaceNode& node) {
+    clearFailureBanner();
+    SpaceTray tray = m_tray;
+    if (tray.contains(node)) {
+        tray.remove(node);
+        setTray(tray, true);
+        return;
+    }
+    if (const std::optional<QString> refusal = trashRefusal(node)) {
+        showTrayNotice(*refusal);
+        return;
+    }
+    if (const std::optional<SpaceNode> folder = tray.coveringFolder(node)) {
+        showTrayNotice(QStringLiteral("Already in the cleanup with ") + folder->name + u'.');
+        return;
+    }
+    tray.add(node);
+    setTray(tray);
+}
+
+std::optional<DiskSpaceViewModel::TrayMark> DiskSpaceViewModel::trayMark(const SpaceNode& node) const {
+    if (m_tray.items.isEmpty()) return std::nullopt;
+    if (m_tray.contains(node)) return TrayMark::marked;
+    if (m_tray.coveringFolder(node)) return TrayMark::covered;
+    return std::nullopt;
+}
+
+QString DiskSpaceViewModel::trayMarkRaw(const SpaceNode& node) const {
+    const std::optional<TrayMark> mark = trayMark(node);
+    if (!mark) return {};
+    return *mark == TrayMark::marked ? QStringLiteral("marked") : QStringLiteral("covered");
+}
+
+void DiskSpaceViewModel::reviewTray() {
+    if (m_tray.items.isEmpty() || m_trashing) return;
+    clearFailureBanner();
+    setTrashReport(std::nullopt);
+    setTrashJob(TrashJob{QUuid::createUuid(), {}, true});
+}
+
+void DiskSpaceViewModel::confirmTrash(const QList<SpaceNode>& nodes) {
+    if (m_trashing) return;
+    QList<SpaceNode> kept;
+    for (const SpaceNode& n : nodes) {
+        if (n.kind != SpaceNodeKind::all && !n.root && !n.isProtected) kept.append(n);
+    }
+    if (kept.isEmpty()) return;
+    clearFailureBanner();
+    setTrashReport(std::nullopt);
+    setTrashJob(TrashJob{QUuid::createUuid(), kept, false});
+}
+
+QList<SpaceNode> DiskSpaceViewModel::trashItems() const {
+    if (!m_trashJob) return {};
+    if (!m_trashJob->fromTray) return m_trashJob->items;
+    QList<SpaceNode> items = m_tray.items;
+    std::stable_sort(items.begin(), items.end(), [](const SpaceNode& a, const SpaceNode& b) {
+        if (a.bytes != b.bytes) return a.bytes > b.bytes;
+        return a.path < b.path;
+    });
+    return items;
+}
+
+void DiskSpaceViewModel::runTrashJob() {
+    if (!m_trashJob || m_trashing) return;
+    QList<SpaceNode> items;
+    for (const SpaceNode& n : trashItems()) {
+        if (n.id && n.kind != SpaceNodeKind::all) items.append(n);
+    }
+    if (items.isEmpty()) return;
+    clearFailureBanner();
+    const bool fromTray = m_trashJob->fromTray;
+    setTrashing(true);
+    setTrashProgress(std::nullopt);
+    pollTrash();
+    m_trashTimer.start();
+    settle(
+        m_results->moveToTrash(items), this,
+        [this, items, fromTray](const DeleteReport& report) {
+            setTrashReport(report);
+            SpaceTray tray = m_tray;
+            if (fromTray) tray.items.clear();
+            else tray.removePaths(items);
+            setTray(tray, true);
+            if (report.deleted == 0) {
+                finishTrashRun();
+                return;
+            }
+            if (m_selection) {
+                for (const SpaceNode& sent : items) {
+                    if (sent.path == m_selection->path ||
+                        (sent.kind == SpaceNodeKind::dir && liesInside(m_selection->path, sent.path))) {
+                        setSelection(std::nullopt);
+                        break;
+                    }
+                }
+            }
+            settle(
+                decoded<SpaceOverview>(m_results->readOverview()), this,
+                [this, items](const SpaceOverview& overview) {
+                    setOverview(overview);
+                    finishRefresh(items);
+                },
+                [this, items](const QString&) { finishRefresh(items); });
+        },
+        [this](const QString& text) {
+            setTrashJob(std::nullopt);
+            setErrorMessage(text);
+            finishTrashRun();
+        });
+}
+
+void DiskSpaceViewModel::finishRefresh(const QList<SpaceNode>& sent) {
+    if (m_level && m_level->node.kind != SpaceNodeKind::all) {
+        const std::optional<SpaceCrumb> crumb = survivingCrumb(m_level->trail, m_level->node.path, sent);
+        setNode(crumb ? std::optional<std::uint64_t>(crumb->id) : std::nullopt);
+    }
+    reload();
+    loadSections();
+    finishTrashRun();
+}
+
+void DiskSpaceViewModel::finishTrashRun() {
+    m_trashTimer.stop();
+    setTrashing(false);
+}
+
+void DiskSpaceViewModel::dismissTrash() {
+    if (m_trashing) return;
+    setTrashJob(std::nullopt);
+    setTrashReport(std::nullopt);
+    setTrashProgress(std::nullopt);
+}
+
+void DiskSpaceViewModel::stopTrash() { m_results->deleteState()->cancel(); }
+
+void DiskSpaceViewModel::keepOutOfTrash(const SpaceNode& node) {
+    if (m_trashing || !m_trashJob) return;
+    if (m_trashJob->fromTray) {
+        SpaceTray tray = m_tray;
+        tray.remove(node);
+        setTray(tray);
+        emit trashJobChanged();
+        return;
+    }
+    TrashJob job = *m_trashJob;
+    job.items.removeIf([&](const SpaceNode& n) { return n.path == node.path; });
+    setTrashJob(job);
+}
+
+QString DiskSpaceViewModel::traySummary() const {
+    std::uint64_t bytes = 0;
+    for (const SpaceNode& n : m_tray.items) bytes += n.bytes;
+    return spacetext::traySummary(m_tray.items.size(), bytes);
+}
+
+QString DiskSpaceViewModel::trashHeadline() const { return spacetext::trashHeadline(m_trashItems->rowCount()); }
+
+QString DiskSpaceViewModel::trashExplanation() const {
+    std::uint64_t bytes = 0;
+    bool links = false;
+    for (const SpaceNode& n : m_trashItems->nodes()) {
+        bytes += n.bytes;
+        links |= n.hardLinked;
+    }
+    return spacetext::trashExplanation(bytes, links);
+}
+
+double DiskSpaceViewModel::trashProgressValue() const {
+    if (!m_trashProgress) return 0;
+    return static_cast<double>(m_trashProgress->done) /
+           static_cast<double>(std::max<std::uint64_t>(m_trashProgress->total, 1));
+}
+
+QString DiskSpaceViewModel::trashProgressText() const {
+    return m_trashProgress ? spacetext::trashProgress(m_trashProgress->done, m_trashProgress->total) : QString();
+}
+
+namespace {
+
+QList<QPair<QString, QString>> reportRows(const std::optional<DeleteReport>& report) {
+    QList<QPair<QString, QString>> rows;
+    if (!report) return rows;
+    const spacetext::ReportLines l = spacetext::reportLines(*report, spacetext::homeFolder());
+    rows.append({l.headline, QStringLiteral("headline")});
+    if (!l.stopped.isEmpty()) rows.append({l.stopped, QStringLiteral("warning")});
+    if (!l.skipped.isEmpty()) rows.append({l.skipped, QStringLiteral("warning")});
+    for (const QString& f : l.failures) rows.append({f, QStringLiteral("failure")});
+    if (!l.moreFailures.isEmpty()) rows.append({l.moreFailures, QStringLiteral("error")});
+    if (!l.rescan.isEmpty()) rows.append({l.rescan, QStringLiteral("error")});
+    if (!l.freed.isEmpty()) rows.append({l.freed, QStringLiteral("note")});
+    return rows;
+}
+
+}  // namespace
+
+QStringList DiskSpaceViewModel::reportLineTexts() const {
+    QStringList out;
+    for (const auto& row : reportRows(m_trashReport)) out << row.first;
+    return out;
+}
+
+QStringList DiskSpaceViewModel::reportLineRoles() const {
+    QStringList out;
+    for (const auto& row : reportRows(m_trashReport)) out << row.second;
+    return out;
+}
+
+// ---- pollers ---------------------------------------------------------------
+
+void DiskSpaceViewModel::startProgressPolling() {
+    setProgress(std::nullopt);
+    setCancelling(false);
+    pollProgress();
+    m_pollTimer.start();
+}
+
+void DiskSpaceViewModel::stopProgressPolling() {
+    m_pollTimer.stop();
+    setProgress(std::nullopt);
+    setCancelling(false);
+}
+
+void DiskSpaceViewModel::pollProgress() { setProgress(m_engine->live()->snapshot(m_engineSeam)); }
+
+void DiskSpaceViewModel::pollTrash() {
+    const DeleteProgress p = m_results->deleteState()->progress();
+    if (p.running) setTrashProgress(p);
+}
+
+}  // namespace kelvaro::app

@@ -1,0 +1,383 @@
+// The model of the Disk Space tab: the scan and its options, the open
+// results, the level the space map shows with its grouping and style, the
+// side sections, the cleanup tray, the open sheets and the Trash run.
+#pragma once
+
+#include "diskspaceresults.h"
+#include "enginerunner.h"
+#include "spacenodelist.h"
+#include "spacepagedlists.h"
+#include "spacetray.h"
+#include "storelocations.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QUuid>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kelvaro::app {
+
+class DiskSpaceViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // Scan and options.
+    Q_PROPERTY(QString status READ statusRaw NOTIFY statusChanged FINAL)
+    Q_PROPERTY(QString errorMessage READ errorText NOTIFY errorMessageChanged FINAL)
+    Q_PROPERTY(bool cancelling READ cancelling NOTIFY cancellingChanged FINAL)
+    Q_PROPERTY(QStringList folders READ folders WRITE setFolders NOTIFY foldersChanged FINAL)
+    Q_PROPERTY(bool includeHidden READ includeHidden WRITE setIncludeHidden NOTIFY includeHiddenChanged FINAL)
+    Q_PROPERTY(bool skipCredentials READ skipCredentials WRITE setSkipCredentials NOTIFY skipCredentialsChanged FINAL)
+    Q_PROPERTY(bool restored READ restored NOTIFY restoredChanged FINAL)
+    Q_PROPERTY(QString volumeName READ volumeNameText NOTIFY volumeNameChanged FINAL)
+    Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY overviewChanged FINAL)
+    // Map.
+    Q_PROPERTY(QString groupBy READ groupByRaw WRITE setGroupByRaw NOTIFY groupByChanged FINAL)
+    Q_PROPERTY(QString mapStyle READ mapStyle WRITE setMapStyle NOTIFY mapStyleChanged FINAL)
+    Q_PROPERTY(bool loadingLevel READ loadingLevel NOTIFY loadingLevelChanged FINAL)
+    Q_PROPERTY(bool hasLevel READ hasLevel NOTIFY levelChanged FINAL)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY backStackChanged FINAL)
+    Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY levelChanged FINAL)
+    Q_PROPERTY(kelvaro::app::SpaceNode selection READ selectionValue NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(QString selectedKey READ selectedKey NOTIFY selectionChanged FINAL)
+    // Side sections.
+    Q_PROPERTY(QString section READ sectionRaw WRITE setSectionRaw NOTIFY sectionChanged FINAL)
+    Q_PROPERTY(QString suggestKind READ suggestKindRaw WRITE setSuggestKindRaw NOTIFY suggestKindChanged FINAL)
+    Q_PROPERTY(QString largestType READ largestTypeRaw WRITE setLargestTypeRaw NOTIFY largestTypeChanged FINAL)
+    Q_PROPERTY(bool sectionsLoaded READ sectionsLoaded NOTIFY sectionsLoadedChanged FINAL)
+    Q_PROPERTY(kelvaro::app::SpaceNodeList* largestFilesList READ largestFilesList CONSTANT FINAL)
+    Q_PROPERTY(kelvaro::app::SpaceNodeList* largestFoldersList READ largestFoldersList CONSTANT FINAL)
+    // Tray, sheets and the Trash run.
+    Q_PROPERTY(int trayCount READ trayCount NOTIFY trayChanged FINAL)
+    Q_PROPERTY(QString trayNotice READ trayNoticeText NOTIFY trayNoticeChanged FINAL)
+    Q_PROPERTY(kelvaro::app::SpaceRemainderList* remainderList READ remainderList NOTIFY remainderListChanged FINAL)
+    Q_PROPERTY(kelvaro::app::SpaceSkippedList* skippedList READ skippedList NOTIFY skippedListChanged FINAL)
+    Q_PROPERTY(bool hasTrashJob READ hasTrashJob NOTIFY trashJobChanged FINAL)
+    Q_PROPERTY(bool trashing READ trashing NOTIFY trashingChanged FINAL)
+    Q_PROPERTY(bool hasTrashReport READ hasTrashReport NOTIFY trashReportChanged FINAL)
+    Q_PROPERTY(QString traySummary READ traySummary NOTIFY trayChanged FINAL)
+    // The Trash sheet, phase by phase.
+    Q_PROPERTY(kelvaro::app::SpaceNodeList* trashItemsList READ trashItemsList CONSTANT FINAL)
+    Q_PROPERTY(bool trashFromTray READ trashFromTray NOTIFY trashSheetChanged FINAL)
+    Q_PROPERTY(QString trashHeadline READ trashHeadline NOTIFY trashSheetChanged FINAL)
+    Q_PROPERTY(QString trashExplanation READ trashExplanation NOTIFY trashSheetChanged FINAL)
+    Q_PROPERTY(bool showTrashProgress READ showTrashProgress NOTIFY trashSheetChanged FINAL)
+    Q_PROPERTY(double trashProgressValue READ trashProgressValue NOTIFY trashSheetChanged FINAL)
+    Q_PROPERTY(QString trashProgressText READ trashProgressText NOTIFY trashSheetChanged FINAL)
+    Q_PROPERTY(bool canStopTrash READ canStopTrash NOTIFY trashSheetChanged FINAL)
+    Q_PROPERTY(QStringList reportLines READ reportLineTexts NOTIFY trashReportChanged FINAL)
+    Q_PROPERTY(QStringList reportRoles READ reportLineRoles NOTIFY trashReportChanged FINAL)
+
+public:
+    enum class Section { map, suggestions, breakdown, history };
+    static QString sectionRaw(Section s);
+    static std::optional<Section> sectionFromRaw(const QString& raw);
+
+    enum class TrayMark { marked, covered };
+
+    struct TrashJob {
+        QUuid id;
+        QList<SpaceNode> items;
+        bool fromTray = false;
+    };
+
+    // The real engine and results.
+    explicit DiskSpaceViewModel(QObject* parent = nullptr);
+    // Tests hand in fakes.
+    DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results, QObject* parent = nullptr);
+    ~DiskSpaceViewModel() override;
+
+    // ---- state -------------------------------------------------------------
+    ScanStatus status() const { return m_status; }
+    QString statusRaw() const;
+    std::optional<QString> errorMessage() const { return m_errorMessage; }
+    std::optional<ScanProgress> progress() const { return m_progress; }
+    bool cancelling() const { return m_cancelling; }
+    QStringList folders() const { return m_folders; }
+    void setFolders(const QStringList& folders);
+    bool includeHidden() const { return m_includeHidden; }
+    void setIncludeHidden(bool v);
+    bool skipCredentials() const { return m_skipCredentials; }
+    void setSkipCredentials(bool v);
+    const std::optional<SpaceOverview>& overview() const { return m_overview; }
+    void setOverview(const std::optional<SpaceOverview>& overview);
+    bool hasOverview() const { return m_overview.has_value(); }
+    bool restored() const { return m_restored; }
+    std::optional<QString> volumeName() const { return m_volumeName; }
+    std::optional<std::uint64_t> node() const { return m_node; }
+    const std::optional<SpaceChildren>& level() const { return m_level; }
+    bool hasLevel() const { return m_level.has_value(); }
+    SpaceGroupBy groupBy() const { return m_groupBy; }
+    void setGroupBy(SpaceGroupBy g);
+    QString mapStyle() const { return m_mapStyle; }
+    // "treemap" or "bubbles" (anything else); the setting is written even when
+    // the style does not change.
+    void setMapStyle(const QString& style);
+    const QList<std::optional<std::uint64_t>>& backStack() const { return m_backStack; }
+    bool canGoBack() const { return !m_backStack.isEmpty(); }
+    bool canGoUp() const { return m_level && m_level->trail.size() >= 2; }
+    bool loadingLevel() const { return m_loadingLevel; }
+    std::int64_t levelGeneration() const { return m_levelGeneration; }
+    const std::optional<SpaceNode>& selection() const { return m_selection; }
+    void setSelection(const std::optional<SpaceNode>& node);
+    const QList<SpaceNode>& largestFiles() const { return m_largestFiles->nodes(); }
+    const QList<SpaceNode>& largestFolders() const { return m_largestFolders->nodes(); }
+    SpaceNodeList* largestFilesList() const { return m_largestFiles; }
+    SpaceNodeList* largestFoldersList() const { return m_largestFolders; }
+    std::optional<SpaceType> largestType() const { return m_largestType; }
+    void setLargestType(std::optional<SpaceType> type);
+    const std::optional<SpaceHistory>& history() const { return m_history; }
+    const std::optional<SpaceSuggestions>& suggestions() const { return m_suggestions; }
+    void setSuggestions(const std::optional<SpaceSuggestions>& suggestions);
+    SpaceSuggestKey suggestKind() const { return m_suggestKind; }
+    void setSuggestKind(SpaceSuggestKey k);
+    Section section() const { return m_section; }
+    void setSection(Section s);
+    bool sectionsLoaded() const { return m_sectionsLoaded; }
+    const SpaceTray& tray() const { return m_tray; }
+    int trayCount() const { return static_cast<int>(m_tray.items.size()); }
+    std::optional<QString> trayNotice() const { return m_trayNotice; }
+    SpaceRemainderList* remainderList() const { return m_remainderList; }
+    void setRemainderList(SpaceRemainderList* list);
+    SpaceSkippedList* skippedList() const { return m_skippedList; }
+    void setSkippedList(SpaceSkippedList* list);
+    const std::optional<TrashJob>& trashJob() const { return m_trashJob; }
+    bool hasTrashJob() const { return m_trashJob.has_value(); }
+    bool trashing() const { return m_trashing; }
+    std::optional<DeleteProgress> trashProgress() const { return m_trashProgress; }
+    const std::optional<DeleteReport>& trashReport() const { return m_trashReport; }
+    bool hasTrashReport() const { return m_trashReport.has_value(); }
+    // Set by the shell: opens the duplicate screen on a folder.
+    std::function<void(const QString& folder)> onFindDuplicates;
+
+    KelvaroEngine& engine() { return *m_engine; }
+    DiskSpaceResults& results() { return *m_results; }
+    const ScopedRoots& scoped() const { return m_scoped; }
+    QString historyDir() const { return m_historyDir; }
+    // The Never Scan rules a scan leaves out (names, paths); none by default.
+    std::function<QPair<QStringList, QStringList>()> neverScanRules;
+    // The notice timer, for tests that look at its restarts.
+    const QTimer& noticeTimer() const { return m_noticeTimer; }
+
+    // ---- scan lifecycle ----------------------------------------------------
+    Q_INVOKABLE void startScan();
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void newScan();
+    // Reopens the saved results, only while idle with nothing shown.
+    Q_INVOKABLE void restore();
+    Q_INVOKABLE void removeFolder(int index);
+    Q_INVOKABLE void addFolders(const QStringList& paths);
+
+    // ---- results -----------------------------------------------------------
+    void adopt(const SpaceOverview& overview);
+    void resetViewState();
+    void loadLevel();
+    void loadLargest();
+    void loadLargestFolders();
+    void loadSections();
+    QFuture<SpaceSkipped> fetchSkipped(const SpaceSkippedQuery& query);
+    QFuture<QList<SpaceNode>> fetchRemainderPage(const SpaceChildrenQuery& base, std::int64_t offset,
+                                                 std::int64_t limit);
+    static std::optional<SpaceCrumb> survivingCrumb(const QList<SpaceCrumb>& trail, const QString& path,
+                                                    const QList<SpaceNode>& removed);
+
+    // ---- navigation --------------------------------------------------------
+    void open(std::optional<std::uint64_t> id);
+    Q_INVOKABLE void openNode(const kelvaro::app::SpaceNode& node);
+    Q_INVOKABLE void openAll() { open(std::nullopt); }
+    Q_INVOKABLE void openCrumb(double id) { open(static_cast<std::uint64_t>(id)); }
+    Q_INVOKABLE void goBack();
+    Q_INVOKABLE void goUp();
+    Q_INVOKABLE bool canShowInFolder(const kelvaro::app::SpaceNode& node) const;
+    Q_INVOKABLE void showInFolder(const kelvaro::app::SpaceNode& node);
+    // A tap on a remainder piece: the folder piece cut (none for a group's
+    // own remainder), the group's key, the items already drawn, the rest.
+    struct RemainderTap {
+        std::optional<SpaceNode> parent;
+        QString groupID;
+        std::int64_t shown = 0;
+        std::int64_t count = 0;
+        double size = 0;
+    };
+    void openRemainder(const RemainderTap& tap);
+    static SpaceChildrenQuery remainderQuery(const RemainderTap& tap, const SpaceNode& levelNode,
+                                             SpaceGroupBy groupBy);
+    static QString remainderTitle(const RemainderTap& tap, const SpaceChildren& level);
+    void openSkippedFolder(const SpaceSkip& skip);
+    Q_INVOKABLE void openSkippedRow(int row);
+    Q_INVOKABLE void openSkippedList();
+    Q_INVOKABLE void closeSkippedList() { setSkippedList(nullptr); }
+    Q_INVOKABLE void closeRemainderList() { setRemainderList(nullptr); }
+    std::optional<SpaceNode> focusNode() const;
+    Q_INVOKABLE void findDuplicates(const kelvaro::app::SpaceNode& node);
+
+    // ---- tray and Trash ----------------------------------------------------
+    void addToTray(const QList<SpaceNode>& nodes);
+    Q_INVOKABLE void toggleTray(const kelvaro::app::SpaceNode& node);
+    std::optional<TrayMark> trayMark(const SpaceNode& node) const;
+    // "marked", "covered" or "" for QML.
+    Q_INVOKABLE QString trayMarkRaw(const kelvaro::app::SpaceNode& node) const;
+    Q_INVOKABLE void reviewTray();
+    void confirmTrash(const QList<SpaceNode>& nodes);
+    Q_INVOKABLE void confirmTrashNode(const kelvaro::app::SpaceNode& node) { confirmTrash({node}); }
+    QList<SpaceNode> trashItems() const;
+    Q_INVOKABLE void runTrashJob();
+    Q_INVOKABLE void dismissTrash();
+    // The Stop of the Trash sheet: reaches the engine through DeleteState.
+    Q_INVOKABLE void stopTrash();
+    Q_INVOKABLE void keepOutOfTrash(const kelvaro::app::SpaceNode& node);
+    static std::optional<QString> trashRefusal(const SpaceNode& node);
+    Q_INVOKABLE QString trashRefusalText(const kelvaro::app::SpaceNode& node) const {
+        return trashRefusal(node).value_or(QString());
+    }
+    void showTrayNotice(const QString& text);
+    QString traySummary() const;
+    SpaceNodeList* trashItemsList() const { return m_trashItems; }
+    bool trashFromTray() const { return m_trashJob && m_trashJob->fromTray; }
+    QString trashHeadline() const;
+    QString trashExplanation() const;
+    bool showTrashProgress() const { return m_trashing && m_trashProgress && m_trashProgress->total >= 2; }
+    double trashProgressValue() const;
+    QString trashProgressText() const;
+    bool canStopTrash() const { return m_trashing && m_trashItems->rowCount() >= 2; }
+    // The report's lines in order, each with its role: "headline",
+    // "warning", "failure", "error" or "note".
+    QStringList reportLineTexts() const;
+    QStringList reportLineRoles() const;
+
+    // ---- pollers -----------------------------------------------------------
+    void startProgressPolling();
+    void stopProgressPolling();
+
+signals:
+    void statusChanged();
+    void errorMessageChanged();
+    void progressChanged();
+    void cancellingChanged();
+    void foldersChanged();
+    void includeHiddenChanged();
+    void skipCredentialsChanged();
+    void overviewChanged();
+    void restoredChanged();
+    void volumeNameChanged();
+    void nodeChanged();
+    void levelChanged();
+    void groupByChanged();
+    void mapStyleChanged();
+    void backStackChanged();
+    void loadingLevelChanged();
+    void levelGenerationChanged();
+    void selectionChanged();
+    void largestTypeChanged();
+    void historyChanged();
+    void suggestionsChanged();
+    void suggestKindChanged();
+    void sectionChanged();
+    void sectionsLoadedChanged();
+    void trayChanged();
+    void trayNoticeChanged();
+    void remainderListChanged();
+    void skippedListChanged();
+    void trashJobChanged();
+    void trashingChanged();
+    void trashProgressChanged();
+    void trashReportChanged();
+    void trashSheetChanged();
+
+private:
+    void init();
+    void setStatus(ScanStatus s);
+    void setErrorMessage(const std::optional<QString>& text);
+    // A new action of the user's clears the banner of the last failure.
+    void clearFailureBanner();
+    void setProgress(const std::optional<ScanProgress>& p);
+    void setCancelling(bool v);
+    void setRestored(bool v);
+    void setVolumeName(const std::optional<QString>& v);
+    void setNode(std::optional<std::uint64_t> id);
+    void setLevel(const std::optional<SpaceChildren>& level);
+    void setLoadingLevel(bool v);
+    void setHistory(const std::optional<SpaceHistory>& h);
+    void setSectionsLoaded(bool v);
+    void setTray(const SpaceTray& tray, bool always = false);
+    void setTrayNotice(const std::optional<QString>& text);
+    void setTrashJob(const std::optional<TrashJob>& job);
+    void setTrashing(bool v);
+    void setTrashProgress(const std::optional<DeleteProgress>& p);
+    void setTrashReport(const std::optional<DeleteReport>& r);
+    void pushBack(std::optional<std::uint64_t> id);
+    void persistGroupBy(SpaceGroupBy before);
+    void reload();
+    void pollProgress();
+    void pollTrash();
+    void finishScan(const std::optional<QString>& failure, bool cancelled);
+    void finishTrashRun();
+    void finishRefresh(const QList<SpaceNode>& sent);
+    QString storePath() const { return spaceStorePath(); }
+
+    QString errorText() const { return m_errorMessage.value_or(QString()); }
+    QString volumeNameText() const { return m_volumeName.value_or(QString()); }
+    QString groupByRaw() const { return spaceGroupByRaw(m_groupBy); }
+    void setGroupByRaw(const QString& raw);
+    QString sectionRaw() const { return sectionRaw(m_section); }
+    void setSectionRaw(const QString& raw);
+    QString suggestKindRaw() const { return spaceSuggestKeyRaw(m_suggestKind); }
+    void setSuggestKindRaw(const QString& raw);
+    QString largestTypeRaw() const { return m_largestType ? spaceTypeRaw(*m_largestType) : QString(); }
+    void setLargestTypeRaw(const QString& raw) { setLargestType(spaceTypeFromRaw(raw)); }
+    SpaceNode selectionValue() const { return m_selection.value_or(SpaceNode()); }
+    QString selectedKey() const { return m_selection ? m_selection->key() : QString(); }
+    QString trayNoticeText() const { return m_trayNotice.value_or(QString()); }
+
+    EngineSeam& m_engineSeam;
+    ScanStatus m_status = ScanStatus::idle;
+    std::optional<QString> m_errorMessage;
+    std::optional<ScanProgress> m_progress;
+    bool m_cancelling = false;
+    QTimer m_pollTimer;
+    QStringList m_folders;
+    bool m_includeHidden = true;
+    bool m_skipCredentials = true;
+    std::optional<SpaceOverview> m_overview;
+    bool m_restored = false;
+    std::optional<QString> m_volumeName;
+    std::optional<std::uint64_t> m_node;
+    std::optional<SpaceChildren> m_level;
+    SpaceGroupBy m_groupBy = SpaceGroupBy::folder;
+    bool m_adoptingLevel = false;
+    QString m_mapStyle = QStringLiteral("bubbles");
+    QList<std::optional<std::uint64_t>> m_backStack;
+    bool m_loadingLevel = false;
+    std::int64_t m_levelGeneration = 0;
+    std::optional<SpaceNode> m_selection;
+    SpaceNodeList* m_largestFiles = nullptr;
+    SpaceNodeList* m_largestFolders = nullptr;
+    SpaceNodeList* m_trashItems = nullptr;
+    std::optional<SpaceType> m_largestType;
+    std::optional<SpaceHistory> m_history;
+    std::optional<SpaceSuggestions> m_suggestions;
+    SpaceSuggestKey m_suggestKind = SpaceSuggestKey::buildOutput;
+    Section m_section = Section::map;
+    bool m_sectionsLoaded = false;
+    SpaceTray m_tray;
+    std::optional<QString> m_trayNotice;
+    QTimer m_noticeTimer;
+    QPointer<SpaceRemainderList> m_remainderList;
+    QPointer<SpaceSkippedList> m_skippedList;
+    std::optional<TrashJob> m_trashJob;
+    bool m_trashing = false;
+    QTimer m_trashTimer;
+    std::optional<DeleteProgress> m_trashProgress;
+    std::optional<DeleteReport> m_trashReport;
+
+    std::unique_ptr<KelvaroEngine> m_engine;
+    std::unique_ptr<DiskSpaceResults> m_results;
+    ScopedRoots m_scoped;
+    QString m_historyDir;
+};
+
+}  // namespace kelvaro::app

@@ -1,0 +1,67 @@
+// Finishing the disk-space model's engine work on the main thread: the value
+// or the failure's text, delivered only while the receiving object lives.
+#pragma once
+
+#include "jsoncodec.h"
+#include "scanresults.h"
+#include "scanvalues.h"
+
+#include <QFuture>
+#include <QObject>
+
+#include <exception>
+#include <optional>
+#include <type_traits>
+
+namespace kelvaro::app {
+
+// The text a failure shows: the engine's or the results' own text, or the
+// decoding failure's.
+inline QString failureText(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ScanResults::Failure& f) {
+        return f.message();
+    } catch (const DecodeError& e) {
+        return KelvaroError::decodingFailed(e.detail()).message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("The scanner failed.");
+    }
+}
+
+// Runs `onValue(value)` or `onError(text)` on `context`'s thread once the
+// future ends; nothing when `context` is gone by then.
+template <class T, class OnValue, class OnError>
+void settle(QFuture<T> future, QObject* context, OnValue onValue, OnError onError) {
+    future.then(context, [onValue, onError](QFuture<T> done) mutable {
+        std::exception_ptr failure;
+        if constexpr (std::is_void_v<T>) {
+            try {
+                done.waitForFinished();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (failure) onError(failureText(failure));
+            else onValue();
+        } else {
+            std::optional<T> value;
+            try {
+                value.emplace(done.result());
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (failure) onError(failureText(failure));
+            else onValue(std::move(*value));
+        }
+    });
+}
+
+// Decodes an answer text on the thread that produced it.
+template <class T>
+QFuture<T> decoded(QFuture<QString> text) {
+    return text.then([](const QString& answer) { return decodeAnswer<T>(answer); });
+}
+
+}  // namespace kelvaro::app

@@ -1,0 +1,147 @@
+#include "spacepagedlists.h"
+
+#include "spacefutures.h"
+
+
+namespace kelvaro::app {
+
+SpaceRemainderList::SpaceRemainderList(const QString& title, std::int64_t count, std::uint64_t bytes,
+                                       std::int64_t start, Fetch fetch, QObject* parent)
+    : SpaceNodeList(parent), m_title(title), m_count(count), m_bytes(bytes), m_start(start),
+      m_fetch(std::move(fetch)) {}
+
+void SpaceRemainderList::setLoading(bool v) {
+    if (m_loading == v) return;
+    m_loading = v;
+    emit loadingChanged();
+}
+
+void SpaceRemainderList::setFailure(const std::optional<QString>& v) {
+    if (m_failure == v) return;
+    m_failure = v;
+    emit failureChanged();
+}
+
+void SpaceRemainderList::loadMore() {
+    const std::int64_t loaded = nodes().size();
+    if (m_exhausted || loaded >= m_count || m_loading || !m_fetch) return;
+    setLoading(true);
+    const std::int64_t size = std::min<std::int64_t>(m_count - loaded, 100);
+    settle(
+        m_fetch(m_start + loaded, size), this,
+        [this, size](const QList<SpaceNode>& page) {
+            setFailure(std::nullopt);
+            append(page);
+            if (page.size() < size && !m_exhausted) {
+                m_exhausted = true;
+                emit exhaustedChanged();
+            }
+            setLoading(false);
+        },
+        [this](const QString& text) {
+            setFailure(text);
+            setLoading(false);
+        });
+}
+
+SpaceSkippedList::SpaceSkippedList(std::optional<SpaceSkipReason> reason, Fetch fetch, QObject* parent)
+    : QAbstractListModel(parent), m_reason(reason), m_fetch(std::move(fetch)) {}
+
+int SpaceSkippedList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_items.size());
+}
+
+QVariant SpaceSkippedList::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const SpaceSkip& s = m_items.at(index.row());
+    switch (role) {
+    case ReasonRole: return spaceSkipReasonRaw(s.reason);
+    case PathRole: return s.path;
+    case Qt::DisplayRole:
+    case NameRole: return s.name;
+    case NodeRole: return static_cast<double>(s.node);
+    case DirRole: return s.dir;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> SpaceSkippedList::roleNames() const {
+    return {{ReasonRole, "reason"}, {PathRole, "path"}, {NameRole, "name"}, {NodeRole, "node"}, {DirRole, "dir"}};
+}
+
+void SpaceSkippedList::setTotal(std::int64_t v) {
+    if (m_total == v) return;
+    m_total = v;
+    emit totalChanged();
+}
+
+void SpaceSkippedList::setLoading(bool v) {
+    if (m_loading == v) return;
+    m_loading = v;
+    emit loadingChanged();
+}
+
+void SpaceSkippedList::setFailure(const std::optional<QString>& v) {
+    if (m_failure == v) return;
+    m_failure = v;
+    emit failureChanged();
+}
+
+void SpaceSkippedList::setLoaded(bool v) {
+    if (m_loaded == v) return;
+    m_loaded = v;
+    emit loadedChanged();
+}
+
+void SpaceSkippedList::loadMore() {
+    if (!hasMore() || m_loading || !m_fetch) return;
+    const int generation = m_generation;
+    setLoading(true);
+    SpaceSkippedQuery query;
+    query.reason = m_reason;
+    query.limit = 200;
+    query.offset = m_items.size();
+    settle(
+        m_fetch(query), this,
+        [this, generation](const SpaceSkipped& page) {
+            if (generation != m_generation) return;
+            if (!page.items.isEmpty()) {
+                const int first = static_cast<int>(m_items.size());
+                beginInsertRows({}, first, first + static_cast<int>(page.items.size()) - 1);
+                m_items.append(page.items);
+                endInsertRows();
+            }
+            // An empty page ends the paging whatever the total said.
+            setTotal(page.items.isEmpty() ? m_items.size() : page.total);
+            setLoaded(true);
+            setFailure(std::nullopt);
+            setLoading(false);
+            emit hasMoreChanged();
+        },
+        [this, generation](const QString& text) {
+            if (generation != m_generation) return;
+            setFailure(text);
+            setLoading(false);
+        });
+}
+
+void SpaceSkippedList::select(std::optional<SpaceSkipReason> reason) {
+    ++m_generation;
+    if (m_reason != reason) {
+        m_reason = reason;
+        emit reasonChanged();
+    }
+    beginResetModel();
+    m_items.clear();
+    endResetModel();
+    setTotal(0);
+    setLoaded(false);
+    setLoading(false);
+    setFailure(std::nullopt);
+    emit hasMoreChanged();
+    loadMore();
+}
+
+void SpaceSkippedList::selectRaw(const QString& raw) { select(spaceSkipReasonFromRaw(raw)); }
+
+}  // namespace kelvaro::app

@@ -1,0 +1,143 @@
+// The two paged lists behind the disk-space sheets: the items behind a
+// remainder piece of the map, and the entries the scan skipped. Both load
+// page by page on demand and append.
+#pragma once
+
+#include "spacenodelist.h"
+#include "spacequeries.h"
+#include "spacetypes.h"
+
+#include <QAbstractListModel>
+#include <QFuture>
+#include <QUuid>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+namespace kelvaro::app {
+
+class SpaceRemainderList : public SpaceNodeList {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the disk-space model")
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(double itemCount READ itemCountValue CONSTANT FINAL)
+    Q_PROPERTY(double bytes READ bytesValue CONSTANT FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
+    Q_PROPERTY(QString failure READ failureText NOTIFY failureChanged FINAL)
+    Q_PROPERTY(bool exhausted READ exhausted NOTIFY exhaustedChanged FINAL)
+public:
+    // One page: the items from `offset`, at most `limit` of them.
+    using Fetch = std::function<QFuture<QList<SpaceNode>>(std::int64_t offset, std::int64_t limit)>;
+
+    SpaceRemainderList(const QString& title, std::int64_t count, std::uint64_t bytes, std::int64_t start,
+                       Fetch fetch, QObject* parent = nullptr);
+
+    QUuid id() const { return m_id; }
+    QString title() const { return m_title; }
+    std::int64_t itemCount() const { return m_count; }
+    std::uint64_t bytes() const { return m_bytes; }
+    std::int64_t start() const { return m_start; }
+    bool loading() const { return m_loading; }
+    std::optional<QString> failure() const { return m_failure; }
+    bool exhausted() const { return m_exhausted; }
+
+    // Fetches the next page when one is due: at most 100 items, never more
+    // than are left, from `start` plus the items loaded.
+    Q_INVOKABLE void loadMore();
+
+signals:
+    void loadingChanged();
+    void failureChanged();
+    void exhaustedChanged();
+
+private:
+    double itemCountValue() const { return static_cast<double>(m_count); }
+    double bytesValue() const { return static_cast<double>(m_bytes); }
+    QString failureText() const { return m_failure.value_or(QString()); }
+    void setLoading(bool v);
+    void setFailure(const std::optional<QString>& v);
+
+    QUuid m_id = QUuid::createUuid();
+    QString m_title;
+    std::int64_t m_count = 0;
+    std::uint64_t m_bytes = 0;
+    std::int64_t m_start = 0;
+    Fetch m_fetch;
+    bool m_loading = false;
+    std::optional<QString> m_failure;
+    bool m_exhausted = false;
+};
+
+class SpaceSkippedList : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the disk-space model")
+    Q_PROPERTY(QString reason READ reasonRaw NOTIFY reasonChanged FINAL)
+    Q_PROPERTY(double total READ totalValue NOTIFY totalChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
+    Q_PROPERTY(QString failure READ failureText NOTIFY failureChanged FINAL)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged FINAL)
+    Q_PROPERTY(bool hasMore READ hasMore NOTIFY hasMoreChanged FINAL)
+    Q_PROPERTY(int count READ countValue NOTIFY hasMoreChanged FINAL)
+public:
+    using Fetch = std::function<QFuture<SpaceSkipped>(const SpaceSkippedQuery&)>;
+    enum Role { ReasonRole = Qt::UserRole + 1, PathRole, NameRole, NodeRole, DirRole };
+
+    SpaceSkippedList(std::optional<SpaceSkipReason> reason, Fetch fetch, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    QUuid id() const { return m_id; }
+    std::optional<SpaceSkipReason> reason() const { return m_reason; }
+    const QList<SpaceSkip>& items() const { return m_items; }
+    std::int64_t total() const { return m_total; }
+    bool loading() const { return m_loading; }
+    std::optional<QString> failure() const { return m_failure; }
+    bool loaded() const { return m_loaded; }
+    int generation() const { return m_generation; }
+    bool hasMore() const { return !m_loaded || m_items.size() < m_total; }
+    SpaceSkip at(int row) const { return m_items.value(row); }
+
+    // Fetches the next page (200 entries) of the current reason when one is
+    // due.
+    Q_INVOKABLE void loadMore();
+    // Switches the reason (also to the one already chosen) and loads its
+    // first page; a page of the old reason still on its way is dropped.
+    void select(std::optional<SpaceSkipReason> reason);
+    // The same from QML: "" for every reason.
+    Q_INVOKABLE void selectRaw(const QString& raw);
+
+signals:
+    void reasonChanged();
+    void totalChanged();
+    void loadingChanged();
+    void failureChanged();
+    void loadedChanged();
+    void hasMoreChanged();
+
+private:
+    QString reasonRaw() const { return m_reason ? spaceSkipReasonRaw(*m_reason) : QString(); }
+    double totalValue() const { return static_cast<double>(m_total); }
+    int countValue() const { return static_cast<int>(m_items.size()); }
+    QString failureText() const { return m_failure.value_or(QString()); }
+    void setTotal(std::int64_t v);
+    void setLoading(bool v);
+    void setFailure(const std::optional<QString>& v);
+    void setLoaded(bool v);
+
+    QUuid m_id = QUuid::createUuid();
+    std::optional<SpaceSkipReason> m_reason;
+    Fetch m_fetch;
+    QList<SpaceSkip> m_items;
+    std::int64_t m_total = 0;
+    bool m_loading = false;
+    std::optional<QString> m_failure;
+    bool m_loaded = false;
+    int m_generation = 0;
+};
+
+}  // namespace kelvaro::app

@@ -1,0 +1,82 @@
+// How the duplicate models wait: a future's outcome is handed to a function
+// on the model's thread, with the failure already turned into the text the
+// screens show. A model that is gone runs nothing.
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <QPromise>
+#include <QString>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+namespace kelvaro::app {
+
+// The description of a failure as the screens show it: the bridge's own
+// text, or the decoder's detail after "Could not read the scan result: ".
+QString failureText(std::exception_ptr error);
+
+template <class T>
+struct Outcome {
+    std::optional<T> value;  // absent on failure
+    QString error;
+    bool ok() const { return value.has_value(); }
+};
+template <>
+struct Outcome<void> {
+    bool succeeded = false;
+    QString error;
+    bool ok() const { return succeeded; }
+};
+
+// Runs `handler(Outcome<T>)` on `context`'s thread once `future` is done.
+template <class T, class Handler>
+void whenDone(QFuture<T> future, QObject* context, Handler&& handler) {
+    future.then(context, [h = std::forward<Handler>(handler)](QFuture<T> done) mutable {
+        Outcome<T> outcome;
+        try {
+            if constexpr (std::is_void_v<T>) {
+                done.waitForFinished();
+                outcome.succeeded = true;
+            } else {
+                outcome.value = done.result();
+            }
+        } catch (...) {
+            outcome.error = failureText(std::current_exception());
+        }
+        h(std::move(outcome));
+    });
+}
+
+// A future that already holds `value`.
+template <class T>
+QFuture<T> readyFuture(T value) {
+    QPromise<T> promise;
+    promise.start();
+    promise.addResult(std::move(value));
+    promise.finish();
+    return promise.future();
+}
+
+// A future the model finishes by hand when a chain of waits has ended.
+class Completion {
+public:
+    Completion() : m_promise(std::make_shared<QPromise<void>>()) { m_promise->start(); }
+    QFuture<void> future() const { return m_promise->future(); }
+    void finish() const {
+        if (!m_promise->future().isFinished()) m_promise->finish();
+    }
+    static QFuture<void> done() {
+        Completion c;
+        c.finish();
+        return c.future();
+    }
+
+private:
+    std::shared_ptr<QPromise<void>> m_promise;
+};
+
+}  // namespace kelvaro::app

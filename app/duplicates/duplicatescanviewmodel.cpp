@@ -1,0 +1,504 @@
+// DuplicateScanViewModel: creation, settings and the scan lifecycle.
+#include "duplicatescanviewmodel.h"
+
+#include "userdefaults.h"
+
+#include <QPointer>
+
+namespace kelvaro::app {
+namespace {
+
+orvia::UserDefaults& defaults() { return orvia::UserDefaults::standard(); }
+
+bool isBool(const QVariant& v) { return v.typeId() == QMetaType::Bool; }
+
+// A stored number; texts of digits count, anything else is absent.
+std::optional<qint64> storedInteger(const QString& key) {
+    const QVariant v = defaults().value(key);
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return v.toLongLong();
+    case QMetaType::Double: return qint64(v.toDouble());
+    case QMetaType::QString: {
+        bool ok = false;
+        const qint64 n = v.toString().trimmed().toLongLong(&ok);
+        return ok ? std::optional<qint64>(n) : std::nullopt;
+    }
+    default: return std::nullopt;
+    }
+}
+
+// A stored flag; `fallback` when absent or of another type.
+bool storedFlag(const QString& key, bool fallback) {
+    const QVariant v = defaults().value(key);
+    return isBool(v) ? v.toBool() : fallback;
+}
+
+QString scanStatusName(ScanStatus s) {
+    switch (s) {
+    case ScanStatus::idle: return QStringLiteral("idle");
+    case ScanStatus::scanning: return QStringLiteral("scanning");
+    case ScanStatus::complete: return QStringLiteral("complete");
+    case ScanStatus::error: return QStringLiteral("error");
+    }
+    return QString();
+}
+
+QString phaseName(ScanProgress::Phase p) {
+    static const char* const names[] = {"idle",        "scanning", "sizeGrouping", "quickHashing",
+                                        "fullHashing", "analyzing", "writing",     "done"};
+    return QString::fromLatin1(names[static_cast<std::uint32_t>(p)]);
+}
+
+}  // namespace
+
+DuplicateScanViewModel::DuplicateScanViewModel(QObject* parent)
+    : QObject(parent), m_engineSeam(realEngine()), m_engine(realEngine()),
+      m_results(std::make_shared<ScanResults>()) {
+    init(std::nullopt);
+}
+
+DuplicateScanViewModel::DuplicateScanViewModel(std::shared_ptr<ScanResults> results, EngineSeam& engine,
+                                               std::optional<std::uint64_t> folderMinBytes, QObject* parent)
+    : QObject(parent), m_engineSeam(engine), m_engine(engine), m_results(std::move(results)) {
+    init(folderMinBytes);
+}
+
+DuplicateScanViewModel::~DuplicateScanViewModel() = default;
+
+void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
+    m_folderFindings = folderMinBytes ? new FolderFindingsModel(m_results, *folderMinBytes, this)
+                                      : new FolderFindingsModel(m_results, this);
+    readSettings();
+
+    m_pollTimer.setInterval(kScanPollMs);
+    connect(&m_pollTimer, &QTimer::timeout, this, &DuplicateScanViewModel::pollProgress);
+    m_reloadTimer.setSingleShot(true);
+    connect(&m_reloadTimer, &QTimer::timeout, this, [this] { loadPage(m_pendingPage, m_pendingGeneration); });
+    m_deletePollTimer.setInterval(kDeletePollMs);
+    connect(&m_deletePollTimer, &QTimer::timeout, this, &DuplicateScanViewModel::pollDelete);
+
+    m_rowsModel = new ValueListModel({"hash", "count", "size", "savings", "files", "keeper", "locked", "targets",
+                                      "bulk", "deleteIndices", "rowState", "ticks", "open"},
+                                     [this] { return int(m_rows.size()); },
+                                     [this](int row, int role) { return rowValue(row, role); }, this);
+    m_facetsModel = new ValueListModel(
+        {"key", "label", "count", "bytes", "selected"}, [this] { return int(m_facets.size()); },
+        [this](int row, int role) -> QVariant {
+            const Facet& f = m_facets.at(row);
+            switch (role - Qt::UserRole - 1) {
+            case 0: return f.key;
+            case 1: return facetLabel(f.key);
+            case 2: return double(f.count);
+            case 3: return double(f.bytes);
+            case 4: return isFacetSelected(f.key);
+            }
+            return {};
+        },
+        this);
+    m_treeModel = new ValueListModel(
+        {"key", "count", "bytes", "depth", "expanded", "selected"}, [this] { return int(m_treeLines.size()); },
+        [this](int row, int role) -> QVariant {
+            const TreeLine& line = m_treeLines.at(row);
+            switch (role - Qt::UserRole - 1) {
+            case 0: return line.facet.key;
+            case 1: return double(line.facet.count);
+            case 2: return double(line.facet.bytes);
+            case 3: return line.depth;
+            case 4: return m_treeExpanded.contains(line.facet.key);
+            case 5: return m_facetUnder == line.facet.key;
+            }
+            return {};
+        },
+        this);
+
+    const QList<int> tickRoles = {m_rowsModel->role("rowState"), m_rowsModel->role("ticks")};
+    connect(this, &DuplicateScanViewModel::selectionStateChanged, this,
+            [this, tickRoles] { m_rowsModel->refreshRoles(tickRoles); });
+    connect(this, &DuplicateScanViewModel::openHashChanged, this,
+            [this] { m_rowsModel->refreshRoles({m_rowsModel->role("open")}); });
+    connect(this, &DuplicateScanViewModel::facetUnderChanged, this,
+            [this] { m_treeModel->refreshRoles({m_treeModel->role("selected")}); });
+    for (auto signal : {&DuplicateScanViewModel::facetNameChanged, &DuplicateScanViewModel::facetExtChanged})
+        connect(this, signal, this, [this] { m_facetsModel->refreshRoles({m_facetsModel->role("selected")}); });
+    for (auto signal : {&DuplicateScanViewModel::sortChanged, &DuplicateScanViewModel::filterTextChanged,
+                        &DuplicateScanViewModel::filterMinBytesChanged, &DuplicateScanViewModel::facetUnderChanged,
+                        &DuplicateScanViewModel::facetNameChanged, &DuplicateScanViewModel::facetExtChanged})
+        connect(this, signal, this, &DuplicateScanViewModel::filterSummaryChanged);
+
+    // After a folder delete removed something, this model refreshes the
+    // results (or rescans) while the folder delete waits.
+    m_folderFindings->setOnChanged([model = QPointer<DuplicateScanViewModel>(this)](bool needsRescan) {
+        return model ? model->refreshAfterRemoval(needsRescan) : Completion::done();
+    });
+    m_folderFindings->setOtherDeleteRunning([this] { return m_removing.has_value(); });
+}
+
+void DuplicateScanViewModel::readSettings() {
+    m_minSize = std::uint64_t(std::max<qint64>(0, storedInteger(QStringLiteral("defaultMinSize")).value_or(0)));
+    m_includeHidden = storedFlag(QStringLiteral("defaultIncludeHidden"), true);
+    m_followSymlinks = storedFlag(QStringLiteral("defaultFollowSymlinks"), false);
+    m_threads = std::max<qint64>(0, storedInteger(QStringLiteral("threadCount")).value_or(0));
+    m_useSHA256 = storedFlag(QStringLiteral("useSHA256"), false);
+    m_ignoreBuildOutput = storedFlag(QStringLiteral("ignoreBuildOutput"), true);
+    m_skipCredentials = storedFlag(QStringLiteral("skipCredentials"), true);
+    m_analyzeDirs = storedFlag(QStringLiteral("analyzeDirs"), false);
+}
+
+// State -----------------------------------------------------------------------
+
+void DuplicateScanViewModel::setStatus(ScanStatus status) {
+    if (status == m_status) return;
+    m_status = status;
+    emit statusChanged();
+}
+
+QString DuplicateScanViewModel::statusName() const { return scanStatusName(m_status); }
+
+void DuplicateScanViewModel::setError(const std::optional<QString>& message) {
+    if (message == m_errorMessage) return;
+    m_errorMessage = message;
+    emit errorMessageChanged();
+}
+
+void DuplicateScanViewModel::setErrorMessage(const QString& message) {
+    setError(message.isEmpty() ? std::nullopt : std::optional<QString>(message));
+}
+
+void DuplicateScanViewModel::setProgress(const std::optional<ScanProgress>& progress) {
+    if (progress == m_progress) return;
+    m_progress = progress;
+    emit progressChanged();
+}
+
+QVariantMap DuplicateScanViewModel::scanProgressForQml() const {
+    if (!m_progress) return {};
+    const ScanProgress& p = *m_progress;
+    QVariantMap map{{QStringLiteral("phase"), phaseName(p.phase)},
+                    {QStringLiteral("filesFound"), double(p.filesFound)},
+                    {QStringLiteral("done"), double(p.done)},
+                    {QStringLiteral("total"), double(p.total)},
+                    {QStringLiteral("bytesDone"), double(p.bytesDone)},
+                    {QStringLiteral("bytesTotal"), double(p.bytesTotal)},
+                    {QStringLiteral("stalledMs"), double(p.stalledMs)},
+                    {QStringLiteral("currentPath"), p.currentPath ? QVariant(*p.currentPath) : QVariant()},
+                    {QStringLiteral("pathIsTail"), p.pathIsTail}};
+    return map;
+}
+
+void DuplicateScanViewModel::setCancelling(bool on) {
+    if (on == m_cancelling) return;
+    m_cancelling = on;
+    emit cancellingChanged();
+}
+
+void DuplicateScanViewModel::setFolders(const QStringList& folders) {
+    if (folders == m_folders) return;
+    m_folders = folders;
+    emit foldersChanged();
+}
+
+void DuplicateScanViewModel::removeFolder(int index) {
+    if (index < 0 || index >= m_folders.size()) return;
+    m_folders.removeAt(index);
+    emit foldersChanged();
+}
+
+#define KELVARO_SETTING(setter, member)                 \
+    void DuplicateScanViewModel::setter(decltype(member) v) { \
+        if (v == member) return;                          \
+        member = v;                                       \
+        emit settingsChanged();                           \
+    }
+KELVARO_SETTING(setMinSize, m_minSize)
+KELVARO_SETTING(setMaxSize, m_maxSize)
+KELVARO_SETTING(setIncludeHidden, m_includeHidden)
+KELVARO_SETTING(setFollowSymlinks, m_followSymlinks)
+KELVARO_SETTING(setThreads, m_threads)
+KELVARO_SETTING(setUseSHA256, m_useSHA256)
+KELVARO_SETTING(setIgnoreBuildOutput, m_ignoreBuildOutput)
+KELVARO_SETTING(setSkipCredentials, m_skipCredentials)
+KELVARO_SETTING(setAnalyzeDirs, m_analyzeDirs)
+#undef KELVARO_SETTING
+
+void DuplicateScanViewModel::setOnCompare(CompareCallback callback) {
+    m_onCompare = std::move(callback);
+    emit onCompareChanged();
+}
+
+void DuplicateScanViewModel::openInCompare(const QString& first, const QString& second) {
+    if (m_onCompare) m_onCompare(first, second);
+}
+
+void DuplicateScanViewModel::setFindings(Findings findings) {
+    if (findings == m_findings) return;
+    m_findings = findings;
+    emit findingsChanged();
+}
+
+QString DuplicateScanViewModel::findingsName() const {
+    return m_findings == Findings::folders ? QStringLiteral("folders") : QStringLiteral("files");
+}
+
+void DuplicateScanViewModel::setFindingsName(const QString& name) {
+    if (name == QLatin1String("folders")) setFindings(Findings::folders);
+    else if (name == QLatin1String("files")) setFindings(Findings::files);
+}
+
+void DuplicateScanViewModel::setOverview(const std::optional<ScanOverview>& overview) {
+    if (overview == m_overview) return;
+    m_overview = overview;
+    emit overviewChanged();
+}
+
+QVariantMap DuplicateScanViewModel::overviewForQml() const {
+    if (!m_overview) return {};
+    const ScanOverview& o = *m_overview;
+    return {{QStringLiteral("roots"), o.roots},
+            {QStringLiteral("generatedAt"), o.generatedAt},
+            {QStringLiteral("filesScanned"), double(o.filesScanned)},
+            {QStringLiteral("bytesScanned"), double(o.bytesScanned)},
+            {QStringLiteral("duplicateGroups"), double(o.duplicateGroups)},
+            {QStringLiteral("duplicateFiles"), double(o.duplicateFiles)},
+            {QStringLiteral("spaceSavings"), double(o.spaceSavings)},
+            {QStringLiteral("scanTimeNs"), double(o.scanTimeNs)},
+            {QStringLiteral("excludedEntries"), double(o.excludedEntries)},
+            {QStringLiteral("failedPaths"), double(o.failedPaths)},
+            {QStringLiteral("hasDirectories"), o.hasDirectories},
+            {QStringLiteral("dirsAnalyzed"), double(o.dirsAnalyzed)},
+            {QStringLiteral("dirsIncomplete"), double(o.dirsIncomplete)},
+            {QStringLiteral("identicalSets"), double(o.identicalSets)},
+            {QStringLiteral("overlaps"), double(o.overlaps)},
+            {QStringLiteral("redundantPairs"), double(o.redundantPairs)},
+            {QStringLiteral("reclaimable"), double(o.reclaimable)}};
+}
+
+void DuplicateScanViewModel::setRestored(bool on) {
+    if (on == m_restored) return;
+    m_restored = on;
+    emit restoredChanged();
+}
+
+void DuplicateScanViewModel::setRemovedSince(const std::optional<RemovedStatus>& status) {
+    if (status == m_removedSince) return;
+    m_removedSince = status;
+    emit removedSinceChanged();
+}
+
+QVariantMap DuplicateScanViewModel::removedSinceForQml() const {
+    if (!m_removedSince) return {};
+    return {{QStringLiteral("count"), double(m_removedSince->count)},
+            {QStringLiteral("needsRescan"), m_removedSince->needsRescan}};
+}
+
+std::optional<QString> DuplicateScanViewModel::optionalFromQml(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    return v.toString();
+}
+
+// Scan lifecycle --------------------------------------------------------------
+
+QFuture<void> DuplicateScanViewModel::startScan() {
+    // A second run would share the progress context and the results file.
+    if (m_status == ScanStatus::scanning) return Completion::done();
+    Completion done;
+    ++m_lifecycle;
+    m_restoreClosed = false;
+    setStatus(ScanStatus::scanning);
+    setError(std::nullopt);
+    reset();
+    m_scoped.hold(m_folders);
+    defaults().setValue(QStringLiteral("analyzeDirs"), m_analyzeDirs);
+
+    ScanOptions options;
+    options.paths = m_folders;
+    options.minSize = m_minSize;
+    options.maxSize = m_maxSize;
+    options.includeHidden = m_includeHidden;
+    options.followSymlinks = m_followSymlinks;
+    options.threads = std::uint32_t(std::clamp<std::int64_t>(m_threads, 0, UINT32_MAX));
+    options.useSHA256 = m_useSHA256;
+    options.ignoreBuildOutput = m_ignoreBuildOutput;
+    options.skipCredentials = m_skipCredentials;
+    options.analyzeDirs = m_analyzeDirs;
+    applyNeverScanRules(options);
+
+    startPolling();
+    const QString store = resultsStorePath();
+    const QStringList paths = options.paths;
+    whenDone(m_engine.scanDuplicates(options, store), this, [this, store, paths, done](Outcome<RunResult> run) {
+        if (!run.ok()) {
+            failScanText(run.error);
+            done.finish();
+            return;
+        }
+        if (*run.value) {
+            failScan(**run.value);
+            done.finish();
+            return;
+        }
+        whenDone(m_results->open(store, paths), this, [this, store, done](Outcome<ScanOverview> opened) {
+            if (!opened.ok()) {
+                failScanText(opened.error);
+                done.finish();
+                return;
+            }
+            setOverview(*opened.value);
+            ScopedRoots::saveBookmarks(m_folders, store);
+            setRestored(false);
+            setRemovedSince(std::nullopt);
+            setStatus(ScanStatus::complete);
+            adoptResults();
+            stopPolling();
+            done.finish();
+        });
+    });
+    return done.future();
+}
+
+void DuplicateScanViewModel::failScan(const KelvaroError& error) {
+    if (error.kind == KelvaroError::Kind::cancelled) {
+        m_scoped.releaseAll();
+        setStatus(ScanStatus::idle);
+        stopPolling();
+        return;
+    }
+    failScanText(error.message());
+}
+
+void DuplicateScanViewModel::failScanText(const QString& text) {
+    m_scoped.releaseAll();
+    setError(text);
+    setStatus(ScanStatus::error);
+    stopPolling();
+}
+
+void DuplicateScanViewModel::startPolling() {
+    setProgress(std::nullopt);
+    setCancelling(false);
+    m_pollTimer.start();
+    pollProgress();
+}
+
+void DuplicateScanViewModel::pollProgress() {
+    setProgress(m_engine.live()->snapshot(m_engineSeam));
+}
+
+void DuplicateScanViewModel::stopPolling() {
+    m_pollTimer.stop();
+    setProgress(std::nullopt);
+    setCancelling(false);
+}
+
+void DuplicateScanViewModel::cancel() {
+    if (m_status != ScanStatus::scanning || m_cancelling) return;
+    setCancelling(true);
+    m_engine.live()->requestCancel(m_engineSeam);
+}
+
+void DuplicateScanViewModel::adoptResults() {
+    if (!m_overview) return;
+    const bool folders = m_overview->hasDirectories && m_overview->identicalSets + m_overview->overlaps > 0;
+    setFindings(folders ? Findings::folders : Findings::files);
+    reload(false);
+    if (m_overview->hasDirectories) m_folderFindings->reload(0, 0, false);
+}
+
+QFuture<void> DuplicateScanViewModel::restore() {
+    if (m_restoreClosed || m_status != ScanStatus::idle || m_overview) return Completion::done();
+    Completion done;
+    const int lifecycle = m_lifecycle;
+    const QString store = resultsStorePath();
+    // A scan or newScan in the meantime wins over what was on disk.
+    auto stillWanted = [this, lifecycle] {
+        return lifecycle == m_lifecycle && m_status == ScanStatus::idle;
+    };
+    whenDone(m_results->reopenIfPresent(store), this,
+             [this, store, done, stillWanted](Outcome<std::optional<ScanOverview>> reopened) {
+                 if (!reopened.ok() || !*reopened.value || !stillWanted() || m_overview) {
+                     done.finish();
+                     return;
+                 }
+                 setOverview(**reopened.value);
+                 setRestored(true);
+                 whenDone(m_results->removedStatus(), this,
+                          [this, store, done, stillWanted](Outcome<RemovedStatus> removed) {
+                              if (!stillWanted()) {
+                                  done.finish();
+                                  return;
+                              }
+                              setRemovedSince(removed.value.value_or(RemovedStatus{}));
+                              const LoadedBookmarks marks = ScopedRoots::loadBookmarks(store);
+                              m_scoped.hold(marks.folders);
+                              if (marks.stale) ScopedRoots::saveBookmarks(m_scoped.urls(), store);
+                              if (m_folders.isEmpty())
+                                  setFolders(marks.folders.isEmpty() && m_overview ? m_overview->roots
+                                                                                   : marks.folders);
+                              setStatus(ScanStatus::complete);
+                              adoptResults();
+                              done.finish();
+                          });
+             });
+    return done.future();
+}
+
+void DuplicateScanViewModel::reset() {
+    setOverview(std::nullopt);
+    // No answer about the closed results may land from here on.
+    m_reloadTimer.stop();
+    bumpPageGeneration();
+    bumpFacetGeneration();
+    bumpTreeGeneration();
+    bumpPlanGeneration();
+    setPlanLoading(false);
+    const bool hadRows = !m_rows.isEmpty() || m_total != 0 || m_page != 0;
+    m_rows.clear();
+    m_total = 0;
+    m_page = 0;
+    if (hadRows) {
+        m_rowsModel->reload();
+        emit rowsChanged();
+    }
+    if (!m_facets.isEmpty()) {
+        m_facets.clear();
+        m_facetsModel->reload();
+        emit facetsChanged();
+    }
+    m_treeChildren.clear();
+    m_treeExpanded.clear();
+    m_treeKey.reset();
+    rebuildTree();
+    setFacetUnder(std::nullopt);
+    setFacetName(std::nullopt);
+    setFacetExt(std::nullopt);
+    if (!m_pins.isEmpty() || !m_deleteOnly.isEmpty()) {
+        m_pins.clear();
+        m_deleteOnly.clear();
+        emit keepSpecChanged();
+    }
+    setOpenHash(std::nullopt);
+    m_bulk.reset();
+    m_plan.reset();
+    m_handPicked.clear();
+    selectionTouched();
+    storeReport(std::nullopt, false);
+    setRemovedSince(std::nullopt);
+    setRestored(false);
+    setFindings(Findings::files);
+    m_folderFindings->reset();
+}
+
+void DuplicateScanViewModel::newScan() {
+    ++m_lifecycle;
+    m_restoreClosed = true;
+    setStatus(ScanStatus::idle);
+    setError(std::nullopt);
+    reset();
+    m_scoped.releaseAll();
+    m_results->close();
+}
+
+}  // namespace kelvaro::app

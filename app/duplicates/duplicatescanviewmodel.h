@@ -1,0 +1,448 @@
+// The one object behind the duplicate workflow: scan settings, the running
+// scan, the open results with their pages, facets and folder tree, the keep
+// rules and selection, and protect, delete and export.
+#pragma once
+
+#include "awaiting.h"
+#include "enginerunner.h"
+#include "folderfindingsmodel.h"
+#include "scanresults.h"
+#include "storelocations.h"
+#include "valuelistmodel.h"
+
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kelvaro::app {
+
+class DuplicateScanViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    // Scan and results.
+    Q_PROPERTY(QString status READ statusName NOTIFY statusChanged FINAL)
+    Q_PROPERTY(QString errorMessage READ errorMessage WRITE setErrorMessage NOTIFY errorMessageChanged FINAL)
+    Q_PROPERTY(QVariantMap progress READ scanProgressForQml NOTIFY progressChanged FINAL)
+    Q_PROPERTY(bool cancelling READ cancelling NOTIFY cancellingChanged FINAL)
+    Q_PROPERTY(QStringList folders READ folders WRITE setFolders NOTIFY foldersChanged FINAL)
+    Q_PROPERTY(double minSize READ minSizeForQml WRITE setMinSizeForQml NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(double maxSize READ maxSizeForQml WRITE setMaxSizeForQml NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool includeHidden READ includeHidden WRITE setIncludeHidden NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool followSymlinks READ followSymlinks WRITE setFollowSymlinks NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(int threads READ threadsForQml WRITE setThreadsForQml NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool useSHA256 READ useSHA256 WRITE setUseSHA256 NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool ignoreBuildOutput READ ignoreBuildOutput WRITE setIgnoreBuildOutput NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool skipCredentials READ skipCredentials WRITE setSkipCredentials NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool analyzeDirs READ analyzeDirs WRITE setAnalyzeDirs NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool hasOnCompare READ hasOnCompare NOTIFY onCompareChanged FINAL)
+    Q_PROPERTY(QString findings READ findingsName WRITE setFindingsName NOTIFY findingsChanged FINAL)
+    Q_PROPERTY(QVariantMap overview READ overviewForQml NOTIFY overviewChanged FINAL)
+    Q_PROPERTY(bool hasResults READ hasResults NOTIFY overviewChanged FINAL)
+    Q_PROPERTY(bool restored READ restored NOTIFY restoredChanged FINAL)
+    Q_PROPERTY(QVariantMap removedSince READ removedSinceForQml NOTIFY removedSinceChanged FINAL)
+    // Pages, filters, facets and tree.
+    Q_PROPERTY(kelvaro::app::ValueListModel* rows READ rowsModel CONSTANT FINAL)
+    Q_PROPERTY(double total READ totalForQml NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(int page READ page NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(bool loadingPage READ loadingPage NOTIFY loadingPageChanged FINAL)
+    Q_PROPERTY(QString sort READ sortName WRITE setSortName NOTIFY sortChanged FINAL)
+    Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged FINAL)
+    Q_PROPERTY(double filterMinBytes READ filterMinBytesForQml WRITE setFilterMinBytesForQml NOTIFY filterMinBytesChanged FINAL)
+    Q_PROPERTY(QVariant facetUnder READ facetUnderForQml WRITE setFacetUnderForQml NOTIFY facetUnderChanged FINAL)
+    Q_PROPERTY(QVariant facetName READ facetNameForQml WRITE setFacetNameForQml NOTIFY facetNameChanged FINAL)
+    Q_PROPERTY(QVariant facetExt READ facetExtForQml WRITE setFacetExtForQml NOTIFY facetExtChanged FINAL)
+    Q_PROPERTY(int pageGeneration READ pageGeneration NOTIFY pageGenerationChanged FINAL)
+    Q_PROPERTY(QString facetBy READ facetByName WRITE setFacetByName NOTIFY facetByChanged FINAL)
+    Q_PROPERTY(kelvaro::app::ValueListModel* facets READ facetsModel CONSTANT FINAL)
+    Q_PROPERTY(QVariant facetBase READ facetBaseForQml NOTIFY facetsChanged FINAL)
+    Q_PROPERTY(double facetTotal READ facetTotalForQml NOTIFY facetsChanged FINAL)
+    Q_PROPERTY(int facetGeneration READ facetGeneration NOTIFY facetGenerationChanged FINAL)
+    Q_PROPERTY(kelvaro::app::ValueListModel* tree READ treeModel CONSTANT FINAL)
+    Q_PROPERTY(int treeGeneration READ treeGeneration NOTIFY treeGenerationChanged FINAL)
+    Q_PROPERTY(QString filterSummary READ filterSummary NOTIFY filterSummaryChanged FINAL)
+    Q_PROPERTY(QVariant openHash READ openHashForQml WRITE setOpenHashForQml NOTIFY openHashChanged FINAL)
+    // Selection and plan.
+    Q_PROPERTY(bool hasBulk READ hasBulk NOTIFY selectionStateChanged FINAL)
+    Q_PROPERTY(double selectedCount READ selectedCountForQml NOTIFY selectionStateChanged FINAL)
+    Q_PROPERTY(double selectedBytes READ selectedBytesForQml NOTIFY selectionStateChanged FINAL)
+    Q_PROPERTY(QVariantMap plan READ planForQml NOTIFY selectionStateChanged FINAL)
+    Q_PROPERTY(bool planLoading READ planLoading NOTIFY planLoadingChanged FINAL)
+    Q_PROPERTY(int planGeneration READ planGeneration NOTIFY planGenerationChanged FINAL)
+    // Delete.
+    Q_PROPERTY(QVariantMap removing READ removingForQml NOTIFY removingChanged FINAL)
+    Q_PROPERTY(bool removingPermanently READ removingPermanently NOTIFY removingPermanentlyChanged FINAL)
+    Q_PROPERTY(QVariantMap lastReport READ lastReportForQml NOTIFY lastReportChanged FINAL)
+    Q_PROPERTY(bool lastReportPermanent READ lastReportPermanent NOTIFY lastReportChanged FINAL)
+    Q_PROPERTY(kelvaro::app::FolderFindingsModel* folderFindings READ folderFindings CONSTANT FINAL)
+
+public:
+    enum class Findings { folders, files };
+    static constexpr int kPageSize = 100;
+    static constexpr int kDebounceMs = 200;
+    static constexpr int kScanPollMs = 200;
+    static constexpr int kDeletePollMs = 300;
+    static constexpr int kFacetLimit = 100;
+    static constexpr int kPlanLimit = 20;
+
+    using CompareCallback = std::function<void(const QString& first, const QString& second)>;
+
+    // The application's model: its own results over the engine library.
+    explicit DuplicateScanViewModel(QObject* parent = nullptr);
+    // With the seams and results its creator gives (tests give fakes), and
+    // an optional fixed smallest folder size for the folder findings.
+    DuplicateScanViewModel(std::shared_ptr<ScanResults> results, EngineSeam& engine,
+                           std::optional<std::uint64_t> folderMinBytes = std::nullopt, QObject* parent = nullptr);
+    ~DuplicateScanViewModel() override;
+
+    // State and settings ----------------------------------------------------
+    ScanStatus status() const { return m_status; }
+    std::optional<QString> errorMessageValue() const { return m_errorMessage; }
+    QString errorMessage() const { return m_errorMessage.value_or(QString()); }
+    void setErrorMessage(const QString& message);
+    Q_INVOKABLE void dismissError() { setError(std::nullopt); }
+    const std::optional<ScanProgress>& progress() const { return m_progress; }
+    bool cancelling() const { return m_cancelling; }
+    QStringList folders() const { return m_folders; }
+    void setFolders(const QStringList& folders);
+    Q_INVOKABLE void removeFolder(int index);
+    std::uint64_t minSize() const { return m_minSize; }
+    void setMinSize(std::uint64_t v);
+    std::uint64_t maxSize() const { return m_maxSize; }
+    void setMaxSize(std::uint64_t v);
+    bool includeHidden() const { return m_includeHidden; }
+    void setIncludeHidden(bool v);
+    bool followSymlinks() const { return m_followSymlinks; }
+    void setFollowSymlinks(bool v);
+    std::int64_t threads() const { return m_threads; }
+    void setThreads(std::int64_t v);
+    bool useSHA256() const { return m_useSHA256; }
+    void setUseSHA256(bool v);
+    bool ignoreBuildOutput() const { return m_ignoreBuildOutput; }
+    void setIgnoreBuildOutput(bool v);
+    bool skipCredentials() const { return m_skipCredentials; }
+    void setSkipCredentials(bool v);
+    bool analyzeDirs() const { return m_analyzeDirs; }
+    void setAnalyzeDirs(bool v);
+
+    void setOnCompare(CompareCallback callback);
+    bool hasOnCompare() const { return bool(m_onCompare); }
+    Q_INVOKABLE void openInCompare(const QString& first, const QString& second);
+
+    Findings findings() const { return m_findings; }
+    void setFindings(Findings findings);
+    const std::optional<ScanOverview>& overview() const { return m_overview; }
+    bool hasResults() const { return m_overview.has_value(); }
+    bool restored() const { return m_restored; }
+    const std::optional<RemovedStatus>& removedSince() const { return m_removedSince; }
+
+    // Scan lifecycle --------------------------------------------------------
+    // The returned futures end when the operation has ended.
+    QFuture<void> startScan();
+    QFuture<void> restore();
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void newScan();
+    void reset();
+    Q_INVOKABLE void scan() { startScan(); }
+    Q_INVOKABLE void restoreSaved() { restore(); }
+
+    // Pages, filters, facets and tree ---------------------------------------
+    const QList<GroupRow>& rows() const { return m_rows; }
+    std::int64_t total() const { return m_total; }
+    int page() const { return m_page; }
+    int pageCount() const;
+    bool loadingPage() const { return m_loadingPage; }
+    GroupSort sort() const { return m_sort; }
+    void setSort(GroupSort sort);
+    QString filterText() const { return m_filterText; }
+    void setFilterText(const QString& text);
+    std::uint64_t filterMinBytes() const { return m_filterMinBytes; }
+    void setFilterMinBytes(std::uint64_t bytes);
+    const std::optional<QString>& facetUnder() const { return m_facetUnder; }
+    void setFacetUnder(const std::optional<QString>& v);
+    const std::optional<QString>& facetName() const { return m_facetName; }
+    void setFacetName(const std::optional<QString>& v);
+    const std::optional<QString>& facetExt() const { return m_facetExt; }
+    void setFacetExt(const std::optional<QString>& v);
+    int pageGeneration() const { return m_pageGeneration; }
+    FacetBy facetBy() const { return m_facetBy; }
+    void setFacetBy(FacetBy by);
+    const QList<Facet>& facetList() const { return m_facets; }
+    const std::optional<QString>& facetBase() const { return m_facetBase; }
+    std::int64_t facetTotal() const { return m_facetTotal; }
+    int facetGeneration() const { return m_facetGeneration; }
+    const QMap<QString, QList<Facet>>& treeChildren() const { return m_treeChildren; }
+    const QSet<QString>& treeExpanded() const { return m_treeExpanded; }
+    const std::optional<GroupFilters>& treeKey() const { return m_treeKey; }
+    int treeGeneration() const { return m_treeGeneration; }
+    const std::optional<QString>& openHash() const { return m_openHash; }
+    void setOpenHash(const std::optional<QString>& hash);
+
+    GroupFilters currentFilters() const;
+    KeepSpec keepSpec() const;
+    QString filterSummary() const;
+    void reload(bool debounce);
+    Q_INVOKABLE void selectionChanged();
+    Q_INVOKABLE void nextPage();
+    Q_INVOKABLE void previousPage();
+    Q_INVOKABLE void scheduleReload(int page, bool debounce);
+    Q_INVOKABLE void refreshTree();
+    Q_INVOKABLE void toggleExpanded(const QString& path);
+    void loadTreeChildren(const std::optional<QString>& path);
+    Q_INVOKABLE void loadFacets();
+    Q_INVOKABLE void toggleFacet(const QString& key);
+    Q_INVOKABLE QString facetLabel(const QString& key) const;
+    Q_INVOKABLE bool isFacetSelected(const QString& key) const;
+
+    // Keep rules, selection and plan ----------------------------------------
+    const QMap<QString, QString>& pins() const { return m_pins; }
+    void setPin(const std::optional<QString>& path, const GroupRow& row);
+    const QStringList& deleteOnly() const { return m_deleteOnly; }
+    void setDeleteOnly(const QStringList& folders);
+    const QMap<QString, std::uint64_t>& handPicked() const { return m_handPicked; }
+    const std::optional<BulkSelection>& bulk() const { return m_bulk; }
+    void setBulk(const std::optional<BulkSelection>& bulk);
+    bool hasBulk() const { return m_bulk.has_value(); }
+    const std::optional<BulkPlan>& plan() const { return m_plan; }
+    bool planLoading() const { return m_planLoading; }
+    int planGeneration() const { return m_planGeneration; }
+    bool isSelected(const FileRow& file, int index, const GroupRow& row) const;
+    RowState rowState(const GroupRow& row) const;
+    void setSelection(const QList<int>& indices, const GroupRow& row, bool ticked);
+    Q_INVOKABLE void selectDuplicates(const QString& folder);
+    Q_INVOKABLE void clearSelection();
+    Q_INVOKABLE void refreshPlan();
+    std::int64_t selectedCount() const;
+    std::uint64_t selectedBytes() const;
+    // "Select All Duplicates": every group of the current filters.
+    Q_INVOKABLE void selectAllDuplicates();
+    // By the row's place on the page, for QML.
+    Q_INVOKABLE void setSelectionAt(int row, const QList<int>& indices, bool ticked);
+    Q_INVOKABLE void toggleRowAt(int row);
+    Q_INVOKABLE void setPinAt(int row, const QString& path);
+
+    // Protection, deletion and export ---------------------------------------
+    QFuture<void> protect(const QString& folder);
+    QFuture<void> deleteSelected(bool permanently);
+    QFuture<void> refreshAfterRemoval(bool needsRescan);
+    QFuture<void> exportResults(ExportFormat format, const QString& path);
+    Q_INVOKABLE void protectFolder(const QString& folder) { protect(folder); }
+    Q_INVOKABLE void deleteSelection(bool permanently) { deleteSelected(permanently); }
+    Q_INVOKABLE void stopDelete();
+    Q_INVOKABLE void exportTo(const QString& format, const QString& path);
+    Q_INVOKABLE static bool deletesPermanentlyByDefault();
+    const std::optional<DeleteProgress>& removing() const { return m_removing; }
+    bool removingPermanently() const { return m_removingPermanently; }
+    const std::optional<DeleteReport>& lastReport() const { return m_lastReport; }
+    bool lastReportPermanent() const { return m_lastReportPermanent; }
+
+    FolderFindingsModel* folderFindings() const { return m_folderFindings; }
+    ValueListModel* rowsModel() const { return m_rowsModel; }
+    ValueListModel* facetsModel() const { return m_facetsModel; }
+    ValueListModel* treeModel() const { return m_treeModel; }
+    const std::shared_ptr<ScanResults>& results() const { return m_results; }
+    KelvaroEngine& engine() { return m_engine; }
+
+signals:
+    void statusChanged();
+    void errorMessageChanged();
+    void progressChanged();
+    void cancellingChanged();
+    void foldersChanged();
+    void settingsChanged();
+    void onCompareChanged();
+    void findingsChanged();
+    void overviewChanged();
+    void restoredChanged();
+    void removedSinceChanged();
+    void rowsChanged();
+    void loadingPageChanged();
+    void sortChanged();
+    void filterTextChanged();
+    void filterMinBytesChanged();
+    void facetUnderChanged();
+    void facetNameChanged();
+    void facetExtChanged();
+    void pageGenerationChanged();
+    void facetByChanged();
+    void facetsChanged();
+    void facetGenerationChanged();
+    void treeChanged();
+    void treeGenerationChanged();
+    void filterSummaryChanged();
+    void openHashChanged();
+    void selectionStateChanged();
+    // The keep rules changed: pins, delete-only folders or the user's keep
+    // preferences.
+    void keepSpecChanged();
+    void planLoadingChanged();
+    void planGenerationChanged();
+    void removingChanged();
+    void removingPermanentlyChanged();
+    void lastReportChanged();
+
+private:
+    struct TreeLine {
+        Facet facet;
+        int depth = 0;
+    };
+    void init(std::optional<std::uint64_t> folderMinBytes);
+    void readSettings();
+    void setStatus(ScanStatus status);
+    void setError(const std::optional<QString>& message);
+    void setProgress(const std::optional<ScanProgress>& progress);
+    void setCancelling(bool on);
+    void setOverview(const std::optional<ScanOverview>& overview);
+    void setRestored(bool on);
+    void setRemovedSince(const std::optional<RemovedStatus>& status);
+    void adoptResults();
+    void startPolling();
+    void stopPolling();
+    void pollProgress();
+    // The user's stores of keep preferences, protected folders and Never
+    // Scan rules.
+    void applyNeverScanRules(ScanOptions& options) const;
+    KeepSpec keepPreferencesSpec() const;
+    QStringList addProtectedFolder(const QString& folder);
+    void failScan(const KelvaroError& error);
+    void failScanText(const QString& text);
+    void loadPage(int page, int generation);
+    void setLoadingPage(bool on);
+    void bumpPageGeneration();
+    void bumpFacetGeneration();
+    void bumpTreeGeneration();
+    void bumpPlanGeneration();
+    void setPlanLoading(bool on);
+    void setPlan(const std::optional<BulkPlan>& plan);
+    void selectionTouched();
+    void rebuildTree();
+    void setTreeChildren(const QString& key, const QList<Facet>& children);
+    void setRemoving(const std::optional<DeleteProgress>& removing);
+    void pollDelete();
+    void finishDelete();
+    void storeReport(const std::optional<DeleteReport>& report, bool permanent);
+    QString homeForm(const QString& path) const;
+
+    QString statusName() const;
+    QVariantMap scanProgressForQml() const;
+    double minSizeForQml() const { return double(m_minSize); }
+    void setMinSizeForQml(double v) { setMinSize(v <= 0 ? 0 : std::uint64_t(v)); }
+    double maxSizeForQml() const { return double(m_maxSize); }
+    void setMaxSizeForQml(double v) { setMaxSize(v <= 0 ? 0 : std::uint64_t(v)); }
+    int threadsForQml() const { return int(m_threads); }
+    void setThreadsForQml(int v) { setThreads(v); }
+    QString findingsName() const;
+    void setFindingsName(const QString& name);
+    QVariantMap overviewForQml() const;
+    QVariantMap removedSinceForQml() const;
+    double totalForQml() const { return double(m_total); }
+    QString sortName() const { return groupSortRaw(m_sort); }
+    void setSortName(const QString& name);
+    double filterMinBytesForQml() const { return double(m_filterMinBytes); }
+    void setFilterMinBytesForQml(double v) { setFilterMinBytes(v <= 0 ? 0 : std::uint64_t(v)); }
+    static QVariant optionalForQml(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
+    static std::optional<QString> optionalFromQml(const QVariant& v);
+    QVariant facetUnderForQml() const { return optionalForQml(m_facetUnder); }
+    void setFacetUnderForQml(const QVariant& v) { setFacetUnder(optionalFromQml(v)); }
+    QVariant facetNameForQml() const { return optionalForQml(m_facetName); }
+    void setFacetNameForQml(const QVariant& v) { setFacetName(optionalFromQml(v)); }
+    QVariant facetExtForQml() const { return optionalForQml(m_facetExt); }
+    void setFacetExtForQml(const QVariant& v) { setFacetExt(optionalFromQml(v)); }
+    QString facetByName() const { return facetByRaw(m_facetBy); }
+    void setFacetByName(const QString& name);
+    QVariant facetBaseForQml() const { return optionalForQml(m_facetBase); }
+    double facetTotalForQml() const { return double(m_facetTotal); }
+    QVariant openHashForQml() const { return optionalForQml(m_openHash); }
+    void setOpenHashForQml(const QVariant& v) { setOpenHash(optionalFromQml(v)); }
+    double selectedCountForQml() const { return double(selectedCount()); }
+    double selectedBytesForQml() const { return double(selectedBytes()); }
+    QVariantMap planForQml() const;
+    QVariantMap removingForQml() const { return m_removing ? progressForQml(*m_removing) : QVariantMap(); }
+    QVariantMap lastReportForQml() const { return m_lastReport ? reportForQml(*m_lastReport) : QVariantMap(); }
+    QVariant rowValue(int row, int role) const;
+
+    EngineSeam& m_engineSeam;
+    KelvaroEngine m_engine;
+    std::shared_ptr<ScanResults> m_results;
+    ScopedRoots m_scoped;
+    FolderFindingsModel* m_folderFindings = nullptr;
+
+    ScanStatus m_status = ScanStatus::idle;
+    std::optional<QString> m_errorMessage;
+    std::optional<ScanProgress> m_progress;
+    bool m_cancelling = false;
+    QTimer m_pollTimer;
+    QStringList m_folders;
+    std::uint64_t m_minSize = 0;
+    std::uint64_t m_maxSize = 0;
+    bool m_includeHidden = true;
+    bool m_followSymlinks = false;
+    std::int64_t m_threads = 0;
+    bool m_useSHA256 = false;
+    bool m_ignoreBuildOutput = true;
+    bool m_skipCredentials = true;
+    bool m_analyzeDirs = false;
+    CompareCallback m_onCompare;
+    Findings m_findings = Findings::files;
+    std::optional<ScanOverview> m_overview;
+    bool m_restored = false;
+    std::optional<RemovedStatus> m_removedSince;
+    // Set by newScan: the screens restore each time they are shown, and must
+    // not bring back the results just closed. A scan clears it.
+    bool m_restoreClosed = false;
+    int m_lifecycle = 0;  // moves on with every scan start and newScan
+
+    QList<GroupRow> m_rows;
+    std::int64_t m_total = 0;
+    bool m_loadingPage = false;
+    GroupSort m_sort = GroupSort::savings;
+    QString m_filterText;
+    std::uint64_t m_filterMinBytes = 0;
+    std::optional<QString> m_facetUnder;
+    std::optional<QString> m_facetName;
+    std::optional<QString> m_facetExt;
+    int m_pageGeneration = 0;
+    QTimer m_reloadTimer;
+    int m_pendingPage = 0;
+    int m_pendingGeneration = 0;
+    int m_page = 0;
+    QMap<QString, QList<Facet>> m_treeChildren;
+    QSet<QString> m_treeExpanded;
+    std::optional<GroupFilters> m_treeKey;
+    int m_treeGeneration = 0;
+    QList<TreeLine> m_treeLines;
+    FacetBy m_facetBy = FacetBy::location;
+    QList<Facet> m_facets;
+    std::optional<QString> m_facetBase;
+    std::int64_t m_facetTotal = 0;
+    int m_facetGeneration = 0;
+
+    QMap<QString, QString> m_pins;
+    QStringList m_deleteOnly;
+    QMap<QString, std::uint64_t> m_handPicked;
+    std::optional<BulkSelection> m_bulk;
+    std::optional<BulkPlan> m_plan;
+    bool m_planLoading = false;
+    int m_planGeneration = 0;
+    std::optional<QString> m_openHash;
+
+    std::optional<DeleteProgress> m_removing;
+    bool m_removingPermanently = false;
+    std::optional<DeleteReport> m_lastReport;
+    bool m_lastReportPermanent = false;
+    QTimer m_deletePollTimer;
+
+    ValueListModel* m_rowsModel = nullptr;
+    ValueListModel* m_facetsModel = nullptr;
+    ValueListModel* m_treeModel = nullptr;
+};
+
+}  // namespace kelvaro::app

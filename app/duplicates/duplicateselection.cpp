@@ -1,0 +1,344 @@
+// DuplicateScanViewModel: keep rules, the selection with its bulk plan, and
+// protect, delete and export.
+#include "duplicatescanviewmodel.h"
+
+#include "userdefaults.h"
+
+#include <algorithm>
+
+namespace kelvaro::app {
+
+// Keep rules --------------------------------------------------------------------
+
+KeepSpec DuplicateScanViewModel::keepSpec() const {
+    KeepSpec spec = keepPreferencesSpec();
+    for (auto it = m_pins.cbegin(); it != m_pins.cend(); ++it) spec.pins.append({it.key(), it.value()});
+    // QMap keeps its keys in order: the pins go out sorted by hash.
+    spec.deleteOnlyUnder = m_deleteOnly;
+    return spec;
+}
+
+void DuplicateScanViewModel::setPin(const std::optional<QString>& path, const GroupRow& row) {
+    if (path) {
+        m_pins.insert(row.hash, *path);
+        m_handPicked.remove(*path);
+    } else {
+        m_pins.remove(row.hash);
+    }
+    selectionTouched();
+    emit keepSpecChanged();
+}
+
+void DuplicateScanViewModel::setDeleteOnly(const QStringList& folders) {
+    if (folders == m_deleteOnly) return;
+    m_deleteOnly = folders;
+    emit keepSpecChanged();
+}
+
+// Selection ---------------------------------------------------------------------
+
+void DuplicateScanViewModel::selectionTouched() { emit selectionStateChanged(); }
+
+void DuplicateScanViewModel::setBulk(const std::optional<BulkSelection>& bulk) {
+    if (bulk == m_bulk) return;
+    m_bulk = bulk;
+    selectionTouched();
+}
+
+bool DuplicateScanViewModel::isSelected(const FileRow& file, int index, const GroupRow& row) const {
+    if (index >= 0 && index < row.locked.size() && row.locked.at(index)) return false;
+    if (row.keeper && file.path == *row.keeper) return false;
+    if (m_handPicked.contains(file.path)) return true;
+    if (m_bulk && row.bulk && index >= 0 && index < row.targets.size() && row.targets.at(index))
+        return !m_bulk->excluded.contains(file.path);
+    return false;
+}
+
+RowState DuplicateScanViewModel::rowState(const GroupRow& row) const {
+    const QList<int> indices = row.deleteIndices();
+    int chosen = 0;
+    for (int i : indices)
+        if (isSelected(row.files.value(i), i, row)) ++chosen;
+    if (chosen == 0) return RowState::none;
+    return chosen == indices.size() ? RowState::all : RowState::some;
+}
+
+void DuplicateScanViewModel::setSelection(const QList<int>& indices, const GroupRow& row, bool ticked) {
+    std::optional<BulkSelection> working = m_bulk;
+    bool picksChanged = false;
+    for (int i : indices) {
+        if (i < 0 || i >= row.files.size()) continue;
+        const QString& path = row.files.at(i).path;
+        if (working && row.bulk && i < row.targets.size() && row.targets.at(i)) {
+            if (ticked) working->excluded.remove(path);
+            else working->excluded.insert(path);
+            picksChanged |= m_handPicked.remove(path) > 0;
+        } else if (ticked) {
+            picksChanged |= !m_handPicked.contains(path) || m_handPicked.value(path) != row.size;
+            m_handPicked.insert(path, row.size);
+        } else {
+            picksChanged |= m_handPicked.remove(path) > 0;
+        }
+    }
+    if (m_bulk && working->excluded != m_bulk->excluded) {
+        m_bulk = working;
+        selectionTouched();
+        refreshPlan();
+        return;
+    }
+    if (picksChanged) selectionTouched();
+}
+
+void DuplicateScanViewModel::selectDuplicates(const QString& folder) {
+    setFacetUnder(folder);
+    setDeleteOnly({folder});
+    setBulk(BulkSelection{currentFilters(), {}, {}});
+    selectionChanged();
+    refreshPlan();
+}
+
+void DuplicateScanViewModel::selectAllDuplicates() {
+    setBulk(BulkSelection{currentFilters(), {}, {}});
+    selectionChanged();
+    refreshPlan();
+}
+
+void DuplicateScanViewModel::clearSelection() {
+    const bool hadBulk = m_bulk.has_value();
+    m_bulk.reset();
+    setDeleteOnly({});
+    m_plan.reset();
+    m_handPicked.clear();
+    selectionTouched();
+    if (hadBulk) selectionChanged();
+}
+
+void DuplicateScanViewModel::bumpPlanGeneration() {
+    ++m_planGeneration;
+    emit planGenerationChanged();
+}
+
+void DuplicateScanViewModel::setPlanLoading(bool on) {
+    if (on == m_planLoading) return;
+    m_planLoading = on;
+    emit planLoadingChanged();
+}
+
+void DuplicateScanViewModel::setPlan(const std::optional<BulkPlan>& plan) {
+    m_plan = plan;
+    selectionTouched();
+}
+
+void DuplicateScanViewModel::refreshPlan() {
+    bumpPlanGeneration();
+    const int generation = m_planGeneration;
+    if (!m_bulk) {
+        if (m_plan) setPlan(std::nullopt);
+        setPlanLoading(false);
+        return;
+    }
+    BulkSelection request = *m_bulk;
+    request.keep = keepSpec();
+    setPlanLoading(true);
+    whenDone(m_results->bulkPlan(request, std::nullopt, kPlanLimit), this,
+             [this, generation](Outcome<BulkPlan> answer) {
+                 if (generation != m_planGeneration) return;
+                 setPlan(answer.value);
+                 setPlanLoading(false);
+             });
+}
+
+std::int64_t DuplicateScanViewModel::selectedCount() const {
+    std::int64_t count = m_handPicked.size();
+    if (m_bulk && m_plan) count += std::int64_t(m_plan->files);
+    return count;
+}
+
+std::uint64_t DuplicateScanViewModel::selectedBytes() const {
+    std::uint64_t bytes = 0;
+    for (std::uint64_t b : m_handPicked) bytes += b;
+    if (m_bulk && m_plan) bytes += m_plan->bytes;
+    return bytes;
+}
+
+QVariantMap DuplicateScanViewModel::planForQml() const {
+    if (!m_plan) return {};
+    QVariantList from;
+    for (const Facet& f : m_plan->from.facets)
+        from << QVariantMap{{QStringLiteral("key"), f.key},
+                            {QStringLiteral("count"), double(f.count)},
+                            {QStringLiteral("bytes"), double(f.bytes)}};
+    return {{QStringLiteral("groups"), double(m_plan->groups)},
+            {QStringLiteral("files"), double(m_plan->files)},
+            {QStringLiteral("bytes"), double(m_plan->bytes)},
+            {QStringLiteral("locked"), double(m_plan->locked)},
+            {QStringLiteral("untouched"), double(m_plan->untouched)},
+            {QStringLiteral("from"), from},
+            {QStringLiteral("fromTotal"), double(m_plan->from.total)}};
+}
+
+void DuplicateScanViewModel::setSelectionAt(int row, const QList<int>& indices, bool ticked) {
+    if (row >= 0 && row < m_rows.size()) setSelection(indices, m_rows.at(row), ticked);
+}
+
+void DuplicateScanViewModel::toggleRowAt(int row) {
+    if (row < 0 || row >= m_rows.size()) return;
+    const GroupRow& r = m_rows.at(row);
+    setSelection(r.deleteIndices(), r, rowState(r) != RowState::all);
+}
+
+void DuplicateScanViewModel::setPinAt(int row, const QString& path) {
+    if (row >= 0 && row < m_rows.size())
+        setPin(path.isEmpty() ? std::nullopt : std::optional<QString>(path), m_rows.at(row));
+}
+
+QVariant DuplicateScanViewModel::rowValue(int index, int role) const {
+    const GroupRow& row = m_rows.at(index);
+    switch (role - Qt::UserRole - 1) {
+    case 0: return row.hash;
+    case 1: return double(row.count);
+    case 2: return double(row.size);
+    case 3: return double(row.savings);
+    case 4: {
+        QVariantList files;
+        for (const FileRow& f : row.files)
+            files << QVariantMap{{QStringLiteral("path"), f.path}, {QStringLiteral("modified"), f.modified}};
+        return files;
+    }
+    case 5: return row.keeper ? QVariant(*row.keeper) : QVariant();
+    case 6: return QVariant::fromValue(QVariantList(row.locked.cbegin(), row.locked.cend()));
+    case 7: return QVariant::fromValue(QVariantList(row.targets.cbegin(), row.targets.cend()));
+    case 8: return row.bulk;
+    case 9: {
+        const QList<int> indices = row.deleteIndices();
+        return QVariant::fromValue(QVariantList(indices.cbegin(), indices.cend()));
+    }
+    case 10: return int(rowState(row));
+    case 11: {
+        QVariantList ticks;
+        for (int i = 0; i < row.files.size(); ++i) ticks << isSelected(row.files.at(i), i, row);
+        return ticks;
+    }
+    case 12: return m_openHash == row.hash;
+    }
+    return {};
+}
+
+// Protect, delete, export -------------------------------------------------------
+
+QFuture<void> DuplicateScanViewModel::protect(const QString& folder) {
+    Completion done;
+    const QStringList folders = addProtectedFolder(folder);
+    whenDone(m_results->applyProtectedFolders(folders), this, [this, folder, done](Outcome<void> applied) {
+        if (applied.ok()) {
+            selectionChanged();
+            refreshPlan();
+        } else {
+            setError(QStringLiteral("Could not protect ") + folder + QStringLiteral(": ") + applied.error);
+        }
+        done.finish();
+    });
+    return done.future();
+}
+
+void DuplicateScanViewModel::setRemoving(const std::optional<DeleteProgress>& removing) {
+    if (removing == m_removing) return;
+    m_removing = removing;
+    emit removingChanged();
+}
+
+void DuplicateScanViewModel::pollDelete() {
+    const DeleteProgress read = m_results->deleteState()->progress();
+    if (read.running) setRemoving(read);
+}
+
+void DuplicateScanViewModel::finishDelete() {
+    m_deletePollTimer.stop();
+    setRemoving(std::nullopt);
+}
+
+void DuplicateScanViewModel::stopDelete() { m_results->deleteState()->cancel(); }
+
+void DuplicateScanViewModel::storeReport(const std::optional<DeleteReport>& report, bool permanent) {
+    if (!report && !m_lastReport) return;
+    m_lastReport = report;
+    m_lastReportPermanent = permanent;
+    emit lastReportChanged();
+}
+
+QFuture<void> DuplicateScanViewModel::deleteSelected(bool permanently) {
+    // One delete at a time on the shared results, whichever model asks.
+    if (selectedCount() < 1 || m_removing || m_folderFindings->isDeleting()) return Completion::done();
+    Completion done;
+    if (m_removingPermanently != permanently) {
+        m_removingPermanently = permanently;
+        emit removingPermanentlyChanged();
+    }
+    setRemoving(DeleteProgress{true, 0, std::uint64_t(selectedCount())});
+    m_deletePollTimer.start();
+    pollDelete();
+
+    std::optional<BulkSelection> rule = m_bulk;
+    if (rule) rule->keep = keepSpec();
+    const QStringList extra = m_handPicked.keys();
+    whenDone(m_results->deleteFiles(rule, extra, !permanently), this,
+             [this, permanently, done](Outcome<DeleteReport> answer) {
+                 if (!answer.ok()) {
+                     setError(QStringLiteral("Could not delete the files: ") + answer.error);
+                     finishDelete();
+                     done.finish();
+                     return;
+                 }
+                 const DeleteReport report = *answer.value;
+                 storeReport(report, permanently);
+                 clearSelection();
+                 if (report.deleted == 0) {
+                     finishDelete();
+                     done.finish();
+                     return;
+                 }
+                 whenDone(refreshAfterRemoval(report.needsRescan), this, [this, report, permanently, done](Outcome<void>) {
+                     // A rescan cleared the report of the delete it follows.
+                     storeReport(report, permanently);
+                     finishDelete();
+                     done.finish();
+                 });
+             });
+    return done.future();
+}
+
+QFuture<void> DuplicateScanViewModel::refreshAfterRemoval(bool needsRescan) {
+    if (needsRescan) return startScan();
+    Completion done;
+    whenDone(m_results->removedStatus(), this, [this, done](Outcome<RemovedStatus> removed) {
+        setRemovedSince(removed.value.value_or(RemovedStatus{}));
+        m_treeKey.reset();
+        selectionChanged();
+        refreshTree();
+        if (m_overview && m_overview->hasDirectories)
+            m_folderFindings->reload(m_folderFindings->setsPage(), m_folderFindings->pairsPage(), false);
+        done.finish();
+    });
+    return done.future();
+}
+
+QFuture<void> DuplicateScanViewModel::exportResults(ExportFormat format, const QString& path) {
+    Completion done;
+    whenDone(m_results->exportTo(path, format), this, [this, done](Outcome<void> written) {
+        if (!written.ok()) setError(QStringLiteral("Could not export the results: ") + written.error);
+        done.finish();
+    });
+    return done.future();
+}
+
+void DuplicateScanViewModel::exportTo(const QString& format, const QString& path) {
+    for (ExportFormat f : {ExportFormat::json, ExportFormat::csv, ExportFormat::html})
+        if (exportFormatName(f) == format) exportResults(f, path);
+}
+
+bool DuplicateScanViewModel::deletesPermanentlyByDefault() {
+    const QVariant v = orvia::UserDefaults::standard().value(QStringLiteral("deleteToTrash"));
+    return v.typeId() == QMetaType::Bool ? !v.toBool() : false;
+}
+
+}  // namespace kelvaro::app

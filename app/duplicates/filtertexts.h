@@ -1,0 +1,27 @@
+// Pieces of the filter summaries of both duplicate models: the smallest-size
+// presets with their labels, and the blanks trimmed from a typed filter.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace kelvaro::app {
+
+struct SizePreset {
+    const char* label;
+    std::uint64_t bytes;
+};
+
+// "Any size", "1 MB or more", … "1 GB or more" (powers of 1,024).
+const std::array<SizePreset, 5>& sizePresets();
+
+// The label of a preset other than "Any size" with exactly these bytes, or
+// an empty text.
+QString sizePresetLabel(std::uint64_t bytes);
+
+// Spaces and tabs cut from both ends; line breaks stay.
+QString trimmedBlanks(const QString& text);
+
+}  // namespace kelvaro::app

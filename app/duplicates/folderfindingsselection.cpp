@@ -1,0 +1,284 @@
+// FolderFindingsModel: ticking identical sets, the review summary and the
+// delete of the ticked folders.
+#include "folderfindingsmodel.h"
+
+#include <algorithm>
+
+namespace kelvaro::app {
+namespace {
+
+// The folder that holds `path`: "/a/b" -> "/a", "/a" -> "/", "a" -> "".
+QString parentFolder(QString path) {
+    while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash < 0) return QString();
+    if (slash == 0) return QStringLiteral("/");
+    return path.left(slash);
+}
+
+// The copy that stays when a whole set is ticked: a locked one (it stays
+// anyway), else the first.
+const IdenticalDir* keeperOf(const QList<IdenticalDir>& members) {
+    if (members.isEmpty()) return nullptr;
+    const auto locked = std::find_if(members.cbegin(), members.cend(), [](const IdenticalDir& d) { return d.locked; });
+    return locked != members.cend() ? &*locked : &members.front();
+}
+
+}  // namespace
+
+void FolderFindingsModel::setSelection(const FolderSelection& selection) {
+    if (selection == m_selection) return;
+    m_selection = selection;
+    emit selectionChanged();
+}
+
+int FolderFindingsModel::deletableCount(const IdenticalSet& set) const {
+    const QList<IdenticalDir> list = copies(set);
+    const int locked = int(std::count_if(list.cbegin(), list.cend(), [](const IdenticalDir& d) { return d.locked; }));
+    const int total = list.size() < set.count ? int(set.count) : int(list.size());
+    return locked >= 1 ? total - locked : std::max(total, 1) - 1;
+}
+
+RowState FolderFindingsModel::state(const IdenticalSet& set) const {
+    int chosen = 0;
+    for (const IdenticalDir& d : copies(set))
+        if (m_selection.contains(d.path)) ++chosen;
+    if (chosen == 0) return RowState::none;
+    return chosen >= deletableCount(set) ? RowState::all : RowState::some;
+}
+
+bool FolderFindingsModel::pageFullySelected() const {
+    if (m_sets.isEmpty()) return false;
+    return std::all_of(m_sets.cbegin(), m_sets.cend(), [this](const IdenticalSet& s) {
+        return deletableCount(s) == 0 || state(s) == RowState::all;
+    });
+}
+
+FolderSelection::Item FolderFindingsModel::selectionItem(const QString& path, const IdenticalSet& set) const {
+    QStringList paths;
+    for (const IdenticalDir& d : copies(set)) paths << d.path;
+    return {path, set.bytes, FolderSelection::Justification::identical(paths)};
+}
+
+bool FolderFindingsModel::keepOnly(const IdenticalSet& set, const QString& keeper, const QList<IdenticalDir>& members,
+                                   bool quiet) {
+    FolderSelection copy = m_selection;
+    QStringList paths;
+    paths.reserve(members.size());
+    for (const IdenticalDir& d : members) paths << d.path;
+    copy.remove(paths);
+    for (const QString& p : paths) {
+        if (p != keeper) copy.insert({p, set.bytes, FolderSelection::Justification::identical(paths)});
+    }
+    if (const auto refusal = copy.checkSelection()) {
+        if (!quiet) showNotice(*refusal);
+        return false;
+    }
+    QStringList locked;
+    for (const IdenticalDir& d : members)
+        if (d.locked) locked << d.path;
+    copy.remove(locked);
+    setSelection(copy);
+    return true;
+}
+
+QFuture<void> FolderFindingsModel::toggle(const IdenticalSet& set) {
+    Completion done;
+    whenDone(members(set), this, [this, set, done](Outcome<QList<IdenticalDir>> list) {
+        const QList<IdenticalDir> members = list.value.value_or(QList<IdenticalDir>());
+        if (state(set) == RowState::none) {
+            if (const IdenticalDir* keeper = keeperOf(members)) keepOnly(set, keeper->path, members, false);
+        } else {
+            FolderSelection copy = m_selection;
+            QStringList paths;
+            for (const IdenticalDir& d : members) paths << d.path;
+            copy.remove(paths);
+            setSelection(copy);
+        }
+        done.finish();
+    });
+    return done.future();
+}
+
+QFuture<void> FolderFindingsModel::selectDuplicatesOnPage() {
+    Completion done;
+    QList<IdenticalSet> candidates;
+    for (const IdenticalSet& s : m_sets)
+        if (deletableCount(s) > 0) candidates << s;
+    if (candidates.isEmpty()) {
+        done.finish();
+        return done.future();
+    }
+    selectOnPageFrom(std::move(candidates), 0, 0, done);
+    return done.future();
+}
+
+void FolderFindingsModel::selectOnPageFrom(QList<IdenticalSet> candidates, int next, int skipped, Completion done) {
+    if (next >= candidates.size()) {
+        if (skipped >= 1) {
+            showNotice(QString::number(skipped) +
+                       (skipped == 1 ? QStringLiteral(" set was") : QStringLiteral(" sets were")) +
+                       QStringLiteral(" not selected because they overlap folders already selected."));
+        }
+        done.finish();
+        return;
+    }
+    const IdenticalSet set = candidates.at(next);
+    whenDone(members(set), this,
+             [this, candidates = std::move(candidates), next, skipped, done, set](Outcome<QList<IdenticalDir>> list) mutable {
+                 const QList<IdenticalDir> members = list.value.value_or(QList<IdenticalDir>());
+                 int skips = skipped;
+                 if (state(set) != RowState::all) {
+                     const IdenticalDir* keeper = keeperOf(members);
+                     if (keeper && !keepOnly(set, keeper->path, members, true)) ++skips;
+                 }
+                 selectOnPageFrom(std::move(candidates), next + 1, skips, done);
+             });
+}
+
+QList<Facet> FolderFindingsModel::selectionLocations() const {
+    QHash<QString, Facet> byParent;
+    for (const QString& p : m_selection.outermost()) {
+        const QString parent = parentFolder(p);
+        Facet& f = byParent[parent];
+        f.key = parent;
+        f.count += 1;
+        if (const FolderSelection::Item* item = m_selection.item(p)) f.bytes += item->bytes;
+    }
+    QList<Facet> rows = byParent.values();
+    std::sort(rows.begin(), rows.end(), [](const Facet& a, const Facet& b) {
+        if (a.bytes != b.bytes) return a.bytes > b.bytes;
+        return a.key.toUtf8() < b.key.toUtf8();
+    });
+    return rows;
+}
+
+bool FolderFindingsModel::canReview() {
+    if (const auto refusal = m_selection.checkSelection()) {
+        showNotice(*refusal);
+        return false;
+    }
+    return !m_selection.outermost().isEmpty();
+}
+
+QList<FolderDeleteItem> FolderFindingsModel::deleteItems() const {
+    const QStringList tops = m_selection.outermost();
+    const QSet<QString> topSet(tops.cbegin(), tops.cend());
+    QHash<QString, QStringList> keepersOf;
+    QList<FolderDeleteItem> items;
+    for (const QString& p : tops) {
+        const FolderSelection::Item* item = m_selection.item(p);
+        if (!item) continue;
+        QStringList keepers;
+        if (item->why.kind == FolderSelection::Justification::Kind::contained) {
+            keepers = {item->why.keeper};
+        } else {
+            const QStringList& members = item->why.members;
+            const QString key = members.isEmpty() ? p : members.front();
+            const auto cached = keepersOf.constFind(key);
+            if (cached != keepersOf.constEnd()) {
+                keepers = *cached;
+            } else {
+                // The engine passes over a keeper that lies inside another
+                // listed folder, so copies nothing touches come first.
+                QStringList untouched;
+                QStringList others;
+                for (const QString& m : members) {
+                    if (m_selection.contains(m) || topSet.contains(m)) continue;
+                    (m_selection.isUntouched(m) ? untouched : others) << m;
+                }
+                keepers = (untouched + others).mid(0, 5);
+                keepersOf.insert(key, keepers);
+            }
+        }
+        items.append({p, keepers, item->bytes});
+    }
+    return items;
+}
+
+// Delete --------------------------------------------------------------------
+
+void FolderFindingsModel::setRemoving(const std::optional<DeleteProgress>& removing) {
+    if (removing == m_removing) return;
+    m_removing = removing;
+    emit removingChanged();
+}
+
+void FolderFindingsModel::pollDelete() {
+    const DeleteProgress read = m_results->deleteState()->progress();
+    if (read.running) setRemoving(read);
+}
+
+void FolderFindingsModel::finishDelete() {
+    m_pollTimer.stop();
+    setRemoving(std::nullopt);
+}
+
+void FolderFindingsModel::stopDelete() { m_results->deleteState()->cancel(); }
+
+void FolderFindingsModel::restoreReport(const std::optional<DeleteReport>& report, bool permanent) {
+    m_lastReport = report;
+    m_lastReportPermanent = permanent;
+    emit lastReportChanged();
+}
+
+void FolderFindingsModel::setOnChanged(ChangeCallback callback) {
+    m_onChanged = std::move(callback);
+    emit onChangedChanged();
+}
+
+QFuture<void> FolderFindingsModel::deleteSelected(bool permanently) {
+    Completion done;
+    // Two deletes would share one results handle and its progress record.
+    if (isDeleting() || (m_otherDeleteRunning && m_otherDeleteRunning())) {
+        done.finish();
+        return done.future();
+    }
+    if (const auto refusal = m_selection.checkSelection()) {
+        showNotice(*refusal);
+        done.finish();
+        return done.future();
+    }
+    const QList<FolderDeleteItem> items = deleteItems();
+    if (items.isEmpty()) {
+        done.finish();
+        return done.future();
+    }
+    if (m_removingPermanently != permanently) {
+        m_removingPermanently = permanently;
+        emit removingPermanentlyChanged();
+    }
+    setRemoving(DeleteProgress{true, 0, std::uint64_t(items.size())});
+    m_pollTimer.start();
+    pollDelete();
+
+    whenDone(m_results->deleteFolders(items, !permanently), this,
+             [this, permanently, done](Outcome<DeleteReport> answer) {
+                 if (!answer.ok()) {
+                     showNotice(QStringLiteral("Could not delete the folders: ") + answer.error);
+                     finishDelete();
+                     done.finish();
+                     return;
+                 }
+                 const DeleteReport report = *answer.value;
+                 restoreReport(report, permanently);
+                 setSelection(FolderSelection());
+                 if (report.deleted > 0) {
+                     setMembers({});
+                     if (m_onChanged) {
+                         whenDone(m_onChanged(report.needsRescan), this, [this, report, permanently, done](Outcome<void>) {
+                             // A rescan cleared the report of the delete it follows.
+                             restoreReport(report, permanently);
+                             finishDelete();
+                             done.finish();
+                         });
+                         return;
+                     }
+                 }
+                 finishDelete();
+                 done.finish();
+             });
+    return done.future();
+}
+
+}  // namespace kelvaro::app

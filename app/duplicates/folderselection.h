@@ -1,0 +1,108 @@
+// The folders ticked for deletion on the duplicate folders screen, and the
+// one rule that guards them: every ticked folder keeps a copy of its content
+// that is completely untouched.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace kelvaro::app {
+
+// Containment by the UTF-8 bytes of two folder paths: `a` is `b` or lies
+// inside it. One trailing "/" is ignored; nothing else is resolved.
+bool isSameOrInside(const QString& a, const QString& b);
+bool isSameOrInside(const QByteArray& a, const QByteArray& b);
+// The pieces between "/" bytes (empty pieces kept), after one trailing "/"
+// is dropped.
+QList<QByteArray> pathComponents(const QByteArray& path);
+// Folder order: piece by piece, bytes unsigned, so a folder comes directly
+// before everything inside it ("/a", "/a/b", "/a b").
+bool pathPrecedes(const QString& a, const QString& b);
+bool pathPrecedes(const QByteArray& a, const QByteArray& b);
+
+class FolderSelection {
+    Q_GADGET
+    QML_VALUE_TYPE(folderSelection)
+    Q_PROPERTY(int count READ count)
+    Q_PROPERTY(QStringList outermost READ outermost)
+    Q_PROPERTY(double totalBytes READ totalBytesForQml)
+
+public:
+    // Why a ticked folder may go.
+    struct Justification {
+        enum class Kind { identical, contained };
+        Kind kind = Kind::identical;
+        QStringList members;  // identical: every copy of the set, this one included
+        QString keeper;       // contained: the folder holding all of its files
+
+        static Justification identical(const QStringList& members) { return {Kind::identical, members, {}}; }
+        static Justification contained(const QString& keeper) { return {Kind::contained, {}, keeper}; }
+        bool operator==(const Justification&) const = default;
+    };
+
+    struct Item {
+        QString path;
+        std::uint64_t bytes = 0;  // what its removal frees
+        Justification why;
+        bool operator==(const Item&) const = default;
+    };
+
+    bool operator==(const FolderSelection& other) const {
+        return m_items == other.m_items && m_order == other.m_order;
+    }
+
+    const QHash<QString, Item>& items() const { return m_items; }
+    const QStringList& order() const { return m_order; }
+    int count() const { return m_items.size(); }
+    bool isEmpty() const { return m_items.isEmpty(); }
+
+    Q_INVOKABLE bool contains(const QString& path) const { return m_items.contains(path); }
+    const Item* item(const QString& path) const;
+
+    // Adds or replaces one item; a new path goes to the end of the order.
+    void insert(const Item& item);
+    void remove(const QStringList& paths);
+
+    // Unticks a ticked folder (never refused), or ticks it when the result
+    // still passes checkSelection(); a refusal leaves this value as it is.
+    std::pair<FolderSelection, std::optional<QString>> toggling(const Item& item) const;
+
+    // The refusal text for the first ticked folder, in tick order, left
+    // without an untouched copy; none when every folder has one.
+    std::optional<QString> checkSelection() const;
+
+    // Not ticked, not inside a ticked folder, nothing ticked inside it.
+    Q_INVOKABLE bool isUntouched(const QString& path) const;
+    bool hasUntouchedCopy(const Item& item) const;
+
+    // The ticked folders inside no other ticked folder, in plain text order.
+    QStringList outermost() const;
+    std::uint64_t totalBytes() const;
+    double totalBytesForQml() const { return static_cast<double>(totalBytes()); }
+
+private:
+    // The ticked paths (normalised UTF-8) for the untouched test: a set for
+    // the folders above a path, byte order for the ones inside it.
+    struct Index {
+        std::multiset<QByteArray> sorted;
+    };
+    const Index& index() const;
+    bool untouchedIndexed(const QString& path, const Index& index) const;
+
+    QHash<QString, Item> m_items;
+    QStringList m_order;
+    mutable std::shared_ptr<const Index> m_index;  // built on first need, dropped on change
+};
+
+}  // namespace kelvaro::app

@@ -1,0 +1,33 @@
+#include "valuelistmodel.h"
+
+namespace kelvaro::app {
+
+ValueListModel::ValueListModel(const QList<QByteArray>& roleNames, Counter counter, Reader reader, QObject* parent)
+    : QAbstractListModel(parent), m_counter(std::move(counter)), m_reader(std::move(reader)) {
+    for (qsizetype i = 0; i < roleNames.size(); ++i) m_roleNames.insert(Qt::UserRole + 1 + int(i), roleNames[i]);
+}
+
+int ValueListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_count; }
+
+QVariant ValueListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    if (!m_roleNames.contains(role)) return {};
+    return m_reader(index.row(), role);
+}
+
+int ValueListModel::role(const QByteArray& name) const { return m_roleNames.key(name, -1); }
+
+void ValueListModel::reload() {
+    beginResetModel();
+    const int before = m_count;
+    m_count = std::max(0, m_counter());
+    endResetModel();
+    if (before != m_count) emit countChanged();
+}
+
+void ValueListModel::refreshRoles(const QList<int>& roles) {
+    if (m_count == 0) return;
+    emit dataChanged(index(0), index(m_count - 1), roles);
+}
+
+}  // namespace kelvaro::app

@@ -1,0 +1,51 @@
+// A list model whose rows are read from their owner's state on demand: the
+// owner says how many rows there are and what each role of a row holds, and
+// tells the model when a page was replaced or when some roles changed.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace kelvaro::app {
+
+class ValueListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
+
+public:
+    using Counter = std::function<int()>;
+    using Reader = std::function<QVariant(int row, int role)>;
+
+    // Roles are numbered from Qt::UserRole + 1 in the order of `roleNames`.
+    ValueListModel(const QList<QByteArray>& roleNames, Counter counter, Reader reader, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override { return m_roleNames; }
+    int count() const { return m_count; }
+
+    // The role number of a role name, or -1.
+    int role(const QByteArray& name) const;
+
+    // The owner's rows were replaced: a reset, always.
+    void reload();
+    // The values of these roles may have changed in every row.
+    void refreshRoles(const QList<int>& roles);
+
+signals:
+    void countChanged();
+
+private:
+    QHash<int, QByteArray> m_roleNames;
+    Counter m_counter;
+    Reader m_reader;
+    int m_count = 0;
+};
+
+}  // namespace kelvaro::app

@@ -1,0 +1,27 @@
+#include "homefolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace kelvaro::app {
+
+QString userHomeFolder() {
+    static const QString home = [] {
+        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir)
+            return QFile::decodeName(pw->pw_dir);
+        return QDir::homePath();
+    }();
+    return home;
+}
+
+QString pathFromHome(const QString& path, const QString& home) {
+    if (home.isEmpty()) return path;
+    if (path == home) return QStringLiteral("~");
+    if (path.startsWith(home + u'/')) return u'~' + path.mid(home.size());
+    return path;
+}
+
+}  // namespace kelvaro::app

@@ -1,0 +1,172 @@
+#include "keeppreferences.h"
+
+#include "homefolder.h"
+#include "storedlist.h"
+#include "userdefaults.h"
+
+#include <QVariantMap>
+
+namespace kelvaro::app {
+namespace {
+
+const QString kPrefer = QStringLiteral("keepPrefer");
+const QString kAvoid = QStringLiteral("keepAvoid");
+const QString kFallback = QStringLiteral("keepFallback");
+const QString kByType = QStringLiteral("keepByType");
+
+orvia::UserDefaults& defaults() { return orvia::UserDefaults::standard(); }
+
+void writeList(const QString& key, const QStringList& list) {
+    QVariantList out;
+    for (const QString& s : list) out << s;
+    defaults().setValue(key, out);
+}
+
+QString lastComponent(const QString& path) {
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
+    if (p == QLatin1String("/")) return p;
+    return p.mid(p.lastIndexOf(u'/') + 1);
+}
+
+QStringList texts(const QVariant& v) {
+    QStringList out;
+    for (const QVariant& item : v.toList()) out << item.toString();
+    return out;
+}
+
+}  // namespace
+
+KeepPreferences::KeepPreferences(QObject* parent) : QObject(parent) {
+    m_preferUnder = storedStringList(kPrefer);
+    // Only a missing or unreadable value gives the suggestion: a stored
+    // empty list stays empty.
+    m_avoidUnder = stringListAt(kAvoid).value_or(suggestedAvoid());
+    const QVariant fallback = defaults().value(kFallback);
+    if (fallback.metaType().id() == QMetaType::QString)
+        m_fallback = keepFallbackFromRaw(fallback.toString()).value_or(KeepFallback::oldest);
+    const QVariant byType = defaults().value(kByType);
+    if (byType.metaType().id() == QMetaType::QByteArray) {
+        try {
+            m_byType = decodeStoredKeepTypeRules(QString::fromUtf8(byType.toByteArray()));
+        } catch (...) {
+            m_byType.clear();
+        }
+    }
+}
+
+void KeepPreferences::setPreferUnder(const QStringList& folders) {
+    const bool changed = folders != m_preferUnder;
+    m_preferUnder = folders;
+    writeList(kPrefer, folders);
+    if (!changed) return;
+    emit preferUnderChanged();
+    emit summaryChanged();
+}
+
+void KeepPreferences::setAvoidUnder(const QStringList& folders) {
+    const bool changed = folders != m_avoidUnder;
+    m_avoidUnder = folders;
+    writeList(kAvoid, folders);
+    if (!changed) return;
+    emit avoidUnderChanged();
+    emit summaryChanged();
+}
+
+void KeepPreferences::setFallback(KeepFallback fallback) {
+    const bool changed = fallback != m_fallback;
+    m_fallback = fallback;
+    defaults().setValue(kFallback, keepFallbackRaw(fallback));
+    if (!changed) return;
+    emit fallbackChanged();
+    emit summaryChanged();
+}
+
+void KeepPreferences::setByType(const QList<KeepTypeRule>& rules) {
+    const bool changed = rules != m_byType;
+    m_byType = rules;
+    const QString json = encodeStoredKeepTypeRules(rules);
+    if (json.isEmpty())
+        defaults().remove(kByType);
+    else
+        defaults().setValue(kByType, json.toUtf8());
+    if (!changed) return;
+    emit byTypeChanged();
+    emit summaryChanged();
+}
+
+void KeepPreferences::setFallbackRaw(const QString& raw) {
+    if (const auto f = keepFallbackFromRaw(raw)) setFallback(*f);
+}
+
+QVariantList KeepPreferences::byTypeList() const {
+    QVariantList out;
+    for (const KeepTypeRule& r : m_byType)
+        out << QVariantMap{{QStringLiteral("ext"), r.ext},
+                           {QStringLiteral("preferUnder"), r.preferUnder},
+                           {QStringLiteral("avoidUnder"), r.avoidUnder},
+                           {QStringLiteral("fallback"), keepFallbackRaw(r.fallback)}};
+    return out;
+}
+
+void KeepPreferences::setByTypeList(const QVariantList& rules) {
+    QList<KeepTypeRule> out;
+    for (const QVariant& v : rules) {
+        const QVariantMap m = v.toMap();
+        KeepTypeRule r;
+        r.ext = m.value(QStringLiteral("ext")).toString();
+        r.preferUnder = texts(m.value(QStringLiteral("preferUnder")));
+        r.avoidUnder = texts(m.value(QStringLiteral("avoidUnder")));
+        r.fallback = keepFallbackFromRaw(m.value(QStringLiteral("fallback")).toString()).value_or(KeepFallback::oldest);
+        out << r;
+    }
+    setByType(out);
+}
+
+QString KeepPreferences::summary() const {
+    return summaryOf(m_preferUnder, m_avoidUnder, m_fallback, m_byType.size(), userHomeFolder());
+}
+
+QStringList KeepPreferences::suggestedAvoid() {
+    const QString home = userHomeFolder();
+    return {home + QStringLiteral("/Downloads"), home + QStringLiteral("/Desktop"), QStringLiteral("/tmp")};
+}
+
+QString KeepPreferences::fallbackLabel(KeepFallback fallback) {
+    switch (fallback) {
+    case KeepFallback::oldest: return QStringLiteral("The oldest copy");
+    case KeepFallback::newest: return QStringLiteral("The newest copy");
+    case KeepFallback::shortestPath: return QStringLiteral("The copy with the shortest path");
+    }
+    return QString();
+}
+
+QString KeepPreferences::fallbackLabel(const QString& raw) {
+    const auto f = keepFallbackFromRaw(raw);
+    return f ? fallbackLabel(*f) : QString();
+}
+
+QString KeepPreferences::summaryOf(const QStringList& preferUnder, const QStringList& avoidUnder,
+                                   KeepFallback fallback, qsizetype byTypeCount, const QString& home) {
+    QStringList clauses;
+    if (!preferUnder.isEmpty()) {
+        QStringList shown;
+        for (const QString& p : preferUnder) shown << pathFromHome(p, home);
+        clauses << QStringLiteral("the copy in ") + shown.join(QStringLiteral(", then "));
+    }
+    if (byTypeCount > 0)
+        clauses << QString::number(byTypeCount) + (byTypeCount == 1 ? QStringLiteral(" rule") : QStringLiteral(" rules")) +
+                       QStringLiteral(" by type");
+    QString last = fallbackLabel(fallback);
+    last[0] = last[0].toLower();
+    if (!clauses.isEmpty()) last.prepend(QStringLiteral("else "));
+    if (!avoidUnder.isEmpty()) {
+        QStringList names;
+        for (const QString& a : avoidUnder) names << lastComponent(a);
+        last += QStringLiteral(" outside ") + names.join(QStringLiteral(", "));
+    }
+    clauses << last;
+    return clauses.join(QStringLiteral("; "));
+}
+
+}  // namespace kelvaro::app

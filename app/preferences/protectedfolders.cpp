@@ -1,0 +1,29 @@
+#include "protectedfolders.h"
+
+#include <QJSEngine>
+
+namespace kelvaro::app {
+
+ProtectedFolders& ProtectedFolders::shared() {
+    static ProtectedFolders* instance = new ProtectedFolders(nullptr);
+    return *instance;
+}
+
+ProtectedFolders* ProtectedFolders::create(QQmlEngine*, QJSEngine*) {
+    ProtectedFolders* p = &shared();
+    QJSEngine::setObjectOwnership(p, QJSEngine::CppOwnership);
+    return p;
+}
+
+ProtectedFolders::ProtectedFolders(QObject* parent)
+    : QObject(parent), m_list(this, QStringLiteral("protectedFolders"), [this] { emit foldersChanged(); }) {}
+
+bool ProtectedFolders::add(const QString& path) {
+    const QString p = normalizedEntry(path);
+    if (!p.startsWith(u'/')) return false;
+    return m_list.appendAndWrite(p);
+}
+
+void ProtectedFolders::remove(const QString& path) { m_list.removeAndWrite(path); }
+
+}  // namespace kelvaro::app

@@ -1,0 +1,93 @@
+// The Results page's summary of the last duplicate scan.
+import QtQuick
+import QtQuick.Layouts
+import Kelvaro
+
+ResultsCard {
+    id: card
+
+    required property ResultsOverviewModel overview
+    readonly property var texts: overview.duplicateCard
+    readonly property color primary: dark ? Qt.rgba(1, 1, 1, 0.85) : Qt.rgba(0, 0, 0, 0.85)
+    readonly property color secondary: dark ? Qt.rgba(1, 1, 1, 0.55) : Qt.rgba(0, 0, 0, 0.5)
+
+    tint: "#ff942e"
+    symbol: "circle.circle"
+    title: "Duplicates"
+    trailing: texts.date ?? ""
+
+    Text {
+        visible: card.texts.body === "running"
+        text: "A duplicate scan is running."
+        font.pixelSize: 13
+        color: card.primary
+    }
+    Text {
+        visible: card.texts.body === "none"
+        text: "No duplicate scan yet."
+        font.pixelSize: 13
+        color: card.secondary
+    }
+    CommandPill {
+        visible: card.texts.body !== "shown"
+        title: card.texts.body === "running" ? "Open Duplicates" : "Find Duplicates"
+        compact: false
+        onClicked: card.overview.openTab("duplicates")
+    }
+
+    RowLayout {
+        visible: card.texts.body === "shown"
+        spacing: 8
+
+        Readout {
+            label: "Reclaim"
+            value: card.texts.reclaim ?? ""
+            tint: "#4de659"
+        }
+        Readout {
+            label: "Groups"
+            value: card.texts.groups ?? ""
+            tint: "#ff942e"
+        }
+    }
+    Text {
+        visible: card.texts.body === "shown"
+        Layout.fillWidth: true
+        text: card.texts.finding ?? ""
+        wrapMode: Text.Wrap
+        font.pixelSize: 13
+        color: card.primary
+    }
+    Text {
+        visible: card.texts.body === "shown" && text !== ""
+        Layout.fillWidth: true
+        text: card.texts.folders ?? ""
+        wrapMode: Text.Wrap
+        font.pixelSize: 12
+        color: card.secondary
+    }
+    Text {
+        visible: card.texts.body === "shown" && text !== ""
+        Layout.fillWidth: true
+        text: card.texts.removed ?? ""
+        wrapMode: Text.Wrap
+        font.pixelSize: 12
+        color: card.secondary
+    }
+    RowLayout {
+        visible: card.texts.body === "shown"
+        spacing: 8
+
+        CommandPill {
+            title: "Review in Duplicates"
+            compact: false
+            onClicked: card.overview.openTab("duplicates")
+        }
+        CommandPill {
+            title: "Scan These Folders Again"
+            prominent: false
+            compact: false
+            onClicked: card.overview.scanAgain()
+        }
+    }
+}

@@ -1,0 +1,148 @@
+#include "resultsoverviewmodel.h"
+
+#include "resultstexts.h"
+
+#include <algorithm>
+
+namespace kelvaro::app {
+
+namespace {
+
+QString bodyRaw(CardBody b) {
+    switch (b) {
+    case CardBody::running: return QStringLiteral("running");
+    case CardBody::none: return QStringLiteral("none");
+    case CardBody::shown: return QStringLiteral("shown");
+    }
+    return QStringLiteral("none");
+}
+
+}  // namespace
+
+ResultsOverviewModel::ResultsOverviewModel(QObject* parent) : QObject(parent) {}
+
+void ResultsOverviewModel::setWindow(MainWindowModel* window) {
+    if (m_window == window) return;
+    if (m_window) disconnect(m_window, nullptr, this, nullptr);
+    m_window = window;
+    if (m_window) {
+        connect(&m_window->duplicates(), &DuplicatesPort::changed, this, &ResultsOverviewModel::cardsChanged);
+        connect(&m_window->diskSpace(), &DiskSpacePort::changed, this, &ResultsOverviewModel::cardsChanged);
+    }
+    emit windowChanged();
+    emit cardsChanged();
+    start();
+}
+
+void ResultsOverviewModel::start() {
+    if (m_started || !m_window) return;
+    m_started = true;
+    // One after the other, never together; this page going away drops the
+    // rest of the chain.
+    m_window->duplicates().restore().then(this, [this] {
+        if (!m_window) return;
+        m_window->diskSpace().restore().then(this, [this] {
+            m_opened = true;
+            emit openedChanged();
+            emit cardsChanged();
+        });
+    });
+}
+
+QVariantMap ResultsOverviewModel::duplicateCard() const {
+    if (!m_window) return {};
+    const DuplicatesPort& d = m_window->duplicates();
+    const auto t = duplicateCardTexts(d.status(), d.overview(), d.removedSince(), homeFolder());
+    return {{QStringLiteral("body"), bodyRaw(t.body)}, {QStringLiteral("date"), t.date},
+            {QStringLiteral("reclaim"), t.reclaim},   {QStringLiteral("groups"), t.groups},
+            {QStringLiteral("finding"), t.finding},   {QStringLiteral("folders"), t.folders},
+            {QStringLiteral("removed"), t.removed}};
+}
+
+QVariantMap ResultsOverviewModel::diskCard() const {
+    if (!m_window) return {};
+    const DiskSpacePort& s = m_window->diskSpace();
+    const auto t = diskCardTexts(s.status(), s.overview(), s.volumeName(), s.suggestions(), s.tray(), homeFolder());
+    QVariantList rows;
+    for (const auto& r : t.suggestionRows) {
+        rows << QVariantMap{{QStringLiteral("key"), r.key},           {QStringLiteral("label"), r.label},
+                            {QStringLiteral("color"), r.color},       {QStringLiteral("fraction"), r.fraction},
+                            {QStringLiteral("bytes"), r.bytes},       {QStringLiteral("tooltip"), r.tooltip}};
+    }
+    return {{QStringLiteral("body"), bodyRaw(t.body)},
+            {QStringLiteral("date"), t.date},
+            {QStringLiteral("used"), t.used},
+            {QStringLiteral("free"), t.free},
+            {QStringLiteral("measure"), t.measure},
+            {QStringLiteral("suggestionsTotal"), t.suggestionsTotal},
+            {QStringLiteral("suggestions"), rows},
+            {QStringLiteral("tray"), t.tray},
+            {QStringLiteral("button"), t.button}};
+}
+
+QVariantMap ResultsOverviewModel::historyCard() const {
+    if (!m_window) return {{QStringLiteral("shown"), false}};
+    const DiskSpacePort& s = m_window->diskSpace();
+    const auto t = historyCardTexts(s.history(), s.volumeName(), homeFolder());
+    QVariantList values;
+    for (double v : t.values) values << v;
+    QVariantList growth;
+    for (int i = 0; i < t.growth.size(); ++i) {
+        growth << QVariantMap{{QStringLiteral("path"), t.growth[i].path},
+                              {QStringLiteral("delta"), t.growth[i].delta},
+                              {QStringLiteral("enabled"), t.growth[i].enabled},
+                              {QStringLiteral("index"), i}};
+    }
+    return {{QStringLiteral("shown"), t.shown},
+            {QStringLiteral("title"), t.title},
+            {QStringLiteral("count"), t.count},
+            {QStringLiteral("range"), t.range},
+            {QStringLiteral("lo"), t.lo},
+            {QStringLiteral("hi"), t.hi},
+            {QStringLiteral("values"), values},
+            {QStringLiteral("firstDate"), t.firstDate},
+            {QStringLiteral("lastDate"), t.lastDate},
+            {QStringLiteral("growthTitle"), t.growthTitle},
+            {QStringLiteral("growth"), growth},
+            {QStringLiteral("accessibleLabel"), t.accessibleLabel},
+            {QStringLiteral("accessibleValue"), t.accessibleValue}};
+}
+
+void ResultsOverviewModel::openTab(const QString& tab) {
+    if (m_window) m_window->setSelectedTab(tab);
+}
+
+void ResultsOverviewModel::scanAgain() {
+    if (!m_window) return;
+    DuplicatesPort& d = m_window->duplicates();
+    const auto overview = d.overview();
+    if (!overview) return;
+    const QStringList roots = overview->roots;
+    d.newScan();
+    d.setFolders(roots);
+    openTab(QStringLiteral("duplicates"));
+}
+
+void ResultsOverviewModel::reviewCleanup() {
+    if (!m_window) return;
+    if (m_window->diskSpace().tray().items > 0) m_window->diskSpace().reviewTray();
+    openTab(QStringLiteral("diskSpace"));
+}
+
+void ResultsOverviewModel::openSuggestion(const QString& key) {
+    if (!m_window) return;
+    m_window->diskSpace().showSuggestions(key);
+    openTab(QStringLiteral("diskSpace"));
+}
+
+void ResultsOverviewModel::openGrowth(int index) {
+    if (!m_window) return;
+    const auto history = m_window->diskSpace().history();
+    if (!history || index < 0 || index >= std::min<qsizetype>(5, history->growth.size())) return;
+    const auto& change = history->growth[index];
+    if (!change.id) return;
+    m_window->diskSpace().openNode(*change.id);
+    openTab(QStringLiteral("diskSpace"));
+}
+
+}  // namespace kelvaro::app

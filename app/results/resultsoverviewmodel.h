@@ -1,0 +1,73 @@
+// The Results page of one main window: reopens the saved scans when shown,
+// then gives the three cards their texts and carries out their actions on
+// the window's models.
+#pragma once
+
+#include "mainwindowmodel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace kelvaro::app {
+
+class ResultsOverviewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The window whose models the page sums up; setting it starts reopening
+    // the saved duplicate results and then the saved disk-space results.
+    Q_PROPERTY(kelvaro::app::MainWindowModel* window READ window WRITE setWindow NOTIFY windowChanged FINAL)
+    // True once both reopenings have returned.
+    Q_PROPERTY(bool opened READ isOpened NOTIFY openedChanged FINAL)
+    // Card texts. duplicateCard: body ("running", "none", "shown"), date,
+    // reclaim, groups, finding, folders, removed. diskCard: body, date, used,
+    // free, measure, suggestionsTotal, suggestions (list of key, label,
+    // color, fraction, bytes, tooltip), tray, button. historyCard: shown,
+    // title, count, range, lo, hi, values, firstDate, lastDate, growthTitle,
+    // growth (list of path, delta, enabled, index), accessibleLabel,
+    // accessibleValue.
+    Q_PROPERTY(QVariantMap duplicateCard READ duplicateCard NOTIFY cardsChanged FINAL)
+    Q_PROPERTY(QVariantMap diskCard READ diskCard NOTIFY cardsChanged FINAL)
+    Q_PROPERTY(QVariantMap historyCard READ historyCard NOTIFY cardsChanged FINAL)
+    // The history card is shown: two or more scans of the volume.
+    Q_PROPERTY(bool historyShown READ historyShown NOTIFY cardsChanged FINAL)
+
+public:
+    explicit ResultsOverviewModel(QObject* parent = nullptr);
+
+    MainWindowModel* window() const { return m_window; }
+    void setWindow(MainWindowModel* window);
+    bool isOpened() const { return m_opened; }
+    QVariantMap duplicateCard() const;
+    QVariantMap diskCard() const;
+    QVariantMap historyCard() const;
+    bool historyShown() const { return historyCard().value(QStringLiteral("shown")).toBool(); }
+
+    // Switches the window to a tab by its raw text.
+    Q_INVOKABLE void openTab(const QString& tab);
+    // Returns the duplicate screen to its setup form with the shown scan's
+    // folders, then switches to it; starts no scan.
+    Q_INVOKABLE void scanAgain();
+    // Opens the Trash review of the cleanup tray when it holds items, then
+    // switches to Disk Space.
+    Q_INVOKABLE void reviewCleanup();
+    Q_INVOKABLE void openSuggestion(const QString& key);
+    // Growth row `index` of the history card: its folder on the map.
+    Q_INVOKABLE void openGrowth(int index);
+
+signals:
+    void windowChanged();
+    void openedChanged();
+    void cardsChanged();
+
+private:
+    void start();
+
+    QPointer<MainWindowModel> m_window;
+    bool m_opened = false;
+    bool m_started = false;
+};
+
+}  // namespace kelvaro::app

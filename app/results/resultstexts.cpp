@@ -1,0 +1,202 @@
+#include "resultstexts.h"
+
+#include "formatters.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace kelvaro::app {
+
+namespace {
+
+QString bytes(std::uint64_t v) { return orvia::byteCountText(qint64(v)); }
+QString count(std::uint64_t v) { return orvia::groupedCount(quint64(v)); }
+
+struct KindLook {
+    const char* key;
+    const char* label;
+    QColor color;
+};
+
+// Instrument colours of the kinds: amber, cyan, magenta, orange.
+const KindLook kKinds[] = {
+    {"buildOutput", "Build output", QColor(255, 194, 51)},
+    {"caches", "Caches", QColor(56, 214, 245)},
+    {"partialDownloads", "Unfinished downloads", QColor(224, 64, 251)},
+    {"staleLargeFiles", "Large and untouched", QColor(255, 148, 46)},
+};
+
+}  // namespace
+
+QString homeFolder() {
+    static const QString home = [] {
+        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
+            return QString::fromLocal8Bit(pw->pw_dir);
+        return QDir::homePath();
+    }();
+    return home;
+}
+
+QString displayPath(const QString& path, const QString& home) {
+    if (path == home) return QStringLiteral("~");
+    if (path.startsWith(home + u'/')) return u'~' + path.mid(home.size());
+    return path;
+}
+
+QString displayRoots(const QStringList& paths, const QString& home) {
+    QStringList out;
+    for (const QString& p : paths) out << displayPath(p, home);
+    return out.join(QStringLiteral(", "));
+}
+
+QString displayRoots(const QStringList& paths) { return displayRoots(paths, homeFolder()); }
+
+QString engineDateText(std::int64_t millis) { return orvia::abbreviatedDateTime(orvia::dateFromMillis(millis)); }
+
+DuplicateCardTexts duplicateCardTexts(ScanStatus status, const std::optional<ScanOverview>& overview,
+                                      const std::optional<RemovedStatus>& removed, const QString& home) {
+    DuplicateCardTexts t;
+    if (overview) t.date = orvia::abbreviatedDateTime(overview->generatedAt);
+    if (status == ScanStatus::scanning) {
+        t.body = CardBody::running;
+        return t;
+    }
+    if (!overview) {
+        t.body = CardBody::none;
+        return t;
+    }
+    const ScanOverview& o = *overview;
+    t.body = CardBody::shown;
+    t.reclaim = bytes(o.spaceSavings);
+    t.groups = count(o.duplicateGroups);
+    t.finding = count(o.duplicateFiles) + QStringLiteral(" duplicate files among ") + count(o.filesScanned) +
+                QStringLiteral(" scanned (") + bytes(o.bytesScanned) + QStringLiteral(") in ") +
+                displayRoots(o.roots, home) + u'.';
+    if (o.hasDirectories && o.identicalSets != 0) {
+        t.folders = count(o.identicalSets) + QStringLiteral(" set") +
+                    (o.identicalSets == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" of identical folders") +
+                    (o.reclaimable == 0 ? QStringLiteral(".")
+                                        : QStringLiteral(", ") + bytes(o.reclaimable) +
+                                              QStringLiteral(" reclaimable as whole folders."));
+    }
+    if (removed && removed->count > 0) {
+        t.removed = count(std::uint64_t(removed->count)) + u' ' +
+                    (removed->count == 1 ? QStringLiteral("file") : QStringLiteral("files")) +
+                    QStringLiteral(" deleted since the scan. The figures above are from the scan.");
+    }
+    t.roots = o.roots;
+    return t;
+}
+
+DiskCardTexts diskCardTexts(ScanStatus status, const std::optional<SpaceOverviewFacts>& overview,
+                            const std::optional<QString>& volumeName,
+                            const std::optional<QList<SpaceSuggestionFacts>>& suggestions, const SpaceTrayFacts& tray,
+                            const QString& home) {
+    DiskCardTexts t;
+    if (overview) t.date = engineDateText(overview->generatedAt);
+    if (status == ScanStatus::scanning) {
+        t.body = CardBody::running;
+        t.button = QStringLiteral("Open Disk Space");
+        return t;
+    }
+    if (!overview) {
+        t.body = CardBody::none;
+        t.button = QStringLiteral("Open Disk Space");
+        return t;
+    }
+    const SpaceOverviewFacts& o = *overview;
+    t.body = CardBody::shown;
+    t.used = bytes(o.volume.free > o.volume.total ? 0 : o.volume.total - o.volume.free);
+    t.free = bytes(o.volume.available);
+    t.measure = bytes(o.bytes) + QStringLiteral(" in ") + count(o.files) + QStringLiteral(" files under ") +
+                displayRoots(o.roots, home) + QStringLiteral(", on ") + volumeName.value_or(o.volume.mount) + u'.';
+    if (o.removedCount != 0)
+        t.measure += u' ' + bytes(o.removedBytes) + QStringLiteral(" moved to the Trash since.");
+
+    if (suggestions && !suggestions->isEmpty()) {
+        std::uint64_t total = 0;
+        std::uint64_t largest = 0;
+        for (const auto& k : *suggestions) {
+            total += k.bytes;
+            largest = std::max(largest, k.bytes);
+        }
+        const double scale = largest < 2 ? 1.0 : double(largest);
+        if (total > 0) {
+            t.suggestionsTotal = bytes(total);
+            for (const auto& k : *suggestions) {
+                if (k.count == 0) continue;
+                SuggestionRow row;
+                row.key = k.key;
+                for (const auto& look : kKinds) {
+                    if (k.key == QLatin1String(look.key)) {
+                        row.label = QString::fromLatin1(look.label);
+                        row.color = look.color;
+                    }
+                }
+                row.fraction = double(k.bytes) / scale;
+                row.bytes = bytes(k.bytes);
+                row.tooltip = QStringLiteral("Show ") + row.label.toLower() + QStringLiteral(" in Disk Space");
+                t.suggestionRows << row;
+            }
+        }
+    }
+    if (tray.items > 0) {
+        t.tray = count(tray.items) + u' ' + (tray.items == 1 ? QStringLiteral("item") : QStringLiteral("items")) +
+                 QStringLiteral(" (") + bytes(tray.bytes) +
+                 QStringLiteral(") marked for cleanup and not yet moved to the Trash.");
+    }
+    t.button = tray.items > 0 ? QStringLiteral("Review Cleanup in Disk Space") : QStringLiteral("Open Disk Space");
+    return t;
+}
+
+std::pair<double, double> traceRange(const QList<double>& values) {
+    double max = 1;
+    double min = 0;
+    if (!values.isEmpty()) {
+        max = *std::max_element(values.begin(), values.end());
+        min = *std::min_element(values.begin(), values.end());
+    }
+    double pad = (max - min) * 0.25;
+    if (!(pad > 0)) {
+        pad = max * 0.02;
+        if (!(pad > 1)) pad = 1;
+    }
+    return {std::max(0.0, min - pad), max + pad};
+}
+
+HistoryCardTexts historyCardTexts(const std::optional<SpaceHistoryFacts>& history,
+                                  const std::optional<QString>& volumeName, const QString& home) {
+    HistoryCardTexts t;
+    if (!history || history->entries.size() < 2) return t;
+    const SpaceHistoryFacts& h = *history;
+    t.shown = true;
+    t.title = QStringLiteral("History of ") + volumeName.value_or(h.mount);
+    t.count = QString::number(h.entries.size()) + QStringLiteral(" scans");
+    for (const auto& e : h.entries) t.values << double(e.used);
+    const auto [lo, hi] = traceRange(t.values);
+    t.lo = lo;
+    t.hi = hi;
+    t.range = QStringLiteral("Disk used · ") + bytes(std::uint64_t(lo)) + QStringLiteral(" – ") +
+              bytes(std::uint64_t(hi));
+    t.firstDate = engineDateText(h.entries.first().generatedAt);
+    t.lastDate = engineDateText(h.entries.last().generatedAt);
+    if (!h.growth.isEmpty()) {
+        t.growthTitle = QStringLiteral("Largest growth since ") +
+                        (h.previous ? engineDateText(*h.previous) : QStringLiteral("the previous scan")) + u':';
+        for (const auto& c : h.growth.mid(0, 5)) {
+            GrowthRow row;
+            row.path = displayPath(c.path, home);
+            row.delta = u'+' + bytes(std::uint64_t(c.delta < 0 ? -c.delta : c.delta));
+            row.enabled = c.id.has_value();
+            t.growth << row;
+        }
+    }
+    t.accessibleLabel = QStringLiteral("Disk used over ") + QString::number(h.entries.size()) + QStringLiteral(" scans");
+    t.accessibleValue = bytes(h.entries.last().used) + QStringLiteral(" used now");
+    return t;
+}
+
+}  // namespace kelvaro::app

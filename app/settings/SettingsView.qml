@@ -1,0 +1,245 @@
+// The settings form: appearance, scan defaults, performance, built-in
+// exclusions, Never Scan rules, protected folders and deletion. Every
+// control writes its setting at once, and only when the user uses it.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Item {
+    id: view
+
+    readonly property bool instrument: WindowScheme.surface === 2
+    readonly property bool dark: Environment.colorScheme === "dark"
+    // Default: the stored accent, mint when none is stored.
+    property string accentName: "mint"
+    signal accentPicked(string name)
+
+    // Shows the end of the form.
+    function scrollToEnd() {
+        scroll.ScrollBar.vertical.position = 1 - scroll.ScrollBar.vertical.size;
+    }
+
+    Environment.instrumentStyle: instrument
+
+    SettingsViewModel {
+        id: settings
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            visible: view.instrument
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            Layout.topMargin: 12
+            Layout.bottomMargin: 4
+
+            Text {
+                text: "Settings"
+                font.pixelSize: 24
+                font.weight: Font.Light
+                font.letterSpacing: 1.2
+                color: "white"
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            BrandMark {
+                instrument: true
+                scale: 0.8
+            }
+        }
+
+        ScrollView {
+            id: scroll
+            objectName: "settingsScroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+
+            ColumnLayout {
+                width: scroll.availableWidth
+                spacing: 18
+
+                Item {
+                    Layout.preferredHeight: 2
+                }
+
+                SettingsSection {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    header: "Appearance"
+                    footer: "Instrument is a dark panel with LED meters and readouts. Glass shows the desktop through the window, and Solid uses the system window colour."
+
+                    SettingsPicker {
+                        Layout.fillWidth: true
+                        label: "Theme"
+                        model: settings.colorSchemeLabels
+                        index: settings.colorSchemeIndex
+                        onChosen: (row) => settings.chooseColorScheme(row)
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+
+                        Text {
+                            Layout.fillWidth: true
+                            text: "Accent"
+                            font.pixelSize: 13
+                            color: view.dark ? Qt.rgba(1, 1, 1, 0.85) : Qt.rgba(0, 0, 0, 0.85)
+                        }
+                        Row {
+                            spacing: 8
+
+                            Repeater {
+                                model: [
+                                    { key: "mint", name: "Mint", fill: "#00c7be" },
+                                    { key: "indigo", name: "Indigo", fill: "#5856d6" },
+                                    { key: "blue", name: "Blue", fill: "#007aff" },
+                                    { key: "purple", name: "Purple", fill: "#af52de" },
+                                    { key: "teal", name: "Teal", fill: "#30b0c7" },
+                                    { key: "green", name: "Green", fill: "#34c759" },
+                                    { key: "amber", name: "Amber", fill: "#ff9f0a" },
+                                    { key: "rose", name: "Rose", fill: "#ff2d55" },
+                                    { key: "system", name: "System", fill: "#007aff" }
+                                ]
+                                delegate: AccentSwatch {
+                                    required property var modelData
+                                    name: modelData.name
+                                    fill: modelData.fill
+                                    wheel: modelData.key === "system"
+                                    current: view.accentName === modelData.key
+                                    onClicked: view.accentPicked(modelData.key)
+                                }
+                            }
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+
+                        Text {
+                            Layout.fillWidth: true
+                            text: "Window"
+                            font.pixelSize: 13
+                            color: view.dark ? Qt.rgba(1, 1, 1, 0.85) : Qt.rgba(0, 0, 0, 0.85)
+                        }
+                        SurfacePicker {
+                            labels: settings.surfaceLabels
+                            index: settings.surfaceIndex
+                            onChosen: (row) => settings.chooseSurface(row)
+                        }
+                    }
+                }
+
+                SettingsSection {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    header: "Defaults"
+
+                    SettingsPicker {
+                        Layout.fillWidth: true
+                        label: "Minimum file size"
+                        model: settings.minimumSizeLabels
+                        index: settings.minimumSizeIndex
+                        onChosen: (row) => settings.chooseMinimumSize(row)
+                    }
+                    SettingsToggle {
+                        Layout.fillWidth: true
+                        label: "Include hidden files"
+                        checked: settings.defaultIncludeHidden
+                        onToggled: (on) => settings.defaultIncludeHidden = on
+                    }
+                    SettingsToggle {
+                        Layout.fillWidth: true
+                        label: "Follow symbolic links"
+                        checked: settings.defaultFollowSymlinks
+                        onToggled: (on) => settings.defaultFollowSymlinks = on
+                    }
+                }
+
+                SettingsSection {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    header: "Performance"
+
+                    SettingsPicker {
+                        Layout.fillWidth: true
+                        label: "Threads"
+                        model: settings.threadLabels
+                        index: settings.threadIndex
+                        onChosen: (row) => settings.chooseThreads(row)
+                    }
+                    SettingsToggle {
+                        Layout.fillWidth: true
+                        label: "Use SHA-256 instead of BLAKE3 (slower)"
+                        checked: settings.useSHA256
+                        onToggled: (on) => settings.useSHA256 = on
+                    }
+                }
+
+                SettingsSection {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    header: "Built-in Exclusions"
+                    footer: "A duplicate scan compares file contents and does not interpret them. Skipping key stores stops security tools from flagging the scan."
+
+                    SettingsToggle {
+                        Layout.fillWidth: true
+                        label: "Ignore dependency and build folders"
+                        detail: "Ignores node_modules, __pycache__, .zig-cache, Rust target/, other caches and .DS_Store, which can be regenerated. .git is never ignored."
+                        checked: settings.ignoreBuildOutput
+                        onToggled: (on) => settings.ignoreBuildOutput = on
+                    }
+                    SettingsToggle {
+                        Layout.fillWidth: true
+                        label: "Skip credentials and keys"
+                        detail: settings.credentialNamesText
+                        detailMonospaced: true
+                        checked: settings.skipCredentials
+                        onToggled: (on) => settings.skipCredentials = on
+                    }
+                }
+
+                NeverScanEditor {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                }
+
+                ProtectedFoldersEditor {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                }
+
+                SettingsSection {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    header: "Deletion"
+                    footer: "Applies to the review of duplicate files. When off, the review starts with Delete permanently instead selected."
+
+                    SettingsToggle {
+                        Layout.fillWidth: true
+                        label: "Move to Trash by default"
+                        checked: settings.deleteToTrash
+                        onToggled: (on) => settings.deleteToTrash = on
+                    }
+                }
+
+                Item {
+                    Layout.preferredHeight: 12
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,80 @@
+// The content of the About window.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Item {
+    id: panel
+
+    readonly property bool dark: Environment.colorScheme === "dark"
+    readonly property color secondary: dark ? Qt.rgba(1, 1, 1, 0.55) : Qt.rgba(0, 0, 0, 0.5)
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 6
+
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            width: 64
+            height: 64
+            radius: 16
+            color: "#00c7be"
+
+            Text {
+                anchors.centerIn: parent
+                text: "K"
+                color: "white"
+                font.pixelSize: 40
+                font.bold: true
+            }
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: "kelvaro"
+            font.pixelSize: 15
+            font.bold: true
+            color: panel.dark ? "white" : "black"
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: 6
+            text: About.versionText
+            font.pixelSize: 11
+            color: panel.secondary
+        }
+        Repeater {
+            model: About.creditLines
+            delegate: Text {
+                required property string modelData
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: modelData
+                font.pixelSize: 11
+                color: panel.secondary
+            }
+        }
+        Text {
+            id: links
+            objectName: "aboutLinks"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.RichText
+            text: About.linksHtml
+            font.pixelSize: 11
+            color: panel.secondary
+            linkColor: "#00c7be"
+            onLinkActivated: (link) => Shell.openUrl(link)
+
+            HoverHandler {
+                cursorShape: links.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
+        }
+        Item {
+            Layout.fillHeight: true
+        }
+    }
+}

@@ -1,0 +1,22 @@
+// The About window: the program's name and version, what it does and does
+// not do, and its three web pages.
+import QtQuick
+import Kelvaro
+
+SchemeWindow {
+    id: window
+
+    width: 380
+    height: 330
+    minimumWidth: 380
+    maximumWidth: 380
+    minimumHeight: 330
+    maximumHeight: 330
+    title: "About kelvaro"
+    scheme: WindowScheme.settingsScheme
+    surface: 1
+
+    AboutPanel {
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,82 @@
+// A main window: the tabs of the working screens under the desktop's title
+// bar, with the program's menus.
+import QtQuick
+import QtQuick.Controls
+import Kelvaro
+
+SchemeWindow {
+    id: window
+
+    width: 1100
+    height: 750
+    minimumWidth: 900
+    minimumHeight: 650
+    visible: true
+    title: "kelvaro"
+    scheme: WindowScheme.mainScheme
+
+    // The one owner of each shortcut in this window; the menu button's items
+    // only show them.
+    Action {
+        id: settingsAction
+        text: "Settings…"
+        shortcut: "Ctrl+,"
+        onTriggered: Shell.showSettings()
+    }
+    Action {
+        id: newWindowAction
+        text: "New Window"
+        shortcut: "Ctrl+N"
+        onTriggered: Shell.newWindow()
+    }
+
+    menuBar: MenuBar {
+        Menu {
+            title: "kelvaro"
+            MenuItem {
+                text: "About kelvaro"
+                onTriggered: Shell.showAbout()
+            }
+            MenuItem {
+                text: "Check for Updates…"
+                enabled: Updater.canCheckForUpdates
+                onTriggered: Shell.checkForUpdates()
+            }
+            MenuSeparator {}
+            MenuItem {
+                action: settingsAction
+            }
+            MenuSeparator {}
+            MenuItem {
+                text: "Quit"
+                onTriggered: Shell.quit()
+            }
+        }
+        Menu {
+            title: "Window"
+            MenuItem {
+                action: newWindowAction
+            }
+            MenuItem {
+                text: "Close Window"
+                onTriggered: window.close()
+            }
+        }
+        Menu {
+            title: "Help"
+            MenuItem {
+                text: "kelvaro Support"
+                onTriggered: Shell.openUrl(About.supportUrl)
+            }
+            MenuItem {
+                text: "Privacy Policy"
+                onTriggered: Shell.openUrl(About.privacyUrl)
+            }
+        }
+    }
+
+    ContentView {
+        anchors.fill: parent
+        accent: window.accent
+    }
+}

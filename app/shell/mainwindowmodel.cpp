@@ -1,0 +1,130 @@
+#include "mainwindowmodel.h"
+
+#include "idlemodels.h"
+#include "statusline.h"
+#include "userdefaults.h"
+
+#include <QCoreApplication>
+
+namespace kelvaro::app {
+
+namespace {
+
+const QString kSelectedTab = QStringLiteral("selectedTab");
+
+QString statusRaw(ScanStatus s) {
+    switch (s) {
+    case ScanStatus::idle: return QStringLiteral("idle");
+    case ScanStatus::scanning: return QStringLiteral("scanning");
+    case ScanStatus::complete: return QStringLiteral("complete");
+    case ScanStatus::error: return QStringLiteral("error");
+    }
+    return QStringLiteral("idle");
+}
+
+}  // namespace
+
+ScreenModels makeProgramModels() {
+    return {std::make_unique<IdleCompareModel>(), std::make_unique<IdleDuplicatesModel>(),
+            std::make_unique<IdleDiskSpaceModel>()};
+}
+
+MainWindowModel::MainWindowModel(QObject* parent) : MainWindowModel(makeProgramModels(), parent) {}
+
+MainWindowModel::MainWindowModel(ScreenModels models, QObject* parent)
+    : QObject(parent), m_models(std::move(models)),
+      m_version(versionLabel(QCoreApplication::applicationVersion())) {
+    for (QObject* port : {static_cast<QObject*>(m_models.compare.get()),
+                          static_cast<QObject*>(m_models.duplicates.get()),
+                          static_cast<QObject*>(m_models.diskSpace.get())})
+        port->setParent(this);
+    connect(&orvia::UserDefaults::standard(), &orvia::UserDefaults::valueChanged, this, [this](const QString& key) {
+        if (key != kSelectedTab) return;
+        emit selectedTabChanged();
+        emit statusLineChanged();
+    });
+    connect(m_models.compare.get(), &ComparePort::statusChanged, this, &MainWindowModel::onCompareStatus);
+    connect(m_models.compare.get(), &ComparePort::changed, this, &MainWindowModel::statusLineChanged);
+    connect(m_models.duplicates.get(), &DuplicatesPort::changed, this, &MainWindowModel::statusLineChanged);
+    connect(m_models.diskSpace.get(), &DiskSpacePort::changed, this, &MainWindowModel::statusLineChanged);
+    linkScreens();
+}
+
+MainWindowModel::~MainWindowModel() {
+    // The models outlive nothing of this window, but their links point here.
+    m_models.duplicates->setOnCompare({});
+    m_models.diskSpace->setOnFindDuplicates({});
+}
+
+AppTab MainWindowModel::tab() const {
+    return appTabFromRaw(orvia::UserDefaults::standard().value(kSelectedTab).toString()).value_or(AppTab::compare);
+}
+
+QString MainWindowModel::selectedTab() const { return appTabRaw(tab()); }
+
+void MainWindowModel::setSelectedTab(const QString& raw) {
+    if (!appTabFromRaw(raw)) return;
+    // The store signals the change to every window.
+    orvia::UserDefaults::standard().setValue(kSelectedTab, raw);
+}
+
+void MainWindowModel::setDuplicatesSeed(const QString& folder) {
+    if (m_seed == folder) return;
+    m_seed = folder;
+    emit duplicatesSeedChanged();
+}
+
+QString MainWindowModel::compareStatus() const { return statusRaw(m_models.compare->status()); }
+
+QString MainWindowModel::summary() const {
+    StatusInputs in;
+    in.tab = tab();
+    in.totalFilesScanned = m_totalFiles;
+    in.duplicates = m_models.duplicates->overview();
+    in.diskSpace = m_models.diskSpace->overview();
+    in.trayItems = m_models.diskSpace->tray().items;
+    in.version = m_version;
+    return statusSummary(in);
+}
+
+bool MainWindowModel::showsClearResults() const {
+    return tab() == AppTab::compare && m_models.compare->status() == ScanStatus::complete;
+}
+
+bool MainWindowModel::canCompare() const { return m_models.compare->canCompare(); }
+
+void MainWindowModel::linkScreens() {
+    m_models.diskSpace->setOnFindDuplicates([this](const QString& folder) {
+        setDuplicatesSeed(folder);
+        setSelectedTab(appTabRaw(AppTab::duplicates));
+    });
+    m_models.duplicates->setOnCompare([this](const QString& a, const QString& b) {
+        ComparePort& compare = *m_models.compare;
+        if (compare.status() != ScanStatus::scanning) {
+            compare.reset();
+            compare.setFolders(a, b);
+        }
+        setSelectedTab(appTabRaw(AppTab::compare));
+    });
+}
+
+void MainWindowModel::clearResults() {
+    m_models.compare->reset();
+    m_totalFiles = 0;
+    emit statusLineChanged();
+}
+
+void MainWindowModel::compareFolders() {
+    if (m_models.compare->canCompare()) m_models.compare->compare();
+}
+
+void MainWindowModel::onCompareStatus() {
+    const ScanStatus status = m_models.compare->status();
+    m_scanState = compareStateText(status);
+    if (status == ScanStatus::complete) {
+        if (const auto total = m_models.compare->resultFileCount()) m_totalFiles = *total;
+    }
+    emit statusLineChanged();
+}
+
+}  // namespace kelvaro::app

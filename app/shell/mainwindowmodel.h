@@ -1,0 +1,90 @@
+// The state of one main window: its three screen models, made once, the
+// shared selected tab, the links between the screens and the status line.
+#pragma once
+
+#include "screenports.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace kelvaro::app {
+
+// The three models of a new main window.
+struct ScreenModels {
+    std::unique_ptr<ComparePort> compare;
+    std::unique_ptr<DuplicatesPort> duplicates;
+    std::unique_ptr<DiskSpacePort> diskSpace;
+};
+
+// The models a main window of the program makes.
+ScreenModels makeProgramModels();
+
+class MainWindowModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The raw text of the shown tab, shared by every main window through
+    // "selectedTab"; an unknown or absent text reads "compare".
+    Q_PROPERTY(QString selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged FINAL)
+    Q_PROPERTY(QObject* compareModel READ compareModel CONSTANT FINAL)
+    Q_PROPERTY(QObject* duplicatesModel READ duplicatesModel CONSTANT FINAL)
+    Q_PROPERTY(QObject* diskSpaceModel READ diskSpaceModel CONSTANT FINAL)
+    // A folder handed to the duplicate screen; the screen empties it.
+    Q_PROPERTY(QString duplicatesSeed READ duplicatesSeed WRITE setDuplicatesSeed NOTIFY duplicatesSeedChanged FINAL)
+    Q_PROPERTY(QString scanState READ scanState NOTIFY statusLineChanged FINAL)
+    // "idle", "scanning", "complete" or "error": the compare model's status.
+    Q_PROPERTY(QString compareStatus READ compareStatus NOTIFY statusLineChanged FINAL)
+    Q_PROPERTY(QString summary READ summary NOTIFY statusLineChanged FINAL)
+    Q_PROPERTY(bool showsClearResults READ showsClearResults NOTIFY statusLineChanged FINAL)
+    Q_PROPERTY(bool canCompare READ canCompare NOTIFY statusLineChanged FINAL)
+    Q_PROPERTY(QString version READ version CONSTANT FINAL)
+
+public:
+    explicit MainWindowModel(QObject* parent = nullptr);
+    MainWindowModel(ScreenModels models, QObject* parent);
+    ~MainWindowModel() override;
+
+    QString selectedTab() const;
+    void setSelectedTab(const QString& raw);
+    AppTab tab() const;
+    QObject* compareModel() const { return m_models.compare->screenModel(); }
+    QObject* duplicatesModel() const { return m_models.duplicates->screenModel(); }
+    QObject* diskSpaceModel() const { return m_models.diskSpace->screenModel(); }
+    ComparePort& compare() const { return *m_models.compare; }
+    DuplicatesPort& duplicates() const { return *m_models.duplicates; }
+    DiskSpacePort& diskSpace() const { return *m_models.diskSpace; }
+    QString duplicatesSeed() const { return m_seed; }
+    void setDuplicatesSeed(const QString& folder);
+    QString scanState() const { return m_scanState; }
+    QString compareStatus() const;
+    QString summary() const;
+    bool showsClearResults() const;
+    bool canCompare() const;
+    QString version() const { return m_version; }
+    std::uint64_t totalFilesScanned() const { return m_totalFiles; }
+
+    // Sets the links between the screens: a folder from the disk-space map
+    // to the duplicate screen, two folders from the duplicate screens to the
+    // compare screen.
+    Q_INVOKABLE void linkScreens();
+    Q_INVOKABLE void clearResults();
+    Q_INVOKABLE void compareFolders();
+
+signals:
+    void selectedTabChanged();
+    void duplicatesSeedChanged();
+    void statusLineChanged();
+
+private:
+    void onCompareStatus();
+
+    ScreenModels m_models;
+    QString m_seed;
+    QString m_scanState = QStringLiteral("Ready");
+    std::uint64_t m_totalFiles = 0;
+    QString m_version;
+};
+
+}  // namespace kelvaro::app

@@ -1,0 +1,136 @@
+// What the shell reads of, and asks from, the three screen models of a main
+// window: the status line, the Results page and the screen links go through
+// these ports only, so each screen model is reached through one adapter.
+#pragma once
+
+#include "resultanswers.h"
+#include "scanvalues.h"
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace kelvaro::app {
+
+// The compare screen's model.
+class ComparePort : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // The model the screen itself is given.
+    virtual QObject* screenModel() { return this; }
+    virtual ScanStatus status() const = 0;
+    // The sum of the four counts of the shown result, none without a result.
+    virtual std::optional<std::uint64_t> resultFileCount() const = 0;
+    virtual bool canCompare() const = 0;
+    virtual void reset() = 0;
+    virtual void compare() = 0;
+    virtual void setFolders(const QString& a, const QString& b) = 0;
+signals:
+    // Any of the above changed.
+    void changed();
+    // The status changed (after creation).
+    void statusChanged();
+};
+
+// The duplicate screens' model.
+class DuplicatesPort : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // The model the screen itself is given.
+    virtual QObject* screenModel() { return this; }
+    virtual ScanStatus status() const = 0;
+    virtual std::optional<ScanOverview> overview() const = 0;
+    virtual std::optional<RemovedStatus> removedSince() const = 0;
+    // Reopens the saved results when idle and showing none; the future ends
+    // when that is done, whether or not anything was reopened.
+    virtual QFuture<void> restore() = 0;
+    virtual void newScan() = 0;
+    virtual void setFolders(const QStringList& paths) = 0;
+    // Set by the main window: two folders to compare.
+    virtual void setOnCompare(std::function<void(const QString&, const QString&)> link) = 0;
+signals:
+    void changed();
+};
+
+// The figures of a disk-space scan the shell shows.
+struct SpaceVolumeFacts {
+    QString mount;
+    std::uint64_t total = 0;
+    std::uint64_t free = 0;
+    std::uint64_t available = 0;
+};
+
+struct SpaceOverviewFacts {
+    QStringList roots;
+    std::int64_t generatedAt = 0;  // ms since 1970
+    SpaceVolumeFacts volume;
+    std::uint64_t files = 0;
+    std::uint64_t bytes = 0;
+    std::uint64_t removedCount = 0;
+    std::uint64_t removedBytes = 0;
+};
+
+struct SpaceHistoryFacts {
+    struct Entry {
+        std::int64_t generatedAt = 0;
+        std::uint64_t used = 0;
+    };
+    struct Change {
+        QString path;
+        std::optional<std::int64_t> id;
+        std::int64_t delta = 0;
+    };
+    QString mount;
+    std::optional<std::int64_t> previous;
+    QList<Entry> entries;
+    QList<Change> growth;
+};
+
+// Suggestion kinds by their keys: "buildOutput", "caches",
+// "partialDownloads", "staleLargeFiles".
+struct SpaceSuggestionFacts {
+    QString key;
+    std::uint64_t count = 0;
+    std::uint64_t bytes = 0;
+};
+
+struct SpaceTrayFacts {
+    std::uint64_t items = 0;
+    std::uint64_t bytes = 0;
+};
+
+// The disk-space screen's model.
+class DiskSpacePort : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // The model the screen itself is given.
+    virtual QObject* screenModel() { return this; }
+    virtual ScanStatus status() const = 0;
+    virtual std::optional<SpaceOverviewFacts> overview() const = 0;
+    virtual std::optional<QString> volumeName() const = 0;
+    virtual std::optional<SpaceHistoryFacts> history() const = 0;
+    // None when the model has no suggestions.
+    virtual std::optional<QList<SpaceSuggestionFacts>> suggestions() const = 0;
+    virtual SpaceTrayFacts tray() const = 0;
+    virtual QFuture<void> restore() = 0;
+    // Shows the suggestions section with `key` chosen, writing each only
+    // when it changes.
+    virtual void showSuggestions(const QString& key) = 0;
+    virtual void reviewTray() = 0;
+    virtual void openNode(std::int64_t id) = 0;
+    // Set by the main window: a folder to look for duplicates in.
+    virtual void setOnFindDuplicates(std::function<void(const QString&)> link) = 0;
+signals:
+    void changed();
+};
+
+}  // namespace kelvaro::app

@@ -1,0 +1,36 @@
+// The texts of a main window's status line: the compare state on the left,
+// the figures of the tab in view, the cleanup tray and the version on the
+// right.
+#pragma once
+
+#include "resultanswers.h"
+#include "scanvalues.h"
+#include "screenports.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kelvaro::app {
+
+struct StatusInputs {
+    AppTab tab = AppTab::compare;
+    std::uint64_t totalFilesScanned = 0;
+    std::optional<ScanOverview> duplicates;
+    std::optional<SpaceOverviewFacts> diskSpace;
+    std::uint64_t trayItems = 0;
+    QString version;  // "v" and the version
+};
+
+// The summary's parts, in order; joined by " · " on the line.
+QStringList statusSummaryParts(const StatusInputs& in);
+QString statusSummary(const StatusInputs& in);
+
+// The state text after the compare model moved to `status`.
+QString compareStateText(ScanStatus status);
+
+// "v" and the program's version, "v1.0" when it has none.
+QString versionLabel(const QString& applicationVersion);
+
+}  // namespace kelvaro::app

@@ -1,0 +1,237 @@
+import QtQuick
+import QtTest
+import Orvia
+import Kelvaro
+import KelvaroFixtures
+
+// The compare page driven like a user: choosing folders, comparing over a
+// fake engine, filtering, expanding and selecting rows.
+// The test case is invisible; the page is drawn in the visible root.
+Item {
+    id: root
+    width: 1100
+    height: 670
+
+    TestCase {
+        id: testCase
+        name: "ComparePage"
+        when: windowShown
+
+        Component {
+            id: fixtureComponent
+            CompareFixture {}
+        }
+        Component {
+            id: pageComponent
+            SplitPaneCompareView {
+                width: 1100
+                height: 670
+            }
+        }
+
+        function makePage() {
+            const fixture = createTemporaryObject(fixtureComponent, testCase)
+            const page = createTemporaryObject(pageComponent, root, { viewModel: fixture.viewModel })
+            waitForRendering(page)
+            return { fixture: fixture, page: page, vm: fixture.viewModel }
+        }
+
+        // A page showing the sample result.
+        function comparedPage() {
+            const t = makePage()
+            t.vm.folderA = "/home/alex/site"
+            t.vm.folderB = "/home/alex/backup/site"
+            t.vm.compare()
+            tryCompare(t.vm, "status", "complete")
+            tryCompare(t.page.treeA, "building", false)
+            tryCompare(t.page.treeB, "building", false)
+            waitForRendering(t.page)
+            return t
+        }
+
+        // The row's delegate, once the list has laid it out.
+        function row(parent, name) {
+            tryVerify(() => findChild(parent, "row:" + name) !== null, 2000, "no row " + name)
+            return findChild(parent, "row:" + name)
+        }
+
+        function rowNames(tree) {
+            const names = []
+            for (let i = 0; i < tree.count; ++i)
+                names.push(tree.data(tree.index(i, 0), FileTreeModel.NameRole))
+            return names
+        }
+
+        function cleanup() {
+            Files.stopAnsweringChoosers()
+        }
+
+        function test_nothingChosen() {
+            const t = makePage()
+            for (const side of ["paneA", "paneB"]) {
+                const pane = findChild(t.page, side)
+                compare(findChild(pane, "pathText").text, "No folder selected")
+                compare(findChild(pane, "placeholderText").text, "Select a folder to compare.")
+                verify(findChild(pane, "placeholder").visible)
+            }
+        }
+
+        function test_chooseOnlyA() {
+            const t = makePage()
+            Files.answerChoosers(["/home/alex/site"])
+            mouseClick(findChild(findChild(t.page, "paneA"), "chooseButton"))
+            compare(Files.lastChooserRequest().title, "Select Folder A")
+            compare(Files.lastChooserRequest().several, false)
+            compare(t.vm.folderA, "/home/alex/site")
+            const paneA = findChild(t.page, "paneA")
+            compare(findChild(paneA, "pathText").text, "/home/alex/site")
+            const hint = findChild(paneA, "placeholderText")
+            compare(hint.text, "Click **Compare Folders** to start.")
+            compare(hint.textFormat, Text.MarkdownText)
+            const paneB = findChild(t.page, "paneB")
+            compare(findChild(paneB, "placeholderText").text, "Select a folder to compare.")
+            // A chooser closed without a folder changes nothing.
+            Files.answerChoosers([])
+            mouseClick(findChild(paneB, "chooseButton"))
+            compare(Files.lastChooserRequest().title, "Select Folder B")
+            compare(t.vm.folderB, "")
+            compare(t.vm.folderA, "/home/alex/site")
+        }
+
+        function test_filterBothPanes() {
+            const t = comparedPage()
+            t.page.toggleFilter("modified")
+            compare(t.page.activeFilter, "modified")
+            tryCompare(t.page.treeA, "building", false)
+            tryCompare(t.page.treeB, "building", false)
+            compare(rowNames(t.page.treeA), ["src", "Cargo.lock"])
+            compare(rowNames(t.page.treeB), ["src", "Cargo.lock"])
+            // The same chip again clears the filter; another replaces it.
+            t.page.toggleFilter("modified")
+            compare(t.page.activeFilter, "")
+            t.page.toggleFilter("only_a")
+            t.page.toggleFilter("only_b")
+            compare(t.page.activeFilter, "only_b")
+            tryCompare(t.page.treeB, "building", false)
+            compare(rowNames(t.page.treeB), ["src", "CHANGELOG.md"])
+            tryCompare(t.page.treeA, "building", false)
+            compare(t.page.treeA.count, 0)
+            // A pane with entries but none of the filter's shows no placeholder.
+            verify(!findChild(findChild(t.page, "paneA"), "placeholder").visible)
+            // The filter survives into the next result.
+            t.vm.compare()
+            tryCompare(t.vm, "status", "complete")
+            compare(t.page.activeFilter, "only_b")
+            tryCompare(t.page.treeB, "building", false)
+            compare(rowNames(t.page.treeB), ["src", "CHANGELOG.md"])
+        }
+
+        function test_folderClickOnlyToggles() {
+            const t = comparedPage()
+            t.page.selectedFile = "A-README.md"
+            const docs = row(t.page, "docs")
+            const chevron = findChild(docs, "chevron")
+            compare(chevron.rotation, 0)
+            mouseClick(docs)
+            compare(t.page.selectedFile, "A-README.md")
+            verify(t.page.treeA.data(t.page.treeA.index(rowNames(t.page.treeA).indexOf("docs"), 0),
+                                     FileTreeModel.IsExpandedRole))
+            verify(chevron.rotation < 90)  // turning, not turned at once
+            tryCompare(chevron, "rotation", 90, 1000)
+            verify(rowNames(t.page.treeA).indexOf("guide.md") >= 0)
+            mouseClick(row(t.page, "docs"))
+            tryCompare(chevron, "rotation", 0, 1000)
+            compare(rowNames(t.page.treeA).indexOf("guide.md"), -1)
+        }
+
+        function test_selection() {
+            const t = comparedPage()
+            mouseClick(row(t.page, "docs"))  // expand
+            const readme = row(findChild(t.page, "paneA"), "README.md")
+            mouseClick(readme)
+            compare(t.page.selectedFile, "A-README.md")
+            verify(readme.isSelected)
+            const readmeB = row(findChild(t.page, "paneB"), "README.md")
+            verify(!readmeB.isSelected)
+            // The selection collapsed nothing.
+            verify(rowNames(t.page.treeA).indexOf("guide.md") >= 0)
+            // A nested file marks its top-level folder, never itself.
+            const guide = row(findChild(t.page, "paneA"), "guide.md")
+            mouseClick(guide)
+            compare(t.page.selectedFile, "A-docs")
+            verify(!guide.isSelected)
+            verify(row(findChild(t.page, "paneA"), "docs").isSelected)
+            verify(!readme.isSelected)
+            // Pane B after pane A: only pane B's row stays marked.
+            mouseClick(readmeB)
+            compare(t.page.selectedFile, "B-README.md")
+            verify(readmeB.isSelected)
+            verify(!row(findChild(t.page, "paneA"), "docs").isSelected)
+        }
+
+        function test_newResultOrFilterCollapses() {
+            const t = comparedPage()
+            mouseClick(row(t.page, "docs"))
+            verify(rowNames(t.page.treeA).indexOf("guide.md") >= 0)
+            t.page.toggleFilter("identical")
+            tryCompare(t.page.treeA, "building", false)
+            compare(rowNames(t.page.treeA).indexOf("guide.md"), -1)
+            t.page.toggleFilter("identical")
+            tryCompare(t.page.treeA, "building", false)
+            waitForRendering(t.page)
+            mouseClick(row(t.page, "docs"))
+            verify(rowNames(t.page.treeA).indexOf("guide.md") >= 0)
+            t.vm.compare()
+            tryCompare(t.vm, "status", "complete")
+            tryCompare(t.page.treeA, "building", false)
+            compare(rowNames(t.page.treeA).indexOf("guide.md"), -1)
+        }
+
+        function test_iconColoursAndIndent() {
+            const t = comparedPage()
+            const paneA = findChild(t.page, "paneA")
+            compare(row(paneA, "archive.tar.gz").iconTint, "secondary")
+            compare(Qt.colorEqual(row(paneA, "archive.tar.gz").iconColor,
+                                  row(paneA, "archive.tar.gz").ForegroundStyle.secondary), true)
+            mouseClick(row(paneA, "tools"))
+            const build = row(paneA, "Build.PY")
+            compare(build.iconTint, "accent")
+            compare(Qt.colorEqual(build.iconColor, t.page.accent), true)
+            compare(build.leadingPadding, 30)
+            for (const name of ["assets", "fonts", "web"]) {
+                waitForRendering(t.page)
+                mouseClick(row(paneA, name))
+            }
+            const woff = row(paneA, "woff")
+            compare(woff.depth, 3)
+            compare(woff.leadingPadding, 66)
+            // A folder has no status dot.
+            verify(!findChild(woff, "dot").visible)
+            verify(findChild(build, "dot").visible)
+        }
+
+        function test_oneSideEmptyAndLaterChoice() {
+            const t = makePage()
+            t.fixture.useReport('{"folder_a":"/a","folder_b":"/b","is_identical":false,"summary":{"identical_count":0,'
+                                + '"only_in_a_count":1,"only_in_b_count":0,"modified_count":0},"identical":[],'
+                                + '"only_in_a":["lonely.txt"],"only_in_b":[],"modified":[]}')
+            t.vm.folderA = "/a"
+            t.vm.folderB = "/b"
+            t.vm.compare()
+            tryCompare(t.vm, "status", "complete")
+            tryCompare(t.page.treeA, "building", false)
+            tryCompare(t.page.treeB, "building", false)
+            const paneA = findChild(t.page, "paneA")
+            const paneB = findChild(t.page, "paneB")
+            verify(!findChild(paneA, "placeholder").visible)
+            verify(findChild(paneB, "placeholder").visible)
+            compare(findChild(paneB, "placeholderText").text, "Click **Compare Folders** to start.")
+            // Choosing a folder now changes only that pane's path box.
+            Files.answerChoosers(["/c"])
+            mouseClick(findChild(paneA, "chooseButton"))
+            compare(findChild(paneA, "pathText").text, "/c")
+            compare(rowNames(t.page.treeA), ["lonely.txt"])
+            compare(t.vm.status, "complete")
+        }
+    }
+}

@@ -1,0 +1,489 @@
+// The disk-space model against fake engine and results: stale answers are
+// dropped, failures land where the screen shows them, paged lists ask for
+// the right pages, notices restart, the tray and the Trash run keep their
+// rules, and the settings are read and written as the screen expects.
+#include "diskspaceviewmodel.h"
+#include "fakeengine.h"
+#include "fakeresults.h"
+#include "spacefixtures.h"
+#include "userdefaults.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kelvaro::app;
+using namespace kelvaro::app::test;
+
+namespace {
+
+SpaceNode decodeNode(const NodeSpec& spec) {
+    const QByteArray text = childrenJson(wholeScan(), {}, QStringLiteral("folder"),
+                                         {{QStringLiteral("all"), "[" + nodeJson(spec) + "]", 0}});
+    return decodeAnswer<SpaceChildren>(QString::fromUtf8(text)).groups.at(0).items.at(0);
+}
+
+// Counts the calls of one name.
+int callsNamed(const FakeResults& r, const QString& name) {
+    int n = 0;
+    for (const FakeResults::Call& c : r.calls()) n += c.name == name;
+    return n;
+}
+
+QList<QByteArray> textsOf(const FakeResults& r, const QString& name) {
+    QList<QByteArray> out;
+    for (const FakeResults::Call& c : r.calls())
+        if (c.name == name) out << c.text;
+    return out;
+}
+
+// Lets the queued work of the results and its answers on the main thread
+// run to the end.
+void barrier(DiskSpaceViewModel& model) {
+    model.results().reopenIfPresent(QStringLiteral("/nonexistent/space.kvs")).waitForFinished();
+    QCoreApplication::processEvents();
+}
+
+const QByteArray kTopLevel = childrenJson(wholeScan(), {}, QStringLiteral("folder"),
+                                          {{QStringLiteral("all"), nodesArray({dir(5, "/data/a", 500)}), 0}});
+
+}  // namespace
+
+class DiskSpaceModelTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakeEngine> m_engine;
+    std::unique_ptr<FakeResults> m_results;
+
+    // A model over open fake results, adopted and settled at the top level.
+    std::unique_ptr<DiskSpaceViewModel> openModel() {
+        auto model = std::make_unique<DiskSpaceViewModel>(*m_engine, *m_results);
+        model->results().openSession(QStringLiteral("/s/space.kvs"), std::nullopt).waitForFinished();
+        model->adopt(decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson())));
+        [&] { QTRY_VERIFY(model->level() && !model->loadingLevel() && model->sectionsLoaded()); }();
+        return model;
+    }
+
+private slots:
+    void init() {
+        orvia::UserDefaults::standard().setStorageFile(QDir::temp().filePath(
+            QStringLiteral("kelvaro-space-model-%1.json").arg(QCoreApplication::applicationPid())));
+        for (const QString& k : orvia::UserDefaults::standard().keys()) orvia::UserDefaults::standard().remove(k);
+        m_engine = std::make_unique<FakeEngine>();
+        m_results = std::make_unique<FakeResults>();
+        m_results->answers.insert(QStringLiteral("space_overview"), overviewJson());
+        m_results->answers.insert(QStringLiteral("space_children"), kTopLevel);
+        m_results->answers.insert(QStringLiteral("space_largest"), "{\"kind\":\"files\",\"items\":[]}");
+        m_results->answers.insert(QStringLiteral("space_suggestions"),
+                                  "{\"stale_days\":365,\"stale_min_bytes\":1,\"kinds\":[]}");
+        m_results->answers.insert(
+            QStringLiteral("space_history"),
+            "{\"mount\":\"/\",\"current\":1,\"entries\":[],\"growth\":[],\"shrink\":[]}");
+    }
+
+    void settingsAtCreation_data() {
+        QTest::addColumn<QVariant>("hidden");
+        QTest::addColumn<QVariant>("group");
+        QTest::addColumn<QVariant>("style");
+        QTest::addColumn<bool>("expectHidden");
+        QTest::addColumn<QString>("expectGroup");
+        QTest::addColumn<QString>("expectStyle");
+        QTest::newRow("nothing stored") << QVariant() << QVariant() << QVariant() << true << "folder" << "bubbles";
+        QTest::newRow("stored false") << QVariant(false) << QVariant("size") << QVariant("treemap") << false << "size"
+                                      << "treemap";
+        QTest::newRow("text hidden") << QVariant("false") << QVariant("Type") << QVariant("Treemap") << true << "folder"
+                                     << "bubbles";
+    }
+
+    void settingsAtCreation() {
+        QFETCH(QVariant, hidden);
+        QFETCH(QVariant, group);
+        QFETCH(QVariant, style);
+        QFETCH(bool, expectHidden);
+        QFETCH(QString, expectGroup);
+        QFETCH(QString, expectStyle);
+        auto& d = orvia::UserDefaults::standard();
+        d.setValue(QStringLiteral("defaultIncludeHidden"), hidden);
+        d.setValue(QStringLiteral("spaceGroupBy"), group);
+        d.setValue(QStringLiteral("spaceMapStyle"), style);
+        DiskSpaceViewModel model(*m_engine, *m_results);
+        QCOMPARE(model.includeHidden(), expectHidden);
+        QCOMPARE(d.value(QStringLiteral("defaultIncludeHidden")), hidden);
+        QCOMPARE(model.property("groupBy").toString(), expectGroup);
+        QCOMPARE(model.mapStyle(), expectStyle);
+        QCOMPARE(d.value(QStringLiteral("spaceMapStyle")).toString(), expectStyle);
+    }
+
+    void styleAndGroupingWrites() {
+        auto model = openModel();
+        auto& d = orvia::UserDefaults::standard();
+        d.remove(QStringLiteral("spaceMapStyle"));
+        QSignalSpy style(model.get(), &DiskSpaceViewModel::mapStyleChanged);
+        model->setMapStyle(model->mapStyle());
+        QCOMPARE(d.value(QStringLiteral("spaceMapStyle")).toString(), QStringLiteral("bubbles"));
+        QCOMPARE(style.count(), 0);
+
+        d.remove(QStringLiteral("spaceGroupBy"));
+        const std::int64_t generation = model->levelGeneration();
+        model->setGroupBy(SpaceGroupBy::folder);
+        QVERIFY(!d.contains(QStringLiteral("spaceGroupBy")));
+        QCOMPARE(model->levelGeneration(), generation);
+    }
+
+    void overviewNotifiesByFourFields() {
+        auto model = openModel();
+        QSignalSpy spy(model.get(), &DiskSpaceViewModel::overviewChanged);
+        model->setOverview(decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson(1700000000000, {"/data"}, 1000, 0, 99))));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(model->overview()->files, 99u);
+        model->setOverview(decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson(1700000000000, {"/data"}, 1000, 1))));
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void staleLevelsAreDropped() {
+        auto model = openModel();
+        QSignalSpy levels(model.get(), &DiskSpaceViewModel::levelChanged);
+        m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray& q) {
+            const QByteArray by = q.contains("\"by\":\"type\"") ? "type" : "size";
+            return childrenJson(wholeScan(), {}, QString::fromLatin1(by), {{QString::fromLatin1(by == "type" ? "media" : "over_1g"), "[]", 0}});
+        });
+        auto gate = m_results->hold(QStringLiteral("space_children"));
+        model->setGroupBy(SpaceGroupBy::type);
+        gate->entered.acquire();
+        model->setGroupBy(SpaceGroupBy::size);
+        gate->release.release();
+        QTRY_VERIFY(!model->loadingLevel());
+        QTRY_COMPARE(levels.count(), 1);
+        QCOMPARE(model->level()->by, SpaceGroupBy::size);
+        const QList<QByteArray> asked = textsOf(*m_results, QStringLiteral("space_children"));
+        QVERIFY(asked.at(asked.size() - 2).contains("\"depth\":1"));
+        QVERIFY(asked.at(0).contains("\"depth\":3"));
+    }
+
+    void levelFailures() {
+        auto model = openModel();
+        // Inside a folder: back to the top, silently.
+        m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray& q) {
+            return q.contains("\"node\":5") ? QByteArray() : kTopLevel;
+        });
+        m_results->errorText = "folder is gone";
+        model->open(5);
+        QTRY_VERIFY(!model->loadingLevel() && !model->node());
+        QVERIFY(!model->errorMessage());
+        QVERIFY(model->level());
+        // At the top: the text shows.
+        m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray&) { return QByteArray(); });
+        model->setGroupBy(SpaceGroupBy::type);
+        QTRY_COMPARE(model->errorMessage().value_or(QString()), QStringLiteral("folder is gone"));
+        QVERIFY(!model->loadingLevel());
+        // An answer that does not decode shows its text and changes nothing.
+        m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray&) { return QByteArray("{\"node\":1}"); });
+        const SpaceChildren before = *model->level();
+        model->setGroupBy(SpaceGroupBy::size);
+        QTRY_VERIFY(model->errorMessage()->startsWith(QStringLiteral("Could not read the scan result: ")));
+        QCOMPARE(model->level()->by, before.by);
+        // The next action clears the banner.
+        model->goBack();
+        QVERIFY(!model->errorMessage());
+    }
+
+    void lastShowInFolderWins() {
+        auto model = openModel();
+        model->setGroupBy(SpaceGroupBy::type);
+        QTRY_VERIFY(!model->loadingLevel());
+        m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray& q) {
+            const bool first = q.contains("/data/one");
+            return childrenJson(dir(first ? 11 : 12, first ? "/data/one" : "/data/two"), {{11, "one"}},
+                                QStringLiteral("folder"), {});
+        });
+        auto gate = m_results->hold(QStringLiteral("space_children"));
+        const SpaceNode a = decodeNode(file(1, "/data/one/a.bin"));
+        const SpaceNode b = decodeNode(file(2, "/data/two/b.bin"));
+        QVERIFY(model->canShowInFolder(a));
+        model->showInFolder(a);
+        gate->entered.acquire();
+        model->showInFolder(b);
+        gate->release.release();
+        QTRY_VERIFY(!model->loadingLevel());
+        QTRY_COMPARE(model->node().value_or(0), 12u);
+        QCOMPARE(model->selection()->path, b.path);
+        QCOMPARE(model->groupBy(), SpaceGroupBy::folder);
+        QCOMPARE(model->backStack().size(), 1);
+        // Now shown inside its own folder: nothing more to show.
+        QVERIFY(!model->canShowInFolder(b));
+    }
+
+    void remainderPages_data() {
+        QTest::addColumn<bool>("byType");
+        QTest::newRow("folder") << false;
+        QTest::newRow("type group") << true;
+    }
+
+    void remainderPages() {
+        QFETCH(bool, byType);
+        auto model = openModel();
+        if (byType) {
+            m_results->answers.insert(QStringLiteral("space_children"),
+                                      childrenJson(wholeScan(), {}, QStringLiteral("type"),
+                                                   {{QStringLiteral("media"), "[]", 250}}));
+            model->setGroupBy(SpaceGroupBy::type);
+            QTRY_VERIFY(!model->loadingLevel());
+        }
+        // Each page answers as many items as asked.
+        m_results->answerFns.insert(QStringLiteral("space_children"), [byType](const QByteArray& q) {
+            const QByteArray key = byType ? "\"per_group\":" : "\"limit\":";
+            const qsizetype at = q.indexOf(key) + key.size();
+            const int n = q.mid(at, q.indexOf(',', at) - at).toInt();
+            QList<NodeSpec> items;
+            for (int i = 0; i < n; ++i) items << file(1000 + i, QStringLiteral("/data/f%1").arg(i));
+            return childrenJson(wholeScan(), {}, QString::fromLatin1(byType ? "type" : "folder"),
+                                {{QString::fromLatin1(byType ? "media" : "all"), nodesArray(items), 0}});
+        });
+        DiskSpaceViewModel::RemainderTap tap;
+        tap.groupID = byType ? QStringLiteral("media") : QStringLiteral("all");
+        tap.shown = 40;
+        tap.count = 250;
+        tap.size = -3;
+        const int before = callsNamed(*m_results, QStringLiteral("space_children"));
+        model->openRemainder(tap);
+        SpaceRemainderList* list = model->remainderList();
+        QVERIFY(list);
+        QAbstractItemModelTester tester(list);
+        QCOMPARE(list->bytes(), 0u);
+        QCOMPARE(list->title(), byType ? QStringLiteral("250 more · Media") : QStringLiteral("250 more in the scan"));
+        for (int expected : {100, 200, 250}) {
+            list->loadMore();
+            list->loadMore();  // a second call while loading does nothing
+            QTRY_VERIFY(!list->loading());
+            QCOMPARE(list->rowCount(), expected);
+        }
+        list->loadMore();
+        const QList<QByteArray> asked = textsOf(*m_results, QStringLiteral("space_children")).mid(before);
+        QCOMPARE(asked.size(), 3);
+        const QByteArray size = byType ? "\"per_group\":" : "\"limit\":";
+        QVERIFY(asked[0].contains("\"offset\":40") && asked[0].contains(size + "100"));
+        QVERIFY(asked[1].contains("\"offset\":140") && asked[1].contains(size + "100"));
+        QVERIFY(asked[2].contains("\"offset\":240") && asked[2].contains(size + "50"));
+        if (byType) QVERIFY(asked[0].contains("\"group\":\"media\"") && asked[0].contains("\"limit\":150"));
+        else QVERIFY(!asked[0].contains("\"group\"") && asked[0].contains("\"per_group\":40"));
+    }
+
+    void skippedPages() {
+        auto model = openModel();
+        m_results->answerFns.insert(QStringLiteral("space_skipped"), [](const QByteArray& q) {
+            const qsizetype at = q.indexOf("\"offset\":") + 9;
+            const int offset = q.mid(at, q.indexOf('}', at) - at).toInt();
+            const int n = std::min(200, 450 - offset);
+            QByteArray items = "[";
+            for (int i = 0; i < n; ++i)
+                items += QByteArray(i ? "," : "") + "{\"reason\":\"" + (q.contains("denied") ? "denied" : "excluded") +
+                         "\",\"path\":\"/p\",\"name\":\"p\",\"node\":3,\"dir\":false}";
+            return "{\"items\":" + items + "],\"total\":450,\"offset\":" + QByteArray::number(offset) + "}";
+        });
+        model->openSkippedList();
+        SpaceSkippedList* list = model->skippedList();
+        QAbstractItemModelTester tester(list);
+        for (int expected : {200, 400, 450}) {
+            QVERIFY(list->hasMore());
+            list->loadMore();
+            QTRY_VERIFY(!list->loading());
+            QCOMPARE(list->rowCount(), expected);
+        }
+        QVERIFY(!list->hasMore());
+        const QList<QByteArray> asked = textsOf(*m_results, QStringLiteral("space_skipped"));
+        QCOMPARE(asked, QList<QByteArray>({R"({"limit":200,"offset":0})", R"({"limit":200,"offset":200})",
+                                           R"({"limit":200,"offset":400})"}));
+
+        // A reason switch while an old page is on its way drops that page.
+        list->select(std::nullopt);
+        auto gate = m_results->hold(QStringLiteral("space_skipped"));
+        gate->entered.acquire();  // the first page of every reason is held
+        list->select(SpaceSkipReason::denied);
+        gate->release.release();
+        QTRY_VERIFY(list->loaded() && !list->loading());
+        QCOMPARE(list->rowCount(), 200);
+        for (const SpaceSkip& s : list->items()) QCOMPARE(s.reason, SpaceSkipReason::denied);
+    }
+
+    void notices() {
+        auto model = openModel();
+        const SpaceNode whole = decodeNode(wholeScan());
+        model->toggleTray(whole);
+        QCOMPARE(model->trayNotice().value_or(QString()), QStringLiteral("The whole scan cannot be moved to the Trash."));
+        QVERIFY(model->noticeTimer().isActive());
+        QCOMPARE(model->noticeTimer().interval(), 3000);
+        // A second notice replaces the first and gets its own full 3 s.
+        NodeSpec rootSpec = dir(1, "/data");
+        rootSpec.root = true;
+        rootSpec.isProtected = true;
+        model->toggleTray(decodeNode(rootSpec));
+        QCOMPARE(model->trayNotice().value_or(QString()),
+                 QStringLiteral("A scanned folder is never moved to the Trash as a whole. Select what is inside it."));
+        QVERIFY(model->noticeTimer().remainingTime() > 2000);
+    }
+
+    void trayOperations() {
+        auto model = openModel();
+        const SpaceNode folderA = decodeNode(dir(10, "/data/a"));
+        const SpaceNode fileIn = decodeNode(file(11, "/data/a/x"));
+        const SpaceNode other = decodeNode(file(12, "/data/ab"));
+        model->toggleTray(fileIn);
+        model->toggleTray(folderA);
+        QCOMPARE(model->tray().items.size(), 1);
+        QCOMPARE(model->trayMarkRaw(folderA), QStringLiteral("marked"));
+        QCOMPARE(model->trayMarkRaw(fileIn), QStringLiteral("covered"));
+        QCOMPARE(model->trayMarkRaw(other), QString());
+        model->toggleTray(fileIn);
+        QCOMPARE(model->trayNotice().value_or(QString()), QStringLiteral("Already in the cleanup with a."));
+        model->addToTray({folderA, fileIn});
+        QCOMPARE(model->trayNotice().value_or(QString()), QStringLiteral("All of these are already in the cleanup."));
+
+        // A folder that absorbs items counts as added even though the count
+        // goes down: no notice then.
+        DiskSpaceViewModel second(*m_engine, *m_results);
+        second.addToTray({fileIn, decodeNode(file(13, "/data/a/y"))});
+        QCOMPARE(second.tray().items.size(), 2);
+        second.addToTray({folderA});
+        QCOMPARE(second.tray().items.size(), 1);
+        QVERIFY(!second.trayNotice());
+
+        NodeSpec prot = dir(20, "/data/p");
+        prot.isProtected = true;
+        NodeSpec rootSpec = dir(21, "/data");
+        rootSpec.root = true;
+        model->confirmTrash({decodeNode(prot), decodeNode(rootSpec)});
+        QVERIFY(!model->trashJob());
+        model->toggleTray(other);
+        model->reviewTray();
+        QVERIFY(model->trashJob() && model->trashJob()->fromTray);
+        QCOMPARE(model->trashItems().size(), 2);
+        QCOMPARE(model->trashHeadline(), QStringLiteral("Move 2 items to the Trash?"));
+        // Keeping an item out of a tray job takes it out of the tray; the
+        // sheet's list follows.
+        model->keepOutOfTrash(other);
+        QCOMPARE(model->trashItemsList()->rowCount(), 1);
+        QCOMPARE(model->trashHeadline(), QStringLiteral("Move this item to the Trash?"));
+        QVERIFY(!model->canStopTrash());
+        model->keepOutOfTrash(folderA);
+        QCOMPARE(model->trashHeadline(), QStringLiteral("Move 0 items to the Trash?"));
+        QVERIFY(model->trashExplanation().startsWith(QStringLiteral("Zero KB in all.")));
+        model->runTrashJob();  // nothing left: nothing runs
+        QVERIFY(!model->trashing());
+    }
+
+    void trashRun_data() {
+        QTest::addColumn<std::int32_t>("protectedStatus");
+        QTest::newRow("moves") << 0;
+        QTest::newRow("protected list refused") << -1;
+    }
+
+    void trashRun() {
+        QFETCH(std::int32_t, protectedStatus);
+        auto model = openModel();
+        const SpaceNode folderA = decodeNode(dir(5, "/data/a", 500));
+        model->toggleTray(folderA);
+        model->setSelection(decodeNode(file(7, "/data/a/inside")));
+        orvia::UserDefaults::standard().setValue(QStringLiteral("protectedFolders"), QStringList{"/data/keep"});
+        m_results->protectedStatus = protectedStatus;
+        m_results->errorText = protectedStatus ? "protected locations are not a JSON array of paths" : "";
+        m_results->answers.insert(QStringLiteral("space_trash_items"), reportJson(1));
+        model->reviewTray();
+        QSignalSpy trashing(model.get(), &DiskSpaceViewModel::trashingChanged);
+        model->runTrashJob();
+        QVERIFY(model->trashing());
+        model->startScan();  // refused while the run is under way
+        model->newScan();
+        QCOMPARE(model->status(), ScanStatus::complete);
+        QTRY_VERIFY(!model->trashing());
+        const QStringList names = m_results->callNames();
+        const qsizetype applied = names.lastIndexOf(QStringLiteral("set_protected"));
+        QCOMPARE(m_results->calls().at(applied).text, QByteArray(R"(["/data/keep"])"));
+        if (protectedStatus) {
+            QVERIFY(!names.contains(QStringLiteral("space_trash_items")));
+            QVERIFY(!model->trashJob());
+            QCOMPARE(model->errorMessage().value_or(QString()),
+                     QStringLiteral("protected locations are not a JSON array of paths"));
+            QCOMPARE(model->tray().items.size(), 1);
+            QVERIFY(model->selection());
+            return;
+        }
+        QCOMPARE(names.at(applied + 1), QStringLiteral("space_trash_items"));
+        QCOMPARE(m_results->calls().at(applied + 1).text, QByteArray(R"({"items":[{"kind":"dir","id":5}]})"));
+        QCOMPARE(model->reportLineTexts(),
+                 QStringList({QStringLiteral("Moved 1 item to the Trash, freeing 1.5 MB"),
+                              QStringLiteral("The space is freed when the Trash is emptied.")}));
+        QCOMPARE(model->reportLineRoles(), QStringList({QStringLiteral("headline"), QStringLiteral("note")}));
+        QVERIFY(model->trashReport());
+        QVERIFY(model->trashJob());
+        QVERIFY(model->tray().items.isEmpty());
+        QVERIFY(!model->selection());
+        QTRY_VERIFY(!model->loadingLevel());
+        model->dismissTrash();
+        QVERIFY(!model->trashJob() && !model->trashReport());
+    }
+
+    void survivingCrumbs() {
+        const QList<SpaceCrumb> trail{{1, "a"}, {2, "b"}, {3, "c"}};
+        const SpaceNode removedB = decodeNode(dir(2, "/a/b"));
+        QCOMPARE(DiskSpaceViewModel::survivingCrumb(trail, "/a/b/c", {removedB})->id, 1u);
+        QCOMPARE(DiskSpaceViewModel::survivingCrumb(trail, "/a/b/c", {})->id, 3u);
+        QCOMPARE(DiskSpaceViewModel::survivingCrumb({{1, "a"}, {2, "bc"}}, "/a/bc", {removedB})->id, 2u);
+        QCOMPARE(DiskSpaceViewModel::survivingCrumb({{1, "a"}, {2, "b"}}, "/a/b", {decodeNode(file(2, "/a/b"))})->id,
+                 1u);
+        QVERIFY(!DiskSpaceViewModel::survivingCrumb(trail, "/a/b/c", {decodeNode(dir(9, "/a"))}));
+        QVERIFY(!DiskSpaceViewModel::survivingCrumb({}, "/a", {}));
+    }
+
+    void cancelAndScanFailure() {
+        DiskSpaceViewModel model(*m_engine, *m_results);
+        model.cancel();
+        QVERIFY(!model.cancelling());
+        m_engine->runGate = std::make_shared<FakeEngine::Gate>();
+        model.setFolders({QStringLiteral("/data")});
+        model.startScan();
+        QCOMPARE(model.status(), ScanStatus::scanning);
+        m_engine->runGate->entered.acquire();
+        model.cancel();
+        model.cancel();
+        QVERIFY(model.cancelling());
+        QVERIFY(m_engine->cancelled);
+        m_engine->status = 1;  // the engine's cancelled status
+        m_engine->runGate->release.release();
+        QTRY_COMPARE(model.status(), ScanStatus::idle);
+        QVERIFY(!model.errorMessage());
+        QCOMPARE(model.folders(), QStringList({"/data"}));
+        QVERIFY(!model.cancelling());
+        QVERIFY(model.scoped().urls().isEmpty());
+    }
+
+    void restoreQuietly() {
+        // No results file: the start form stays, nothing is opened.
+        DiskSpaceViewModel model(*m_engine, *m_results);
+        QFile::remove(spaceStorePath());
+        model.restore();
+        barrier(model);
+        QCOMPARE(model.status(), ScanStatus::idle);
+        QVERIFY(!m_results->callNames().contains(QStringLiteral("open_results")));
+        // A file the engine cannot open: quiet too.
+        QFile f(spaceStorePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not results");
+        f.close();
+        m_results->failOpen = true;
+        model.restore();
+        QTRY_VERIFY(m_results->callNames().contains(QStringLiteral("open_results")));
+        barrier(model);
+        QCOMPARE(model.status(), ScanStatus::idle);
+        QVERIFY(!model.errorMessage());
+        // An openable file: results come back, folders from its roots.
+        m_results->failOpen = false;
+        model.restore();
+        QTRY_COMPARE(model.status(), ScanStatus::complete);
+        QVERIFY(model.restored());
+        QCOMPARE(model.folders(), QStringList({"/data"}));
+        QFile::remove(spaceStorePath());
+    }
+};
+
+QTEST_GUILESS_MAIN(DiskSpaceModelTest)
+#include "tst_diskspace_model.moc"

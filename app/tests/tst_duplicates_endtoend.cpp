@@ -1,0 +1,193 @@
+// The duplicate models on the real engine and real results: a scan with
+// folder analysis, Select All with its plan and a delete to the Trash, one
+// identical folder ticked and moved to the Trash, a permanent delete of a
+// copy rewritten after the scan, and a restore by a second model.
+#include "duplicatescanviewmodel.h"
+#include "hookedengine.h"
+#include "scantree.h"
+#include "storelocations.h"
+#include "userdefaults.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSemaphore>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace kelvaro::app;
+using namespace kelvaro::app::test;
+
+namespace {
+
+// Starts the operation once and runs the event loop until it has ended.
+#define KV_AWAIT(operation)                                      \
+    do {                                                         \
+        auto kvAwaited = (operation);                            \
+        QTRY_VERIFY_WITH_TIMEOUT(kvAwaited.isFinished(), 30000); \
+    } while (false)
+
+QString trashFolder() {
+    return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash");
+}
+
+QStringList trashedNames() {
+    return QDir(trashFolder() + QStringLiteral("/files")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+}
+
+int trashInfoCount() {
+    return int(QDir(trashFolder() + QStringLiteral("/info")).entryList({QStringLiteral("*.trashinfo")}, QDir::Files).size());
+}
+
+void emptyTrash() {
+    QDir(trashFolder()).removeRecursively();
+}
+
+// A model scanning the tree with folder analysis and no smallest folder size.
+std::unique_ptr<DuplicateScanViewModel> modelFor(const ScanTree& tree, EngineSeam& engine) {
+    auto model = std::make_unique<DuplicateScanViewModel>(std::make_shared<ScanResults>(), engine, std::uint64_t(0));
+    model->setFolders({tree.root()});
+    model->setMinSize(1);
+    model->setIncludeHidden(true);
+    model->setThreads(2);
+    model->setAnalyzeDirs(true);
+    return model;
+}
+
+int filesUnder(const QString& root, const QString& name) {
+    int n = 0;
+    QDirIterator it(root, {name}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+class DuplicatesEndToEndTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() {
+        orvia::UserDefaults::standard().setStorageFile(m_dir.filePath(QStringLiteral("defaults.json")));
+    }
+    void init() {
+        emptyTrash();
+        QFile::remove(resultsStorePath());
+    }
+
+    void scanSelectAllAndTrash() {
+        ScanTree tree;
+        // Held once the run has ended, so the poll reads the finished run.
+        HookedEngine engine;
+        QSemaphore ran, goOn;
+        engine.afterRun = [&] {
+            ran.release();
+            goOn.acquire();
+        };
+        auto model = modelFor(tree, engine);
+        auto scan = model->startScan();
+        QVERIFY(ran.tryAcquire(1, 30000));
+        QTRY_VERIFY(model->progress() && model->progress()->filesFound > 0);
+        goOn.release();
+        KV_AWAIT(scan);
+        QCOMPARE(model->status(), ScanStatus::complete);
+        QCOMPARE(model->findings(), DuplicateScanViewModel::Findings::folders);
+        QTRY_VERIFY(!model->loadingPage() && !model->rows().isEmpty());
+        const std::int64_t groups = model->total();
+        QVERIFY(groups >= 3);
+
+        model->selectAllDuplicates();
+        QTRY_VERIFY(model->plan() && !model->planLoading());
+        const std::uint64_t planned = model->plan()->files;
+        QVERIFY(planned >= 3);
+        KV_AWAIT(model->deleteSelected(false));
+        QVERIFY(model->errorMessage().isEmpty());
+        QCOMPARE(model->lastReport()->deleted, planned);
+        QVERIFY(!model->lastReportPermanent());
+        QCOMPARE(std::uint64_t(trashedNames().size()), planned);
+        QCOMPARE(std::uint64_t(trashInfoCount()), planned);
+        QCOMPARE(std::uint64_t(model->removedSince()->count), planned);
+        // One copy of each group stays where it was.
+        QCOMPARE(filesUnder(tree.root(), QStringLiteral("x.bin")), 1);
+        QCOMPARE(filesUnder(tree.root(), QStringLiteral("y*.txt")), 1);
+        QTRY_VERIFY(!model->loadingPage() && model->total() < groups);
+        QVERIFY(!model->removing());
+    }
+
+    void tickOneIdenticalFolder() {
+        ScanTree tree;
+        auto model = modelFor(tree, realEngine());
+        KV_AWAIT(model->startScan());
+        FolderFindingsModel* findings = model->folderFindings();
+        QTRY_VERIFY(!findings->loading() && !findings->sets().isEmpty());
+        const IdenticalSet* pq = nullptr;
+        for (const IdenticalSet& s : findings->sets()) {
+            for (const IdenticalDir& d : s.dirs)
+                if (d.path == tree.path(QStringLiteral("p"))) pq = &s;
+        }
+        QVERIFY(pq);
+        const IdenticalSet set = *pq;
+        KV_AWAIT(findings->toggle(set));
+        QCOMPARE(findings->state(set), RowState::all);
+        QVERIFY(findings->canReview());
+        KV_AWAIT(findings->deleteSelected(false));
+        QVERIFY(!findings->hasNotice());
+        QCOMPARE(findings->lastReport()->deleted, std::uint64_t(1));
+        const bool pGone = !QDir(tree.path(QStringLiteral("p"))).exists();
+        const bool qGone = !QDir(tree.path(QStringLiteral("q"))).exists();
+        QVERIFY(pGone != qGone);  // the twin stays
+        QCOMPARE(filesUnder(pGone ? tree.path(QStringLiteral("q")) : tree.path(QStringLiteral("p")), QStringLiteral("*.dat")), 3);
+        QCOMPARE(trashedNames().size(), 1);
+        QVERIFY(!findings->removing());
+        QVERIFY(findings->selection().isEmpty());
+    }
+
+    void rewrittenCopyIsSkipped() {
+        ScanTree tree;
+        auto model = modelFor(tree, realEngine());
+        KV_AWAIT(model->startScan());
+        QTRY_VERIFY(!model->loadingPage() && !model->rows().isEmpty());
+        const GroupRow* xRow = nullptr;
+        for (const GroupRow& r : model->rows())
+            if (r.files.front().path.endsWith(QStringLiteral("x.bin"))) xRow = &r;
+        QVERIFY(xRow);
+        const GroupRow row = *xRow;
+        const QList<int> indices = row.deleteIndices();
+        QCOMPARE(indices.size(), 1);
+        const QString victim = row.files.at(indices.front()).path;
+        model->setSelection(indices, row, true);
+        {
+            // Same size, other bytes.
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(5000, 'Q'));
+        }
+        KV_AWAIT(model->deleteSelected(true));
+        QCOMPARE(model->lastReport()->deleted, std::uint64_t(0));
+        QCOMPARE(model->lastReport()->skippedChanged, std::uint64_t(1));
+        QVERIFY(QFile::exists(victim));
+        QVERIFY(model->lastReportPermanent());
+    }
+
+    void secondModelRestores() {
+        ScanTree tree;
+        auto first = modelFor(tree, realEngine());
+        KV_AWAIT(first->startScan());
+        QCOMPARE(first->status(), ScanStatus::complete);
+        DuplicateScanViewModel second(std::make_shared<ScanResults>(), realEngine(), std::uint64_t(0));
+        KV_AWAIT(second.restore());
+        QCOMPARE(second.status(), ScanStatus::complete);
+        QVERIFY(second.restored());
+        QCOMPARE(second.folders(), QStringList{tree.root()});
+        QCOMPARE(second.overview()->duplicateGroups, first->overview()->duplicateGroups);
+        QCOMPARE(second.removedSince(), std::optional(RemovedStatus{0, false}));
+    }
+};
+
+QTEST_GUILESS_MAIN(DuplicatesEndToEndTest)
+#include "tst_duplicates_endtoend.moc"

@@ -1,0 +1,667 @@
+// The duplicate scan model over a fake engine and fake results: settings,
+// the scan lifecycle with cancel, failure and restore, pages with the
+// debounce and generations, facets and tree, ticks with the bulk plan, and
+// delete with progress, Stop and the report.
+#include "duplicatefixtures.h"
+#include "duplicatescanviewmodel.h"
+#include "fakeengine.h"
+#include "storelocations.h"
+#include "userdefaults.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <pwd.h>
+#include <unistd.h>
+
+using namespace kelvaro::app;
+using namespace kelvaro::app::test;
+
+namespace {
+
+const QString kRows = QStringLiteral("group_rows");
+const QString kFacets = QStringLiteral("facet_query");
+const QString kPlan = QStringLiteral("plan_preview");
+const QString kDelete = QStringLiteral("delete_selection");
+
+QByteArray overviewJson(const QStringList& roots, bool dirs = false, int sets = 0) {
+    return "{\"roots\":" + jsonList(roots) +
+           ",\"generated_at\":1000,\"files_scanned\":3,\"bytes_scanned\":30,\"duplicate_groups\":1,"
+           "\"duplicate_files\":2,\"space_savings\":10,\"scan_time_ns\":5,\"excluded_entries\":0,\"failed_paths\":0,"
+           "\"has_directories\":" +
+           (dirs ? "true" : "false") + ",\"identical_sets\":" + QByteArray::number(sets) + "}";
+}
+
+// Group i: two copies /g/<i>/a (the keeper) and /g/<i>/b, the second a
+// target of the bulk rule when the query has one.
+QByteArray groupJson(int i, bool bulk, std::uint64_t size = 1000) {
+    const QString base = QStringLiteral("/g/%1/").arg(i);
+    return "{\"hash\":\"h" + QByteArray::number(i) + "\",\"count\":2,\"size\":" + QByteArray::number(size) +
+           ",\"savings\":" + QByteArray::number(size) + ",\"files\":" + jsonList({base + u'a', base + u'b'}) +
+           ",\"mtimes\":[0,0],\"keeper\":" + jsonText(base + u'a') + ",\"locked\":[false,false],\"targets\":[false,true],"
+           "\"bulk\":" + (bulk ? "true" : "false") + "}";
+}
+
+const QByteArray kPlanAnswer =
+    R"({"groups":3,"files":3,"bytes":3000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})";
+
+struct Fixture {
+    FakeEngine engine;
+    FakeResults fake;
+    std::shared_ptr<ScanResults> results = std::make_shared<ScanResults>(fake);
+    std::shared_ptr<std::atomic<int>> groups = std::make_shared<std::atomic<int>>(3);
+    std::shared_ptr<std::atomic<std::uint64_t>> groupSize = std::make_shared<std::atomic<std::uint64_t>>(1000);
+    std::unique_ptr<DuplicateScanViewModel> model;
+
+    explicit Fixture(bool dirs = false, int sets = 0) {
+        fake.answers.insert(QStringLiteral("scan_overview"), overviewJson({"/data"}, dirs, sets));
+        auto total = groups;
+        auto size = groupSize;
+        fake.answerFns.insert(kRows, [total, size](const QByteArray& text) {
+            const QJsonObject q = queryOf(text);
+            const bool bulk = q.contains(QStringLiteral("bulk"));
+            return pagedAnswer(total, [bulk, size](int i) { return groupJson(i, bulk, size->load()); })(text);
+        });
+        fake.answerFns.insert(kFacets, [](const QByteArray& text) {
+            const QJsonObject q = queryOf(text);
+            const QString under = q["filters"].toObject()["under"].toString();
+            if (q["by"].toString() == QLatin1String("location")) {
+                const QString base = under.isEmpty() ? QStringLiteral("/data") : under;
+                return QByteArray("{\"base\":") + jsonText(base) + ",\"facets\":[{\"key\":" + jsonText(base) +
+                       ",\"count\":1,\"bytes\":1},{\"key\":" + jsonText(base + "/x") +
+                       ",\"count\":2,\"bytes\":20}],\"total\":2}";
+            }
+            return QByteArray(R"({"facets":[{"key":"","count":1,"bytes":5},{"key":"jpg","count":2,"bytes":9}],"total":2})");
+        });
+        fake.answers.insert(kPlan, kPlanAnswer);
+        fake.answers.insert(QStringLiteral("removed_status"), R"({"count":4,"needs_rescan":false})");
+        fake.answers.insert(QStringLiteral("set_query"), pageJson({}, 0));
+        fake.answers.insert(QStringLiteral("overlap_query"), pageJson({}, 0));
+        model = std::make_unique<DuplicateScanViewModel>(results, engine, std::uint64_t(0));
+        model->setFolders({QStringLiteral("/data")});
+    }
+
+    // A finished scan with its first page, facets and tree in.
+    void scanned() {
+        KV_AWAIT(model->startScan());
+        QCOMPARE(model->status(), ScanStatus::complete);
+        QTRY_VERIFY(!model->loadingPage() && model->rows().size() == std::min(groups->load(), 100));
+    }
+};
+
+// A helper's failed check ends the test as well.
+#define KV_SCANNED(fixture)                      \
+    do {                                         \
+        (fixture).scanned();                     \
+        if (QTest::currentTestFailed()) return;  \
+    } while (false)
+
+}  // namespace
+
+class DuplicateScanTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() {
+        orvia::UserDefaults::standard().setStorageFile(m_dir.filePath(QStringLiteral("defaults.json")));
+    }
+    void init() {
+        for (const QString& key : orvia::UserDefaults::standard().keys()) orvia::UserDefaults::standard().remove(key);
+        QFile::remove(resultsStorePath());
+        QFile::remove(bookmarksPath(resultsStorePath()));
+    }
+
+    // Settings ------------------------------------------------------------
+
+    void settingsFromDefaults_data() {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QVariantList>("expected");  // minSize, hidden, links, threads, sha, build, creds, dirs
+        QTest::newRow("nothing stored") << QVariantMap() << QVariantList{0, true, false, 0, false, true, true, false};
+        QTest::newRow("negatives") << QVariantMap{{"defaultMinSize", -4}, {"threadCount", -2}}
+                                   << QVariantList{0, true, false, 0, false, true, true, false};
+        QTest::newRow("texts for flags")
+            << QVariantMap{{"defaultIncludeHidden", "no"}, {"ignoreBuildOutput", "no"}, {"skipCredentials", "no"}}
+            << QVariantList{0, true, false, 0, false, true, true, false};
+        QTest::newRow("stored values")
+            << QVariantMap{{"defaultMinSize", 4096}, {"defaultIncludeHidden", false}, {"defaultFollowSymlinks", true},
+                           {"threadCount", 3}, {"useSHA256", true}, {"ignoreBuildOutput", false},
+                           {"skipCredentials", false}, {"analyzeDirs", true}}
+            << QVariantList{4096, false, true, 3, true, false, false, true};
+    }
+    void settingsFromDefaults() {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QVariantList, expected);
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it) orvia::UserDefaults::standard().setValue(it.key(), *it);
+        Fixture f;
+        const DuplicateScanViewModel& m = *f.model;
+        const QVariantList actual{qint64(m.minSize()), m.includeHidden(), m.followSymlinks(), qint64(m.threads()),
+                                  m.useSHA256(),        m.ignoreBuildOutput(), m.skipCredentials(), m.analyzeDirs()};
+        for (int i = 0; i < expected.size(); ++i) QCOMPARE(actual[i].toLongLong(), expected[i].toLongLong());
+        QCOMPARE(m.maxSize(), std::uint64_t(0));
+        QCOMPARE(m.findings(), DuplicateScanViewModel::Findings::files);
+        QCOMPARE(m.sort(), GroupSort::savings);
+        QCOMPARE(m.facetBy(), FacetBy::location);
+        QCOMPARE(m.status(), ScanStatus::idle);
+    }
+
+    void settersStoreWithoutResults() {
+        Fixture f;
+        QSignalSpy sorts(f.model.get(), &DuplicateScanViewModel::sortChanged);
+        f.model->setSort(GroupSort::savings);
+        f.model->setFilterText(QString());
+        f.model->setFacetBy(FacetBy::location);
+        QCOMPARE(sorts.size(), 0);
+        f.model->setSort(GroupSort::count);
+        QCOMPARE(sorts.size(), 1);
+        QCOMPARE(f.model->pageGeneration(), 0);
+        f.model->removeFolder(0);
+        QVERIFY(f.model->folders().isEmpty());
+        QVERIFY(f.fake.calls().isEmpty());
+    }
+
+    // Scan lifecycle ------------------------------------------------------
+
+    void scanOpensOnTheRightPage_data() {
+        QTest::addColumn<bool>("dirs");
+        QTest::addColumn<int>("sets");
+        QTest::addColumn<QString>("findings");
+        QTest::newRow("no folder analysis") << false << 0 << "files";
+        QTest::newRow("analysis, nothing found") << true << 0 << "files";
+        QTest::newRow("analysis with a set") << true << 1 << "folders";
+    }
+    void scanOpensOnTheRightPage() {
+        QFETCH(bool, dirs);
+        QFETCH(int, sets);
+        QFETCH(QString, findings);
+        Fixture f(dirs, sets);
+        f.model->setAnalyzeDirs(dirs);
+        f.model->setSort(GroupSort::count);
+        KV_SCANNED(f);
+        QCOMPARE(f.model->property("findings").toString(), findings);
+        QCOMPARE(orvia::UserDefaults::standard().value(QStringLiteral("analyzeDirs")), QVariant(dirs));
+        QVERIFY(!f.model->restored());
+        QVERIFY(!f.model->removedSince());
+        QVERIFY(!f.model->progress());
+        QCOMPARE(queryOf(callTexts(f.fake, kRows).front())["sort"].toString(), QStringLiteral("count"));
+        QCOMPARE(callCount(f.fake, QStringLiteral("set_query")), dirs ? 1 : 0);
+        QVERIFY(f.engine.calls.contains(QStringLiteral("root /data")));
+        QAbstractItemModelTester rows(f.model->rowsModel());
+        QAbstractItemModelTester tree(f.model->treeModel());
+        QAbstractItemModelTester facets(f.model->facetsModel());
+    }
+
+    void failedScanClearsOldResults() {
+        Fixture f;
+        KV_SCANNED(f);
+        f.engine.status = 1;
+        KV_AWAIT(f.model->startScan());
+        QCOMPARE(f.model->status(), ScanStatus::error);
+        QCOMPARE(f.model->errorMessage(), QStringLiteral("Could not complete the scan."));
+        QVERIFY(!f.model->overview());
+        QVERIFY(f.model->rows().isEmpty());
+        QVERIFY(!f.model->progress());
+        QVERIFY(!f.model->cancelling());
+    }
+
+    void openFailureIsShown() {
+        Fixture f;
+        f.fake.failOpen = true;
+        KV_AWAIT(f.model->startScan());
+        QCOMPARE(f.model->status(), ScanStatus::error);
+        QCOMPARE(f.model->errorMessage(), QStringLiteral("Scan results could not be opened."));
+    }
+
+    void cancelBeforeTheHandleIsPublished() {
+        Fixture f;
+        QSemaphore arrived, goOn;
+        f.engine.onAddRoot = [&] {
+            arrived.release();
+            goOn.acquire();
+        };
+        auto done = f.model->startScan();
+        QVERIFY(arrived.tryAcquire(1, 5000));
+        QVERIFY(!f.model->progress());  // nothing published yet
+        f.model->cancel();
+        QVERIFY(f.model->cancelling());
+        f.model->cancel();  // a second cancel changes nothing
+        goOn.release();
+        KV_AWAIT(done);
+        QCOMPARE(f.model->status(), ScanStatus::idle);
+        QVERIFY(f.model->errorMessage().isEmpty());
+        QVERIFY(!f.model->cancelling());
+        QVERIFY(f.engine.cancelled);
+        f.model->cancel();  // not scanning: nothing
+        QVERIFY(!f.model->cancelling());
+    }
+
+    void progressAndASecondStart() {
+        Fixture f;
+        f.engine.runGate = std::make_shared<FakeEngine::Gate>();
+        f.engine.record.phase = 1;
+        f.engine.record.files_found = 42;
+        auto done = f.model->startScan();
+        QVERIFY(f.engine.runGate->entered.tryAcquire(1, 5000));
+        QTRY_VERIFY(f.model->progress() && f.model->progress()->filesFound == 42);
+        KV_AWAIT(f.model->startScan());  // ignored while scanning
+        QCOMPARE(f.engine.calls.count(QStringLiteral("new")), 1);
+        f.engine.runGate->release.release();
+        KV_AWAIT(done);
+        QCOMPARE(f.model->status(), ScanStatus::complete);
+        QVERIFY(!f.model->progress());
+    }
+
+    void restore_data() {
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<bool>("bookmarks");
+        QTest::addColumn<QStringList>("foldersBefore");
+        QTest::addColumn<QStringList>("foldersAfter");
+        QTest::addColumn<QString>("status");
+        const QString marked = QDir::tempPath();
+        QTest::newRow("no results file") << false << false << QStringList{} << QStringList{} << "idle";
+        QTest::newRow("roots when no bookmarks") << true << false << QStringList{} << QStringList{"/data"} << "complete";
+        QTest::newRow("bookmarks first") << true << true << QStringList{} << QStringList{marked} << "complete";
+        QTest::newRow("folders kept") << true << true << QStringList{"/mine"} << QStringList{"/mine"} << "complete";
+    }
+    void restore() {
+        QFETCH(bool, fileThere);
+        QFETCH(bool, bookmarks);
+        QFETCH(QStringList, foldersBefore);
+        QFETCH(QStringList, foldersAfter);
+        QFETCH(QString, status);
+        Fixture f;
+        f.model->setFolders(foldersBefore);
+        if (fileThere) {
+            QFile file(resultsStorePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        if (bookmarks) ScopedRoots::saveBookmarks({QDir::tempPath()}, resultsStorePath());
+        KV_AWAIT(f.model->restore());
+        QCOMPARE(f.model->property("status").toString(), status);
+        QCOMPARE(f.model->folders(), foldersAfter);
+        QVERIFY(f.model->errorMessage().isEmpty());
+        if (!fileThere) return;
+        QVERIFY(f.model->restored());
+        QCOMPARE(f.model->removedSince(), std::optional(RemovedStatus{4, false}));
+        QTRY_COMPARE(callCount(f.fake, kRows), 1);
+        // Shown already: another restore does nothing.
+        KV_AWAIT(f.model->restore());
+        QCOMPARE(callCount(f.fake, QStringLiteral("open_results")), 1);
+    }
+
+    void restoreWithFailingRemovedStatus() {
+        Fixture f;
+        f.fake.answers.remove(QStringLiteral("removed_status"));
+        QFile file(resultsStorePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        KV_AWAIT(f.model->restore());
+        QCOMPARE(f.model->removedSince(), std::optional(RemovedStatus{0, false}));
+    }
+
+    void newScanThenRestore() {
+        Fixture f;
+        KV_SCANNED(f);
+        {
+            QFile file(resultsStorePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        f.model->setMinSize(77);
+        f.model->newScan();
+        QCOMPARE(f.model->status(), ScanStatus::idle);
+        QVERIFY(!f.model->overview());
+        QCOMPARE(f.model->folders(), QStringList{"/data"});
+        QCOMPARE(f.model->minSize(), std::uint64_t(77));
+        QTRY_COMPARE(callCount(f.fake, QStringLiteral("close_results")), 1);
+        // The screen restores each time it is shown: the closed results stay
+        // closed until a scan starts.
+        KV_AWAIT(f.model->restore());
+        QCOMPARE(f.model->status(), ScanStatus::idle);
+        QCOMPARE(callCount(f.fake, QStringLiteral("open_results")), 1);
+        // A second model over the same store (the next start) restores.
+        DuplicateScanViewModel next(f.results, f.engine, std::uint64_t(0));
+        KV_AWAIT(next.restore());
+        QCOMPARE(next.status(), ScanStatus::complete);
+    }
+
+    // Pages -----------------------------------------------------------------
+
+    void typingSendsOnePageQuery() {
+        Fixture f;
+        KV_SCANNED(f);
+        const int pagesBefore = callCount(f.fake, kRows);
+        const int facetsBefore = callCount(f.fake, kFacets);
+        for (const char* text : {"r", "ra", "raw"}) f.model->setFilterText(QString::fromLatin1(text));
+        QTRY_VERIFY(callCount(f.fake, kRows) == pagesBefore + 1 && !f.model->loadingPage());
+        QTRY_COMPARE(callCount(f.fake, kFacets), facetsBefore + 3);  // three tree loads, no facet list
+        QCOMPARE(queryOf(callTexts(f.fake, kRows).last())["filters"].toObject()["text"].toString(), QStringLiteral("raw"));
+
+        f.model->setFacetBy(FacetBy::type);
+        QTRY_COMPARE(callCount(f.fake, kFacets), facetsBefore + 4);
+        for (const char* text : {"a", "ab", "abc"}) f.model->setFilterText(QString::fromLatin1(text));
+        QTRY_COMPARE(callCount(f.fake, kFacets), facetsBefore + 10);  // a facet list and a tree load each
+        QTRY_VERIFY(callCount(f.fake, kRows) == pagesBefore + 2 && !f.model->loadingPage());
+    }
+
+    void stalePageOnlyClearsLoading() {
+        Fixture f;
+        KV_SCANNED(f);
+        const QList<GroupRow> before = f.model->rows();
+        const auto gate = f.fake.hold(kRows);
+        f.model->nextPage();  // only one page: nothing
+        f.model->scheduleReload(0, false);
+        KV_ENTERED(gate);
+        QVERIFY(f.model->loadingPage());
+        *f.groups = 1;  // the newer request sees one group
+        f.model->scheduleReload(0, false);
+        gate->release.release();
+        QTRY_VERIFY(callCount(f.fake, kRows) == 3 && !f.model->loadingPage());
+        QTRY_COMPARE(f.model->rows().size(), 1);
+    }
+
+    void pageArithmetic() {
+        Fixture f;
+        *f.groups = 250;
+        KV_SCANNED(f);
+        f.model->scheduleReload(2, false);
+        QTRY_COMPARE(f.model->page(), 2);
+        const int queries = callCount(f.fake, kRows);
+        f.model->nextPage();
+        QCOMPARE(callCount(f.fake, kRows), queries);
+        QCOMPARE(f.model->pageGeneration(), f.model->property("pageGeneration").toInt());
+        // 150 groups left: the page on show is reloaded within the pages.
+        *f.groups = 150;
+        f.model->scheduleReload(2, false);
+        QTRY_VERIFY(!f.model->loadingPage() && f.model->total() == 150);
+        f.model->selectionChanged();
+        QTRY_COMPARE(f.model->page(), 1);
+    }
+
+    void pageFailureKeepsThePage() {
+        Fixture f;
+        KV_SCANNED(f);
+        f.fake.answerFns.remove(kRows);
+        f.fake.errorText = "bad query";
+        f.model->scheduleReload(0, false);
+        QTRY_COMPARE(f.model->errorMessage(), QStringLiteral("Could not load the duplicate groups: bad query"));
+        QCOMPARE(f.model->rows().size(), 3);
+    }
+
+    void treeLoadsByLevel() {
+        Fixture f;
+        KV_SCANNED(f);
+        QTRY_COMPARE(f.model->treeChildren().value(QString()).size(), 1);  // the base is left out
+        QCOMPARE(f.model->treeChildren().value(QString()).front().key, QStringLiteral("/data/x"));
+        const int before = callCount(f.fake, kFacets);
+        f.model->toggleExpanded(QStringLiteral("/data/x"));
+        QTRY_VERIFY(f.model->treeChildren().contains(QStringLiteral("/data/x")));
+        QCOMPARE(f.model->treeModel()->rowCount(), 2);
+        f.model->toggleExpanded(QStringLiteral("/data/x"));
+        f.model->toggleExpanded(QStringLiteral("/data/x"));  // cached: no query
+        QCOMPARE(callCount(f.fake, kFacets), before + 1);
+        // Another folder does not reload the tree; another text does.
+        f.model->setFacetUnder(QStringLiteral("/data/x"));
+        QTRY_VERIFY(!f.model->loadingPage());
+        QCOMPARE(callCount(f.fake, kFacets), before + 1);
+        f.model->setFilterMinBytes(1048576);
+        QTRY_COMPARE(callCount(f.fake, kFacets), before + 3);  // the top level and the open folder
+    }
+
+    void facetsAndLabels() {
+        Fixture f;
+        KV_SCANNED(f);
+        f.model->setFacetBy(FacetBy::type);
+        QTRY_COMPARE(f.model->facetList().size(), 2);
+        QCOMPARE(f.model->facetLabel(QString()), QStringLiteral("(no extension)"));
+        f.model->toggleFacet(QString());
+        QCOMPARE(f.model->facetExt(), std::optional<QString>(QString()));
+        QVERIFY(f.model->isFacetSelected(QString()));
+        f.model->toggleFacet(QString());
+        QVERIFY(!f.model->facetExt());
+        f.model->setFacetBy(FacetBy::location);
+        f.model->toggleFacet(QStringLiteral("/v"));
+        f.model->toggleFacet(QStringLiteral("/v"));
+        QCOMPARE(f.model->facetUnder(), std::optional<QString>(QStringLiteral("/v")));
+        QVERIFY(!f.model->isFacetSelected(QStringLiteral("/v")));
+    }
+
+    void summary_data() {
+        QTest::addColumn<int>("sort");
+        QTest::addColumn<QString>("under");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qulonglong>("minBytes");
+        QTest::addColumn<QString>("summary");
+        // The home folder of the user database, as the summary uses it.
+        const passwd* pw = ::getpwuid(::getuid());
+        const QString home = pw && pw->pw_dir && *pw->pw_dir ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath();
+        QTest::newRow("default") << int(GroupSort::savings) << QString() << QString() << "" << 0ull
+                                 << "sorted by space to reclaim";
+        QTest::newRow("three parts") << int(GroupSort::count) << home + "/Pictures" << "" << "" << 0ull
+                                     << "sorted by copies · in ~/Pictures · no extension";
+        QTest::newRow("blanks trimmed") << int(GroupSort::size) << QString() << QString() << "  raw\t" << 1073741824ull
+                                        << "sorted by file size · path contains “raw” · 1 GB or more";
+        QTest::newRow("only blanks, no preset") << int(GroupSort::size) << QString() << QString() << "   " << 5000000ull
+                                                << "sorted by file size";
+    }
+    void summary() {
+        QFETCH(int, sort);
+        QFETCH(QString, under);
+        QFETCH(QString, ext);
+        QFETCH(QString, text);
+        QFETCH(qulonglong, minBytes);
+        QFETCH(QString, summary);
+        Fixture f;
+        f.model->setSort(GroupSort(sort));
+        if (!under.isNull()) f.model->setFacetUnder(under);
+        if (!ext.isNull()) f.model->setFacetExt(ext);
+        f.model->setFilterText(text);
+        f.model->setFilterMinBytes(minBytes);
+        QCOMPARE(f.model->filterSummary(), summary);
+    }
+
+    // Selection ----------------------------------------------------------------
+
+    void bulkUntickAsksForAPlan() {
+        Fixture f;
+        KV_SCANNED(f);
+        f.model->selectAllDuplicates();
+        QTRY_VERIFY(f.model->plan() && !f.model->planLoading());
+        QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().front().bulk);
+        const GroupRow row = f.model->rows().front();
+        QCOMPARE(f.model->rowState(row), RowState::all);
+        QCOMPARE(f.model->selectedCount(), 3);
+        QVERIFY(!f.model->isSelected(row.files[0], 0, row));  // the keeper
+
+        const int plans = callCount(f.fake, kPlan);
+        QSignalSpy ticks(f.model->rowsModel(), &QAbstractItemModel::dataChanged);
+        f.model->setSelection({1}, row, false);
+        QCOMPARE(f.model->bulk()->excluded, QSet<QString>{row.files[1].path});
+        QCOMPARE(f.model->rowState(row), RowState::none);
+        QTRY_COMPARE(callCount(f.fake, kPlan), plans + 1);
+        QVERIFY(!ticks.isEmpty());
+        QCOMPARE(queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray().size(), 1);
+        f.model->setSelection({1}, row, true);
+        QVERIFY(f.model->bulk()->excluded.isEmpty());
+        QTRY_COMPARE(callCount(f.fake, kPlan), plans + 2);
+    }
+
+    void handPickWithoutPlan() {
+        Fixture f;
+        *f.groupSize = 3145728;
+        KV_SCANNED(f);
+        const GroupRow row = f.model->rows().front();
+        f.model->setSelection({1}, row, true);
+        QCOMPARE(f.model->handPicked(), (QMap<QString, std::uint64_t>{{row.files[1].path, 3145728}}));
+        QCOMPARE(f.model->selectedBytes(), std::uint64_t(3145728));
+        QCOMPARE(f.model->selectedCount(), 1);
+        QCOMPARE(f.model->rowState(row), RowState::all);
+        f.model->refreshPlan();
+        QVERIFY(!f.model->plan());
+        QVERIFY(!f.model->planLoading());
+        QCOMPARE(callCount(f.fake, kPlan), 0);
+        // Pinning the picked copy unticks it, and reloads nothing.
+        const int pages = callCount(f.fake, kRows);
+        f.model->setPin(row.files[1].path, row);
+        QVERIFY(f.model->handPicked().isEmpty());
+        f.model->setPin(std::nullopt, row);
+        QVERIFY(f.model->pins().isEmpty());
+        // Without a bulk selection, clearing sends no page query.
+        f.model->clearSelection();
+        QCOMPARE(callCount(f.fake, kRows), pages);
+    }
+
+    void picksBeforeABulkSelectionCount() {
+        Fixture f;
+        KV_SCANNED(f);
+        const GroupRow row = f.model->rows().front();
+        f.model->setSelection({1}, row, true);
+        f.model->selectAllDuplicates();
+        QCOMPARE(f.model->selectedCount(), 1);  // no plan yet
+        QTRY_VERIFY(f.model->plan());
+        QCOMPARE(f.model->selectedCount(), 4);
+        QCOMPARE(f.model->selectedBytes(), std::uint64_t(4000));
+    }
+
+    void selectDuplicatesInAFolderKeepsThePage() {
+        Fixture f;
+        *f.groups = 400;
+        KV_SCANNED(f);
+        f.model->scheduleReload(3, false);
+        QTRY_COMPARE(f.model->page(), 3);
+        f.model->selectDuplicates(QStringLiteral("/g"));
+        QCOMPARE(f.model->deleteOnly(), QStringList{"/g"});
+        QCOMPARE(f.model->bulk()->filters.under, std::optional<QString>(QStringLiteral("/g")));
+        QTRY_VERIFY(!f.model->loadingPage() && f.model->plan());
+        QCOMPARE(f.model->page(), 3);
+        QCOMPARE(queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject()["delete_only_under"].toArray().size(), 1);
+    }
+
+    void keepSpecOrdersPins() {
+        Fixture f;
+        GroupRow b, a;
+        b.hash = QStringLiteral("b");
+        a.hash = QStringLiteral("a");
+        f.model->setPin(QStringLiteral("/pb"), b);
+        f.model->setPin(QStringLiteral("/pa"), a);
+        const KeepSpec spec = f.model->keepSpec();
+        QCOMPARE(spec.pins.size(), 2);
+        QCOMPARE(spec.pins[0].hash, QStringLiteral("a"));
+        QCOMPARE(spec.pins[1].hash, QStringLiteral("b"));
+    }
+
+    // Delete --------------------------------------------------------------------
+
+    void deleteCarriesTheCurrentKeepRules() {
+        Fixture f;
+        KV_SCANNED(f);
+        f.model->selectAllDuplicates();
+        QTRY_VERIFY(f.model->plan());
+        f.model->setPin(QStringLiteral("/g/0/b"), f.model->rows().front());
+        f.fake.answers.insert(kDelete, reportJson(0));
+        KV_AWAIT(f.model->deleteSelected(false));
+        const QJsonObject sent = queryOf(callTexts(f.fake, kDelete).front());
+        const QJsonArray pins = sent["rule"].toObject()["keep"].toObject()["pins"].toArray();
+        QCOMPARE(pins.size(), 1);
+        QCOMPARE(pins[0].toObject()["hash"].toString(), QStringLiteral("h0"));
+        // Nothing deleted: the report is kept, the selection cleared, nothing reloaded.
+        QCOMPARE(f.model->lastReport()->deleted, std::uint64_t(0));
+        QVERIFY(!f.model->bulk());
+        QCOMPARE(callCount(f.fake, QStringLiteral("removed_status")), 0);
+    }
+
+    void deleteNothingSelected() {
+        Fixture f;
+        KV_SCANNED(f);
+        KV_AWAIT(f.model->deleteSelected(true));
+        QVERIFY(!f.model->removing());
+        QCOMPARE(callCount(f.fake, kDelete), 0);
+    }
+
+    void deleteWithProgressAndStop() {
+        Fixture f;
+        KV_SCANNED(f);
+        for (int i = 0; i < 3; ++i) f.model->setSelection({1}, f.model->rows().at(i), true);
+        f.fake.answers.insert(kDelete, reportJson(3));
+        const auto gate = f.fake.hold(kDelete);
+        auto done = f.model->deleteSelected(true);
+        QCOMPARE(f.model->removing(), (DeleteProgress{true, 0, 3}));
+        QVERIFY(gate->entered.tryAcquire(1, 5000));
+        f.fake.progressRecord = {1, 2, 3};
+        QTRY_COMPARE(f.model->removing(), (DeleteProgress{true, 2, 3}));
+        f.model->stopDelete();
+        QCOMPARE(f.fake.cancels(), 1);
+        // No second delete, of either model, while this one runs.
+        QVERIFY(f.model->deleteSelected(false).isFinished());
+        QVERIFY(f.model->folderFindings()->deleteSelected(false).isFinished());
+        QVERIFY(f.model->removingPermanently());
+        gate->release.release();
+        KV_AWAIT(done);
+        QVERIFY(!f.model->removing());
+        QCOMPARE(f.model->lastReport()->deleted, std::uint64_t(3));
+        QVERIFY(f.model->lastReportPermanent());
+        QCOMPARE(f.model->removedSince(), std::optional(RemovedStatus{4, false}));
+        QVERIFY(f.model->handPicked().isEmpty());
+        const FakeResults::Call call = f.fake.calls().at(f.fake.callNames().indexOf(kDelete));
+        QCOMPARE(call.toTrash, 0);
+        QCOMPARE(queryOf(call.text)["extra"].toArray().size(), 3);
+        QVERIFY(!queryOf(call.text).contains(QStringLiteral("rule")));
+    }
+
+    void deleteFailureKeepsTheSelection() {
+        Fixture f;
+        KV_SCANNED(f);
+        f.model->setSelection({1}, f.model->rows().front(), true);
+        f.fake.errorText = "disk gone";
+        KV_AWAIT(f.model->deleteSelected(false));
+        QCOMPARE(f.model->errorMessage(), QStringLiteral("Could not delete the files: disk gone"));
+        QCOMPARE(f.model->handPicked().size(), 1);
+        QVERIFY(!f.model->removing());
+        QVERIFY(!f.model->lastReport());
+    }
+
+    void reportSurvivesTheRescan() {
+        Fixture f;
+        KV_SCANNED(f);
+        f.model->setSelection({1}, f.model->rows().front(), true);
+        f.fake.answers.insert(kDelete, reportJson(1, true));
+        KV_AWAIT(f.model->deleteSelected(false));
+        QCOMPARE(f.engine.calls.count(QStringLiteral("new")), 2);  // scanned again
+        QCOMPARE(f.model->status(), ScanStatus::complete);
+        QVERIFY(f.model->lastReport());
+        QVERIFY(f.model->lastReport()->needsRescan);
+        QVERIFY(!f.model->lastReportPermanent());
+    }
+
+    void exportFailure() {
+        Fixture f;
+        KV_SCANNED(f);
+        f.fake.exportStatus = -1;
+        f.fake.errorText = "cannot write export";
+        KV_AWAIT(f.model->exportResults(ExportFormat::csv, QStringLiteral("/nope/x.csv")));
+        QCOMPARE(f.model->errorMessage(), QStringLiteral("Could not export the results: cannot write export"));
+    }
+
+    void permanentByDefault_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("permanent");
+        QTest::newRow("absent") << QVariant() << false;
+        QTest::newRow("to trash") << QVariant(true) << false;
+        QTest::newRow("not to trash") << QVariant(false) << true;
+        QTest::newRow("text") << QVariant(QStringLiteral("false")) << false;
+    }
+    void permanentByDefault() {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, permanent);
+        orvia::UserDefaults::standard().setValue(QStringLiteral("deleteToTrash"), stored);
+        QCOMPARE(DuplicateScanViewModel::deletesPermanentlyByDefault(), permanent);
+    }
+};
+
+QTEST_GUILESS_MAIN(DuplicateScanTest)
+#include "tst_duplicatescan.moc"

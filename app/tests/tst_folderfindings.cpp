@@ -1,0 +1,623 @@
+// The folder findings model over fake results: pages of sets and pairs with
+// the correction past the end, the debounce and generations, the copies of a
+// set, ticking sets, the delete list, and a delete with progress and Stop.
+#include "duplicatefixtures.h"
+#include "folderfindingsmodel.h"
+#include "userdefaults.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kelvaro::app;
+using namespace kelvaro::app::test;
+
+namespace {
+
+const QString kSets = QStringLiteral("set_query");
+const QString kPairs = QStringLiteral("overlap_query");
+const QString kDetail = QStringLiteral("identical_set_detail");
+constexpr std::uint64_t kAnySize = 0;
+
+struct Fixture {
+    FakeResults fake;
+    std::shared_ptr<ScanResults> results = openFakeResults(fake);
+    std::shared_ptr<std::atomic<int>> sets = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<int>> pairs = std::make_shared<std::atomic<int>>(0);
+
+    Fixture() {
+        fake.answerFns.insert(kSets, pagedAnswer(sets, [](int i) { return plainSet(i); }));
+        fake.answerFns.insert(kPairs, pagedAnswer(pairs, [](int i) {
+                                  return pairJson(QStringLiteral("/p/%1/a").arg(i), QStringLiteral("/p/%1/b").arg(i));
+                              }));
+    }
+};
+
+IdenticalSet setOf(std::int64_t index, const QList<DirSpec>& dirs, std::int64_t count = -1, std::uint64_t bytes = 1000) {
+    IdenticalSet s;
+    s.index = index;
+    s.count = count < 0 ? dirs.size() : count;
+    s.bytes = bytes;
+    for (const DirSpec& d : dirs) s.dirs.append({d.path, d.locked, 0, 0});
+    return s;
+}
+
+QStringList pathsOf(const QList<FolderDeleteItem>& items) {
+    QStringList out;
+    for (const FolderDeleteItem& i : items) out << i.path;
+    return out;
+}
+
+// Lets every answer queued so far reach the model: the executor runs in
+// order, and each answer is one posted continuation (two for a reload).
+void settle(ScanResults& results) {
+    auto marker = results.removedStatus();
+    QTRY_VERIFY(marker.isFinished());
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class FolderFindingsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    // Reloads and waits until the pages (and the copies they preload) are in.
+    static void reloaded(FolderFindingsModel& model, const FakeResults& fake, int setsPage = 0, int pairsPage = 0) {
+        const int before = callCount(fake, kPairs);
+        model.reload(setsPage, pairsPage, false);
+        QTRY_VERIFY(callCount(fake, kPairs) > before && !model.loading());
+    }
+
+private slots:
+    void initTestCase() {
+        orvia::UserDefaults::standard().setStorageFile(m_dir.filePath(QStringLiteral("defaults.json")));
+    }
+    void init() { orvia::UserDefaults::standard().remove(QStringLiteral("folderMinBytes")); }
+
+    void storedMinimum_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<qulonglong>("minBytes");
+        QTest::newRow("absent") << QVariant() << 1048576ull;
+        QTest::newRow("integer") << QVariant(qint64(104857600)) << 104857600ull;
+        QTest::newRow("negative") << QVariant(qint64(-5)) << 0ull;
+        QTest::newRow("text") << QVariant(QStringLiteral("10")) << 1048576ull;
+    }
+    void storedMinimum() {
+        QFETCH(QVariant, stored);
+        QFETCH(qulonglong, minBytes);
+        orvia::UserDefaults::standard().setValue(QStringLiteral("folderMinBytes"), stored);
+        Fixture f;
+        FolderFindingsModel model(f.results);
+        QCOMPARE(qulonglong(model.minBytes()), minBytes);
+    }
+
+    void minimumIsRemembered() {
+        Fixture f;
+        FolderFindingsModel model(f.results);
+        model.setMinBytes(104857600);
+        QCOMPARE(orvia::UserDefaults::standard().value(QStringLiteral("folderMinBytes")), QVariant(qint64(104857600)));
+        QCOMPARE(model.generation(), 1);
+        FolderFindingsModel fixed(f.results, 5);
+        fixed.setMinBytes(10485760);
+        QCOMPARE(orvia::UserDefaults::standard().value(QStringLiteral("folderMinBytes")), QVariant(qint64(104857600)));
+        // The same value again: no reload.
+        fixed.setMinBytes(10485760);
+        fixed.setSort(SetSort::reclaim);
+        QCOMPARE(fixed.generation(), 1);
+    }
+
+    void pagesAndCorrection_data() {
+        QTest::addColumn<int>("setsBefore");
+        QTest::addColumn<int>("askedPage");
+        QTest::addColumn<int>("setsAfter");
+        QTest::addColumn<int>("shownPage");
+        QTest::addColumn<int>("firstIndex");
+        QTest::addColumn<int>("setQueries");
+        QTest::newRow("page 2 of 250") << 250 << 2 << 250 << 2 << 200 << 1;
+        QTest::newRow("shrunk to 150") << 250 << 2 << 150 << 1 << 100 << 2;
+        QTest::newRow("nothing left") << 250 << 2 << 0 << 2 << -1 << 1;
+        QTest::newRow("empty at page 0") << 0 << 0 << 0 << 0 << -1 << 1;
+    }
+    void pagesAndCorrection() {
+        QFETCH(int, setsBefore);
+        QFETCH(int, askedPage);
+        QFETCH(int, setsAfter);
+        QFETCH(int, shownPage);
+        QFETCH(int, firstIndex);
+        QFETCH(int, setQueries);
+        Fixture f;
+        *f.sets = setsBefore;
+        FolderFindingsModel model(f.results, kAnySize);
+        QAbstractItemModelTester tester(model.setsModel());
+        *f.sets = setsAfter;
+        model.reload(askedPage, 0, false);
+        QTRY_VERIFY(callCount(f.fake, kPairs) == setQueries && !model.loading());
+        QCOMPARE(callCount(f.fake, kSets), setQueries);
+        QCOMPARE(model.setsPage(), shownPage);
+        QCOMPARE(model.setsTotal(), setsAfter);
+        QCOMPARE(model.sets().isEmpty() ? -1 : int(model.sets().front().index), firstIndex);
+        QCOMPARE(model.setsModel()->rowCount(), int(model.sets().size()));
+    }
+
+    void disagreeingEngineIsAskedOnce() {
+        // The engine claims 250 sets but sends no rows past the first page:
+        // the corrected page is the one asked, so no second query.
+        Fixture f;
+        f.fake.answerFns.insert(kSets, [](const QByteArray&) { return pageJson({}, 250); });
+        FolderFindingsModel model(f.results, kAnySize);
+        reloaded(model, f.fake, 2, 0);
+        QCOMPARE(callCount(f.fake, kSets), 1);
+        QCOMPARE(model.setsPage(), 2);
+        QCOMPARE(model.setsTotal(), 250);
+    }
+
+    void typingWaitsForTheLastKey() {
+        Fixture f;
+        *f.sets = 3;
+        FolderFindingsModel model(f.results, kAnySize);
+        for (const char* text : {"p", "ph", "pho"}) model.setFilterText(QString::fromLatin1(text));
+        QCOMPARE(model.generation(), 3);
+        QTRY_VERIFY(callCount(f.fake, kPairs) == 1 && !model.loading());
+        QCOMPARE(callCount(f.fake, kPairs), 1);
+        QCOMPARE(queryOf(callTexts(f.fake, kSets).front())["filters"].toObject()["text"].toString(),
+                 QStringLiteral("pho"));
+        QCOMPARE(model.sets().size(), 3);
+    }
+
+    void pagingMovesTheShownKind_data() {
+        QTest::addColumn<bool>("overlapping");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("startPage");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<int>("setsPage");
+        QTest::addColumn<int>("pairsPage");
+        QTest::newRow("sets next") << false << 250 << 1 << true << 2 << 0;
+        QTest::newRow("sets last page") << false << 200 << 1 << true << 1 << 0;
+        QTest::newRow("sets none") << false << 0 << 0 << true << 0 << 0;
+        QTest::newRow("sets previous at 0") << false << 250 << 0 << false << 0 << 0;
+        QTest::newRow("pairs next") << true << 250 << 0 << true << 0 << 1;
+        QTest::newRow("pairs previous") << true << 250 << 2 << false << 0 << 1;
+    }
+    void pagingMovesTheShownKind() {
+        QFETCH(bool, overlapping);
+        QFETCH(int, total);
+        QFETCH(int, startPage);
+        QFETCH(bool, forward);
+        QFETCH(int, setsPage);
+        QFETCH(int, pairsPage);
+        Fixture f;
+        *f.sets = total;
+        *f.pairs = total;
+        FolderFindingsModel model(f.results, kAnySize);
+        model.setKind(overlapping ? FolderFindingsModel::Kind::overlapping : FolderFindingsModel::Kind::identical);
+        reloaded(model, f.fake, overlapping ? 0 : startPage, overlapping ? startPage : 0);
+        QCOMPARE(model.currentPage(), startPage);
+        const int before = model.generation();
+        const int queries = callCount(f.fake, kPairs);
+        forward ? model.nextPage() : model.previousPage();
+        const bool moved = model.generation() != before;
+        if (moved) QTRY_VERIFY(callCount(f.fake, kPairs) > queries && !model.loading());
+        QCOMPARE(model.setsPage(), setsPage);
+        QCOMPARE(model.pairsPage(), pairsPage);
+        QCOMPARE(moved, (overlapping ? pairsPage : setsPage) != startPage);
+    }
+
+    void staleAnswersChangeNothing() {
+        Fixture f;
+        *f.sets = 2;
+        auto calls = std::make_shared<std::atomic<int>>(0);
+        auto page = pagedAnswer(f.sets, [](int i) { return plainSet(i); });
+        // The first answer fails, the second is good.
+        f.fake.answerFns.insert(kSets, [calls, page](const QByteArray& q) {
+            return calls->fetch_add(1) == 0 ? QByteArray() : page(q);
+        });
+        FolderFindingsModel model(f.results, kAnySize);
+        const auto gate = f.fake.hold(kSets);
+        model.reload(0, 0, false);
+        KV_ENTERED(gate);
+        model.setSort(SetSort::size);  // a newer reload queues behind the held one
+        gate->release.release();
+        QTRY_VERIFY(callCount(f.fake, kSets) == 2 && !model.loading());
+        QVERIFY(!model.hasNotice());
+        QCOMPARE(model.sets().size(), 2);
+        QCOMPARE(model.sort(), SetSort::size);
+    }
+
+    void failureShowsNoticeAndKeepsPages() {
+        Fixture f;
+        *f.sets = 2;
+        FolderFindingsModel model(f.results, kAnySize);
+        reloaded(model, f.fake);
+        f.fake.answerFns.remove(kSets);
+        f.fake.errorText = "engine says no";
+        reloaded(model, f.fake);
+        QCOMPARE(model.notice(), QStringLiteral("engine says no"));
+        QCOMPARE(model.sets().size(), 2);
+    }
+
+    void resetDropsTheAnswerInFlight() {
+        Fixture f;
+        *f.sets = 2;
+        FolderFindingsModel model(f.results, kAnySize);
+        model.setKind(FolderFindingsModel::Kind::overlapping);
+        model.setRedundantOnly(true);
+        const auto gate = f.fake.hold(kSets);
+        KV_ENTERED(gate);
+        QVERIFY(model.loading());
+        model.reset();
+        QVERIFY(!model.loading());
+        gate->release.release();
+        QTRY_COMPARE(callCount(f.fake, kPairs), 1);
+        settle(*f.results);
+        QVERIFY(model.sets().isEmpty());
+        QVERIFY(!model.loading());
+        QCOMPARE(model.kind(), FolderFindingsModel::Kind::overlapping);
+        QVERIFY(model.redundantOnly());
+    }
+
+    void copiesOfASet() {
+        Fixture f;
+        QList<DirSpec> twelve;
+        for (int i = 0; i < 12; ++i) twelve << DirSpec{QStringLiteral("/big/%1").arg(i)};
+        const QList<DirSpec> eight = twelve.mid(0, 8);
+        f.fake.answerFns.insert(kSets, [eight](const QByteArray&) { return pageJson({setJson(7, eight, 10, 12)}, 1); });
+        f.fake.answers.insert(kDetail, dirsJson(twelve));
+        FolderFindingsModel model(f.results, kAnySize);
+        reloaded(model, f.fake);  // preloads the first set's copies
+        QCOMPARE(callCount(f.fake, kDetail), 1);
+        QCOMPARE(model.membersCache().value(7).size(), 12);
+        auto again = model.members(model.sets().front());
+        QVERIFY(again.isFinished());
+        QCOMPARE(again.result().size(), 12);
+        QCOMPARE(callCount(f.fake, kDetail), 1);
+        reloaded(model, f.fake);  // still on the page with 12 copies: kept
+        QCOMPARE(callCount(f.fake, kDetail), 1);
+
+        // A failed detail query keeps the row's 8; the next reload drops them.
+        FolderFindingsModel other(f.results, kAnySize);
+        f.fake.answers.remove(kDetail);
+        reloaded(other, f.fake);
+        QCOMPARE(other.membersCache().value(7).size(), 8);
+        QVERIFY(!other.hasNotice());
+        f.fake.answers.insert(kDetail, dirsJson(twelve));
+        reloaded(other, f.fake);
+        QCOMPARE(other.membersCache().value(7).size(), 12);
+        QCOMPARE(callCount(f.fake, kDetail), 3);
+    }
+
+    void summary_data() {
+        QTest::addColumn<bool>("overlapping");
+        QTest::addColumn<int>("sort");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qulonglong>("minBytes");
+        QTest::addColumn<bool>("redundant");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("sizes") << false << int(SetSort::size) << " photos " << 10485760ull << false
+                               << "identical folders · sorted by size of one copy · path contains “photos” · 10 MB or more";
+        QTest::newRow("overlaps") << true << 0 << "" << 0ull << true
+                                  << "folders that mostly hold the same files · partial overlaps hidden";
+        QTest::newRow("copies") << false << int(SetSort::count) << "\t" << 1048576ull << true
+                                << "identical folders · sorted by copies · 1 MB or more";
+        QTest::newRow("no preset") << false << 0 << "" << 5000000ull << false
+                                   << "identical folders · sorted by space to reclaim";
+    }
+    void summary() {
+        QFETCH(bool, overlapping);
+        QFETCH(int, sort);
+        QFETCH(QString, text);
+        QFETCH(qulonglong, minBytes);
+        QFETCH(bool, redundant);
+        QFETCH(QString, summary);
+        Fixture f;
+        FolderFindingsModel model(f.results, minBytes);
+        model.setKind(overlapping ? FolderFindingsModel::Kind::overlapping : FolderFindingsModel::Kind::identical);
+        model.setSort(SetSort(sort));
+        model.setFilterText(text);
+        model.setRedundantOnly(redundant);
+        QCOMPARE(model.filterSummary(), summary);
+    }
+
+    // Selecting ----------------------------------------------------------------
+
+    void deletableAndState_data() {
+        QTest::addColumn<QList<bool>>("locked");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<int>("deletable");
+        QTest::addColumn<int>("state");
+        QTest::newRow("three free, none") << QList<bool>{false, false, false} << 3 << QStringList{} << 2 << 0;
+        QTest::newRow("three free, one") << QList<bool>{false, false, false} << 3 << QStringList{"/c/1"} << 2 << 1;
+        QTest::newRow("three free, two") << QList<bool>{false, false, false} << 3 << QStringList{"/c/1", "/c/2"} << 2 << 2;
+        QTest::newRow("third locked") << QList<bool>{false, false, true} << 3 << QStringList{} << 2 << 0;
+        QTest::newRow("all locked") << QList<bool>{true, true} << 2 << QStringList{} << 0 << 0;
+        QTest::newRow("2 of 5 listed") << QList<bool>{false, false} << 5 << QStringList{"/c/0"} << 4 << 1;
+        QTest::newRow("one copy") << QList<bool>{false} << 1 << QStringList{} << 0 << 0;
+    }
+    void deletableAndState() {
+        QFETCH(QList<bool>, locked);
+        QFETCH(int, count);
+        QFETCH(QStringList, ticked);
+        QFETCH(int, deletable);
+        QFETCH(int, state);
+        Fixture f;
+        FolderFindingsModel model(f.results, kAnySize);
+        QList<DirSpec> dirs;
+        for (int i = 0; i < locked.size(); ++i) dirs << DirSpec{QStringLiteral("/c/%1").arg(i), locked[i]};
+        const IdenticalSet set = setOf(1, dirs, count);
+        FolderSelection s;
+        for (const QString& p : ticked) s.insert(model.selectionItem(p, set));
+        model.setSelection(s);
+        QCOMPARE(model.deletableCount(set), deletable);
+        QCOMPARE(int(model.state(set)), state);
+    }
+
+    void toggleKeepsOneCopy_data() {
+        QTest::addColumn<QList<bool>>("locked");
+        QTest::addColumn<QStringList>("selected");
+        QTest::newRow("first kept") << QList<bool>{false, false, false} << QStringList{"/s/1/b", "/s/1/c"};
+        QTest::newRow("locked kept") << QList<bool>{false, false, true} << QStringList{"/s/1/a", "/s/1/b"};
+        QTest::newRow("locked never ticked") << QList<bool>{true, false, true} << QStringList{"/s/1/b"};
+    }
+    void toggleKeepsOneCopy() {
+        QFETCH(QList<bool>, locked);
+        QFETCH(QStringList, selected);
+        Fixture f;
+        const QList<DirSpec> dirs = {{"/s/1/a", locked[0]}, {"/s/1/b", locked[1]}, {"/s/1/c", locked[2]}};
+        f.fake.answerFns.insert(kSets, [dirs](const QByteArray&) { return pageJson({setJson(1, dirs)}, 1); });
+        FolderFindingsModel model(f.results, kAnySize);
+        QAbstractItemModelTester tester(model.setsModel());
+        reloaded(model, f.fake);
+        const IdenticalSet set = model.sets().front();
+        QSignalSpy ticks(model.setsModel(), &QAbstractItemModel::dataChanged);
+        KV_AWAIT(model.toggle(set));
+        QStringList order = model.selection().order();
+        std::sort(order.begin(), order.end());
+        QCOMPARE(order, selected);
+        QCOMPARE(model.state(set), RowState::all);
+        QVERIFY(!ticks.isEmpty());
+        QCOMPARE(model.setsModel()->data(model.setsModel()->index(0), model.setsModel()->role("tickState")).toInt(),
+                 int(RowState::all));
+        KV_AWAIT(model.toggle(set));
+        QVERIFY(model.selection().isEmpty());
+        QCOMPARE(model.state(set), RowState::none);
+    }
+
+    void pageSelection_data() {
+        QTest::addColumn<int>("refused");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("none") << 0 << QString();
+        QTest::newRow("one") << 1
+                             << "1 set was not selected because they overlap folders already selected.";
+        QTest::newRow("two") << 2
+                             << "2 sets were not selected because they overlap folders already selected.";
+        QTest::newRow("1234") << 1234
+                              << "1234 sets were not selected because they overlap folders already selected.";
+    }
+    void pageSelection() {
+        QFETCH(int, refused);
+        QFETCH(QString, notice);
+        Fixture f;
+        // `refused` sets whose first copy lies in the ticked /t, two plain
+        // sets, one set in state `some`, and one set of locked copies only.
+        const int n = refused;
+        f.fake.answerFns.insert(kSets, [n](const QByteArray&) {
+            QList<QByteArray> rows;
+            for (int i = 0; i < n; ++i)
+                rows << setJson(i, {{QStringLiteral("/t/%1").arg(i)}, {QStringLiteral("/u/%1").arg(i)}});
+            rows << plainSet(n) << plainSet(n + 1);
+            rows << setJson(n + 2, {{"/some/1"}, {"/some/2"}, {"/some/3"}});
+            rows << setJson(n + 3, {{"/locked/1", true}, {"/locked/2", true}});
+            return pageJson(rows, n + 4);
+        });
+        FolderFindingsModel model(f.results, kAnySize);
+        reloaded(model, f.fake);
+        FolderSelection s;
+        s.insert({QStringLiteral("/t"), 1, FolderSelection::Justification::contained(QStringLiteral("/k"))});
+        s.insert(model.selectionItem(QStringLiteral("/some/1"), model.sets().at(n + 2)));
+        model.setSelection(s);
+        QCOMPARE(model.state(model.sets().at(n + 2)), RowState::some);
+        QVERIFY(!model.pageFullySelected());
+        KV_AWAIT(model.selectDuplicatesOnPage());
+        QCOMPARE(model.notice(), notice);
+        QCOMPARE(model.state(model.sets().at(n + 2)), RowState::all);
+        QVERIFY(!model.selection().contains(QStringLiteral("/some/1")));
+        QVERIFY(model.selection().contains(QStringLiteral("/some/2")));
+        QCOMPARE(model.pageFullySelected(), refused == 0);
+        QVERIFY(!model.selection().contains(QStringLiteral("/locked/1")));
+    }
+
+    void pageFullySelectedEdges() {
+        Fixture f;
+        FolderFindingsModel model(f.results, kAnySize);
+        QVERIFY(!model.pageFullySelected());  // no sets
+        f.fake.answerFns.insert(kSets, [](const QByteArray&) {
+            return pageJson({setJson(1, {{"/l/1", true}, {"/l/2", true}})}, 1);
+        });
+        reloaded(model, f.fake);
+        QVERIFY(model.pageFullySelected());  // nothing there can go
+    }
+
+    void deleteList() {
+        Fixture f;
+        FolderFindingsModel model(f.results, kAnySize);
+        using Why = FolderSelection::Justification;
+        const QStringList nine = {"/n/0", "/n/1", "/n/2", "/n/3", "/n/4", "/n/5", "/n/6", "/n/7", "/n/8"};
+        FolderSelection s;
+        s.insert({"/n/0", 5, Why::identical(nine)});
+        s.insert({"/n/8", 5, Why::identical(nine)});
+        s.insert({"/x", 9, Why::contained("/keep")});
+        s.insert({"/x/inner", 1, Why::contained("/keep2")});
+        // A copy of the second set lies in a ticked folder: named after the
+        // untouched ones.
+        s.insert({"/y/a", 3, Why::identical({"/y/a", "/x/b", "/y/c"})});
+        model.setSelection(s);
+        const QList<FolderDeleteItem> items = model.deleteItems();
+        QCOMPARE(pathsOf(items), QStringList({"/n/0", "/n/8", "/x", "/y/a"}));
+        QCOMPARE(items[0].keepers, QStringList({"/n/1", "/n/2", "/n/3", "/n/4", "/n/5"}));
+        QCOMPARE(items[1].keepers, items[0].keepers);
+        QCOMPARE(items[2].keepers, QStringList({"/keep"}));
+        QCOMPARE(items[2].bytes, std::uint64_t(9));
+        QCOMPARE(items[3].keepers, QStringList({"/y/c", "/x/b"}));
+
+        const QList<Facet> where = model.selectionLocations();
+        QCOMPARE(where.size(), 3);
+        QCOMPARE(where[0], (Facet{"/n", 2, 10}));
+        QCOMPARE(where[1], (Facet{"/", 1, 9}));
+        QCOMPARE(where[2], (Facet{"/y", 1, 3}));
+    }
+
+    void locationsTieByPath() {
+        Fixture f;
+        FolderFindingsModel model(f.results, kAnySize);
+        using Why = FolderSelection::Justification;
+        FolderSelection s;
+        s.insert({"/b/x", 5, Why::contained("/k")});
+        s.insert({"/a/x", 5, Why::contained("/k")});
+        model.setSelection(s);
+        const QList<Facet> where = model.selectionLocations();
+        QCOMPARE(where.size(), 2);
+        QCOMPARE(where[0].key, QStringLiteral("/a"));
+    }
+
+    void reviewGate() {
+        Fixture f;
+        FolderFindingsModel model(f.results, kAnySize);
+        QVERIFY(!model.canReview());
+        QVERIFY(!model.hasNotice());
+        using Why = FolderSelection::Justification;
+        FolderSelection s;
+        s.insert({"/solo", 1, Why::identical({"/solo"})});
+        model.setSelection(s);
+        QVERIFY(!model.canReview());
+        QVERIFY(model.notice().startsWith(QStringLiteral("Every other copy of “/solo”")));
+        s.insert({"/solo", 1, Why::identical({"/solo", "/twin"})});
+        model.setSelection(s);
+        QVERIFY(model.canReview());
+    }
+
+    // Deleting -----------------------------------------------------------------
+
+    void deleteWithProgressAndStop() {
+        Fixture f;
+        FolderFindingsModel model(f.results, kAnySize);
+        int changes = 0;
+        bool rescanAsked = true;
+        model.setOnChanged([&](bool needsRescan) {
+            ++changes;
+            rescanAsked = needsRescan;
+            return Completion::done();
+        });
+        using Why = FolderSelection::Justification;
+        FolderSelection s;
+        s.insert({"/d/a", 10, Why::identical({"/d/a", "/d/b"})});
+        s.insert({"/e/a", 10, Why::identical({"/e/a", "/e/b"})});
+        model.setSelection(s);
+        f.fake.answers.insert(QStringLiteral("delete_folders"), reportJson(2));
+        const auto gate = f.fake.hold(QStringLiteral("delete_folders"));
+        auto done = model.deleteSelected(false);
+        QCOMPARE(model.removing(), (DeleteProgress{true, 0, 2}));
+        QVERIFY(gate->entered.tryAcquire(1, 5000));
+        f.fake.progressRecord = {1, 1, 2};
+        QTRY_COMPARE(model.removing(), (DeleteProgress{true, 1, 2}));
+        model.stopDelete();
+        QCOMPARE(f.fake.cancels(), 1);
+        // Nothing else may start while it runs.
+        QVERIFY(model.deleteSelected(true).isFinished());
+        QVERIFY(!model.removingPermanently());
+        gate->release.release();
+        KV_AWAIT(done);
+        QVERIFY(!model.removing());
+        QCOMPARE(model.lastReport()->deleted, std::uint64_t(2));
+        QVERIFY(!model.lastReportPermanent());
+        QVERIFY(model.selection().isEmpty());
+        QCOMPARE(changes, 1);
+        QVERIFY(!rescanAsked);
+        const FakeResults::Call call = f.fake.calls().last();
+        QCOMPARE(call.toTrash, 1);
+        QVERIFY(call.callback != nullptr);
+        QCOMPARE(queryOf("{\"a\":" + call.text + "}")["a"].toArray().size(), 2);
+    }
+
+    void deleteFailureKeepsSelection() {
+        Fixture f;
+        FolderFindingsModel model(f.results, kAnySize);
+        using Why = FolderSelection::Justification;
+        FolderSelection s;
+        s.insert({"/d/a", 10, Why::identical({"/d/a", "/d/b"})});
+        model.setSelection(s);
+        f.fake.errorText = "no room";
+        KV_AWAIT(model.deleteSelected(true));
+        QCOMPARE(model.notice(), QStringLiteral("Could not delete the folders: no room"));
+        QCOMPARE(model.selection(), s);
+        QVERIFY(!model.removing());
+        QVERIFY(!model.lastReport());
+        QVERIFY(model.removingPermanently());
+    }
+
+    void deleteOfNothingRemovedCallsNoOne() {
+        Fixture f;
+        FolderFindingsModel model(f.results, kAnySize);
+        int changes = 0;
+        model.setOnChanged([&](bool) {
+            ++changes;
+            return Completion::done();
+        });
+        using Why = FolderSelection::Justification;
+        FolderSelection s;
+        s.insert({"/d/a", 10, Why::identical({"/d/a", "/d/b"})});
+        model.setSelection(s);
+        f.fake.answers.insert(QStringLiteral("delete_folders"), reportJson(0, false, true));
+        KV_AWAIT(model.deleteSelected(false));
+        QVERIFY(model.lastReport()->cancelled);
+        QVERIFY(model.selection().isEmpty());
+        QCOMPARE(changes, 0);
+        // An empty list does nothing at all.
+        const int calls = int(f.fake.calls().size());
+        KV_AWAIT(model.deleteSelected(false));
+        QCOMPARE(int(f.fake.calls().size()), calls);
+    }
+
+    void reportSurvivesTheOwnersRescan() {
+        Fixture f;
+        FolderFindingsModel model(f.results, kAnySize);
+        // The owner's rescan resets this model before the delete finishes.
+        model.setOnChanged([&](bool) {
+            model.reset();
+            return Completion::done();
+        });
+        using Why = FolderSelection::Justification;
+        FolderSelection s;
+        s.insert({"/d/a", 10, Why::identical({"/d/a", "/d/b"})});
+        model.setSelection(s);
+        f.fake.answers.insert(QStringLiteral("delete_folders"), reportJson(1, true));
+        KV_AWAIT(model.deleteSelected(true));
+        QVERIFY(model.lastReport());
+        QVERIFY(model.lastReport()->needsRescan);
+        QVERIFY(model.lastReportPermanent());
+    }
+
+    void openRows() {
+        Fixture f;
+        *f.pairs = 2;
+        *f.sets = 2;
+        FolderFindingsModel model(f.results, kAnySize);
+        QAbstractItemModelTester tester(model.pairsModel());
+        QVERIFY(!model.openPairRow());
+        reloaded(model, f.fake);
+        QCOMPARE(model.openPairRow()->a.path, QStringLiteral("/p/0/a"));
+        model.setOpenPair(QStringLiteral("/p/1/a") + QChar(u'\0') + QStringLiteral("/p/1/b"));
+        QCOMPARE(model.openPairRow()->a.path, QStringLiteral("/p/1/a"));
+        model.setOpenPair(QStringLiteral("gone"));
+        QCOMPARE(model.openPairRow()->a.path, QStringLiteral("/p/0/a"));
+        model.open(model.sets().at(1));
+        QCOMPARE(model.openSet(), std::optional<std::int64_t>(1));
+        QTRY_VERIFY(model.membersCache().contains(1));
+    }
+};
+
+QTEST_GUILESS_MAIN(FolderFindingsTest)
+#include "tst_folderfindings.moc"

@@ -1,0 +1,300 @@
+// A main window's state, its Results page and the settings model, over fake
+// screen models and a fresh settings file.
+#include "fakeshellmodels.h"
+#include "mainwindowmodel.h"
+#include "resultsoverviewmodel.h"
+#include "resultstexts.h"
+#include "settingsviewmodel.h"
+#include "userdefaults.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kelvaro::app;
+using namespace kelvaro::app::test;
+using orvia::UserDefaults;
+
+namespace {
+
+struct Window {
+    FakeCompareModel* compare = new FakeCompareModel;
+    FakeDuplicatesModel* duplicates = new FakeDuplicatesModel;
+    FakeDiskSpaceModel* disk = new FakeDiskSpaceModel;
+    MainWindowModel model{ScreenModels{std::unique_ptr<ComparePort>(compare),
+                                       std::unique_ptr<DuplicatesPort>(duplicates),
+                                       std::unique_ptr<DiskSpacePort>(disk)},
+                          nullptr};
+};
+
+}  // namespace
+
+class ShellModelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void init() {
+        for (const QString& key : UserDefaults::standard().keys()) UserDefaults::standard().remove(key);
+    }
+
+    void firstStart() {
+        Window w;
+        QCOMPARE(w.model.selectedTab(), QStringLiteral("compare"));
+        QCOMPARE(w.model.scanState(), QStringLiteral("Ready"));
+        QCOMPARE(w.model.compareStatus(), QStringLiteral("idle"));
+        QCOMPARE(w.model.summary(), QStringLiteral("kelvaro ") + w.model.version());
+        QVERIFY(!w.model.canCompare());
+        QVERIFY(!w.model.showsClearResults());
+        QVERIFY(UserDefaults::standard().keys().isEmpty());
+    }
+
+    void unknownStoredTabIsCompare() {
+        UserDefaults::standard().setValue(QStringLiteral("selectedTab"), QStringLiteral("settings"));
+        Window w;
+        QCOMPARE(w.model.selectedTab(), QStringLiteral("compare"));
+        w.model.setSelectedTab(QStringLiteral("nowhere"));
+        QCOMPARE(UserDefaults::standard().value(QStringLiteral("selectedTab")).toString(), QStringLiteral("settings"));
+    }
+
+    void compareStatusDrivesTheLine() {
+        Window w;
+        w.compare->move(ScanStatus::scanning);
+        QCOMPARE(w.model.scanState(), QStringLiteral("Comparing…"));
+        w.compare->move(ScanStatus::complete, 120);
+        QCOMPARE(w.model.scanState(), QStringLiteral("Comparison complete"));
+        QCOMPARE(w.model.totalFilesScanned(), std::uint64_t(120));
+        QVERIFY(w.model.showsClearResults());
+        QVERIFY(w.model.summary().startsWith(QStringLiteral("120 files compared · ")));
+        // A failed compare keeps the last count.
+        w.compare->move(ScanStatus::scanning);
+        w.compare->move(ScanStatus::error);
+        QCOMPARE(w.model.scanState(), QStringLiteral("Comparison failed"));
+        QCOMPARE(w.model.compareStatus(), QStringLiteral("error"));
+        QVERIFY(w.model.summary().startsWith(QStringLiteral("120 files compared")));
+        // A result of zero files clears it.
+        w.compare->move(ScanStatus::complete, 0);
+        QCOMPARE(w.model.summary(), QStringLiteral("kelvaro ") + w.model.version());
+        // Clear Results only on the Compare tab.
+        w.compare->move(ScanStatus::complete, 7);
+        w.model.setSelectedTab(QStringLiteral("results"));
+        QVERIFY(!w.model.showsClearResults());
+        w.model.setSelectedTab(QStringLiteral("compare"));
+        w.model.clearResults();
+        QCOMPARE(w.compare->calls.last(), QStringLiteral("reset"));
+        QCOMPARE(w.model.scanState(), QStringLiteral("Ready"));
+        QCOMPARE(w.model.summary(), QStringLiteral("kelvaro ") + w.model.version());
+    }
+
+    void twoWindowsShareTheTabNotTheirModels() {
+        Window a;
+        Window b;
+        QSignalSpy bTab(&b.model, &MainWindowModel::selectedTabChanged);
+        a.model.setSelectedTab(QStringLiteral("diskSpace"));
+        QCOMPARE(bTab.count(), 1);
+        QCOMPARE(b.model.selectedTab(), QStringLiteral("diskSpace"));
+        QVERIFY(a.model.compareModel() != b.model.compareModel());
+        QVERIFY(a.model.duplicatesModel() != b.model.duplicatesModel());
+        a.compare->move(ScanStatus::complete, 5);
+        QCOMPARE(b.model.scanState(), QStringLiteral("Ready"));
+        // A window made later opens on the shared tab.
+        Window c;
+        QCOMPARE(c.model.selectedTab(), QStringLiteral("diskSpace"));
+    }
+
+    void screenLinks() {
+        Window w;
+        QVERIFY(w.disk->onFindDuplicates);
+        w.disk->onFindDuplicates(QStringLiteral("/data/photos"));
+        QCOMPARE(w.model.duplicatesSeed(), QStringLiteral("/data/photos"));
+        QCOMPARE(w.model.selectedTab(), QStringLiteral("duplicates"));
+
+        QVERIFY(w.duplicates->onCompare);
+        w.duplicates->onCompare(QStringLiteral("/a"), QStringLiteral("/b"));
+        QCOMPARE(w.compare->calls, (QStringList{"reset", "folders /a /b"}));
+        QCOMPARE(w.model.selectedTab(), QStringLiteral("compare"));
+
+        // While a compare runs only the tab changes.
+        w.compare->calls.clear();
+        w.compare->move(ScanStatus::scanning);
+        w.model.setSelectedTab(QStringLiteral("duplicates"));
+        w.duplicates->onCompare(QStringLiteral("/c"), QStringLiteral("/d"));
+        QVERIFY(w.compare->calls.isEmpty());
+        QCOMPARE(w.model.selectedTab(), QStringLiteral("compare"));
+    }
+
+    void compareFoldersOnlyWhenReady() {
+        Window w;
+        w.model.compareFolders();
+        QVERIFY(w.compare->calls.isEmpty());
+        w.compare->ready = true;
+        w.model.compareFolders();
+        QCOMPARE(w.compare->calls, QStringList{"compare"});
+    }
+
+    void resultsOpenAfterBothRestoresInTurn() {
+        Window w;
+        w.duplicates->restores.hold = true;
+        w.disk->restores.hold = true;
+        ResultsOverviewModel page;
+        page.setWindow(&w.model);
+        QVERIFY(!page.isOpened());
+        QCOMPARE(w.duplicates->calls, QStringList{"restore"});
+        QVERIFY(w.disk->calls.isEmpty());  // never together
+        w.duplicates->restores.releaseFirst();
+        QTRY_COMPARE(w.disk->calls, QStringList{"restore"});
+        QVERIFY(!page.isOpened());
+        w.disk->restores.releaseFirst();
+        QTRY_VERIFY(page.isOpened());
+
+        // A page shown again starts over.
+        ResultsOverviewModel again;
+        again.setWindow(&w.model);
+        QVERIFY(!again.isOpened());
+        QCOMPARE(w.duplicates->calls.size(), 2);
+    }
+
+    void scanTheseFoldersAgain() {
+        Window w;
+        w.duplicates->shown = sampleDuplicateOverview(homeFolder());
+        ResultsOverviewModel page;
+        page.setWindow(&w.model);
+        QTRY_VERIFY(page.isOpened());
+        QCOMPARE(page.duplicateCard().value(QStringLiteral("body")).toString(), QStringLiteral("shown"));
+        page.scanAgain();
+        QCOMPARE(w.duplicates->calls.mid(1),
+                 (QStringList{"newScan", "folders " + homeFolder() + "/Pictures,/srv/backup"}));
+        QCOMPARE(w.model.selectedTab(), QStringLiteral("duplicates"));
+        QCOMPARE(page.duplicateCard().value(QStringLiteral("body")).toString(), QStringLiteral("none"));
+    }
+
+    void diskCardActions() {
+        Window w;
+        w.disk->shown = sampleSpaceOverview(homeFolder());
+        ResultsOverviewModel page;
+        page.setWindow(&w.model);
+        QTRY_VERIFY(page.isOpened());
+        QCOMPARE(page.diskCard().value(QStringLiteral("button")).toString(), QStringLiteral("Open Disk Space"));
+        page.reviewCleanup();
+        QVERIFY(!w.disk->calls.contains(QStringLiteral("reviewTray")));
+        QCOMPARE(w.model.selectedTab(), QStringLiteral("diskSpace"));
+
+        w.model.setSelectedTab(QStringLiteral("results"));
+        w.disk->trayFacts = {1, 4096};
+        emit w.disk->changed();
+        QCOMPARE(page.diskCard().value(QStringLiteral("button")).toString(),
+                 QStringLiteral("Review Cleanup in Disk Space"));
+        page.reviewCleanup();
+        QCOMPARE(w.disk->calls.last(), QStringLiteral("reviewTray"));
+        QCOMPARE(w.model.selectedTab(), QStringLiteral("diskSpace"));
+
+        w.model.setSelectedTab(QStringLiteral("results"));
+        page.openSuggestion(QStringLiteral("caches"));
+        QCOMPARE(w.disk->calls.last(), QStringLiteral("suggestions caches"));
+        QCOMPARE(w.model.selectedTab(), QStringLiteral("diskSpace"));
+    }
+
+    void growthRows() {
+        Window w;
+        SpaceHistoryFacts h;
+        h.mount = QStringLiteral("/");
+        h.entries = {{1, 10}, {2, 20}};
+        h.growth = {{QStringLiteral("/a"), 41, 5}, {QStringLiteral("/b"), std::nullopt, 3}};
+        w.disk->past = h;
+        ResultsOverviewModel page;
+        page.setWindow(&w.model);
+        QTRY_VERIFY(page.isOpened());
+        QVERIFY(page.historyCard().value(QStringLiteral("shown")).toBool());
+        w.model.setSelectedTab(QStringLiteral("results"));
+        page.openGrowth(1);  // no node: nothing happens
+        QCOMPARE(w.model.selectedTab(), QStringLiteral("results"));
+        QCOMPARE(w.disk->calls, QStringList{"restore"});
+        page.openGrowth(0);
+        QCOMPARE(w.disk->calls.last(), QStringLiteral("open 41"));
+        QCOMPARE(w.model.selectedTab(), QStringLiteral("diskSpace"));
+    }
+
+    void settingsFirstStartWritesNothing() {
+        SettingsViewModel s;
+        QCOMPARE(s.defaultMinSize(), qint64(0));
+        QVERIFY(s.defaultIncludeHidden());
+        QVERIFY(!s.defaultFollowSymlinks());
+        QCOMPARE(s.threadCount(), qint64(0));
+        QVERIFY(s.deleteToTrash());
+        QVERIFY(!s.useSHA256());
+        QVERIFY(s.ignoreBuildOutput());
+        QVERIFY(s.skipCredentials());
+        QCOMPARE(s.colorSchemePreference(), qint64(0));
+        QCOMPARE(s.surfaceStyle(), qint64(0));
+        QCOMPARE(s.minimumSizeIndex(), 0);
+        QCOMPARE(s.minimumSizeLabels().value(s.minimumSizeIndex()), QStringLiteral("No minimum"));
+        QCOMPARE(s.threadLabels().value(s.threadIndex()), QStringLiteral("Auto (CPU count)"));
+        QCOMPARE(s.colorSchemeLabels().value(s.colorSchemeIndex()), QStringLiteral("System"));
+        QCOMPARE(s.surfaceLabels().value(s.surfaceIndex()), QStringLiteral("Glass"));
+        QVERIFY(UserDefaults::standard().keys().isEmpty());
+    }
+
+    void settingsKeys_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("read");
+        QTest::newRow("minimum size of another type") << "defaultMinSize" << QVariant(QStringLiteral("1024"))
+                                                      << QVariant(qint64(0));
+        QTest::newRow("threads as a double") << "threadCount" << QVariant(8.0) << QVariant(qint64(0));
+        QTest::newRow("hidden as a number") << "defaultIncludeHidden" << QVariant(qint64(0)) << QVariant(true);
+        QTest::newRow("trash off") << "deleteToTrash" << QVariant(false) << QVariant(false);
+        QTest::newRow("scheme 2") << "colorScheme" << QVariant(qint64(2)) << QVariant(qint64(2));
+    }
+    void settingsKeys() {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, read);
+        UserDefaults::standard().setValue(key, stored);
+        SettingsViewModel s;
+        const QByteArray property = key == QLatin1String("colorScheme") ? "colorSchemePreference" : key.toLatin1();
+        QCOMPARE(s.property(property.constData()), read);
+    }
+
+    void unmatchedValuesStayInForce() {
+        UserDefaults::standard().setValue(QStringLiteral("threadCount"), qint64(6));
+        UserDefaults::standard().setValue(QStringLiteral("defaultMinSize"), qint64(5000));
+        UserDefaults::standard().setValue(QStringLiteral("surface"), qint64(9));
+        SettingsViewModel s;
+        QCOMPARE(s.threadIndex(), -1);
+        QCOMPARE(s.minimumSizeIndex(), -1);
+        QCOMPARE(s.surfaceIndex(), -1);
+        QCOMPARE(s.threadCount(), qint64(6));
+        QSignalSpy threads(&s, &SettingsViewModel::threadCountChanged);
+        s.chooseThreads(0);
+        QCOMPARE(UserDefaults::standard().value(QStringLiteral("threadCount")), QVariant(qint64(0)));
+        QCOMPARE(s.threadIndex(), 0);
+        QCOMPARE(threads.count(), 1);
+        s.chooseMinimumSize(4);
+        QCOMPARE(s.defaultMinSize(), qint64(104857600));
+        s.chooseMinimumSize(9);  // no such row
+        QCOMPARE(s.defaultMinSize(), qint64(104857600));
+    }
+
+    void togglesWriteTheirKey() {
+        SettingsViewModel s;
+        s.setDeleteToTrash(false);
+        QCOMPARE(UserDefaults::standard().value(QStringLiteral("deleteToTrash")), QVariant(false));
+        s.setDeleteToTrash(true);
+        QCOMPARE(UserDefaults::standard().value(QStringLiteral("deleteToTrash")), QVariant(true));
+        s.chooseSurface(2);
+        QCOMPARE(UserDefaults::standard().value(QStringLiteral("surface")), QVariant(qint64(2)));
+    }
+
+    void credentialNamesInEngineOrder() {
+        SettingsViewModel s;
+        const QString expected = QStringLiteral(
+            ".ssh, .gnupg, Keychains, .password-store, .vault-token, .aws, .azure, gcloud, .kube, .docker, "
+            ".terraform.d, .netrc, .git-credentials, .npmrc, .pypirc, .pgpass, .my.cnf, .boto, .s3cfg, .env, "
+            ".envrc, .codex, .claude, .claude.json, .gemini, .zsh_history, .bash_history");
+        QCOMPARE(s.credentialNamesText(), expected);
+        QCOMPARE(s.credentialNamesText().split(QStringLiteral(", ")).size(), 27);
+    }
+};
+
+QTEST_GUILESS_MAIN(ShellModelsTest)
+#include "tst_shell_models.moc"

@@ -1,0 +1,87 @@
+// The program's windows: sizes, menus, and one change of the scheme or the
+// surface restyling every open window at once.
+#include "application.h"
+#include "userdefaults.h"
+
+#include <QApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+using kelvaro::app::kMainWindowUrl;
+using kelvaro::app::kSettingsWindowUrl;
+using orvia::UserDefaults;
+
+class ShellWindowsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QQuickWindow> make(QQmlEngine& engine, const char* url) {
+        QQmlComponent component(&engine, QUrl(QString::fromLatin1(url)));
+        auto* window = qobject_cast<QQuickWindow*>(component.create());
+        if (!window) qWarning() << component.errorString();
+        return std::unique_ptr<QQuickWindow>(window);
+    }
+    static QString scheme(QObject* w) { return w->property("scheme").toString(); }
+
+private slots:
+    void init() {
+        for (const QString& key : UserDefaults::standard().keys()) UserDefaults::standard().remove(key);
+    }
+
+    void sizes() {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        auto main = make(engine, kMainWindowUrl);
+        auto settings = make(engine, kSettingsWindowUrl);
+        QVERIFY(main && settings);
+        QCOMPARE(main->size(), QSize(1100, 750));
+        QCOMPARE(main->minimumSize(), QSize(900, 650));
+        QCOMPARE(settings->size(), QSize(480, 720));
+        QCOMPARE(settings->minimumSize(), QSize(480, 720));
+        QCOMPARE(settings->maximumSize(), QSize(480, 720));
+    }
+
+    void schemeAndSurfaceRestyleEveryWindow() {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        auto first = make(engine, kMainWindowUrl);
+        auto second = make(engine, kMainWindowUrl);
+        auto settings = make(engine, kSettingsWindowUrl);
+        QVERIFY(first && second && settings);
+        const QString desktop = settings->property("scheme").toString();
+
+        // Nothing stored: the main windows are dark, Settings follows the
+        // desktop.
+        QCOMPARE(scheme(first.get()), QStringLiteral("dark"));
+        QCOMPARE(scheme(second.get()), QStringLiteral("dark"));
+
+        UserDefaults::standard().setValue(QStringLiteral("colorScheme"), qint64(1));
+        QCOMPARE(scheme(first.get()), QStringLiteral("light"));
+        QCOMPARE(scheme(second.get()), QStringLiteral("light"));
+        QCOMPARE(scheme(settings.get()), QStringLiteral("light"));
+
+        UserDefaults::standard().setValue(QStringLiteral("surface"), qint64(2));
+        for (QQuickWindow* w : {first.get(), second.get(), settings.get()}) {
+            QCOMPARE(scheme(w), QStringLiteral("dark"));
+            QCOMPARE(w->color(), QColor(0x0a, 0x0f, 0x24));
+        }
+
+        UserDefaults::standard().setValue(QStringLiteral("surface"), qint64(1));
+        UserDefaults::standard().setValue(QStringLiteral("colorScheme"), qint64(0));
+        QCOMPARE(scheme(first.get()), QStringLiteral("dark"));
+        QCOMPARE(scheme(settings.get()), desktop);
+        QCOMPARE(first->color(), QColor(0x1e, 0x1e, 0x1e));
+        QCOMPARE(second->color(), QColor(0x1e, 0x1e, 0x1e));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    ShellWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shell_windows.moc"

@@ -1,0 +1,33 @@
+// The status of one file in a folder comparison, with the colour each is
+// drawn in.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+#include <optional>
+
+namespace kelvaro::app {
+
+namespace FileStatuses {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(FileStatus)
+enum class FileStatus { identical, modified, onlyA, onlyB };
+Q_ENUM_NS(FileStatus)
+}  // namespace FileStatuses
+using FileStatuses::FileStatus;
+
+inline constexpr std::array<FileStatus, 4> kAllFileStatuses = {FileStatus::identical, FileStatus::modified,
+                                                               FileStatus::onlyA, FileStatus::onlyB};
+
+// "identical", "modified", "only_a", "only_b".
+QString fileStatusRaw(FileStatus status);
+// Exact match of the raw value ("onlyA" gives nothing).
+std::optional<FileStatus> fileStatusFromRaw(const QString& raw);
+// identical in the accent colour, modified amber, only in A red, only in B sky.
+QColor fileStatusColor(FileStatus status, const QColor& accent);
+
+}  // namespace kelvaro::app

@@ -1,0 +1,82 @@
+#include "pathlabels.h"
+
+#include "homefolder.h"
+
+namespace kelvaro::app {
+namespace {
+
+const QString kEllipsis = QStringLiteral("…");
+
+bool samePrefix(const QStringList& a, const QStringList& b, qsizetype length) {
+    for (qsizetype i = 0; i < length; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// The smallest k whose first k + 1 components no other (longer) path shares;
+// n - 1 when every k is blocked.
+qsizetype decidingIndex(qsizetype index, const QStringList& c, const QList<QStringList>& all) {
+    const qsizetype n = c.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        bool blocked = false;
+        for (qsizetype j = 0; j < all.size() && !blocked; ++j)
+            blocked = j != index && all[j].size() > k && samePrefix(all[j], c, k + 1);
+        if (!blocked) return k;
+    }
+    return n - 1;
+}
+
+QString labelFor(const QStringList& c, qsizetype k, bool full) {
+    QString label = (k <= 1 || full) ? c.mid(0, k + 1).join(u'/') : c[0] + QStringLiteral("/…/") + c[k];
+    if (k < c.size() - 1) label += QStringLiteral("/…");
+    return label;
+}
+
+}  // namespace
+
+QStringList displayPathComponents(const QString& path, const QString& base, const QString& home) {
+    QString text;
+    if (!base.isEmpty() && path.startsWith(base + u'/'))
+        text = path.mid(base.size() + 1);
+    else if (path == base)
+        text.clear();
+    else
+        text = pathFromHome(path, home);
+    return text.split(u'/', Qt::SkipEmptyParts);
+}
+
+QString distinctLabel(qsizetype index, const QStringList& components, const QList<QStringList>& all) {
+    if (components.isEmpty()) return QStringLiteral("(this folder)");
+    return labelFor(components, decidingIndex(index, components, all), false);
+}
+
+QStringList distinctPathLabels(const QStringList& paths, const QString& base, const QString& home) {
+    QList<QStringList> all;
+    all.reserve(paths.size());
+    for (const QString& p : paths) all << displayPathComponents(p, base, home);
+    QStringList labels;
+    QList<qsizetype> ks;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        labels << distinctLabel(i, all[i], all);
+        ks << (all[i].isEmpty() ? 0 : decidingIndex(i, all[i], all));
+    }
+    // An elided label that reads like another's hides the very folder that
+    // tells them apart: show the leading components in full instead.
+    QStringList out = labels;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (all[i].isEmpty() || ks[i] < 2) continue;
+        for (qsizetype j = 0; j < labels.size(); ++j) {
+            if (j != i && labels[j] == labels[i]) {
+                out[i] = labelFor(all[i], ks[i], true);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+QStringList distinctPathLabels(const QStringList& paths, const QString& base) {
+    return distinctPathLabels(paths, base, userHomeFolder());
+}
+
+}  // namespace kelvaro::app

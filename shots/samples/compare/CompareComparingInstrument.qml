@@ -1,0 +1,6 @@
+import QtQuick
+
+CompareShot {
+    stage: "comparing"
+    instrument: true
+}

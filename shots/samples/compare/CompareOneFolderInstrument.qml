@@ -1,0 +1,6 @@
+import QtQuick
+
+CompareShot {
+    stage: "oneFolder"
+    instrument: true
+}

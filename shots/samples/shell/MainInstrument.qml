@@ -1,0 +1,7 @@
+import QtQuick
+
+ShellSample {
+    shotSurface: 2
+    tab: "diskSpace"
+    fixture: "full"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+ShellSample {
+    shotSurface: 1
+    tab: "duplicates"
+    fixture: "full"
+}

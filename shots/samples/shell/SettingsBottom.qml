@@ -1,0 +1,5 @@
+import QtQuick
+
+SettingsSample {
+    atEnd: true
+}

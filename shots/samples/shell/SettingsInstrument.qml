@@ -1,0 +1,5 @@
+import QtQuick
+
+SettingsSample {
+    shotSurface: 2
+}

@@ -1,0 +1,29 @@
+// The Settings window of the shots, at the top, or at the end with `atEnd`.
+import QtQuick
+import Orvia
+import Kelvaro
+
+SchemeWindow {
+    id: sample
+
+    property int shotSurface: 0
+    property bool atEnd: false
+
+    scheme: WindowScheme.settingsScheme
+
+    Component.onCompleted: {
+        UserDefaults.setValue("surface", shotSurface);
+        UserDefaults.setValue("colorScheme", Appearance.preferredScheme === "dark" ? 2 : 1);
+        content.active = true;
+    }
+
+    Loader {
+        id: content
+        anchors.fill: parent
+        active: false
+        sourceComponent: SettingsView {
+            id: view
+            Component.onCompleted: if (sample.atEnd) Qt.callLater(view.scrollToEnd)
+        }
+    }
+}

@@ -1,0 +1,35 @@
+// A main window of the shots: the surface, tab and fixture are set before
+// the content is built; the scheme follows the shot's.
+import QtQuick
+import Orvia
+import Kelvaro
+import KelvaroSamples
+
+SchemeWindow {
+    id: sample
+
+    property int shotSurface: 0
+    property string tab: "compare"
+    property string fixture: "empty"
+
+    scheme: WindowScheme.mainScheme
+
+    Component.onCompleted: {
+        UserDefaults.setValue("surface", shotSurface);
+        UserDefaults.setValue("colorScheme", Appearance.preferredScheme === "dark" ? 2 : 1);
+        UserDefaults.setValue("selectedTab", tab);
+        content.active = true;
+    }
+
+    Loader {
+        id: content
+        anchors.fill: parent
+        active: false
+        sourceComponent: ContentView {
+            accent: sample.accent
+            models: SampleWindowModel {
+                fixture: sample.fixture
+            }
+        }
+    }
+}

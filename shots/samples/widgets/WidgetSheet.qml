@@ -1,0 +1,45 @@
+// Every shared widget of the application in its states, in the ordinary
+// look (left) and the instrument look (right).
+import QtQuick
+import Orvia
+import Kelvaro
+
+Item {
+    id: root
+    width: 1400
+    height: 1150
+
+    readonly property bool dark: Environment.colorScheme === "dark"
+
+    Rectangle {
+        anchors.fill: parent
+        color: WindowSurface.fill(WindowSurfaceStyle.solid, root.dark)
+    }
+
+    Row {
+        anchors.fill: parent
+        Item {
+            width: parent.width / 2
+            height: parent.height
+            WidgetColumn {
+                anchors.fill: parent
+                anchors.margins: 24
+                title: "Ordinary look"
+            }
+        }
+        Item {
+            width: parent.width / 2
+            height: parent.height
+            Environment.colorScheme: "dark"
+            Environment.instrumentStyle: true
+            InstrumentBackdrop {
+                anchors.fill: parent
+            }
+            WidgetColumn {
+                anchors.fill: parent
+                anchors.margins: 24
+                title: "Instrument look"
+            }
+        }
+    }
+}
