@@ -70,6 +70,7 @@ const QHash<QString, char32_t>& table() {
     {"hourglass", 0xe88b},  // hourglass_empty
     {"calendar", 0xe935},  // calendar_today
     {"wifi", 0xe63e},  // wifi
+    {"airplane", 0xe539},  // flight
     {"stop.fill", 0xe047},  // stop
     {"stop.circle", 0xef71},  // stop_circle
     {"stop.circle.fill", 0xef71},  // stop_circle
@@ -90,6 +91,7 @@ const QHash<QString, char32_t>& table() {
     {"sun.max.fill", 0xe430},  // wb_sunny
     {"sun.min", 0xe518},  // light_mode
     {"moon.fill", 0xe51c},  // dark_mode
+    {"moon", 0xea46},  // nights_stay
     {"circle.lefthalf.filled", 0xeb37},  // contrast
     {"slider.horizontal.3", 0xe429},  // tune
     {"line.3.horizontal", 0xe5d2},  // menu
@@ -99,6 +101,8 @@ const QHash<QString, char32_t>& table() {
     {"photo", 0xe410},  // photo
     {"photo.on.rectangle", 0xe3b6},  // collections
     {"camera.fill", 0xe412},  // photo_camera
+    {"camera.viewfinder", 0xe3b4},  // center_focus_strong
+    {"cube.transparent", 0xe9fe},  // view_in_ar
     {"film", 0xe02c},  // movie
     {"video", 0xe04b},  // videocam
     {"music.note", 0xe405},  // music_note
@@ -118,6 +122,9 @@ const QHash<QString, char32_t>& table() {
     {"chart.bar", 0xe26b},  // bar_chart
     {"chart.xyaxis.line", 0xe6e1},  // show_chart
     {"bubble.left", 0xe0cb},  // chat_bubble_outline
+    {"bubble.left.fill", 0xe0ca},  // chat_bubble
+    {"timer", 0xe425},  // timer
+    {"shuffle", 0xe043},  // shuffle
     {"textformat", 0xe165},  // text_format
     {"square.stack.3d.up", 0xe53b},  // layers
     {"square.stack", 0xe53b},  // layers
