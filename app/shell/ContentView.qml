@@ -67,7 +67,9 @@ Item {
 
     Component {
         id: compareScreen
-        Item {}
+        SplitPaneCompareView {
+            viewModel: root.models.compareModel as CompareFoldersViewModel
+        }
     }
     Component {
         id: duplicatesScreen
