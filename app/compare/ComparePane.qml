@@ -17,10 +17,8 @@ Item {
     required property color faintTint
     // The page's selection key.
     property string selectedFile: ""
-    property color accent: "#34c759"
-    property color amber: Qt.rgba(0.961, 0.62, 0.043, 1)
-    property color red: Qt.rgba(0.937, 0.267, 0.267, 1)
-    property color sky: Qt.rgba(0.22, 0.741, 0.973, 1)
+    // The accent colour. Default: the accent store's, for the scheme.
+    property color accent: pane.Environment.colorScheme === "dark" ? ThemeStore.darkColor : ThemeStore.lightColor
 
     readonly property color primary: ForegroundStyle.primary
     readonly property bool showsPlaceholder: !tree.hasEntries && !tree.building
@@ -170,9 +168,6 @@ Item {
                 tree: pane.tree
                 selectedFile: pane.selectedFile
                 accent: pane.accent
-                amber: pane.amber
-                red: pane.red
-                sky: pane.sky
                 onSelectionRequested: key => pane.selectionRequested(key)
             }
         }

@@ -3,6 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Orvia
+import Kelvaro
 
 Item {
     id: row
@@ -18,21 +19,18 @@ Item {
 
     // Drawn with the selection fill and bar. Default false.
     property bool isSelected: false
-    // The accent colour and the status colours, given by the tree view.
-    property color accent: "#34c759"
-    property color amber: Qt.rgba(0.961, 0.62, 0.043, 1)
-    property color red: Qt.rgba(0.937, 0.267, 0.267, 1)
-    property color sky: Qt.rgba(0.22, 0.741, 0.973, 1)
+    // The accent colour. Default: the accent store's, for the row's scheme.
+    property color accent: row.Environment.colorScheme === "dark" ? ThemeStore.darkColor : ThemeStore.lightColor
 
     // The colour of a file's icon, by the tint its extension gives.
     readonly property color iconColor: iconTint === "accent" ? accent
-                                     : iconTint === "amber" ? amber
-                                     : iconTint === "sky" ? sky
+                                     : iconTint === "amber" ? AppColors.statusAmber
+                                     : iconTint === "sky" ? AppColors.statusSky
                                      : ForegroundStyle.secondary
     readonly property color dotColor: status === "identical" ? accent
-                                    : status === "modified" ? amber
-                                    : status === "only_a" ? red
-                                    : status === "only_b" ? sky : "transparent"
+                                    : status === "modified" ? AppColors.statusAmber
+                                    : status === "only_a" ? AppColors.statusRed
+                                    : status === "only_b" ? AppColors.statusSky : "transparent"
     readonly property real leadingPadding: depth * 18 + 12
 
     // A file row was clicked.
@@ -94,7 +92,7 @@ Item {
             height: 16
             name: row.isDirectory ? (row.isExpanded ? "folder.fill" : "folder") : "doc"
             size: 13
-            color: row.isDirectory ? Qt.rgba(row.amber.r, row.amber.g, row.amber.b, 0.8) : row.iconColor
+            color: row.isDirectory ? Qt.rgba(AppColors.statusAmber.r, AppColors.statusAmber.g, AppColors.statusAmber.b, 0.8) : row.iconColor
         }
         Text {
             width: line.width - 12 - 16 - 7 - 3 * line.spacing

@@ -3,6 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Orvia
 import Kelvaro
 
 ListView {
@@ -14,10 +15,8 @@ ListView {
     property string selectedFile: ""
     // "A" or "B".
     property string side: tree.side
-    property color accent: "#34c759"
-    property color amber: Qt.rgba(0.961, 0.62, 0.043, 1)
-    property color red: Qt.rgba(0.937, 0.267, 0.267, 1)
-    property color sky: Qt.rgba(0.22, 0.741, 0.973, 1)
+    // The accent colour. Default: the accent store's, for the scheme.
+    property color accent: view.Environment.colorScheme === "dark" ? ThemeStore.darkColor : ThemeStore.lightColor
 
     // A row asks to become the selection.
     signal selectionRequested(string key)
@@ -39,9 +38,6 @@ ListView {
         width: ListView.view.width
         isSelected: depth === 0 && selectionKey === view.selectedFile
         accent: view.accent
-        amber: view.amber
-        red: view.red
-        sky: view.sky
         onSelect: view.selectionRequested(selectionKey)
         onToggle: view.tree.toggle(index)
     }

@@ -2,6 +2,7 @@
 // file trees, with the compare header above them once a result is held.
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia
 import Kelvaro
@@ -24,10 +25,8 @@ Item {
     // The model's status; idle while no model is set.
     readonly property string status: page.viewModel ? page.viewModel.status : "idle"
     readonly property bool dark: page.Environment.colorScheme === "dark"
-    property color accent: "#34c759"
-    property color amber: Qt.rgba(0.961, 0.62, 0.043, 1)
-    property color red: Qt.rgba(0.937, 0.267, 0.267, 1)
-    property color sky: Qt.rgba(0.22, 0.741, 0.973, 1)
+    readonly property color accent: page.dark ? ThemeStore.darkColor : ThemeStore.lightColor
+    readonly property color sky: AppColors.statusSky
 
     // A chip of the header: the same status again clears the filter.
     function toggleFilter(status: string) {
@@ -63,6 +62,33 @@ Item {
         anchors.fill: parent
         spacing: 0
 
+        // Failed: the banner and the way back.
+        Item {
+            objectName: "failure"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: page.status === "error"
+
+            ColumnLayout {
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 32, 432)
+                spacing: 16
+
+                ErrorBanner {
+                    objectName: "errorBanner"
+                    Layout.fillWidth: true
+                    title: qsTr("Comparison Failed")
+                    message: page.viewModel ? page.viewModel.errorText : ""
+                }
+                Button {
+                    objectName: "startOverButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTr("Start Over")
+                    onClicked: page.viewModel.reset()
+                }
+            }
+        }
+
         // Idle or complete: the two panes.
         RowLayout {
             objectName: "panes"
@@ -82,9 +108,6 @@ Item {
                 faintTint: Qt.rgba(page.accent.r, page.accent.g, page.accent.b, 0.12)
                 selectedFile: page.selectedFile
                 accent: page.accent
-                amber: page.amber
-                red: page.red
-                sky: page.sky
                 onChooseRequested: page.chooseFolder("A")
                 onSelectionRequested: key => page.selectedFile = key
             }
@@ -99,12 +122,9 @@ Item {
                 tree: treeModelB
                 badgeTitle: qsTr("Folder B")
                 tint: page.sky
-                faintTint: Qt.rgba(page.sky.r, page.sky.g, page.sky.b, 0.12)
+                faintTint: AppColors.statusSkyFill
                 selectedFile: page.selectedFile
                 accent: page.accent
-                amber: page.amber
-                red: page.red
-                sky: page.sky
                 onChooseRequested: page.chooseFolder("B")
                 onSelectionRequested: key => page.selectedFile = key
             }

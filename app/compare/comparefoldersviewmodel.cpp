@@ -10,6 +10,7 @@ CompareFoldersViewModel::CompareFoldersViewModel(QObject* parent) : CompareFolde
 
 CompareFoldersViewModel::CompareFoldersViewModel(EngineSeam& engine, QObject* parent)
     : QObject(parent), m_seam(engine), m_engine(engine) {
+    m_progressView.setTitle(tr("Comparing folders…"));
     m_pollTimer.setInterval(kPollIntervalMs);
     m_pollTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_pollTimer, &QTimer::timeout, this, &CompareFoldersViewModel::pollProgress);
@@ -54,12 +55,14 @@ void CompareFoldersViewModel::setErrorMessage(std::optional<QString> message) {
 void CompareFoldersViewModel::setProgress(std::optional<ScanProgress> progress) {
     if (m_progress == progress) return;
     m_progress = std::move(progress);
+    m_progressView.setProgress(m_progress);
     emit progressChanged();
 }
 
 void CompareFoldersViewModel::setCancelling(bool on) {
     if (m_cancelling == on) return;
     m_cancelling = on;
+    m_progressView.setCancelling(on);
     emit cancellingChanged();
 }
 
@@ -111,7 +114,9 @@ QVariantList CompareFoldersViewModel::chips() const {
         out.append(QVariantMap{{QStringLiteral("status"), raw},
                                {QStringLiteral("title"), title},
                                {QStringLiteral("count"), countOf(raw)},
-                               {QStringLiteral("share"), share(raw)}});
+                               {QStringLiteral("countText"), QString::number(countOf(raw))},
+                               {QStringLiteral("share"), share(raw)},
+                               {QStringLiteral("meterLabel"), tr("%1 share").arg(title)}});
     }
     return out;
 }
@@ -197,8 +202,5 @@ void CompareFoldersViewModel::reset() {
     setErrorMessage(std::nullopt);
 }
 
-QVariant CompareFoldersViewModel::progressSnapshot() const {
-    return m_progress ? QVariant::fromValue(*m_progress) : QVariant();
-}
 
 }  // namespace kelvaro::app

@@ -4,6 +4,7 @@
 
 #include "compareresult.h"
 #include "enginerunner.h"
+#include "scanprogressmodel.h"
 #include "scanvalues.h"
 
 #include <QObject>
@@ -35,6 +36,8 @@ class CompareFoldersViewModel : public QObject {
     Q_PROPERTY(bool includeHidden READ includeHidden WRITE setIncludeHidden NOTIFY includeHiddenChanged FINAL)
     Q_PROPERTY(bool followSymlinks READ followSymlinks WRITE setFollowSymlinks NOTIFY followSymlinksChanged FINAL)
     Q_PROPERTY(bool canCompare READ canCompare NOTIFY canCompareChanged FINAL)
+    // The texts of the progress panel, fed from every poll and cancel.
+    Q_PROPERTY(kelvaro::app::ScanProgressModel* progressView READ progressView CONSTANT FINAL)
     // The summary of the result held (all 0 without one).
     Q_PROPERTY(qint64 identicalCount READ identicalCount NOTIFY resultChanged FINAL)
     Q_PROPERTY(qint64 onlyInACount READ onlyInACount NOTIFY resultChanged FINAL)
@@ -47,7 +50,7 @@ class CompareFoldersViewModel : public QObject {
     Q_PROPERTY(QString verdictLabel READ verdictLabel NOTIFY resultChanged FINAL)
     Q_PROPERTY(QString verdictValue READ verdictValue NOTIFY resultChanged FINAL)
     // The header's four chips in order (Identical, Only in A, Only in B,
-    // Modified), each {status, title, count, share}.
+    // Modified), each {status, title, count, countText, share, meterLabel}.
     Q_PROPERTY(QVariantList chips READ chips NOTIFY resultChanged FINAL)
 
 public:
@@ -73,6 +76,7 @@ public:
     bool includeHidden() const { return m_includeHidden; }
     bool followSymlinks() const { return m_followSymlinks; }
     KelvaroEngine& engine() { return m_engine; }
+    ScanProgressModel* progressView() { return &m_progressView; }
 
     void setFolderA(const QString& path);
     void setFolderB(const QString& path);
@@ -112,9 +116,6 @@ public:
     // when it differs from the last.
     void pollProgress();
 
-    // For the progress panel: the snapshot as a variant, null without one.
-    Q_INVOKABLE QVariant progressSnapshot() const;
-
 signals:
     void statusChanged();
     void resultChanged();
@@ -147,7 +148,7 @@ private:
     QString m_folderB;
     bool m_includeHidden = true;
     bool m_followSymlinks = false;
-    bool m_canCompare = false;
+    ScanProgressModel m_progressView;
     KelvaroEngine m_engine;
 };
 

@@ -1,6 +1,7 @@
 // The compare view model over a fake engine whose runs are held and
 // released by the test: states, cancel, failures, progress and the poll.
 #include "comparefoldersviewmodel.h"
+#include "compareport.h"
 #include "fakeengine.h"
 
 #include <QCoreApplication>
@@ -131,10 +132,13 @@ private slots:
         QStringList chips;
         for (const QVariant& v : f.vm.chips()) {
             const QVariantMap m = v.toMap();
-            chips << QStringLiteral("%1 %2 %3 %4").arg(m["status"].toString(), m["title"].toString()).arg(m["count"].toLongLong()).arg(m["share"].toDouble());
+            chips << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(m["status"].toString(), m["title"].toString(), m["countText"].toString())
+                         .arg(m["share"].toDouble())
+                         .arg(m["meterLabel"].toString());
         }
-        QCOMPARE(chips, (QStringList{"identical Identical 6 0.6", "only_a Only in A 3 0.3", "only_b Only in B 0 0",
-                                     "modified Modified 1 0.1"}));
+        QCOMPARE(chips, (QStringList{"identical Identical 6 0.6 Identical share", "only_a Only in A 3 0.3 Only in A share",
+                                     "only_b Only in B 0 0 Only in B share", "modified Modified 1 0.1 Modified share"}));
         f.vm.reset();
         QCOMPARE(results.count(), 3);  // every assignment is announced
         f.vm.reset();
@@ -282,6 +286,8 @@ private slots:
         QVERIFY(f.vm.progress());
         QCOMPARE(f.vm.progress()->filesFound, 10u);
         QCOMPARE(f.vm.progress()->currentPath, QStringLiteral("/x/sub"));
+        QVERIFY(f.vm.progressView()->hasProgress());
+        QCOMPARE(f.vm.progressView()->title(), QStringLiteral("Comparing folders…"));
         f.vm.pollProgress();
         f.vm.pollProgress();
         QCOMPARE(spy.count(), 1);
@@ -291,10 +297,13 @@ private slots:
         if (outcome == 2) {
             f.vm.cancel();
             QVERIFY(f.vm.cancelling());
+            QVERIFY(f.vm.progressView()->cancelling());
         }
         f.release();
         QVERIFY(f.waitEnd());
         QVERIFY(!f.vm.progress());
+        QVERIFY(!f.vm.progressView()->hasProgress());
+        QVERIFY(!f.vm.progressView()->cancelling());
         QCOMPARE(spy.count(), 3);
         QVERIFY(!f.vm.cancelling());
         QVERIFY(!f.vm.isPolling());
@@ -316,6 +325,33 @@ private slots:
         vm.stopPolling();
         QCOMPARE(polls.count(), 2);
         QCOMPARE(CompareFoldersViewModel::kPollIntervalMs, 200);
+    }
+
+    // What the main window reads: the status, the result's size and the
+    // commands, with a change signal for each.
+    void shellPort() {
+        FakeEngine engine;
+        engine.report = kReport;
+        CompareScreenPort port(engine);
+        QCOMPARE(port.screenModel(), &port.model());
+        QSignalSpy status(&port, &ComparePort::statusChanged);
+        QSignalSpy changed(&port, &ComparePort::changed);
+        QVERIFY(!port.resultFileCount());
+        QVERIFY(!port.canCompare());
+        port.setFolders(QStringLiteral("/x"), QStringLiteral("/y"));
+        QVERIFY(port.canCompare());
+        QVERIFY(!changed.isEmpty());
+        port.compare();
+        QTRY_COMPARE(port.status(), ScanStatus::complete);
+        QCOMPARE(status.count(), 2);
+        QCOMPARE(port.resultFileCount(), std::optional<std::uint64_t>(10));
+        port.reset();
+        QCOMPARE(port.status(), ScanStatus::idle);
+        QVERIFY(!port.resultFileCount());
+        engine.report = kEmptyReport;
+        port.compare();
+        QTRY_COMPARE(port.status(), ScanStatus::complete);
+        QCOMPARE(port.resultFileCount(), std::optional<std::uint64_t>(0));
     }
 
     void settersNotifyOnlyOnChange() {

@@ -14,6 +14,11 @@ Item {
 
     Environment.instrumentStyle: shot.instrument
 
+    InstrumentBackdrop {
+        anchors.fill: parent
+        visible: shot.instrument
+    }
+
     CompareFixture {
         id: fixture
     }
@@ -38,6 +43,9 @@ Item {
     Component.onCompleted: {
         // A still picture: folders shown open, not opening.
         Appearance.reduceMotion = true
+        // The instrument surface is drawn on its dark navy.
+        if (shot.instrument)
+            shot.Environment.colorScheme = "dark"
         const vm = fixture.viewModel
         if (shot.stage === "empty")
             return

@@ -233,5 +233,47 @@ Item {
             compare(rowNames(t.page.treeA), ["lonely.txt"])
             compare(t.vm.status, "complete")
         }
+
+        function test_failureAndStartOver() {
+            const t = makePage()
+            t.fixture.failRuns()
+            t.vm.folderA = "/gone/site"
+            t.vm.folderB = "/home/alex/site"
+            t.page.toggleFilter("modified")
+            t.vm.compare()
+            tryCompare(t.vm, "status", "error")
+            const banner = findChild(t.page, "errorBanner")
+            verify(banner.visible)
+            compare(banner.title, "Comparison Failed")
+            compare(banner.message, "Could not complete the scan.")
+            verify(!findChild(t.page, "panes").visible)
+            mouseClick(findChild(t.page, "startOverButton"))
+            compare(t.vm.status, "idle")
+            verify(findChild(t.page, "panes").visible)
+            verify(!banner.visible)
+            compare(findChild(findChild(t.page, "paneA"), "pathText").text, "/gone/site")
+            compare(findChild(findChild(t.page, "paneB"), "pathText").text, "/home/alex/site")
+            compare(findChild(findChild(t.page, "paneA"), "placeholderText").text, "Click **Compare Folders** to start.")
+            compare(t.page.activeFilter, "modified")
+        }
+
+        function test_cancelReturnsToThePanes() {
+            const t = makePage()
+            t.fixture.holdRuns()
+            t.vm.folderA = "/home/alex/site"
+            t.vm.folderB = "/home/alex/backup"
+            t.vm.compare()
+            t.fixture.waitForHeldRun(120, "/home/alex/site/docs")
+            compare(t.vm.status, "scanning")
+            verify(!findChild(t.page, "panes").visible)
+            verify(t.vm.progressView.hasProgress)
+            t.vm.cancel()
+            verify(t.vm.progressView.cancelling)
+            t.fixture.releaseRun()
+            tryCompare(t.vm, "status", "idle")
+            verify(findChild(t.page, "panes").visible)
+            verify(!t.vm.hasResult)
+            compare(t.vm.errorMessage, "")
+        }
     }
 }
