@@ -1,6 +1,7 @@
 #include "mainwindowmodel.h"
 
 #include "idlemodels.h"
+#include "screenadapters.h"
 #include "statusline.h"
 #include "userdefaults.h"
 
@@ -25,7 +26,7 @@ QString statusRaw(ScanStatus s) {
 }  // namespace
 
 ScreenModels makeProgramModels() {
-    return {std::make_unique<IdleCompareModel>(), std::make_unique<IdleDuplicatesModel>(),
+    return {std::make_unique<CompareAdapter>(), std::make_unique<IdleDuplicatesModel>(),
             std::make_unique<IdleDiskSpaceModel>()};
 }
 
