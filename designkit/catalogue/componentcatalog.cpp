@@ -1,6 +1,7 @@
 // The fixed join of the kit's catalogue lists and the index's search.
 #include "componentcatalog.h"
 
+#include "ambientspecs.h"
 #include "instrumentspecs.h"
 #include "spacemapspecs.h"
 #include "wallpaperspecs.h"
@@ -61,8 +62,8 @@ const std::array<Slot, kListCount>& joinTable()
         {47, "fractals: Sierpinski", nullptr},
         {48, "fractals: ambient", nullptr},
         {49, "fractals: film", nullptr},
-        {50, "ambient: torus knot, attractor, Lissajous, screensaver", nullptr},
-        {51, "ambient: backdrop, animated gradient, grid", nullptr},
+        {50, "ambient: torus knot, attractor, Lissajous, screensaver", &screensaverSpecs},
+        {51, "ambient: backdrop, animated gradient, grid", &ambientBackdropSpecs},
         {52, "chat: agent panel, place card sheet", nullptr},
         {53, "chat: workbench", nullptr},
         {54, "mobile: recipe screens", nullptr},
