@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 WERROR     ?= $(if $(CI),ON,OFF)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test test-main test-asan test-tsan bench shots clean
+.PHONY: all deps configure build run catalogue test test-main test-asan test-tsan bench shots clean
 
 all: build
 
@@ -23,6 +23,10 @@ build: configure
 
 run: build
 	@$(BUILD)/kelvaro
+
+# The design kit's component catalogue.
+catalogue: build
+	@$(BUILD)/orvia-catalogue
 
 # Every test: the full build (engine, kit, application), then the engine again
 # under AddressSanitizer with UndefinedBehaviorSanitizer, then the walker and
@@ -48,6 +52,7 @@ test-tsan: deps
 
 bench: build
 	@bash bench/run --build $(BUILD) $(BENCH_ARGS)
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/kelvaro_spacemap_bench
 
 shots: build
 	@bash shots/run $(BUILD)

@@ -25,7 +25,7 @@ Item {
     // The model's status; idle while no model is set.
     readonly property string status: page.viewModel ? page.viewModel.status : "idle"
     readonly property bool dark: page.Environment.colorScheme === "dark"
-    readonly property color accent: page.dark ? ThemeStore.darkColor : ThemeStore.lightColor
+    property color accent: page.dark ? ThemeStore.darkColor : ThemeStore.lightColor
     readonly property color sky: AppColors.statusSky
 
     // A chip of the header: the same status again clears the filter.

@@ -1,8 +1,7 @@
 #include "diskspacetexts.h"
 
 #include "formatters.h"
-
-#include <QDir>
+#include "homefolder.h"
 
 namespace kelvaro::app::spacetext {
 
@@ -10,14 +9,9 @@ QString counted(std::uint64_t n, const QString& singular, const QString& plural)
     return orvia::groupedCount(static_cast<quint64>(n)) + u' ' + (n == 1 ? singular : plural);
 }
 
-QString homeRelative(const QString& path, const QString& home) {
-    if (home.isEmpty()) return path;
-    if (path == home) return QStringLiteral("~");
-    if (path.startsWith(home + u'/')) return u'~' + path.mid(home.size());
-    return path;
-}
+QString homeRelative(const QString& path, const QString& home) { return pathFromHome(path, home); }
 
-QString homeFolder() { return QDir::homePath(); }
+QString homeFolder() { return userHomeFolder(); }
 
 QString trashHeadline(qsizetype count) {
     if (count == 1) return QStringLiteral("Move this item to the Trash?");
@@ -83,6 +77,27 @@ QString historyBadge(qsizetype entries) {
 QString signedBytes(std::int64_t delta) {
     const QString size = orvia::byteCountText(delta < 0 ? (delta == INT64_MIN ? INT64_MAX : -delta) : delta);
     return (delta < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + size;
+}
+
+QString folderName(const QString& path) {
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
+    const QString last = p.mid(p.lastIndexOf(u'/') + 1);
+    return last.isEmpty() ? path : last;
+}
+
+QString itemSymbol(const SpaceNode& node) {
+    if (node.kind == SpaceNodeKind::dir) return QStringLiteral("folder.fill");
+    switch (node.type) {
+    case SpaceType::media: return QStringLiteral("photo.on.rectangle");
+    case SpaceType::documents: return QStringLiteral("doc.text");
+    case SpaceType::code: return QStringLiteral("chevron.left.forwardslash.chevron.right");
+    case SpaceType::archives: return QStringLiteral("archivebox");
+    case SpaceType::applications: return QStringLiteral("app.badge");
+    case SpaceType::system: return QStringLiteral("gearshape");
+    case SpaceType::other: return QStringLiteral("questionmark.square.dashed");
+    }
+    return QStringLiteral("questionmark.square.dashed");
 }
 
 }  // namespace kelvaro::app::spacetext

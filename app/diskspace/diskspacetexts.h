@@ -47,4 +47,32 @@ QString historyBadge(qsizetype entries);
 // A signed change: "+1.5 MB", "−1.5 MB" (U+2212 minus).
 QString signedBytes(std::int64_t delta);
 
+// A folder's name as the start form lists it: its last component, or the
+// whole path when that is empty.
+QString folderName(const QString& path);
+// The symbol of a node: a folder's, or its type's.
+QString itemSymbol(const SpaceNode& node);
+
 }  // namespace kelvaro::app::spacetext
+
+namespace kelvaro::app {
+
+// The same texts for the views.
+class DiskSpaceTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    Q_INVOKABLE static QString homeRelative(const QString& path) {
+        return spacetext::homeRelative(path, spacetext::homeFolder());
+    }
+    Q_INVOKABLE static QString rowDetail(const kelvaro::app::SpaceNode& node) { return spacetext::trashRowDetail(node); }
+    Q_INVOKABLE static QString itemSymbol(const kelvaro::app::SpaceNode& node) { return spacetext::itemSymbol(node); }
+    Q_INVOKABLE static QString folderName(const QString& path) { return spacetext::folderName(path); }
+    Q_INVOKABLE static QString signedBytes(double delta) {
+        return spacetext::signedBytes(static_cast<std::int64_t>(delta));
+    }
+};
+
+}  // namespace kelvaro::app

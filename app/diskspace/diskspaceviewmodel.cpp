@@ -1,7 +1,9 @@
 #include "diskspaceviewmodel.h"
 
+#include "customexcludes.h"
 #include "diskspacetexts.h"
 #include "spacefutures.h"
+#include "formatters.h"
 #include "userdefaults.h"
 
 #include <QLocale>
@@ -39,7 +41,8 @@ DiskSpaceViewModel::DiskSpaceViewModel(QObject* parent) : DiskSpaceViewModel(rea
 DiskSpaceViewModel::DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results, QObject* parent)
     : QObject(parent), m_engineSeam(engine), m_largestFiles(new SpaceNodeList(this)),
       m_largestFolders(new SpaceNodeList(this)), m_trashItems(new SpaceNodeList(this)), m_engine(std::make_unique<KelvaroEngine>(engine)),
-      m_results(std::make_unique<DiskSpaceResults>(results)), m_historyDir(historyDirectory()) {
+      m_results(std::make_unique<DiskSpaceResults>(results)), m_historyDir(historyDirectory()),
+      m_credentialNames(kelvaro::app::credentialNames(engine)) {
     init();
 }
 
@@ -55,6 +58,9 @@ void DiskSpaceViewModel::init() {
     connect(this, &DiskSpaceViewModel::trashJobChanged, this, refreshSheet);
     connect(this, &DiskSpaceViewModel::trayChanged, this, refreshSheet);
     connect(this, &DiskSpaceViewModel::trashingChanged, this, &DiskSpaceViewModel::trashSheetChanged);
+    for (auto signal : {&DiskSpaceViewModel::suggestionsChanged, &DiskSpaceViewModel::historyChanged,
+                        &DiskSpaceViewModel::sectionsLoadedChanged})
+        connect(this, signal, this, &DiskSpaceViewModel::sectionsChanged);
     connect(this, &DiskSpaceViewModel::trashProgressChanged, this, &DiskSpaceViewModel::trashSheetChanged);
     m_pollTimer.setInterval(200);
     m_pollTimer.setTimerType(Qt::PreciseTimer);
@@ -337,11 +343,9 @@ void DiskSpaceViewModel::startScan() {
     options.ignoreBuildOutput = true;
     options.skipCredentials = m_skipCredentials;
     options.analyzeDirs = false;
-    if (neverScanRules) {
-        const QPair<QStringList, QStringList> rules = neverScanRules();
-        options.excludeNames = rules.first;
-        options.excludePaths = rules.second;
-    }
+    const CustomExcludes::Split rules = CustomExcludes::storedRules();
+    options.excludeNames = rules.names;
+    options.excludePaths = rules.paths;
     startProgressPolling();
 
     const QString store = storePath();
@@ -970,6 +974,37 @@ QString DiskSpaceViewModel::traySummary() const {
     std::uint64_t bytes = 0;
     for (const SpaceNode& n : m_tray.items) bytes += n.bytes;
     return spacetext::traySummary(m_tray.items.size(), bytes);
+}
+
+void DiskSpaceViewModel::clearTray() {
+    SpaceTray tray = m_tray;
+    tray.items.clear();
+    setTray(tray);
+}
+
+QString DiskSpaceViewModel::mapBadge() const {
+    if (!m_level || m_level->node.kind != SpaceNodeKind::dir || m_level->node.root) return {};
+    return m_level->node.name;
+}
+
+namespace {
+std::uint64_t suggestionBytes(const std::optional<SpaceSuggestions>& s) {
+    std::uint64_t bytes = 0;
+    if (s)
+        for (const SpaceSuggestionKind& k : s->kinds) bytes += k.bytes;
+    return bytes;
+}
+}  // namespace
+
+QString DiskSpaceViewModel::suggestionsBadge() const {
+    const std::uint64_t bytes = suggestionBytes(m_suggestions);
+    return bytes ? orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(bytes, INT64_MAX))) : QString();
+}
+
+bool DiskSpaceViewModel::suggestionsDisabled() const { return m_sectionsLoaded && suggestionBytes(m_suggestions) == 0; }
+
+QString DiskSpaceViewModel::historyBadge() const {
+    return m_history ? spacetext::historyBadge(m_history->entries.size()) : QString();
 }
 
 QString DiskSpaceViewModel::trashHeadline() const { return spacetext::trashHeadline(m_trashItems->rowCount()); }

@@ -33,6 +33,7 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(bool includeHidden READ includeHidden WRITE setIncludeHidden NOTIFY includeHiddenChanged FINAL)
     Q_PROPERTY(bool skipCredentials READ skipCredentials WRITE setSkipCredentials NOTIFY skipCredentialsChanged FINAL)
     Q_PROPERTY(bool restored READ restored NOTIFY restoredChanged FINAL)
+    Q_PROPERTY(QString credentialNamesText READ credentialNamesText CONSTANT FINAL)
     Q_PROPERTY(QString volumeName READ volumeNameText NOTIFY volumeNameChanged FINAL)
     Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY overviewChanged FINAL)
     // Map.
@@ -60,6 +61,12 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(bool trashing READ trashing NOTIFY trashingChanged FINAL)
     Q_PROPERTY(bool hasTrashReport READ hasTrashReport NOTIFY trashReportChanged FINAL)
     Q_PROPERTY(QString traySummary READ traySummary NOTIFY trayChanged FINAL)
+    // The section strip's badges and disabled tabs.
+    Q_PROPERTY(QString mapBadge READ mapBadge NOTIFY levelChanged FINAL)
+    Q_PROPERTY(QString suggestionsBadge READ suggestionsBadge NOTIFY suggestionsChanged FINAL)
+    Q_PROPERTY(bool suggestionsDisabled READ suggestionsDisabled NOTIFY sectionsChanged FINAL)
+    Q_PROPERTY(QString historyBadge READ historyBadge NOTIFY historyChanged FINAL)
+    Q_PROPERTY(bool historyDisabled READ historyDisabled NOTIFY sectionsChanged FINAL)
     // The Trash sheet, phase by phase.
     Q_PROPERTY(kelvaro::app::SpaceNodeList* trashItemsList READ trashItemsList CONSTANT FINAL)
     Q_PROPERTY(bool trashFromTray READ trashFromTray NOTIFY trashSheetChanged FINAL)
@@ -107,6 +114,9 @@ public:
     void setOverview(const std::optional<SpaceOverview>& overview);
     bool hasOverview() const { return m_overview.has_value(); }
     bool restored() const { return m_restored; }
+    // The engine's credential and key-store names that the option leaves out.
+    QStringList credentialNames() const { return m_credentialNames; }
+    QString credentialNamesText() const { return m_credentialNames.join(QStringLiteral(", ")); }
     std::optional<QString> volumeName() const { return m_volumeName; }
     std::optional<std::uint64_t> node() const { return m_node; }
     const std::optional<SpaceChildren>& level() const { return m_level; }
@@ -158,8 +168,6 @@ public:
     DiskSpaceResults& results() { return *m_results; }
     const ScopedRoots& scoped() const { return m_scoped; }
     QString historyDir() const { return m_historyDir; }
-    // The Never Scan rules a scan leaves out (names, paths); none by default.
-    std::function<QPair<QStringList, QStringList>()> neverScanRules;
     // The notice timer, for tests that look at its restarts.
     const QTimer& noticeTimer() const { return m_noticeTimer; }
 
@@ -236,6 +244,13 @@ public:
     }
     void showTrayNotice(const QString& text);
     QString traySummary() const;
+    // Empties the tray's items and keeps its scan stamp.
+    Q_INVOKABLE void clearTray();
+    QString mapBadge() const;
+    QString suggestionsBadge() const;
+    bool suggestionsDisabled() const;
+    QString historyBadge() const;
+    bool historyDisabled() const { return m_sectionsLoaded && !m_history; }
     SpaceNodeList* trashItemsList() const { return m_trashItems; }
     bool trashFromTray() const { return m_trashJob && m_trashJob->fromTray; }
     QString trashHeadline() const;
@@ -287,6 +302,7 @@ signals:
     void trashProgressChanged();
     void trashReportChanged();
     void trashSheetChanged();
+    void sectionsChanged();
 
 private:
     void init();
@@ -378,6 +394,7 @@ private:
     std::unique_ptr<DiskSpaceResults> m_results;
     ScopedRoots m_scoped;
     QString m_historyDir;
+    QStringList m_credentialNames;
 };
 
 }  // namespace kelvaro::app

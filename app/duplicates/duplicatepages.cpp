@@ -4,23 +4,8 @@
 
 #include "filtertexts.h"
 
-#include <QDir>
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace kelvaro::app {
-
-QString DuplicateScanViewModel::homeForm(const QString& path) const {
-    static const QString home = [] {
-        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir)
-            return QString::fromLocal8Bit(pw->pw_dir);
-        return QDir::homePath();
-    }();
-    if (path == home) return QStringLiteral("~");
-    if (path.startsWith(home + u'/')) return u'~' + path.mid(home.size());
-    return path;
-}
 
 // Filters ---------------------------------------------------------------------
 

@@ -70,6 +70,7 @@ DuplicateScanViewModel::DuplicateScanViewModel(std::shared_ptr<ScanResults> resu
 DuplicateScanViewModel::~DuplicateScanViewModel() = default;
 
 void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
+    createKeepPreferences();
     m_folderFindings = folderMinBytes ? new FolderFindingsModel(m_results, *folderMinBytes, this)
                                       : new FolderFindingsModel(m_results, this);
     readSettings();

@@ -6,6 +6,7 @@
 #include "awaiting.h"
 #include "enginerunner.h"
 #include "folderfindingsmodel.h"
+#include "keeppreferences.h"
 #include "scanresults.h"
 #include "storelocations.h"
 #include "valuelistmodel.h"
@@ -83,6 +84,7 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(QVariantMap lastReport READ lastReportForQml NOTIFY lastReportChanged FINAL)
     Q_PROPERTY(bool lastReportPermanent READ lastReportPermanent NOTIFY lastReportChanged FINAL)
     Q_PROPERTY(kelvaro::app::FolderFindingsModel* folderFindings READ folderFindings CONSTANT FINAL)
+    Q_PROPERTY(kelvaro::app::KeepPreferences* keepPrefs READ keepPrefs CONSTANT FINAL)
 
 public:
     enum class Findings { folders, files };
@@ -245,6 +247,7 @@ public:
     bool lastReportPermanent() const { return m_lastReportPermanent; }
 
     FolderFindingsModel* folderFindings() const { return m_folderFindings; }
+    KeepPreferences* keepPrefs() const { return m_keepPrefs; }
     ValueListModel* rowsModel() const { return m_rowsModel; }
     ValueListModel* facetsModel() const { return m_facetsModel; }
     ValueListModel* treeModel() const { return m_treeModel; }
@@ -312,6 +315,7 @@ private:
     void applyNeverScanRules(ScanOptions& options) const;
     KeepSpec keepPreferencesSpec() const;
     QStringList addProtectedFolder(const QString& folder);
+    void createKeepPreferences();
     void failScan(const KelvaroError& error);
     void failScanText(const QString& text);
     void loadPage(int page, int generation);
@@ -373,6 +377,7 @@ private:
     KelvaroEngine m_engine;
     std::shared_ptr<ScanResults> m_results;
     ScopedRoots m_scoped;
+    KeepPreferences* m_keepPrefs = nullptr;
     FolderFindingsModel* m_folderFindings = nullptr;
 
     ScanStatus m_status = ScanStatus::idle;

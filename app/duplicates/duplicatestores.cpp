@@ -1,12 +1,43 @@
 // DuplicateScanViewModel: what it takes from the user's stores.
 #include "duplicatescanviewmodel.h"
 
+#include "customexcludes.h"
+#include "homefolder.h"
+#include "keeppreferences.h"
+#include "protectedfolders.h"
+
 namespace kelvaro::app {
 
-void DuplicateScanViewModel::applyNeverScanRules(ScanOptions&) const {}
+void DuplicateScanViewModel::applyNeverScanRules(ScanOptions& options) const {
+    const CustomExcludes::Split rules = CustomExcludes::storedRules();
+    options.excludeNames = rules.names;
+    options.excludePaths = rules.paths;
+}
 
-KeepSpec DuplicateScanViewModel::keepPreferencesSpec() const { return KeepSpec(); }
+KeepSpec DuplicateScanViewModel::keepPreferencesSpec() const {
+    KeepSpec spec;
+    spec.preferUnder = m_keepPrefs->preferUnder();
+    spec.avoidUnder = m_keepPrefs->avoidUnder();
+    spec.fallback = m_keepPrefs->fallback();
+    spec.byType = m_keepPrefs->byType();
+    return spec;
+}
 
-QStringList DuplicateScanViewModel::addProtectedFolder(const QString&) { return {}; }
+// Through the one shared store: a store of its own would be overwritten by
+// the settings window's next edit, dropping this folder again.
+QStringList DuplicateScanViewModel::addProtectedFolder(const QString& folder) {
+    ProtectedFolders& store = ProtectedFolders::shared();
+    store.add(folder);
+    return store.folders();
+}
+
+QString DuplicateScanViewModel::homeForm(const QString& path) const { return pathFromHome(path, userHomeFolder()); }
+
+void DuplicateScanViewModel::createKeepPreferences() {
+    m_keepPrefs = new KeepPreferences(this);
+    for (auto signal : {&KeepPreferences::preferUnderChanged, &KeepPreferences::avoidUnderChanged,
+                        &KeepPreferences::fallbackChanged, &KeepPreferences::byTypeChanged})
+        connect(m_keepPrefs, signal, this, &DuplicateScanViewModel::keepSpecChanged);
+}
 
 }  // namespace kelvaro::app

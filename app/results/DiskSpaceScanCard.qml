@@ -88,9 +88,9 @@ ResultsCard {
         font.pixelSize: 13
         color: "#e84e4e"
     }
-    CommandPill {
-        title: card.texts.button ?? "Open Disk Space"
-        compact: false
+    PillButton {
+        text: card.texts.button ?? "Open Disk Space"
+        prominent: true
         onClicked: card.texts.body === "shown" ? card.overview.reviewCleanup() : card.overview.openTab("diskSpace")
     }
 }

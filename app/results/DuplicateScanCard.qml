@@ -28,10 +28,10 @@ ResultsCard {
         font.pixelSize: 13
         color: card.secondary
     }
-    CommandPill {
+    PillButton {
         visible: card.texts.body !== "shown"
-        title: card.texts.body === "running" ? "Open Duplicates" : "Find Duplicates"
-        compact: false
+        text: card.texts.body === "running" ? "Open Duplicates" : "Find Duplicates"
+        prominent: true
         onClicked: card.overview.openTab("duplicates")
     }
 
@@ -78,15 +78,13 @@ ResultsCard {
         visible: card.texts.body === "shown"
         spacing: 8
 
-        CommandPill {
-            title: "Review in Duplicates"
-            compact: false
+        PillButton {
+            text: "Review in Duplicates"
+            prominent: true
             onClicked: card.overview.openTab("duplicates")
         }
-        CommandPill {
-            title: "Scan These Folders Again"
-            prominent: false
-            compact: false
+        PillButton {
+            text: "Scan These Folders Again"
             onClicked: card.overview.scanAgain()
         }
     }

@@ -1,12 +1,9 @@
 #include "resultstexts.h"
 
 #include "formatters.h"
-
-#include <QDir>
+#include "homefolder.h"
 
 #include <algorithm>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace kelvaro::app {
 
@@ -31,20 +28,9 @@ const KindLook kKinds[] = {
 
 }  // namespace
 
-QString homeFolder() {
-    static const QString home = [] {
-        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
-            return QString::fromLocal8Bit(pw->pw_dir);
-        return QDir::homePath();
-    }();
-    return home;
-}
+QString homeFolder() { return userHomeFolder(); }
 
-QString displayPath(const QString& path, const QString& home) {
-    if (path == home) return QStringLiteral("~");
-    if (path.startsWith(home + u'/')) return u'~' + path.mid(home.size());
-    return path;
-}
+QString displayPath(const QString& path, const QString& home) { return pathFromHome(path, home); }
 
 QString displayRoots(const QStringList& paths, const QString& home) {
     QStringList out;

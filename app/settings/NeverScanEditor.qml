@@ -1,8 +1,68 @@
-// The Never Scan rules of the settings form.
+// The Never Scan rules of the settings form: the list with remove buttons,
+// a name field and the two choosers.
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
 import Kelvaro
 
 SettingsSection {
+    id: section
+
+    function addName() {
+        if (excludes.add(nameField.text))
+            nameField.text = "";
+    }
+    function addChosen(paths) {
+        for (let i = 0; i < paths.length; ++i)
+            excludes.add(paths[i]);
+    }
+
     header: "Never Scan"
     footer: "Folders, files and names that every scan skips, in addition to the built-in exclusions (build folders, credentials, app libraries such as Photos and Steam games, other disks). A folder is skipped with everything inside it, and a name matches any file or folder with exactly that name."
+
+    CustomExcludes {
+        id: excludes
+    }
+
+    Repeater {
+        model: excludes.rules
+        delegate: ListEntryRow {
+            required property string modelData
+            Layout.fillWidth: true
+            symbol: modelData.startsWith("/") ? "folder" : "textformat"
+            text: modelData
+            removeTip: "Remove"
+            onRemoveClicked: excludes.remove(modelData)
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+
+        TextField {
+            id: nameField
+            objectName: "neverScanName"
+            Layout.fillWidth: true
+            placeholderText: "File or folder name, such as Taxes or secrets.txt"
+            Accessible.name: "Name"
+            onAccepted: section.addName()
+        }
+        Button {
+            objectName: "addName"
+            text: "Add Name"
+            enabled: excludes.hasNameText(nameField.text)
+            onClicked: section.addName()
+        }
+    }
+    RowLayout {
+        Button {
+            text: "Add Folder…"
+            onClicked: section.addChosen(Files.chooseFolders("Never Scan", true, "", "Never Scan"))
+        }
+        Button {
+            text: "Add File…"
+            onClicked: section.addChosen(Files.chooseFiles("Never Scan"))
+        }
+    }
 }

@@ -1,8 +1,36 @@
-// The protected folders of the settings form.
+// The protected folders of the settings form: the list with remove buttons
+// and the chooser that adds folders.
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
 import Kelvaro
 
 SettingsSection {
+    id: section
+
+    function addChosen(paths) {
+        for (let i = 0; i < paths.length; ++i)
+            ProtectedFolders.add(paths[i]);
+    }
+
     header: "Protected Folders"
     footer: "Included in scans but never deleted, whether by Select All, by ticking a file or as part of a folder. The system, applications, app data, .git and app packages are always protected; add your own, such as a masters drive or an archive. Changes apply the next time results open."
+
+    Repeater {
+        model: ProtectedFolders.folders
+        delegate: ListEntryRow {
+            required property string modelData
+            Layout.fillWidth: true
+            symbol: "lock.shield"
+            text: modelData
+            removeTip: "Stop protecting"
+            onRemoveClicked: ProtectedFolders.remove(modelData)
+        }
+    }
+    Button {
+        text: "Add Folder…"
+        onClicked: section.addChosen(Files.chooseFolders("Protect Folders", true, "", "Protect"))
+    }
 }

@@ -13,9 +13,6 @@ Item {
 
     readonly property bool instrument: WindowScheme.surface === 2
     readonly property bool dark: Environment.colorScheme === "dark"
-    // Default: the stored accent, mint when none is stored.
-    property string accentName: "mint"
-    signal accentPicked(string name)
 
     // Shows the end of the form.
     function scrollToEnd() {
@@ -23,6 +20,12 @@ Item {
     }
 
     Environment.instrumentStyle: instrument
+
+    // The form lies on the window colour, or on the instrument panel.
+    WindowGlass {
+        anchors.fill: parent
+        style: view.instrument ? 2 : 1
+    }
 
     SettingsViewModel {
         id: settings
@@ -98,24 +101,14 @@ Item {
                             spacing: 8
 
                             Repeater {
-                                model: [
-                                    { key: "mint", name: "Mint", fill: "#00c7be" },
-                                    { key: "indigo", name: "Indigo", fill: "#5856d6" },
-                                    { key: "blue", name: "Blue", fill: "#007aff" },
-                                    { key: "purple", name: "Purple", fill: "#af52de" },
-                                    { key: "teal", name: "Teal", fill: "#30b0c7" },
-                                    { key: "green", name: "Green", fill: "#34c759" },
-                                    { key: "amber", name: "Amber", fill: "#ff9f0a" },
-                                    { key: "rose", name: "Rose", fill: "#ff2d55" },
-                                    { key: "system", name: "System", fill: "#007aff" }
-                                ]
+                                model: ThemeStore.themes()
                                 delegate: AccentSwatch {
                                     required property var modelData
                                     name: modelData.name
-                                    fill: modelData.fill
-                                    wheel: modelData.key === "system"
-                                    current: view.accentName === modelData.key
-                                    onClicked: view.accentPicked(modelData.key)
+                                    fill: settings.accentColor(modelData.raw, view.dark)
+                                    wheel: modelData.raw === "system"
+                                    current: ThemeStore.name === modelData.name
+                                    onClicked: ThemeStore.accent = modelData.value
                                 }
                             }
                         }

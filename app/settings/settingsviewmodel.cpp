@@ -1,6 +1,7 @@
 #include "settingsviewmodel.h"
 
 #include "enginerunner.h"
+#include "themestore.h"
 #include "userdefaults.h"
 
 #include <iterator>
@@ -106,6 +107,10 @@ int SettingsViewModel::threadIndex() const { return indexOf(kThreadChoices, thre
 int SettingsViewModel::colorSchemeIndex() const { return indexOf(kColorSchemeChoices, colorSchemePreference()); }
 int SettingsViewModel::surfaceIndex() const { return indexOf(kSurfaceChoices, surfaceStyle()); }
 QString SettingsViewModel::credentialNamesText() const { return m_credentialNames; }
+
+QColor SettingsViewModel::accentColor(const QString& raw, bool dark) {
+    return accentThemeColor(accentThemeFromRaw(raw).value_or(AccentTheme::mint), dark);
+}
 
 void SettingsViewModel::chooseMinimumSize(int index) {
     if (const auto v = valueAt(kMinimumSizeChoices, index)) setDefaultMinSize(*v);

@@ -2,6 +2,7 @@
 // its own user-defaults key, with the choice tables of its pickers.
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -97,6 +98,9 @@ public:
     int colorSchemeIndex() const;
     int surfaceIndex() const;
     QString credentialNamesText() const;
+
+    // The colour of an accent theme by its raw value, for its swatch.
+    Q_INVOKABLE static QColor accentColor(const QString& raw, bool dark);
 
     // The picker rows' actions: store the value of row `index`.
     Q_INVOKABLE void chooseMinimumSize(int index);

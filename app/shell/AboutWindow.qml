@@ -14,8 +14,10 @@ SchemeWindow {
     maximumHeight: 330
     title: "About kelvaro"
     scheme: WindowScheme.settingsScheme
-    surface: 1
-
+    WindowGlass {
+        anchors.fill: parent
+        style: 1
+    }
     AboutPanel {
         anchors.fill: parent
     }

@@ -1,7 +1,7 @@
 // The product's mark and word in the header, or the neon word on the
 // instrument surface.
 import QtQuick
-import Orvia
+import Kelvaro
 
 Row {
     id: brand
@@ -11,21 +11,10 @@ Row {
 
     spacing: 8
 
-    Rectangle {
-        width: 22
-        height: 22
-        radius: 6
+    KMark {
         anchors.verticalCenter: parent.verticalCenter
-        color: brand.accent
+        size: 22
         visible: !brand.instrument
-
-        Text {
-            anchors.centerIn: parent
-            text: "K"
-            color: Environment.colorScheme === "dark" ? "black" : "white"
-            font.pixelSize: 15
-            font.bold: true
-        }
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter

@@ -18,12 +18,9 @@ Item {
 
     Environment.instrumentStyle: instrument
 
-    // The surface behind everything: the glass tint (the desktop shows
-    // through it where the window is see-through), the opaque window colour,
-    // or the instrument panel.
-    SurfaceFill {
+    WindowGlass {
         anchors.fill: parent
-        surface: WindowScheme.surface
+        style: WindowScheme.surface
     }
 
     ColumnLayout {
@@ -37,19 +34,53 @@ Item {
             instrument: root.instrument
         }
 
-        Loader {
+        // The shown screen, built afresh from the kept models on each tab
+        // change; only one of the four is active.
+        Item {
             id: screen
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: root.tab === "duplicates" ? duplicatesScreen
-                           : root.tab === "diskSpace" ? diskSpaceScreen
-                           : root.tab === "results" ? resultsScreen
-                           : compareScreen
-            onLoaded: if (!Appearance.reduceMotion) fadeIn.restart()
+
+            Loader {
+                id: compareLoader
+                anchors.fill: parent
+                active: root.tab === "compare" && root.models.compareViewModel !== null
+                onLoaded: screen.fadeIn(item)
+                Component.onCompleted: setSource("qrc:/qt/qml/Kelvaro/compare/SplitPaneCompareView.qml",
+                                                 { viewModel: root.models.compareViewModel, accent: root.accent })
+            }
+            Loader {
+                anchors.fill: parent
+                active: root.tab === "duplicates"
+                onLoaded: screen.fadeIn(item)
+                sourceComponent: Item {}
+            }
+            Loader {
+                anchors.fill: parent
+                active: root.tab === "diskSpace"
+                onLoaded: screen.fadeIn(item)
+                sourceComponent: Item {}
+            }
+            Loader {
+                id: resultsLoader
+                anchors.fill: parent
+                active: root.tab === "results"
+                onLoaded: {
+                    (item as ResultsOverview).window = root.models;
+                    screen.fadeIn(item);
+                }
+                sourceComponent: ResultsOverview {}
+            }
+
+            function fadeIn(item: Item) {
+                if (Appearance.reduceMotion)
+                    return;
+                fade.target = item;
+                fade.restart();
+            }
 
             NumberAnimation {
-                id: fadeIn
-                target: screen.item
+                id: fade
                 property: "opacity"
                 from: 0
                 to: 1
@@ -62,27 +93,6 @@ Item {
             Layout.fillWidth: true
             models: root.models
             accent: root.accent
-        }
-    }
-
-    Component {
-        id: compareScreen
-        SplitPaneCompareView {
-            viewModel: root.models.compareModel as CompareFoldersViewModel
-        }
-    }
-    Component {
-        id: duplicatesScreen
-        Item {}
-    }
-    Component {
-        id: diskSpaceScreen
-        Item {}
-    }
-    Component {
-        id: resultsScreen
-        ResultsOverview {
-            window: root.models
         }
     }
 }

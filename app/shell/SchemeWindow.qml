@@ -1,6 +1,5 @@
-// A window of the program in a given colour scheme: its Controls palette,
-// the accent, the surface colour behind its content and, for see-through
-// glass, the blur-behind request.
+// A window of the program in a given colour scheme, with its Controls
+// palette and the accent; its content puts a WindowGlass behind itself.
 import QtQuick
 import QtQuick.Controls
 import Orvia
@@ -11,23 +10,12 @@ ApplicationWindow {
 
     // "light" or "dark"; written into the environment of everything inside.
     property string scheme: "dark"
-    // The window surface: 0 glass, 1 solid, 2 instrument.
-    property int surface: WindowScheme.surface
     // Default: the application's accent for the scheme.
-    property color accent: scheme === "dark" ? "#63e6e2" : "#00c7be"
+    property color accent: scheme === "dark" ? ThemeStore.darkColor : ThemeStore.lightColor
     readonly property bool dark: scheme === "dark"
     // The opaque window colour of the scheme.
     readonly property color solidColor: dark ? "#1e1e1e" : "#ececec"
-    // Glass over a compositor lets the desktop through; elsewhere the glass
-    // tint is drawn opaque.
-    readonly property bool seeThrough: surface === 0 && DesktopCompositing.active
-
-    function applyBlur() {
-        DesktopCompositing.setBlurBehind(window, window.seeThrough);
-    }
-
     Environment.colorScheme: scheme
-    color: surface === 2 ? "#0a0f24" : surface === 1 ? solidColor : seeThrough ? "transparent" : (dark ? "#26272b" : "#e4e5e9")
 
     palette.window: solidColor
     palette.windowText: dark ? "#f2f2f2" : "#1d1d1f"
@@ -44,7 +32,4 @@ ApplicationWindow {
     palette.highlightedText: dark ? "#000000" : "#ffffff"
     palette.toolTipBase: dark ? "#3a3a3c" : "#ffffff"
     palette.toolTipText: dark ? "#f2f2f2" : "#1d1d1f"
-
-    onSeeThroughChanged: applyBlur()
-    Component.onCompleted: applyBlur()
 }

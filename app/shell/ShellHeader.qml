@@ -25,16 +25,18 @@ Item {
         anchors.topMargin: 8
         spacing: 0
 
-        RowLayout {
+        Row {
             spacing: 8
             Layout.preferredWidth: 200
             Layout.maximumWidth: 200
 
             BrandMark {
+                anchors.verticalCenter: parent.verticalCenter
                 accent: header.accent
                 instrument: header.instrument
             }
             Text {
+                anchors.verticalCenter: parent.verticalCenter
                 text: header.models.version
                 font.pixelSize: 10
                 font.family: "monospace"
@@ -64,11 +66,12 @@ Item {
 
             AppMenuButton {}
 
-            CommandPill {
+            PillButton {
                 visible: header.models.selectedTab === "compare"
-                title: "Compare Folders"
+                text: "Compare Folders"
+                prominent: true
+                compact: true
                 symbol: "arrow.down.doc"
-                accent: header.accent
                 enabled: header.models.canCompare
                 onClicked: header.models.compareFolders()
             }

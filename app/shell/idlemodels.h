@@ -6,18 +6,6 @@
 
 namespace kelvaro::app {
 
-class IdleCompareModel final : public ComparePort {
-    Q_OBJECT
-public:
-    using ComparePort::ComparePort;
-    ScanStatus status() const override { return ScanStatus::idle; }
-    std::optional<std::uint64_t> resultFileCount() const override { return std::nullopt; }
-    bool canCompare() const override { return false; }
-    void reset() override {}
-    void compare() override {}
-    void setFolders(const QString&, const QString&) override {}
-};
-
 class IdleDuplicatesModel final : public DuplicatesPort {
     Q_OBJECT
 public:

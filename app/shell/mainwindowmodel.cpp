@@ -2,6 +2,7 @@
 
 #include "compareport.h"
 #include "idlemodels.h"
+#include "screenadapters.h"
 #include "statusline.h"
 #include "userdefaults.h"
 

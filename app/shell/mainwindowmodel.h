@@ -2,6 +2,7 @@
 // shared selected tab, the links between the screens and the status line.
 #pragma once
 
+#include "comparefoldersviewmodel.h"
 #include "screenports.h"
 
 #include <QObject>
@@ -29,6 +30,8 @@ class MainWindowModel : public QObject {
     // "selectedTab"; an unknown or absent text reads "compare".
     Q_PROPERTY(QString selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged FINAL)
     Q_PROPERTY(QObject* compareModel READ compareModel CONSTANT FINAL)
+    // The compare screen's model, none when the window has another kind.
+    Q_PROPERTY(kelvaro::app::CompareFoldersViewModel* compareViewModel READ compareViewModel CONSTANT FINAL)
     Q_PROPERTY(QObject* duplicatesModel READ duplicatesModel CONSTANT FINAL)
     Q_PROPERTY(QObject* diskSpaceModel READ diskSpaceModel CONSTANT FINAL)
     // A folder handed to the duplicate screen; the screen empties it.
@@ -50,6 +53,9 @@ public:
     void setSelectedTab(const QString& raw);
     AppTab tab() const;
     QObject* compareModel() const { return m_models.compare->screenModel(); }
+    CompareFoldersViewModel* compareViewModel() const {
+        return qobject_cast<CompareFoldersViewModel*>(compareModel());
+    }
     QObject* duplicatesModel() const { return m_models.duplicates->screenModel(); }
     QObject* diskSpaceModel() const { return m_models.diskSpace->screenModel(); }
     ComparePort& compare() const { return *m_models.compare; }

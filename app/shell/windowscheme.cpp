@@ -2,15 +2,20 @@
 
 #include "appearance.h"
 #include "settingsviewmodel.h"
+#include "surfacestyle.h"
+#include "themestore.h"
 #include "userdefaults.h"
+
+#include <climits>
 
 namespace kelvaro::app {
 
 std::optional<QString> preferredScheme(qint64 surface, qint64 colorScheme) {
-    if (surface == 2) return QStringLiteral("dark");
-    if (colorScheme == 1) return QStringLiteral("light");
-    if (colorScheme == 2) return QStringLiteral("dark");
-    return std::nullopt;
+    // Out-of-range numbers name no scheme.
+    const auto narrow = [](qint64 v) { return v < INT_MIN || v > INT_MAX ? 0 : int(v); };
+    const QString scheme = requestedColorScheme(narrow(colorScheme), narrow(surface));
+    if (scheme.isEmpty()) return std::nullopt;
+    return scheme;
 }
 
 QString mainWindowScheme(qint64 surface, qint64 colorScheme) {
@@ -21,7 +26,7 @@ QString settingsWindowScheme(qint64 surface, qint64 colorScheme, const QString& 
     return preferredScheme(surface, colorScheme).value_or(systemScheme);
 }
 
-int effectiveSurface(qint64 stored) { return stored == 1 || stored == 2 ? int(stored) : 0; }
+int effectiveSurface(qint64 stored) { return int(surfaceStyleForStored(stored)); }
 
 namespace {
 qint64 storedSurface() { return storedInt(QStringLiteral("surface"), 0); }

@@ -422,6 +422,40 @@ private slots:
         QVERIFY(!model->trashJob() && !model->trashReport());
     }
 
+    void sectionBadges() {
+        m_results->answers.insert(
+            QStringLiteral("space_history"),
+            R"({"mount":"/","current":1,"entries":[{"generated_at":1,"roots":["/data"],"total":1,"free":1,"used":1,)"
+            R"("bytes":1,"files":1,"same_roots":true}],"growth":[],"shrink":[]})");
+        m_results->answers.insert(
+            QStringLiteral("space_suggestions"),
+            R"({"stale_days":365,"stale_min_bytes":1,"kinds":[{"key":"build_output","count":0,"bytes":0,"items":[]},)"
+            R"({"key":"caches","count":2,"bytes":1500000,"items":[]}]})");
+        auto model = openModel();
+        QCOMPARE(model->historyBadge(), QStringLiteral("1 scan"));
+        QVERIFY(!model->historyDisabled());
+        QCOMPARE(model->suggestionsBadge(), QStringLiteral("1.5 MB"));
+        QVERIFY(!model->suggestionsDisabled());
+        QCOMPARE(model->suggestKind(), SpaceSuggestKey::caches);
+        QCOMPARE(model->mapBadge(), QString());  // the whole scan
+
+        model->toggleTray(decodeNode(dir(5, "/data/a")));
+        model->clearTray();
+        QVERIFY(model->tray().items.isEmpty());
+        QCOMPARE(model->tray().scan.value_or(0), 1700000000000);
+
+        // Without history or suggestions, the two tabs close once loaded.
+        m_results->answers.remove(QStringLiteral("space_history"));
+        m_results->answers.insert(QStringLiteral("space_suggestions"),
+                                  R"({"stale_days":365,"stale_min_bytes":1,"kinds":[]})");
+        model->setSection(DiskSpaceViewModel::Section::history);
+        model->loadSections();
+        QTRY_VERIFY(!model->history());
+        QVERIFY(model->historyDisabled());
+        QVERIFY(model->suggestionsDisabled());
+        QCOMPARE(model->section(), DiskSpaceViewModel::Section::map);
+    }
+
     void survivingCrumbs() {
         const QList<SpaceCrumb> trail{{1, "a"}, {2, "b"}, {3, "c"}};
         const SpaceNode removedB = decodeNode(dir(2, "/a/b"));

@@ -5,6 +5,7 @@
 #include "duplicatefixtures.h"
 #include "duplicatescanviewmodel.h"
 #include "fakeengine.h"
+#include "protectedfolders.h"
 #include "storelocations.h"
 #include "userdefaults.h"
 
@@ -553,6 +554,47 @@ private slots:
         QCOMPARE(spec.pins.size(), 2);
         QCOMPARE(spec.pins[0].hash, QStringLiteral("a"));
         QCOMPARE(spec.pins[1].hash, QStringLiteral("b"));
+    }
+
+    void keepSpecFollowsThePreferences() {
+        Fixture f;
+        QSignalSpy changes(f.model.get(), &DuplicateScanViewModel::keepSpecChanged);
+        f.model->keepPrefs()->setPreferUnder({QStringLiteral("/keep")});
+        f.model->keepPrefs()->setFallback(KeepFallback::newest);
+        QCOMPARE(changes.size(), 2);
+        const KeepSpec spec = f.model->keepSpec();
+        QCOMPARE(spec.preferUnder, QStringList{"/keep"});
+        QCOMPARE(spec.fallback, KeepFallback::newest);
+        f.model->selectDuplicates(QStringLiteral("/only"));
+        QCOMPARE(changes.size(), 3);
+        QCOMPARE(f.model->keepSpec().deleteOnlyUnder, QStringList{"/only"});
+    }
+
+    void neverScanRulesReachTheEngine() {
+        orvia::UserDefaults::standard().setValue(QStringLiteral("customExcludes"),
+                                                 QVariantList{QStringLiteral("node_modules"), QStringLiteral("/data/tmp")});
+        Fixture f;
+        KV_SCANNED(f);
+        QVERIFY(f.engine.calls.contains(QStringLiteral("xname node_modules")));
+        QVERIFY(f.engine.calls.contains(QStringLiteral("xpath /data/tmp")));
+    }
+
+    void protectGoesThroughTheSharedStore() {
+        Fixture f;
+        KV_SCANNED(f);
+        const int pages = callCount(f.fake, kRows);
+        KV_AWAIT(f.model->protect(QStringLiteral("/data/keep/")));
+        QCOMPARE(ProtectedFolders::shared().folders(), QStringList{"/data/keep"});
+        QCOMPARE(orvia::UserDefaults::standard().value(QStringLiteral("protectedFolders")).toStringList(),
+                 QStringList{"/data/keep"});
+        QCOMPARE(callTexts(f.fake, QStringLiteral("set_protected")).last(), QByteArray(R"(["/data/keep"])"));
+        QTRY_COMPARE(callCount(f.fake, kRows), pages + 1);
+        // Already listed: applied again all the same; a refusal is shown.
+        f.fake.protectedStatus = -1;
+        f.fake.errorText = "not now";
+        KV_AWAIT(f.model->protect(QStringLiteral("/data/keep")));
+        QCOMPARE(f.model->errorMessage(), QStringLiteral("Could not protect /data/keep: not now"));
+        QCOMPARE(ProtectedFolders::shared().folders(), QStringList{"/data/keep"});
     }
 
     // Delete --------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The program's windows: sizes, menus, and one change of the scheme or the
 // surface restyling every open window at once.
 #include "application.h"
+#include "surfacestyle.h"
 #include "userdefaults.h"
 
 #include <QApplication>
@@ -66,15 +67,16 @@ private slots:
         UserDefaults::standard().setValue(QStringLiteral("surface"), qint64(2));
         for (QQuickWindow* w : {first.get(), second.get(), settings.get()}) {
             QCOMPARE(scheme(w), QStringLiteral("dark"));
-            QCOMPARE(w->color(), QColor(0x0a, 0x0f, 0x24));
+            QCOMPARE(w->color(), kelvaro::app::WindowSurface::windowColor(2, true));
         }
 
         UserDefaults::standard().setValue(QStringLiteral("surface"), qint64(1));
         UserDefaults::standard().setValue(QStringLiteral("colorScheme"), qint64(0));
         QCOMPARE(scheme(first.get()), QStringLiteral("dark"));
         QCOMPARE(scheme(settings.get()), desktop);
-        QCOMPARE(first->color(), QColor(0x1e, 0x1e, 0x1e));
-        QCOMPARE(second->color(), QColor(0x1e, 0x1e, 0x1e));
+        const QColor solidDark = kelvaro::app::WindowSurface::windowColor(1, true);
+        QCOMPARE(first->color(), solidDark);
+        QCOMPARE(second->color(), solidDark);
     }
 };
 

@@ -2,6 +2,7 @@
 // (accent-filled), in a regular and a compact size. Looks the same on every
 // window surface; follows the accent.
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import Orvia
 import Kelvaro
@@ -15,7 +16,8 @@ T.AbstractButton {
     property bool prominent: false
     // Drawn in the danger red (ignored when prominent). Default false.
     property bool destructive: false
-    // Stretches to the full width offered, title centred. Default false.
+    // Stretches to the full width offered (Layout.fillWidth in a layout; set
+    // the width elsewhere), title centred. Default false.
     property bool fill: false
     // The smaller size. Default false.
     property bool compact: false
@@ -30,6 +32,7 @@ T.AbstractButton {
     topPadding: compact ? 6 : 9
     bottomPadding: topPadding
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    Layout.fillWidth: fill
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     opacity: !enabled && !prominent ? 0.45 : 1
     Accessible.name: text

@@ -1,9 +1,8 @@
 // A blur material (frosted glass): the window's blurred backdrop seen
-// through the item's rounded shape, tinted for the colour scheme. With reduce
-// transparency, under the software renderer, or without a backdrop in the
-// environment, it is a plain tinted fill.
+// through the item's shape, tinted for the colour scheme, in one draw. With
+// reduce transparency, under the software renderer, or without a backdrop in
+// the environment, it is a plain tinted fill.
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Orvia
 
 Item {
@@ -11,13 +10,19 @@ Item {
 
     // "ultraThin", "thin", "regular" (default), "thick" or "ultraThick".
     property string kind: "regular"
-    // Corner radius in points. Default 12.
+    // Corner radius in points. Default 12. Capsules and circles ignore it.
     property real radius: 12
+    // "roundedRect" (default), "capsule" (half the shorter side as radius) or
+    // "circle" (the largest circle centred in the item).
+    property string shape: "roundedRect"
     // Draw the hairline edge that separates glass from glass. Default true.
     property bool edge: true
+    // A colour laid over the frost at its own alpha; default transparent.
+    property color glassTint: "transparent"
 
     readonly property bool dark: Environment.colorScheme === "dark"
-    readonly property Item backdrop: Environment.values.materialBackdrop ?? null
+    readonly property var environmentValues: material.Environment.values
+    readonly property MaterialBackdrop backdrop: environmentValues["materialBackdrop"] ?? null
     readonly property bool blurred: backdrop !== null && backdrop.effective
                                     && !Appearance.reduceTransparency
 
@@ -27,6 +32,11 @@ Item {
         return table[kind] !== undefined ? table[kind] : table.regular
     }
     readonly property color tint: dark ? Qt.rgba(0.16, 0.16, 0.17, 1) : Qt.rgba(0.97, 0.97, 0.98, 1)
+    readonly property color edgeColor: dark ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(1, 1, 1, 0.55)
+    // The corner radius the shape really has.
+    readonly property real effectiveRadius: shape === "roundedRect"
+                                            ? Math.max(0, Math.min(radius, width / 2, height / 2))
+                                            : Math.min(width, height) / 2
 
     // Where this item sits on the backdrop, refreshed each frame while
     // anything animates (mapToItem is not a binding).
@@ -38,6 +48,10 @@ Item {
         if (r.x !== backdropRect.x || r.y !== backdropRect.y || r.width !== backdropRect.width
                 || r.height !== backdropRect.height)
             backdropRect = r
+    }
+    function premultiplied(c: color, alpha: real): vector4d {
+        const a = Math.max(0, Math.min(1, c.a * alpha))
+        return Qt.vector4d(c.r * a, c.g * a, c.b * a, a)
     }
     onWidthChanged: updateBackdropRect()
     onHeightChanged: updateBackdropRect()
@@ -51,41 +65,48 @@ Item {
         function onAfterAnimating() { material.updateBackdropRect() }
     }
 
-    ShaderEffectSource {
-        id: sample
-        anchors.fill: parent
-        visible: false
-        sourceItem: material.blurred ? material.backdrop.blurred : null
-        sourceRect: material.backdropRect
-    }
-
-    Rectangle {
-        id: shape
-        anchors.fill: parent
-        radius: material.radius
-        visible: false
-    }
-
-    OpacityMask {
+    ShaderEffect {
+        id: glass
         anchors.fill: parent
         visible: material.blurred
-        source: sample
-        maskSource: shape
+        property variant source: material.blurred ? material.backdrop.blurred : null
+        property vector4d sampleRect: {
+            const b = material.backdrop
+            const w = b ? Math.max(1, b.width) : 1
+            const h = b ? Math.max(1, b.height) : 1
+            const r = material.backdropRect
+            return Qt.vector4d(r.x / w, r.y / h, r.width / w, r.height / h)
+        }
+        property vector2d itemSize: Qt.vector2d(width, height)
+        property vector2d halfShape: material.shape === "circle"
+                                     ? Qt.vector2d(Math.min(width, height) / 2, Math.min(width, height) / 2)
+                                     : Qt.vector2d(width / 2, height / 2)
+        property real radius: material.effectiveRadius
+        property real edgeWidth: material.edge ? 1 : 0
+        property vector4d fill: material.premultiplied(material.tint, material.tintOpacity)
+        property vector4d tint: material.premultiplied(material.glassTint, 1)
+        property vector4d edgeColor: material.premultiplied(material.edgeColor, 1)
+        fragmentShader: "qrc:/qt/qml/Orvia/glass/shaders/material.frag.qsb"
     }
 
+    // The fallback: the scheme's fill, the caller's tint and the edge.
     Rectangle {
-        anchors.fill: parent
-        radius: material.radius
-        color: material.tint
-        opacity: material.blurred ? material.tintOpacity : 0.96
-    }
+        anchors.centerIn: parent
+        visible: !material.blurred
+        width: material.shape === "circle" ? Math.min(parent.width, parent.height) : parent.width
+        height: material.shape === "circle" ? width : parent.height
+        radius: material.effectiveRadius
+        antialiasing: true
+        color: Qt.rgba(material.tint.r, material.tint.g, material.tint.b, 0.96)
+        border.width: material.edge ? 1 : 0
+        border.color: material.edgeColor
 
-    Rectangle {
-        anchors.fill: parent
-        radius: material.radius
-        visible: material.edge
-        color: "transparent"
-        border.width: 1
-        border.color: material.dark ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(1, 1, 1, 0.55)
+        Rectangle {
+            anchors.fill: parent
+            visible: material.glassTint.a > 0
+            radius: parent.radius
+            antialiasing: true
+            color: material.glassTint
+        }
     }
 }

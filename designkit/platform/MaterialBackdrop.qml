@@ -9,8 +9,14 @@
 //       MaterialBackdrop { id: backdrop; anchors.fill: parent; source: wallpaper }
 //       ... cards with Material backgrounds ...
 //   }
+// The source is the stage under the glass (wallpaper, scrolled rows, a
+// modal's host), never the glass itself: glass on glass samples the same
+// stage.
+//
+// The capture is taken at half size and blurred at a quarter, in two passes
+// (across, then down), so the cost does not grow with the number of
+// materials: each of them samples the one result in its own single draw.
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Orvia
 
 Item {
@@ -18,7 +24,7 @@ Item {
 
     // The item behind the materials; it stays visible and is only sampled.
     property Item source: null
-    // Blur radius in points. Default 48.
+    // Blur radius in points (about twice the Gaussian's sigma). Default 48.
     property real blurRadius: 48
     // The blurred picture, a texture provider the size of this item.
     readonly property alias blurred: blurredLayer
@@ -28,34 +34,62 @@ Item {
     readonly property bool effective: GraphicsInfo.api !== GraphicsInfo.Software && source !== null
                                       && !Appearance.reduceTransparency
 
+    readonly property int quarterWidth: Math.max(1, Math.ceil(width / 4))
+    readonly property int quarterHeight: Math.max(1, Math.ceil(height / 4))
+    // Distance between two of the 25 taps, in points: sigma spans six taps.
+    readonly property real tapSpacing: Math.max(0.5, blurRadius / 2 / 6)
+
     ShaderEffectSource {
         id: capture
         sourceItem: backdrop.effective ? backdrop.source : null
         sourceRect: Qt.rect(0, 0, backdrop.width, backdrop.height)
-        width: backdrop.width
-        height: backdrop.height
+        textureSize.width: Math.max(1, Math.ceil(backdrop.width / 2))
+        textureSize.height: Math.max(1, Math.ceil(backdrop.height / 2))
+        width: backdrop.quarterWidth
+        height: backdrop.quarterHeight
+        smooth: true
         visible: false
         live: true
         recursive: false
     }
 
-    FastBlur {
-        id: blur
-        width: backdrop.width
-        height: backdrop.height
-        source: capture
-        radius: backdrop.blurRadius
-        transparentBorder: false
+    ShaderEffect {
+        id: across
+        width: backdrop.quarterWidth
+        height: backdrop.quarterHeight
         visible: false
+        property variant source: capture
+        property vector2d delta: Qt.vector2d(backdrop.tapSpacing / Math.max(1, backdrop.width), 0)
+        fragmentShader: "qrc:/qt/qml/Orvia/glass/shaders/blur.frag.qsb"
+    }
+
+    ShaderEffectSource {
+        id: acrossLayer
+        sourceItem: backdrop.effective ? across : null
+        width: backdrop.quarterWidth
+        height: backdrop.quarterHeight
+        smooth: true
+        visible: false
+        live: true
+    }
+
+    ShaderEffect {
+        id: down
+        width: backdrop.quarterWidth
+        height: backdrop.quarterHeight
+        visible: false
+        property variant source: acrossLayer
+        property vector2d delta: Qt.vector2d(0, backdrop.tapSpacing / Math.max(1, backdrop.height))
+        fragmentShader: "qrc:/qt/qml/Orvia/glass/shaders/blur.frag.qsb"
     }
 
     // Blurred once per frame here; each Material only samples this texture.
     ShaderEffectSource {
         id: blurredLayer
-        sourceItem: backdrop.effective ? blur : null
+        sourceItem: backdrop.effective ? down : null
         width: backdrop.width
         height: backdrop.height
-        hideSource: true
+        smooth: true
         visible: false
         live: true
     }

@@ -27,6 +27,7 @@ const QHash<QString, char32_t>& table() {
     {"chevron.left", 0xe5cb},  // chevron_left
     {"chevron.down", 0xe5cf},  // expand_more
     {"chevron.up", 0xe5ce},  // expand_less
+    {"chevron.left.forwardslash.chevron.right", 0xe86f},  // code
     {"square.and.arrow.up", 0xe6b8},  // ios_share
     {"square.and.arrow.down", 0xe171},  // save_alt
     {"plus", 0xe145},  // add
@@ -69,6 +70,7 @@ const QHash<QString, char32_t>& table() {
     {"hourglass", 0xe88b},  // hourglass_empty
     {"calendar", 0xe935},  // calendar_today
     {"wifi", 0xe63e},  // wifi
+    {"airplane", 0xe539},  // flight
     {"stop.fill", 0xe047},  // stop
     {"stop.circle", 0xef71},  // stop_circle
     {"stop.circle.fill", 0xef71},  // stop_circle
@@ -89,6 +91,7 @@ const QHash<QString, char32_t>& table() {
     {"sun.max.fill", 0xe430},  // wb_sunny
     {"sun.min", 0xe518},  // light_mode
     {"moon.fill", 0xe51c},  // dark_mode
+    {"moon", 0xea46},  // nights_stay
     {"circle.lefthalf.filled", 0xeb37},  // contrast
     {"slider.horizontal.3", 0xe429},  // tune
     {"line.3.horizontal", 0xe5d2},  // menu
@@ -98,6 +101,8 @@ const QHash<QString, char32_t>& table() {
     {"photo", 0xe410},  // photo
     {"photo.on.rectangle", 0xe3b6},  // collections
     {"camera.fill", 0xe412},  // photo_camera
+    {"camera.viewfinder", 0xe3b4},  // center_focus_strong
+    {"cube.transparent", 0xe9fe},  // view_in_ar
     {"film", 0xe02c},  // movie
     {"video", 0xe04b},  // videocam
     {"music.note", 0xe405},  // music_note
@@ -111,11 +116,15 @@ const QHash<QString, char32_t>& table() {
     {"circle", 0xe836},  // radio_button_unchecked
     {"circle.circle", 0xe837},  // radio_button_checked
     {"circle.hexagongrid", 0xeaa6},  // hive
+    {"cloud", 0xe2bd},  // cloud
     {"checklist", 0xe6b1},  // checklist
     {"chart.pie", 0xe6c4},  // pie_chart
     {"chart.bar", 0xe26b},  // bar_chart
     {"chart.xyaxis.line", 0xe6e1},  // show_chart
     {"bubble.left", 0xe0cb},  // chat_bubble_outline
+    {"bubble.left.fill", 0xe0ca},  // chat_bubble
+    {"timer", 0xe425},  // timer
+    {"shuffle", 0xe043},  // shuffle
     {"textformat", 0xe165},  // text_format
     {"square.stack.3d.up", 0xe53b},  // layers
     {"square.stack", 0xe53b},  // layers
@@ -146,6 +155,8 @@ const QHash<QString, char32_t>& table() {
     {"gear", 0xe8b8},  // settings
     {"info.circle", 0xe88e},  // info
     {"questionmark.circle", 0xe8fd},  // help_outline
+    {"questionmark.square.dashed", 0xe3c2},  // crop_free
+    {"app.badge", 0xe5c3},  // apps
     {"tag", 0xe892},  // label
     {"star.fill", 0xe838},  // star
     {"heart.fill", 0xe87d},  // favorite

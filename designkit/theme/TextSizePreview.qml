@@ -1,5 +1,6 @@
 // Catalogue preview of the in-app text sizes: each size's title and
 // subtitle drawn at that size.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orvia
 
@@ -9,17 +10,20 @@ Column {
     Repeater {
         model: ThemeVocabulary.textSizes
         Row {
+            id: sizeRow
+            required property var modelData
             spacing: 8
             Text {
-                text: modelData.title
-                font.pixelSize: 13 * modelData.textScale
+                id: sizeTitle
+                text: sizeRow.modelData.title
+                font.pixelSize: 13 * sizeRow.modelData.textScale
                 font.weight: Font.DemiBold
                 color: ForegroundStyle.primary
             }
             Text {
-                anchors.baseline: parent.children[0].baseline
-                text: modelData.subtitle
-                font.pixelSize: 10 * modelData.textScale
+                anchors.baseline: sizeTitle.baseline
+                text: sizeRow.modelData.subtitle
+                font.pixelSize: 10 * sizeRow.modelData.textScale
                 color: ForegroundStyle.secondary
             }
         }

@@ -1,11 +1,12 @@
 // Catalogue preview of the resolved palette: role swatches and chart chips.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orvia
 
 Column {
     id: swatches
 
-    property bool dark: Environment.colorScheme === "dark"
+    property bool dark: swatches.Environment.colorScheme === "dark"
     readonly property var palette: AppTheme.resolvedPalette(dark)
     readonly property var roles: [ColorToken.Accent, ColorToken.Success, ColorToken.Warning,
                                   ColorToken.Danger, ColorToken.TextPrimary,
@@ -20,15 +21,17 @@ Column {
         Repeater {
             model: swatches.roles.length
             Column {
+                id: swatch
+                required property int index
                 spacing: 2
                 Rectangle {
                     width: 44
                     height: 28
                     radius: 6
-                    color: swatches.palette.color(swatches.roles[index])
+                    color: swatches.palette.color(swatches.roles[swatch.index])
                 }
                 Text {
-                    text: swatches.roleNames[index]
+                    text: swatches.roleNames[swatch.index]
                     font.pixelSize: 9
                     color: ForegroundStyle.secondary
                 }
@@ -40,6 +43,7 @@ Column {
         Repeater {
             model: swatches.palette.chart
             Rectangle {
+                required property color modelData
                 width: 30
                 height: 10
                 radius: 3

@@ -2,6 +2,7 @@
 // wallpaper that the materials blur: the screenshot a person checks the
 // surfaces by. The last tile shows the three text levels with and without
 // the readable-text rule.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orvia
 
@@ -36,9 +37,11 @@ Item {
                     { x: 640, y: 10, r: 80, c: "#FF4060" }, { x: 900, y: 140, r: 100, c: "#4060FF" },
                     { x: 1180, y: 30, r: 70, c: "#A040FF" }]
             Rectangle {
-                x: modelData.x; y: modelData.y
-                width: modelData.r * 2; height: width; radius: width / 2
-                color: modelData.c
+                id: circle
+                required property var modelData
+                x: circle.modelData.x; y: circle.modelData.y
+                width: circle.modelData.r * 2; height: width; radius: width / 2
+                color: circle.modelData.c
             }
         }
         Column {

@@ -14,6 +14,26 @@ QString categoryTitle(ComponentCategory category)
     return index < titles.size() ? QString::fromUtf8(titles[index]) : QString();
 }
 
+std::optional<ComponentCategory> componentCategoryFromTitle(const QString& title)
+{
+    for (const ComponentCategory category : allComponentCategories()) {
+        if (categoryTitle(category) == title) return category;
+    }
+    return std::nullopt;
+}
+
+const std::array<ComponentCategory, 18>& allComponentCategories()
+{
+    static constexpr std::array<ComponentCategory, 18> all{
+        ComponentCategory::Foundations, ComponentCategory::Theme, ComponentCategory::Glass,
+        ComponentCategory::Surfaces, ComponentCategory::Contrast, ComponentCategory::Buttons,
+        ComponentCategory::Controls, ComponentCategory::Mobile, ComponentCategory::Motion,
+        ComponentCategory::Chat, ComponentCategory::Layout, ComponentCategory::Feedback,
+        ComponentCategory::Data, ComponentCategory::Charts, ComponentCategory::Instruments,
+        ComponentCategory::Fractals, ComponentCategory::Ambient, ComponentCategory::Assemblies};
+    return all;
+}
+
 namespace {
 
 QUrl themeQml(const char* file)

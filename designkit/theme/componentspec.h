@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
+#include <optional>
 
 namespace orvia {
 
@@ -25,6 +26,11 @@ Q_ENUM_NS(ComponentCategory)
 using ComponentCategories::ComponentCategory;
 
 QString categoryTitle(ComponentCategory category);
+// The category whose display title is exactly `title` (case-sensitive, the
+// whole text), or nothing.
+std::optional<ComponentCategory> componentCategoryFromTitle(const QString& title);
+// The eighteen categories in display order.
+const std::array<ComponentCategory, 18>& allComponentCategories();
 
 // One catalogue entry. `id` always equals `name`. The live preview is a QML
 // file (a component whose root item is the preview); an empty URL means the

@@ -4,6 +4,7 @@
 #include "cleanup/folder_removal.h"
 #include "cleanup/protection.h"
 #include "cleanup/removal.h"
+#include "core/byte_paths.h"
 #include "kelvaro/engine.h"
 #include "platform/unique_fd.h"
 #include "results/json_reader.h"
@@ -47,10 +48,7 @@ std::vector<FolderTarget> parseFolderList(const char* text) {
     return out;
 }
 
-std::string parentOf(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    return std::string(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
-}
+std::string parentOf(std::string_view path) { return std::string(parentFolder(path).value_or(path)); }
 
 // A last component of "." or ".." names the folder itself or the one above
 // it under another spelling, which the protection tests would not recognise.

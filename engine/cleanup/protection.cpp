@@ -206,11 +206,6 @@ bool holdsProtectedLocation(const ProtectionSettings& settings, std::string_view
     return false;
 }
 
-std::string trimTrailingSlashes(std::string_view path) {
-    while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
-    return std::string(path);
-}
-
 bool resolveRealPath(std::string_view path) {
     if (path.size() >= kRealPathLimit || path.empty()) return false;
     const std::string real = canonicalPath(path);

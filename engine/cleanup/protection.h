@@ -2,6 +2,8 @@
 // uses, and the test that a folder is reached without links.
 #pragma once
 
+#include "core/byte_paths.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -33,9 +35,6 @@ bool isHomeEntryAncestor(std::string_view home, std::string_view entry, std::str
 // True when `path` is shorter than 1,024 bytes and equals its real path
 // (both without trailing "/", a lone "/" kept).
 bool resolveRealPath(std::string_view path);
-
-// Path with trailing "/" removed, a lone "/" kept ("//" gives "/").
-std::string trimTrailingSlashes(std::string_view path);
 
 // The fixed lists, in their reporting order.
 std::span<const std::string_view> systemRoots();

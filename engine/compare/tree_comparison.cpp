@@ -1,4 +1,5 @@
 #include "compare/tree_comparison.h"
+#include "core/saturating.h"
 
 #include "platform/thread.h"
 #include "platform/unique_fd.h"
@@ -58,10 +59,6 @@ struct SharedState {
         if (progress != nullptr && n != 0) progress->bytesDone.fetch_add(n, std::memory_order_release);
     }
 };
-
-uint64_t saturatingAdd(uint64_t a, uint64_t b) {
-    return a > std::numeric_limits<uint64_t>::max() - b ? std::numeric_limits<uint64_t>::max() : a + b;
-}
 
 // Opens a file that must still be the regular file of `expectedSize` the walk saw.
 UniqueFd openExpected(const std::string& path, uint64_t expectedSize) {

@@ -2,6 +2,7 @@
 // the run's seventeen totals, as the results file and the reports read them.
 #pragma once
 
+#include "core/saturating.h"
 #include "hash/digest.h"
 
 #include <cstdint>
@@ -47,17 +48,5 @@ struct ScanTotals {
     uint64_t datalessBytes = 0;
     uint64_t cloneHashSkips = 0;
 };
-
-// a + b, stopping at 2^64 − 1.
-inline uint64_t saturatingAdd64(uint64_t a, uint64_t b) {
-    uint64_t sum = 0;
-    return __builtin_add_overflow(a, b, &sum) ? UINT64_MAX : sum;
-}
-
-// a × b, stopping at 2^64 − 1.
-inline uint64_t saturatingMul64(uint64_t a, uint64_t b) {
-    uint64_t product = 0;
-    return __builtin_mul_overflow(a, b, &product) ? UINT64_MAX : product;
-}
 
 }  // namespace kelvaro::engine

@@ -1,5 +1,7 @@
 #include "duplicates/folder_analysis.h"
 
+#include "core/byte_paths.h"
+#include "core/saturating.h"
 #include "hash/digest.h"
 
 #include <algorithm>
@@ -20,29 +22,6 @@ constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 constexpr uint64_t kMaxRecords = 4294967294ull;
 constexpr char kDigestTag[15] = {'k', 'e', 'l', 'v', 'a', 'r', 'o', '-', 'd', 'i', 'r', '-', 'v', '1', '\0'};
 
-uint64_t saturatingAdd(uint64_t a, uint64_t b) {
-    return a > std::numeric_limits<uint64_t>::max() - b ? std::numeric_limits<uint64_t>::max() : a + b;
-}
-
-uint64_t saturatingMul(uint64_t a, uint64_t b) {
-    return b != 0 && a > std::numeric_limits<uint64_t>::max() / b ? std::numeric_limits<uint64_t>::max()
-                                                                   : a * b;
-}
-
-// The part before the last "/" ("/" when that slash is the first byte); false
-// for "/" itself and for a path without "/".
-bool parentOf(std::string_view path, std::string_view& parent) {
-    if (path == "/") return false;
-    const size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return false;
-    parent = slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
-    return true;
-}
-
-std::string_view nameOf(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
 
 // X is an ancestor of Y: Y continues below X after a "/". The root "/" is the
 // ancestor of every other absolute path.
@@ -217,9 +196,9 @@ private:
     }
 
     uint32_t folderOf(std::string_view path) const {
-        std::string_view parent;
-        if (!parentOf(path, parent)) return kNone;
-        const auto it = m_byPath.find(parent);
+        const std::optional<std::string_view> parent = parentFolder(path);
+        if (!parent) return kNone;
+        const auto it = m_byPath.find(*parent);
         return it == m_byPath.end() ? kNone : it->second;
     }
 
@@ -323,7 +302,7 @@ private:
                 node.fileCount += 1;
                 node.bytes = saturatingAdd(node.bytes, f.size);
                 node.newestMtime = std::max(node.newestMtime, f.mtime);
-                entries.push_back({nameOf(f.path), file, Kind::File});
+                entries.push_back({lastComponent(f.path), file, Kind::File});
             }
             for (uint32_t child : node.children) {
                 const FolderNode& c = m_nodes[child];
@@ -332,9 +311,9 @@ private:
                 node.fileCount += c.fileCount;
                 node.bytes = saturatingAdd(node.bytes, c.bytes);
                 node.newestMtime = std::max(node.newestMtime, c.newestMtime);
-                entries.push_back({nameOf(c.path), child, Kind::Folder});
+                entries.push_back({lastComponent(c.path), child, Kind::Folder});
             }
-            for (uint32_t link : node.links) entries.push_back({nameOf(m_links[link].path), link, Kind::Link});
+            for (uint32_t link : node.links) entries.push_back({lastComponent(m_links[link].path), link, Kind::Link});
             if (node.complete) node.digest = folderDigest(entries);
         }
     }

@@ -95,7 +95,7 @@ public:
             if (f.isRepeat) continue;
             if (f.dataless) {
                 ++t.datalessSkipped;
-                t.datalessBytes = saturatingAdd64(t.datalessBytes, f.size);
+                t.datalessBytes = saturatingAdd(t.datalessBytes, f.size);
             } else if (f.size == 0) {
                 ++t.emptyFiles;
             } else {
@@ -149,7 +149,7 @@ public:
             for (size_t k = g.begin; k < g.end; ++k) {
                 if (hasSource(k)) continue;
                 jobs.push_back({k, true});
-                planned = saturatingAdd64(planned, plannedQuickBytes(m_files[m_order[k]].size));
+                planned = saturatingAdd(planned, plannedQuickBytes(m_files[m_order[k]].size));
             }
         }
         sortByRecord(jobs);
@@ -233,7 +233,7 @@ public:
         t.duplicateGroups = groups.size();
         for (const DuplicateGroup& g : groups) {
             t.duplicateFiles += g.members.size() - 1;
-            t.spaceSavings = saturatingAdd64(t.spaceSavings, g.savings);
+            t.spaceSavings = saturatingAdd(t.spaceSavings, g.savings);
         }
     }
 
@@ -314,7 +314,7 @@ private:
             const WalkFile& f = m_files[m_order[k]];
             if (isLarge) large.back().push_back(k);
             else whole.push_back({k, false});
-            planned = saturatingAdd64(planned, plannedFullBytes(f.size, f.allocated));
+            planned = saturatingAdd(planned, plannedFullBytes(f.size, f.allocated));
         }
     }
 
@@ -349,7 +349,7 @@ private:
             group.members.push_back({f.path, f.mtime, tag});
         }
         group.storageCopies = untagged + tags.size();
-        group.savings = saturatingMul64(size, group.storageCopies - 1);
+        group.savings = saturatingMul(size, group.storageCopies - 1);
         m_scan.groups.push_back(std::move(group));
     }
 

@@ -1,6 +1,7 @@
 #include "hash/hash_pool.h"
 
 #include "api/progress.h"
+#include "core/byte_paths.h"
 #include "hash/content_hash.h"
 #include "hash/worker_threads.h"
 #include "platform/paths.h"
@@ -84,10 +85,8 @@ void runBatch(HashPool& pool, ContentHasher& scratch, uint32_t worker, const Has
 }  // namespace
 
 std::optional<std::string_view> parentFolderOf(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return std::nullopt;
-    if (slash == 0) return path.substr(0, 1);
-    return path.substr(0, slash);
+    // A batch folder of "/" is "/" itself.
+    return path == "/" ? std::optional<std::string_view>(path) : parentFolder(path);
 }
 
 void cutBatches(HashPool& pool) {

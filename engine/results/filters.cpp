@@ -30,19 +30,6 @@ FilterSpec parseFilters(const JsonValue* object) {
     return f;
 }
 
-bool liesIn(std::string_view path, std::string_view location) {
-    if (location.size() > 1 && location.back() == '/') location.remove_suffix(1);
-    if (location == "/") return !path.empty() && path[0] == '/';
-    if (location.empty()) return !path.empty() && path[0] == '/';
-    if (path.size() < location.size() || path.substr(0, location.size()) != location) return false;
-    return path.size() == location.size() || path[location.size()] == '/';
-}
-
-std::string_view lastComponent(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 std::string_view pathExtension(std::string_view path) {
     const std::string_view name = lastComponent(path);
     const size_t dot = name.rfind('.');

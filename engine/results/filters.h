@@ -2,6 +2,7 @@
 // rules by which it matches paths (folder prefix, exact name, extension, text).
 #pragma once
 
+#include "core/byte_paths.h"
 #include "results/json_reader.h"
 
 #include <cstdint>
@@ -26,14 +27,6 @@ struct FilterSpec {
 // Reads a filters object (throws InvalidQuery). A missing object (nullptr)
 // gives the defaults.
 FilterSpec parseFilters(const JsonValue* object);
-
-// The path lies in `location`: one trailing "/" is dropped from a location
-// longer than one byte; "/" holds every path that starts with "/"; otherwise
-// the path equals the location or continues with "/" after it.
-bool liesIn(std::string_view path, std::string_view location);
-
-// The last component of `path` (all of it when it has no "/").
-std::string_view lastComponent(std::string_view path);
 
 // The extension of the last component, dot included, when its last "." is
 // neither its first nor its last byte; otherwise empty.

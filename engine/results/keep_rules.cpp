@@ -178,16 +178,6 @@ void planGroup(const ProtectionSettings& protection, const KeepSpec& keep, const
     finish(chosen, true);
 }
 
-uint64_t saturatingAdd(uint64_t a, uint64_t b) {
-    uint64_t r = 0;
-    return __builtin_add_overflow(a, b, &r) ? UINT64_MAX : r;
-}
-
-uint64_t saturatingMul(uint64_t a, uint64_t b) {
-    uint64_t r = 0;
-    return __builtin_mul_overflow(a, b, &r) ? UINT64_MAX : r;
-}
-
 uint64_t distinctCopies(std::span<const LiveMember> members) {
     uint64_t distinct = 0;
     std::unordered_set<uint32_t> tags;

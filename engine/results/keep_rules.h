@@ -2,6 +2,7 @@
 // delete of the group removes.
 #pragma once
 
+#include "core/saturating.h"
 #include "cleanup/protection.h"
 #include "results/json_reader.h"
 
@@ -76,8 +77,5 @@ uint64_t groupSavings(uint64_t size, std::span<const LiveMember> members);
 // frees `size`; the copies of one non-zero tag free `size` once, and only
 // when every live copy with that tag goes.
 uint64_t freedBytes(uint64_t size, std::span<const LiveMember> members, std::span<const uint8_t> deleted);
-
-uint64_t saturatingAdd(uint64_t a, uint64_t b);
-uint64_t saturatingMul(uint64_t a, uint64_t b);
 
 }  // namespace kelvaro::engine

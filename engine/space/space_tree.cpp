@@ -2,6 +2,7 @@
 // types, roll-ups and the largest files; and the bounded largest-items heap.
 #include "space/space_tree.h"
 
+#include "core/byte_paths.h"
 #include "space/file_types.h"
 #include "space/space_tree_build.h"
 #include "space/volume.h"
@@ -59,16 +60,7 @@ void sortLargest(std::span<LargestItem> items) {
 
 namespace detail {
 
-std::optional<std::string_view> parentPathOf(std::string_view path) {
-    if (path.empty() || path == "/") return std::nullopt;
-    // Once per file: the C library's search is several times faster than a
-    // byte loop.
-    const void* found = ::memrchr(path.data(), '/', path.size());
-    if (found == nullptr) return std::nullopt;
-    const size_t slash = static_cast<size_t>(static_cast<const char*>(found) - path.data());
-    if (slash == 0) return path.substr(0, 1);
-    return path.substr(0, slash);
-}
+std::optional<std::string_view> parentPathOf(std::string_view path) { return parentFolder(path); }
 
 bool folderPathLess(std::string_view a, std::string_view b) {
     const size_t common = std::min(a.size(), b.size());

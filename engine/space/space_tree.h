@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include "core/saturating.h"
+
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -28,11 +30,6 @@ inline constexpr uint32_t kFolderProtectedBelow = 1u << 2;
 // File flag bits as stored in the section.
 inline constexpr uint8_t kFileDataless = 1u << 0;
 inline constexpr uint8_t kFileHardLinked = 1u << 1;
-
-inline uint64_t saturatingAdd(uint64_t a, uint64_t b) {
-    uint64_t sum = a + b;
-    return sum < a ? UINT64_MAX : sum;
-}
 
 struct SpaceFolder {
     std::string_view path;  // borrowed from the walk

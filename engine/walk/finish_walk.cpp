@@ -1,6 +1,7 @@
 // After the last root: folding further paths of one file, the incomplete notes,
 // the totals; releasing a walk; the folder compare's index of one tree.
 #include "walk/walker.h"
+#include "core/saturating.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,12 +17,6 @@ bool pathLess(std::string_view a, std::string_view b) {
     const int c = n == 0 ? 0 : std::memcmp(a.data(), b.data(), n);
     if (c != 0) return c < 0;
     return a.size() < b.size();
-}
-
-uint64_t saturatingAdd(uint64_t a, uint64_t b) {
-    uint64_t r;
-    if (__builtin_add_overflow(a, b, &r)) return std::numeric_limits<uint64_t>::max();
-    return r;
 }
 
 // Every path to one (device, inode) after the first is a repeat, whatever the

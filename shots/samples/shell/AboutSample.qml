@@ -5,8 +5,10 @@ import Kelvaro
 
 SchemeWindow {
     scheme: Appearance.preferredScheme === "dark" ? "dark" : "light"
-    surface: 1
-
+    WindowGlass {
+        anchors.fill: parent
+        style: 1
+    }
     AboutPanel {
         anchors.fill: parent
     }

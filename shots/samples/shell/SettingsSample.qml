@@ -21,9 +21,12 @@ SchemeWindow {
         id: content
         anchors.fill: parent
         active: false
-        sourceComponent: SettingsView {
-            id: view
-            Component.onCompleted: if (sample.atEnd) Qt.callLater(view.scrollToEnd)
-        }
+        sourceComponent: SettingsView {}
+    }
+    // Once the form is laid out.
+    Timer {
+        interval: 150
+        running: sample.atEnd && content.status === Loader.Ready
+        onTriggered: (content.item as SettingsView).scrollToEnd()
     }
 }

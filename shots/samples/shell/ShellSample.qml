@@ -15,6 +15,8 @@ SchemeWindow {
     scheme: WindowScheme.mainScheme
 
     Component.onCompleted: {
+        // A still picture: no fade between tabs.
+        Appearance.reduceMotion = true;
         UserDefaults.setValue("surface", shotSurface);
         UserDefaults.setValue("colorScheme", Appearance.preferredScheme === "dark" ? 2 : 1);
         UserDefaults.setValue("selectedTab", tab);

@@ -63,8 +63,8 @@ Item {
             const dot = named(view, "statusDot").color;
             verify(Qt.colorEqual(dot, Qt.rgba(0, 0, 0, 0.5)) || Qt.colorEqual(dot, Qt.rgba(1, 1, 1, 0.55)), dot);
 
-            const pills = collect(view, i => i instanceof CommandPill && i.visible, []);
-            compare(pills.map(p => p.title), ["Compare Folders"]);
+            const pills = collect(view, i => i instanceof PillButton && i.visible, []);
+            compare(pills.map(p => p.text), ["Compare Folders"]);
             verify(!pills[0].enabled);
             const shown = texts(view);
             verify(shown.indexOf("Clear Results") < 0);

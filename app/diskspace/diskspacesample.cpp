@@ -1,0 +1,188 @@
+#include "diskspacesample.h"
+
+#include "spacefutures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+namespace kelvaro::app {
+
+// Canned answers by call, the Trash run held at a gate when asked.
+class SampleResultsSeam final : public ResultsSeam {
+public:
+    QMutex mutex;
+    QHash<QString, QByteArray> answers;
+    QHash<kv_results*, QByteArray> kept;
+    std::atomic<bool> hold{false};
+    QSemaphore release;
+    kv_delete_progress progressRecord{};
+
+    const char* answer(kv_results* r, const QString& name) {
+        QMutexLocker l(&mutex);
+        const auto it = answers.constFind(name);
+        if (it == answers.constEnd()) return nullptr;
+        kept[r] = *it;
+        return kept[r].constData();
+    }
+
+    kv_results* openResults(const char*, const char*) override { return reinterpret_cast<kv_results*>(0x5a5a); }
+    void closeResults(kv_results*) override {}
+    const char* lastError(kv_results*) override { return "The sample has no such answer."; }
+    const char* scanOverview(kv_results*) override { return nullptr; }
+    const char* groupRows(kv_results*, const char*) override { return nullptr; }
+    const char* planPreview(kv_results*, const char*) override { return nullptr; }
+    const char* facetQuery(kv_results*, const char*) override { return nullptr; }
+    const char* setQuery(kv_results*, const char*) override { return nullptr; }
+    const char* identicalSetDetail(kv_results*, std::uint64_t) override { return nullptr; }
+    const char* overlapQuery(kv_results*, const char*) override { return nullptr; }
+    const char* removedStatus(kv_results*) override { return nullptr; }
+    std::int32_t setProtected(kv_results*, const char*) override { return 0; }
+    const char* deleteSelection(kv_results*, const char*, std::int32_t, trash_callback, void*) override {
+        return nullptr;
+    }
+    const char* deleteFolders(kv_results*, const char*, std::int32_t, trash_callback, void*) override {
+        return nullptr;
+    }
+    void deleteProgress(kv_results*, kv_delete_progress* p) override {
+        QMutexLocker l(&mutex);
+        *p = progressRecord;
+    }
+    void cancelDelete(kv_results*) override {}
+    std::int32_t exportResults(kv_results*, const char*, const char*) override { return -1; }
+    const char* spaceOverview(kv_results* r) override { return answer(r, QStringLiteral("overview")); }
+    const char* spaceChildren(kv_results* r, const char*) override { return answer(r, QStringLiteral("children")); }
+    const char* spaceLargest(kv_results* r, const char*) override { return answer(r, QStringLiteral("largest")); }
+    const char* spaceSuggestions(kv_results* r, const char*) override {
+        return answer(r, QStringLiteral("suggestions"));
+    }
+    const char* spaceSkipped(kv_results* r, const char*) override { return answer(r, QStringLiteral("skipped")); }
+    const char* spaceHistory(kv_results* r, const char*) override { return answer(r, QStringLiteral("history")); }
+    const char* spaceTrashItems(kv_results* r, const char*, trash_callback, void*) override {
+        {
+            QMutexLocker l(&mutex);
+            progressRecord.running = 1;
+        }
+        if (hold) release.acquire();
+        {
+            QMutexLocker l(&mutex);
+            progressRecord.running = 0;
+        }
+        return answer(r, QStringLiteral("trash"));
+    }
+};
+
+namespace {
+
+QByteArray nodeText(const QString& kind, std::uint64_t id, const QString& path, std::uint64_t bytes,
+                    std::uint64_t files, const QString& type) {
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    return QStringLiteral(R"({"kind":"%1","id":%2,"name":"%3","path":"%4","bytes":%5,"logical":%5,"files":%6,)"
+                          R"("dirs":0,"type":"%7","mtime":0,"incomplete":false,"dataless":0,"hard_linked":false,)"
+                          R"("protected":false,"root":false})")
+        .arg(kind)
+        .arg(id)
+        .arg(name, path)
+        .arg(bytes)
+        .arg(files)
+        .arg(type)
+        .toUtf8();
+}
+
+}  // namespace
+
+DiskSpaceSample::DiskSpaceSample(QObject* parent)
+    : QObject(parent), m_seam(std::make_unique<SampleResultsSeam>()),
+      m_model(std::make_unique<DiskSpaceViewModel>(realEngine(), *m_seam)) {
+    const QString home = QDir::homePath();
+    const QByteArray a = nodeText(QStringLiteral("dir"), 2, home + QStringLiteral("/Projects"), 4200000000, 12000,
+                                  QStringLiteral("code"));
+    const QByteArray b = nodeText(QStringLiteral("file"), 7, home + QStringLiteral("/Movies/trip.mov"), 1800000000, 1,
+                                  QStringLiteral("media"));
+    m_seam->answers.insert(
+        QStringLiteral("overview"),
+        QStringLiteral(R"({"roots":["%1"],"generated_at":1765700000000,"scan_time_ns":5,)"
+                       R"("volume":{"mount":"/","total":500000000000,"free":200000000000,"available":190000000000},)"
+                       R"("files":12001,"dirs":300,"bytes":6000000000,"logical":6000000000,"dataless_files":0,)"
+                       R"("dataless_logical":0,"hard_links":0,"excluded":0,"errors":0,"incomplete_dirs":0,)"
+                       R"("removed_count":0,"removed_bytes":0,"skipped":{"recorded":true,"unreadable":0,"denied":0,)"
+                       R"("privacy":0,"partial":0,"other_volume":0,"app_library":0,"credentials":0,"excluded":0},)"
+                       R"("types":[]})")
+            .arg(home)
+            .toUtf8());
+    m_seam->answers.insert(QStringLiteral("children"),
+                           R"({"node":{"kind":"all","name":"","path":"/","bytes":6000000000,"logical":6000000000,)"
+                           R"("files":12001,"dirs":300,"type":"code","mtime":0,"incomplete":false,"dataless":0,)"
+                           R"("hard_linked":false,"protected":false,"root":false},"types":[],"trail":[],"by":"folder",)"
+                           R"("groups":[{"key":"all","bytes":6000000000,"files":12001,"items":[)" +
+                               a + "," + b + R"(],"rest":{"count":0,"bytes":0}}]})");
+    m_seam->answers.insert(QStringLiteral("largest"), R"({"kind":"files","items":[]})");
+    m_seam->answers.insert(QStringLiteral("suggestions"), R"({"stale_days":365,"stale_min_bytes":1,"kinds":[]})");
+    m_seam->answers.insert(QStringLiteral("history"),
+                           R"({"mount":"/","current":1765700000000,"entries":[],"growth":[],"shrink":[]})");
+    setReport(2, 6000000000, 0, 0, false, 0, false);
+}
+
+DiskSpaceSample::~DiskSpaceSample() {
+    // A held run must end before the model's results wait for it.
+    m_seam->hold = false;
+    m_seam->release.release(16);
+}
+
+bool DiskSpaceSample::holdTrash() const { return m_seam->hold; }
+
+void DiskSpaceSample::setHoldTrash(bool hold) {
+    if (m_seam->hold == hold) return;
+    m_seam->hold = hold;
+    emit holdTrashChanged();
+}
+
+void DiskSpaceSample::open() {
+    settle(
+        m_model->results().openResults(QStringLiteral("/sample/space.kvs"), {QDir::homePath()}), this,
+        [this](const SpaceOverview& overview) { m_model->adopt(overview); }, [](const QString&) {});
+}
+
+SpaceNode DiskSpaceSample::node(const QString& kind, double id, const QString& path, double bytes, double files,
+                                const QString& type, bool hardLinked) const {
+    SpaceNode n;
+    n.kind = spaceNodeKindFromRaw(kind).value_or(SpaceNodeKind::file);
+    n.id = static_cast<std::uint64_t>(id);
+    n.path = path;
+    n.name = path.mid(path.lastIndexOf(u'/') + 1);
+    n.bytes = static_cast<std::uint64_t>(bytes);
+    n.logical = n.bytes;
+    n.files = static_cast<std::uint64_t>(files);
+    n.type = spaceTypeFromRaw(type).value_or(SpaceType::other);
+    n.hardLinked = hardLinked;
+    return n;
+}
+
+void DiskSpaceSample::setReport(double deleted, double freedBytes, double failedCount, int listed, bool cancelled,
+                                double skipped, bool needsRescan) {
+    QByteArray failed = "[";
+    for (int i = 0; i < listed; ++i) {
+        if (i) failed += ",";
+        failed += "[\"" + QFile::encodeName(QDir::homePath()) + "/Projects/build/cache-" + QByteArray::number(i) +
+                  ".bin\",\"Permission denied\"]";
+    }
+    failed += "]";
+    QMutexLocker l(&m_seam->mutex);
+    m_seam->answers.insert(QStringLiteral("trash"),
+                           "{\"deleted\":" + QByteArray::number(qint64(deleted)) +
+                               ",\"freed_bytes\":" + QByteArray::number(qint64(freedBytes)) +
+                               ",\"skipped_changed\":" + QByteArray::number(qint64(skipped)) +
+                               ",\"failed_count\":" + QByteArray::number(qint64(failedCount)) + ",\"failed\":" +
+                               failed + ",\"cancelled\":" + (cancelled ? "true" : "false") +
+                               ",\"needs_rescan\":" + (needsRescan ? "true" : "false") + "}");
+}
+
+void DiskSpaceSample::setProgress(double done, double total) {
+    QMutexLocker l(&m_seam->mutex);
+    m_seam->progressRecord.done = static_cast<std::uint64_t>(done);
+    m_seam->progressRecord.total = static_cast<std::uint64_t>(total);
+}
+
+void DiskSpaceSample::releaseTrash() { m_seam->release.release(); }
+
+}  // namespace kelvaro::app

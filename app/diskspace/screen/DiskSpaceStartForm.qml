@@ -1,0 +1,190 @@
+// The start form: the folders to measure, the two scan options, and
+// "Scan Folders".
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+ScrollView {
+    id: form
+
+    required property DiskSpaceViewModel viewModel
+
+    readonly property bool dark: form.Environment.colorScheme === "dark"
+    readonly property color secondary: AppColors.primary(dark, 0.55)
+
+    contentWidth: availableWidth
+    ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+    ColumnLayout {
+        x: Math.max(20, (form.availableWidth - width) / 2)
+        y: 20
+        width: Math.min(640, form.availableWidth - 40)
+        spacing: 12
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Text {
+                text: qsTr("Disk Space")
+                font.pixelSize: 28
+                font.weight: Font.Light
+                font.letterSpacing: 1.5
+                color: AppColors.primary(form.dark, 0.9)
+            }
+            Text {
+                text: qsTr("Disk usage by folder. Files are measured, not opened or hashed.")
+                font.pixelSize: 12
+                color: form.secondary
+            }
+        }
+
+        GlassCard {
+            Layout.fillWidth: true
+            padding: 14
+            ColumnLayout {
+                width: parent.width
+                spacing: 8
+                CardHeader {
+                    Layout.fillWidth: true
+                    symbol: "folder"
+                    title: qsTr("Folders")
+                    count: form.viewModel.folders.length > 0 ? String(form.viewModel.folders.length) : ""
+                    FolderPickerButton {
+                        allowsMultiple: true
+                        selectedFolders: form.viewModel.folders
+                        onSelectedFoldersChanged: form.viewModel.folders = selectedFolders
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: 48
+                    visible: form.viewModel.folders.length === 0
+                    text: qsTr("Add a folder, or add the disk (/) to scan all of it.")
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: 12
+                    color: form.secondary
+                }
+                Repeater {
+                    model: form.viewModel.folders
+                    Well {
+                        id: folderRow
+                        required property string modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        padding: 10
+                        RowLayout {
+                            width: folderRow.width - 2 * folderRow.padding
+                            spacing: 8
+                            SymbolImage {
+                                name: "folder.fill"
+                                size: 14
+                                color: form.dark ? ThemeStore.darkColor : ThemeStore.lightColor
+                            }
+                            Text {
+                                text: DiskSpaceTexts.folderName(folderRow.modelData)
+                                font.pixelSize: 13
+                                font.weight: Font.Medium
+                                color: AppColors.primary(form.dark, 0.9)
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: folderRow.modelData
+                                elide: Text.ElideMiddle
+                                font.pixelSize: 11
+                                font.family: "monospace"
+                                color: form.secondary
+                            }
+                            ToolButton {
+                                implicitWidth: 22
+                                implicitHeight: 22
+                                Accessible.name: qsTr("Remove")
+                                contentItem: SymbolImage {
+                                    name: "xmark.circle.fill"
+                                    size: 14
+                                    color: form.secondary
+                                }
+                                onClicked: form.viewModel.removeFolder(folderRow.index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        GlassCard {
+            Layout.fillWidth: true
+            padding: 14
+            ColumnLayout {
+                width: parent.width
+                spacing: 10
+                CardHeader {
+                    Layout.fillWidth: true
+                    symbol: "slider.horizontal.3"
+                    title: qsTr("Options")
+                }
+                RowLayout {
+                    spacing: 8
+                    Switch {
+                        checked: form.viewModel.includeHidden
+                        onToggled: form.viewModel.includeHidden = checked
+                        Accessible.name: qsTr("Include hidden files")
+                    }
+                    Text {
+                        text: qsTr("Include hidden files")
+                        font.pixelSize: 13
+                        color: AppColors.primary(form.dark, 0.9)
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Switch {
+                        id: credentials
+                        checked: form.viewModel.skipCredentials
+                        onToggled: form.viewModel.skipCredentials = checked
+                        Accessible.name: qsTr("Skip credentials and keys")
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Text {
+                            text: qsTr("Skip credentials and keys")
+                            font.pixelSize: 13
+                            color: AppColors.primary(form.dark, 0.9)
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            text: form.viewModel.credentialNamesText
+                            font.pixelSize: 11
+                            font.family: "monospace"
+                            color: form.secondary
+                        }
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    text: qsTr("The scan stays on the disk of the selected folders and skips photo and music libraries. Game libraries are measured and protected (never moved to the Trash), and files that are only in the cloud are never downloaded.")
+                    font.pixelSize: 11
+                    color: form.secondary
+                }
+            }
+        }
+
+        PillButton {
+            Layout.fillWidth: true
+            text: qsTr("Scan Folders")
+            symbol: "chart.pie"
+            prominent: true
+            fill: true
+            enabled: form.viewModel.folders.length > 0 && form.viewModel.status !== "scanning"
+            onClicked: form.viewModel.startScan()
+        }
+        Item { implicitHeight: 8 }
+    }
+}

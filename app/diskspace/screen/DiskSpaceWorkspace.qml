@@ -1,0 +1,72 @@
+// The results face: the section strip and the chosen section, the last
+// failure's banner, the cleanup notice and tray bar, and the Trash sheet.
+import QtQuick
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Item {
+    id: workspace
+
+    required property DiskSpaceViewModel viewModel
+
+    readonly property bool dark: workspace.Environment.colorScheme === "dark"
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 10
+
+        // A failed Trash run or level load, until the next action.
+        ErrorBanner {
+            Layout.fillWidth: true
+            visible: workspace.viewModel.errorMessage !== ""
+            title: qsTr("Something went wrong")
+            message: workspace.viewModel.errorMessage
+        }
+
+        SubTabBar {
+            Layout.fillWidth: true
+            label: qsTr("Disk Space sections")
+            selection: workspace.viewModel.section
+            tabs: [
+                { key: "map", label: qsTr("Map"), badge: workspace.viewModel.mapBadge },
+                { key: "suggestions", label: qsTr("Suggestions"), badge: workspace.viewModel.suggestionsBadge,
+                  disabled: workspace.viewModel.suggestionsDisabled },
+                { key: "breakdown", label: qsTr("Breakdown"), badge: qsTr("types · largest") },
+                { key: "history", label: qsTr("History"), badge: workspace.viewModel.historyBadge,
+                  disabled: workspace.viewModel.historyDisabled }
+            ]
+            onSelected: key => workspace.viewModel.section = key
+        }
+
+        DiskSpaceMapArea {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 280
+            visible: workspace.viewModel.section === "map"
+            viewModel: workspace.viewModel
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: workspace.viewModel.section !== "map"
+        }
+
+        TrayNotice {
+            Layout.alignment: Qt.AlignHCenter
+            text: workspace.viewModel.trayNotice
+        }
+
+        CleanupTrayBar {
+            Layout.fillWidth: true
+            visible: workspace.viewModel.trayCount > 0
+            viewModel: workspace.viewModel
+        }
+    }
+
+    TrashSheet {
+        viewModel: workspace.viewModel
+        colorScheme: workspace.Environment.colorScheme
+    }
+}

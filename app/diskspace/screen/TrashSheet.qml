@@ -1,0 +1,146 @@
+// The modal sheet through which disk-space items go to the Trash: confirm
+// with the list and what is checked first, run with progress and Stop, then
+// the report. It cannot be closed while a run is under way.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Popup {
+    id: sheet
+
+    required property DiskSpaceViewModel viewModel
+    // Popups leave the item tree: the screen hands its scheme in.
+    property string colorScheme: "light"
+
+    readonly property bool dark: colorScheme === "dark"
+    readonly property int count: viewModel.trashItemsList.count
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 520
+    padding: 20
+    modal: true
+    visible: viewModel.hasTrashJob
+    closePolicy: Popup.NoAutoClose
+
+    background: Rectangle {
+        radius: 14
+        color: sheet.dark ? "#2a2a2c" : "#f7f7f7"
+        border.width: 1
+        border.color: AppColors.hairline(sheet.dark)
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: sheet.visible && !sheet.viewModel.trashing && !sheet.viewModel.hasTrashReport
+        onActivated: sheet.viewModel.dismissTrash()
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: sheet.visible && !sheet.viewModel.trashing
+        onActivated: sheet.viewModel.hasTrashReport ? sheet.viewModel.dismissTrash()
+                                                    : sheet.viewModel.runTrashJob()
+    }
+
+    Item {
+        Environment.colorScheme: sheet.colorScheme
+        width: sheet.availableWidth
+        implicitWidth: sheet.availableWidth
+        implicitHeight: sheet.viewModel.hasTrashReport ? report.implicitHeight : confirm.implicitHeight
+
+        TrashReport {
+            id: report
+            anchors.left: parent.left
+            anchors.right: parent.right
+            visible: sheet.viewModel.hasTrashReport
+            viewModel: sheet.viewModel
+        }
+
+        ColumnLayout {
+            id: confirm
+            anchors.left: parent.left
+            anchors.right: parent.right
+            visible: !sheet.viewModel.hasTrashReport
+            spacing: 12
+
+            Text {
+                objectName: "trashHeadline"
+                text: sheet.viewModel.trashHeadline
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                color: AppColors.primary(sheet.dark, 0.9)
+            }
+            ListView {
+                id: list
+                objectName: "trashList"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(contentHeight, 300)
+                clip: true
+                spacing: 4
+                model: sheet.viewModel.trashItemsList
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar { policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+                delegate: TrashItemRow {
+                    required property var model
+                    width: list.width
+                    viewModel: sheet.viewModel
+                    node: model.node
+                }
+            }
+            Text {
+                Layout.fillWidth: true
+                text: sheet.viewModel.trashExplanation
+                wrapMode: Text.WordWrap
+                font.pixelSize: 11
+                color: AppColors.primary(sheet.dark, 0.55)
+            }
+            ColumnLayout {
+                objectName: "trashProgress"
+                Layout.fillWidth: true
+                visible: sheet.viewModel.showTrashProgress
+                spacing: 4
+                ProgressBar {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 10
+                    value: sheet.viewModel.trashProgressValue
+                    Accessible.name: qsTr("Moving to the Trash")
+                }
+                Text {
+                    text: sheet.viewModel.trashProgressText
+                    font.pixelSize: 11
+                    color: AppColors.primary(sheet.dark, 0.55)
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                Item { Layout.fillWidth: true }
+                PillButton {
+                    objectName: "stopButton"
+                    visible: sheet.viewModel.canStopTrash
+                    text: qsTr("Stop")
+                    symbol: "stop.fill"
+                    onClicked: sheet.viewModel.stopTrash()
+                }
+                PillButton {
+                    objectName: "cancelButton"
+                    visible: !sheet.viewModel.canStopTrash
+                    enabled: !sheet.viewModel.trashing
+                    text: qsTr("Cancel")
+                    onClicked: sheet.viewModel.dismissTrash()
+                }
+                PillButton {
+                    objectName: "moveButton"
+                    text: sheet.viewModel.trashing ? qsTr("Moving…") : qsTr("Move to Trash")
+                    symbol: "trash"
+                    destructive: true
+                    enabled: !sheet.viewModel.trashing && sheet.count > 0
+                    onClicked: sheet.viewModel.runTrashJob()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,117 @@
+// The Trash sheet's phases over canned answers: confirm, keep, run with
+// Stop and progress, the report, and the keys.
+import QtQuick
+import QtTest
+import Kelvaro
+
+Item {
+    id: root
+    width: 1100
+    height: 750
+
+    DiskSpaceSample {
+        id: sample
+    }
+    TrashSheet {
+        id: sheet
+        viewModel: sample.model
+    }
+
+    TestCase {
+        name: "TrashSheet"
+        when: windowShown
+
+        function find(name) {
+            return findChild(sheet.contentItem, name)
+        }
+        function node(id, name, bytes) {
+            return sample.node("dir", id, "/home/sample/" + name, bytes, 3, "code")
+        }
+
+        function initTestCase() {
+            sample.open()
+            tryVerify(() => sample.model.hasOverview && !sample.model.loadingLevel)
+        }
+        function cleanup() {
+            sample.holdTrash = false
+            sample.model.dismissTrash()
+            sample.model.clearTray()
+        }
+
+        function test_oneItemHasNoStopAndNoKeep() {
+            sample.model.confirmTrashNode(node(1, "one", 1500000))
+            tryVerify(() => sheet.opened)
+            compare(find("trashHeadline").text, "Move this item to the Trash?")
+            verify(!find("stopButton").visible)
+            verify(find("cancelButton").visible)
+            verify(!findChild(find("trashList"), "keepButton").visible)
+            sample.holdTrash = true
+            find("moveButton").clicked()
+            tryVerify(() => sample.model.trashing)
+            verify(!find("stopButton").visible)
+            verify(!find("cancelButton").enabled)
+            compare(find("moveButton").text, "Moving…")
+            verify(!find("moveButton").enabled)
+            verify(!find("trashProgress").visible)
+            keyClick(Qt.Key_Escape)
+            verify(sheet.visible)
+            sample.releaseTrash()
+            tryVerify(() => sample.model.hasTrashReport)
+            tryVerify(() => find("doneButton") !== null && find("doneButton").visible)
+        }
+
+        function test_trayJobKeepsAndRunsWithStop() {
+            sample.model.toggleTray(node(1, "a", 100))
+            sample.model.toggleTray(node(2, "b", 300))
+            sample.model.toggleTray(node(3, "c", 200))
+            sample.model.reviewTray()
+            tryVerify(() => sheet.opened)
+            compare(find("trashHeadline").text, "Move 3 items to the Trash?")
+            const list = find("trashList")
+            tryCompare(list, "count", 3)
+            const keep = findChild(list.itemAtIndex(0), "keepButton")
+            verify(keep.visible && keep.enabled)
+            keep.clicked()
+            tryCompare(list, "count", 2)
+            compare(sample.model.trayCount, 2)
+            compare(find("trashHeadline").text, "Move 2 items to the Trash?")
+
+            sample.holdTrash = true
+            sample.setProgress(1, 2)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => sample.model.trashing)
+            verify(find("stopButton").visible)
+            tryVerify(() => find("trashProgress").visible)
+            verify(!findChild(list.itemAtIndex(0), "keepButton").enabled)
+            sample.releaseTrash()
+            tryVerify(() => sample.model.hasTrashReport)
+            compare(sample.model.trayCount, 0)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !sheet.visible)
+        }
+
+        function test_escapeCloses() {
+            sample.model.confirmTrashNode(node(4, "d", 10))
+            tryVerify(() => sheet.opened)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !sheet.visible)
+            verify(!sample.model.hasTrashJob)
+        }
+
+        function test_manyFailuresAreCut() {
+            sample.setReport(3, 1500000, 25, 20, false, 0, false)
+            sample.model.confirmTrashNode(node(5, "e", 10))
+            tryVerify(() => sheet.opened)
+            find("moveButton").clicked()
+            tryVerify(() => sample.model.hasTrashReport)
+            const lines = sample.model.reportLines
+            compare(lines[0], "Moved 3 items to the Trash, freeing 1.5 MB")
+            compare(sample.model.reportRoles[1], "failure")
+            compare(sample.model.reportRoles[20], "failure")
+            compare(sample.model.reportRoles[21], "error")
+            compare(lines[21], "5 more failures are not listed.")
+            compare(lines[22], "The space is freed when the Trash is emptied.")
+            sample.setReport(2, 6000000000, 0, 0, false, 0, false)
+        }
+    }
+}

@@ -1,0 +1,10 @@
+// The catalogue entries of the ambient backdrops.
+#pragma once
+
+#include "componentspec.h"
+
+namespace orvia {
+
+const QList<ComponentSpec>& ambientBackdropSpecs();  // OrviaBackdrop, AnimatedGradient, GridPattern
+
+}  // namespace orvia

@@ -1,0 +1,39 @@
+// One category of the catalogue as a page of fully built rows, for pictures
+// of the whole catalogue: every row's preview is loaded at once.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvia
+
+Rectangle {
+    id: page
+
+    // The category's display title.
+    property string category
+    // The rows' top edges and heights, once laid out, for cutting pictures.
+    readonly property alias rows: column
+    readonly property real rowWidth: Math.min(900, width) - 40
+
+    color: AppTheme.windowBackground
+    Environment.colorScheme: Appearance.colorScheme
+
+    Column {
+        id: column
+        x: (page.width - page.rowWidth) / 2
+        y: 20
+        width: page.rowWidth
+        spacing: 14
+
+        IndexSectionHeader {
+            width: column.width
+            section: page.category
+        }
+        Repeater {
+            model: ComponentIndexModel { query: page.category }
+            delegate: SpecRow {
+                width: column.width
+                visible: categoryTitle === page.category
+                height: visible ? implicitHeight : 0
+            }
+        }
+    }
+}

@@ -1,0 +1,25 @@
+// A category's title over the index, pinned while its section scrolls.
+import QtQuick
+import Orvia
+
+Rectangle {
+    id: header
+
+    required property string section
+    // Left inset of the title, to line up with the rows. Default 0.
+    property real inset: 0
+
+    height: title.implicitHeight + 12
+    color: Qt.rgba(windowColor.r, windowColor.g, windowColor.b, 0.92)
+    readonly property color windowColor: header.Environment.colorScheme === "dark" ? "#1E1E1E" : "#ECECEC"
+
+    Text {
+        id: title
+        x: header.inset
+        anchors.verticalCenter: parent.verticalCenter
+        text: header.section
+        font.pixelSize: TextStyles.title3
+        font.bold: true
+        color: header.ForegroundStyle.primary
+    }
+}

@@ -1,0 +1,115 @@
+// The fixed join of the kit's catalogue lists and the index's search.
+#include "componentcatalog.h"
+
+namespace orvia::ComponentCatalog {
+
+const std::array<Slot, kListCount>& slots()
+{
+    // The order of the whole catalogue. An area fills its slots here when it
+    // declares its lists; until then a slot is empty and adds nothing.
+    static const std::array<Slot, kListCount> table{{
+        {1, "glass: tokens, scale, badges, dots, headers, cards", nullptr},
+        {2, "theme: palette, text size, app defaults", &themeComponentSpecs},
+        {3, "studio: theme studio, settings view", nullptr},
+        {4, "wallpaper: view, gradients, slideshow", nullptr},
+        {5, "glass: liquid glass, variants, group, action style, edge effects", nullptr},
+        {6, "glass: slab, floater, well, island", nullptr},
+        {7, "glass: reading and paper surfaces", nullptr},
+        {8, "theme: panel backgrounds, themed fills, group box", &surfaceComponentSpecs},
+        {9, "glass: contrast, widget style, ink, readable text", nullptr},
+        {10, "glass: buttons, roles, themed button, shimmer, scroll button", nullptr},
+        {11, "glass: clear glass buttons", nullptr},
+        {12, "glass: control slab, nav row, toggle pill", nullptr},
+        {13, "glass: glass field", nullptr},
+        {14, "glass: circle tile, slider island, status row", nullptr},
+        {15, "glass: action tiles", nullptr},
+        {16, "mobile: sheet panel and controls", nullptr},
+        {17, "mobile: shell bar, cards, rows", nullptr},
+        {18, "mobile: tab bar, segmented, banner, dots, chips, toggle row", nullptr},
+        {19, "mobile: photo header", nullptr},
+        {20, "theme settings: mobile theme settings, reveal sliders", nullptr},
+        {21, "wallpaper: mobile wallpaper card", nullptr},
+        {22, "media: model picker", nullptr},
+        {23, "mobile: shrink tab bar, scroll reader, bloom menu, banner host", nullptr},
+        {24, "chat: bubbles, composer", nullptr},
+        {25, "containers: workstation split, readable column, left column", nullptr},
+        {26, "containers: customizable stack", nullptr},
+        {27, "containers: panel island, workspace panel", nullptr},
+        {28, "containers: toasts", nullptr},
+        {29, "glass: modal", nullptr},
+        {30, "tables: themed table", nullptr},
+        {31, "media: media card, lightbox", nullptr},
+        {32, "charts: sparkline", nullptr},
+        {33, "charts: donut", nullptr},
+        {34, "charts: bar list", nullptr},
+        {35, "charts: heatmap", nullptr},
+        {36, "charts: calendar heatmap", nullptr},
+        {37, "charts: stacked bars", nullptr},
+        {38, "charts: radial graph", nullptr},
+        {39, "charts: force graph", nullptr},
+        {40, "charts: gallery, colour cycling", nullptr},
+        {41, "instruments: meter, readout, card, list row", nullptr},
+        {42, "instruments: glow trace", nullptr},
+        {43, "space map: map, bubbles, treemap", nullptr},
+        {44, "instruments: disk-space widgets", nullptr},
+        {45, "fractals: Mandelbrot", nullptr},
+        {46, "fractals: Julia", nullptr},
+        {47, "fractals: Sierpinski", nullptr},
+        {48, "fractals: ambient", nullptr},
+        {49, "fractals: film", nullptr},
+        {50, "ambient: torus knot, attractor, Lissajous, screensaver", nullptr},
+        {51, "ambient: backdrop, animated gradient, grid", nullptr},
+        {52, "chat: agent panel, place card sheet", nullptr},
+        {53, "chat: workbench", nullptr},
+        {54, "mobile: recipe screens", nullptr},
+        {55, "containers: welcome gate", nullptr},
+    }};
+    return table;
+}
+
+QList<ComponentSpec> all()
+{
+    QList<ComponentSpec> joined;
+    for (const Slot& slot : slots()) {
+        if (slot.list) joined += slot.list();
+    }
+    return joined;
+}
+
+QList<ComponentSpec> specs(ComponentCategory category)
+{
+    QList<ComponentSpec> kept;
+    for (const ComponentSpec& spec : all()) {
+        if (spec.category == category) kept.append(spec);
+    }
+    return kept;
+}
+
+QString trimmedQuery(const QString& query)
+{
+    // Spaces and tabs only: QString::trimmed would also take line breaks.
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    qsizetype begin = 0;
+    qsizetype end = query.size();
+    while (begin < end && blank(query.at(begin))) ++begin;
+    while (end > begin && blank(query.at(end - 1))) --end;
+    return query.mid(begin, end - begin);
+}
+
+QList<ComponentSpec> search(const QString& query)
+{
+    const QString needle = trimmedQuery(query);
+    QList<ComponentSpec> entries = all();
+    if (needle.isEmpty()) return entries;
+    QList<ComponentSpec> kept;
+    for (const ComponentSpec& spec : entries) {
+        if (spec.name.contains(needle, Qt::CaseInsensitive)
+            || spec.summary.contains(needle, Qt::CaseInsensitive)
+            || categoryTitle(spec.category).contains(needle, Qt::CaseInsensitive)) {
+            kept.append(spec);
+        }
+    }
+    return kept;
+}
+
+}  // namespace orvia::ComponentCatalog

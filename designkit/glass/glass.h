@@ -1,0 +1,125 @@
+// `Glass`: the glass family's values and numbers for QML, and the
+// environment defaults of `glassContrast` and `glassWidgetStyle`.
+#pragma once
+
+#include "glasscontrast.h"
+#include "glasswidgetstyle.h"
+#include "themeenums.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <limits>
+
+namespace orvia {
+
+// Reads of the environment values with their defaults: where nothing wrote
+// `glassContrast` it is boost 0.3 in the dark scheme; where nothing wrote
+// `glassWidgetStyle` it is the opaque-panel style.
+GlassContrast contrastFromValue(const QVariant& value);
+GlassWidgetStyle widgetStyleFromValue(const QVariant& value);
+
+class Environment;
+
+// Attached to any item as `GlassBoost`: `GlassBoost.boost: 0.6` writes a
+// `GlassContrast` of that boost (clamped; not a number counts as 0) and of
+// the colour scheme in force at the item into `Environment.glassContrast`,
+// for the item and everything inside it; a nearer writer wins. Kept current
+// when the item's scheme changes.
+class GlassBoost : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("GlassBoost is an attached property")
+    QML_ATTACHED(orvia::GlassBoost)
+    // Default: not written (NaN).
+    Q_PROPERTY(double boost READ boost WRITE setBoost NOTIFY boostChanged FINAL)
+
+public:
+    explicit GlassBoost(QObject* target);
+    static GlassBoost* qmlAttachedProperties(QObject* target) { return new GlassBoost(target); }
+
+    double boost() const { return m_boost; }
+    void setBoost(double boost);
+
+signals:
+    void boostChanged();
+
+private:
+    void publish();
+
+    Environment* m_environment = nullptr;
+    double m_boost = std::numeric_limits<double>::quiet_NaN();
+    bool m_written = false;
+};
+
+class Glass : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(orvia::GlassContrast defaultContrast READ defaultContrast CONSTANT FINAL)
+    Q_PROPERTY(orvia::GlassWidgetStyle system READ system CONSTANT FINAL)
+    Q_PROPERTY(bool platformHasGlass READ platformHasGlass CONSTANT FINAL)
+
+public:
+    explicit Glass(QObject* parent = nullptr) : QObject(parent) {}
+
+    static GlassContrast defaultContrast() { return GlassContrast::defaultValue(); }
+    static GlassWidgetStyle system() { return GlassWidgetStyle::system(); }
+    static bool platformHasGlass();
+
+    // `GlassContrast(boost:scheme:)`; scheme "dark" or anything else (light).
+    Q_INVOKABLE static orvia::GlassContrast contrast(double boost, const QString& scheme);
+    // The environment values as read (undefined gives the default).
+    Q_INVOKABLE static orvia::GlassContrast contrastOf(const QVariant& value);
+    Q_INVOKABLE static orvia::GlassWidgetStyle styleOf(const QVariant& value);
+    Q_INVOKABLE static orvia::GlassWidgetStyle onGlass(const orvia::GlassContrast& contrast);
+    Q_INVOKABLE static orvia::GlassWidgetStyle onInset(const orvia::GlassContrast& contrast);
+    // The style's colours at an item: adaptive ones from its text colours.
+    Q_INVOKABLE static orvia::GlassWidgetStyle resolve(const QVariant& style, const QColor& primary,
+                                                       const QColor& secondary);
+
+    // One opacity helper: `color` at `opacity` clamped to 0…1.
+    Q_INVOKABLE static QColor opacity(const QColor& color, double opacity);
+
+    // The verb: the material kind ("regular", "ultraThin") and the frost tint.
+    Q_INVOKABLE static QString materialKind(orvia::OrviaGlassVariants::OrviaGlassVariant variant);
+    Q_INVOKABLE static QColor frostTint(orvia::OrviaGlassVariants::OrviaGlassVariant variant,
+                                        const QColor& tint);
+    Q_INVOKABLE static bool usesPlatformGlass(orvia::OrviaGlassVariants::OrviaGlassVariant variant,
+                                              bool reduceTransparency);
+
+    // The colour of the theme's single accent choice (not the per-scheme
+    // pair): the kit buttons' default tint.
+    Q_INVOKABLE static QColor accentColor(bool dark);
+    // A kit button role's colour ("neutral", "primary", "confirm",
+    // "destructive", "warning"; anything else: `tint`).
+    Q_INVOKABLE static QColor roleColor(const QString& role, const QColor& tint, bool dark);
+
+    Q_INVOKABLE static double tileFillOpacity(double boost, bool hovering);
+    Q_INVOKABLE static double floaterFillOpacity(bool dark);
+    Q_INVOKABLE static double wellFillOpacity(bool dark, double boost);
+
+    // Kit buttons at the theme's scale; size texts as stored ("small", …).
+    Q_INVOKABLE static double buttonHorizontalPadding(const QString& size, double base, double ratio);
+    Q_INVOKABLE static double buttonVerticalPadding(const QString& size, double base, double ratio);
+    Q_INVOKABLE static double buttonCornerRadius(const QString& size, double base, double ratio);
+    Q_INVOKABLE static double scaleStep(double n, double base, double ratio);
+
+    Q_INVOKABLE static double glintBandWidth(double width);
+    Q_INVOKABLE static double glintPhase(double referenceSeconds, double period);
+    Q_INVOKABLE static double glintOffset(double width, double phase);
+
+    Q_INVOKABLE static double cardPadding(double base, double ratio);
+    Q_INVOKABLE static double cardCornerRadius(double base, double ratio);
+
+    Q_INVOKABLE static double photoHeaderHeight(double height);
+    Q_INVOKABLE static double photoHeaderMeltStart(double meltStart);
+    // [transparentAt, opaqueAt] of melt pass 0…2.
+    Q_INVOKABLE static QVariantList meltPassStops(double meltStart, int index);
+    Q_INVOKABLE static double modalOfferedWidth(double maxWidth, double hostWidth);
+};
+
+}  // namespace orvia

@@ -1,0 +1,16 @@
+// Catalogue preview: the sample volume by category, "Code" selected.
+import QtQuick
+import Orvia
+
+Item {
+    width: 420
+    height: 220
+
+    CategoryShareList {
+        anchors.fill: parent
+        anchors.margins: 16
+        items: InstrumentSamples.categoryShareSample()
+        selectedID: "Code"
+        segments: 30
+    }
+}

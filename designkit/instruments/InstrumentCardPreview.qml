@@ -1,0 +1,9 @@
+// Catalogue preview: the instrument card sample, padded.
+import QtQuick
+import Orvia
+
+Item {
+    width: 420
+    height: 190
+    InstrumentCardSample { anchors.centerIn: parent }
+}

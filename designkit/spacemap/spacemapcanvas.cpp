@@ -1,0 +1,500 @@
+#include "spacemapcanvas.h"
+
+#include "environment.h"
+#include "formatters.h"
+#include "spacemappainter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickPaintedItem>
+#include <QQuickWindow>
+#include <QSGSimpleTextureNode>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvia {
+
+using namespace spacemap;
+
+// The hover ring: the hovered shape's outline, a child of the canvas that
+// moves and repaints when the hovered shape changes (never the map).
+class SpaceMapRing : public QQuickPaintedItem {
+public:
+    explicit SpaceMapRing(QQuickItem* parent) : QQuickPaintedItem(parent)
+    {
+        setAntialiasing(true);
+        setVisible(false);
+    }
+
+    void show(const Geometry& g)
+    {
+        QRectF box = g.isCircle() ? QRectF(g.center.x - g.radius, g.center.y - g.radius, 2 * g.radius, 2 * g.radius)
+                     : g.rect.isNull() ? QRectF()
+                                       : QRectF(g.rect.x(), g.rect.y(), g.rect.width(), g.rect.height());
+        const QRectF frame = box.adjusted(-2, -2, 2, 2);
+        m_shape = box.translated(-frame.topLeft());
+        m_circle = g.isCircle();
+        setPosition(frame.topLeft());
+        setSize(frame.size());
+        setVisible(true);
+        update();
+    }
+
+    void paint(QPainter* p) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        if (m_circle) {
+            path.addEllipse(m_shape);
+        } else {
+            const double r = std::min(0.25 * std::min(m_shape.width(), m_shape.height()), 6.0);
+            path.addRoundedRect(m_shape, r, r);
+        }
+        p->strokePath(path, QPen(QColor::fromRgbF(1, 1, 1, 0.9f), 2.0));
+    }
+
+private:
+    QRectF m_shape;
+    bool m_circle = true;
+};
+
+namespace {
+
+int hitIndex(const std::vector<MapShape>& shapes, QPointF p)
+{
+    const Point at{p.x(), p.y()};
+    for (size_t i = shapes.size(); i-- > 0;) {
+        if (shapes[i].kind == TargetKind::Group) continue;
+        if (shapes[i].geometry.contains(at)) return int(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+SpaceMapCanvas::SpaceMapCanvas(QQuickItem* parent)
+    : QQuickItem(parent), m_restColor(QColor::fromRgbF(0.45f, 0.45f, 0.45f)),
+      m_latest(std::make_shared<std::atomic<quint64>>(0))
+{
+    setFlag(ItemHasContents);
+    setAcceptHoverEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    m_pool.setMaxThreadCount(1);
+    m_ring = new SpaceMapRing(this);
+    m_environment = Environment::of(this);
+    if (m_environment) connect(m_environment, &Environment::valuesChanged, this, &SpaceMapCanvas::requestPaint);
+}
+
+SpaceMapCanvas::~SpaceMapCanvas()
+{
+    m_latest->store(~quint64(0));
+    m_pool.waitForDone();
+}
+
+void SpaceMapCanvas::setSource(std::shared_ptr<SpaceMapSource> source)
+{
+    m_source = std::move(source);
+    m_layoutDirty = true;
+    relayout();
+}
+
+void SpaceMapCanvas::setGroups(const QVariantList& groups)
+{
+    m_groups = groups;
+    m_source = spaceItemSource(groups, [](double v) { return kitByteCount(v); });
+    emit groupsChanged();
+    m_layoutDirty = true;
+    relayout();
+}
+
+QString SpaceMapCanvas::mapStyle() const
+{
+    return spaceMapStyleRaw(m_style);
+}
+
+void SpaceMapCanvas::setMapStyle(const QString& style)
+{
+    const SpaceMapStyle s = spaceMapStyleFromRaw(style).value_or(SpaceMapStyle::Bubbles);
+    if (s == m_style) return;
+    m_style = s;
+    emit mapStyleChanged();
+    m_layoutDirty = true;
+    relayout();
+}
+
+void SpaceMapCanvas::setSelectedID(const QVariant& id)
+{
+    if (id == m_selected) return;
+    m_selected = id;
+    emit selectedIDChanged();
+    requestPaint();
+}
+
+void SpaceMapCanvas::setRestColor(const QColor& c)
+{
+    if (c == m_restColor) return;
+    m_restColor = c;
+    emit paintInputChanged();
+    requestPaint();
+}
+
+void SpaceMapCanvas::setBackdrop(const QColor& c)
+{
+    if (c == m_backdrop) return;
+    m_backdrop = c;
+    emit paintInputChanged();
+    requestPaint();
+}
+
+void SpaceMapCanvas::setMaxItemsPerLevel(int n)
+{
+    if (n == m_options.maxItemsPerLevel) return;
+    m_options.maxItemsPerLevel = n;
+    emit optionsChanged();
+    m_layoutDirty = true;
+    relayout();
+}
+
+void SpaceMapCanvas::setMaxDepth(int n)
+{
+    if (n == m_options.maxDepth) return;
+    m_options.maxDepth = n;
+    emit optionsChanged();
+    m_layoutDirty = true;
+    relayout();
+}
+
+void SpaceMapCanvas::setNestMinRadius(double r)
+{
+    if (r == m_options.nestMinRadius) return;
+    m_options.nestMinRadius = r;
+    emit optionsChanged();
+    m_layoutDirty = true;
+    relayout();
+}
+
+void SpaceMapCanvas::setNestFill(double f)
+{
+    if (f == m_options.nestFill) return;
+    m_options.nestFill = f;
+    emit optionsChanged();
+    m_layoutDirty = true;
+    relayout();
+}
+
+void SpaceMapCanvas::setOpensRemainder(bool on)
+{
+    if (on == m_opensRemainder) return;
+    m_opensRemainder = on;
+    emit opensRemainderChanged();
+    emit summaryChanged();
+    emit hoverChanged();
+}
+
+void SpaceMapCanvas::componentComplete()
+{
+    QQuickItem::componentComplete();
+    relayout();
+}
+
+void SpaceMapCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        m_layoutDirty = true;
+        relayout();
+    }
+}
+
+void SpaceMapCanvas::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) requestPaint();
+}
+
+void SpaceMapCanvas::relayout()
+{
+    if (!isComponentComplete() || !m_layoutDirty) return;
+    m_layoutDirty = false;
+    if (m_source) {
+        m_shapes = m_source->layout(m_style, Size{width(), height()}, m_options);
+        m_top = m_source->top();
+    } else {
+        m_shapes.clear();
+        m_top.clear();
+    }
+    ++m_layoutCount;
+    emit shapesChanged();
+    emit summaryChanged();
+    requestPaint();
+}
+
+void SpaceMapCanvas::requestPaint()
+{
+    if (!isComponentComplete()) return;
+    auto request = std::make_shared<PaintRequest>();
+    request->shapes = m_shapes;
+    request->size = Size{width(), height()};
+    request->devicePixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    request->hasSelection = m_selected.isValid() && !m_selected.isNull() && !m_selected.toString().isEmpty();
+    request->selectedID = m_selected.toString();
+    request->restColor = m_restColor;
+    request->backdrop = m_backdrop;
+    const bool dark = m_environment && m_environment->colorScheme() == QLatin1String("dark");
+    request->primary = dark ? QColor(Qt::white) : QColor(Qt::black);
+    request->secondary = dark ? QColor::fromRgbF(1, 1, 1, 0.55f) : QColor::fromRgbF(0, 0, 0, 0.5f);
+
+    const quint64 generation = ++m_requested;
+    m_latest->store(generation);
+    if (m_synchronous) {
+        QImage image = paintSpaceMap(*request);  // before the shapes move out
+        showImage(std::move(image), std::move(request->shapes));
+        return;
+    }
+    ++m_inFlight;
+    auto latest = m_latest;
+    QtConcurrent::run(&m_pool,
+                      [request, generation, latest] {
+                          // A newer request already waits: skip this one.
+                          if (latest->load() != generation) return QImage();
+                          return paintSpaceMap(*request);
+                      })
+        .then(this, [this, request, generation](QImage image) {
+            --m_inFlight;
+            if (generation != m_requested) return;  // the newest request wins
+            showImage(std::move(image), std::move(request->shapes));
+        });
+}
+
+void SpaceMapCanvas::showImage(QImage image, std::vector<MapShape> shapes)
+{
+    m_image = std::move(image);
+    m_screenShapes = std::move(shapes);
+    m_imageDirty = true;
+    ++m_paintCount;
+    update();
+    if (m_hover) setHover(m_hover);
+    emit painted();
+}
+
+void SpaceMapCanvas::setSynchronousPaint(bool on)
+{
+    if (on == m_synchronous) return;
+    m_synchronous = on;
+    emit paintInputChanged();
+}
+
+bool SpaceMapCanvas::paintPending() const
+{
+    return m_inFlight > 0;
+}
+
+QSGNode* SpaceMapCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    auto* node = static_cast<QSGSimpleTextureNode*>(old);
+    if (m_image.isNull()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = new QSGSimpleTextureNode;
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        m_imageDirty = true;
+    }
+    if (m_imageDirty) {
+        m_imageDirty = false;
+        node->setTexture(window()->createTextureFromImage(m_image));
+    }
+    const double dpr = m_image.devicePixelRatio();
+    node->setRect(QRectF(0, 0, m_image.width() / dpr, m_image.height() / dpr));
+    return node;
+}
+
+void SpaceMapCanvas::setHover(std::optional<QPointF> at)
+{
+    m_hover = at;
+    const int index = at ? hitIndex(m_screenShapes, *at) : -1;
+    if (index != m_hovered) {
+        m_hovered = index;
+        if (index >= 0)
+            m_ring->show(m_screenShapes[size_t(index)].geometry);
+        else
+            m_ring->setVisible(false);
+    }
+    if (at) {
+        m_cardPosition = QPointF(std::min(std::max(width() - 260, 0.0), at->x() + 14),
+                                 std::min(std::max(height() - 90, 0.0), at->y() + 14));
+    }
+    emit hoverChanged();
+}
+
+void SpaceMapCanvas::hoverEnterEvent(QHoverEvent* event)
+{
+    setHover(event->position());
+}
+
+void SpaceMapCanvas::hoverMoveEvent(QHoverEvent* event)
+{
+    setHover(event->position());
+}
+
+void SpaceMapCanvas::hoverLeaveEvent(QHoverEvent*)
+{
+    setHover(std::nullopt);
+}
+
+void SpaceMapCanvas::hoverAt(double x, double y)
+{
+    if (x < 0 || y < 0 || x >= width() || y >= height())
+        setHover(std::nullopt);
+    else
+        setHover(QPointF(x, y));
+}
+
+void SpaceMapCanvas::mousePressEvent(QMouseEvent* event)
+{
+    m_pressAt = event->position();
+    event->accept();
+}
+
+void SpaceMapCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    if (contains(at)) clickAt(at.x(), at.y(), int(event->modifiers()));
+    event->accept();
+}
+
+int SpaceMapCanvas::shapeAt(double x, double y) const
+{
+    return hitIndex(m_screenShapes, QPointF(x, y));
+}
+
+SpaceMapRemainderTapValue SpaceMapCanvas::tapOf(const MapShape& s) const
+{
+    SpaceMapRemainderTapValue tap;
+    tap.parent = s.tapParent >= 0 ? nodeOf(s.tapParent) : QVariant();
+    tap.groupID = s.tapGroup;
+    tap.shown = double(s.tapShown);
+    tap.count = double(s.tapRest.count);
+    tap.exactCount = s.tapRest.count;
+    tap.size = s.tapRest.size;
+    return tap;
+}
+
+QVariant SpaceMapCanvas::nodeOf(int ref) const
+{
+    return m_source ? m_source->nodeValue(ref) : QVariant();
+}
+
+QVariantMap SpaceMapCanvas::shapeInfo(int index) const
+{
+    if (index < 0 || size_t(index) >= m_screenShapes.size()) return {};
+    const MapShape& s = m_screenShapes[size_t(index)];
+    const ShapeLabel label = labelFor(s);
+    QVariantMap m{
+        {QStringLiteral("kind"), s.kind == TargetKind::Node ? QStringLiteral("node")
+                                 : s.kind == TargetKind::Rest ? QStringLiteral("rest")
+                                                              : QStringLiteral("group")},
+        {QStringLiteral("id"), s.id},
+        {QStringLiteral("name"), s.name},
+        {QStringLiteral("depth"), s.depth},
+        {QStringLiteral("holdsNested"), s.holdsNested},
+        {QStringLiteral("circle"), s.geometry.isCircle()},
+        {QStringLiteral("x"), s.geometry.isCircle() ? s.geometry.center.x : s.geometry.rect.x()},
+        {QStringLiteral("y"), s.geometry.isCircle() ? s.geometry.center.y : s.geometry.rect.y()},
+        {QStringLiteral("radius"), s.geometry.radius},
+        {QStringLiteral("width"), s.geometry.rect.width()},
+        {QStringLiteral("height"), s.geometry.rect.height()},
+        {QStringLiteral("label"), label.first},
+        {QStringLiteral("sizeLabel"), label.second},
+        {QStringLiteral("caption"), captionFor(s)},
+    };
+    return m;
+}
+
+QVariantMap SpaceMapCanvas::hoverTarget() const
+{
+    if (m_hovered < 0 || size_t(m_hovered) >= m_screenShapes.size()) return {};
+    const MapShape& s = m_screenShapes[size_t(m_hovered)];
+    return {
+        {QStringLiteral("kind"), s.kind == TargetKind::Node ? QStringLiteral("node") : QStringLiteral("rest")},
+        {QStringLiteral("label"), s.name},
+        {QStringLiteral("sizeText"), s.sizeText},
+        {QStringLiteral("color"), s.color},
+        {QStringLiteral("hasChildren"), s.hasChildren},
+        {QStringLiteral("opensRemainder"), m_opensRemainder},
+        {QStringLiteral("node"), s.kind == TargetKind::Node ? nodeOf(s.node) : QVariant()},
+    };
+}
+
+void SpaceMapCanvas::clickAt(double x, double y, int modifiers)
+{
+    dispatch(hitIndex(m_screenShapes, QPointF(x, y)), modifiers);
+}
+
+void SpaceMapCanvas::dispatch(int index, int modifiers)
+{
+    if (index < 0 || size_t(index) >= m_screenShapes.size()) return;
+    const MapShape& s = m_screenShapes[size_t(index)];
+    if (s.kind == TargetKind::Node) {
+        if (s.hasChildren)
+            emit opened(nodeOf(s.node), modifiers);
+        else
+            emit selected(nodeOf(s.node), modifiers);
+    } else if (s.kind == TargetKind::Rest && m_opensRemainder) {
+        emit remainderOpened(tapOf(s), modifiers);
+    }
+}
+
+QString SpaceMapCanvas::accessibleValue() const
+{
+    if (m_top.empty()) return QStringLiteral("empty");
+    size_t largest = 0;
+    for (size_t i = 1; i < m_top.size(); ++i)
+        if (m_top[i].size > m_top[largest].size) largest = i;
+    const QString size = m_source ? m_source->valueText(m_top[largest].size) : QString();
+    return QString::number(m_top.size()) + QStringLiteral(" items, largest ") + m_top[largest].label
+           + QStringLiteral(" at ") + size;
+}
+
+QStringList SpaceMapCanvas::accessibilityActions() const
+{
+    QStringList names;
+    for (size_t i = 0; i < std::min<size_t>(12, m_top.size()); ++i)
+        names << m_top[i].label + QStringLiteral(", ") + (m_source ? m_source->valueText(m_top[i].size) : QString());
+    if (m_opensRemainder) {
+        for (const MapShape& s : m_shapes)
+            if (s.kind == TargetKind::Rest && s.depth == 0)
+                names << QStringLiteral("List ") + groupedCount(s.tapRest.count) + QStringLiteral(" more, ")
+                             + s.sizeText;
+    }
+    return names;
+}
+
+void SpaceMapCanvas::triggerAccessibilityAction(int index)
+{
+    if (index < 0) return;
+    const size_t nodes = std::min<size_t>(12, m_top.size());
+    if (size_t(index) < nodes) {
+        const MapTopNode& n = m_top[size_t(index)];
+        if (n.hasChildren)
+            emit opened(nodeOf(n.node), 0);
+        else
+            emit selected(nodeOf(n.node), 0);
+        return;
+    }
+    if (!m_opensRemainder) return;
+    size_t k = size_t(index) - nodes;
+    for (size_t i = 0; i < m_shapes.size(); ++i) {
+        const MapShape& s = m_shapes[i];
+        if (s.kind != TargetKind::Rest || s.depth != 0) continue;
+        if (k-- > 0) continue;
+        emit remainderOpened(tapOf(s), 0);
+        return;
+    }
+}
+
+}  // namespace orvia

@@ -1,0 +1,88 @@
+// Ranked rows, breadcrumb trail, toolbar, card and list row: what they show
+// and what they report.
+import QtQuick
+import QtTest
+import Orvia
+import "../looks.js" as Looks
+
+TestCase {
+    name: "Rows"
+    when: windowShown
+    visible: true
+    width: 600
+    height: 420
+
+    Column {
+        width: 560
+        spacing: 6
+        RankedRow {
+            id: ranked
+            width: parent.width
+            rank: 2; systemImage: "film"; title: "trip.mov"; subtitle: "~/Movies"; value: "4.1 GB"
+            RankedBadge { id: badge; name: "lock.fill"; help: "Protected"; color: "gray" }
+        }
+        BreadcrumbTrail {
+            id: trail
+            crumbs: [{ id: 0, name: "~" }, { id: 1, name: "work" }, { id: 1, name: "app" }]
+        }
+        SpaceMapToolbar {
+            id: toolbar
+            trail: [{ id: "", name: "Home" }]
+            grouping: "Folder"
+            groupings: ["Folder", "Type", "Size", "Age"]
+            mapStyle: "treemap"
+            onMapStyleChosen: value => mapStyle = value
+        }
+        InstrumentCard { id: card; width: 300; title: "Memory"; value: "18 / 24 GB" }
+        InstrumentListRow { id: listRow; width: 400; title: "CPU"; values: []; selected: true }
+        ScanProgressPanel {
+            id: panel
+            width: 400
+            title: "Reading files\u2026"
+            path: "/home/user/a/very/long/path"
+            stallNote: ""
+        }
+    }
+    SignalSpy { id: crumbSpy; target: trail; signalName: "selected" }
+
+    function cleanup() {
+        Appearance.preferredScheme = ""
+        Appearance.increasedContrast = false
+    }
+
+    function test_look_data() { return Looks.all() }
+    function test_look(data) {
+        Appearance.preferredScheme = data.scheme
+        Appearance.increasedContrast = data.increased
+        compare(badge.Accessible.name, "Protected")
+        verify(ranked.Accessible.name.indexOf("trip.mov") === 0)
+        ranked.selected = true
+        compare(ranked.foreground, Qt.color("white"))
+        ranked.selected = false
+        waitForRendering(card)
+    }
+
+    function test_crumbs() {
+        mouseClick(trail, trail.width - 5, trail.height / 2)
+        compare(crumbSpy.count, 1)
+        compare(crumbSpy.signalArguments[0][0], 1)
+    }
+
+    function test_toolbar() {
+        // Four groupings at 60 points each.
+        compare(toolbar.children[3].width, 240)
+        compare(toolbar.children[4].currentIndex, 1)
+        toolbar.children[4].activated("bubbles")
+        compare(toolbar.mapStyle, "bubbles")
+        compare(toolbar.children[0].enabled, false)
+    }
+
+    function test_panel() {
+        // An empty stall note still replaces the path.
+        verify(panel.showsStall)
+        verify(!panel.showsPath)
+        panel.stallNote = undefined
+        verify(panel.showsPath)
+        verify(panel.children[0].children[2].sweeping)
+    }
+}

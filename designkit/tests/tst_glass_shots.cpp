@@ -1,0 +1,108 @@
+// Renders the glass, wallpaper and backdrop samples of the shot list in both
+// schemes on the OpenGL scene graph (Xvfb: Mesa llvmpipe), fails on any QML
+// warning, checks that every material there is really blurred, and saves the
+// pictures to <build>/shots for a person to look at.
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSGRendererInterface>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include "appearance.h"
+
+Q_IMPORT_QML_PLUGIN(OrviaPlugin)
+
+using namespace orvia;
+
+namespace {
+
+QString samplesFolder()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../shots/samples/glass"));
+}
+
+void collectMaterials(QQuickItem* root, QList<QQuickItem*>& out)
+{
+    if (root->inherits("Material_QMLTYPE_0") || QString::fromLatin1(root->metaObject()->className()).startsWith(QLatin1String("Material_QML")))
+        if (root->isVisible()) out << root;
+    for (QQuickItem* child : root->childItems()) collectMaterials(child, out);
+}
+
+}  // namespace
+
+class TestGlassShots : public QObject {
+    Q_OBJECT
+
+private slots:
+    void render_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        const struct {
+            const char* name;
+            const char* file;
+            QSize size;
+        } shots[] = {
+            {"glass-surfaces", "GlassSurfacesShot.qml", {1200, 760}},
+            {"glass-controls", "GlassControlsShot.qml", {1200, 900}},
+            {"glass-modal", "GlassModalShot.qml", {800, 520}},
+            {"glass-photo-header", "GlassPhotoHeaderShot.qml", {820, 520}},
+            {"wallpaper-fills", "WallpaperFillsShot.qml", {1200, 420}},
+            {"backdrops", "BackdropsShot.qml", {1200, 520}},
+            {"mobile-wallpaper-card", "MobileWallpaperCardShot.qml", {380, 460}},
+        };
+        for (const char* scheme : {"light", "dark"})
+            for (const auto& s : shots)
+                QTest::addRow("%s-%s", s.name, scheme)
+                    << QStringLiteral("%1-%2").arg(QLatin1String(s.name), QLatin1String(scheme))
+                    << QString::fromLatin1(s.file) << s.size;
+    }
+
+    void render()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        Appearance::instance().setPreferredScheme(name.endsWith(QLatin1String("dark")) ? QStringLiteral("dark")
+                                                                                          : QStringLiteral("light"));
+        QQuickView view;
+        QStringList warnings;
+        connect(view.engine(), &QQmlEngine::warnings, this, [&](const QList<QQmlError>& list) {
+            for (const QQmlError& e : list) warnings << e.toString();
+        });
+        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.setSource(QUrl::fromLocalFile(QDir(samplesFolder()).filePath(file)));
+        QVERIFY2(view.status() == QQuickView::Ready,
+                 qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+        view.resize(size);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        if (view.rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+            QSKIP("the software renderer draws no blur; run under Xvfb");
+        for (int i = 0; i < 6; ++i) {
+            QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
+            view.update();
+            QVERIFY(swapped.wait(5000));
+        }
+        const QImage image = view.grabWindow();
+        QVERIFY(!image.isNull());
+        const QString out = QCoreApplication::applicationDirPath() + QStringLiteral("/../../shots");
+        QDir().mkpath(out);
+        QVERIFY(image.save(QDir(out).filePath(name + QStringLiteral(".png"))));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QList<QQuickItem*> materials;
+        collectMaterials(view.rootObject(), materials);
+        for (QQuickItem* material : materials)
+            QVERIFY2(material->property("blurred").toBool() || !material->property("backdrop").value<QObject*>(),
+                     "a material under a backdrop drew its fallback fill");
+        Appearance::instance().setPreferredScheme(QString());
+    }
+};
+
+QTEST_MAIN(TestGlassShots)
+#include "tst_glass_shots.moc"

@@ -1,0 +1,16 @@
+// A built-in wallpaper gradient filling the item.
+import QtQuick
+import Orvia
+
+LinearGradientFill {
+    id: fill
+
+    // Default Aurora.
+    property int gradient: WallpaperGradient.Aurora
+    // Default: the environment's scheme (only System follows it).
+    property bool dark: fill.Environment.colorScheme === "dark"
+
+    colors: Wallpapers.gradientColors(gradient, dark)
+    start: Wallpapers.gradientStart(gradient)
+    end: Wallpapers.gradientEnd(gradient)
+}

@@ -1,0 +1,4 @@
+// The large tree as bubbles.
+import QtQuick
+
+LargeTreeShot { mapStyle: "bubbles" }

@@ -1,0 +1,4 @@
+// The large tree as a treemap.
+import QtQuick
+
+LargeTreeShot { mapStyle: "treemap" }
