@@ -1,5 +1,6 @@
 #include "mainwindowmodel.h"
 
+#include "compareport.h"
 #include "idlemodels.h"
 #include "screenadapters.h"
 #include "statusline.h"
@@ -26,7 +27,7 @@ QString statusRaw(ScanStatus s) {
 }  // namespace
 
 ScreenModels makeProgramModels() {
-    return {std::make_unique<CompareAdapter>(), std::make_unique<IdleDuplicatesModel>(),
+    return {std::make_unique<CompareScreenPort>(), std::make_unique<IdleDuplicatesModel>(),
             std::make_unique<IdleDiskSpaceModel>()};
 }
 
