@@ -1,6 +1,6 @@
 #include "duplicates/pipeline.h"
 
-#include "api/progress.h"
+#include "core/progress.h"
 #include "duplicates/folder_analysis.h"
 #include "hash/content_hash.h"
 #include "hash/hash_pool.h"

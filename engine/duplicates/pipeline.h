@@ -2,7 +2,7 @@
 // digest and full digest, form the duplicate groups and count the totals.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "duplicates/duplicate_groups.h"
 #include "duplicates/folder_records.h"
 #include "walk/walker.h"

@@ -3,7 +3,7 @@
 // and the frame that turns failures into the handle's last error.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "cleanup/protection.h"
 #include "results/filters.h"
 #include "results/json_reader.h"

@@ -2,7 +2,7 @@
 // answers with the recorded scans and the folders that grew or shrank since
 // the previous scan of the same roots.
 #include "store/mapping_guard.h"
-#include "api/boundary.h"
+#include "core/boundary.h"
 #include "results/valid_utf8.h"
 #include "space/history.h"
 #include "space/space_context.h"

@@ -1,6 +1,6 @@
 // The disk-space queries: overview, children, largest items, skipped entries.
 #include "store/mapping_guard.h"
-#include "api/boundary.h"
+#include "core/boundary.h"
 #include "space/file_types.h"
 #include "space/space_rows.h"
 

@@ -1,7 +1,7 @@
 // space_suggestions: build output, caches, unfinished downloads and stale
 // large files, found in one pre-order pass over the recorded tree.
 #include "store/mapping_guard.h"
-#include "api/boundary.h"
+#include "core/boundary.h"
 #include "space/folder_recognition.h"
 #include "space/space_rows.h"
 

@@ -2,7 +2,7 @@
 // the handle's shared delete job, after checking each against the scan and
 // the disk; what goes is recorded as removed.
 #include "store/mapping_guard.h"
-#include "api/boundary.h"
+#include "core/boundary.h"
 #include "cleanup/delete_job.h"
 #include "store/removed_paths.h"
 #include "space/space_context.h"

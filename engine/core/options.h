@@ -1,7 +1,7 @@
 // The options handle: one run's settings, roots, Never Scan rules and progress block.
 #pragma once
 
-#include "api/progress.h"
+#include "core/progress.h"
 #include "kelvaro/engine.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "api/error.h"
+#include "core/error.h"
 
 namespace kelvaro::engine {
 namespace {
