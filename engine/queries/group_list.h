@@ -2,8 +2,8 @@
 // order, cached in the handle between pages.
 #pragma once
 
-#include "results/filters.h"
-#include "results/keep_rules.h"
+#include "queries/filters.h"
+#include "queries/keep_rules.h"
 #include "store/results_handle.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "duplicates/folder_records.h"
 #include "json/json_writer.h"
 #include "kelvaro/engine.h"
-#include "results/results_access.h"
+#include "queries/results_access.h"
 
 #include <algorithm>
 

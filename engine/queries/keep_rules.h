@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/saturating.h"
-#include "cleanup/protection.h"
-#include "results/json_reader.h"
+#include "protection/protection.h"
+#include "json/json_reader.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Build-output and cache folder recognition on disk and on the recorded tree.
-#include "space/folder_recognition.h"
+#include "protection/folder_recognition.h"
 
 #include "space/space_paths.h"
 

@@ -1,8 +1,8 @@
 // scan_overview: the results file as a whole, from its header and folder tables.
 #include "json/json_writer.h"
 #include "kelvaro/engine.h"
-#include "results/keep_rules.h"
-#include "results/results_access.h"
+#include "queries/keep_rules.h"
+#include "queries/results_access.h"
 
 #include <cstdint>
 

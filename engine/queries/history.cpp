@@ -1,11 +1,11 @@
 // Recording disk-space scans in the volume's history file.
-#include "space/history.h"
+#include "queries/history.h"
 
 #include "json/json_writer.h"
 #include "platform/file_replace.h"
-#include "results/json_reader.h"
-#include "results/valid_utf8.h"
-#include "space/space_context.h"
+#include "json/json_reader.h"
+#include "json/valid_utf8.h"
+#include "queries/space_context.h"
 #include "space/space_paths.h"
 #include "space/space_tree.h"
 #include "space/wyhash.h"

@@ -1,6 +1,6 @@
-#include "results/group_list.h"
+#include "queries/group_list.h"
 
-#include "results/results_access.h"
+#include "queries/results_access.h"
 
 #include <algorithm>
 

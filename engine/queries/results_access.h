@@ -4,10 +4,10 @@
 #pragma once
 
 #include "core/error.h"
-#include "cleanup/protection.h"
-#include "results/filters.h"
-#include "results/json_reader.h"
-#include "results/keep_rules.h"
+#include "protection/protection.h"
+#include "queries/filters.h"
+#include "json/json_reader.h"
+#include "queries/keep_rules.h"
 #include "store/mapping_guard.h"
 #include "store/results_handle.h"
 

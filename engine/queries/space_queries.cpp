@@ -2,7 +2,7 @@
 #include "store/mapping_guard.h"
 #include "core/boundary.h"
 #include "space/file_types.h"
-#include "space/space_rows.h"
+#include "queries/space_rows.h"
 
 #include <algorithm>
 

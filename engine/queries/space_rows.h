@@ -4,7 +4,7 @@
 #pragma once
 
 #include "json/json_writer.h"
-#include "space/space_context.h"
+#include "queries/space_context.h"
 
 #include <array>
 #include <cstdint>

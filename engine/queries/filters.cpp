@@ -1,11 +1,9 @@
-#include "results/filters.h"
+#include "queries/filters.h"
 
 #include <algorithm>
 
 namespace kelvaro::engine {
 namespace {
-
-char lowerByte(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 std::string trimQueryText(std::string_view text) {
     auto isTrim = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
@@ -44,20 +42,6 @@ std::string_view folderOf(std::string_view path) {
     return path.substr(0, slash);
 }
 
-std::string asciiLower(std::string_view bytes) {
-    std::string out(bytes);
-    for (char& c : out) c = lowerByte(c);
-    return out;
-}
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (lowerByte(a[i]) != lowerByte(b[i])) return false;
-    }
-    return true;
-}
-
 bool pathMatchesFilters(const FilterSpec& filters, std::string_view path) {
     if (filters.under && !liesIn(path, *filters.under)) return false;
     if (filters.name && lastComponent(path) != *filters.name) return false;
@@ -70,7 +54,7 @@ bool pathMatchesText(const FilterSpec& filters, std::string_view path) {
     const std::string_view needle = filters.text;
     if (needle.size() > path.size()) return false;
     auto it = std::search(path.begin(), path.end(), needle.begin(), needle.end(),
-                          [](char p, char n) { return lowerByte(p) == n; });
+                          [](char p, char n) { return lowerAsciiByte(p) == n; });
     return it != path.end();
 }
 

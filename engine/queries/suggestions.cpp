@@ -2,8 +2,8 @@
 // large files, found in one pre-order pass over the recorded tree.
 #include "store/mapping_guard.h"
 #include "core/boundary.h"
-#include "space/folder_recognition.h"
-#include "space/space_rows.h"
+#include "protection/folder_recognition.h"
+#include "queries/space_rows.h"
 
 #include <array>
 #include <ctime>

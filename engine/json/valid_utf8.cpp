@@ -1,4 +1,4 @@
-#include "results/valid_utf8.h"
+#include "json/valid_utf8.h"
 
 #include <cstdint>
 

@@ -3,10 +3,10 @@
 // the previous scan of the same roots.
 #include "store/mapping_guard.h"
 #include "core/boundary.h"
-#include "results/valid_utf8.h"
-#include "space/history.h"
-#include "space/space_context.h"
-#include "space/space_rows.h"
+#include "json/valid_utf8.h"
+#include "queries/history.h"
+#include "queries/space_context.h"
+#include "queries/space_rows.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -2,7 +2,7 @@
 // written from it; shared by facet_query and the plan's "from" breakdown.
 #pragma once
 
-#include "results/filters.h"
+#include "queries/filters.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,10 +1,10 @@
 // facet_query and the facet rules it shares with the cleanup plan.
-#include "results/facets.h"
+#include "queries/facets.h"
 
 #include "json/json_writer.h"
 #include "kelvaro/engine.h"
-#include "results/group_list.h"
-#include "results/results_access.h"
+#include "queries/group_list.h"
+#include "queries/results_access.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "results/keep_rules.h"
+#include "queries/keep_rules.h"
 
-#include "results/filters.h"
-#include "results/valid_utf8.h"
+#include "queries/filters.h"
+#include "json/valid_utf8.h"
 
 #include <unordered_map>
 #include <unordered_set>

@@ -1,6 +1,6 @@
-#include "results/results_access.h"
+#include "queries/results_access.h"
 
-#include "space/folder_recognition.h"
+#include "protection/folder_recognition.h"
 
 #include <cstring>
 #include <limits>
@@ -160,7 +160,7 @@ JsonValue parseQueryObject(const char* text) {
 }  // namespace kelvaro::engine
 
 #include "json/json_writer.h"
-#include "results/valid_utf8.h"
+#include "json/valid_utf8.h"
 
 namespace kelvaro::engine {
 

@@ -1,7 +1,7 @@
 // The shared steps of the disk-space queries.
-#include "space/space_context.h"
+#include "queries/space_context.h"
 
-#include "results/valid_utf8.h"
+#include "json/valid_utf8.h"
 
 namespace kelvaro::engine::space {
 namespace {

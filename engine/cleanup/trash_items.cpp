@@ -5,7 +5,7 @@
 #include "core/boundary.h"
 #include "cleanup/delete_job.h"
 #include "store/removed_paths.h"
-#include "space/space_context.h"
+#include "queries/space_context.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // Folder, file and whole-scan rows, and the child listing.
-#include "space/space_rows.h"
+#include "queries/space_rows.h"
 
-#include "results/valid_utf8.h"
+#include "json/valid_utf8.h"
 #include "space/file_types.h"
 
 #include <algorithm>

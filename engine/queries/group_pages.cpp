@@ -2,10 +2,10 @@
 // their keepers and targets, and the plan of a bulk rule.
 #include "json/json_writer.h"
 #include "kelvaro/engine.h"
-#include "results/facets.h"
-#include "results/group_list.h"
-#include "results/results_access.h"
-#include "results/valid_utf8.h"
+#include "queries/facets.h"
+#include "queries/group_list.h"
+#include "queries/results_access.h"
+#include "json/valid_utf8.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,6 +1,6 @@
-#include "cleanup/protection.h"
+#include "protection/protection.h"
 
-#include "results/filters.h"
+#include "core/ascii_case.h"
 #include "walk/entry_rules.h"
 
 #include <array>

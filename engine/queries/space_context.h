@@ -3,9 +3,9 @@
 // keys, and reporting errors.
 #pragma once
 
-#include "cleanup/protection.h"
-#include "results/json_reader.h"
-#include "space/folder_recognition.h"
+#include "protection/protection.h"
+#include "json/json_reader.h"
+#include "protection/folder_recognition.h"
 #include "space/removed_index.h"
 #include "space/space_paths.h"
 #include "space/space_section.h"

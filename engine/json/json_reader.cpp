@@ -1,4 +1,4 @@
-#include "results/json_reader.h"
+#include "json/json_reader.h"
 
 #include "json/json_lexer.h"
 

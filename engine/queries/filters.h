@@ -2,8 +2,9 @@
 // rules by which it matches paths (folder prefix, exact name, extension, text).
 #pragma once
 
+#include "core/ascii_case.h"
 #include "core/byte_paths.h"
-#include "results/json_reader.h"
+#include "json/json_reader.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,10 +36,6 @@ std::string_view pathExtension(std::string_view path);
 // The folder of a file path: up to its last "/", "/" when that is the first
 // byte, the path itself when it has none.
 std::string_view folderOf(std::string_view path);
-
-// Lower-cases A to Z.
-std::string asciiLower(std::string_view bytes);
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 bool pathMatchesFilters(const FilterSpec& filters, std::string_view path);
 // The path, lower-cased in A to Z, holds the filter's (already lowered) text.
