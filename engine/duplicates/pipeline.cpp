@@ -7,6 +7,7 @@
 #include "hash/segment_stage.h"
 #include "hash/window_stage.h"
 #include "platform/thread.h"
+#include "platform/thread_count.h"
 #include "walk/entry_rules.h"
 
 #include <algorithm>
@@ -436,7 +437,7 @@ void finish(DuplicateScan& scan) {
 EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots) {
     const uint64_t start = monotonicNanos();
     enterPhase(scan.progress, Phase::Scanning);
-    const uint32_t threads = std::max<uint32_t>(1, scan.threads != 0 ? scan.threads : logicalProcessorCount());
+    const uint32_t threads = resolveThreadCount(scan.threads);
 
     const std::vector<std::string> kept = normalizeRoots(roots);
     scan.totals.overlappingRoots = roots.size() - kept.size();
