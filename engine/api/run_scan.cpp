@@ -7,6 +7,7 @@
 #include "space/space_tree_build.h"
 #include "store/results_writer.h"
 #include "walk/entry_rules.h"
+#include "walk/roots.h"
 #include "walk/walker.h"
 
 #include <string_view>
