@@ -1,7 +1,7 @@
 // run_report: the one-shot runs that answer with a JSON document instead of a
 // results file (mode 1 folder compare, mode 0 duplicates report).
-#include "api/boundary.h"
-#include "api/options.h"
+#include "core/boundary.h"
+#include "core/options.h"
 #include "api/run_common.h"
 #include "compare/compare_report.h"
 #include "compare/tree_comparison.h"

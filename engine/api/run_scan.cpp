@@ -1,12 +1,13 @@
 // run_scan: a duplicate scan (mode 0) or a disk-space scan (mode 2) from an
 // options handle to a results file.
-#include "api/boundary.h"
-#include "api/options.h"
+#include "core/boundary.h"
+#include "core/options.h"
 #include "api/run_common.h"
 #include "duplicates/pipeline.h"
 #include "space/space_tree_build.h"
 #include "store/results_writer.h"
 #include "walk/entry_rules.h"
+#include "walk/roots.h"
 #include "walk/walker.h"
 
 #include <string_view>

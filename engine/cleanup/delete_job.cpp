@@ -1,8 +1,8 @@
 #include "cleanup/delete_job.h"
 
 #include "json/json_writer.h"
-#include "results/results_access.h"
-#include "results/valid_utf8.h"
+#include "queries/results_access.h"
+#include "json/valid_utf8.h"
 #include "store/removed_paths.h"
 
 namespace kelvaro::engine {

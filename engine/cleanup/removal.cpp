@@ -1,9 +1,9 @@
 #include "cleanup/removal.h"
 
-#include "cleanup/protection.h"
+#include "protection/protection.h"
 
-#include "results/keep_rules.h"
-#include "results/valid_utf8.h"
+#include "queries/keep_rules.h"
+#include "json/valid_utf8.h"
 
 #include <algorithm>
 #include <cerrno>

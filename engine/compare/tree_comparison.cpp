@@ -2,6 +2,7 @@
 #include "core/saturating.h"
 
 #include "platform/thread.h"
+#include "platform/thread_count.h"
 #include "platform/unique_fd.h"
 #include "walk/entry_rules.h"
 
@@ -146,8 +147,7 @@ void compareChunkWorker(SharedState& s, uint32_t index) {
 }
 
 uint32_t compareThreadCount(uint32_t configured, size_t jobs) {
-    uint32_t n = configured != 0 ? configured : logicalProcessorCount();
-    n = std::clamp<uint32_t>(n, 1, kMaxCompareThreads);
+    const uint32_t n = std::min(resolveThreadCount(configured), kMaxCompareThreads);
     return static_cast<uint32_t>(std::min<size_t>(n, jobs));
 }
 

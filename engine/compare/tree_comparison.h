@@ -2,8 +2,8 @@
 // compares the bytes of equal-sized pairs on a pool of worker threads.
 #pragma once
 
-#include "api/error.h"
-#include "api/progress.h"
+#include "core/error.h"
+#include "core/progress.h"
 #include "walk/walker.h"
 
 #include <cstdint>

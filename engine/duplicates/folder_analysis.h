@@ -3,7 +3,7 @@
 // groups with a bounded amount of work.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "duplicates/folder_records.h"
 #include "hash/digest.h"
 #include "walk/walker.h"

@@ -1,13 +1,15 @@
 #include "duplicates/pipeline.h"
 
-#include "api/progress.h"
+#include "core/progress.h"
 #include "duplicates/folder_analysis.h"
 #include "hash/content_hash.h"
 #include "hash/hash_pool.h"
 #include "hash/segment_stage.h"
 #include "hash/window_stage.h"
 #include "platform/thread.h"
+#include "platform/thread_count.h"
 #include "walk/entry_rules.h"
+#include "walk/roots.h"
 
 #include <algorithm>
 #include <cstring>
@@ -436,7 +438,7 @@ void finish(DuplicateScan& scan) {
 EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots) {
     const uint64_t start = monotonicNanos();
     enterPhase(scan.progress, Phase::Scanning);
-    const uint32_t threads = std::max<uint32_t>(1, scan.threads != 0 ? scan.threads : logicalProcessorCount());
+    const uint32_t threads = resolveThreadCount(scan.threads);
 
     const std::vector<std::string> kept = normalizeRoots(roots);
     scan.totals.overlappingRoots = roots.size() - kept.size();
@@ -476,30 +478,6 @@ EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots)
 }
 
 }  // namespace
-
-std::vector<std::string> normalizeRoots(std::span<const std::string> roots) {
-    std::vector<std::string> canonical;
-    canonical.reserve(roots.size());
-    for (const std::string& root : roots) canonical.push_back(canonicalPath(root));
-    std::vector<std::string> kept;
-    for (size_t i = 0; i < roots.size(); ++i) {
-        const std::string& ci = canonical[i];
-        if (ci.empty()) {
-            kept.push_back(roots[i]);
-            continue;
-        }
-        bool drop = false;
-        for (size_t j = 0; j < roots.size() && !drop; ++j) {
-            const std::string& cj = canonical[j];
-            if (j == i || cj.empty()) continue;
-            if (cj == ci) drop = j < i;
-            else if (cj == "/") drop = ci.size() >= 2 && ci[0] == '/';
-            else drop = ci.size() >= cj.size() + 2 && ci[cj.size()] == '/' && ci.compare(0, cj.size(), cj) == 0;
-        }
-        if (!drop) kept.push_back(ci);
-    }
-    return kept;
-}
 
 EngineError runDuplicatePipeline(DuplicateScan& scan, std::span<const std::string> roots) {
     try {

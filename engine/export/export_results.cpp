@@ -3,9 +3,9 @@
 #include "duplicates/text_format.h"
 #include "json/json_writer.h"
 #include "kelvaro/engine.h"
-#include "results/keep_rules.h"
-#include "results/results_access.h"
-#include "results/valid_utf8.h"
+#include "queries/keep_rules.h"
+#include "queries/results_access.h"
+#include "json/valid_utf8.h"
 
 #include <algorithm>
 #include <cerrno>

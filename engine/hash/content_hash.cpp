@@ -1,6 +1,6 @@
 #include "hash/content_hash.h"
 
-#include "api/progress.h"
+#include "core/progress.h"
 #include "hash/read_ahead.h"
 #include "platform/paths.h"
 #include "platform/unique_fd.h"

@@ -2,7 +2,7 @@
 // holes fed as zeros, cancel polled and planned bytes counted.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "hash/digest.h"
 #include "platform/unique_fd.h"
 

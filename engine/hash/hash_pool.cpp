@@ -1,6 +1,6 @@
 #include "hash/hash_pool.h"
 
-#include "api/progress.h"
+#include "core/progress.h"
 #include "core/byte_paths.h"
 #include "hash/content_hash.h"
 #include "hash/worker_threads.h"

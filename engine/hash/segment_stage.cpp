@@ -18,7 +18,7 @@
 // decrement, which orders every job's writes before it.
 #include "hash/segment_stage.h"
 
-#include "api/progress.h"
+#include "core/progress.h"
 #include "hash/segment_hasher.h"
 #include "hash/content_hash.h"
 #include "hash/worker_threads.h"

@@ -1,6 +1,6 @@
 #include "hash/window_stage.h"
 
-#include "api/progress.h"
+#include "core/progress.h"
 #include "hash/content_hash.h"
 #include "hash/worker_threads.h"
 

@@ -1,6 +1,6 @@
 // open_results, close_results and last_error: mapping a results file into a
 // results handle after checking every header field and table bound.
-#include "api/boundary.h"
+#include "core/boundary.h"
 #include "space/space_paths.h"
 #include "space/space_section.h"
 #include "store/file_io.h"

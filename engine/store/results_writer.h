@@ -4,7 +4,7 @@
 // exclusively) and a rename.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "duplicates/duplicate_groups.h"
 #include "duplicates/folder_records.h"
 #include "space/space_tree.h"

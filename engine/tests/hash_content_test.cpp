@@ -1,6 +1,6 @@
 // Content hashing of one file: sparse walks, quick digests, byte ranges,
 // planned-byte accounting and cancel, against b3sum and sha256sum.
-#include "api/progress.h"
+#include "core/progress.h"
 #include "hash/content_hash.h"
 #include "hash_test_support.h"
 

@@ -1,7 +1,7 @@
 // Hash workers: the pool with its folder batches, the SHA-256 window stage and
 // the BLAKE3 segment stage; digests against b3sum / sha256sum, progress
 // counted in planned bytes, early drops and cancel.
-#include "api/progress.h"
+#include "core/progress.h"
 #include "hash/segment_hasher.h"
 #include "hash/content_hash.h"
 #include "hash/hash_pool.h"

@@ -1,7 +1,7 @@
 // Keep rules: which copy stays and which copies are targets, table-driven.
-#include "cleanup/protection.h"
-#include "results/json_reader.h"
-#include "results/keep_rules.h"
+#include "protection/protection.h"
+#include "json/json_reader.h"
+#include "queries/keep_rules.h"
 
 #include <gtest/gtest.h>
 

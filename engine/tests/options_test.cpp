@@ -1,6 +1,6 @@
 // The options handle, progress block and standing exports, through the C interface.
-#include "api/options.h"
-#include "api/progress.h"
+#include "core/options.h"
+#include "core/progress.h"
 #include "kelvaro/engine.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Protected locations: every rule refuses what it should and nothing else.
-#include "cleanup/protection.h"
+#include "protection/protection.h"
 #include "support/temp_tree.h"
 #include "walk/entry_rules.h"
 

@@ -5,7 +5,7 @@
 // removal.
 #include "json/json_writer.h"
 #include "query_fixture.h"
-#include "results/facets.h"
+#include "queries/facets.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The strict JSON reader of the queries, the filters object, and the UTF-8
 // repair of answers.
-#include "results/filters.h"
-#include "results/json_reader.h"
-#include "results/valid_utf8.h"
+#include "queries/filters.h"
+#include "json/json_reader.h"
+#include "json/valid_utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // run_report in folder-compare mode: the document against expected files,
 // and the handle's report text and progress across runs.
-#include "api/options.h"
+#include "core/options.h"
 #include "kelvaro/engine.h"
 #include "support/report_fixture.h"
 #include "support/temp_tree.h"

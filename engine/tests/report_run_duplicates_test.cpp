@@ -1,7 +1,7 @@
 // run_report in duplicates mode over a small real tree: the whole document
 // against expected files (time stamp and duration masked), with and without
 // folder analysis.
-#include "api/options.h"
+#include "core/options.h"
 #include "kelvaro/engine.h"
 #include "support/report_fixture.h"
 #include "support/temp_tree.h"

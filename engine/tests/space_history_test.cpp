@@ -1,6 +1,6 @@
 // The disk-space history file and space_history: recording, strict reading,
 // merging and trimming, growth and shrink between scans of the same roots.
-#include "space/history.h"
+#include "queries/history.h"
 #include "support/space_results.h"
 #include "support/temp_tree.h"
 

@@ -1,6 +1,6 @@
 // Build-output and cache folder recognition on disk, the verdict cache behind
 // the protection tests' classifier, and the wyhash that names history files.
-#include "space/folder_recognition.h"
+#include "protection/folder_recognition.h"
 #include "space/wyhash.h"
 #include "support/temp_tree.h"
 

@@ -1,7 +1,7 @@
 // Folder and entry rules of the walk: hidden, excluded and credential names,
 // exclude paths, media and game libraries, cache tags, path lengths, links,
 // volumes and the counters and skip records each rule leaves.
-#include "api/options.h"
+#include "core/options.h"
 #include "support/temp_tree.h"
 #include "support/walk_fixture.h"
 #include "platform/unique_fd.h"

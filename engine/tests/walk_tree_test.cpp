@@ -1,5 +1,5 @@
 // The walk driver: roots, records, totals, hard-link folding and thread counts.
-#include "api/options.h"
+#include "core/options.h"
 #include "support/temp_tree.h"
 #include "support/walk_fixture.h"
 #include "walk/walker.h"

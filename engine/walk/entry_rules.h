@@ -2,7 +2,7 @@
 // Steam and media libraries, cache-directory tags, canonical paths, removability.
 #pragma once
 
-#include "api/options.h"
+#include "core/options.h"
 
 #include <cstddef>
 #include <span>

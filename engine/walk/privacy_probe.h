@@ -3,7 +3,7 @@
 // abandon, and notes the folders that refuse access.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "walk/worker_pool.h"
 
 #include <cstdint>

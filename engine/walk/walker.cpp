@@ -2,6 +2,7 @@
 #include "walk/walker.h"
 
 #include "platform/paths.h"
+#include "platform/thread_count.h"
 #include "platform/unique_fd.h"
 #include "walk/privacy_probe.h"
 #include "walk/worker_pool.h"
@@ -220,10 +221,7 @@ int openFolder(FolderOpener* opener, const char* path) {
     return openAnyLength(path, std::strlen(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-uint32_t resolveWalkerThreads(uint32_t configured) {
-    const uint32_t n = configured != 0 ? configured : logicalProcessorCount();
-    return std::clamp<uint32_t>(n, 1, 64);
-}
+uint32_t resolveWalkerThreads(uint32_t configured) { return resolveThreadCount(configured); }
 
 }  // namespace detail
 

@@ -12,8 +12,8 @@
 // Only `progress` is shared with other threads while a walk runs.
 #pragma once
 
-#include "api/error.h"
-#include "api/progress.h"
+#include "core/error.h"
+#include "core/progress.h"
 #include "walk/path_storage.h"
 
 #include <cstdint>
