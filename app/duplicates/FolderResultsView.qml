@@ -30,75 +30,84 @@ Item {
     onReviewingChanged: reviewing ? sheet.open() : sheet.close()
 
     // The trailing toolbar group, in its full or compact form.
-    component TrailingGroup: RowLayout {
+    component TrailingGroup: Item {
         id: trailing
         property bool compact: false
 
+        implicitWidth: trailingRow.implicitWidth
+        implicitHeight: trailingRow.implicitHeight
+        // Reaches the toolbar's end, so the actions sit at the right.
         width: Math.max(implicitWidth, toolbar.width - x - 12)
-        spacing: 10
+        height: implicitHeight
 
-        ComboBox {
-            objectName: "minBytesPicker"
-            readonly property var sizes: [0, 1048576, 10485760, 104857600, 1073741824]
-            model: ["Any size", "1 MB or more", "10 MB or more", "100 MB or more", "1 GB or more"]
-            currentIndex: sizes.indexOf(view.model.minBytes)
-            onActivated: index => view.model.minBytes = sizes[index]
-            Accessible.name: "Smallest folder"
-            font.pixelSize: 12
-        }
-        Rectangle {
-            Layout.minimumWidth: 110
-            Layout.maximumWidth: 260
-            Layout.preferredWidth: 200
-            implicitHeight: filterRow.implicitHeight + 10
-            radius: 8
-            color: AppColors.subtleFill(view.dark)
-            RowLayout {
-                id: filterRow
-                anchors.fill: parent
-                anchors.leftMargin: 9
-                anchors.rightMargin: 9
-                spacing: 6
-                SymbolImage {
-                    name: "magnifyingglass"
-                    size: 12
-                    color: AppColors.primary(view.dark, 0.55)
-                }
-                TextField {
-                    objectName: "pathFilter"
-                    Layout.fillWidth: true
-                    placeholderText: "Filter by path"
-                    text: view.model.filterText
-                    onTextEdited: view.model.filterText = text
-                    font.pixelSize: 13
-                    leftPadding: 0
-                    rightPadding: 0
-                    topPadding: 0
-                    bottomPadding: 0
-                    color: AppColors.primary(view.dark, 0.9)
-                    placeholderTextColor: AppColors.primary(view.dark, 0.4)
-                    background: Item {}
+        RowLayout {
+            id: trailingRow
+            anchors.fill: parent
+            spacing: 10
+
+            ComboBox {
+                objectName: "minBytesPicker"
+                readonly property var sizes: [0, 1048576, 10485760, 104857600, 1073741824]
+                model: ["Any size", "1 MB or more", "10 MB or more", "100 MB or more", "1 GB or more"]
+                currentIndex: sizes.indexOf(view.model.minBytes)
+                onActivated: index => view.model.minBytes = sizes[index]
+                Accessible.name: "Smallest folder"
+                font.pixelSize: 12
+            }
+            Rectangle {
+                Layout.minimumWidth: 110
+                Layout.maximumWidth: 260
+                Layout.preferredWidth: 200
+                implicitHeight: filterRow.implicitHeight + 10
+                radius: 8
+                color: AppColors.subtleFill(view.dark)
+                RowLayout {
+                    id: filterRow
+                    anchors.fill: parent
+                    anchors.leftMargin: 9
+                    anchors.rightMargin: 9
+                    spacing: 6
+                    SymbolImage {
+                        name: "magnifyingglass"
+                        size: 12
+                        color: AppColors.primary(view.dark, 0.55)
+                    }
+                    TextField {
+                        objectName: "pathFilter"
+                        Layout.fillWidth: true
+                        placeholderText: "Filter by path"
+                        text: view.model.filterText
+                        onTextEdited: view.model.filterText = text
+                        font.pixelSize: 13
+                        leftPadding: 0
+                        rightPadding: 0
+                        topPadding: 0
+                        bottomPadding: 0
+                        color: AppColors.primary(view.dark, 0.9)
+                        placeholderTextColor: AppColors.primary(view.dark, 0.4)
+                        background: Item {}
+                    }
                 }
             }
-        }
-        Item {
-            Layout.fillWidth: true
-            Layout.minimumWidth: 8
-        }
-        Text {
-            objectName: "removedCount"
-            visible: text !== ""
-            text: FolderTexts.removedCount(view.viewModel.removedSince)
-            font.pixelSize: 12
-            color: AppColors.warningAmber
-        }
-        ScanActions {
-            objectName: trailing.compact ? "scanActionsCompact" : "scanActions"
-            compact: trailing.compact
-            disabled: view.anyDeleting
-            rescanHelp: "Scan the same folders again"
-            onRescan: view.viewModel.scan()
-            onNewScan: view.viewModel.newScan()
+            Item {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 8
+            }
+            Text {
+                objectName: "removedCount"
+                visible: text !== ""
+                text: FolderTexts.removedCount(view.viewModel.removedSince)
+                font.pixelSize: 12
+                color: AppColors.warningAmber
+            }
+            ScanActions {
+                objectName: trailing.compact ? "scanActionsCompact" : "scanActions"
+                compact: trailing.compact
+                disabled: view.anyDeleting
+                rescanHelp: "Scan the same folders again"
+                onRescan: view.viewModel.scan()
+                onNewScan: view.viewModel.newScan()
+            }
         }
     }
 
@@ -140,10 +149,18 @@ Item {
                     onActivated: value => view.model.sort = value
                 }
                 CheckBox {
+                    id: hidePartial
                     objectName: "hidePartial"
                     visible: view.overlapping
                     text: "Hide partial overlaps"
                     font.pixelSize: 12
+                    contentItem: Text {
+                        leftPadding: hidePartial.indicator.width + hidePartial.spacing
+                        verticalAlignment: Text.AlignVCenter
+                        text: hidePartial.text
+                        font: hidePartial.font
+                        color: AppColors.primary(view.dark, 0.85)
+                    }
                     checked: view.model.redundantOnly
                     onToggled: view.model.redundantOnly = checked
                     hoverEnabled: true

@@ -70,15 +70,18 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        RowLayout {
+        // Title and summary at the leading edge, range and paging at the
+        // trailing edge; the summary takes what is left and is cut short.
+        Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 38
-            Layout.leftMargin: 14
-            Layout.rightMargin: 14
-            spacing: 10
 
             Text {
+                id: title
                 objectName: "tableTitle"
+                anchors.left: parent.left
+                anchors.leftMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
                 text: table.overlapping ? "Overlapping Folders" : "Identical Folders"
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
@@ -86,7 +89,11 @@ Item {
             }
             Text {
                 objectName: "filterSummary"
-                Layout.fillWidth: true
+                anchors.left: title.right
+                anchors.leftMargin: 10
+                anchors.right: range.left
+                anchors.rightMargin: 18
+                anchors.verticalCenter: parent.verticalCenter
                 text: table.model.filterSummary
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -94,12 +101,20 @@ Item {
                 color: table.secondary
             }
             Text {
+                id: range
                 objectName: "rangeText"
+                anchors.right: paging.left
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
                 text: FolderTexts.rangeText(table.model.currentPage, table.model.currentCount, table.model.currentTotal)
                 font.pixelSize: 12
                 color: table.secondary
             }
             Row {
+                id: paging
+                anchors.right: parent.right
+                anchors.rightMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
                 PageButton {
                     objectName: "previousPage"
                     text: "Previous page"

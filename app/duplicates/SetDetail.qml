@@ -191,6 +191,8 @@ Item {
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
+                        // Takes what the mark and the trailing element leave.
+                        Layout.preferredWidth: 0
                         Layout.alignment: Qt.AlignTop
                         spacing: 2
                         Text {
@@ -206,6 +208,7 @@ Item {
                             ToolTip.text: copy.path
                         }
                         RowLayout {
+                            Layout.fillWidth: true
                             spacing: 8
                             Text {
                                 text: copy.newest
@@ -214,6 +217,9 @@ Item {
                             }
                             Text {
                                 visible: copy.ignored !== ""
+                                Layout.fillWidth: true
+                                Layout.maximumWidth: implicitWidth
+                                elide: Text.ElideRight
                                 text: copy.ignored
                                 font.pixelSize: 11
                                 color: AppColors.warningAmber

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -244,9 +245,17 @@ bool FolderScreenFixture::settle() {
         const auto open = f->openSetRow();
         return open && !f->membersCache().contains(open->index);
     };
-    while (busy() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    // Answers queued behind the last one still arrive.
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Reloads start on a timer and answer from another thread: the models
+    // count as settled once they stayed idle for a while.
+    QTimer tick;
+    tick.start(10);
+    QElapsedTimer idle;
+    idle.start();
+    while (clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (busy()) idle.restart();
+        else if (idle.elapsed() >= 150) break;
+    }
     return !busy();
 }
 

@@ -44,9 +44,9 @@ Item {
     }
 
     // The sheet opens once the page is in its window.
-    Timer {
-        interval: 0
-        running: shot.stage === "review"
-        onTriggered: page.reviewing = true
+    readonly property bool inWindow: shot.Window.window !== null
+    onInWindowChanged: {
+        if (shot.inWindow && shot.stage === "review")
+            page.reviewing = true
     }
 }
