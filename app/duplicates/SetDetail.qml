@@ -105,18 +105,6 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             model: detail.copies
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-            footer: Text {
-                objectName: "loadingLine"
-                visible: text !== ""
-                width: copies.width - 16
-                height: visible ? implicitHeight + 16 : 0
-                topPadding: 8
-                leftPadding: 8
-                text: detail.loadingLine
-                font.pixelSize: 11
-                color: pane.secondary
-            }
-
             delegate: Item {
                 id: copy
 
@@ -273,6 +261,19 @@ Item {
                     }
                 }
             }
+        }
+        // Below the list rather than its footer: a list view's footer
+        // cannot be a bound component in this Qt.
+        Text {
+            objectName: "loadingLine"
+            visible: text !== ""
+            Layout.fillWidth: true
+            topPadding: 4
+            bottomPadding: 8
+            leftPadding: 16
+            text: detail.loadingLine
+            font.pixelSize: 11
+            color: pane.secondary
         }
     }
 }

@@ -38,14 +38,18 @@ Item {
             const view = viewComponent.createObject(root, { viewModel: vm, model: vm.folderFindings })
             tryCompare(vm.folderFindings, "loading", false, 10000)
             tryVerify(() => vm.folderFindings.setsModel.count >= 1, 10000)
-            // Tick the set of the two identical folders p and q in its row.
-            let row = -1
-            for (let i = 0; i < vm.folderFindings.setsModel.count; ++i) {
-                const line = findChild(view, "setLine:" + i)
-                if (line && FolderTexts.lastComponent(line.firstDir).match(/^[pq]$/))
-                    row = i
+            // Tick the set of the two identical folders p and q in its row,
+            // once the list has made a row for every set.
+            const setRow = () => {
+                for (let i = 0; i < vm.folderFindings.setsModel.count; ++i) {
+                    const line = findChild(view, "setLine:" + i)
+                    if (line && FolderTexts.lastComponent(line.firstDir).match(/^[pq]$/))
+                        return i
+                }
+                return -1
             }
-            verify(row >= 0, "no set of p and q")
+            tryVerify(() => setRow() >= 0, 10000, "no set of p and q")
+            const row = setRow()
             mouseClick(findChild(findChild(view, "setLine:" + row), "setTick"))
             tryVerify(() => vm.folderFindings.selection.count === 1, 10000)
             const bar = findChild(view, "selectionBar")
