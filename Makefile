@@ -51,7 +51,6 @@ test-tsan: deps
 	  ctest --output-on-failure -j $(JOBS) -R '^(options|walk|hash|scan|compare|delete)_'
 
 bench: build
-	@cmake --build $(BUILD) -j $(JOBS) --target kelvaro_bench_trees kelvaro_bench_diskspace kelvaro_bench_duplicates orvia_glass_frames
 	@bash bench/run --build $(BUILD) $(BENCH_ARGS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/kelvaro_spacemap_bench
 
