@@ -89,6 +89,8 @@ Item {
         }
         ColumnLayout {
             Layout.fillWidth: true
+            // Takes what the mark and the trailing control leave, never more.
+            Layout.preferredWidth: 0
             spacing: 2
             Text {
                 objectName: "copyTitle"

@@ -68,16 +68,19 @@ Item {
                 font.family: "monospace"
                 color: detail.secondary
             }
-            Row {
+            RowLayout {
+                Layout.fillWidth: true
                 visible: (detail.row.protectedLine ?? "") !== ""
                 spacing: 4
                 SymbolImage {
-                    anchors.verticalCenter: parent.verticalCenter
+                    Layout.alignment: Qt.AlignTop
                     name: "lock.fill"
                     size: 10
                     color: AppColors.warningAmber
                 }
                 Text {
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
                     text: detail.row.protectedLine ?? ""
                     font.pixelSize: 11
                     color: AppColors.warningAmber
@@ -187,11 +190,12 @@ Item {
             Layout.margins: 10
             visible: detail.row.pinned === true
             Text {
+                Layout.fillWidth: true
                 text: "The kept copy was chosen by hand."
+                wrapMode: Text.WordWrap
                 font.pixelSize: 11
                 color: detail.secondary
             }
-            Item { Layout.fillWidth: true }
             AbstractButton {
                 objectName: "useKeepRules"
                 contentItem: Text {

@@ -47,6 +47,12 @@ Item {
         implicitWidth: 30
         implicitHeight: 24
         padding: 0
+        background: Rectangle {
+            radius: 5
+            color: pager.down ? AppColors.primary(pager.dark, 0.12) : AppColors.subtleFill(pager.dark)
+            border.width: 1
+            border.color: AppColors.primary(pager.dark, 0.15)
+        }
         contentItem: SymbolImage {
             name: pager.symbol
             size: 12
