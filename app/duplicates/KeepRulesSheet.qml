@@ -24,6 +24,8 @@ Popup {
     readonly property color ink: AppColors.primary(dark, 0.9)
     readonly property color secondary: AppColors.primary(dark, 0.55)
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
+    // The fallbacks in the picker's order.
+    readonly property var fallbacks: ["oldest", "newest", "shortest_path"]
     // The rules by type, as a script array.
     readonly property var rules: sheet.prefs.byType
     readonly property string typedExtension: DuplicateTexts.normalizedExtension(newExt)
@@ -239,9 +241,9 @@ Popup {
                         textRole: "text"
                         valueRole: "value"
                         implicitContentWidthPolicy: ComboBox.WidestText
-                        currentIndex: indexOfValue(sheet.prefs.fallback)
+                        currentIndex: sheet.fallbacks.indexOf(sheet.prefs.fallback)
                         Accessible.name: "Otherwise keep"
-                        onActivated: sheet.prefs.fallback = currentValue
+                        onActivated: index => sheet.prefs.fallback = sheet.fallbacks[index]
                     }
                 }
                 ColumnLayout {
