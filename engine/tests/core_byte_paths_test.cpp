@@ -52,20 +52,11 @@ TEST(BytePaths, LiesIn) {
         std::string location;
         bool inside;
     } cases[] = {
-        {"/a/b", "/a", true},
-        {"/a", "/a", true},
-        {"/a", "/a/", true},
-        {"/a/b", "/a/", true},
-        {"/ab", "/a", false},  // a prefix without a slash after it
-        {"/a", "/a/b", false},
-        {"/anything", "/", true},
-        {"/anything", "//", true},
-        {"/anything", "", true},
-        {"relative", "/", false},
-        {"", "/", false},
-        {"/a\xFF/b", "/a\xFF", true},
-        {"/a\xFF", "/a", false},
-        {"/a/../b", "/a", true},  // bytes, not resolved
+        {"/a/b", "/a", true},         {"/a", "/a", true},       {"/a", "/a/", true},
+        {"/a/b", "/a/", true},        {"/ab", "/a", false},  // a prefix without a slash after it
+        {"/a", "/a/b", false},        {"/anything", "/", true}, {"/anything", "//", true},
+        {"/anything", "", true},      {"relative", "/", false}, {"", "/", false},
+        {"/a\xFF/b", "/a\xFF", true}, {"/a\xFF", "/a", false},  {"/a/../b", "/a", true},  // bytes, not resolved
         {"/a//b", "/a", true},
     };
     for (const Case& c : cases) {
