@@ -35,17 +35,39 @@ KELVARO_API void options_free(kv_options* options) { delete options; }
 KELVARO_API void set_mode(kv_options* o, uint32_t mode) {
     if (o != nullptr && mode <= 2) o->mode = mode;
 }
-KELVARO_API void set_min_size(kv_options* o, uint64_t v) { if (o) o->minSize = v; }
-KELVARO_API void set_max_size(kv_options* o, uint64_t v) { if (o) o->maxSize = v; }
-KELVARO_API void set_include_hidden(kv_options* o, bool v) { if (o) o->includeHidden = v; }
-KELVARO_API void set_follow_symlinks(kv_options* o, bool v) { if (o) o->followSymlinks = v; }
-KELVARO_API void set_threads(kv_options* o, uint32_t v) { if (o) o->threads = v; }
-KELVARO_API void set_use_sha256(kv_options* o, bool v) { if (o) o->useSha256 = v; }
-KELVARO_API void set_analyze_dirs(kv_options* o, bool v) { if (o) o->analyzeDirs = v; }
-KELVARO_API void set_ignore_build_output(kv_options* o, bool v) { if (o) o->ignoreBuildOutput = v; }
-KELVARO_API void set_skip_credentials(kv_options* o, bool v) { if (o) o->skipCredentials = v; }
-KELVARO_API void set_stay_on_volume(kv_options* o, bool v) { if (o) o->stayOnVolume = v; }
-KELVARO_API void set_skip_photo_libraries(kv_options* o, bool v) { if (o) o->skipPhotoLibraries = v; }
+KELVARO_API void set_min_size(kv_options* o, uint64_t v) {
+    if (o) o->minSize = v;
+}
+KELVARO_API void set_max_size(kv_options* o, uint64_t v) {
+    if (o) o->maxSize = v;
+}
+KELVARO_API void set_include_hidden(kv_options* o, bool v) {
+    if (o) o->includeHidden = v;
+}
+KELVARO_API void set_follow_symlinks(kv_options* o, bool v) {
+    if (o) o->followSymlinks = v;
+}
+KELVARO_API void set_threads(kv_options* o, uint32_t v) {
+    if (o) o->threads = v;
+}
+KELVARO_API void set_use_sha256(kv_options* o, bool v) {
+    if (o) o->useSha256 = v;
+}
+KELVARO_API void set_analyze_dirs(kv_options* o, bool v) {
+    if (o) o->analyzeDirs = v;
+}
+KELVARO_API void set_ignore_build_output(kv_options* o, bool v) {
+    if (o) o->ignoreBuildOutput = v;
+}
+KELVARO_API void set_skip_credentials(kv_options* o, bool v) {
+    if (o) o->skipCredentials = v;
+}
+KELVARO_API void set_stay_on_volume(kv_options* o, bool v) {
+    if (o) o->stayOnVolume = v;
+}
+KELVARO_API void set_skip_photo_libraries(kv_options* o, bool v) {
+    if (o) o->skipPhotoLibraries = v;
+}
 
 KELVARO_API int32_t add_root(kv_options* o, const char* path) {
     if (o == nullptr || path == nullptr) return -1;

@@ -35,8 +35,7 @@ extern "C" KELVARO_API void progress(kv_options* options, kv_progress_snapshot* 
     }
 }
 
-extern "C" KELVARO_API uint64_t progress_path(kv_options* options, uint8_t* buffer,
-                                              uint64_t capacity, bool* is_tail) {
+extern "C" KELVARO_API uint64_t progress_path(kv_options* options, uint8_t* buffer, uint64_t capacity, bool* is_tail) {
     if (is_tail != nullptr) *is_tail = false;
     if (options == nullptr || buffer == nullptr) return 0;
     ProgressBlock& p = options->progress;

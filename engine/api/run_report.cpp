@@ -75,9 +75,9 @@ extern "C" KELVARO_API const char* run_report(kv_options* options) {
     o.hasReportText = false;
     return guardStatus<const char*>(nullptr, [&]() -> const char* {
         switch (static_cast<ScanMode>(o.mode)) {
-            case ScanMode::FolderCompare: return runCompareReport(o);
-            case ScanMode::Duplicates: return runDuplicatesReport(o);
-            case ScanMode::DiskSpace: break;
+        case ScanMode::FolderCompare: return runCompareReport(o);
+        case ScanMode::Duplicates: return runDuplicatesReport(o);
+        case ScanMode::DiskSpace: break;
         }
         return nullptr;
     });

@@ -87,8 +87,8 @@ int32_t diskSpaceScan(Options& options, std::string_view path) {
 
     progress.enterPhase(Phase::Analyzing);
     space::SpaceTree tree;
-    const std::optional<std::string_view> firstRoot =
-        roots.empty() ? std::nullopt : std::optional<std::string_view>(roots.front());
+    const std::optional<std::string_view> firstRoot = roots.empty() ? std::nullopt
+                                                                    : std::optional<std::string_view>(roots.front());
     if (space::buildSpaceTree(walk.files, walk.folders, walk.skips, walk.excluded, walk.errors, firstRoot, tree) !=
         space::SpaceBuildStatus::Ok) {
         return kFailed;
@@ -114,7 +114,8 @@ int32_t runScan(Options& options, const char* resultsPath) {
     CancelReset reset(progress);
     try {
         const std::string_view path(resultsPath);
-        return options.mode == uint32_t(ScanMode::DiskSpace) ? diskSpaceScan(options, path) : duplicateScan(options, path);
+        return options.mode == uint32_t(ScanMode::DiskSpace) ? diskSpaceScan(options, path)
+                                                             : duplicateScan(options, path);
     } catch (const std::bad_alloc&) {
         return kFailed;
     }

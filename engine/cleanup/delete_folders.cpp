@@ -61,7 +61,12 @@ class FolderRun {
 public:
     FolderRun(ResultsHandle& h, DeleteJob& job, DeleteTally& tally, bool toTrash, trash_callback callback,
               void* context, const std::vector<FolderTarget>& list)
-        : m_job(job), m_tally(tally), m_toTrash(toTrash), m_callback(callback), m_context(context), m_list(list),
+        : m_job(job),
+          m_tally(tally),
+          m_toTrash(toTrash),
+          m_callback(callback),
+          m_context(context),
+          m_list(list),
           m_protection(protectionSettings(h)) {}
 
     void run() {

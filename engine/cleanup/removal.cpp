@@ -187,7 +187,8 @@ void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, trash_cal
             }
             char buffer[kTrashErrorBytes];
             buffer[0] = '\0';
-            accepted = callback(context, pointers.data(), int64_t(pointers.size()), buffer, int64_t(sizeof buffer)) == 0;
+            accepted = callback(context, pointers.data(), int64_t(pointers.size()), buffer, int64_t(sizeof buffer)) ==
+                       0;
         } catch (...) {
             accepted = false;  // no copy: every item goes one at a time
         }

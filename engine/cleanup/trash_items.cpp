@@ -95,10 +95,9 @@ void flushQueue(std::vector<Queued>& queue, trash_callback callback, void* conte
     queue.clear();
 }
 
-void secondPass(DeleteJob& job, const std::vector<RequestItem>& request, trash_callback callback,
-                void* callbackContext, const SpaceQueryContext& context,
-                const std::unordered_map<uint64_t, uint64_t>& acceptedBytes, const std::vector<IndexRange>& outermost,
-                DeleteTally& tally, std::deque<std::string>& paths) {
+void secondPass(DeleteJob& job, const std::vector<RequestItem>& request, trash_callback callback, void* callbackContext,
+                const SpaceQueryContext& context, const std::unordered_map<uint64_t, uint64_t>& acceptedBytes,
+                const std::vector<IndexRange>& outermost, DeleteTally& tally, std::deque<std::string>& paths) {
     const SpaceView& view = context.view;
     // Whether an accepted folder holds `node` (strictly: other than itself).
     auto heldByAccepted = [&](uint64_t node, bool strict) {
@@ -118,8 +117,7 @@ void secondPass(DeleteJob& job, const std::vector<RequestItem>& request, trash_c
         job.addDone(1);
         if (!item.isFile) {
             auto folder = acceptedBytes.find(item.id);
-            if (folder == acceptedBytes.end() || heldByAccepted(item.id, true) ||
-                !queuedFolders.insert(item.id).second)
+            if (folder == acceptedBytes.end() || heldByAccepted(item.id, true) || !queuedFolders.insert(item.id).second)
                 continue;
             paths.push_back(spaceDirPath(view, item.id));
             queue.push_back({paths.back(), folder->second, true});
@@ -245,8 +243,8 @@ const char* trashItems(ResultsHandle& handle, DeleteJob& job, const std::vector<
 using namespace kelvaro::engine;
 using namespace kelvaro::engine::space;
 
-extern "C" KELVARO_API const char* space_trash_items(kv_results* results, const char* request,
-                                                     trash_callback callback, void* context) {
+extern "C" KELVARO_API const char* space_trash_items(kv_results* results, const char* request, trash_callback callback,
+                                                     void* context) {
     if (results == nullptr || request == nullptr) return nullptr;
     ResultsHandle& handle = *results;
     // The claim lives here, outside the guarded call (see store/mapping_guard.h).

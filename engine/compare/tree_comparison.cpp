@@ -92,8 +92,8 @@ int64_t readBlock(int fd, uint8_t* buffer, uint64_t length, uint64_t offset) {
 enum class Outcome : uint8_t { Equal, Different, Failure, Cancelled };
 
 // Compares one job's byte range block by block, accounting its budget.
-Outcome compareRange(SharedState& s, const FilePair& pair, const CompareJob& job, uint8_t* bufA,
-                     uint8_t* bufB, uint64_t& budget) {
+Outcome compareRange(SharedState& s, const FilePair& pair, const CompareJob& job, uint8_t* bufA, uint8_t* bufB,
+                     uint64_t& budget) {
     const UniqueFd fa = openExpected(pair.a->fullPath, pair.a->size);
     if (!fa) return Outcome::Failure;
     const UniqueFd fb = openExpected(pair.b->fullPath, pair.b->size);
@@ -188,10 +188,8 @@ EngineError compareIndexed(TreeComparison& out, const CompareSettings& settings,
     std::vector<const RelativeFileIndex::value_type*> matched;
     for (const auto* entry : entriesA) {
         const auto other = indexB.find(entry->first);
-        if (other == indexB.end())
-            out.onlyInA.push_back(entry->first);
-        else
-            matched.push_back(entry), matched.push_back(&*other);
+        if (other == indexB.end()) out.onlyInA.push_back(entry->first);
+        else matched.push_back(entry), matched.push_back(&*other);
     }
     std::vector<const std::string*> onlyB;
     for (const auto& entry : indexB)

@@ -24,13 +24,22 @@ T guardWith(T failure, F&& body, E&& onError) noexcept {
     try {
         return std::forward<F>(body)();
     } catch (const std::bad_alloc&) {
-        try { onError("out of memory"); } catch (...) {}
+        try {
+            onError("out of memory");
+        } catch (...) {
+        }
         return failure;
     } catch (const std::exception& e) {
-        try { onError(e.what()); } catch (...) {}
+        try {
+            onError(e.what());
+        } catch (...) {
+        }
         return failure;
     } catch (...) {
-        try { onError("internal error"); } catch (...) {}
+        try {
+            onError("internal error");
+        } catch (...) {
+        }
         return failure;
     }
 }

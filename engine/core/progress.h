@@ -77,8 +77,7 @@ void clearItem(ProgressBlock* block, size_t worker);
 // RAII form: publishes on construction, clears on destruction.
 class PublishedItem {
 public:
-    PublishedItem(ProgressBlock* block, size_t worker, std::string_view path)
-        : m_block(block), m_worker(worker) {
+    PublishedItem(ProgressBlock* block, size_t worker, std::string_view path) : m_block(block), m_worker(worker) {
         publishItem(block, worker, path);
     }
     ~PublishedItem() { clearItem(m_block, m_worker); }

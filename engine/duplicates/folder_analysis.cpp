@@ -49,7 +49,11 @@ class Analyzer {
 public:
     Analyzer(std::span<const WalkFile> files, const RecordDigests& digests, std::span<const WalkFolder> folders,
              std::span<const WalkLink> links, bool useSha256, const FolderAnalysisLimits& limits)
-        : m_files(files), m_digests(digests), m_folders(folders), m_links(links), m_limits(limits),
+        : m_files(files),
+          m_digests(digests),
+          m_folders(folders),
+          m_links(links),
+          m_limits(limits),
           m_hasher(useSha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3) {
         m_tree.files = files;
     }
@@ -219,18 +223,18 @@ private:
             putU64(m_hasher, e.name.size());
             m_hasher.update(e.name.data(), e.name.size());
             switch (e.kind) {
-                case Kind::Folder: m_hasher.update(m_tree.nodes[e.index].digest.data(), 32); break;
-                case Kind::File: {
-                    const ContentKey key = contentKey(e.index);
-                    m_hasher.update(key.data(), key.size());
-                    break;
-                }
-                case Kind::Link: {
-                    const std::string_view target = m_links[e.index].target;
-                    putU64(m_hasher, target.size());
-                    m_hasher.update(target.data(), target.size());
-                    break;
-                }
+            case Kind::Folder: m_hasher.update(m_tree.nodes[e.index].digest.data(), 32); break;
+            case Kind::File: {
+                const ContentKey key = contentKey(e.index);
+                m_hasher.update(key.data(), key.size());
+                break;
+            }
+            case Kind::Link: {
+                const std::string_view target = m_links[e.index].target;
+                putU64(m_hasher, target.size());
+                m_hasher.update(target.data(), target.size());
+                break;
+            }
             }
         }
         return m_hasher.finish();
@@ -259,9 +263,7 @@ private:
 
     // ---- identical sets ----
 
-    bool isSetCandidate(const FolderNode& node) const {
-        return node.complete && node.fileCount > 0 && !node.inVcs;
-    }
+    bool isSetCandidate(const FolderNode& node) const { return node.complete && node.fileCount > 0 && !node.inVcs; }
 
     // A nested group is left out when its members' parents are themselves one
     // identical folder per member: the parents' group stands for it.
@@ -305,8 +307,8 @@ private:
             set.digest = digest;
             set.members.reserve(members.size());
             for (uint32_t m : members)
-                set.members.push_back({std::string(m_tree.nodes[m].path), m_tree.nodes[m].newestMtime,
-                                       m_tree.nodes[m].skippedEntries});
+                set.members.push_back(
+                    {std::string(m_tree.nodes[m].path), m_tree.nodes[m].newestMtime, m_tree.nodes[m].skippedEntries});
             std::sort(set.members.begin(), set.members.end(),
                       [](const SetMemberRecord& x, const SetMemberRecord& y) { return x.path < y.path; });
             out.sets.push_back(std::move(set));
@@ -333,8 +335,8 @@ private:
 }  // namespace
 
 EngineError analyzeFolders(FolderAnalysis& out, std::span<const WalkFile> files, const RecordDigests& digests,
-                           std::span<const WalkFolder> folders, std::span<const WalkLink> links,
-                           bool useSha256, const FolderAnalysisLimits& limits) {
+                           std::span<const WalkFolder> folders, std::span<const WalkLink> links, bool useSha256,
+                           const FolderAnalysisLimits& limits) {
     out = FolderAnalysis{};
     if (files.size() > kMaxRecords || folders.size() > kMaxRecords || links.size() > kMaxRecords)
         return EngineError::TooManyEntries;

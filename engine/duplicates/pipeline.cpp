@@ -177,14 +177,14 @@ public:
             for (size_t k = g.begin; k < g.end; ++k) members[k - g.begin] = k;
             // Sub-groups by quick digest, each in index order; candidates
             // without one share the all-zero key.
-            std::stable_sort(members.begin(), members.end(), [&](uint64_t a, uint64_t b) {
-                return quickKey(a) < quickKey(b);
-            });
+            std::stable_sort(members.begin(), members.end(),
+                             [&](uint64_t a, uint64_t b) { return quickKey(a) < quickKey(b); });
             for (size_t begin = 0; begin < members.size();) {
                 size_t end = begin + 1;
                 while (end < members.size() && quickKey(members[end]) == quickKey(members[begin])) ++end;
-                if (end - begin >= 2) planSubGroup({members.begin() + ptrdiff_t(begin), members.begin() + ptrdiff_t(end)},
-                                                   whole, large, planned);
+                if (end - begin >= 2)
+                    planSubGroup({members.begin() + ptrdiff_t(begin), members.begin() + ptrdiff_t(end)}, whole, large,
+                                 planned);
                 begin = end;
             }
         }
@@ -385,11 +385,11 @@ private:
 
     DuplicateScan& m_scan;
     std::vector<WalkFile>& m_files;
-    std::vector<uint64_t> m_order;       // candidates' record indexes, by size then index
-    std::vector<Range> m_groups;         // size groups, as ranges of m_order
+    std::vector<uint64_t> m_order;        // candidates' record indexes, by size then index
+    std::vector<Range> m_groups;          // size groups, as ranges of m_order
     std::vector<OptionalDigest> m_quick;  // per candidate from m_quickFirst on, until the full stage
     size_t m_quickFirst = 0;
-    std::vector<OptionalDigest> m_full;   // per candidate
+    std::vector<OptionalDigest> m_full;  // per candidate
     std::vector<uint64_t> m_source;      // per candidate, once a clone is found: the candidate it copies
     CandidateRecords m_records;
 };
@@ -468,8 +468,8 @@ EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots)
         RecordDigests digests;
         pipeline.recordDigests(digests, empty.finish());
         FolderAnalysis analysis;
-        const EngineError e =
-            analyzeFolders(analysis, scan.files, digests, walk.folders, walk.links, scan.useSha256, limits);
+        const EngineError e = analyzeFolders(analysis, scan.files, digests, walk.folders, walk.links, scan.useSha256,
+                                             limits);
         if (e != EngineError::None) return e;
         scan.folders = std::move(analysis);
     }

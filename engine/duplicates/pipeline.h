@@ -42,12 +42,12 @@ struct DuplicateScan {
     bool publishDone = true;
 
     // ---- results ----
-    std::vector<WalkFile> files;      // the walk's records
-    std::vector<PathStorage> storage;  // the memory of every path below
-    std::vector<WalkSkip> skips;      // with folder analysis only
+    std::vector<WalkFile> files;         // the walk's records
+    std::vector<PathStorage> storage;    // the memory of every path below
+    std::vector<WalkSkip> skips;         // with folder analysis only
     std::vector<DuplicateGroup> groups;  // final order: savings descending, then digest
     ScanTotals totals;
-    uint64_t failedPaths = 0;  // roots whose walk failed (not cancelled, not out of memory)
+    uint64_t failedPaths = 0;               // roots whose walk failed (not cancelled, not out of memory)
     std::optional<FolderAnalysis> folders;  // present when the folder analysis ran
 
     // The progress counters as each hashing stage left them (all zero for a

@@ -228,8 +228,7 @@ int openExportTarget(const ResultsHandle& h, const char* path) {
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
     struct stat target {};
-    if (::fstat(fd, &target) != 0 || !S_ISREG(target.st_mode) || isResultsFile(h, target) ||
-        ::ftruncate(fd, 0) != 0) {
+    if (::fstat(fd, &target) != 0 || !S_ISREG(target.st_mode) || isResultsFile(h, target) || ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         return -1;
     }

@@ -70,7 +70,8 @@ void runBatch(HashPool& pool, ContentHasher& scratch, uint32_t worker, const Has
             r = hashCandidateFile(scratch, pool.progress, AT_FDCWD, path, job.quick, pool.records->size(job.record),
                                   planned);
         }
-        OptionalDigest& field = job.quick ? pool.records->quickDigest(job.record) : pool.records->fullDigest(job.record);
+        OptionalDigest& field = job.quick ? pool.records->quickDigest(job.record)
+                                          : pool.records->fullDigest(job.record);
         if (r.ok()) {
             field.set(r.digest);
         } else {

@@ -37,9 +37,7 @@ private:
         switch (c) {
         case '{': return parseObject(out, depth);
         case '[': return parseArray(out, depth);
-        case '"':
-            out.kind = JsonValue::Kind::String;
-            return parseString(out.text);
+        case '"': out.kind = JsonValue::Kind::String; return parseString(out.text);
         case 't':
             out.kind = JsonValue::Kind::Bool;
             out.boolean = true;
@@ -48,9 +46,7 @@ private:
             out.kind = JsonValue::Kind::Bool;
             out.boolean = false;
             return literal("false");
-        case 'n':
-            out.kind = JsonValue::Kind::Null;
-            return literal("null");
+        case 'n': out.kind = JsonValue::Kind::Null; return literal("null");
         default: {
             const size_t n = json::numberLength(m_s.substr(m_i));
             if (n == 0) return false;

@@ -26,7 +26,7 @@ struct JsonValue {
     enum class Kind : uint8_t { Null, Bool, Number, String, Array, Object };
     Kind kind = Kind::Null;
     bool boolean = false;
-    std::string text;  // Number: the literal as written; String: decoded bytes
+    std::string text;                                        // Number: the literal as written; String: decoded bytes
     std::vector<JsonValue> items;                            // Array
     std::vector<std::pair<std::string, JsonValue>> members;  // Object, in text order
 

@@ -16,8 +16,9 @@ namespace {
 constexpr size_t kPathCapacity = 4096;
 
 constexpr std::array<std::string_view, 16> kBuildDirNames = {
-    "node_modules", "bower_components", ".zig-cache",  "zig-cache",     "zig-out",    "DerivedData",
-    "__pycache__",  ".next",            ".nuxt",       ".svelte-kit",   ".turbo",     ".parcel-cache",
+    "node_modules", "bower_components", ".zig-cache",    "zig-cache",
+    "zig-out",      "DerivedData",      "__pycache__",   ".next",
+    ".nuxt",        ".svelte-kit",      ".turbo",        ".parcel-cache",
     ".tox",         ".mypy_cache",      ".pytest_cache", ".ruff_cache"};
 
 struct MarkerRule {
@@ -201,9 +202,8 @@ RecordedKind recognizeRecordedFolder(const SpaceView& view, uint64_t index) {
         return RecordedKind::CacheRoot;
 
     uint32_t folderBits = 0;
-    forEachChildFolder(view, index, [&](uint64_t, const NodeRecord& child) {
-        folderBits |= layoutBit(nodeName(view, child));
-    });
+    forEachChildFolder(view, index,
+                       [&](uint64_t, const NodeRecord& child) { folderBits |= layoutBit(nodeName(view, child)); });
     uint32_t fileBits = 0;
     std::optional<uint64_t> cacheTag;
     for (uint64_t file = node.firstFile; file < node.firstFile + node.directFiles; ++file) {

@@ -9,30 +9,36 @@ namespace kelvaro::engine {
 namespace {
 
 constexpr std::array<std::string_view, 18> kSystemRoots = {
-    "/System", "/Library", "/Applications", "/private", "/cores", "/usr", "/bin", "/sbin", "/opt",
-    "/etc", "/lib", "/lib32", "/lib64", "/libx32", "/boot", "/var/lib", "/snap", "/nix"};
+    "/System", "/Library", "/Applications", "/private", "/cores",  "/usr",  "/bin",     "/sbin", "/opt",
+    "/etc",    "/lib",     "/lib32",        "/lib64",   "/libx32", "/boot", "/var/lib", "/snap", "/nix"};
 
-constexpr std::array<std::string_view, 4> kHomeAppData = {"Library", "AppData", ".local/share/flatpak",
-                                                          ".var/app"};
+constexpr std::array<std::string_view, 4> kHomeAppData = {"Library", "AppData", ".local/share/flatpak", ".var/app"};
 
 // The Steam client's Flatpak application id.
 #define KV_STEAM_FLATPAK "com.valvesoftware.Steam"
 
-constexpr std::array<std::string_view, 5> kGameSegments = {
-    "/steamapps", "/.local/share/Steam", "/.steam", "/.var/app/" KV_STEAM_FLATPAK,
-    "/Library/Application Support/Steam"};
+constexpr std::array<std::string_view, 5> kGameSegments = {"/steamapps", "/.local/share/Steam", "/.steam",
+                                                           "/.var/app/" KV_STEAM_FLATPAK,
+                                                           "/Library/Application Support/Steam"};
 
-constexpr std::array<std::string_view, 9> kHomeHeldEntries = {
-    "Library",   "AppData", ".local/share/flatpak", ".var/app", "steamapps", ".local/share/Steam",
-    ".steam", ".var/app/" KV_STEAM_FLATPAK, "Library/Application Support/Steam"};
+constexpr std::array<std::string_view, 9> kHomeHeldEntries = {"Library",
+                                                              "AppData",
+                                                              ".local/share/flatpak",
+                                                              ".var/app",
+                                                              "steamapps",
+                                                              ".local/share/Steam",
+                                                              ".steam",
+                                                              ".var/app/" KV_STEAM_FLATPAK,
+                                                              "Library/Application Support/Steam"};
 
 constexpr std::array<std::string_view, 4> kVersionControl = {".git", ".svn", ".hg", ".bzr"};
 
 constexpr std::array<std::string_view, 20> kBundleSuffixes = {
-    ".app",      ".framework", ".bundle",       ".plugin",        ".appex",
-    ".xpc",      ".kext",      ".prefpane",     ".qlgenerator",   ".mdimporter",
-    ".component", ".vst",      ".vst3",         ".aaxplugin",     ".photoslibrary",
-    ".migratedphotolibrary", ".photolibrary", ".aplibrary", ".musiclibrary", ".tvlibrary"};
+    ".app",          ".framework",  ".bundle",        ".plugin",
+    ".appex",        ".xpc",        ".kext",          ".prefpane",
+    ".qlgenerator",  ".mdimporter", ".component",     ".vst",
+    ".vst3",         ".aaxplugin",  ".photoslibrary", ".migratedphotolibrary",
+    ".photolibrary", ".aplibrary",  ".musiclibrary",  ".tvlibrary"};
 
 constexpr size_t kRealPathLimit = 1024;
 
@@ -100,8 +106,8 @@ bool endsWithIgnoringCase(std::string_view s, std::string_view suffix) {
 
 // The temporary root that `path` lies in: the length of its prefix, or 0.
 size_t temporaryRootLength(std::string_view path) {
-    for (std::string_view root : {std::string_view("/private/tmp"), std::string_view("/tmp"),
-                                  std::string_view("/var/tmp")}) {
+    for (std::string_view root :
+         {std::string_view("/private/tmp"), std::string_view("/tmp"), std::string_view("/var/tmp")}) {
         if (path.substr(0, root.size()) == root && (path.size() == root.size() || path[root.size()] == '/'))
             return root.size();
     }

@@ -41,8 +41,7 @@ void countFacetKeys(FacetTally& tally, std::span<const std::string> keys, uint64
     }
 }
 
-void writeFacetPage(json::Writer& w, const FacetTally& tally, const std::optional<std::string>& base,
-                    uint64_t limit) {
+void writeFacetPage(json::Writer& w, const FacetTally& tally, const std::optional<std::string>& base, uint64_t limit) {
     std::vector<const FacetTally::value_type*> entries;
     entries.reserve(tally.size());
     for (const auto& e : tally) entries.push_back(&e);

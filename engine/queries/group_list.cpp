@@ -24,8 +24,9 @@ bool cacheMatches(const ResultsHandle& h, GroupSort sort, const FilterSpec& f) {
 
 bool groupPassesFilters(const FilterSpec& filters, uint64_t size, std::span<const LiveMember> live) {
     if (live.size() < 2 || size < filters.minBytes) return false;
-    if (filters.hasPathCondition() &&
-        std::none_of(live.begin(), live.end(), [&](const LiveMember& m) { return pathMatchesFilters(filters, m.path); }))
+    if (filters.hasPathCondition() && std::none_of(live.begin(), live.end(), [&](const LiveMember& m) {
+            return pathMatchesFilters(filters, m.path);
+        }))
         return false;
     if (!filters.text.empty() &&
         std::none_of(live.begin(), live.end(), [&](const LiveMember& m) { return pathMatchesText(filters, m.path); }))

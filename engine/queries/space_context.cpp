@@ -48,15 +48,13 @@ std::optional<SpaceQueryContext> requireSpaceView(ResultsHandle& handle) {
 
 void setSpaceQueryError(ResultsHandle& handle, SpaceFault fault) {
     switch (fault) {
-        case SpaceFault::NotFound:
-            try {
-                setLastError(handle, kNotFoundText);
-            } catch (...) {
-                handle.lastError.reset();
-            }
-            return;
-        case SpaceFault::Corrupted: setErrorFromCode(handle, EngineError::OutOfRange); return;
-        case SpaceFault::Invalid: setErrorFromCode(handle, EngineError::Invalid); return;
+    case SpaceFault::NotFound: try { setLastError(handle, kNotFoundText);
+        } catch (...) {
+            handle.lastError.reset();
+        }
+        return;
+    case SpaceFault::Corrupted: setErrorFromCode(handle, EngineError::OutOfRange); return;
+    case SpaceFault::Invalid: setErrorFromCode(handle, EngineError::Invalid); return;
     }
 }
 

@@ -13,9 +13,8 @@ constexpr std::string_view kChildrenQueryText = "disk-space query is not valid J
 constexpr std::string_view kLargestQueryText = "largest-items query is not valid JSON";
 constexpr std::string_view kSkippedQueryText = "skipped-entries query is not valid JSON";
 
-constexpr std::array<std::string_view, 8> kReasonNames = {"unreadable",   "denied",      "privacy",
-                                                          "partial",      "other_volume", "app_library",
-                                                          "credentials",  "excluded"};
+constexpr std::array<std::string_view, 8> kReasonNames = {"unreadable",   "denied",      "privacy",     "partial",
+                                                          "other_volume", "app_library", "credentials", "excluded"};
 constexpr std::array<std::string_view, 5> kBandKeys = {"over_1g", "100m_1g", "10m_100m", "1m_10m", "under_1m"};
 constexpr std::array<uint64_t, 5> kBandFloors = {1073741824ull, 104857600ull, 10485760ull, 1048576ull, 0};
 
@@ -107,8 +106,7 @@ void writeGroupedFiles(const SpaceQueryContext& context, json::Writer& writer, c
     }
     std::vector<size_t> order(groupCount);
     for (size_t g = 0; g < groupCount; ++g) order[g] = g;
-    if (byType)
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bytes[a] > bytes[b]; });
+    if (byType) std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bytes[a] > bytes[b]; });
     writer.beginArray();
     for (size_t group : order) {
         if (counts[group] == 0 || !lists[group]) continue;
@@ -181,8 +179,8 @@ const char* childrenAnswer(const SpaceQueryContext& context, const ChildrenQuery
         writer.number(live.files());
         writer.key("items");
         writer.beginArray();
-        const ListingCounts counts =
-            writeChildListing(context, writer, target, query.offset, std::min<uint64_t>(query.limit, 500), nesting);
+        const ListingCounts counts = writeChildListing(context, writer, target, query.offset,
+                                                       std::min<uint64_t>(query.limit, 500), nesting);
         writer.endArray();
         writeRest(writer, "rest", saturatingSub(saturatingSub(counts.itemTotal, counts.shown), counts.skipped),
                   saturatingSub(saturatingSub(live.bytes(), counts.skippedBytes), counts.shownBytes));
@@ -462,7 +460,8 @@ extern "C" KELVARO_API const char* space_largest(kv_results* results, const char
             else if (key == "kind") q.kind = readEnum(v, {"files", "folders"});
             else if (key == "type") {
                 if (v.isNull()) q.type.reset();
-                else q.type = readEnum(v, {"media", "documents", "code", "archives", "applications", "system", "other"});
+                else
+                    q.type = readEnum(v, {"media", "documents", "code", "archives", "applications", "system", "other"});
             } else if (key == "limit") q.limit = readU64(v);
         });
         if (!ok) return nullptr;
@@ -483,8 +482,9 @@ extern "C" KELVARO_API const char* space_skipped(kv_results* results, const char
             else if (key == "path") q.path = readOptionalPath(v);
             else if (key == "reason") {
                 if (v.isNull()) q.reason.reset();
-                else q.reason = readEnum(v, {"unreadable", "denied", "privacy", "partial", "other_volume",
-                                             "app_library", "credentials", "excluded"});
+                else
+                    q.reason = readEnum(v, {"unreadable", "denied", "privacy", "partial", "other_volume", "app_library",
+                                            "credentials", "excluded"});
             } else if (key == "limit") q.limit = readU64(v);
             else if (key == "offset") q.offset = readU64(v);
         });

@@ -35,8 +35,7 @@ void writeRest(json::Writer& writer, std::string_view key, uint64_t count, uint6
     writer.endObject();
 }
 
-void writeTypeTotals(json::Writer& writer, const std::array<uint64_t, 7>& bytes,
-                     const std::array<uint64_t, 7>* files) {
+void writeTypeTotals(json::Writer& writer, const std::array<uint64_t, 7>& bytes, const std::array<uint64_t, 7>* files) {
     writer.beginArray();
     for (uint8_t type = 0; type < 7; ++type) {
         writer.beginObject();
@@ -97,15 +96,15 @@ void beginRow(json::Writer& writer, const RowFields& row) {
 
 }  // namespace
 
-void writeFolderRow(const SpaceQueryContext& context, json::Writer& writer, uint64_t index,
-                    const NodeRecord& node, const NodeTotals& live, const NestingRequest& nesting) {
+void writeFolderRow(const SpaceQueryContext& context, json::Writer& writer, uint64_t index, const NodeRecord& node,
+                    const NodeTotals& live, const NestingRequest& nesting) {
     const std::string path = spaceDirPath(context.view, index);
     const std::string_view name = nodeName(context.view, node);
     const uint8_t flags = static_cast<uint8_t>(node.flags & 0xFF);
-    beginRow(writer, {"dir", index, name, path, live.bytes(), live.logical(), live.files(), live.dirs(),
-                      dominantType(live), 0, (flags & 0x02) != 0, live.datalessFiles(), false,
-                      (flags & 0x04) != 0 || holdsProtectedLocation(context.protection, path),
-                      node.parent == kNoParent});
+    beginRow(writer,
+             {"dir", index, name, path, live.bytes(), live.logical(), live.files(), live.dirs(), dominantType(live), 0,
+              (flags & 0x02) != 0, live.datalessFiles(), false,
+              (flags & 0x04) != 0 || holdsProtectedLocation(context.protection, path), node.parent == kNoParent});
     if (nesting.enabled && nesting.depth >= 2 && nesting.budget && *nesting.budget > 0) {
         const uint64_t n = std::min(nesting.nestedLimit, *nesting.budget);
         *nesting.budget -= n;
@@ -125,22 +124,20 @@ void writeFileRow(const SpaceQueryContext& context, json::Writer& writer, uint64
     const std::string path = spaceFilePath(context.view, index);
     const std::string_view name = fileName(context.view, file);
     beginRow(writer, {"file", index, name, path, file.bytes, file.logical, 1, 0, std::min<uint8_t>(file.type, 6),
-                      file.mtime <= 0 ? 0 : secondsToMillis(file.mtime), false,
-                      (file.flags & kFileDataless) ? 1u : 0u, (file.flags & kFileHardLinked) != 0,
-                      isInProtectedLocation(context.protection, path), false});
+                      file.mtime <= 0 ? 0 : secondsToMillis(file.mtime), false, (file.flags & kFileDataless) ? 1u : 0u,
+                      (file.flags & kFileHardLinked) != 0, isInProtectedLocation(context.protection, path), false});
     writer.endObject();
 }
 
 void writeWholeScanRow(const SpaceQueryContext& context, json::Writer& writer, const NodeTotals& totals) {
-    beginRow(writer, {"all", std::nullopt, "", "", totals.bytes(), totals.logical(), totals.files(), totals.dirs(),
-                      dominantType(totals), 0, context.view.header64(152) != 0, totals.datalessFiles(), false, true,
-                      false});
+    beginRow(writer,
+             {"all", std::nullopt, "", "", totals.bytes(), totals.logical(), totals.files(), totals.dirs(),
+              dominantType(totals), 0, context.view.header64(152) != 0, totals.datalessFiles(), false, true, false});
     writer.endObject();
 }
 
-ListingCounts writeChildListing(const SpaceQueryContext& context, json::Writer& writer,
-                                std::optional<uint64_t> parent, uint64_t offset, uint64_t limit,
-                                const NestingRequest& nesting) {
+ListingCounts writeChildListing(const SpaceQueryContext& context, json::Writer& writer, std::optional<uint64_t> parent,
+                                uint64_t offset, uint64_t limit, const NestingRequest& nesting) {
     struct Candidate {
         uint64_t index;
         uint64_t bytes;

@@ -34,19 +34,17 @@ uint8_t dominantType(const NodeTotals& totals);
 // Writes `bytes` as a JSON string made valid UTF-8.
 void writeText(json::Writer& writer, std::string_view bytes);
 
-void writeFolderRow(const SpaceQueryContext& context, json::Writer& writer, uint64_t index,
-                    const NodeRecord& node, const NodeTotals& live, const NestingRequest& nesting);
+void writeFolderRow(const SpaceQueryContext& context, json::Writer& writer, uint64_t index, const NodeRecord& node,
+                    const NodeTotals& live, const NestingRequest& nesting);
 void writeFileRow(const SpaceQueryContext& context, json::Writer& writer, uint64_t index);
 void writeWholeScanRow(const SpaceQueryContext& context, json::Writer& writer, const NodeTotals& totals);
 void writeRest(json::Writer& writer, std::string_view key, uint64_t count, uint64_t bytes);
-void writeTypeTotals(json::Writer& writer, const std::array<uint64_t, 7>& bytes,
-                     const std::array<uint64_t, 7>* files);
+void writeTypeTotals(json::Writer& writer, const std::array<uint64_t, 7>& bytes, const std::array<uint64_t, 7>* files);
 
 // Lists the live children of `parent` (the whole scan when nothing): child
 // folders and direct files merged by bytes, folders first on ties.
-ListingCounts writeChildListing(const SpaceQueryContext& context, json::Writer& writer,
-                                std::optional<uint64_t> parent, uint64_t offset, uint64_t limit,
-                                const NestingRequest& nesting);
+ListingCounts writeChildListing(const SpaceQueryContext& context, json::Writer& writer, std::optional<uint64_t> parent,
+                                uint64_t offset, uint64_t limit, const NestingRequest& nesting);
 
 uint64_t saturatingSub(uint64_t a, uint64_t b);
 

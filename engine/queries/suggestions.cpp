@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kSuggestionQueryText = "suggestion query is not valid JSON";
 constexpr std::array<std::string_view, 4> kKindNames = {"build_output", "caches", "partial_downloads",
                                                         "stale_large_files"};
-constexpr std::array<std::string_view, 6> kDownloadEndings = {".incomplete", ".part",  ".partial",
+constexpr std::array<std::string_view, 6> kDownloadEndings = {".incomplete", ".part",       ".partial",
                                                               ".crdownload", ".opdownload", ".!qb"};
 enum Kind : size_t { BuildOutput, Caches, PartialDownloads, StaleLargeFiles };
 

@@ -105,10 +105,10 @@ void encodeHeader(uint8_t (&header)[kSectionHeaderV2], const SpaceTree& tree, co
     put<uint64_t>(header, 64, at.names);
     put<uint64_t>(header, 72, at.namesSize);
     const SpaceTotals& totals = tree.totals;
-    const uint64_t counters[] = {totals.files,         totals.dirs,          totals.bytes,     totals.logical,
-                                 totals.datalessFiles, totals.datalessLogical, totals.hardLinks, totals.excluded,
-                                 totals.errors,        totals.incompleteDirs,  tree.volumeTotal, tree.volumeFree,
-                                 tree.volumeAvailable};
+    const uint64_t counters[] = {
+        totals.files,           totals.dirs,      totals.bytes,        totals.logical, totals.datalessFiles,
+        totals.datalessLogical, totals.hardLinks, totals.excluded,     totals.errors,  totals.incompleteDirs,
+        tree.volumeTotal,       tree.volumeFree,  tree.volumeAvailable};
     for (size_t i = 0; i < std::size(counters); ++i) put<uint64_t>(header, 80 + 8 * i, counters[i]);
     put<uint64_t>(header, 184, at.mountName);
     put<uint32_t>(header, 192, static_cast<uint32_t>(tree.mount.size()));
@@ -242,8 +242,8 @@ std::optional<SpaceView> SpaceView::open(const uint8_t* data, uint64_t length) {
         const uint32_t subtreeEnd = get<uint32_t>(record + 120);
         if (parent != kNoParent) {
             if (parent >= i) return std::nullopt;
-            const uint32_t parentEnd =
-                get<uint32_t>(data + view.m_nodesOffset + uint64_t{parent} * kFolderRecordSize + 120);
+            const uint32_t parentEnd = get<uint32_t>(data + view.m_nodesOffset + uint64_t{parent} * kFolderRecordSize +
+                                                     120);
             if (subtreeEnd > parentEnd) return std::nullopt;
         }
         if (i >= subtreeEnd || subtreeEnd > view.m_nodeCount) return std::nullopt;

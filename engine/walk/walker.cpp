@@ -20,7 +20,6 @@ namespace kelvaro::engine {
 namespace detail {
 namespace {
 
-
 // stat of a path of any length, following links.
 bool statFollowing(const std::string& path, struct stat& st) {
     if (path.size() < PATH_MAX) return ::stat(path.c_str(), &st) == 0;
@@ -96,8 +95,7 @@ bool waitForWorkers(WalkState& state, WorkerPool& pool, size_t started) {
             } else if (monotonicNanos() - cancelAt >= kAbandonAfterNs) {
                 for (size_t i = 0; i < started; ++i) {
                     uint8_t expected = kInOpen;
-                    pool.workers[i]->openState.compare_exchange_strong(
-                        expected, kAbandoned, std::memory_order_acq_rel);
+                    pool.workers[i]->openState.compare_exchange_strong(expected, kAbandoned, std::memory_order_acq_rel);
                 }
             }
         }

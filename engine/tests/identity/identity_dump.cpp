@@ -44,36 +44,42 @@ namespace fs = std::filesystem;
 // The engine's exports, resolved from the loaded library.
 struct Engine {
 #define KV_FN(name) decltype(&::name) name = nullptr;
-    KV_FN(options_new) KV_FN(options_free) KV_FN(set_mode) KV_FN(set_min_size) KV_FN(set_max_size)
-    KV_FN(set_include_hidden) KV_FN(set_follow_symlinks) KV_FN(set_threads) KV_FN(set_use_sha256)
-    KV_FN(set_analyze_dirs) KV_FN(set_ignore_build_output) KV_FN(set_skip_credentials)
-    KV_FN(set_stay_on_volume) KV_FN(set_skip_photo_libraries) KV_FN(add_root) KV_FN(add_exclude_name)
-    KV_FN(add_exclude_path) KV_FN(run_scan) KV_FN(run_report) KV_FN(default_protected_names)
-    KV_FN(engine_version) KV_FN(hash_file) KV_FN(open_results) KV_FN(close_results) KV_FN(last_error)
-    KV_FN(scan_overview) KV_FN(group_rows) KV_FN(plan_preview) KV_FN(plan_totals) KV_FN(facet_query)
-    KV_FN(set_query) KV_FN(identical_set_detail) KV_FN(overlap_query) KV_FN(set_protected)
-    KV_FN(set_home) KV_FN(protection_report) KV_FN(delete_selection) KV_FN(removed_status)
-    KV_FN(delete_folders) KV_FN(export_results) KV_FN(space_overview) KV_FN(space_children)
-    KV_FN(space_largest) KV_FN(space_skipped) KV_FN(space_trash_items) KV_FN(space_suggestions)
-    KV_FN(space_history) KV_FN(progress)
+    KV_FN(options_new)
+    KV_FN(options_free) KV_FN(set_mode) KV_FN(set_min_size) KV_FN(set_max_size) KV_FN(set_include_hidden)
+        KV_FN(set_follow_symlinks) KV_FN(set_threads) KV_FN(set_use_sha256) KV_FN(set_analyze_dirs)
+            KV_FN(set_ignore_build_output) KV_FN(set_skip_credentials) KV_FN(set_stay_on_volume)
+                KV_FN(set_skip_photo_libraries) KV_FN(add_root) KV_FN(add_exclude_name) KV_FN(add_exclude_path)
+                    KV_FN(run_scan) KV_FN(run_report) KV_FN(default_protected_names) KV_FN(engine_version)
+                        KV_FN(hash_file) KV_FN(open_results) KV_FN(close_results) KV_FN(last_error) KV_FN(scan_overview)
+                            KV_FN(group_rows) KV_FN(plan_preview) KV_FN(plan_totals) KV_FN(facet_query) KV_FN(set_query)
+                                KV_FN(identical_set_detail) KV_FN(overlap_query) KV_FN(set_protected) KV_FN(set_home)
+                                    KV_FN(protection_report) KV_FN(delete_selection) KV_FN(removed_status)
+                                        KV_FN(delete_folders) KV_FN(export_results) KV_FN(space_overview)
+                                            KV_FN(space_children) KV_FN(space_largest) KV_FN(space_skipped)
+                                                KV_FN(space_trash_items) KV_FN(space_suggestions) KV_FN(space_history)
+                                                    KV_FN(progress)
 #undef KV_FN
 
-    explicit Engine(const std::string& path) {
+                                                        explicit Engine(const std::string& path) {
         void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!lib) die(std::string("cannot load ") + path + ": " + dlerror());
-#define KV_FN(name) name = reinterpret_cast<decltype(name)>(dlsym(lib, #name)); if (!name) die("missing " #name);
-        KV_FN(options_new) KV_FN(options_free) KV_FN(set_mode) KV_FN(set_min_size) KV_FN(set_max_size)
-        KV_FN(set_include_hidden) KV_FN(set_follow_symlinks) KV_FN(set_threads) KV_FN(set_use_sha256)
-        KV_FN(set_analyze_dirs) KV_FN(set_ignore_build_output) KV_FN(set_skip_credentials)
-        KV_FN(set_stay_on_volume) KV_FN(set_skip_photo_libraries) KV_FN(add_root) KV_FN(add_exclude_name)
-        KV_FN(add_exclude_path) KV_FN(run_scan) KV_FN(run_report) KV_FN(default_protected_names)
-        KV_FN(engine_version) KV_FN(hash_file) KV_FN(open_results) KV_FN(close_results) KV_FN(last_error)
-        KV_FN(scan_overview) KV_FN(group_rows) KV_FN(plan_preview) KV_FN(plan_totals) KV_FN(facet_query)
-        KV_FN(set_query) KV_FN(identical_set_detail) KV_FN(overlap_query) KV_FN(set_protected)
-        KV_FN(set_home) KV_FN(protection_report) KV_FN(delete_selection) KV_FN(removed_status)
-        KV_FN(delete_folders) KV_FN(export_results) KV_FN(space_overview) KV_FN(space_children)
-        KV_FN(space_largest) KV_FN(space_skipped) KV_FN(space_trash_items) KV_FN(space_suggestions)
-        KV_FN(space_history) KV_FN(progress)
+#define KV_FN(name)                                             \
+    name = reinterpret_cast<decltype(name)>(dlsym(lib, #name)); \
+    if (!name) die("missing " #name);
+        KV_FN(options_new)
+        KV_FN(options_free) KV_FN(set_mode) KV_FN(set_min_size) KV_FN(set_max_size) KV_FN(set_include_hidden)
+            KV_FN(set_follow_symlinks) KV_FN(set_threads) KV_FN(set_use_sha256) KV_FN(set_analyze_dirs)
+                KV_FN(set_ignore_build_output) KV_FN(set_skip_credentials) KV_FN(set_stay_on_volume)
+                    KV_FN(set_skip_photo_libraries) KV_FN(add_root) KV_FN(add_exclude_name) KV_FN(add_exclude_path)
+                        KV_FN(run_scan) KV_FN(run_report) KV_FN(default_protected_names) KV_FN(engine_version)
+                            KV_FN(hash_file) KV_FN(open_results) KV_FN(close_results) KV_FN(last_error)
+                                KV_FN(scan_overview) KV_FN(group_rows) KV_FN(plan_preview) KV_FN(plan_totals)
+                                    KV_FN(facet_query) KV_FN(set_query) KV_FN(identical_set_detail) KV_FN(overlap_query)
+                                        KV_FN(set_protected) KV_FN(set_home) KV_FN(protection_report)
+                                            KV_FN(delete_selection) KV_FN(removed_status) KV_FN(delete_folders)
+                                                KV_FN(export_results) KV_FN(space_overview) KV_FN(space_children)
+                                                    KV_FN(space_largest) KV_FN(space_skipped) KV_FN(space_trash_items)
+                                                        KV_FN(space_suggestions) KV_FN(space_history) KV_FN(progress)
 #undef KV_FN
     }
 };
@@ -126,12 +132,11 @@ std::string stableResults(const std::string& path) {
 // ---- Answers -------------------------------------------------------------
 
 // Keys whose values change from run to run on their own.
-const char* const kVaryingKeys[] = {"generated_at", "scan_time", "scan_time_ns", "scan_seconds",
-                                    "duration",     "duration_ns", "elapsed",   "elapsed_ns",
-                                    "volume_free",  "volume_available", "free",  "available",
-                                    "date",         "time",        "timestamp", "scanned_at",
-                                    "recorded_at",  "started_at",  "finished_at", "current",
-                                    "used",         "scan_duration_ms"};
+const char* const kVaryingKeys[] = {
+    "generated_at", "scan_time",  "scan_time_ns", "scan_seconds",     "duration",    "duration_ns",
+    "elapsed",      "elapsed_ns", "volume_free",  "volume_available", "free",        "available",
+    "date",         "time",       "timestamp",    "scanned_at",       "recorded_at", "started_at",
+    "finished_at",  "current",    "used",         "scan_duration_ms"};
 
 // Replaces every time stamp written as text ("2026-01-31T12:00:00Z").
 std::string maskStamps(std::string text) {
@@ -142,8 +147,8 @@ std::string maskStamps(std::string text) {
     };
     for (size_t at = 0; at + 20 <= text.size(); ++at) {
         if (text[at + 4] == '-' && text[at + 7] == '-' && text[at + 10] == 'T' && text[at + 13] == ':' &&
-            text[at + 16] == ':' && text[at + 19] == 'Z' && digits(at, 4) && digits(at + 5, 2) &&
-            digits(at + 8, 2) && digits(at + 11, 2) && digits(at + 14, 2) && digits(at + 17, 2))
+            text[at + 16] == ':' && text[at + 19] == 'Z' && digits(at, 4) && digits(at + 5, 2) && digits(at + 8, 2) &&
+            digits(at + 11, 2) && digits(at + 14, 2) && digits(at + 17, 2))
             text.replace(at, 20, "####-##-##T##:##:##Z");
     }
     return text;
@@ -193,8 +198,8 @@ public:
     }
     void status(const std::string& call, const std::string& input, long long status, kv_results* handle) {
         const char* error = handle ? kv->last_error(handle) : nullptr;
-        m_text += call + " " + input + "\n  -> " + std::to_string(status) + " " +
-                  (status != 0 && error ? error : "") + "\n";
+        m_text += call + " " + input + "\n  -> " + std::to_string(status) + " " + (status != 0 && error ? error : "") +
+                  "\n";
     }
     void line(const std::string& text) { m_text += text + "\n"; }
 
@@ -244,9 +249,8 @@ void setTimes(const fs::path& root) {
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it)
         entries.push_back(it->path());
     entries.push_back(root);
-    std::sort(entries.begin(), entries.end(), [](const fs::path& a, const fs::path& b) {
-        return a.string().size() > b.string().size();
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const fs::path& a, const fs::path& b) { return a.string().size() > b.string().size(); });
     for (const fs::path& entry : entries) {
         const timespec times[2] = {{kFixtureTime, 0}, {kFixtureTime, 0}};
         utimensat(AT_FDCWD, entry.c_str(), times, AT_SYMLINK_NOFOLLOW);
@@ -369,7 +373,7 @@ kv_results* scan(Answers& out, const std::string& outFolder, const std::string& 
                  const std::vector<std::string>& roots, const std::string& resultsPath) {
     kv_options* o = newOptions(s, roots);
     const int32_t status = kv->run_scan(o, resultsPath.c_str());
-    kv_progress_snapshot snapshot {};
+    kv_progress_snapshot snapshot{};
     kv->progress(o, &snapshot);
     out.status("run_scan " + name, rootsJson(roots), status, nullptr);
     out.line("  progress phase " + std::to_string(snapshot.phase) + " files " + std::to_string(snapshot.files_found) +
@@ -520,8 +524,8 @@ void source(const std::string& name, const std::string& root, const std::string&
     one.analyze = true;
     one.threads = 1;
     one.minSize = 1000;
-    for (const Variant& v : {Variant{"dup", dup}, Variant{"dupdirs", folders}, Variant{"sha", sha},
-                             Variant{"onethread", one}}) {
+    for (const Variant& v :
+         {Variant{"dup", dup}, Variant{"dupdirs", folders}, Variant{"sha", sha}, Variant{"onethread", one}}) {
         kv_results* r = scan(answers, folder, v.name, v.settings, {root}, results);
         if (!r) continue;
         answers.line("== queries " + std::string(v.name));
@@ -600,8 +604,7 @@ void deletes(const std::string& fixture, const std::string& out, const std::stri
         {"rule all trash", 1, [](const std::string&) { return std::string(R"({"rule":{"filters":{}}})"); }},
         {"rule ext keep", 0,
          [](const std::string& root) {
-             return R"({"rule":{"filters":{"ext":".jpg"},"keep":{"prefer_under":[)" + quoted(root + "/backup") +
-                    "]}}}";
+             return R"({"rule":{"filters":{"ext":".jpg"},"keep":{"prefer_under":[)" + quoted(root + "/backup") + "]}}}";
          }},
         {"rule excluded", 0,
          [](const std::string& root) {
@@ -638,7 +641,8 @@ void deletes(const std::string& fixture, const std::string& out, const std::stri
              return R"([{"path":)" + quoted(root + "/left2") + R"(,"keepers":[)" + quoted(root + "/left") +
                     R"(],"bytes":3200}])";
          }},
-        {"no keeper", [](const std::string& root) { return R"([{"path":)" + quoted(root + "/half") + R"(,"keepers":[]}])"; }},
+        {"no keeper",
+         [](const std::string& root) { return R"([{"path":)" + quoted(root + "/half") + R"(,"keepers":[]}])"; }},
         {"keeper differs",
          [](const std::string& root) {
              return R"([{"path":)" + quoted(root + "/right") + R"(,"keepers":[)" + quoted(root + "/left") + "]}]";
@@ -716,7 +720,8 @@ int main(int argc, char** argv) {
         else if (arg == "--corpus") corpus = argv[i + 1];
         else die("unknown argument " + std::string(arg));
     }
-    if (lib.empty() || out.empty() || work.empty()) die("usage: --lib LIBRARY --out FOLDER --work FOLDER [--corpus FOLDER]");
+    if (lib.empty() || out.empty() || work.empty())
+        die("usage: --lib LIBRARY --out FOLDER --work FOLDER [--corpus FOLDER]");
     const Engine engine(lib);
     kv = &engine;
     fs::create_directories(out);
