@@ -87,6 +87,8 @@ Item {
             index.positionViewAtEnd()
             waitForRendering(index)
             console.info("scrolled through", index.count, "rows in", Date.now() - started, "ms,", data.scheme)
+            // Every symbol a preview asks for has a glyph.
+            compare(Symbols.unmappedNames, [])
         }
 
         function test_searchShowsOnlyMatchingSections() {
