@@ -2,6 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Orvia
 import Kelvaro
 
 ResultsCard {
@@ -34,12 +35,14 @@ ResultsCard {
         visible: card.texts.body === "shown"
         spacing: 8
 
-        Readout {
+        InstrumentReadout {
+            size: 14
             label: "Used"
             value: card.texts.used ?? ""
             tint: "#ff942e"
         }
-        Readout {
+        InstrumentReadout {
+            size: 14
             label: "Free"
             value: card.texts.free ?? ""
             tint: "#4de659"

@@ -1,6 +1,7 @@
 // The Results page's summary of the last duplicate scan.
 import QtQuick
 import QtQuick.Layouts
+import Orvia
 import Kelvaro
 
 ResultsCard {
@@ -39,12 +40,14 @@ ResultsCard {
         visible: card.texts.body === "shown"
         spacing: 8
 
-        Readout {
+        InstrumentReadout {
+            size: 14
             label: "Reclaim"
             value: card.texts.reclaim ?? ""
             tint: "#4de659"
         }
-        Readout {
+        InstrumentReadout {
+            size: 14
             label: "Groups"
             value: card.texts.groups ?? ""
             tint: "#ff942e"

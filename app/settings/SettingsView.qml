@@ -122,10 +122,11 @@ Item {
                             font.pixelSize: 13
                             color: view.dark ? Qt.rgba(1, 1, 1, 0.85) : Qt.rgba(0, 0, 0, 0.85)
                         }
-                        SurfacePicker {
-                            labels: settings.surfaceLabels
-                            index: settings.surfaceIndex
-                            onChosen: (row) => settings.chooseSurface(row)
+                        SegmentedControl {
+                            title: "Window"
+                            options: settings.surfaceOptions
+                            current: settings.surfaceIndex
+                            onActivated: (value) => settings.chooseSurface(value)
                         }
                     }
                 }

@@ -1,5 +1,6 @@
 // The content of a main window: the header with the tabs and commands, the
 // screen of the selected tab and the status line, over the window surface.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvia
@@ -57,9 +58,11 @@ Item {
             }
             Loader {
                 anchors.fill: parent
-                active: root.tab === "diskSpace"
+                active: root.tab === "diskSpace" && root.models.diskSpaceViewModel !== null
                 onLoaded: screen.fadeIn(item)
-                sourceComponent: Item {}
+                sourceComponent: DiskSpaceView {
+                    viewModel: root.models.diskSpaceViewModel
+                }
             }
             Loader {
                 id: resultsLoader
