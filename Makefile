@@ -33,7 +33,9 @@ catalogue: build
 # hashing tests (and the folder compare's worker pool) under ThreadSanitizer.
 test: test-main test-asan test-tsan
 
+# qmllint over both QML modules fails the run on any warning.
 test-main: build
+	@cmake --build $(BUILD) --target all_qmllint
 	@cd $(BUILD) && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
