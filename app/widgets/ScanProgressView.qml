@@ -12,11 +12,22 @@ Item {
     // The screen's progress texts.
     required property ScanProgressModel model
 
+    // The meter's fraction, eased towards each new value of the model's.
+    property real shownFraction: view.model.fraction
+
     // The Cancel button was clicked.
     signal cancel()
 
     implicitWidth: card.implicitWidth + 48
     implicitHeight: card.implicitHeight
+
+    Behavior on shownFraction {
+        enabled: !Appearance.reduceMotion
+        NumberAnimation {
+            duration: 200
+            easing.type: Easing.InOutQuad
+        }
+    }
 
     GlassCard {
         id: card
@@ -34,7 +45,7 @@ Item {
             counterLabel: "Files"
             counterValue: view.model.counterValue
             tint: InstrumentTokens.green
-            fraction: view.model.hasFraction ? view.model.fraction : undefined
+            fraction: view.model.hasFraction ? view.shownFraction : undefined
             path: view.model.path.length > 0 ? view.model.path : undefined
             stallNote: view.model.stallNote.length > 0 ? view.model.stallNote : undefined
             stallIsWarning: view.model.stallIsWarning
