@@ -1,6 +1,5 @@
 // The content of a main window: the header with the tabs and commands, the
 // screen of the selected tab and the status line, over the window surface.
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvia
@@ -22,6 +21,10 @@ Item {
     WindowGlass {
         anchors.fill: parent
         style: WindowScheme.surface
+    }
+    InstrumentBackdrop {
+        visible: root.instrument
+        anchors.fill: parent
     }
 
     ColumnLayout {
@@ -46,20 +49,22 @@ Item {
                 id: compareLoader
                 anchors.fill: parent
                 active: root.tab === "compare" && root.models.compareViewModel !== null
-                onLoaded: screen.fadeIn(item)
+                onLoaded: screen.fadeIn(compareLoader.item)
                 Component.onCompleted: setSource("qrc:/qt/qml/Kelvaro/compare/SplitPaneCompareView.qml",
                                                  { viewModel: root.models.compareViewModel })
             }
             Loader {
+                id: duplicatesLoader
                 anchors.fill: parent
                 active: root.tab === "duplicates"
-                onLoaded: screen.fadeIn(item)
+                onLoaded: screen.fadeIn(duplicatesLoader.item)
                 sourceComponent: Item {}
             }
             Loader {
+                id: diskSpaceLoader
                 anchors.fill: parent
                 active: root.tab === "diskSpace" && root.models.diskSpaceViewModel !== null
-                onLoaded: screen.fadeIn(item)
+                onLoaded: screen.fadeIn(diskSpaceLoader.item)
                 sourceComponent: DiskSpaceView {
                     viewModel: root.models.diskSpaceViewModel
                 }
@@ -68,11 +73,10 @@ Item {
                 id: resultsLoader
                 anchors.fill: parent
                 active: root.tab === "results"
-                onLoaded: {
-                    (item as ResultsOverview).window = root.models;
-                    screen.fadeIn(item);
+                onLoaded: screen.fadeIn(resultsLoader.item)
+                sourceComponent: ResultsOverview {
+                    window: root.models
                 }
-                sourceComponent: ResultsOverview {}
             }
 
             function fadeIn(item: Item) {

@@ -1,5 +1,6 @@
 #include "mainwindowmodel.h"
 
+#include "compareport.h"
 #include "screenadapters.h"
 #include "statusline.h"
 #include "userdefaults.h"
@@ -25,7 +26,7 @@ QString statusRaw(ScanStatus s) {
 }  // namespace
 
 ScreenModels makeProgramModels() {
-    return {std::make_unique<CompareAdapter>(), std::make_unique<DuplicatesAdapter>(),
+    return {std::make_unique<CompareScreenPort>(), std::make_unique<DuplicatesAdapter>(),
             std::make_unique<DiskSpaceAdapter>()};
 }
 

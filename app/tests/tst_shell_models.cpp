@@ -105,6 +105,8 @@ private slots:
 
     void programWindowHoldsTheScreensOwnModels() {
         MainWindowModel w;
+        QVERIFY(w.compareViewModel());
+        QCOMPARE(w.compareModel(), w.compareViewModel());
         QVERIFY(qobject_cast<DuplicateScanViewModel*>(w.duplicatesModel()));
         QVERIFY(w.diskSpaceViewModel());
         QCOMPARE(w.diskSpaceModel(), w.diskSpaceViewModel());

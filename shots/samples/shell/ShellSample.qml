@@ -1,7 +1,6 @@
 // A main window of the shots: the surface, tab and fixture are set before
 // the content is built; the scheme follows the shot's. The fixture
 // "program" shows the program's own screen models (nothing saved).
-pragma ComponentBehavior: Bound
 import QtQuick
 import Orvia
 import Kelvaro
