@@ -22,6 +22,10 @@ Item {
         anchors.fill: parent
         style: WindowScheme.surface
     }
+    InstrumentBackdrop {
+        visible: root.instrument
+        anchors.fill: parent
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -45,31 +49,34 @@ Item {
                 id: compareLoader
                 anchors.fill: parent
                 active: root.tab === "compare" && root.models.compareViewModel !== null
-                onLoaded: screen.fadeIn(item)
+                onLoaded: screen.fadeIn(compareLoader.item)
                 Component.onCompleted: setSource("qrc:/qt/qml/Kelvaro/compare/SplitPaneCompareView.qml",
                                                  { viewModel: root.models.compareViewModel })
             }
             Loader {
+                id: duplicatesLoader
                 anchors.fill: parent
                 active: root.tab === "duplicates"
-                onLoaded: screen.fadeIn(item)
+                onLoaded: screen.fadeIn(duplicatesLoader.item)
                 sourceComponent: Item {}
             }
             Loader {
+                id: diskSpaceLoader
                 anchors.fill: parent
-                active: root.tab === "diskSpace"
-                onLoaded: screen.fadeIn(item)
-                sourceComponent: Item {}
+                active: root.tab === "diskSpace" && root.models.diskSpaceViewModel !== null
+                onLoaded: screen.fadeIn(diskSpaceLoader.item)
+                sourceComponent: DiskSpaceView {
+                    viewModel: root.models.diskSpaceViewModel
+                }
             }
             Loader {
                 id: resultsLoader
                 anchors.fill: parent
                 active: root.tab === "results"
-                onLoaded: {
-                    (item as ResultsOverview).window = root.models;
-                    screen.fadeIn(item);
+                onLoaded: screen.fadeIn(resultsLoader.item)
+                sourceComponent: ResultsOverview {
+                    window: root.models
                 }
-                sourceComponent: ResultsOverview {}
             }
 
             function fadeIn(item: Item) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "comparefoldersviewmodel.h"
+#include "diskspaceviewmodel.h"
 #include "screenports.h"
 
 #include <QObject>
@@ -34,6 +35,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(kelvaro::app::CompareFoldersViewModel* compareViewModel READ compareViewModel CONSTANT FINAL)
     Q_PROPERTY(QObject* duplicatesModel READ duplicatesModel CONSTANT FINAL)
     Q_PROPERTY(QObject* diskSpaceModel READ diskSpaceModel CONSTANT FINAL)
+    // The disk-space screen's model, none when the window has another kind.
+    Q_PROPERTY(kelvaro::app::DiskSpaceViewModel* diskSpaceViewModel READ diskSpaceViewModel CONSTANT FINAL)
     // A folder handed to the duplicate screen; the screen empties it.
     Q_PROPERTY(QString duplicatesSeed READ duplicatesSeed WRITE setDuplicatesSeed NOTIFY duplicatesSeedChanged FINAL)
     Q_PROPERTY(QString scanState READ scanState NOTIFY statusLineChanged FINAL)
@@ -58,6 +61,7 @@ public:
     }
     QObject* duplicatesModel() const { return m_models.duplicates->screenModel(); }
     QObject* diskSpaceModel() const { return m_models.diskSpace->screenModel(); }
+    DiskSpaceViewModel* diskSpaceViewModel() const { return qobject_cast<DiskSpaceViewModel*>(diskSpaceModel()); }
     ComparePort& compare() const { return *m_models.compare; }
     DuplicatesPort& duplicates() const { return *m_models.duplicates; }
     DiskSpacePort& diskSpace() const { return *m_models.diskSpace; }
