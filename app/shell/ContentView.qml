@@ -45,6 +45,9 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            // The loaders' components reach the window by id: they stay
+            // unbound, since Qt 6.4's Loader cannot make bound components.
+            // qmllint disable unqualified
             Loader {
                 id: compareLoader
                 anchors.fill: parent
@@ -56,9 +59,21 @@ Item {
             Loader {
                 id: duplicatesLoader
                 anchors.fill: parent
-                active: root.tab === "duplicates"
+                active: root.tab === "duplicates" && root.models.duplicatesViewModel !== null
                 onLoaded: screen.fadeIn(duplicatesLoader.item)
-                sourceComponent: Item {}
+                sourceComponent: DuplicatesView {
+                    viewModel: root.models.duplicatesViewModel
+                    // The screen empties its seed once taken; so does the window's store.
+                    onSeedTaken: root.models.duplicatesSeed = ""
+                }
+            }
+            // The window's seed reaches the shown screen; the screen's own
+            // write of an empty seed leaves this binding in place.
+            Binding {
+                target: duplicatesLoader.item
+                property: "seed"
+                value: root.models.duplicatesSeed
+                when: duplicatesLoader.item !== null
             }
             Loader {
                 id: diskSpaceLoader
@@ -78,6 +93,8 @@ Item {
                     window: root.models
                 }
             }
+
+            // qmllint enable unqualified
 
             function fadeIn(item: Item) {
                 if (Appearance.reduceMotion)
