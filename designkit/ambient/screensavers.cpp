@@ -237,6 +237,16 @@ void ScreensaverScene::frame()
     }
 }
 
+namespace {
+// The tint at a scene's opacity, on top of the tint's own alpha.
+QColor faded(const QColor& tint, double opacity)
+{
+    QColor color = tint;
+    color.setAlphaF(float(std::clamp(opacity * tint.alphaF(), 0.0, 1.0)));
+    return color;
+}
+}  // namespace
+
 TorusKnotView::TorusKnotView(QQuickItem* parent) : ScreensaverScene(parent) {}
 
 void TorusKnotView::setP(int p)
@@ -258,9 +268,8 @@ void TorusKnotView::setQ(int q)
 void TorusKnotView::paint(QPainter* painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);
-    QColor color = tint();
-    color.setAlphaF(float(std::clamp(screensaver::torusKnotOpacity(level()) * tint().alphaF(), 0.0, 1.0)));
-    painter->strokePath(screensaver::torusKnotPath(size(), time(), level(), m_p, m_q), QPen(color, 1));
+    painter->strokePath(screensaver::torusKnotPath(size(), time(), level(), m_p, m_q),
+                        QPen(faded(tint(), screensaver::torusKnotOpacity(level())), 1));
 }
 
 CliffordAttractorView::CliffordAttractorView(QQuickItem* parent) : ScreensaverScene(parent) {}
@@ -278,9 +287,7 @@ void CliffordAttractorView::paint(QPainter* painter)
     painter->setRenderHint(QPainter::Antialiasing);
     QPainterPath path = screensaver::cliffordFrame(size(), time(), level(), m_points).path;
     path.setFillRule(Qt::WindingFill);
-    QColor color = tint();
-    color.setAlphaF(float(std::clamp(screensaver::cliffordOpacity(level()) * tint().alphaF(), 0.0, 1.0)));
-    painter->fillPath(path, color);
+    painter->fillPath(path, faded(tint(), screensaver::cliffordOpacity(level())));
 }
 
 LissajousView::LissajousView(QQuickItem* parent) : ScreensaverScene(parent) {}
@@ -289,11 +296,8 @@ void LissajousView::paint(QPainter* painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);
     const auto paths = screensaver::lissajousPaths(size(), time(), level());
-    for (int k = 0; k < int(paths.size()); ++k) {
-        QColor color = tint();
-        color.setAlphaF(float(std::clamp(screensaver::lissajousOpacity(k) * tint().alphaF(), 0.0, 1.0)));
-        painter->strokePath(paths[k], QPen(color, 1.6));
-    }
+    for (int k = 0; k < int(paths.size()); ++k)
+        painter->strokePath(paths[k], QPen(faded(tint(), screensaver::lissajousOpacity(k)), 1.6));
 }
 
 QString Screensavers::rawValue(int scene) const
