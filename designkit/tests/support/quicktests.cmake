@@ -1,7 +1,8 @@
 # add_quick_test_areas(<prefix> <dir> <libraries...>): every folder under <dir>
 # holding tst_*.qml becomes one Qt Quick Test program, registered as the CTest
-# test <prefix>.quick.<folder>. Runs on the OpenGL scene graph, under Xvfb in
-# `make test`, with temporary user folders; a QML warning fails it.
+# test <prefix>.quick.<folder>. Runs on the OpenGL scene graph, on an X
+# server of its own (own-display), with temporary user folders; a QML warning
+# fails it.
 function(add_quick_test_areas prefix dir)
   file(GLOB _areas LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
   foreach(_area ${_areas})
@@ -26,7 +27,10 @@ function(add_quick_test_areas prefix dir)
       target_compile_definitions(${_target} PRIVATE QUICK_TEST_WITH_APP)
     endif()
     set_target_properties(${_target} PROPERTIES AUTOMOC ON)
-    add_test(NAME ${prefix}.quick.${_name} COMMAND ${_target})
+    # Each runner has an X server of its own: parallel runners on one display
+    # would take the keyboard focus from each other.
+    add_test(NAME ${prefix}.quick.${_name}
+      COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/own-display $<TARGET_FILE:${_target}>)
     set_tests_properties(${prefix}.quick.${_name} PROPERTIES TIMEOUT 600)
   endforeach()
 endfunction()
