@@ -1,35 +1,41 @@
 #include "api/run_common.h"
 
-#include "walk/entry_rules.h"
-
-#include <iterator>
-
 namespace kelvaro::engine {
 
-ByteStringList excludedNames(const Options& options, bool duplicateScan) {
-    ByteStringList names;
-    if (duplicateScan && options.ignoreBuildOutput)
-        names.insert(names.end(), std::begin(kDefaultIgnoredNames), std::end(kDefaultIgnoredNames));
-    if (options.skipCredentials) names.insert(names.end(), std::begin(kCredentialNames), std::end(kCredentialNames));
-    names.insert(names.end(), options.excludeNames.begin(), options.excludeNames.end());
-    return names;
+WalkSettings walkSettings(Options& options, ScanMode mode) {
+    WalkSettings walk;
+    walk.progress = &options.progress;
+    walk.threads = options.threads;
+    walk.includeHidden = options.includeHidden;
+    walk.stayOnVolume = options.stayOnVolume;
+    if (mode != ScanMode::DiskSpace) {
+        walk.minSize = options.minSize;
+        walk.maxSize = options.maxSize;
+        walk.followSymlinks = options.followSymlinks;
+    }
+    if (mode != ScanMode::FolderCompare) {
+        walk.excludeNames = options.excludeNames;
+        walk.excludePaths = options.excludePaths;
+        walk.skipPhotoLibraries = options.skipPhotoLibraries;
+        walk.skipCredentials = options.skipCredentials;
+    }
+    // A disk-space scan still lists build output: its sizes are what the
+    // scan is for.
+    walk.ignoreBuildOutput = mode == ScanMode::Duplicates && options.ignoreBuildOutput;
+    return walk;
 }
 
-void configureDuplicateScan(DuplicateScan& scan, Options& options, const ByteStringList& names) {
-    scan.minSize = options.minSize;
-    scan.maxSize = options.maxSize;
+void configureDuplicateScan(DuplicateScan& scan, Options& options) {
+    scan.walk = walkSettings(options, ScanMode::Duplicates);
     scan.quickHashBytes = options.quickHashBytes;
-    scan.threads = options.threads;
-    scan.includeHidden = options.includeHidden;
-    scan.followSymlinks = options.followSymlinks;
     scan.useSha256 = options.useSha256;
-    scan.ignoreBuildOutput = options.ignoreBuildOutput;
-    scan.stayOnVolume = options.stayOnVolume;
-    scan.skipPhotoLibraries = options.skipPhotoLibraries;
     scan.analyzeDirs = options.analyzeDirs;
-    scan.excludeNames = names;
-    scan.excludePaths = options.excludePaths;
-    scan.progress = &options.progress;
+}
+
+CompareSettings compareSettings(Options& options) {
+    CompareSettings settings;
+    settings.walk = walkSettings(options, ScanMode::FolderCompare);
+    return settings;
 }
 
 }  // namespace kelvaro::engine

@@ -1,9 +1,11 @@
-// What run_scan and run_report share: the cancel reset at the end of a run,
-// the run's excluded names, and a duplicate scan set up from the options.
+// What run_scan and run_report share: the cancel reset at the end of a run and
+// the run's settings, built from the options handle in one place.
 #pragma once
 
+#include "compare/tree_comparison.h"
 #include "core/options.h"
 #include "duplicates/pipeline.h"
+#include "walk/walker.h"
 
 namespace kelvaro::engine {
 
@@ -19,13 +21,18 @@ private:
     ProgressBlock& m_progress;
 };
 
-// The run's Never Scan names: the build-output names (duplicate scans only,
-// when asked for), the credential names (when asked for), then the handle's
-// own names. Throws std::bad_alloc.
-ByteStringList excludedNames(const Options& options, bool duplicateScan);
+// The walk of a run in `mode`, from the handle; every option keeps its name.
+// All modes: the progress block, the worker count, hidden entries and the
+// volume rule. Duplicate scan and folder compare: the sizes and links. Duplicate
+// and disk-space scans: the Never Scan names and paths (as added), photo
+// libraries and credentials; build output in the duplicate scan only. The
+// handle must outlive the walk.
+WalkSettings walkSettings(Options& options, ScanMode mode);
 
-// The duplicate pipeline's settings from the handle; `names` (the run's
-// excluded names) and the handle must outlive the scan.
-void configureDuplicateScan(DuplicateScan& scan, Options& options, const ByteStringList& names);
+// A duplicate scan (scan or report) as the handle sets it.
+void configureDuplicateScan(DuplicateScan& scan, Options& options);
+
+// A folder compare as the handle sets it.
+CompareSettings compareSettings(Options& options);
 
 }  // namespace kelvaro::engine

@@ -27,15 +27,7 @@ const char* runCompareReport(Options& o) {
     o.progress.beginRun();
     CancelReset cancelReset(o.progress);
 
-    CompareSettings settings;
-    settings.minSize = o.minSize;
-    settings.maxSize = o.maxSize;
-    settings.threads = o.threads;
-    settings.includeHidden = o.includeHidden;
-    settings.followSymlinks = o.followSymlinks;
-    settings.stayOnVolume = o.stayOnVolume;
-    settings.progress = &o.progress;
-    settings.chunkSize = kCompareChunkBytes;
+    const CompareSettings settings = compareSettings(o);
     TreeComparison comparison;
     if (compareFolderTrees(comparison, settings, o.roots[0], o.roots[1]) != EngineError::None) return nullptr;
     o.progress.enterPhase(Phase::Done);
@@ -49,9 +41,8 @@ const char* runCompareReport(Options& o) {
 const char* runDuplicatesReport(Options& o) {
     o.progress.beginRun();
     CancelReset cancelReset(o.progress);
-    const ByteStringList names = excludedNames(o, true);
     DuplicateScan scan;
-    configureDuplicateScan(scan, o, names);
+    configureDuplicateScan(scan, o);
     if (runDuplicatePipeline(scan, o.roots) != EngineError::None) return nullptr;
 
     std::string text;

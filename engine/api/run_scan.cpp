@@ -35,9 +35,8 @@ int32_t writeAndFinish(ProgressBlock& progress, std::string_view path, const Res
 }
 
 int32_t duplicateScan(Options& options, std::string_view path) {
-    const ByteStringList names = excludedNames(options, true);
     DuplicateScan scan;
-    configureDuplicateScan(scan, options, names);
+    configureDuplicateScan(scan, options);
     scan.publishDone = false;  // writing and done follow here
     if (const EngineError e = runDuplicatePipeline(scan, options.roots); e != EngineError::None) return statusOf(e);
 
@@ -54,20 +53,16 @@ int32_t diskSpaceScan(Options& options, std::string_view path) {
     ProgressBlock& progress = options.progress;
     progress.enterPhase(Phase::Scanning);
     const uint64_t start = monotonicNanos();
-    const ByteStringList names = excludedNames(options, false);
     const std::vector<std::string> roots = normalizeRoots(options.roots);
     ByteStringList excludePaths = canonicalPathList(options.excludePaths);
 
-    WalkState walk;
-    walk.progress = &progress;
-    walk.threads = options.threads;
-    walk.includeHidden = options.includeHidden;
-    walk.stayOnVolume = options.stayOnVolume;
-    walk.skipMediaLibraries = options.skipPhotoLibraries;
+    // The whole tree with every file once; game libraries are counted (the
+    // tree marks what lies in them).
+    WalkState walk(walkSettings(options, ScanMode::DiskSpace));
     walk.datalessOff = true;
     walk.folderTree = true;
     walk.foldHardLinks = true;
-    walk.excludeNames = names;
+    walk.walkGameLibraries = true;
     for (const std::string& root : roots) {
         struct stat st {};
         if (root == "/" && ::stat("/System/Volumes/Data", &st) == 0) {

@@ -155,15 +155,10 @@ bool foldersIdentical(const std::string& a, const std::string& b) {
     if (linksOf(treeA) != linksOf(treeB)) return false;
 
     // Then the files, byte for byte, on the comparison's workers.
+    // Every file of both trees, hidden ones too, without links, on one volume.
     CompareSettings settings;
-    settings.minSize = 0;
-    settings.maxSize = 0;
-    settings.progress = nullptr;
-    settings.threads = 0;
-    settings.includeHidden = true;
-    settings.followSymlinks = false;
-    settings.stayOnVolume = true;
-    settings.chunkSize = kCompareChunkBytes;
+    settings.walk.includeHidden = true;
+    settings.walk.stayOnVolume = true;
     TreeComparison comparison;
     const EngineError error = compareFolderTrees(comparison, settings, a, b);
     const bool identical = error == EngineError::None && comparison.isIdentical();

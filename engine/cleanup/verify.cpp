@@ -4,6 +4,7 @@
 #include "hash/content_hash.h"
 #include "platform/paths.h"
 #include "platform/thread.h"
+#include "platform/thread_count.h"
 #include "platform/unique_fd.h"
 
 #include <algorithm>
@@ -168,7 +169,7 @@ void prehashItems(std::vector<PrehashItem>& items, const std::atomic<uint8_t>& c
     ctx.files = &files;
     ctx.jobs = &jobs;
     ctx.cancel = &cancel;
-    const uint64_t threads = std::min<uint64_t>(logicalProcessorCount(), jobs.size());
+    const uint64_t threads = std::min<uint64_t>(resolveThreadCount(0), jobs.size());
     if (threads < 2) {
         prehashWorker(ctx);
     } else {

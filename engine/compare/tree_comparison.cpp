@@ -147,8 +147,7 @@ void compareChunkWorker(SharedState& s, uint32_t index) {
 }
 
 uint32_t compareThreadCount(uint32_t configured, size_t jobs) {
-    const uint32_t n = std::min(resolveThreadCount(configured), kMaxCompareThreads);
-    return static_cast<uint32_t>(std::min<size_t>(n, jobs));
+    return static_cast<uint32_t>(std::min<size_t>(resolveThreadCount(configured), jobs));
 }
 
 // Runs the jobs on up to `threads` workers; with none startable, on this thread.
@@ -176,7 +175,7 @@ uint32_t runWorkers(SharedState& s, uint32_t threads) {
 
 EngineError compareIndexed(TreeComparison& out, const CompareSettings& settings, const RelativeFileIndex& indexA,
                            const RelativeFileIndex& indexB) {
-    ProgressBlock* const progress = settings.progress;
+    ProgressBlock* const progress = settings.walk.progress;
 
     // The index is a hash map; visiting it in relative-path order makes the
     // report the same from run to run.
@@ -235,7 +234,7 @@ EngineError compareIndexed(TreeComparison& out, const CompareSettings& settings,
     }
 
     if (!jobs.empty()) {
-        const uint32_t threads = compareThreadCount(settings.threads, jobs.size());
+        const uint32_t threads = compareThreadCount(settings.walk.threads, jobs.size());
         std::unique_ptr<uint8_t[]> buffers(new uint8_t[static_cast<size_t>(threads) * kWorkerBufferBytes]);
         SharedState shared;
         shared.pairs = pairs.get();
@@ -263,22 +262,14 @@ EngineError compareFolderTrees(TreeComparison& out, const CompareSettings& setti
         TreeComparison built;
         built.folderA = canonicalPathOrCopy(a);
         built.folderB = canonicalPathOrCopy(b);
-        if (settings.progress != nullptr) settings.progress->enterPhase(Phase::Scanning);
+        ProgressBlock* const progress = settings.walk.progress;
+        if (progress != nullptr) progress->enterPhase(Phase::Scanning);
 
-        CompareWalkSettings walk;
-        walk.progress = settings.progress;
-        walk.minSize = settings.minSize;
-        walk.maxSize = settings.maxSize;
-        walk.threads = settings.threads;
-        walk.includeHidden = settings.includeHidden;
-        walk.followSymlinks = settings.followSymlinks;
-        walk.stayOnVolume = settings.stayOnVolume;
-        walk.opener = settings.opener;
         RelativeFileIndex indexA;
         RelativeFileIndex indexB;
-        result = collectRelativeFiles(indexA, walk, built.folderA);
-        if (result == EngineError::None) result = collectRelativeFiles(indexB, walk, built.folderB);
-        if (result == EngineError::None && settings.progress != nullptr && settings.progress->isCancelled())
+        result = collectRelativeFiles(indexA, settings.walk, built.folderA);
+        if (result == EngineError::None) result = collectRelativeFiles(indexB, settings.walk, built.folderB);
+        if (result == EngineError::None && progress != nullptr && progress->isCancelled())
             result = EngineError::Cancelled;
         if (result == EngineError::None) result = compareIndexed(built, settings, indexA, indexB);
         if (result == EngineError::None) out = std::move(built);

@@ -7,7 +7,6 @@
 #include "walk/walker.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,18 +15,14 @@ namespace kelvaro::engine {
 
 inline constexpr uint64_t kCompareChunkBytes = 64ull << 20;  // bytes per compare job
 inline constexpr uint64_t kCompareBlockBytes = 1ull << 20;   // bytes per read
-inline constexpr uint32_t kMaxCompareThreads = 64;
 
 struct CompareSettings {
-    uint64_t minSize = 0;               // smaller files are listed on neither side
-    uint64_t maxSize = 0;               // larger files are listed on neither side; 0 = no limit
-    ProgressBlock* progress = nullptr;  // none: nothing published, nothing cancels
-    uint32_t threads = 0;               // walker and compare threads; 0 = automatic
-    bool includeHidden = false;
-    bool followSymlinks = false;
-    bool stayOnVolume = false;
+    // Each tree's walk: sizes (files outside them are listed on neither
+    // side), hidden entries, links, volume, the folder opener, the progress
+    // block (none: nothing published, nothing cancels), and the worker count,
+    // which the byte comparison uses too (0 = automatic).
+    WalkSettings walk;
     uint64_t chunkSize = kCompareChunkBytes;
-    std::shared_ptr<FolderOpener> opener;  // the walk's folder opener; null: the real open
 };
 
 struct TreeComparison {

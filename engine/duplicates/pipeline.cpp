@@ -156,12 +156,12 @@ public:
         }
         sortByRecord(jobs);
         m_scan.totals.quickHashJobs = jobs.size();
-        enterPhase(m_scan.progress, Phase::QuickHashing, jobs.size(), planned);
+        enterPhase(m_scan.walk.progress, Phase::QuickHashing, jobs.size(), planned);
         if (!jobs.empty()) {
             if (const EngineError e = runPool(jobs, threads); e != EngineError::None) return e;
         }
-        m_scan.quickEnd = stageEnd(m_scan.progress);
-        if (cancelled(m_scan.progress)) return EngineError::Cancelled;
+        m_scan.quickEnd = stageEnd(m_scan.walk.progress);
+        if (cancelled(m_scan.walk.progress)) return EngineError::Cancelled;
         copyFromSources();
         return EngineError::None;
     }
@@ -194,17 +194,17 @@ public:
         uint64_t largeRecords = 0;
         for (const LargeGroup& g : large) largeRecords += g.size();
         m_scan.totals.fullHashJobs = whole.size() + largeRecords;
-        enterPhase(m_scan.progress, Phase::FullHashing, m_scan.totals.fullHashJobs, planned);
+        enterPhase(m_scan.walk.progress, Phase::FullHashing, m_scan.totals.fullHashJobs, planned);
         if (m_scan.totals.fullHashJobs == 0) return EngineError::None;
 
         if (!whole.empty()) {
             sortByRecord(whole);
             if (const EngineError e = runPool(whole, threads); e != EngineError::None) return e;
         }
-        if (cancelled(m_scan.progress)) return EngineError::Cancelled;
+        if (cancelled(m_scan.walk.progress)) return EngineError::Cancelled;
         EngineError result = EngineError::None;
         if (!large.empty()) result = m_scan.useSha256 ? runWindows(large, threads) : runSegments(large, threads);
-        m_scan.fullEnd = stageEnd(m_scan.progress);
+        m_scan.fullEnd = stageEnd(m_scan.walk.progress);
         return result;
     }
 
@@ -323,7 +323,7 @@ private:
     // Steps 29 to 33 for one run of equal digests.
     void addGroup(std::span<uint64_t> run) {
         const uint64_t size = m_files[m_order[run.front()]].size;
-        if (size < m_scan.minSize || (m_scan.maxSize != 0 && size > m_scan.maxSize)) return;
+        if (size < m_scan.walk.minSize || (m_scan.walk.maxSize != 0 && size > m_scan.walk.maxSize)) return;
         std::sort(run.begin(), run.end(), [&](uint64_t a, uint64_t b) {
             const WalkFile& x = m_files[m_order[a]];
             const WalkFile& y = m_files[m_order[b]];
@@ -359,7 +359,7 @@ private:
         WindowStage stage;
         stage.records = &m_records;
         stage.groups = groups;
-        stage.progress = m_scan.progress;
+        stage.progress = m_scan.walk.progress;
         return runWindowStage(stage, threads);
     }
 
@@ -367,7 +367,7 @@ private:
         SegmentStage stage;
         stage.records = &m_records;
         stage.groups = groups;
-        stage.progress = m_scan.progress;
+        stage.progress = m_scan.walk.progress;
         return runSegmentStage(stage, threads);
     }
 
@@ -375,8 +375,8 @@ private:
         HashPool pool;
         pool.records = &m_records;
         pool.jobs = jobs;
-        pool.progress = m_scan.progress;
-        pool.threadCount = threads;
+        pool.progress = m_scan.walk.progress;
+        pool.threads = threads;
         pool.useSha256 = m_scan.useSha256;
         return runHashPool(pool);
     }
@@ -394,27 +394,8 @@ private:
     CandidateRecords m_records;
 };
 
-// Steps 3 to 6: configure the walk, walk every kept root, take the records over.
-EngineError walkRoots(DuplicateScan& scan, WalkState& walk, std::span<const std::string> roots, uint32_t threads,
-                      const ByteStringList& excludePaths) {
-    walk.progress = scan.progress;
-    walk.threads = threads;
-    walk.excludeNames = scan.excludeNames;
-    walk.excludePaths = excludePaths;
-    walk.includeHidden = scan.includeHidden;
-    walk.honorCacheTags = scan.ignoreBuildOutput;
-    walk.stayOnVolume = scan.stayOnVolume;
-    walk.skipGameLibraries = scan.skipPhotoLibraries;
-    walk.skipMediaLibraries = scan.skipPhotoLibraries;
-    walk.datalessOff = true;
-    walk.foldHardLinks = true;
-    if (scan.analyzeDirs) {
-        walk.folderTree = true;
-    } else {
-        walk.minSize = scan.minSize;
-        walk.maxSize = scan.maxSize;
-        walk.followSymlinks = scan.followSymlinks;
-    }
+// Steps 3 to 6: walk every kept root, take the records over.
+EngineError walkRoots(DuplicateScan& scan, WalkState& walk, std::span<const std::string> roots) {
     for (const std::string& root : roots) {
         const EngineError e = walkTrees(walk, root);
         if (e == EngineError::Cancelled || e == EngineError::OutOfMemory) return e;
@@ -432,31 +413,41 @@ EngineError walkRoots(DuplicateScan& scan, WalkState& walk, std::span<const std:
 }
 
 void finish(DuplicateScan& scan) {
-    if (scan.publishDone) enterPhase(scan.progress, Phase::Done, scan.files.size());
+    if (scan.publishDone) enterPhase(scan.walk.progress, Phase::Done, scan.files.size());
 }
 
 EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots) {
     const uint64_t start = monotonicNanos();
-    enterPhase(scan.progress, Phase::Scanning);
-    const uint32_t threads = resolveThreadCount(scan.threads);
+    enterPhase(scan.walk.progress, Phase::Scanning);
+    const uint32_t threads = resolveThreadCount(scan.walk.threads);
 
     const std::vector<std::string> kept = normalizeRoots(roots);
     scan.totals.overlappingRoots = roots.size() - kept.size();
-    const ByteStringList excludePaths = canonicalPathList(scan.excludePaths);
-    WalkState walk;
-    if (const EngineError e = walkRoots(scan, walk, kept, threads, excludePaths); e != EngineError::None) return e;
+    const ByteStringList excludePaths = canonicalPathList(scan.walk.excludePaths);
+    WalkState walk(scan.walk);
+    walk.threads = threads;
+    walk.excludePaths = excludePaths;
+    walk.datalessOff = true;
+    walk.foldHardLinks = true;
+    if (scan.analyzeDirs) {
+        walk.folderTree = true;
+        walk.minSize = 0;
+        walk.maxSize = 0;
+        walk.followSymlinks = false;
+    }
+    if (const EngineError e = walkRoots(scan, walk, kept); e != EngineError::None) return e;
     if (scan.files.empty()) {
         finish(scan);
         return EngineError::None;
     }
 
-    enterPhase(scan.progress, Phase::SizeGrouping, scan.files.size());
+    enterPhase(scan.walk.progress, Phase::SizeGrouping, scan.files.size());
     Pipeline pipeline(scan);
     pipeline.groupBySize();
     if (const EngineError e = pipeline.quickStage(threads); e != EngineError::None) return e;
     if (const EngineError e = pipeline.fullStage(threads); e != EngineError::None) return e;
-    if (cancelled(scan.progress)) return EngineError::Cancelled;
-    enterPhase(scan.progress, Phase::Analyzing);
+    if (cancelled(scan.walk.progress)) return EngineError::Cancelled;
+    enterPhase(scan.walk.progress, Phase::Analyzing);
     pipeline.formGroups();
     const uint64_t now = monotonicNanos();
     scan.totals.scanTimeNs = now > start ? now - start : 0;

@@ -22,19 +22,13 @@ struct ProgressBlock;
 // with freeDuplicateScan).
 struct DuplicateScan {
     // ---- settings ----
-    uint64_t minSize = 1;
-    uint64_t maxSize = 0;  // 0 = no limit
+    // The walk as the run asks for it. The pipeline walks with these and its
+    // own kind (dataless off, hard links folded); with folder analysis it
+    // also collects the folder tree and records every file, without size
+    // limits and without following links, and applies the sizes itself.
+    WalkSettings walk{.minSize = 1, .includeHidden = true, .stayOnVolume = true, .skipPhotoLibraries = true};
     uint64_t quickHashBytes = 4096;
-    std::span<const std::string> excludeNames;  // the run's Never Scan names (caller-owned)
-    std::span<const std::string> excludePaths;  // Never Scan paths as added (caller-owned)
-    ProgressBlock* progress = nullptr;
-    uint32_t threads = 0;  // 0 = automatic
-    bool includeHidden = true;
-    bool followSymlinks = false;
     bool useSha256 = false;
-    bool ignoreBuildOutput = false;
-    bool stayOnVolume = true;
-    bool skipPhotoLibraries = true;
     bool analyzeDirs = false;
     // Whether the pipeline itself publishes the done phase at its end. A
     // caller that goes on to write (run_scan) clears it, so that the phase

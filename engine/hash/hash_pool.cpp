@@ -5,6 +5,7 @@
 #include "hash/content_hash.h"
 #include "hash/worker_threads.h"
 #include "platform/paths.h"
+#include "platform/thread_count.h"
 #include "platform/unique_fd.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ EngineError runHashPool(HashPool& pool) {
     pool.outOfMemory.store(false, std::memory_order_relaxed);
     try {
         cutBatches(pool);
-        const uint64_t workers = std::min<uint64_t>(stageThreadCount(pool.threadCount), pool.batches.size());
+        const uint64_t workers = std::min<uint64_t>(resolveThreadCount(pool.threads), pool.batches.size());
         runWorkers(uint32_t(workers), [&pool](uint32_t w) { runHashWorker(pool, w); });
     } catch (const std::bad_alloc&) {
         return EngineError::OutOfMemory;

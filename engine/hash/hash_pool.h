@@ -32,12 +32,12 @@ inline constexpr uint64_t kBatchJobs = 64;
 inline constexpr uint64_t kBatchBytes = 64ull << 20;
 
 // The pool stage's context. The caller fills records, jobs (sorted by record
-// index), progress, threadCount and useSha256; the rest is the pool's.
+// index), progress, threads and useSha256; the rest is the pool's.
 struct HashPool {
     HashRecords* records = nullptr;
     std::span<const HashJob> jobs;
     ProgressBlock* progress = nullptr;
-    uint32_t threadCount = 0;  // 0 = one per logical processor
+    uint32_t threads = 0;  // 0 = one per logical processor
     bool useSha256 = false;
 
     std::vector<HashBatch> batches;

@@ -22,6 +22,7 @@
 #include "hash/segment_hasher.h"
 #include "hash/content_hash.h"
 #include "hash/worker_threads.h"
+#include "platform/thread_count.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -236,7 +237,7 @@ EngineError runSegmentStage(SegmentStage& stage, uint32_t threads) {
     try {
         prepare(stage);
         const uint64_t workers = std::max<uint64_t>(
-            1, std::min<uint64_t>({stageThreadCount(threads), kMaxSegmentWorkers, stage.jobs.size()}));
+            1, std::min<uint64_t>({resolveThreadCount(threads), kMaxSegmentWorkers, stage.jobs.size()}));
         runOnThreads(uint32_t(workers), [&stage](uint32_t w) { runSegmentWorker(stage, w); });
     } catch (const std::bad_alloc&) {
         return EngineError::OutOfMemory;

@@ -3,6 +3,7 @@
 #include "core/progress.h"
 #include "hash/content_hash.h"
 #include "hash/worker_threads.h"
+#include "platform/thread_count.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -120,7 +121,7 @@ EngineError runWindowStage(WindowStage& stage, uint32_t threads) {
     stage.nextGroup.store(0, std::memory_order_relaxed);
     stage.firstError.store(0, std::memory_order_relaxed);
     stage.abort.store(false, std::memory_order_relaxed);
-    const uint64_t workers = std::min<uint64_t>(stageThreadCount(threads), stage.groups.size());
+    const uint64_t workers = std::min<uint64_t>(resolveThreadCount(threads), stage.groups.size());
     try {
         runWorkers(uint32_t(workers), [&stage](uint32_t w) { runGroupWorker(stage, w); });
     } catch (const std::bad_alloc&) {

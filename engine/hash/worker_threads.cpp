@@ -1,7 +1,6 @@
 #include "hash/worker_threads.h"
 
 #include "platform/thread.h"
-#include "platform/thread_count.h"
 
 #include <vector>
 
@@ -32,7 +31,5 @@ void runWorkers(uint32_t count, const std::function<void(uint32_t)>& worker) {
     }
     runOnThreads(count, worker);
 }
-
-uint32_t stageThreadCount(uint32_t threads) { return resolveThreadCount(threads); }
 
 }  // namespace kelvaro::engine

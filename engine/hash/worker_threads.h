@@ -17,7 +17,4 @@ void runOnThreads(uint32_t count, const std::function<void(uint32_t)>& worker);
 // more on their own threads.
 void runWorkers(uint32_t count, const std::function<void(uint32_t)>& worker);
 
-// Worker count of a stage: `threads` when not 0, else the logical processors.
-uint32_t stageThreadCount(uint32_t threads);
-
 }  // namespace kelvaro::engine

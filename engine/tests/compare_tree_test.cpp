@@ -86,7 +86,7 @@ TEST(CompareTrees, SidesAndDifferences) {
     EXPECT_EQ(sorted(r.modified), (Paths{"last-byte", "resized"}));
 
     // The options' default minimum of 1 byte leaves empty files out.
-    settings.minSize = 1;
+    settings.walk.minSize = 1;
     EXPECT_TRUE(compare(t / "a", t / "b", settings).identical == Paths{"same"});
 }
 
@@ -123,9 +123,9 @@ TEST(CompareTrees, ThreadsFollowTheJobs) {
         t.writeSparse("d/f" + std::to_string(i), 3 << 20);
     }
     CompareSettings settings;
-    settings.threads = 100;
+    settings.walk.threads = 100;
     ProgressBlock progress;
-    settings.progress = &progress;
+    settings.walk.progress = &progress;
     const TreeComparison big = compare(t / "a", t / "b", settings);
     EXPECT_EQ(big.modified, Paths{"big"});
     EXPECT_EQ(big.workerThreads, 4u);
@@ -137,7 +137,7 @@ TEST(CompareTrees, ThreadsFollowTheJobs) {
     const TreeComparison small = compare(t / "c", t / "d", settings);
     EXPECT_EQ(small.identical.size(), 3u);
     EXPECT_EQ(small.workerThreads, 3u);
-    settings.threads = 1;
+    settings.walk.threads = 1;
     EXPECT_EQ(compare(t / "c", t / "d", settings).workerThreads, 1u);
 }
 
@@ -152,7 +152,7 @@ TEST(CompareTrees, SmallChunksSplitOneFileAcrossJobs) {
     t.writeFile("b/g", std::string(content).replace(4999, 1, "$"));
     CompareSettings settings;
     settings.chunkSize = 1000;
-    settings.threads = 3;
+    settings.walk.threads = 3;
     const TreeComparison r = compare(t / "a", t / "b", settings);
     EXPECT_EQ(r.identical, Paths{"f"});
     EXPECT_EQ(r.modified, Paths{"g"});
@@ -200,7 +200,7 @@ TEST(CompareTrees, CancelDuringTheByteCompare) {
     t.writeSparse("b/huge", 4ull << 30);
     ProgressBlock progress;
     CompareSettings settings;
-    settings.progress = &progress;
+    settings.walk.progress = &progress;
     std::atomic<bool> stop{false};
     std::thread canceller([&] {
         while (!stop.load() && progress.phase.load() != static_cast<uint32_t>(Phase::FullHashing))
@@ -224,6 +224,6 @@ TEST(CompareTrees, CancelBeforeTheRun) {
     ProgressBlock progress;
     progress.cancel.store(true);
     CompareSettings settings;
-    settings.progress = &progress;
+    settings.walk.progress = &progress;
     compare(t / "a", t / "b", settings, EngineError::Cancelled);
 }

@@ -161,7 +161,7 @@ TEST(HashPool, HashesEveryJobAndCountsPlannedBytes) {
                 pool.records = &records;
                 pool.jobs = jobs;
                 pool.progress = &block;
-                pool.threadCount = threads;
+                pool.threads = threads;
                 pool.useSha256 = sha;
                 ASSERT_EQ(runHashPool(pool), EngineError::None);
                 EXPECT_EQ(block.done.load(), recs.size());
@@ -197,7 +197,7 @@ TEST(HashPool, StopsAtCancel) {
     pool.records = &records;
     pool.jobs = jobs;
     pool.progress = &block;
-    pool.threadCount = 3;
+    pool.threads = 3;
     EXPECT_EQ(runHashPool(pool), EngineError::None);
     EXPECT_EQ(block.done.load(), 0u);
     for (const Rec& r : recs) EXPECT_FALSE(r.fullDigest.present);

@@ -124,9 +124,9 @@ TEST_P(PipelineReference, GroupsExactlyTheFilesSha256sumGroups) {
     buildMixedTree(dir);
     DuplicateScan scan;
     scan.useSha256 = GetParam();
-    scan.threads = 4;
+    scan.walk.threads = 4;
     ProgressBlock progress;
-    scan.progress = &progress;
+    scan.walk.progress = &progress;
     const std::vector<std::string> roots = {dir / "t"};
     ASSERT_EQ(runDuplicatePipeline(scan, roots), EngineError::None);
 
@@ -241,7 +241,7 @@ TEST(PipelineTotals, SmallTrees) {
             c.build(dir);
             DuplicateScan scan;
             scan.useSha256 = sha;
-            scan.minSize = 0;
+            scan.walk.minSize = 0;
             scan.quickHashBytes = c.quickHashBytes;
             const std::vector<std::string> roots = {dir / "r"};
             ASSERT_EQ(runDuplicatePipeline(scan, roots), EngineError::None) << c.name;
@@ -305,7 +305,7 @@ TEST(PipelineRoots, OverlapsMissingRootsAndEmptyTrees) {
 
     DuplicateScan none;
     ProgressBlock progress;
-    none.progress = &progress;
+    none.walk.progress = &progress;
     none.analyzeDirs = true;
     const std::vector<std::string> emptyRoot = {dir / "empty"};
     ASSERT_EQ(runDuplicatePipeline(none, emptyRoot), EngineError::None);
@@ -344,8 +344,8 @@ TEST(PipelineFolders, SizeLimitsActOnGroupsNotOnTheFoldersContent) {
     }
     DuplicateScan scan;
     scan.analyzeDirs = true;
-    scan.minSize = kMiB;
-    scan.maxSize = 2 * kMiB;
+    scan.walk.minSize = kMiB;
+    scan.walk.maxSize = 2 * kMiB;
     const std::vector<std::string> roots = {dir / "r"};
     ASSERT_EQ(runDuplicatePipeline(scan, roots), EngineError::None);
     ASSERT_EQ(scan.groups.size(), 1u);
@@ -380,9 +380,9 @@ TEST(PipelineUnreadable, FilesThatCannotBeOpenedDropOutAndStillCountTheirBytes) 
                 [&] {
                     DuplicateScan scan;
                     ProgressBlock progress;
-                    scan.progress = &progress;
+                    scan.walk.progress = &progress;
                     scan.useSha256 = sha;
-                    scan.threads = threads;
+                    scan.walk.threads = threads;
                     const std::vector<std::string> roots = {root};
                     const EngineError e = runDuplicatePipeline(scan, roots);
                     std::ostringstream out;

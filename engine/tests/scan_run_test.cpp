@@ -217,21 +217,69 @@ TEST(RunScan, BuildOutputAndCredentialNamesPerMode) {
         EXPECT_EQ(r->header.filesScanned, c.files);
         close_results(r);
     }
+}
 
-    // The list itself: build output (duplicate scans only), credentials, then the user's names.
+// Every option reaches the walk of each mode under its own name, or not at all.
+TEST(RunScan, WalkSettingsPerMode) {
     Handle h;
+    Options& o = *h.o;
+    set_min_size(h.o, 7);
+    set_max_size(h.o, 9000);
+    set_threads(h.o, 3);
+    set_include_hidden(h.o, false);
+    set_follow_symlinks(h.o, true);
+    set_stay_on_volume(h.o, false);
     set_ignore_build_output(h.o, true);
     set_skip_credentials(h.o, true);
+    set_skip_photo_libraries(h.o, true);
     add_exclude_name(h.o, "mine");
-    const ByteStringList duplicates = excludedNames(*h.o, true);
-    ASSERT_EQ(duplicates.size(), 20u + 27u + 1u);
-    EXPECT_EQ(duplicates.front(), "node_modules");
-    EXPECT_EQ(duplicates[20], ".ssh");
-    EXPECT_EQ(duplicates.back(), "mine");
-    const ByteStringList space = excludedNames(*h.o, false);
-    ASSERT_EQ(space.size(), 27u + 1u);
-    EXPECT_EQ(space.front(), ".ssh");
-    EXPECT_EQ(space.back(), "mine");
+    add_exclude_path(h.o, "/x/y/");
+    struct Case {
+        ScanMode mode;
+        bool sizesAndLinks;
+        bool rules;  // Never Scan names and paths, photo libraries, credentials
+        bool buildOutput;
+    } cases[] = {
+        {ScanMode::Duplicates, true, true, true},
+        {ScanMode::FolderCompare, true, false, false},
+        {ScanMode::DiskSpace, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(uint32_t(c.mode));
+        const WalkSettings walk = walkSettings(o, c.mode);
+        EXPECT_EQ(walk.progress, &o.progress);
+        EXPECT_EQ(walk.threads, 3u);
+        EXPECT_FALSE(walk.includeHidden);
+        EXPECT_FALSE(walk.stayOnVolume);
+        EXPECT_EQ(walk.minSize, c.sizesAndLinks ? 7u : 0u);
+        EXPECT_EQ(walk.maxSize, c.sizesAndLinks ? 9000u : 0u);
+        EXPECT_EQ(walk.followSymlinks, c.sizesAndLinks);
+        EXPECT_EQ(walk.excludeNames.size(), c.rules ? 1u : 0u);
+        EXPECT_EQ(walk.excludePaths.size(), c.rules ? 1u : 0u);
+        if (c.rules) {
+            EXPECT_EQ(walk.excludeNames.front(), "mine");
+            EXPECT_EQ(walk.excludePaths.front(), "/x/y");
+        }
+        EXPECT_EQ(walk.skipPhotoLibraries, c.rules);
+        EXPECT_EQ(walk.skipCredentials, c.rules);
+        EXPECT_EQ(walk.ignoreBuildOutput, c.buildOutput);
+        // The kind of walk is the caller's, never an option's.
+        EXPECT_FALSE(walk.folderTree || walk.foldHardLinks || walk.datalessOff || walk.walkGameLibraries);
+    }
+
+    DuplicateScan scan;
+    set_use_sha256(h.o, true);
+    set_analyze_dirs(h.o, true);
+    configureDuplicateScan(scan, o);
+    EXPECT_EQ(scan.walk.minSize, 7u);
+    EXPECT_TRUE(scan.walk.ignoreBuildOutput);
+    EXPECT_EQ(scan.quickHashBytes, o.quickHashBytes);
+    EXPECT_TRUE(scan.useSha256);
+    EXPECT_TRUE(scan.analyzeDirs);
+    const CompareSettings compare = compareSettings(o);
+    EXPECT_EQ(compare.walk.maxSize, 9000u);
+    EXPECT_TRUE(compare.walk.excludeNames.empty());
+    EXPECT_EQ(compare.chunkSize, kCompareChunkBytes);
 }
 
 TEST(RunScan, DiskSpaceResultsWithoutARootsFileReopenWithTheirTopLevelFolders) {

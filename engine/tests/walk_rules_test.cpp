@@ -28,6 +28,15 @@ void symlinkAt(const std::string& target, const std::string& at) {
     ASSERT_EQ(::symlink(target.c_str(), at.c_str()), 0) << at;
 }
 
+// Build output, a credential folder, a user's credential file, a plain file.
+void writeNamedEntries(const TempDir& t) {
+    t.writeFile("node_modules/pkg/index.js", "x");
+    t.writeFile(".aws/credentials", "x");
+    t.writeFile("app/.env", "SECRET=1");
+    t.writeFile("app/main.c", "int main;");
+    t.writeFile("Thumbs.db", "x");
+}
+
 const WalkFolder* folderRecord(const WalkState& state, const std::string& path) {
     for (const WalkFolder& f : state.folders)
         if (f.path == path) return &f;
@@ -57,11 +66,7 @@ TEST(WalkRules, HiddenEntriesAreLeftOutQuietlyUnlessIncluded) {
 
 TEST(WalkRules, ExcludedNamesGiveCredentialsOrExcluded) {
     TempDir t;
-    t.writeFile("node_modules/pkg/index.js", "x");
-    t.writeFile(".aws/credentials", "x");
-    t.writeFile("app/.env", "SECRET=1");
-    t.writeFile("app/main.c", "int main;");
-    t.writeFile("Thumbs.db", "x");
+    writeNamedEntries(t);
     // A duplicate scan with both lists, then the user's own ".env".
     ByteStringList names;
     for (const char* n : kDefaultIgnoredNames) names.emplace_back(n);
@@ -95,6 +100,43 @@ TEST(WalkRules, ExcludedNamesGiveCredentialsOrExcluded) {
     EXPECT_EQ(skipTable(user, t.path()), (Skips{{"app/.env", "credentials"}}));
 }
 
+// The build-output and credential rules leave out what their name lists
+// leave out when given by hand, with the same reasons, beside the user's names.
+TEST(WalkRules, BuildOutputAndCredentialRulesAddTheirNameLists) {
+    TempDir t;
+    writeNamedEntries(t);
+    const ByteStringList user{".env"};
+    for (bool buildOutput : {false, true}) {
+        for (bool credentials : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "build output " << buildOutput << ", credentials " << credentials);
+            ByteStringList names;
+            if (buildOutput)
+                for (const char* n : kDefaultIgnoredNames) names.emplace_back(n);
+            if (credentials)
+                for (const char* n : kCredentialNames) names.emplace_back(n);
+            names.emplace_back(".env");
+            WalkState listed;
+            listed.folderTree = true;
+            listed.includeHidden = true;
+            listed.excludeNames = names;
+            ASSERT_EQ(walkAndFinish(listed, t.path()), EngineError::None);
+
+            WalkState ruled;
+            ruled.folderTree = true;
+            ruled.includeHidden = true;
+            ruled.excludeNames = user;
+            ruled.ignoreBuildOutput = buildOutput;
+            ruled.skipCredentials = credentials;
+            ASSERT_EQ(walkAndFinish(ruled, t.path()), EngineError::None);
+
+            EXPECT_EQ(relativePaths(ruled.files, t.path()), relativePaths(listed.files, t.path()));
+            EXPECT_EQ(skipTable(ruled, t.path()), skipTable(listed, t.path()));
+            EXPECT_EQ(ruled.excluded, 1u + (buildOutput ? 2u : 0u) + (credentials ? 1u : 0u));
+            EXPECT_EQ(ruled.excluded, listed.excluded);
+        }
+    }
+}
+
 TEST(WalkRules, ExcludePathsLeaveOutFoldersAndFilesButNeverTheRoot) {
     TempDir t;
     t.writeFile("keep/a", "xx");
@@ -126,7 +168,7 @@ TEST(WalkRules, MediaLibrariesAreAppLibrariesWhenAsked) {
         SCOPED_TRACE(skip);
         WalkState state;
         state.folderTree = true;
-        state.skipMediaLibraries = skip;
+        state.skipPhotoLibraries = skip;
         ASSERT_EQ(walkAndFinish(state, t.path()), EngineError::None);
         if (skip) {
             EXPECT_EQ(relativePaths(state.files, t.path()), (Paths{"photoslibrary"}));
@@ -149,15 +191,24 @@ TEST(WalkRules, SteamLibrariesAreLeftOutBelowTheRootOnly) {
     t.writeFile("games/other/f", "x");
     WalkState state;
     state.folderTree = true;
-    state.skipGameLibraries = true;
+    state.skipPhotoLibraries = true;
     ASSERT_EQ(walkAndFinish(state, t.path()), EngineError::None);
     EXPECT_EQ(relativePaths(state.files, t.path()), (Paths{"games/other/f"}));
     EXPECT_EQ(skipTable(state, t.path()), (Skips{{"games/steamapps", "app_library/folder"}}));
 
     WalkState rootState;
-    rootState.skipGameLibraries = true;
+    rootState.skipPhotoLibraries = true;
     ASSERT_EQ(walkAndFinish(rootState, t / "games/steamapps"), EngineError::None);
     EXPECT_EQ(rootState.files.size(), 1u);
+
+    // A walk that counts game libraries (the disk-space scan's) goes in.
+    WalkState counted;
+    counted.folderTree = true;
+    counted.skipPhotoLibraries = true;
+    counted.walkGameLibraries = true;
+    ASSERT_EQ(walkAndFinish(counted, t.path()), EngineError::None);
+    EXPECT_EQ(relativePaths(counted.files, t.path()), (Paths{"games/other/f", "games/steamapps/common/game.bin"}));
+    EXPECT_TRUE(counted.skips.empty());
 
     for (const char* p : {"/home/u/.local/share/Steam", "/home/u/.steam", "/x/steamapps",
                           "/home/u/.var/app/com.valvesoftware.Steam", "/Users/u/Library/Application Support/Steam"})
@@ -195,12 +246,12 @@ TEST(WalkRules, OnlyAValidCacheTagExcludesAFolder) {
     }
     WalkState state;
     state.folderTree = true;
-    state.honorCacheTags = true;
+    state.ignoreBuildOutput = true;
     ASSERT_EQ(walkAndFinish(state, t.path()), EngineError::None);
     EXPECT_EQ(skipTable(state, t.path()), (Skips{{"exact", "excluded/folder"}, {"valid", "excluded/folder"}}));
     // A tagged root is still walked.
     WalkState rootState;
-    rootState.honorCacheTags = true;
+    rootState.ignoreBuildOutput = true;
     ASSERT_EQ(walkAndFinish(rootState, t / "valid"), EngineError::None);
     EXPECT_EQ(rootState.files.size(), 2u);
 }

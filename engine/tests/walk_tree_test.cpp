@@ -2,6 +2,7 @@
 #include "core/options.h"
 #include "support/temp_tree.h"
 #include "support/walk_fixture.h"
+#include "platform/thread_count.h"
 #include "walk/walker.h"
 #include "walk/worker_pool.h"
 
@@ -288,11 +289,11 @@ TEST(WalkTree, FinishTwiceChangesNothing) {
 }
 
 TEST(WalkTree, ThreadCountIsClamped) {
-    EXPECT_EQ(detail::resolveWalkerThreads(1), 1u);
-    EXPECT_EQ(detail::resolveWalkerThreads(63), 63u);
-    EXPECT_EQ(detail::resolveWalkerThreads(64), 64u);
-    EXPECT_EQ(detail::resolveWalkerThreads(100), 64u);
-    const uint32_t automatic = detail::resolveWalkerThreads(0);
+    EXPECT_EQ(resolveThreadCount(1), 1u);
+    EXPECT_EQ(resolveThreadCount(63), 63u);
+    EXPECT_EQ(resolveThreadCount(64), 64u);
+    EXPECT_EQ(resolveThreadCount(100), 64u);
+    const uint32_t automatic = resolveThreadCount(0);
     EXPECT_GE(automatic, 1u);
     EXPECT_LE(automatic, 64u);
 }
@@ -315,7 +316,7 @@ TEST(WalkTree, CollectRelativeFilesKeysByPathBelowTheRoot) {
     t.writeFile("r/sub/f", "12345");
     t.writeFile("r/top", "1");
     RelativeFileIndex index;
-    CompareWalkSettings settings;
+    WalkSettings settings;
     settings.includeHidden = true;
     ASSERT_EQ(collectRelativeFiles(index, settings, t / "r/"), EngineError::None);
     ASSERT_EQ(index.size(), 2u);

@@ -167,16 +167,8 @@ void freeWalk(WalkState& state) {
     if (!state.storageHandedOver) std::vector<PathStorage>().swap(state.storage);
 }
 
-EngineError collectRelativeFiles(RelativeFileIndex& index, const CompareWalkSettings& settings, std::string_view root) {
-    WalkState state;
-    state.progress = settings.progress;
-    state.minSize = settings.minSize;
-    state.maxSize = settings.maxSize;
-    state.threads = settings.threads;
-    state.includeHidden = settings.includeHidden;
-    state.followSymlinks = settings.followSymlinks;
-    state.stayOnVolume = settings.stayOnVolume;
-    state.opener = settings.opener;
+EngineError collectRelativeFiles(RelativeFileIndex& index, const WalkSettings& settings, std::string_view root) {
+    WalkState state(settings);
 
     EngineError e = walkTrees(state, root);
     if (e == EngineError::None) e = finishWalk(state);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -105,7 +106,7 @@ EngineError FolderLister::run() {
         skipFolder(SkipReason::Excluded, true);
         return EngineError::None;
     }
-    if (!m_job.isRoot && m_state.skipGameLibraries && isSteamLibraryPath(path)) {
+    if (!m_job.isRoot && m_state.skipPhotoLibraries && !m_state.walkGameLibraries && isSteamLibraryPath(path)) {
         skipFolder(SkipReason::AppLibrary, true);
         return EngineError::None;
     }
@@ -129,7 +130,7 @@ EngineError FolderLister::run() {
         return EngineError::None;
     }
 
-    if (!m_job.isRoot && m_state.honorCacheTags && hasCacheDirTag(fd.get())) {
+    if (!m_job.isRoot && m_state.ignoreBuildOutput && hasCacheDirTag(fd.get())) {
         skipFolder(SkipReason::Excluded, true);
         return EngineError::None;
     }
@@ -206,7 +207,7 @@ void FolderLister::handleEntry(int fd, const DirectoryEntry& entry, WalkFolder& 
                        entry.type == EntryType::Folder);
         return;
     }
-    if (m_state.skipMediaLibraries && hasMediaLibraryEnding(name)) {
+    if (m_state.skipPhotoLibraries && hasMediaLibraryEnding(name)) {
         ++m_worker.excluded;
         ++record.skipped;
         if (m_state.folderTree)
@@ -327,6 +328,9 @@ void recordSkip(const WalkState& state, WalkWorker& worker, std::string_view pat
 }
 
 void buildRules(WalkRules& rules, const WalkState& state) {
+    if (state.ignoreBuildOutput)
+        rules.excludeNames.insert(std::begin(kDefaultIgnoredNames), std::end(kDefaultIgnoredNames));
+    if (state.skipCredentials) rules.excludeNames.insert(std::begin(kCredentialNames), std::end(kCredentialNames));
     for (const std::string& name : state.excludeNames) rules.excludeNames.insert(name);
     for (const std::string& path : state.excludePaths) rules.excludePaths.insert(path);
     for (std::string_view path : state.privacyDenied) rules.privacyDenied.insert(path);

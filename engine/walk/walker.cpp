@@ -169,7 +169,7 @@ EngineError mergeWorker(WalkState& state, WalkWorker& worker) {
 
 // Lists a root folder on its pool once the privacy check has passed.
 EngineError walkRootFolder(WalkState& state, std::string_view rootCopy) {
-    const uint32_t n = resolveWalkerThreads(state.threads);
+    const uint32_t n = resolveThreadCount(state.threads);
     auto pool = std::make_shared<WorkerPool>();
     pool->state = &state;
     pool->opener = state.opener;
@@ -218,8 +218,6 @@ int openFolder(FolderOpener* opener, const char* path) {
     if (opener != nullptr) return opener->openFolder(path);
     return openAnyLength(path, std::strlen(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
-
-uint32_t resolveWalkerThreads(uint32_t configured) { return resolveThreadCount(configured); }
 
 }  // namespace detail
 

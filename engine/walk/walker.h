@@ -1,7 +1,7 @@
 // The parallel folder walker: turns root folders into flat lists of the files,
 // folders, skipped entries and links they hold.
 //
-// Use: create a WalkState, fill its configuration, call walkTrees once per root
+// Use: create a WalkState from its WalkSettings, call walkTrees once per root
 // (one root at a time), then finishWalk once, read the results, and freeWalk
 // (or just destroy the state). Every path in the results is a view into
 // `storage`; a caller that keeps paths beyond the state moves `storage` out and
@@ -110,28 +110,41 @@ public:
     virtual int openFolder(const char* path) = 0;
 };
 
-struct WalkState {
-    WalkState() = default;
-    WalkState(const WalkState&) = delete;
-    WalkState& operator=(const WalkState&) = delete;
-
-    // ---- configuration, set before the first root ----
+// How a walk runs, set before the first root. The run's settings are built
+// from the options handle in one place (api/run_common.cpp) and handed down
+// whole: the duplicate scan and the folder compare embed them, WalkState
+// starts from them.
+struct WalkSettings {
     ProgressBlock* progress = nullptr;          // none: nothing published, no cancel
     uint64_t minSize = 0;                       // smaller regular files are not recorded
     uint64_t maxSize = 0;                       // larger regular files are not recorded; 0 = no limit
-    std::span<const std::string> excludeNames;  // entry names to leave out (caller-owned)
+    std::span<const std::string> excludeNames;  // the Never Scan names (caller-owned)
     std::span<const std::string> excludePaths;  // absolute paths to leave out (caller-owned)
     uint32_t threads = 0;                       // workers per root; 0 = logical processors
-    bool datalessOff = false;                   // no dataless files on Linux: no effect
-    bool folderTree = false;                    // also collect folders, skips, links and notes
-    bool skipGameLibraries = false;
-    bool honorCacheTags = false;
-    bool skipMediaLibraries = false;
-    bool stayOnVolume = false;
-    bool foldHardLinks = false;
+    bool includeHidden = false;                 // entries whose name begins with "."
     bool followSymlinks = false;
-    bool includeHidden = false;
+    bool stayOnVolume = false;
+    // Leaves out entries with a media-library name and, below the root, game
+    // library folders (unless walkGameLibraries).
+    bool skipPhotoLibraries = false;
+    // Leaves out the default ignored names (build output, caches, clutter)
+    // and, below the root, folders holding a valid cache-directory tag.
+    bool ignoreBuildOutput = false;
+    bool skipCredentials = false;  // leaves out the credential names
+
+    // ---- the kind of walk, chosen by the caller ----
+    bool datalessOff = false;              // no dataless files on Linux: no effect
+    bool folderTree = false;               // also collect folders, skips, links and notes
+    bool foldHardLinks = false;            // finishWalk folds further paths of one file
+    bool walkGameLibraries = false;        // game libraries are walked even with skipPhotoLibraries
     std::shared_ptr<FolderOpener> opener;  // null: the real open
+};
+
+struct WalkState : WalkSettings {
+    WalkState() = default;
+    explicit WalkState(const WalkSettings& settings) : WalkSettings(settings) {}
+    WalkState(const WalkState&) = delete;
+    WalkState& operator=(const WalkState&) = delete;
 
     // ---- results ----
     std::vector<WalkFile> files;
@@ -168,18 +181,6 @@ EngineError finishWalk(WalkState& state);
 // Releases every result list (and `storage` unless handed over).
 void freeWalk(WalkState& state);
 
-// The folder compare's walk settings.
-struct CompareWalkSettings {
-    ProgressBlock* progress = nullptr;
-    uint64_t minSize = 0;
-    uint64_t maxSize = 0;  // 0 = no limit
-    uint32_t threads = 0;  // 0 = automatic
-    bool includeHidden = false;
-    bool followSymlinks = false;
-    bool stayOnVolume = false;
-    std::shared_ptr<FolderOpener> opener;
-};
-
 struct RelativeFile {
     std::string fullPath;
     uint64_t size = 0;
@@ -190,7 +191,7 @@ using RelativeFileIndex = std::unordered_map<std::string, RelativeFile>;
 
 // Walks `root` and indexes its files by their path relative to the root; the
 // first record of a relative path wins. On error the index is left empty.
-EngineError collectRelativeFiles(RelativeFileIndex& index, const CompareWalkSettings& settings, std::string_view root);
+EngineError collectRelativeFiles(RelativeFileIndex& index, const WalkSettings& settings, std::string_view root);
 void freeRelativeFiles(RelativeFileIndex& index);
 
 // The longest root and the longest path below a folder that the walk accepts.

@@ -77,9 +77,10 @@ struct FolderJob {
     bool isRoot = false;
 };
 
-// Lookup sets over the walk's rule lists; views into caller-owned strings.
+// Lookup sets over the walk's rule lists; views into caller-owned strings
+// and the fixed name tables.
 struct WalkRules {
-    std::unordered_set<std::string_view> excludeNames;
+    std::unordered_set<std::string_view> excludeNames;  // with the default ignored and credential names as asked
     std::unordered_set<std::string_view> excludePaths;
     std::unordered_set<std::string_view> privacyDenied;
 };
@@ -115,8 +116,5 @@ void recordSkip(const WalkState& state, WalkWorker& worker, std::string_view pat
 
 // Opens a folder through the state's opener or the real open.
 int openFolder(FolderOpener* opener, const char* path);
-
-// Worker threads for a configured count: 0 = logical processors, then 1 to 64.
-uint32_t resolveWalkerThreads(uint32_t configured);
 
 }  // namespace kelvaro::engine::detail

@@ -297,6 +297,11 @@ void buildFixture(const fs::path& root) {
     put(root / "downloads/archive.zip", pattern(30000, 15));
     put(root / "downloads/disk.iso", pattern(120000, 16));
     put(root / "downloads/installer.dmg", pattern(120000, 16));
+    put(root / "games/steamapps/common/game.bin", pattern(1500, 20));
+    put(root / "games/saved/game.bin", pattern(1500, 20));
+    put(root / "Pictures/Old.photoslibrary/db.bin", pattern(800, 21));
+    put(root / "Pictures/db copy.bin", pattern(800, 21));
+    put(root / "Pictures/show.tvlibrary", pattern(800, 21));
     put(root / "near/a.bin", pattern(5000, 17));
     std::string near = pattern(5000, 17);
     near.back() = char(near.back() ^ 1);
@@ -346,6 +351,12 @@ struct ScanSettings {
     bool credentials = false;
     uint64_t minSize = 1;
     uint32_t threads = 0;
+    bool photoLibraries = true;
+    bool followLinks = false;
+    bool oneVolume = true;
+    uint64_t maxSize = 0;
+    std::vector<std::string> excludeNames;
+    std::vector<std::string> excludePaths;  // below the first root
 };
 
 kv_options* newOptions(const ScanSettings& s, const std::vector<std::string>& roots) {
@@ -358,6 +369,12 @@ kv_options* newOptions(const ScanSettings& s, const std::vector<std::string>& ro
     kv->set_skip_credentials(o, s.credentials);
     kv->set_min_size(o, s.minSize);
     kv->set_threads(o, s.threads);
+    kv->set_skip_photo_libraries(o, s.photoLibraries);
+    kv->set_follow_symlinks(o, s.followLinks);
+    kv->set_stay_on_volume(o, s.oneVolume);
+    kv->set_max_size(o, s.maxSize);
+    for (const std::string& name : s.excludeNames) kv->add_exclude_name(o, name.c_str());
+    for (const std::string& path : s.excludePaths) kv->add_exclude_path(o, (roots.at(0) + "/" + path).c_str());
     for (const std::string& root : roots) kv->add_root(o, root.c_str());
     return o;
 }
@@ -482,7 +499,10 @@ void spaceQueries(Answers& out, kv_results* r, const std::string& root, const st
 }
 
 // The reports of a source: duplicates report and the compare of two folders.
-void reports(Answers& out, const std::vector<std::string>& roots, const std::string& a, const std::string& b) {
+// The duplicate and compare reports with the default settings, then with
+// every rule of `rules` turned.
+void reports(Answers& out, const std::vector<std::string>& roots, const std::string& a, const std::string& b,
+             const ScanSettings& rules) {
     for (bool analyze : {false, true}) {
         ScanSettings s;
         s.analyze = analyze;
@@ -498,6 +518,16 @@ void reports(Answers& out, const std::vector<std::string>& roots, const std::str
         kv_options* o = newOptions(s, {a, b});
         out.text("run_report compare min " + std::to_string(minSize), rootsJson({a, b}), kv->run_report(o), nullptr);
         out.status("run_scan compare", "", kv->run_scan(o, "/nonexistent/x"), nullptr);
+        kv->options_free(o);
+    }
+    for (uint32_t mode : {0u, 1u}) {
+        ScanSettings s = rules;
+        s.mode = mode;
+        s.hidden = false;
+        const std::vector<std::string> runRoots = mode == 0 ? roots : std::vector<std::string>{a, b};
+        kv_options* o = newOptions(s, runRoots);
+        out.text(std::string("run_report rules ") + (mode == 0 ? "duplicates" : "compare"), rootsJson(runRoots),
+                 kv->run_report(o), nullptr);
         kv->options_free(o);
     }
 }
@@ -524,8 +554,22 @@ void source(const std::string& name, const std::string& root, const std::string&
     one.analyze = true;
     one.threads = 1;
     one.minSize = 1000;
-    for (const Variant& v :
-         {Variant{"dup", dup}, Variant{"dupdirs", folders}, Variant{"sha", sha}, Variant{"onethread", one}}) {
+    // Every rule the options turn: photo and game libraries walked, links
+    // followed, an upper size, Never Scan names and paths, credentials.
+    ScanSettings rules;
+    rules.photoLibraries = false;
+    rules.followLinks = true;
+    rules.oneVolume = false;
+    rules.maxSize = 60000;
+    rules.threads = 1;  // which path of a linked folder is walked first decides its records
+    rules.credentials = true;
+    rules.excludeNames = {"photos", "x1.bin"};
+    rules.excludePaths = {"backup/old", "docs/copy.txt"};
+    ScanSettings rulesFolders = rules;
+    rulesFolders.analyze = true;
+    rulesFolders.buildOutput = true;
+    for (const Variant& v : {Variant{"dup", dup}, Variant{"dupdirs", folders}, Variant{"sha", sha},
+                             Variant{"onethread", one}, Variant{"rules", rules}, Variant{"rulesdirs", rulesFolders}}) {
         kv_results* r = scan(answers, folder, v.name, v.settings, {root}, results);
         if (!r) continue;
         answers.line("== queries " + std::string(v.name));
@@ -537,10 +581,15 @@ void source(const std::string& name, const std::string& root, const std::string&
     }
     ScanSettings space;
     space.mode = 2;
-    for (bool build : {false, true}) {
-        space.buildOutput = build;
-        const std::string label = build ? "space-nobuild" : "space";
-        kv_results* r = scan(answers, folder, label, space, {root}, results);
+    ScanSettings spaceNoBuild = space;
+    spaceNoBuild.buildOutput = true;
+    ScanSettings spaceRules = rules;
+    spaceRules.mode = 2;
+    spaceRules.buildOutput = true;
+    const std::pair<std::string, ScanSettings> spaceVariants[] = {
+        {"space", space}, {"space-nobuild", spaceNoBuild}, {"space-rules", spaceRules}};
+    for (const auto& [label, settings] : spaceVariants) {
+        kv_results* r = scan(answers, folder, label, settings, {root}, results);
         if (!r) continue;
         answers.line("== queries " + label);
         spaceQueries(answers, r, root, work);
@@ -552,8 +601,8 @@ void source(const std::string& name, const std::string& root, const std::string&
     std::sort(subfolders.begin(), subfolders.end());
     const std::string a = fs::exists(root + "/left") ? root + "/left" : subfolders.at(0);
     const std::string b = fs::exists(root + "/right") ? root + "/right" : subfolders.at(1);
-    reports(answers, {root}, a, b);
-    if (subfolders.size() >= 2) reports(answers, {subfolders[0], subfolders[1]}, subfolders[0], subfolders[1]);
+    reports(answers, {root}, a, b, rules);
+    if (subfolders.size() >= 2) reports(answers, {subfolders[0], subfolders[1]}, subfolders[0], subfolders[1], rules);
 }
 
 // ---- Deletes on copies of the fixture ---------------------------------------
