@@ -200,10 +200,12 @@ int main(int argc, char** argv) {
         longestPage = std::max(longestPage, double(one.nsecsElapsed()) / 1e6);
         ++pages;
         const int before = findings->generation();
-        if (findings->setsPage() + 1 >= (findings->setsTotal() + 99) / 100) break;
+        const int page = findings->setsPage();
+        if (page + 1 >= (findings->setsTotal() + 99) / 100 || pages >= (findings->setsTotal() + 99) / 100) break;
         findings->nextPage();
         while (findings->generation() == before || findings->loading())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (findings->setsPage() == page) break;  // no further page: the ticks would only repeat
     }
     print(rows.emplace_back(Row{QStringLiteral("tick sets page after page: %1 pages, %2 folders")
                                     .arg(pages)

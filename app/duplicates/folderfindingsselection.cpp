@@ -128,26 +128,39 @@ QFuture<void> FolderFindingsModel::selectDuplicatesOnPage() {
 }
 
 void FolderFindingsModel::selectOnPageFrom(QList<IdenticalSet> candidates, int next, int skipped, Completion done) {
-    if (next >= candidates.size()) {
-        if (skipped >= 1) {
-            showNotice(QString::number(skipped) +
-                       (skipped == 1 ? QStringLiteral(" set was") : QStringLiteral(" sets were")) +
-                       QStringLiteral(" not selected because they overlap folders already selected."));
+    // Sets whose members are at hand are ticked in this loop; only a fetch
+    // waits, and the loop goes on from its answer. (Continuing through each
+    // answered future instead nested one call chain per set, page deep.)
+    const auto tick = [this](const IdenticalSet& set, const QList<IdenticalDir>& members) {
+        if (state(set) == RowState::all) return true;
+        const IdenticalDir* keeper = keeperOf(members);
+        return !keeper || keepOnly(set, keeper->path, members, true);
+    };
+    for (; next < candidates.size(); ++next) {
+        const IdenticalSet set = candidates.at(next);
+        QFuture<QList<IdenticalDir>> list = members(set);
+        if (!list.isFinished()) {
+            whenDone(std::move(list), this,
+                     [this, tick, candidates = std::move(candidates), next, skipped, done,
+                      set](Outcome<QList<IdenticalDir>> answer) mutable {
+                         const int skips = skipped + (tick(set, answer.value.value_or(QList<IdenticalDir>())) ? 0 : 1);
+                         selectOnPageFrom(std::move(candidates), next + 1, skips, done);
+                     });
+            return;
         }
-        done.finish();
-        return;
+        QList<IdenticalDir> members;
+        try {
+            members = list.result();
+        } catch (...) {
+        }
+        if (!tick(set, members)) ++skipped;
     }
-    const IdenticalSet set = candidates.at(next);
-    whenDone(members(set), this,
-             [this, candidates = std::move(candidates), next, skipped, done, set](Outcome<QList<IdenticalDir>> list) mutable {
-                 const QList<IdenticalDir> members = list.value.value_or(QList<IdenticalDir>());
-                 int skips = skipped;
-                 if (state(set) != RowState::all) {
-                     const IdenticalDir* keeper = keeperOf(members);
-                     if (keeper && !keepOnly(set, keeper->path, members, true)) ++skips;
-                 }
-                 selectOnPageFrom(std::move(candidates), next + 1, skips, done);
-             });
+    if (skipped >= 1) {
+        showNotice(QString::number(skipped) +
+                   (skipped == 1 ? QStringLiteral(" set was") : QStringLiteral(" sets were")) +
+                   QStringLiteral(" not selected because they overlap folders already selected."));
+    }
+    done.finish();
 }
 
 QList<Facet> FolderFindingsModel::selectionLocations() const {
