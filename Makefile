@@ -28,9 +28,10 @@ run: build
 catalogue: build
 	@$(BUILD)/orvia-catalogue
 
-# Every test: the full build (engine, kit, application), then the engine again
-# under AddressSanitizer with UndefinedBehaviorSanitizer, then the walker and
-# hashing tests (and the folder compare's worker pool) under ThreadSanitizer.
+# Every test: the full build (engine, kit, application) with the kit's and the
+# application's tests, then the engine with its unit tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the walker, hashing,
+# scan, compare and delete tests under ThreadSanitizer.
 test: test-main test-asan test-tsan
 
 # qmllint over both QML modules fails the run on any warning.

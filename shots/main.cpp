@@ -62,13 +62,18 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QObject> root(component.create());
     if (!root) return fail(component.errorString());
 
-    // A screen may be a window of its own or an item to put into one.
+    // A screen may be a window of its own or an item to put into one: the
+    // program's window of the scheme, whose Controls palette the standard
+    // controls (menus, pickers, check boxes) draw with, as in the program.
     std::unique_ptr<QQuickWindow> ownWindow;
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     if (!window) {
         auto* item = qobject_cast<QQuickItem*>(root.get());
         if (!item) return fail(QStringLiteral("the root is neither an item nor a window"));
-        ownWindow = std::make_unique<QQuickWindow>();
+        QQmlComponent frame(&engine);
+        frame.setData("import Kelvaro\nSchemeWindow {}", QUrl());
+        ownWindow.reset(qobject_cast<QQuickWindow*>(frame.createWithInitialProperties({{QStringLiteral("scheme"), scheme}})));
+        if (!ownWindow) return fail(frame.errorString());
         window = ownWindow.get();
         item->setParentItem(window->contentItem());
         item->setSize(QSizeF(width, height));

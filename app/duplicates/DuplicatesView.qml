@@ -29,6 +29,10 @@ Item {
     readonly property bool deleting: view.removing.running === true || view.removingFolders.running === true
     // The results page.
     readonly property ResultsWorkspace workspace: resultsPage
+    // Read through a plain value: the model hands over a map.
+    readonly property var overview: view.viewModel.overview
+    // Whole duplicate folders are chosen and the open results have them.
+    readonly property bool showsFolders: view.viewModel.findings === "folders" && view.overview.hasDirectories === true
     // The restore of this showing has ended, so a seed change is handled at
     // once.
     property bool shown: false
@@ -95,13 +99,26 @@ Item {
         id: resultsPage
         objectName: "resultsFace"
         anchors.fill: parent
-        visible: view.status === "complete"
+        visible: view.status === "complete" && !view.showsFolders
         viewModel: view.viewModel
         // The sheets start closed each time results are shown.
         onVisibleChanged: {
             resultsPage.reviewing = false
             resultsPage.editingRules = false
         }
+    }
+
+    // Whole duplicate folders in place of the file results, while chosen and
+    // while the open results carry folder analysis.
+    FolderResultsView {
+        id: folderPage
+        objectName: "folderFace"
+        anchors.fill: parent
+        visible: view.status === "complete" && view.showsFolders
+        viewModel: view.viewModel
+        model: view.viewModel.folderFindings
+        // The review sheet starts closed each time the page is shown.
+        onVisibleChanged: folderPage.reviewing = false
     }
 
     ColumnLayout {

@@ -153,7 +153,7 @@ Popup {
         }
         RowLayout {
             Layout.fillWidth: true
-            Switch {
+            ToggleSwitch {
                 id: permanentSwitch
                 objectName: "permanentSwitch"
                 text: "Delete permanently instead"

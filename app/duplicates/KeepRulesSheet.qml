@@ -100,7 +100,10 @@ Popup {
     // A list of folders with its title, remove buttons and "Add Folder…";
     // numbered lists can move an entry up. Every edit hands the whole new
     // list to `changed`; "Add Folder…" asks through `addRequested`.
-    component FolderList: ColumnLayout {
+    // A positioner, not a layout: its wrapped title changes height with the
+    // width, and a column layout kept the rows where the title's first,
+    // narrower wrapping had put them.
+    component FolderList: Column {
         id: folderList
         required property string title
         required property var folders
@@ -111,9 +114,9 @@ Popup {
         Layout.fillWidth: true
         spacing: 6
         Text {
+            width: folderList.width
             text: folderList.title
             wrapMode: Text.WordWrap
-            Layout.fillWidth: true
             font.pixelSize: 13
             font.weight: Font.DemiBold
             color: AppColors.primary(folderList.dark, 0.9)
@@ -124,7 +127,7 @@ Popup {
                 id: entry
                 required property string modelData
                 required property int index
-                Layout.fillWidth: true
+                width: folderList.width
                 spacing: 6
                 Text {
                     visible: folderList.numbered

@@ -97,7 +97,11 @@ Item {
             Layout.preferredHeight: implicitHeight
             leading: Row {
                 spacing: 10
-                // The findings switch (folders or files) goes first here.
+                FindingsSwitch {
+                    objectName: "findingsSwitch"
+                    anchors.verticalCenter: parent.verticalCenter
+                    viewModel: workspace.viewModel
+                }
                 SegmentedControl {
                     objectName: "sortControl"
                     anchors.verticalCenter: parent.verticalCenter

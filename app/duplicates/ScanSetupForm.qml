@@ -73,7 +73,7 @@ Item {
         signal toggled(bool on)
         Layout.fillWidth: true
         spacing: 8
-        Switch {
+        ToggleSwitch {
             objectName: "toggle:" + toggleRow.title
             Layout.alignment: Qt.AlignTop
             checked: toggleRow.checked

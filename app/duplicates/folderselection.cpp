@@ -46,13 +46,22 @@ bool isSameOrInside(const QString& a, const QString& b) { return isSameOrInside(
 QList<QByteArray> pathComponents(const QByteArray& path) { return normalised(path).split('/'); }
 
 bool pathPrecedes(const QByteArray& a, const QByteArray& b) {
-    const QList<QByteArray> pa = pathComponents(a);
-    const QList<QByteArray> pb = pathComponents(b);
-    const qsizetype shared = std::min(pa.size(), pb.size());
+    // Piece by piece with unsigned bytes and a prefix first is byte order in
+    // which "/" ranks below every other byte (a path holds no NUL): the piece
+    // that ends first meets a "/" or its path's end where the other goes on.
+    // Compared in place: sorting thousands of folders splits nothing.
+    const qsizetype na = a.size() >= 2 && a.endsWith('/') ? a.size() - 1 : a.size();
+    const qsizetype nb = b.size() >= 2 && b.endsWith('/') ? b.size() - 1 : b.size();
+    const qsizetype shared = std::min(na, nb);
     for (qsizetype i = 0; i < shared; ++i) {
-        if (pa[i] != pb[i]) return pa[i] < pb[i];  // memcmp order: unsigned bytes, a prefix first
+        const unsigned char x = static_cast<unsigned char>(a[i]);
+        const unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x == y) continue;
+        const int rx = x == '/' ? 0 : x + 1;
+        const int ry = y == '/' ? 0 : y + 1;
+        return rx < ry;
     }
-    return pa.size() < pb.size();
+    return na < nb;
 }
 
 bool pathPrecedes(const QString& a, const QString& b) { return pathPrecedes(a.toUtf8(), b.toUtf8()); }
@@ -66,6 +75,7 @@ void FolderSelection::insert(const Item& item) {
     if (!m_items.contains(item.path)) m_order.append(item.path);
     m_items.insert(item.path, item);
     m_index.reset();
+    m_outermost.reset();
 }
 
 void FolderSelection::remove(const QStringList& paths) {
@@ -76,7 +86,10 @@ void FolderSelection::remove(const QStringList& paths) {
         const QSet<QString> gone(paths.cbegin(), paths.cend());
         m_order.removeIf([&gone](const QString& p) { return gone.contains(p); });
     }
-    if (changed || m_order.size() != before) m_index.reset();
+    if (changed || m_order.size() != before) {
+        m_index.reset();
+        m_outermost.reset();
+    }
 }
 
 std::pair<FolderSelection, std::optional<QString>> FolderSelection::toggling(const Item& item) const {
@@ -152,6 +165,11 @@ std::optional<QString> FolderSelection::checkSelection() const {
 }
 
 QStringList FolderSelection::outermost() const {
+    if (!m_outermost) m_outermost = std::make_shared<const QStringList>(findOutermost());
+    return *m_outermost;
+}
+
+QStringList FolderSelection::findOutermost() const {
     QList<QByteArray> sorted;
     sorted.reserve(m_order.size());
     QHash<QByteArray, QString> textOf;

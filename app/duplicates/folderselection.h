@@ -98,11 +98,13 @@ private:
         std::multiset<QByteArray> sorted;
     };
     const Index& index() const;
+    QStringList findOutermost() const;
     bool untouchedIndexed(const QString& path, const Index& index) const;
 
     QHash<QString, Item> m_items;
     QStringList m_order;
     mutable std::shared_ptr<const Index> m_index;  // built on first need, dropped on change
+    mutable std::shared_ptr<const QStringList> m_outermost;  // likewise
 };
 
 }  // namespace kelvaro::app

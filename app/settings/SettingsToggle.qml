@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia
+import Kelvaro
 
 RowLayout {
     id: row
@@ -45,7 +46,7 @@ RowLayout {
             color: row.dark ? Qt.rgba(1, 1, 1, 0.55) : Qt.rgba(0, 0, 0, 0.5)
         }
     }
-    Switch {
+    ToggleSwitch {
         id: toggle
         objectName: row.label
         Layout.alignment: Qt.AlignVCenter

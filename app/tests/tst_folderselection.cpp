@@ -61,9 +61,12 @@ private slots:
     void precedes() {
         // Piece by piece: the folder's contents come before a sibling whose
         // name continues with a space; bytes compare unsigned (é > z).
-        QStringList paths = {"/a b", "/a/b", "/a", "/a\u00e9", "/az"};
+        // "." and "-" are bytes below "/", yet a folder's contents still come
+        // first; so do the root's, and "//" pieces are empty ones.
+        QStringList paths = {"/a b", "/a/b", "/a", "/a\u00e9", "/az", "/a.b", "/a-b/c", "/a/b/c", "/", "//x"};
         std::sort(paths.begin(), paths.end(), [](const QString& x, const QString& y) { return pathPrecedes(x, y); });
-        QCOMPARE(paths, QStringList({"/a", "/a/b", "/a b", "/az", "/a\u00e9"}));
+        QCOMPARE(paths, QStringList({"/", "//x", "/a", "/a/b", "/a/b/c", "/a b", "/a-b/c", "/a.b", "/az",
+                                     "/a\u00e9"}));
         QVERIFY(!pathPrecedes(QStringLiteral("/a"), QStringLiteral("/a")));
         QVERIFY(!pathPrecedes(QStringLiteral("/a/"), QStringLiteral("/a")));
     }

@@ -118,8 +118,8 @@ struct WalkSettings {
     ProgressBlock* progress = nullptr;          // none: nothing published, no cancel
     uint64_t minSize = 0;                       // smaller regular files are not recorded
     uint64_t maxSize = 0;                       // larger regular files are not recorded; 0 = no limit
-    std::span<const std::string> excludeNames;  // the Never Scan names (caller-owned)
-    std::span<const std::string> excludePaths;  // absolute paths to leave out (caller-owned)
+    std::span<const std::string> excludeNames{};  // the Never Scan names (caller-owned)
+    std::span<const std::string> excludePaths{};  // absolute paths to leave out (caller-owned)
     uint32_t threads = 0;                       // workers per root; 0 = logical processors
     bool includeHidden = false;                 // entries whose name begins with "."
     bool followSymlinks = false;
@@ -137,7 +137,7 @@ struct WalkSettings {
     bool folderTree = false;               // also collect folders, skips, links and notes
     bool foldHardLinks = false;            // finishWalk folds further paths of one file
     bool walkGameLibraries = false;        // game libraries are walked even with skipPhotoLibraries
-    std::shared_ptr<FolderOpener> opener;  // null: the real open
+    std::shared_ptr<FolderOpener> opener{};  // null: the real open
 };
 
 struct WalkState : WalkSettings {

@@ -128,7 +128,7 @@ ScrollView {
                 }
                 RowLayout {
                     spacing: 8
-                    Switch {
+                    ToggleSwitch {
                         checked: form.viewModel.includeHidden
                         onToggled: form.viewModel.includeHidden = checked
                         Accessible.name: qsTr("Include hidden files")
@@ -142,7 +142,7 @@ ScrollView {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 8
-                    Switch {
+                    ToggleSwitch {
                         id: credentials
                         checked: form.viewModel.skipCredentials
                         onToggled: form.viewModel.skipCredentials = checked

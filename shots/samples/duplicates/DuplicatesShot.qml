@@ -42,7 +42,7 @@ Item {
             } else if (shot.stage === "clones") {
                 vm.openHash = "h2"
             } else if (shot.stage === "problems") {
-                vm.errorMessage = "Could not export the results: could not open /Volumes/Archive/duplicates.csv for writing"
+                vm.errorMessage = "Could not export the results: could not open /media/alex/Archive/duplicates.csv for writing"
                 fixture.setReport('{"deleted":1204,"freed_bytes":38123000000,"skipped_changed":2,"failed_count":3,"failed":[["/srv/media/Photos/2019/Family Trip to the Mountains in Late Summer/IMG_4012.jpg","Permission denied"]],"cancelled":true,"needs_rescan":false}')
                 vm.setSelectionAt(1, [1], true)
                 vm.deleteSelection(true)

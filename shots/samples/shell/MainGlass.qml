@@ -3,5 +3,5 @@ import QtQuick
 ShellSample {
     shotSurface: 0
     tab: "compare"
-    fixture: "empty"
+    fixture: "program"
 }

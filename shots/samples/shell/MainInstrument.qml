@@ -3,5 +3,5 @@ import QtQuick
 ShellSample {
     shotSurface: 2
     tab: "diskSpace"
-    fixture: "full"
+    fixture: "program"
 }

@@ -3,5 +3,5 @@ import QtQuick
 ShellSample {
     shotSurface: 1
     tab: "duplicates"
-    fixture: "full"
+    fixture: "program"
 }

@@ -57,7 +57,7 @@ private:
         std::int64_t t = 1'793'000'000'000;
         for (auto u : used) h.entries << SpaceHistoryFacts::Entry{t += 7 * 86'400'000, u * 1'000'000'000};
         h.previous = h.entries[4].generatedAt;
-        const char* grown[] = {"/Library/Developer/Xcode/DerivedData", "/Downloads", "/Movies/Exports",
+        const char* grown[] = {"/Projects/app/build", "/Downloads", "/Movies/Exports",
                                "/.cache/pip", "/Projects/site/node_modules", "/Music", "/Documents"};
         std::int64_t delta = 4'800'000'000;
         std::int64_t id = 100;

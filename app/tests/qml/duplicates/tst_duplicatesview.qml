@@ -81,6 +81,34 @@ Item {
             compare(t.vm.folders, ["/srv/media"])
         }
 
+        // The findings switch leads the toolbar only for results with folder
+        // analysis, and the folder page replaces the file results only then.
+        function test_findingsPage_data() {
+            return [
+                { tag: "with folder analysis", folders: true },
+                { tag: "without folder analysis", folders: false },
+            ]
+        }
+        function test_findingsPage(data) {
+            const t = makeView()
+            t.fixture.setOverview(["/srv/media"], 0, data.folders)
+            t.fixture.scan()
+            tryCompare(t.vm, "status", "complete")
+            const files = find(t.view, "resultsFace")
+            const folders = find(t.view, "folderFace")
+            const toggle = find(files, "findingsSwitch")
+            compare(t.vm.findings, "files")
+            compare(toggle.visible, data.folders)
+            verify(files.visible)
+            verify(!folders.visible)
+            t.vm.findings = "folders"
+            compare(folders.visible, data.folders)
+            compare(files.visible, !data.folders)
+            t.vm.findings = "files"
+            verify(files.visible)
+            verify(!folders.visible)
+        }
+
         function test_addFolders() {
             const t = makeView()
             Files.answerChoosers(["/a", "/b"])
