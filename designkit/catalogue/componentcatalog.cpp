@@ -53,7 +53,7 @@ const std::array<Slot, kListCount>& joinTable()
         {36, "charts: calendar heatmap", &calendarHeatmapSpecs},
         {37, "charts: stacked bars", &stackedBarsSpecs},
         {38, "charts: radial graph", &radialGraphSpecs},
-        {39, "charts: force graph", nullptr},
+        {39, "charts: force graph", &forceGraphSpecs},
         {40, "charts: gallery, colour cycling", &galleryAndCyclingSpecs},
         {41, "instruments: meter, readout, card, list row", &instrumentComponentSpecs},
         {42, "instruments: glow trace", &glowTraceComponentSpecs},
