@@ -60,6 +60,7 @@ test-tsan: deps
 bench: build
 	@bash bench/run --build $(BUILD) $(BENCH_ARGS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/kelvaro_spacemap_bench
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/orvia_charts_bench
 
 shots: build
 	@bash shots/run $(BUILD)

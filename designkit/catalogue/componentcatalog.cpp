@@ -2,6 +2,7 @@
 #include "componentcatalog.h"
 
 #include "ambientspecs.h"
+#include "chartspecs.h"
 #include "fractalspecs.h"
 #include "glassspecs.h"
 #include "instrumentspecs.h"
@@ -46,15 +47,15 @@ const std::array<Slot, kListCount>& joinTable()
         {29, "glass: modal", &glassModalSpecs},
         {30, "tables: themed table", nullptr},
         {31, "media: media card, lightbox", nullptr},
-        {32, "charts: sparkline", nullptr},
-        {33, "charts: donut", nullptr},
-        {34, "charts: bar list", nullptr},
-        {35, "charts: heatmap", nullptr},
-        {36, "charts: calendar heatmap", nullptr},
-        {37, "charts: stacked bars", nullptr},
-        {38, "charts: radial graph", nullptr},
-        {39, "charts: force graph", nullptr},
-        {40, "charts: gallery, colour cycling", nullptr},
+        {32, "charts: sparkline", &sparklineSpecs},
+        {33, "charts: donut", &donutSpecs},
+        {34, "charts: bar list", &barListSpecs},
+        {35, "charts: heatmap", &heatmapSpecs},
+        {36, "charts: calendar heatmap", &calendarHeatmapSpecs},
+        {37, "charts: stacked bars", &stackedBarsSpecs},
+        {38, "charts: radial graph", &radialGraphSpecs},
+        {39, "charts: force graph", &forceGraphSpecs},
+        {40, "charts: gallery, colour cycling", &galleryAndCyclingSpecs},
         {41, "instruments: meter, readout, card, list row", &instrumentComponentSpecs},
         {42, "instruments: glow trace", &glowTraceComponentSpecs},
         {43, "space map: map, bubbles, treemap", &spaceMapComponentSpecs},

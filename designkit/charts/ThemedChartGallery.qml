@@ -138,8 +138,8 @@ ScrollView {
                 height: parent.height - 28
                 // The chart takes the panel's width.
                 onChildrenChanged: {
-                    for (const c of children)
-                        c.width = Qt.binding(() => panel.width)
+                    for (let i = 0; i < panel.children.length; ++i)
+                        panel.children[i].width = Qt.binding(() => panel.width)
                 }
             }
         }

@@ -110,6 +110,23 @@ const QList<ComponentSpec>& radialGraphSpecs()
     return specs;
 }
 
+const QList<ComponentSpec>& forceGraphSpecs()
+{
+    static const QList<ComponentSpec> specs{
+        spec("ThemedForceGraph",
+             "The living graph: force-directed layout, curved gradient edges, flow particles, cluster colours by "
+             "group. Hover focuses a neighbourhood, click selects, drag grabs a node. ForceGraphPhysics + "
+             "ForceGraphOptions dial it (autoLOD sheds flourishes at size); ForceGraphStats collects timings. "
+             "PatternRoom: Force Graph \u203a Tune / \u203a Stress.",
+             "ThemedForceGraph { nodes: nodes; edges: edges\n"
+             "                 physics: ({ repulsion: 1.2, springLength: 95 })\n"
+             "                 options: ({ edgeCurvature: 0.18, glow: 0.6, flow: true })\n"
+             "                 height: 360; stats: stats; onSelect: node => select(node) }",
+             260, "qrc:/qt/qml/Orvia/charts/ForceGraphPreview.qml"),
+    };
+    return specs;
+}
+
 const QList<ComponentSpec>& galleryAndCyclingSpecs()
 {
     static const QList<ComponentSpec> specs{

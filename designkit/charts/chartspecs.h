@@ -12,6 +12,7 @@ const QList<ComponentSpec>& heatmapSpecs();    // ThemedHeatmap
 const QList<ComponentSpec>& calendarHeatmapSpecs();  // ThemedCalendarHeatmap
 const QList<ComponentSpec>& stackedBarsSpecs();  // ThemedStackedBars
 const QList<ComponentSpec>& radialGraphSpecs();  // ThemedRadialGraph
+const QList<ComponentSpec>& forceGraphSpecs();   // ThemedForceGraph
 const QList<ComponentSpec>& galleryAndCyclingSpecs();  // ThemedChartGallery, chartColorCycling()
 
 }  // namespace orvia

@@ -49,6 +49,7 @@ private slots:
         } shots[] = {
             {"glass-surfaces", "GlassSurfacesShot.qml", {1200, 760}},
             {"glass-controls", "GlassControlsShot.qml", {1200, 900}},
+            {"glass-materials", "GlassMaterialsShot.qml", {1200, 700}},
             {"glass-modal", "GlassModalShot.qml", {800, 520}},
             {"glass-photo-header", "GlassPhotoHeaderShot.qml", {820, 520}},
             {"wallpaper-fills", "WallpaperFillsShot.qml", {1200, 420}},

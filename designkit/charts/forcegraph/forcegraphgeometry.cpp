@@ -1,0 +1,114 @@
+// Tessellation of a force-graph frame.
+#include "forcegraphgeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvia::forcegraph {
+
+namespace {
+
+struct Premul {
+    float r, g, b, a;
+};
+
+Premul premultiplied(const QColor& c, double factor = 1)
+{
+    const float a = float(c.alphaF() * factor);
+    return {float(c.redF()) * a, float(c.greenF()) * a, float(c.blueF()) * a, a};
+}
+
+Premul mix(const Premul& x, const Premul& y, float t)
+{
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+}
+
+unsigned char byteOf(float v)
+{
+    return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+void appendStroke(const Curve& c, const Premul& from, const Premul& to, double width, double pixel,
+                  FrameGeometry& out)
+{
+    const int segments = curveSegments(c);
+    const double abx = c.b.x() - c.a.x(), aby = c.b.y() - c.a.y();
+    const double ab2 = abx * abx + aby * aby;
+    const double half = width / 2;
+    const double inner = std::max(half - pixel / 2, 0.0);
+    const double outer = half + pixel / 2;
+    // Lines thinner than a pixel fade instead of thinning further.
+    const float thin = float(std::min(width / pixel, 1.0));
+    const auto base = std::uint32_t(out.edgeVertices.size());
+    for (int k = 0; k <= segments; ++k) {
+        const double t = double(k) / segments, u = 1 - t;
+        const QPointF p = u * u * c.a + 2 * t * u * c.q + t * t * c.b;
+        QPointF d = 2 * u * (c.q - c.a) + 2 * t * (c.b - c.q);
+        double len = std::hypot(d.x(), d.y());
+        if (len < 1e-9) {
+            d = c.b - c.a;
+            len = std::hypot(d.x(), d.y());
+        }
+        const QPointF normal = len < 1e-9 ? QPointF(0, 1) : QPointF(-d.y() / len, d.x() / len);
+        const double offsets[4] = {-outer, -inner, inner, outer};
+        for (int side = 0; side < 4; ++side) {
+            const QPointF v = p + normal * offsets[side];
+            const double proj = ab2 > 0 ? ((v.x() - c.a.x()) * abx + (v.y() - c.a.y()) * aby) / ab2 : 0;
+            Premul col = mix(from, to, float(std::clamp(proj, 0.0, 1.0)));
+            const float cover = (side == 0 || side == 3) ? 0.0f : thin;
+            out.edgeVertices.push_back({float(v.x()), float(v.y()), byteOf(col.r * cover), byteOf(col.g * cover),
+                                        byteOf(col.b * cover), byteOf(col.a * cover)});
+        }
+    }
+    for (int k = 0; k < segments; ++k) {
+        const std::uint32_t s0 = base + std::uint32_t(k) * 4, s1 = s0 + 4;
+        for (std::uint32_t band = 0; band < 3; ++band) {
+            const std::uint32_t q[4] = {s0 + band, s0 + band + 1, s1 + band, s1 + band + 1};
+            out.edgeIndices.insert(out.edgeIndices.end(), {q[0], q[1], q[2], q[1], q[3], q[2]});
+        }
+    }
+}
+
+void appendDiscs(const DisplayList& list, const std::vector<DiscOp>& ops, double pixel, std::vector<DiscVertex>& out)
+{
+    for (const DiscOp& op : ops) {
+        const Premul col = premultiplied(op.color);
+        const float kind = op.kind == DiscKind::Flat ? 0.0f : op.kind == DiscKind::Shaded ? 1.0f : 2.0f;
+        const float rim = op.kind == DiscKind::Rim ? float(op.rimWidth) : 0.0f;
+        for (int k = op.first; k < op.first + op.count; ++k) {
+            const Disc& d = list.discs[size_t(k)];
+            const float e = float(d.r + rim / 2 + pixel);
+            const float cx = float(d.c.x()), cy = float(d.c.y());
+            for (const auto& [sx, sy] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}})
+                out.push_back({cx + sx * e, cy + sy * e, sx * e, sy * e, float(d.r), rim, kind, float(pixel), col.r,
+                               col.g, col.b, col.a});
+        }
+    }
+}
+
+}  // namespace
+
+int curveSegments(const Curve& c)
+{
+    const double span = std::hypot(c.q.x() - c.a.x(), c.q.y() - c.a.y()) + std::hypot(c.b.x() - c.q.x(), c.b.y() - c.q.y());
+    if (!std::isfinite(span)) return 2;
+    return int(std::clamp(std::ceil(span / 6), 2.0, 32.0));
+}
+
+void buildGeometry(const DisplayList& list, double devicePixelRatio, FrameGeometry& out)
+{
+    const double pixel = 1 / std::max(devicePixelRatio, 0.25);
+    out.edgeVertices.clear();
+    out.edgeIndices.clear();
+    out.particleVertices.clear();
+    out.nodeVertices.clear();
+    for (const StrokeOp& op : list.strokes) {
+        const Premul from = premultiplied(op.from), to = premultiplied(op.to);
+        for (int k = op.first; k < op.first + op.count; ++k)
+            appendStroke(list.curves[size_t(k)], from, to, op.width, pixel, out);
+    }
+    appendDiscs(list, list.particleOps, pixel, out.particleVertices);
+    appendDiscs(list, list.nodeOps, pixel, out.nodeVertices);
+}
+
+}  // namespace orvia::forcegraph

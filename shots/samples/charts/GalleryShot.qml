@@ -1,0 +1,8 @@
+// The chart gallery on the window background.
+import QtQuick
+import Orvia
+
+Rectangle {
+    color: AppTheme.windowBackground
+    ThemedChartGallery { anchors.fill: parent }
+}

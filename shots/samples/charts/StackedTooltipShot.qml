@@ -1,0 +1,19 @@
+// The stacked bars with the June column hovered and its tooltip shown.
+import QtQuick
+import Orvia
+
+Rectangle {
+    color: AppTheme.windowBackground
+    ThemedStackedBars {
+        x: 20
+        y: 20
+        width: 360
+        columns: [
+            Charts.stackedColumn("may", "May", { "in": 3400, "out": 1200 }),
+            Charts.stackedColumn("jun", "Jun", { "in": 5800, "out": 2100 }),
+            Charts.stackedColumn("jul", "Jul", { "in": 8200, "out": 2600 })
+        ]
+        series: [Charts.stackedSeries("in", "Income"), Charts.stackedSeries("out", "Spend")]
+        hovered: "jun"
+    }
+}
