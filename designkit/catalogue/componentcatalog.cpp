@@ -3,7 +3,7 @@
 
 namespace orvia::ComponentCatalog {
 
-const std::array<Slot, kListCount>& slots()
+const std::array<Slot, kListCount>& listSlots()
 {
     // The order of the whole catalogue. An area fills its slots here when it
     // declares its lists; until then a slot is empty and adds nothing.
@@ -70,7 +70,7 @@ const std::array<Slot, kListCount>& slots()
 QList<ComponentSpec> all()
 {
     QList<ComponentSpec> joined;
-    for (const Slot& slot : slots()) {
+    for (const Slot& slot : listSlots()) {
         if (slot.list) joined += slot.list();
     }
     return joined;

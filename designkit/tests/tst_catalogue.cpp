@@ -65,7 +65,7 @@ QList<Row> filledRows()
 {
     QList<Row> kept;
     for (const Row& row : fixture()) {
-        if (ComponentCatalog::slots()[std::size_t(row.list - 1)].list) kept.append(row);
+        if (ComponentCatalog::listSlots()[std::size_t(row.list - 1)].list) kept.append(row);
     }
     return kept;
 }
@@ -91,7 +91,7 @@ private slots:
     {
         const QList<Row> rows = fixture();
         QStringList empty;
-        for (const ComponentCatalog::Slot& slot : ComponentCatalog::slots()) {
+        for (const ComponentCatalog::Slot& slot : ComponentCatalog::listSlots()) {
             QList<Row> expected;
             for (const Row& row : rows) {
                 if (row.list == slot.number) expected.append(row);
