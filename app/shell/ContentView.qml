@@ -47,7 +47,7 @@ Item {
                 active: root.tab === "compare" && root.models.compareViewModel !== null
                 onLoaded: screen.fadeIn(item)
                 Component.onCompleted: setSource("qrc:/qt/qml/Kelvaro/compare/SplitPaneCompareView.qml",
-                                                 { viewModel: root.models.compareViewModel, accent: root.accent })
+                                                 { viewModel: root.models.compareViewModel })
             }
             Loader {
                 anchors.fill: parent

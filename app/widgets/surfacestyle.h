@@ -47,8 +47,8 @@ class WindowSurface : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // Whether a transparent window shows the desktop behind it (the shell's
-    // desktopComposites()). Read once.
+    // Whether a transparent window shows the desktop behind it (Wayland, or
+    // an X11 screen with a compositing manager). Read once.
     Q_PROPERTY(bool compositing READ compositing CONSTANT FINAL)
 
 public:
@@ -64,8 +64,9 @@ public:
     Q_INVOKABLE static QColor windowColor(int style, bool dark) {
         return surfaceWindowColor(surfaceStyleForStored(style), dark, compositing());
     }
-    // Asks a KDE compositor to blur what lies behind the whole window, or
-    // takes the request back (the shell's requestBlurBehind()).
+    // Asks a KDE compositor to blur what lies behind the whole window (the
+    // _KDE_NET_WM_BLUR_BEHIND_REGION hint), or takes the request back.
+    // Does nothing off X11.
     Q_INVOKABLE static void setBlurBehind(QWindow* window, bool on);
 };
 

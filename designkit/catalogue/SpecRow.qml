@@ -103,7 +103,7 @@ Item {
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
                 font.family: "monospace"
-                font.pixelSize: 11.5
+                font.pointSize: TextStyles.qtPointSize(11.5)
                 color: row.ForegroundStyle.primary
                 selectionColor: AppTheme.accent
             }

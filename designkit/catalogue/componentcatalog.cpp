@@ -1,9 +1,13 @@
 // The fixed join of the kit's catalogue lists and the index's search.
 #include "componentcatalog.h"
 
+#include "instrumentspecs.h"
+#include "spacemapspecs.h"
+#include "wallpaperspecs.h"
+
 namespace orvia::ComponentCatalog {
 
-const std::array<Slot, kListCount>& listSlots()
+const std::array<Slot, kListCount>& joinTable()
 {
     // The order of the whole catalogue. An area fills its slots here when it
     // declares its lists; until then a slot is empty and adds nothing.
@@ -11,7 +15,7 @@ const std::array<Slot, kListCount>& listSlots()
         {1, "glass: tokens, scale, badges, dots, headers, cards", nullptr},
         {2, "theme: palette, text size, app defaults", &themeComponentSpecs},
         {3, "studio: theme studio, settings view", nullptr},
-        {4, "wallpaper: view, gradients, slideshow", nullptr},
+        {4, "wallpaper: view, gradients, slideshow", &themeWallpaperSpecs},
         {5, "glass: liquid glass, variants, group, action style, edge effects", nullptr},
         {6, "glass: slab, floater, well, island", nullptr},
         {7, "glass: reading and paper surfaces", nullptr},
@@ -28,7 +32,7 @@ const std::array<Slot, kListCount>& listSlots()
         {18, "mobile: tab bar, segmented, banner, dots, chips, toggle row", nullptr},
         {19, "mobile: photo header", nullptr},
         {20, "theme settings: mobile theme settings, reveal sliders", nullptr},
-        {21, "wallpaper: mobile wallpaper card", nullptr},
+        {21, "wallpaper: mobile wallpaper card", &mobileWallpaperCardSpecs},
         {22, "media: model picker", nullptr},
         {23, "mobile: shrink tab bar, scroll reader, bloom menu, banner host", nullptr},
         {24, "chat: bubbles, composer", nullptr},
@@ -48,10 +52,10 @@ const std::array<Slot, kListCount>& listSlots()
         {38, "charts: radial graph", nullptr},
         {39, "charts: force graph", nullptr},
         {40, "charts: gallery, colour cycling", nullptr},
-        {41, "instruments: meter, readout, card, list row", nullptr},
-        {42, "instruments: glow trace", nullptr},
-        {43, "space map: map, bubbles, treemap", nullptr},
-        {44, "instruments: disk-space widgets", nullptr},
+        {41, "instruments: meter, readout, card, list row", &instrumentComponentSpecs},
+        {42, "instruments: glow trace", &glowTraceComponentSpecs},
+        {43, "space map: map, bubbles, treemap", &spaceMapComponentSpecs},
+        {44, "instruments: disk-space widgets", &diskSpaceWidgetComponentSpecs},
         {45, "fractals: Mandelbrot", nullptr},
         {46, "fractals: Julia", nullptr},
         {47, "fractals: Sierpinski", nullptr},
@@ -70,7 +74,7 @@ const std::array<Slot, kListCount>& listSlots()
 QList<ComponentSpec> all()
 {
     QList<ComponentSpec> joined;
-    for (const Slot& slot : listSlots()) {
+    for (const Slot& slot : joinTable()) {
         if (slot.list) joined += slot.list();
     }
     return joined;

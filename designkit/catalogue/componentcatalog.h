@@ -25,7 +25,7 @@ struct Slot {
     const char* area;  // what the list holds, for reports of empty slots
     ListFunction list;
 };
-const std::array<Slot, kListCount>& listSlots();
+const std::array<Slot, kListCount>& joinTable();
 
 // Every entry of every filled slot, in slot order, each list in its own
 // order. A new list on every call; nothing is cached above the lists.

@@ -65,7 +65,7 @@ QList<Row> filledRows()
 {
     QList<Row> kept;
     for (const Row& row : fixture()) {
-        if (ComponentCatalog::listSlots()[std::size_t(row.list - 1)].list) kept.append(row);
+        if (ComponentCatalog::joinTable()[std::size_t(row.list - 1)].list) kept.append(row);
     }
     return kept;
 }
@@ -91,7 +91,8 @@ private slots:
     {
         const QList<Row> rows = fixture();
         QStringList empty;
-        for (const ComponentCatalog::Slot& slot : ComponentCatalog::listSlots()) {
+        QStringList wrong;
+        for (const ComponentCatalog::Slot& slot : ComponentCatalog::joinTable()) {
             QList<Row> expected;
             for (const Row& row : rows) {
                 if (row.list == slot.number) expected.append(row);
@@ -101,21 +102,22 @@ private slots:
                 continue;
             }
             const QList<ComponentSpec>& specs = slot.list();
-            QCOMPARE(names(specs).join(u'|'), [&] {
-                QStringList n;
-                for (const Row& r : expected) n << r.name;
-                return n.join(u'|');
-            }());
+            QStringList want;
+            for (const Row& r : expected) want << r.name;
+            if (names(specs) != want) {
+                wrong << QStringLiteral("%1: entries %2, expected %3")
+                             .arg(slot.number).arg(names(specs).join(u'|'), want.join(u'|'));
+                continue;
+            }
             for (qsizetype i = 0; i < specs.size(); ++i) {
                 const ComponentSpec& spec = specs[i];
                 const Row& row = expected[i];
-                QVERIFY2(spec.category == row.category, qPrintable(spec.name));
-                QVERIFY2(spec.hasPreview() == row.preview, qPrintable(spec.name));
-                QVERIFY2(spec.previewDark == row.dark, qPrintable(spec.name));
-                QVERIFY2(spec.previewHeight == row.height, qPrintable(spec.name));
-                QCOMPARE(spec.id(), spec.name);
+                if (spec.category != row.category || spec.hasPreview() != row.preview
+                    || spec.previewDark != row.dark || spec.previewHeight != row.height || spec.id() != spec.name)
+                    wrong << QStringLiteral("%1: %2 (category, preview, scheme or height)").arg(slot.number).arg(spec.name);
             }
         }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
         if (!empty.isEmpty()) qInfo("empty catalogue slots: %s", qPrintable(empty.join(QStringLiteral(", "))));
     }
 

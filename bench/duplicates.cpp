@@ -1,0 +1,217 @@
+// The duplicate models at scale: a tree with many duplicate groups and
+// identical folder sets is scanned once by the real engine, then the real
+// models are driven on the main thread while a 10 ms heartbeat records the
+// longest time the main thread was busy. Prints a markdown table.
+//
+//   kelvaro_bench_duplicates [--groups N] [--sets N] [--data DIR]
+//
+// HOME and the XDG folders point into the data folder, so the results file,
+// the settings and the Trash are the benchmark's own.
+#include "duplicatescanviewmodel.h"
+#include "userdefaults.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+
+using namespace kelvaro::app;
+
+namespace {
+
+void writeFile(const QByteArray& path, const QByteArray& content) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    if (::write(fd, content.constData(), size_t(content.size())) != content.size()) std::perror("write");
+    ::close(fd);
+}
+
+// `groups` pairs of equal files, the two copies in folders that never hold
+// the same mix (so they form no identical folders), and `sets` sets of four
+// identical folders of two files each.
+void buildTree(const QString& root, int groups, int sets) {
+    const QByteArray base = QFile::encodeName(root);
+    for (int b = 0; b < 100; ++b) {
+        QDir().mkpath(root + QStringLiteral("/files/a%1").arg(b));
+        QDir().mkpath(root + QStringLiteral("/files/b%1").arg(b));
+    }
+    for (int g = 0; g < groups; ++g) {
+        const QByteArray content = "group " + QByteArray::number(g) + QByteArray(40, '.') + '\n';
+        writeFile(base + "/files/a" + QByteArray::number(g % 100) + "/f" + QByteArray::number(g), content);
+        writeFile(base + "/files/b" + QByteArray::number((g / 100 + g * 7) % 100) + "/f" + QByteArray::number(g) +
+                      ".copy",
+                  content);
+    }
+    for (int s = 0; s < sets; ++s) {
+        for (int c = 1; c <= 4; ++c) {
+            const QString folder = root + QStringLiteral("/sets/s%1/copy%2").arg(s).arg(c);
+            QDir().mkpath(folder);
+            const QByteArray f = QFile::encodeName(folder);
+            writeFile(f + "/one.txt", "set " + QByteArray::number(s) + " first" + QByteArray(60, '-'));
+            writeFile(f + "/two.txt", "set " + QByteArray::number(s) + " second" + QByteArray(60, '+'));
+        }
+    }
+}
+
+// The longest gap between two ticks of a 10 ms timer, less the 10 ms.
+class Heartbeat {
+public:
+    Heartbeat() {
+        m_timer.setInterval(10);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+    }
+    void start() {
+        m_clock.start();
+        m_last = 0;
+        m_longest = 0;
+        m_timer.start();
+    }
+    double stallMs() {
+        m_timer.stop();
+        return std::max<double>(0, double(m_longest) / 1e6 - 10);
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+struct Row {
+    QString step;
+    double ms;
+    double stall;
+};
+
+// Runs `action`, then the event loop until `done` holds; the time taken and
+// the longest stall meanwhile.
+Row measure(const QString& step, const std::function<void()>& action, const std::function<bool()>& done) {
+    Heartbeat beat;
+    beat.start();
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    return {step, ms, beat.stallMs()};
+}
+
+}  // namespace
+
+void print(const Row& r) { std::printf("| %s | %.0f | %.0f |\n", qPrintable(r.step), r.ms, r.stall); }
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    int groups = 100000;
+    int sets = 2000;
+    QString data;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QByteArray a = argv[i];
+        if (a == "--groups") groups = std::atoi(argv[i + 1]);
+        else if (a == "--sets") sets = std::atoi(argv[i + 1]);
+        else if (a == "--data") data = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    QTemporaryDir scratch;
+    const QString home = data.isEmpty() ? scratch.path() : data;
+    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+        const QString path = home + QStringLiteral("/home/") + QString::fromLatin1(v);
+        QDir().mkpath(path);
+        ::setenv(v, QFile::encodeName(path).constData(), 1);
+    }
+    QCoreApplication app(argc, argv);
+    orvia::UserDefaults::standard().setStorageFile(home + QStringLiteral("/home/settings.json"));
+
+    const QString root = home + QStringLiteral("/tree");
+    QElapsedTimer clock;
+    clock.start();
+    if (!QDir(root).exists()) buildTree(root, groups, sets);
+    std::printf("tree built in %.1f s\n", double(clock.elapsed()) / 1000);
+
+    DuplicateScanViewModel model(std::make_shared<ScanResults>(), realEngine(), std::uint64_t(0));
+    model.setFolders({root});
+    model.setMinSize(1);
+    model.setAnalyzeDirs(true);
+    clock.restart();
+    QList<Row> rows;
+    bool scanned = false;
+    model.startScan().then(&model, [&] { scanned = true; });
+    while (!scanned) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    if (model.status() != ScanStatus::complete || !model.overview()) return 1;
+    std::printf("scan: %.1f s, %llu duplicate groups, %llu identical folder sets\n", double(clock.elapsed()) / 1000,
+                static_cast<unsigned long long>(model.overview()->duplicateGroups),
+                static_cast<unsigned long long>(model.overview()->identicalSets));
+
+    std::printf("\n| step | ms | longest main-thread stall, ms |\n|---|---:|---:|\n");
+    int pageQueries = 0;
+    QObject::connect(&model, &DuplicateScanViewModel::rowsChanged, [&] { ++pageQueries; });
+    auto pageArrives = [&](int before) { return [&, before] { return pageQueries > before && !model.loadingPage(); }; };
+    print(rows.emplace_back(measure(QStringLiteral("first page (reload)"), [&] { model.reload(false); }, pageArrives(pageQueries))));
+    print(rows.emplace_back(measure(QStringLiteral("page flip"), [&] { model.nextPage(); }, pageArrives(pageQueries))));
+    print(rows.emplace_back(measure(
+        QStringLiteral("typed filter, 3 keys (0.2 s pause included)"),
+        [&] {
+            for (const char* t : {"f", "f1", "f12"}) model.setFilterText(QString::fromLatin1(t));
+        },
+        pageArrives(pageQueries))));
+    model.setFilterText(QString());
+    int facets = 0;
+    QObject::connect(&model, &DuplicateScanViewModel::facetsChanged, [&] { ++facets; });
+    print(rows.emplace_back(measure(QStringLiteral("facets by type"), [&] { model.setFacetBy(FacetBy::type); },
+                    [&] { return facets > 0; })));
+    int trees = 0;
+    QObject::connect(&model, &DuplicateScanViewModel::treeChanged, [&] { ++trees; });
+    while (model.treeChildren().value(QString()).isEmpty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const QString top = model.treeChildren().value(QString()).front().key;
+    print(rows.emplace_back(measure(QStringLiteral("tree: open a folder"), [&] { model.toggleExpanded(top); },
+                    [&] { return model.treeChildren().contains(top); })));
+    print(rows.emplace_back(measure(QStringLiteral("Select All with plan"), [&] { model.selectAllDuplicates(); },
+                    [&] { return model.plan().has_value() && !model.planLoading(); })));
+    model.clearSelection();
+
+    FolderFindingsModel* findings = model.folderFindings();
+    while (findings->loading() || findings->sets().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    Heartbeat beat;
+    beat.start();
+    clock.restart();
+    int pages = 0;
+    double longestPage = 0;
+    while (findings->selection().count() < 5000) {
+        QElapsedTimer one;
+        one.start();
+        bool ticked = false;
+        findings->selectDuplicatesOnPage().then(findings, [&] { ticked = true; });
+        while (!ticked) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        longestPage = std::max(longestPage, double(one.nsecsElapsed()) / 1e6);
+        ++pages;
+        const int before = findings->generation();
+        if (findings->setsPage() + 1 >= (findings->setsTotal() + 99) / 100) break;
+        findings->nextPage();
+        while (findings->generation() == before || findings->loading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    print(rows.emplace_back(Row{QStringLiteral("tick sets page after page: %1 pages, %2 folders")
+                                    .arg(pages)
+                                    .arg(findings->selection().count()),
+                                double(clock.nsecsElapsed()) / 1e6, beat.stallMs()}));
+    print(rows.emplace_back(measure(QStringLiteral("review check of %1 folders").arg(findings->selection().count()),
+                    [&] { findings->canReview(); }, [] { return true; })));
+
+    std::printf("| longest single page of ticks | %.0f | |\n", longestPage);
+    return 0;
+}
