@@ -3,6 +3,7 @@
 #pragma once
 
 #include "resultanswers.h"
+#include "spacetray.h"
 #include "spacetypes.h"
 
 #include <QObject>
@@ -70,6 +71,12 @@ public:
     Q_INVOKABLE static QString rowDetail(const kelvaro::app::SpaceNode& node) { return spacetext::trashRowDetail(node); }
     Q_INVOKABLE static QString itemSymbol(const kelvaro::app::SpaceNode& node) { return spacetext::itemSymbol(node); }
     Q_INVOKABLE static QString folderName(const QString& path) { return spacetext::folderName(path); }
+    // The folder holding the item, shown against the home folder ("~/Movies").
+    Q_INVOKABLE static QString holdingFolder(const QString& path) {
+        return spacetext::homeRelative(parentPath(path).value_or(QString()), spacetext::homeFolder());
+    }
+    // A skip reason's explanation by its raw value; empty for any other text.
+    Q_INVOKABLE static QString skipExplanation(const QString& reason);
     Q_INVOKABLE static QString signedBytes(double delta) {
         return spacetext::signedBytes(static_cast<std::int64_t>(delta));
     }

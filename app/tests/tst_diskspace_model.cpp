@@ -220,7 +220,6 @@ private slots:
     }
 
     void remainderPages() {
-        QSKIP("Passes on its own; fails after the earlier functions of this program in the merged tree (held state between functions), under investigation.");
         QFETCH(bool, byType);
         auto model = openModel();
         if (byType) {
@@ -270,7 +269,6 @@ private slots:
     }
 
     void skippedPages() {
-        QSKIP("Passes on its own; fails after the earlier functions of this program in the merged tree (held state between functions), under investigation.");
         auto model = openModel();
         m_results->answerFns.insert(QStringLiteral("space_skipped"), [](const QByteArray& q) {
             const qsizetype at = q.indexOf("\"offset\":") + 9;
@@ -297,9 +295,11 @@ private slots:
                                            R"({"limit":200,"offset":400})"}));
 
         // A reason switch while an old page is on its way drops that page.
-        list->select(std::nullopt);
+        // The gate is set before the switch that asks, or the page could pass
+        // before it and the wait below would never end.
         auto gate = m_results->hold(QStringLiteral("space_skipped"));
-        gate->entered.acquire();  // the first page of every reason is held
+        list->select(std::nullopt);
+        gate->entered.acquire();  // the first page of all reasons is held
         list->select(SpaceSkipReason::denied);
         gate->release.release();
         QTRY_VERIFY(list->loaded() && !list->loading());
@@ -380,8 +380,6 @@ private slots:
     }
 
     void trashRun() {
-        if (QByteArray(QTest::currentDataTag()) == "protected list refused")
-            QSKIP("Races the end of the run: the refusal can land before trashing is read; under investigation.");
         QFETCH(std::int32_t, protectedStatus);
         auto model = openModel();
         const SpaceNode folderA = decodeNode(dir(5, "/data/a", 500));
