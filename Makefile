@@ -33,7 +33,9 @@ catalogue: build
 # hashing tests (and the folder compare's worker pool) under ThreadSanitizer.
 test: test-main test-asan test-tsan
 
+# qmllint over both QML modules fails the run on any warning.
 test-main: build
+	@cmake --build $(BUILD) --target all_qmllint
 	@cd $(BUILD) && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
@@ -43,12 +45,16 @@ test-asan: deps
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -E '^c_interface\.'
 
+# Only the test programs of the threaded areas are built for it.
+TSAN_AREAS := options|walk|hash|scan|compare|delete
+TSAN_TESTS := $(sort $(basename $(notdir $(foreach a,$(subst |, ,$(TSAN_AREAS)),$(wildcard engine/tests/$(a)_*test.cpp)))))
+
 test-tsan: deps
 	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DKELVARO_ENGINE_ONLY=ON -DKELVARO_WERROR=$(WERROR) \
 	  -DKELVARO_SANITIZE=thread -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(TSAN_BUILD) -j $(JOBS)
+	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_TESTS)
 	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) -R '^(options|walk|hash|scan|compare|delete)_'
+	  ctest --output-on-failure -j $(JOBS) -R '^($(TSAN_AREAS))_'
 
 bench: build
 	@bash bench/run --build $(BUILD) $(BENCH_ARGS)

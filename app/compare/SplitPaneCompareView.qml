@@ -25,7 +25,7 @@ Item {
     // The model's status; idle while no model is set.
     readonly property string status: page.viewModel ? page.viewModel.status : "idle"
     readonly property bool dark: page.Environment.colorScheme === "dark"
-    readonly property color accent: page.dark ? ThemeStore.darkColor : ThemeStore.lightColor
+    property color accent: page.dark ? ThemeStore.darkColor : ThemeStore.lightColor
     readonly property color sky: AppColors.statusSky
 
     // A chip of the header: the same status again clears the filter.
@@ -61,6 +61,53 @@ Item {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+
+        CompareHeader {
+            objectName: "compareHeader"
+            Layout.fillWidth: true
+            visible: page.viewModel !== null && page.viewModel.hasResult && page.status === "complete"
+            viewModel: page.viewModel
+            activeFilter: page.activeFilter
+            accent: page.accent
+            onToggleFilter: status => page.toggleFilter(status)
+        }
+
+        // Comparing: the progress panel with its Cancel button.
+        Item {
+            id: comparing
+            objectName: "comparing"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: page.status === "scanning"
+
+            GlassCard {
+                anchors.centerIn: parent
+                padding: 20
+
+                ScanProgressPanel {
+                    id: progressPanel
+                    objectName: "progressPanel"
+                    readonly property ScanProgressModel progress: page.viewModel ? page.viewModel.progressView : null
+                    width: Math.min(comparing.width - 88, 420)
+                    title: progress ? (progress.cancelling ? progress.headline : progress.title) : ""
+                    detail: progress ? progress.counters : ""
+                    counterValue: progress && progress.hasProgress ? progress.counterValue : "0"
+                    tint: page.accent
+                    fraction: progress && progress.hasFraction ? progress.fraction : undefined
+                    path: progress && progress.path.length > 0 ? progress.path : undefined
+                    stallNote: progress && progress.stallNote.length > 0 ? progress.stallNote : undefined
+                    stallIsWarning: progress ? progress.stallIsWarning : false
+                    Accessible.name: progress ? progress.accessibleLabel : ""
+
+                    Button {
+                        objectName: "cancelButton"
+                        text: progressPanel.progress ? progressPanel.progress.cancelTitle : qsTr("Cancel")
+                        enabled: progressPanel.progress ? !progressPanel.progress.cancelling : false
+                        onClicked: page.viewModel.cancel()
+                    }
+                }
+            }
+        }
 
         // Failed: the banner and the way back.
         Item {

@@ -45,6 +45,8 @@ class CompareFoldersViewModel : public QObject {
     Q_PROPERTY(qint64 modifiedCount READ modifiedCount NOTIFY resultChanged FINAL)
     Q_PROPERTY(qint64 totalCount READ totalCount NOTIFY resultChanged FINAL)
     Q_PROPERTY(qint64 differenceCount READ differenceCount NOTIFY resultChanged FINAL)
+    // Some entry is only on one side or modified.
+    Q_PROPERTY(bool differs READ differs NOTIFY resultChanged FINAL)
     // The verdict readout: "Identical" / "OK" without differences, else
     // "Differs" and their number.
     Q_PROPERTY(QString verdictLabel READ verdictLabel NOTIFY resultChanged FINAL)
@@ -91,6 +93,7 @@ public:
     qint64 modifiedCount() const { return m_result ? m_result->summary.modifiedCount : 0; }
     qint64 totalCount() const { return identicalCount() + differenceCount(); }
     qint64 differenceCount() const { return onlyInACount() + onlyInBCount() + modifiedCount(); }
+    bool differs() const { return differenceCount() > 0; }
 
     QString verdictLabel() const;
     QString verdictValue() const;

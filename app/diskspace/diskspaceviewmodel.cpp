@@ -417,10 +417,10 @@ void DiskSpaceViewModel::newScan() {
     m_results->close();
 }
 
-void DiskSpaceViewModel::restore() {
-    if (m_status != ScanStatus::idle || m_overview) return;
+QFuture<void> DiskSpaceViewModel::reopenSaved() {
+    if (m_status != ScanStatus::idle || m_overview) return QtFuture::makeReadyFuture();
     const QString store = storePath();
-    settle(
+    return settle(
         m_results->reopenIfPresent(store), this,
         [this, store](const std::optional<SpaceOverview>& overview) {
             // A scan started meanwhile has the screen now.

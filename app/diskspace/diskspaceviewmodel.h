@@ -207,8 +207,10 @@ public:
     }
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void newScan();
-    // Reopens the saved results, only while idle with nothing shown.
-    Q_INVOKABLE void restore();
+    // Reopens the saved results, only while idle with nothing shown; the
+    // future ends when that is done, whether or not anything was reopened.
+    QFuture<void> reopenSaved();
+    Q_INVOKABLE void restore() { reopenSaved(); }
     Q_INVOKABLE void removeFolder(int index);
     Q_INVOKABLE void addFolders(const QStringList& paths);
 

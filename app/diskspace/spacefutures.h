@@ -34,10 +34,11 @@ inline QString failureText(std::exception_ptr failure) {
 
 // Runs `onValue(value)` or `onError(text)` on `context`'s thread once the
 // future ends, always after the caller has returned; nothing when `context`
-// is gone by then.
+// is gone by then. The returned future ends after the handler ran
+// (cancelled when `context` is gone).
 template <class T, class OnValue, class OnError>
-void settle(QFuture<T> future, QObject* context, OnValue onValue, OnError onError) {
-    continueLater(std::move(future), context, [onValue, onError](QFuture<T> done) mutable {
+QFuture<void> settle(QFuture<T> future, QObject* context, OnValue onValue, OnError onError) {
+    return continueLater(std::move(future), context, [onValue, onError](QFuture<T> done) mutable {
         std::exception_ptr failure;
         if constexpr (std::is_void_v<T>) {
             try {

@@ -2,6 +2,7 @@
 // folder tree.
 #include "duplicatescanviewmodel.h"
 
+#include "duplicatetexts.h"
 #include "filtertexts.h"
 
 
@@ -226,6 +227,10 @@ void DuplicateScanViewModel::toggleExpanded(const QString& path) {
 void DuplicateScanViewModel::rebuildTree() {
     QList<TreeLine> lines;
     QSet<QString> shown;
+    // Top-level names are shown below the folder they all lie in.
+    QStringList topKeys;
+    for (const Facet& f : m_treeChildren.value(QString())) topKeys << f.key;
+    const QString topParent = duptexts::commonParent(topKeys).value_or(QString());
     // Depth first from the top level; a folder listed twice (or under
     // itself) is shown once.
     std::function<void(const QString&, int)> walk = [&](const QString& key, int depth) {
@@ -234,7 +239,7 @@ void DuplicateScanViewModel::rebuildTree() {
         for (const Facet& f : *it) {
             if (shown.contains(f.key)) continue;
             shown.insert(f.key);
-            lines.append({f, depth});
+            lines.append({f, depth, depth == 0 ? topParent : key});
             if (m_treeExpanded.contains(f.key)) walk(f.key, depth + 1);
         }
     };
@@ -245,7 +250,8 @@ void DuplicateScanViewModel::rebuildTree() {
                                      return a.facet == b.facet && a.depth == b.depth;
                                  });
     if (same) {
-        m_treeModel->refreshRoles({m_treeModel->role("expanded")});
+        m_treeModel->refreshRoles(
+            {m_treeModel->role("expanded"), m_treeModel->role("loaded"), m_treeModel->role("childCount")});
         return;
     }
     m_treeLines = std::move(lines);

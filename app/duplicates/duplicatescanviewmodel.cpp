@@ -82,8 +82,10 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     m_deletePollTimer.setInterval(kDeletePollMs);
     connect(&m_deletePollTimer, &QTimer::timeout, this, &DuplicateScanViewModel::pollDelete);
 
+    m_progressView = new ScanProgressModel(this);
+    m_progressView->setTitle(QStringLiteral("Scanning for duplicates…"));
     m_rowsModel = new ValueListModel({"hash", "count", "size", "savings", "files", "keeper", "locked", "targets",
-                                      "bulk", "deleteIndices", "rowState", "ticks", "open"},
+                                      "bulk", "deleteIndices", "rowState", "ticks", "open", "displayName"},
                                      [this] { return int(m_rows.size()); },
                                      [this](int row, int role) { return rowValue(row, role); }, this);
     m_facetsModel = new ValueListModel(
@@ -101,7 +103,8 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
         },
         this);
     m_treeModel = new ValueListModel(
-        {"key", "count", "bytes", "depth", "expanded", "selected"}, [this] { return int(m_treeLines.size()); },
+        {"key", "count", "bytes", "depth", "expanded", "selected", "loaded", "childCount", "parentKey"},
+        [this] { return int(m_treeLines.size()); },
         [this](int row, int role) -> QVariant {
             const TreeLine& line = m_treeLines.at(row);
             switch (role - Qt::UserRole - 1) {
@@ -111,11 +114,17 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
             case 3: return line.depth;
             case 4: return m_treeExpanded.contains(line.facet.key);
             case 5: return m_facetUnder == line.facet.key;
+            case 6: return m_treeChildren.contains(line.facet.key);
+            case 7: return int(m_treeChildren.value(line.facet.key).size());
+            case 8: return line.parentKey;
             }
             return {};
         },
         this);
 
+    for (auto signal : {&DuplicateScanViewModel::rowsChanged, &DuplicateScanViewModel::openHashChanged,
+                        &DuplicateScanViewModel::selectionStateChanged, &DuplicateScanViewModel::keepSpecChanged})
+        connect(this, signal, this, &DuplicateScanViewModel::openRowChanged);
     const QList<int> tickRoles = {m_rowsModel->role("rowState"), m_rowsModel->role("ticks")};
     connect(this, &DuplicateScanViewModel::selectionStateChanged, this,
             [this, tickRoles] { m_rowsModel->refreshRoles(tickRoles); });
@@ -172,6 +181,7 @@ void DuplicateScanViewModel::setErrorMessage(const QString& message) {
 void DuplicateScanViewModel::setProgress(const std::optional<ScanProgress>& progress) {
     if (progress == m_progress) return;
     m_progress = progress;
+    m_progressView->setProgress(progress);
     emit progressChanged();
 }
 
@@ -193,6 +203,7 @@ QVariantMap DuplicateScanViewModel::scanProgressForQml() const {
 void DuplicateScanViewModel::setCancelling(bool on) {
     if (on == m_cancelling) return;
     m_cancelling = on;
+    m_progressView->setCancelling(on);
     emit cancellingChanged();
 }
 
@@ -268,6 +279,8 @@ QVariantMap DuplicateScanViewModel::overviewForQml() const {
             {QStringLiteral("scanTimeNs"), double(o.scanTimeNs)},
             {QStringLiteral("excludedEntries"), double(o.excludedEntries)},
             {QStringLiteral("failedPaths"), double(o.failedPaths)},
+            {QStringLiteral("datalessSkipped"), double(o.datalessSkipped)},
+            {QStringLiteral("datalessBytes"), double(o.datalessBytes)},
             {QStringLiteral("hasDirectories"), o.hasDirectories},
             {QStringLiteral("dirsAnalyzed"), double(o.dirsAnalyzed)},
             {QStringLiteral("dirsIncomplete"), double(o.dirsIncomplete)},

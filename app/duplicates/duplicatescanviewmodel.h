@@ -7,6 +7,7 @@
 #include "enginerunner.h"
 #include "folderfindingsmodel.h"
 #include "keeppreferences.h"
+#include "scanprogressmodel.h"
 #include "scanresults.h"
 #include "storelocations.h"
 #include "valuelistmodel.h"
@@ -66,6 +67,8 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(kelvaro::app::ValueListModel* facets READ facetsModel CONSTANT FINAL)
     Q_PROPERTY(QVariant facetBase READ facetBaseForQml NOTIFY facetsChanged FINAL)
     Q_PROPERTY(double facetTotal READ facetTotalForQml NOTIFY facetsChanged FINAL)
+    // The largest bytes among the facets, 0 for none: the scale of their bars.
+    Q_PROPERTY(double facetMaxBytes READ facetMaxBytes NOTIFY facetsChanged FINAL)
     Q_PROPERTY(int facetGeneration READ facetGeneration NOTIFY facetGenerationChanged FINAL)
     Q_PROPERTY(kelvaro::app::ValueListModel* tree READ treeModel CONSTANT FINAL)
     Q_PROPERTY(int treeGeneration READ treeGeneration NOTIFY treeGenerationChanged FINAL)
@@ -85,6 +88,17 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(bool lastReportPermanent READ lastReportPermanent NOTIFY lastReportChanged FINAL)
     Q_PROPERTY(kelvaro::app::FolderFindingsModel* folderFindings READ folderFindings CONSTANT FINAL)
     Q_PROPERTY(kelvaro::app::KeepPreferences* keepPrefs READ keepPrefs CONSTANT FINAL)
+    // For the screens: the pins, the delete-only folders, the hand-picked
+    // count and the progress texts of a running scan.
+    // The group the detail shows: the open one, else the page's first;
+    // empty while the page has no rows.
+    Q_PROPERTY(QVariantMap openRow READ openRowForQml NOTIFY openRowChanged FINAL)
+    Q_PROPERTY(int openRowIndex READ openRowIndex NOTIFY openRowChanged FINAL)
+    Q_PROPERTY(int pinCount READ pinCount NOTIFY keepSpecChanged FINAL)
+    Q_PROPERTY(QVariantMap pinMap READ pinMap NOTIFY keepSpecChanged FINAL)
+    Q_PROPERTY(QStringList deleteOnly READ deleteOnly WRITE setDeleteOnly NOTIFY keepSpecChanged FINAL)
+    Q_PROPERTY(int handPickedCount READ handPickedCount NOTIFY selectionStateChanged FINAL)
+    Q_PROPERTY(kelvaro::app::ScanProgressModel* progressView READ progressView CONSTANT FINAL)
 
 public:
     enum class Findings { folders, files };
@@ -154,7 +168,8 @@ public:
     Q_INVOKABLE void newScan();
     void reset();
     Q_INVOKABLE void scan() { startScan(); }
-    Q_INVOKABLE void restoreSaved() { restore(); }
+    // restore() for QML: restoreEnded() follows when it has ended.
+    Q_INVOKABLE void restoreSaved();
 
     // Pages, filters, facets and tree ---------------------------------------
     const QList<GroupRow>& rows() const { return m_rows; }
@@ -208,6 +223,19 @@ public:
     const QMap<QString, QString>& pins() const { return m_pins; }
     void setPin(const std::optional<QString>& path, const GroupRow& row);
     const QStringList& deleteOnly() const { return m_deleteOnly; }
+    int pinCount() const { return int(m_pins.size()); }
+    // Group hash to the kept path.
+    QVariantMap pinMap() const;
+    Q_INVOKABLE void clearPins();
+    // The report banner was closed.
+    Q_INVOKABLE void dismissReport() { storeReport(std::nullopt, m_lastReportPermanent); }
+    // The engine's credential and key-store names, asked anew, joined by ", ".
+    Q_INVOKABLE QString credentialNamesText();
+    Q_INVOKABLE void unpin(const QString& hash);
+    int openRowIndex() const;
+    QVariantMap openRowForQml() const;
+    int handPickedCount() const { return int(m_handPicked.size()); }
+    ScanProgressModel* progressView() const { return m_progressView; }
     void setDeleteOnly(const QStringList& folders);
     const QMap<QString, std::uint64_t>& handPicked() const { return m_handPicked; }
     const std::optional<BulkSelection>& bulk() const { return m_bulk; }
@@ -291,11 +319,14 @@ signals:
     void removingChanged();
     void removingPermanentlyChanged();
     void lastReportChanged();
+    void restoreEnded();
+    void openRowChanged();
 
 private:
     struct TreeLine {
         Facet facet;
         int depth = 0;
+        QString parentKey;  // "" for the top level
     };
     void init(std::optional<std::uint64_t> folderMinBytes);
     void readSettings();
@@ -364,6 +395,11 @@ private:
     void setFacetByName(const QString& name);
     QVariant facetBaseForQml() const { return optionalForQml(m_facetBase); }
     double facetTotalForQml() const { return double(m_facetTotal); }
+    double facetMaxBytes() const {
+        std::uint64_t largest = 0;
+        for (const Facet& f : m_facets) largest = std::max(largest, f.bytes);
+        return double(largest);
+    }
     QVariant openHashForQml() const { return optionalForQml(m_openHash); }
     void setOpenHashForQml(const QVariant& v) { setOpenHash(optionalFromQml(v)); }
     double selectedCountForQml() const { return double(selectedCount()); }
@@ -445,6 +481,7 @@ private:
     bool m_lastReportPermanent = false;
     QTimer m_deletePollTimer;
 
+    ScanProgressModel* m_progressView = nullptr;
     ValueListModel* m_rowsModel = nullptr;
     ValueListModel* m_facetsModel = nullptr;
     ValueListModel* m_treeModel = nullptr;

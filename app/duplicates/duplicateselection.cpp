@@ -2,6 +2,8 @@
 // protect, delete and export.
 #include "duplicatescanviewmodel.h"
 
+#include "duplicatetexts.h"
+#include "homefolder.h"
 #include "userdefaults.h"
 
 #include <algorithm>
@@ -27,6 +29,48 @@ void DuplicateScanViewModel::setPin(const std::optional<QString>& path, const Gr
     }
     selectionTouched();
     emit keepSpecChanged();
+}
+
+void DuplicateScanViewModel::restoreSaved() {
+    whenDone(restore(), this, [this](Outcome<void>) { emit restoreEnded(); });
+}
+
+QString DuplicateScanViewModel::credentialNamesText() {
+    return credentialNames(m_engineSeam).join(QStringLiteral(", "));
+}
+
+int DuplicateScanViewModel::openRowIndex() const {
+    if (m_rows.isEmpty()) return -1;
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        if (m_openHash && m_rows.at(i).hash == *m_openHash) return int(i);
+    return 0;
+}
+
+QVariantMap DuplicateScanViewModel::openRowForQml() const {
+    const int index = openRowIndex();
+    if (index < 0) return {};
+    const GroupRow& row = m_rows.at(index);
+    QList<bool> ticked;
+    for (qsizetype i = 0; i < row.files.size(); ++i) ticked << isSelected(row.files.at(i), int(i), row);
+    const auto pin = m_pins.constFind(row.hash);
+    return duptexts::groupDetail(row, ticked, pin == m_pins.constEnd() ? std::nullopt : std::optional(*pin),
+                                 userHomeFolder());
+}
+
+QVariantMap DuplicateScanViewModel::pinMap() const {
+    QVariantMap map;
+    for (auto it = m_pins.cbegin(); it != m_pins.cend(); ++it) map.insert(it.key(), it.value());
+    return map;
+}
+
+void DuplicateScanViewModel::clearPins() {
+    if (m_pins.isEmpty()) return;
+    m_pins.clear();
+    emit keepSpecChanged();
+}
+
+void DuplicateScanViewModel::unpin(const QString& hash) {
+    if (m_pins.remove(hash) > 0) emit keepSpecChanged();
 }
 
 void DuplicateScanViewModel::setDeleteOnly(const QStringList& folders) {
@@ -174,7 +218,8 @@ QVariantMap DuplicateScanViewModel::planForQml() const {
             {QStringLiteral("locked"), double(m_plan->locked)},
             {QStringLiteral("untouched"), double(m_plan->untouched)},
             {QStringLiteral("from"), from},
-            {QStringLiteral("fromTotal"), double(m_plan->from.total)}};
+            {QStringLiteral("fromTotal"), double(m_plan->from.total)},
+            {QStringLiteral("fromBase"), m_plan->from.base ? QVariant(*m_plan->from.base) : QVariant()}};
 }
 
 void DuplicateScanViewModel::setSelectionAt(int row, const QList<int>& indices, bool ticked) {
@@ -220,6 +265,10 @@ QVariant DuplicateScanViewModel::rowValue(int index, int role) const {
         return ticks;
     }
     case 12: return m_openHash == row.hash;
+    case 13:
+        return duptexts::lastComponent(row.keeper ? *row.keeper
+                                       : row.files.isEmpty() ? QString()
+                                                             : row.files.first().path);
     }
     return {};
 }

@@ -82,8 +82,8 @@ void FolderFindingsModel::init() {
     connect(&m_pollTimer, &QTimer::timeout, this, &FolderFindingsModel::pollDelete);
 
     m_setsModel = new ValueListModel(
-        {"index", "digest", "count", "commonParent", "fileCount", "bytes", "reclaimable", "dirs", "lockedDirs",
-         "deletableCount", "tickState", "open"},
+        {"setIndex", "digest", "count", "commonParent", "fileCount", "bytes", "reclaimable", "dirs", "lockedDirs",
+         "deletableCount", "tickState", "open", "firstDir", "anyLocked"},
         [this] { return int(m_sets.size()); },
         [this](int row, int role) -> QVariant {
             const IdenticalSet& s = m_sets.at(row);
@@ -103,7 +103,12 @@ void FolderFindingsModel::init() {
             }
             case 9: return deletableCount(s);
             case 10: return int(state(s));
-            case 11: return m_openSet && *m_openSet == s.index;
+            case 11: {
+                const auto open = openSetRow();
+                return open && open->index == s.index;
+            }
+            case 12: return s.dirs.isEmpty() ? QString() : s.dirs.front().path;
+            case 13: return std::any_of(s.dirs.cbegin(), s.dirs.cend(), [](const IdenticalDir& d) { return d.locked; });
             }
             return {};
         },
@@ -436,6 +441,15 @@ void FolderFindingsModel::setOpenPair(const std::optional<QString>& id) {
     if (id == m_openPair) return;
     m_openPair = id;
     emit openPairChanged();
+}
+
+std::optional<IdenticalSet> FolderFindingsModel::openSetRow() const {
+    if (m_sets.isEmpty()) return std::nullopt;
+    if (m_openSet) {
+        for (const IdenticalSet& s : m_sets)
+            if (s.index == *m_openSet) return s;
+    }
+    return m_sets.front();
 }
 
 std::optional<OverlapRow> FolderFindingsModel::openPairRow() const {

@@ -48,6 +48,10 @@ class FolderFindingsModel : public QObject {
     Q_PROPERTY(QString openPair READ openPairForQml WRITE setOpenPairForQml NOTIFY openPairChanged FINAL)
     Q_PROPERTY(kelvaro::app::FolderSelection selection READ selection NOTIFY selectionChanged FINAL)
     Q_PROPERTY(bool pageFullySelected READ pageFullySelected NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(double pageScale READ pageScale NOTIFY setsChanged FINAL)
+    // selectionLocations() as rows for the review: {key, label, figures,
+    // bytes, largest}.
+    Q_PROPERTY(QVariantList locations READ locationsForQml NOTIFY selectionChanged FINAL)
     Q_PROPERTY(QString filterSummary READ filterSummary NOTIFY filterSummaryChanged FINAL)
     Q_PROPERTY(QVariantMap removing READ removingForQml NOTIFY removingChanged FINAL)
     Q_PROPERTY(bool removingPermanently READ removingPermanently NOTIFY removingPermanentlyChanged FINAL)
@@ -121,11 +125,16 @@ public:
     int deletableCount(const IdenticalSet& set) const;
     RowState state(const IdenticalSet& set) const;
     bool pageFullySelected() const;
+    // Unticks every copy of every set on the page, without any check.
+    Q_INVOKABLE void unselectPage();
+    // The reclaimable size that fills a set row's meter.
+    double pageScale() const;
     FolderSelection::Item selectionItem(const QString& path, const IdenticalSet& set) const;
     QFuture<void> toggle(const IdenticalSet& set);
     bool keepOnly(const IdenticalSet& set, const QString& keeper, const QList<IdenticalDir>& members, bool quiet);
     QFuture<void> selectDuplicatesOnPage();
     QList<Facet> selectionLocations() const;
+    QVariantList locationsForQml() const;
     Q_INVOKABLE bool canReview();
     QList<FolderDeleteItem> deleteItems() const;
 
@@ -140,6 +149,8 @@ public:
     // Stores a report again (the owner's rescan clears it while the delete
     // that made it is still finishing).
     void restoreReport(const std::optional<DeleteReport>& report, bool permanent);
+    // The report card was dismissed.
+    Q_INVOKABLE void dismissReport();
 
     void setOnChanged(ChangeCallback callback);
     bool hasOnChanged() const { return bool(m_onChanged); }
@@ -152,6 +163,8 @@ public:
     std::optional<QString> openPair() const { return m_openPair; }
     void setOpenPair(const std::optional<QString>& id);
     std::optional<OverlapRow> openPairRow() const;
+    // The page's set whose index is openSet, else the page's first set.
+    std::optional<IdenticalSet> openSetRow() const;
     void open(const IdenticalSet& set);
 
     // For QML: rows by their place on the page.

@@ -2,6 +2,9 @@
 // delete of the ticked folders.
 #include "folderfindingsmodel.h"
 
+#include "foldertexts.h"
+#include "homefolder.h"
+
 #include <algorithm>
 
 namespace kelvaro::app {
@@ -53,6 +56,17 @@ bool FolderFindingsModel::pageFullySelected() const {
         return deletableCount(s) == 0 || state(s) == RowState::all;
     });
 }
+
+void FolderFindingsModel::unselectPage() {
+    QStringList paths;
+    for (const IdenticalSet& s : m_sets)
+        for (const IdenticalDir& d : copies(s)) paths << d.path;
+    FolderSelection copy = m_selection;
+    copy.remove(paths);
+    setSelection(copy);
+}
+
+double FolderFindingsModel::pageScale() const { return foldertext::pageScale(m_sets); }
 
 FolderSelection::Item FolderFindingsModel::selectionItem(const QString& path, const IdenticalSet& set) const {
     QStringList paths;
@@ -153,6 +167,10 @@ QList<Facet> FolderFindingsModel::selectionLocations() const {
     return rows;
 }
 
+QVariantList FolderFindingsModel::locationsForQml() const {
+    return foldertext::locationRows(selectionLocations(), userHomeFolder());
+}
+
 bool FolderFindingsModel::canReview() {
     if (const auto refusal = m_selection.checkSelection()) {
         showNotice(*refusal);
@@ -219,6 +237,12 @@ void FolderFindingsModel::stopDelete() { m_results->deleteState()->cancel(); }
 void FolderFindingsModel::restoreReport(const std::optional<DeleteReport>& report, bool permanent) {
     m_lastReport = report;
     m_lastReportPermanent = permanent;
+    emit lastReportChanged();
+}
+
+void FolderFindingsModel::dismissReport() {
+    if (!m_lastReport) return;
+    m_lastReport.reset();
     emit lastReportChanged();
 }
 

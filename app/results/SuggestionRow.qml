@@ -33,12 +33,14 @@ AbstractButton {
             color: row.dark ? Qt.rgba(1, 1, 1, 0.85) : Qt.rgba(0, 0, 0, 0.85)
             elide: Text.ElideRight
         }
-        SegmentBar {
+        SegmentMeter {
             Layout.fillWidth: true
             Layout.preferredHeight: 7
             value: row.fraction
-            tint: row.tint
-            Accessible.name: row.label + " share"
+            segments: 24
+            gap: 1.5
+            color: row.tint
+            label: row.label + " share"
         }
         Text {
             Layout.preferredWidth: 76

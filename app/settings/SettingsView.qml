@@ -26,6 +26,10 @@ Item {
         anchors.fill: parent
         style: view.instrument ? 2 : 1
     }
+    InstrumentBackdrop {
+        visible: view.instrument
+        anchors.fill: parent
+    }
 
     SettingsViewModel {
         id: settings
@@ -45,16 +49,13 @@ Item {
 
             Text {
                 text: "Settings"
-                font.pixelSize: 24
-                font.weight: Font.Light
-                font.letterSpacing: 1.2
+                font: InstrumentTokens.wideFace(24)
                 color: "white"
             }
             Item {
                 Layout.fillWidth: true
             }
-            BrandMark {
-                instrument: true
+            NeonLogo {
                 scale: 0.8
             }
         }
@@ -122,10 +123,11 @@ Item {
                             font.pixelSize: 13
                             color: view.dark ? Qt.rgba(1, 1, 1, 0.85) : Qt.rgba(0, 0, 0, 0.85)
                         }
-                        SurfacePicker {
-                            labels: settings.surfaceLabels
-                            index: settings.surfaceIndex
-                            onChosen: (row) => settings.chooseSurface(row)
+                        SegmentedControl {
+                            title: "Window"
+                            options: settings.surfaceOptions
+                            current: settings.surfaceIndex
+                            onActivated: (value) => settings.chooseSurface(value)
                         }
                     }
                 }

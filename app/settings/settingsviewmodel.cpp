@@ -102,6 +102,14 @@ QStringList SettingsViewModel::minimumSizeLabels() { return labelsOf(kMinimumSiz
 QStringList SettingsViewModel::threadLabels() { return labelsOf(kThreadChoices); }
 QStringList SettingsViewModel::colorSchemeLabels() { return labelsOf(kColorSchemeChoices); }
 QStringList SettingsViewModel::surfaceLabels() { return labelsOf(kSurfaceChoices); }
+
+QVariantList SettingsViewModel::surfaceOptions() {
+    QVariantList options;
+    const QStringList labels = surfaceLabels();
+    for (int row = 0; row < labels.size(); ++row)
+        options.append(QVariantMap{{QStringLiteral("value"), row}, {QStringLiteral("text"), labels[row]}});
+    return options;
+}
 int SettingsViewModel::minimumSizeIndex() const { return indexOf(kMinimumSizeChoices, defaultMinSize()); }
 int SettingsViewModel::threadIndex() const { return indexOf(kThreadChoices, threadCount()); }
 int SettingsViewModel::colorSchemeIndex() const { return indexOf(kColorSchemeChoices, colorSchemePreference()); }

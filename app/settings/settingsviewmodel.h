@@ -58,6 +58,8 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(QStringList threadLabels READ threadLabels CONSTANT FINAL)
     Q_PROPERTY(QStringList colorSchemeLabels READ colorSchemeLabels CONSTANT FINAL)
     Q_PROPERTY(QStringList surfaceLabels READ surfaceLabels CONSTANT FINAL)
+    // The surfaces as segments: { value: row, text: label }.
+    Q_PROPERTY(QVariantList surfaceOptions READ surfaceOptions CONSTANT FINAL)
     Q_PROPERTY(int minimumSizeIndex READ minimumSizeIndex NOTIFY defaultMinSizeChanged FINAL)
     Q_PROPERTY(int threadIndex READ threadIndex NOTIFY threadCountChanged FINAL)
     Q_PROPERTY(int colorSchemeIndex READ colorSchemeIndex NOTIFY colorSchemePreferenceChanged FINAL)
@@ -93,6 +95,7 @@ public:
     static QStringList threadLabels();
     static QStringList colorSchemeLabels();
     static QStringList surfaceLabels();
+    static QVariantList surfaceOptions();
     int minimumSizeIndex() const;
     int threadIndex() const;
     int colorSchemeIndex() const;

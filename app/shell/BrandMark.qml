@@ -1,30 +1,40 @@
-// The product's mark and word in the header, or the neon word on the
+// The product's mark and word in the header, or the glowing logo on the
 // instrument surface.
 import QtQuick
 import Kelvaro
 
-Row {
+Item {
     id: brand
 
     property color accent: "#00c7be"
     property bool instrument: false
 
-    spacing: 8
+    implicitWidth: brand.instrument ? neon.implicitWidth : plain.implicitWidth
+    implicitHeight: brand.instrument ? neon.implicitHeight : plain.implicitHeight
 
-    KMark {
-        anchors.verticalCenter: parent.verticalCenter
-        size: 22
+    Row {
+        id: plain
         visible: !brand.instrument
-    }
-    Text {
         anchors.verticalCenter: parent.verticalCenter
-        text: "kelvaro"
-        color: brand.instrument ? "#38d6f5" : brand.accent
-        font.pixelSize: brand.instrument ? 16 : 14
-        font.bold: true
-        font.family: "monospace"
-        font.letterSpacing: -0.3
-        style: brand.instrument ? Text.Outline : Text.Normal
-        styleColor: Qt.rgba(0.22, 0.84, 0.96, 0.35)
+        spacing: 8
+
+        KMark {
+            anchors.verticalCenter: parent.verticalCenter
+            size: 22
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "kelvaro"
+            color: brand.accent
+            font.pixelSize: 14
+            font.bold: true
+            font.family: "monospace"
+            font.letterSpacing: -0.3
+        }
+    }
+    NeonLogo {
+        id: neon
+        visible: brand.instrument
+        anchors.verticalCenter: parent.verticalCenter
     }
 }

@@ -22,6 +22,10 @@ Item {
         anchors.fill: parent
         style: WindowScheme.surface
     }
+    InstrumentBackdrop {
+        visible: root.instrument
+        anchors.fill: parent
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -41,36 +45,56 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            // The loaders' components reach the window by id: they stay
+            // unbound, since Qt 6.4's Loader cannot make bound components.
+            // qmllint disable unqualified
             Loader {
                 id: compareLoader
                 anchors.fill: parent
                 active: root.tab === "compare" && root.models.compareViewModel !== null
-                onLoaded: screen.fadeIn(item)
+                onLoaded: screen.fadeIn(compareLoader.item)
                 Component.onCompleted: setSource("qrc:/qt/qml/Kelvaro/compare/SplitPaneCompareView.qml",
                                                  { viewModel: root.models.compareViewModel })
             }
             Loader {
+                id: duplicatesLoader
                 anchors.fill: parent
-                active: root.tab === "duplicates"
-                onLoaded: screen.fadeIn(item)
-                sourceComponent: Item {}
+                active: root.tab === "duplicates" && root.models.duplicatesViewModel !== null
+                onLoaded: screen.fadeIn(duplicatesLoader.item)
+                sourceComponent: DuplicatesView {
+                    viewModel: root.models.duplicatesViewModel
+                    // The screen empties its seed once taken; so does the window's store.
+                    onSeedTaken: root.models.duplicatesSeed = ""
+                }
+            }
+            // The window's seed reaches the shown screen; the screen's own
+            // write of an empty seed leaves this binding in place.
+            Binding {
+                target: duplicatesLoader.item
+                property: "seed"
+                value: root.models.duplicatesSeed
+                when: duplicatesLoader.item !== null
             }
             Loader {
+                id: diskSpaceLoader
                 anchors.fill: parent
-                active: root.tab === "diskSpace"
-                onLoaded: screen.fadeIn(item)
-                sourceComponent: Item {}
+                active: root.tab === "diskSpace" && root.models.diskSpaceViewModel !== null
+                onLoaded: screen.fadeIn(diskSpaceLoader.item)
+                sourceComponent: DiskSpaceView {
+                    viewModel: root.models.diskSpaceViewModel
+                }
             }
             Loader {
                 id: resultsLoader
                 anchors.fill: parent
                 active: root.tab === "results"
-                onLoaded: {
-                    (item as ResultsOverview).window = root.models;
-                    screen.fadeIn(item);
+                onLoaded: screen.fadeIn(resultsLoader.item)
+                sourceComponent: ResultsOverview {
+                    window: root.models
                 }
-                sourceComponent: ResultsOverview {}
             }
+
+            // qmllint enable unqualified
 
             function fadeIn(item: Item) {
                 if (Appearance.reduceMotion)

@@ -1,6 +1,6 @@
 #include "mainwindowmodel.h"
 
-#include "idlemodels.h"
+#include "compareport.h"
 #include "screenadapters.h"
 #include "statusline.h"
 #include "userdefaults.h"
@@ -26,8 +26,8 @@ QString statusRaw(ScanStatus s) {
 }  // namespace
 
 ScreenModels makeProgramModels() {
-    return {std::make_unique<CompareAdapter>(), std::make_unique<IdleDuplicatesModel>(),
-            std::make_unique<IdleDiskSpaceModel>()};
+    return {std::make_unique<CompareScreenPort>(), std::make_unique<DuplicatesAdapter>(),
+            std::make_unique<DiskSpaceAdapter>()};
 }
 
 MainWindowModel::MainWindowModel(QObject* parent) : MainWindowModel(makeProgramModels(), parent) {}

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "comparefoldersviewmodel.h"
+#include "diskspaceviewmodel.h"
+#include "duplicatescanviewmodel.h"
 #include "screenports.h"
 
 #include <QObject>
@@ -33,7 +35,11 @@ class MainWindowModel : public QObject {
     // The compare screen's model, none when the window has another kind.
     Q_PROPERTY(kelvaro::app::CompareFoldersViewModel* compareViewModel READ compareViewModel CONSTANT FINAL)
     Q_PROPERTY(QObject* duplicatesModel READ duplicatesModel CONSTANT FINAL)
+    // The duplicate screen's model, none when the window has another kind.
+    Q_PROPERTY(kelvaro::app::DuplicateScanViewModel* duplicatesViewModel READ duplicatesViewModel CONSTANT FINAL)
     Q_PROPERTY(QObject* diskSpaceModel READ diskSpaceModel CONSTANT FINAL)
+    // The disk-space screen's model, none when the window has another kind.
+    Q_PROPERTY(kelvaro::app::DiskSpaceViewModel* diskSpaceViewModel READ diskSpaceViewModel CONSTANT FINAL)
     // A folder handed to the duplicate screen; the screen empties it.
     Q_PROPERTY(QString duplicatesSeed READ duplicatesSeed WRITE setDuplicatesSeed NOTIFY duplicatesSeedChanged FINAL)
     Q_PROPERTY(QString scanState READ scanState NOTIFY statusLineChanged FINAL)
@@ -57,7 +63,11 @@ public:
         return qobject_cast<CompareFoldersViewModel*>(compareModel());
     }
     QObject* duplicatesModel() const { return m_models.duplicates->screenModel(); }
+    DuplicateScanViewModel* duplicatesViewModel() const {
+        return qobject_cast<DuplicateScanViewModel*>(duplicatesModel());
+    }
     QObject* diskSpaceModel() const { return m_models.diskSpace->screenModel(); }
+    DiskSpaceViewModel* diskSpaceViewModel() const { return qobject_cast<DiskSpaceViewModel*>(diskSpaceModel()); }
     ComparePort& compare() const { return *m_models.compare; }
     DuplicatesPort& duplicates() const { return *m_models.duplicates; }
     DiskSpacePort& diskSpace() const { return *m_models.diskSpace; }

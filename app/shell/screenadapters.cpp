@@ -2,23 +2,75 @@
 
 namespace kelvaro::app {
 
-CompareAdapter::CompareAdapter(QObject* parent) : ComparePort(parent), m_model(new CompareFoldersViewModel(this)) {
-    connect(m_model, &CompareFoldersViewModel::statusChanged, this, [this] {
-        emit statusChanged();
-        emit changed();
-    });
-    connect(m_model, &CompareFoldersViewModel::resultChanged, this, &ComparePort::changed);
-    connect(m_model, &CompareFoldersViewModel::canCompareChanged, this, &ComparePort::changed);
+DuplicatesAdapter::DuplicatesAdapter(QObject* parent)
+    : DuplicatesPort(parent), m_model(new DuplicateScanViewModel(this)) {
+    connect(m_model, &DuplicateScanViewModel::statusChanged, this, &DuplicatesPort::changed);
+    connect(m_model, &DuplicateScanViewModel::overviewChanged, this, &DuplicatesPort::changed);
+    connect(m_model, &DuplicateScanViewModel::removedSinceChanged, this, &DuplicatesPort::changed);
 }
 
-std::optional<std::uint64_t> CompareAdapter::resultFileCount() const {
-    if (!m_model->hasResult()) return std::nullopt;
-    return std::uint64_t(m_model->totalCount());
+void DuplicatesAdapter::setOnCompare(std::function<void(const QString&, const QString&)> link) {
+    m_model->setOnCompare(std::move(link));
 }
 
-void CompareAdapter::setFolders(const QString& a, const QString& b) {
-    m_model->setFolderA(a);
-    m_model->setFolderB(b);
+DiskSpaceAdapter::DiskSpaceAdapter(QObject* parent) : DiskSpacePort(parent), m_model(new DiskSpaceViewModel(this)) {
+    for (auto signal : {&DiskSpaceViewModel::statusChanged, &DiskSpaceViewModel::overviewChanged,
+                        &DiskSpaceViewModel::volumeNameChanged, &DiskSpaceViewModel::historyChanged,
+                        &DiskSpaceViewModel::suggestionsChanged, &DiskSpaceViewModel::trayChanged})
+        connect(m_model, signal, this, &DiskSpacePort::changed);
+}
+
+std::optional<SpaceOverviewFacts> DiskSpaceAdapter::overview() const {
+    const auto& o = m_model->overview();
+    if (!o) return std::nullopt;
+    return SpaceOverviewFacts{o->roots,
+                              o->generatedAt,
+                              {o->volume.mount, o->volume.total, o->volume.free, o->volume.available},
+                              o->files,
+                              o->bytes,
+                              o->removedCount,
+                              o->removedBytes};
+}
+
+std::optional<SpaceHistoryFacts> DiskSpaceAdapter::history() const {
+    const auto& h = m_model->history();
+    if (!h) return std::nullopt;
+    SpaceHistoryFacts facts{h->mount, h->previous, {}, {}};
+    for (const SpaceHistoryEntry& e : h->entries) facts.entries.append({e.generatedAt, e.used});
+    for (const SpaceChange& c : h->growth) {
+        std::optional<std::int64_t> id;
+        if (c.id) id = std::int64_t(*c.id);
+        facts.growth.append({c.path, id, c.delta});
+    }
+    return facts;
+}
+
+std::optional<QList<SpaceSuggestionFacts>> DiskSpaceAdapter::suggestions() const {
+    const auto& s = m_model->suggestions();
+    if (!s) return std::nullopt;
+    QList<SpaceSuggestionFacts> kinds;
+    for (const SpaceSuggestionKind& k : s->kinds) kinds.append({spaceSuggestKeyRaw(k.key), k.count, k.bytes});
+    return kinds;
+}
+
+SpaceTrayFacts DiskSpaceAdapter::tray() const {
+    SpaceTrayFacts facts;
+    for (const SpaceNode& node : m_model->tray().items) {
+        ++facts.items;
+        facts.bytes += node.bytes;
+    }
+    return facts;
+}
+
+void DiskSpaceAdapter::showSuggestions(const QString& key) {
+    if (m_model->section() != DiskSpaceViewModel::Section::suggestions)
+        m_model->setSection(DiskSpaceViewModel::Section::suggestions);
+    if (const auto kind = spaceSuggestKeyFromRaw(key); kind && m_model->suggestKind() != *kind)
+        m_model->setSuggestKind(*kind);
+}
+
+void DiskSpaceAdapter::setOnFindDuplicates(std::function<void(const QString&)> link) {
+    m_model->onFindDuplicates = std::move(link);
 }
 
 }  // namespace kelvaro::app

@@ -1,26 +1,50 @@
 // The screen models of the program seen through the shell's ports.
 #pragma once
 
-#include "comparefoldersviewmodel.h"
+#include "diskspaceviewmodel.h"
+#include "duplicatescanviewmodel.h"
 #include "screenports.h"
 
 namespace kelvaro::app {
 
-// The compare screen's own model, owned by the adapter.
-class CompareAdapter final : public ComparePort {
+// The duplicate screens' own model, owned by the adapter.
+class DuplicatesAdapter final : public DuplicatesPort {
     Q_OBJECT
 public:
-    explicit CompareAdapter(QObject* parent = nullptr);
+    explicit DuplicatesAdapter(QObject* parent = nullptr);
     QObject* screenModel() override { return m_model; }
     ScanStatus status() const override { return m_model->status(); }
-    std::optional<std::uint64_t> resultFileCount() const override;
-    bool canCompare() const override { return m_model->canCompare(); }
-    void reset() override { m_model->reset(); }
-    void compare() override { m_model->compare(); }
-    void setFolders(const QString& a, const QString& b) override;
+    std::optional<ScanOverview> overview() const override { return m_model->overview(); }
+    std::optional<RemovedStatus> removedSince() const override { return m_model->removedSince(); }
+    QFuture<void> restore() override { return m_model->restore(); }
+    void newScan() override { m_model->newScan(); }
+    void setFolders(const QStringList& paths) override { m_model->setFolders(paths); }
+    void setOnCompare(std::function<void(const QString&, const QString&)> link) override;
 
 private:
-    CompareFoldersViewModel* m_model;
+    DuplicateScanViewModel* m_model;
+};
+
+// The disk-space screen's own model, owned by the adapter.
+class DiskSpaceAdapter final : public DiskSpacePort {
+    Q_OBJECT
+public:
+    explicit DiskSpaceAdapter(QObject* parent = nullptr);
+    QObject* screenModel() override { return m_model; }
+    ScanStatus status() const override { return m_model->status(); }
+    std::optional<SpaceOverviewFacts> overview() const override;
+    std::optional<QString> volumeName() const override { return m_model->volumeName(); }
+    std::optional<SpaceHistoryFacts> history() const override;
+    std::optional<QList<SpaceSuggestionFacts>> suggestions() const override;
+    SpaceTrayFacts tray() const override;
+    QFuture<void> restore() override { return m_model->reopenSaved(); }
+    void showSuggestions(const QString& key) override;
+    void reviewTray() override { m_model->reviewTray(); }
+    void openNode(std::int64_t id) override { m_model->open(std::uint64_t(id)); }
+    void setOnFindDuplicates(std::function<void(const QString&)> link) override;
+
+private:
+    DiskSpaceViewModel* m_model;
 };
 
 }  // namespace kelvaro::app

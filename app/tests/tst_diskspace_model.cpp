@@ -496,8 +496,8 @@ private slots:
         // No results file: the start form stays, nothing is opened.
         DiskSpaceViewModel model(*m_engine, *m_results);
         QFile::remove(spaceStorePath());
-        model.restore();
-        barrier(model);
+        QFuture<void> none = model.reopenSaved();
+        QTRY_VERIFY(none.isFinished());
         QCOMPARE(model.status(), ScanStatus::idle);
         QVERIFY(!m_results->callNames().contains(QStringLiteral("open_results")));
         // A file the engine cannot open: quiet too.
@@ -513,10 +513,14 @@ private slots:
         QVERIFY(!model.errorMessage());
         // An openable file: results come back, folders from its roots.
         m_results->failOpen = false;
-        model.restore();
-        QTRY_COMPARE(model.status(), ScanStatus::complete);
+        QFuture<void> reopened = model.reopenSaved();
+        QTRY_VERIFY(reopened.isFinished());
+        // The future ends once the results are shown.
+        QCOMPARE(model.status(), ScanStatus::complete);
         QVERIFY(model.restored());
         QCOMPARE(model.folders(), QStringList({"/data"}));
+        // Results shown: nothing to do, the future has ended already.
+        QVERIFY(model.reopenSaved().isFinished());
         QFile::remove(spaceStorePath());
     }
 };

@@ -1,5 +1,6 @@
 // A main window's state, its Results page and the settings model, over fake
 // screen models and a fresh settings file.
+#include "duplicatescanviewmodel.h"
 #include "fakeshellmodels.h"
 #include "mainwindowmodel.h"
 #include "resultsoverviewmodel.h"
@@ -100,6 +101,34 @@ private slots:
         // A window made later opens on the shared tab.
         Window c;
         QCOMPARE(c.model.selectedTab(), QStringLiteral("diskSpace"));
+    }
+
+    void programWindowHoldsTheScreensOwnModels() {
+        MainWindowModel w;
+        QVERIFY(w.compareViewModel());
+        QCOMPARE(w.compareModel(), w.compareViewModel());
+        QVERIFY(qobject_cast<DuplicateScanViewModel*>(w.duplicatesModel()));
+        QVERIFY(w.diskSpaceViewModel());
+        QCOMPARE(w.diskSpaceModel(), w.diskSpaceViewModel());
+        // Nothing saved: both reopenings end and the screens stay empty.
+        QFuture<void> duplicates = w.duplicates().restore();
+        QFuture<void> disk = w.diskSpace().restore();
+        QTRY_VERIFY(duplicates.isFinished() && disk.isFinished());
+        QCOMPARE(w.duplicates().status(), ScanStatus::idle);
+        QCOMPARE(w.diskSpace().status(), ScanStatus::idle);
+        QVERIFY(!w.duplicates().overview());
+        QVERIFY(!w.diskSpace().overview());
+        QVERIFY(!w.diskSpace().history());
+        QCOMPARE(w.diskSpace().tray().items, std::uint64_t(0));
+        // The suggestions link opens that section on that kind.
+        w.diskSpace().showSuggestions(QStringLiteral("caches"));
+        QCOMPARE(w.diskSpaceViewModel()->section(), DiskSpaceViewModel::Section::suggestions);
+        QCOMPARE(w.diskSpaceViewModel()->suggestKind(), SpaceSuggestKey::caches);
+        // The map's link reaches the duplicate screen.
+        QVERIFY(w.diskSpaceViewModel()->onFindDuplicates);
+        w.diskSpaceViewModel()->onFindDuplicates(QStringLiteral("/data/photos"));
+        QCOMPARE(w.duplicatesSeed(), QStringLiteral("/data/photos"));
+        QVERIFY(qobject_cast<DuplicateScanViewModel*>(w.duplicatesModel())->hasOnCompare());
     }
 
     void screenLinks() {
@@ -231,6 +260,12 @@ private slots:
         QCOMPARE(s.threadLabels().value(s.threadIndex()), QStringLiteral("Auto (CPU count)"));
         QCOMPARE(s.colorSchemeLabels().value(s.colorSchemeIndex()), QStringLiteral("System"));
         QCOMPARE(s.surfaceLabels().value(s.surfaceIndex()), QStringLiteral("Glass"));
+        // The surface segments carry their row as the value.
+        const QVariantList segments = SettingsViewModel::surfaceOptions();
+        QCOMPARE(segments.size(), s.surfaceLabels().size());
+        const QVariantMap chosen = segments.value(s.surfaceIndex()).toMap();
+        QCOMPARE(chosen.value(QStringLiteral("value")).toInt(), s.surfaceIndex());
+        QCOMPARE(chosen.value(QStringLiteral("text")).toString(), QStringLiteral("Glass"));
         QVERIFY(UserDefaults::standard().keys().isEmpty());
     }
 

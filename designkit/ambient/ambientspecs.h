@@ -6,5 +6,6 @@
 namespace orvia {
 
 const QList<ComponentSpec>& ambientBackdropSpecs();  // OrviaBackdrop, AnimatedGradient, GridPattern
+const QList<ComponentSpec>& screensaverSpecs();      // the three scenes and OrviaScreensaver
 
 }  // namespace orvia

@@ -1,13 +1,15 @@
 // The component gallery: a search field over one section per category, each
 // entry a row with its summary, sample code and live preview. Takes nothing
 // and writes no setting; the search and each row's scheme live in the view.
-pragma ComponentBehavior: Bound
+// Its components stay unbound, so they reach the view by id: Qt 6.4's list
+// view cannot make a bound header or section header ("Cannot instantiate
+// bound component outside its creation context").
 import QtQuick
 import QtQuick.Controls
 import Orvia
 
 ListView {
-    id: index
+    id: view
 
     // The search text. Default empty: the whole catalogue.
     property alias query: rows.query
@@ -23,13 +25,14 @@ ListView {
 
     model: ComponentIndexModel { id: rows }
 
+    // qmllint disable unqualified
     header: Item {
-        width: index.width
+        width: view.width
         height: search.height + 14
         IndexSearchField {
             id: search
-            x: (index.width - index.rowWidth) / 2
-            width: index.rowWidth
+            x: (view.width - view.rowWidth) / 2
+            width: view.rowWidth
             placeholderText: rows.placeholderText
             onTextChanged: rows.query = text
         }
@@ -39,12 +42,13 @@ ListView {
     section.criteria: ViewSection.FullString
     section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
     section.delegate: IndexSectionHeader {
-        width: index.width
-        inset: (index.width - index.rowWidth) / 2
+        width: view.width
+        inset: (view.width - view.rowWidth) / 2
     }
 
     delegate: SpecRow {
-        x: (index.width - index.rowWidth) / 2
-        width: index.rowWidth
+        x: (view.width - view.rowWidth) / 2
+        width: view.rowWidth
     }
+    // qmllint enable unqualified
 }

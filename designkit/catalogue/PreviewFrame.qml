@@ -15,7 +15,7 @@ Item {
     property url source
     // Whether the preview is drawn in the dark scheme. Default true.
     property bool dark: true
-    readonly property Item preview: loader.item
+    readonly property Item preview: loader.item as Item
 
     clip: true
     Environment.colorScheme: frame.dark ? "dark" : "light"

@@ -3,7 +3,6 @@
 // The switch starts at the entry's scheme each time the row is made and
 // changes only this row's preview.
 import QtQuick
-import QtQuick.Controls
 import Orvia
 
 Item {

@@ -1,6 +1,8 @@
 // The fixed join of the kit's catalogue lists and the index's search.
 #include "componentcatalog.h"
 
+#include "ambientspecs.h"
+#include "glassspecs.h"
 #include "instrumentspecs.h"
 #include "spacemapspecs.h"
 #include "wallpaperspecs.h"
@@ -12,21 +14,21 @@ const std::array<Slot, kListCount>& joinTable()
     // The order of the whole catalogue. An area fills its slots here when it
     // declares its lists; until then a slot is empty and adds nothing.
     static const std::array<Slot, kListCount> table{{
-        {1, "glass: tokens, scale, badges, dots, headers, cards", nullptr},
+        {1, "glass: tokens, scale, badges, dots, headers, cards", &statusViewSpecs},
         {2, "theme: palette, text size, app defaults", &themeComponentSpecs},
         {3, "studio: theme studio, settings view", nullptr},
         {4, "wallpaper: view, gradients, slideshow", &themeWallpaperSpecs},
-        {5, "glass: liquid glass, variants, group, action style, edge effects", nullptr},
-        {6, "glass: slab, floater, well, island", nullptr},
-        {7, "glass: reading and paper surfaces", nullptr},
+        {5, "glass: liquid glass, variants, group, action style, edge effects", &liquidGlassSpecs},
+        {6, "glass: slab, floater, well, island", &glassSurfaceSpecs},
+        {7, "glass: reading and paper surfaces", &readingSurfaceSpecs},
         {8, "theme: panel backgrounds, themed fills, group box", &surfaceComponentSpecs},
-        {9, "glass: contrast, widget style, ink, readable text", nullptr},
-        {10, "glass: buttons, roles, themed button, shimmer, scroll button", nullptr},
-        {11, "glass: clear glass buttons", nullptr},
-        {12, "glass: control slab, nav row, toggle pill", nullptr},
-        {13, "glass: glass field", nullptr},
-        {14, "glass: circle tile, slider island, status row", nullptr},
-        {15, "glass: action tiles", nullptr},
+        {9, "glass: contrast, widget style, ink, readable text", &glassContrastSpecs},
+        {10, "glass: buttons, roles, themed button, shimmer, scroll button", &orviaButtonSpecs},
+        {11, "glass: clear glass buttons", &clearGlassSpecs},
+        {12, "glass: control slab, nav row, toggle pill", &controlSurfaceSpecs},
+        {13, "glass: glass field", &glassFieldSpecs},
+        {14, "glass: circle tile, slider island, status row", &glassIslandWidgetSpecs},
+        {15, "glass: action tiles", &glassActionTileSpecs},
         {16, "mobile: sheet panel and controls", nullptr},
         {17, "mobile: shell bar, cards, rows", nullptr},
         {18, "mobile: tab bar, segmented, banner, dots, chips, toggle row", nullptr},
@@ -40,7 +42,7 @@ const std::array<Slot, kListCount>& joinTable()
         {26, "containers: customizable stack", nullptr},
         {27, "containers: panel island, workspace panel", nullptr},
         {28, "containers: toasts", nullptr},
-        {29, "glass: modal", nullptr},
+        {29, "glass: modal", &glassModalSpecs},
         {30, "tables: themed table", nullptr},
         {31, "media: media card, lightbox", nullptr},
         {32, "charts: sparkline", nullptr},
@@ -61,8 +63,8 @@ const std::array<Slot, kListCount>& joinTable()
         {47, "fractals: Sierpinski", nullptr},
         {48, "fractals: ambient", nullptr},
         {49, "fractals: film", nullptr},
-        {50, "ambient: torus knot, attractor, Lissajous, screensaver", nullptr},
-        {51, "ambient: backdrop, animated gradient, grid", nullptr},
+        {50, "ambient: torus knot, attractor, Lissajous, screensaver", &screensaverSpecs},
+        {51, "ambient: backdrop, animated gradient, grid", &ambientBackdropSpecs},
         {52, "chat: agent panel, place card sheet", nullptr},
         {53, "chat: workbench", nullptr},
         {54, "mobile: recipe screens", nullptr},

@@ -95,6 +95,17 @@ QColor Glass::accentColor(bool dark)
     return accentPresetColor(AppTheme::shared().accentColor(), dark);
 }
 
+QVariantList Glass::accentSwatches(bool dark)
+{
+    QVariantList list;
+    for (const glass::AccentSwatch& swatch : glass::accentSwatches(dark)) {
+        list.append(QVariantMap{{QStringLiteral("title"), swatch.title},
+                                {QStringLiteral("color"), swatch.color},
+                                {QStringLiteral("ink"), swatch.ink}});
+    }
+    return list;
+}
+
 QColor Glass::roleColor(const QString& role, const QColor& tint, bool dark)
 {
     const AppTheme& theme = AppTheme::shared();

@@ -94,6 +94,8 @@ public:
     // The colour of the theme's single accent choice (not the per-scheme
     // pair): the kit buttons' default tint.
     Q_INVOKABLE static QColor accentColor(bool dark);
+    // The accent presets but the system one, in order: [{title, color, ink}].
+    Q_INVOKABLE static QVariantList accentSwatches(bool dark);
     // A kit button role's colour ("neutral", "primary", "confirm",
     // "destructive", "warning"; anything else: `tint`).
     Q_INVOKABLE static QColor roleColor(const QString& role, const QColor& tint, bool dark);

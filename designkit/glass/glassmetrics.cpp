@@ -1,6 +1,7 @@
 // Pure numbers of the glass family.
 #include "glassmetrics.h"
 
+#include "colorroles.h"
 #include "glasscontrast.h"
 
 #include <algorithm>
@@ -30,6 +31,17 @@ double tileFillOpacity(double boost, bool hovering)
 }
 
 double floaterFillOpacity(bool dark) { return dark ? 0.0 : 0.55; }
+
+QList<AccentSwatch> accentSwatches(bool dark)
+{
+    QList<AccentSwatch> swatches;
+    for (AppAccentColor accent : allCases<AppAccentColor>()) {
+        if (accent == AppAccentColor::System) continue;
+        const QColor color = accentPresetColor(accent, dark);
+        swatches.append({title(accent), color, contrastInk(color)});
+    }
+    return swatches;
+}
 
 double wellFillOpacity(bool dark, double boost) { return dark ? 0.7 : 0.79 + clampedBoost(boost); }
 

@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QString>
 
+#include <QList>
+
 #include <array>
 
 namespace orvia::glass {
@@ -47,6 +49,16 @@ double glintOffset(double width, double phase);
 inline constexpr double glintStillPhase = 0.2;
 inline constexpr double glintPeriod = 3.2;
 inline constexpr double glintAngle = 22;
+
+// The contrast-ink swatches: every accent preset but the system accent, in
+// declared order, each with its title, its colour in the scheme and the ink
+// that reads on it.
+struct AccentSwatch {
+    QString title;
+    QColor color;
+    QColor ink;
+};
+QList<AccentSwatch> accentSwatches(bool dark);
 
 // Clear-glass bloom: shown only with a tint, reduce transparency off and
 // glow above 0; radius glow × 18, opacity glow × 0.5.

@@ -30,7 +30,7 @@ const QList<ComponentSpec>& glassContrastSpecs()
              "surface and widget below re-derives text, fill, hairline and inset roles from it. Feed it "
              "a slider, a sampled luminance, or a constant. PatternRoom: Glass Lab \u203A Chips & Contrast.",
              "GlassSlab {\n    GlassBoost.boost: 0.6\n    // content\n}",
-             150, true, nullptr),
+             150, true, "GlassContrastPreview.qml"),
         spec("GlassWidgetStyle \u00B7 glassWidgets(_:)", C::Contrast,
              "How kit widgets dress per mount (chart labels/gridlines, table stripes/hover/header, badge "
              "fill, dot glow). .system = opaque panels, .onGlass(c), .onInset(c); GlassMount says which. "
@@ -41,12 +41,12 @@ const QList<ComponentSpec>& glassContrastSpecs()
              "For any fill that follows a user-chosen accent; relativeLuminance is public too.",
              "Label {\n    text: \"Go\"\n    color: AppTheme.contrastInk(accent)\n"
              "    background: Rectangle { color: accent; radius: height / 2 }\n}",
-             100, true, nullptr),
+             100, true, "ContrastInkPreview.qml"),
         spec("readableText()", C::Contrast,
              "Raises .secondary/.tertiary text contrast in LIGHT appearance (\u2248#3F4249 / #6B6F76) so "
              "screens read for hours stay legible; no-op in dark. Apply high in the tree. Opens in Light.",
              "RootView { ReadableText.enabled: true }     // or ReadableText.levels: \u2026",
-             130, false, nullptr),
+             130, false, "ReadableTextPreview.qml"),
     };
     return specs;
 }
@@ -58,23 +58,23 @@ const QList<ComponentSpec>& statusViewSpecs()
              "The fixed design tokens: spacing xs\u2026xxl (4\u201324), radii radiusSm\u2026radiusXL "
              "(8/12/16/26), hairline, motion durations + animations, minTouchTarget 44.",
              "padding: DS.lg\nbackground: Rectangle { radius: DS.radius; color: Glass.opacity(ForegroundStyle.primary, 0.1) }",
-             130),
+             130, true, "DesignTokensPreview.qml"),
         spec("ThemeScale", C::Foundations,
              "The LIVE proportional scale (theme.scale): every step is base \u00D7 ratio^n, so spacing and "
              "radii reflow when the user tunes base/ratio. Prefer it over DS literals in app chrome.",
              "padding: AppTheme.scale.md   // ThemeScale { base: 15; ratio: 1.618 } is the default",
-             130),
+             130, true, "ThemeScalePreview.qml"),
         spec("PillBadge", C::Controls,
              "Capsule badge; contrast-driven fill + hairline when mounted on glass.",
-             "PillBadge { text: \"Running\"; color: \"green\" }", 90, true, nullptr),
+             "PillBadge { text: \"Running\"; color: \"green\" }", 90, true, "PillBadgePreview.qml"),
         spec("StatusDot", C::Controls,
              "Status lamp in the theme's success/idle roles; soft glow on glass.",
-             "StatusDot { isActive: true }", 90, true, nullptr),
+             "StatusDot { isActive: true }", 90, true, "StatusDotPreview.qml"),
         spec("SectionHeader", C::Controls, "Icon + title row for grouping a settings or dashboard section.",
-             "SectionHeader { icon: \"bolt.fill\"; title: \"Agents\"; color: \"purple\" }", 90),
+             "SectionHeader { icon: \"bolt.fill\"; title: \"Agents\"; color: \"purple\" }", 90, true, "SectionHeaderPreview.qml"),
         spec("cardStyle()", C::Controls,
              "Themed padded card on opaque panels; becomes a floater when mounted on glass.",
-             "GlassCard { ColumnLayout { \u2026 } }", 120),
+             "GlassCard { ColumnLayout { \u2026 } }", 120, true, "CardStylePreview.qml"),
     };
     return specs;
 }
@@ -85,15 +85,15 @@ const QList<ComponentSpec>& glassActionTileSpecs()
         spec("GlassActionTile (.hero)", C::Controls, "The prominent accent-gradient CTA \u2014 one per screen.",
              "GlassActionTile { kind: \"hero\"; icon: \"camera.viewfinder\"; title: \"Start a scan\"; "
              "subtitle: \"LiDAR-scan a room\" }",
-             160, true, nullptr),
+             160, true, "GlassActionTileHeroPreview.qml"),
         spec("GlassActionTile (.compact)", C::Controls, "A square glass tile for a 2-column launcher row.",
              "GlassActionTile { kind: \"compact\"; icon: \"folder.badge.plus\"; title: \"Create a job\"; "
              "subtitle: \"Organise scans by client\" }",
-             170, true, nullptr),
+             170, true, "GlassActionTileCompactPreview.qml"),
         spec("GlassActionTile (.wide)", C::Controls, "A full-width glass row \u2014 chip, title/subtitle, chevron.",
              "GlassActionTile { kind: \"wide\"; icon: \"doc.text\"; title: \"Make a quote\"; "
              "subtitle: \"From scratch or from a job\" }",
-             110, true, nullptr),
+             110, true, "GlassActionTileWidePreview.qml"),
     };
     return specs;
 }
@@ -107,26 +107,26 @@ const QList<ComponentSpec>& orviaButtonSpecs()
              "font and radius from theme.scale. tint defaults to the THEME accent. PatternRoom: Buttons & "
              "Tiles \u203A Orvia Button.",
              "OrviaButton { text: \"Save\"; kind: \"filled\"; size: \"medium\"; fullWidth: false }",
-             150, true, nullptr),
+             150, true, "OrviaButtonPreview.qml"),
         spec("OrviaButtonRole", C::Buttons,
              "Semantic tint pulled LIVE from the theme roles and overriding tint: neutral (accent) \u00B7 "
              "primary (accent + slow shimmer \u2014 the one hero CTA) \u00B7 confirm (success) \u00B7 "
              "destructive (danger) \u00B7 warning.",
              "OrviaButton { text: \"Delete\"; kind: \"filled\"; role: \"destructive\" }",
-             110, true, nullptr),
+             110, true, "OrviaButtonRolePreview.qml"),
         spec("orviaButtonThemed()", C::Buttons,
              "The app-wide default button (kind, size, radius chosen in Appearance \u2192 Buttons, stored "
              "on AppTheme.buttonKind/buttonSize/buttonRadius). Use for primary actions so one setting "
              "restyles them all.",
-             "OrviaThemedButton { text: \"Continue\"; role: \"confirm\"; fullWidth: true }", 100),
+             "OrviaThemedButton { text: \"Continue\"; role: \"confirm\"; fullWidth: true }", 100, true, "OrviaThemedButtonPreview.qml"),
         spec("orviaShimmer()", C::Buttons,
              "The primary role's specular glint on any view \u2014 e.g. light up a send button the moment "
              "it becomes actionable. Honors Reduce Motion.",
-             "ButtonShimmer { anchors.fill: sendIcon; visible: canSend; radius: 999 }", 100),
+             "ButtonShimmer { anchors.fill: sendIcon; visible: canSend; radius: 999 }", 100, true, "ButtonShimmerPreview.qml"),
         spec("ScrollToBottomButton", C::Buttons,
              "Circular glass jump-to-bottom button for chats and logs; dock it bottom-trailing while the "
              "user is scrolled up.",
-             "ScrollToBottomButton { onClicked: list.positionViewAtEnd() }", 90),
+             "ScrollToBottomButton { onClicked: list.positionViewAtEnd() }", 90, true, "ScrollToBottomButtonPreview.qml"),
     };
     return specs;
 }
@@ -137,15 +137,14 @@ const QList<ComponentSpec>& clearGlassSpecs()
         spec("clearGlass (colourless)", C::Buttons,
              "A colourless showroom-glass pill \u2014 glossy top-edge specular, hairline rim, fully "
              "see-through. The base clear-glass button.",
-             "ClearGlassButton { text: \"Finish scan\" }", 120, true, nullptr),
+             "ClearGlassButton { text: \"Finish scan\" }", 120, true, "ClearGlassPreview.qml"),
         spec("clearGlass (tinted)", C::Buttons,
              "The same clear glass, lit up with a tint \u2014 the colour glows through and blooms outward "
              "while the glass stays clear.",
-             "ClearGlassButton { text: \"Finish scan\"; tint: \"teal\" }", 130, true, nullptr),
+             "ClearGlassButton { text: \"Finish scan\"; tint: \"teal\" }", 130, true, "ClearGlassTintedPreview.qml"),
         spec("clearGlass (glow)", C::Buttons,
              "A brighter bloom via the glow parameter \u2014 the hero CTA lit right up.",
-             "ClearGlassButton { text: \"Go\"; tint: \"indigo\"; glow: 1.5 }", 130, true,
-             nullptr),
+             "ClearGlassButton { text: \"Go\"; tint: \"indigo\"; glow: 1.5 }", 130, true, "ClearGlassGlowPreview.qml"),
     };
     return specs;
 }
@@ -156,7 +155,7 @@ const QList<ComponentSpec>& glassFieldSpecs()
         spec("orviaGlassField()", C::Controls,
              "Glass-black input surface for TextField / TextEditor \u2014 thin material over a dark tint "
              "with a hairline, metrics from theme.scale. The .roundedBorder replacement on glass.",
-             "GlassTextField { placeholderText: \"Role\" }", 100),
+             "GlassTextField { placeholderText: \"Role\" }", 100, true, "GlassTextFieldPreview.qml"),
     };
     return specs;
 }
@@ -170,17 +169,17 @@ const QList<ComponentSpec>& glassSurfaceSpecs()
              "both schemes). Each injects the matching GlassWidgetStyle. PatternRoom: Glass Grammar \u203A Slab.",
              "GlassSlab {\n    cornerRadius: 26; padding: 14\n    ColumnLayout {\n"
              "        Floater { Label { text: \"Header\" } }\n        GlassWell { Label { text: code } }\n    }\n}",
-             220, true, nullptr),
+             220, true, "GlassSurfacesPreview.qml"),
         spec("concentric floater / well", C::Glass,
              "concentric: true curves a nested surface's corners parallel to the enclosing glassSlab / "
              "glassContainer(cornerRadius:) at a constant margin (ConcentricRectangle, 26+; the explicit "
              "cornerRadius is the fallback).",
              "GlassSlab {\n    cornerRadius: 34; padding: 10\n    Floater { concentric: true; \u2026 }\n}\n"
-             "// a custom container: GlassContainer { cornerRadius: 34 }"),
+             "// a custom container: GlassContainer { cornerRadius: 34 }", 170, true, "ConcentricFloaterPreview.qml"),
         spec("glassIsland()", C::Glass,
              "An independent glass pane floating over the wallpaper \u2014 HUDs, control clusters. Group "
              "islands in GlassGroup so near neighbours morph. PatternRoom: Glass Grammar \u203A Islands.",
-             "GlassIsland { shape: \"capsule\"; padding: 12; Label { text: hud } }", 120),
+             "GlassIsland { shape: \"capsule\"; padding: 12; Label { text: hud } }", 120, true, "GlassIslandPreview.qml"),
     };
     return specs;
 }
@@ -190,15 +189,15 @@ const QList<ComponentSpec>& glassIslandWidgetSpecs()
     static const QList<ComponentSpec> specs{
         spec("GlassCircleTile", C::Controls,
              "Circular control tile with caption \u2014 the Control Center icon-grid item.",
-             "GlassCircleTile { icon.name: \"alarm.fill\"; label: \"Alarm\" }"),
+             "GlassCircleTile { icon.name: \"alarm.fill\"; label: \"Alarm\" }", 170, true, "GlassCircleTilePreview.qml"),
         spec("GlassSliderIsland", C::Controls,
              "A titled slider on its own glass island \u2014 brightness/volume style.",
              "GlassSliderIsland { title: \"Display\"; minIcon: \"sun.min\"; maxIcon: \"sun.max.fill\"; "
-             "value: brightness }"),
+             "value: brightness }", 170, true, "GlassSliderIslandPreview.qml"),
         spec("GlassStatusRow", C::Controls,
              "Icon-circle + title/subtitle row that toggles a Bool \u2014 the connectivity rows.",
              "GlassStatusRow { icon.name: \"wifi\"; color: \"blue\"; title: \"Wi-Fi\"; subtitle: network; "
-             "isOn: wifiOn }"),
+             "isOn: wifiOn }", 170, true, "GlassStatusRowPreview.qml"),
     };
     return specs;
 }
@@ -210,21 +209,21 @@ const QList<ComponentSpec>& liquidGlassSpecs()
              "Genuine Liquid Glass behind any view, clipped to a shape \u2014 with a material fallback "
              "under Reduce Transparency, .identity, or a system without it. The kit's base glass verb.",
              "Label {\n    text: \"Panel\"; padding: 20\n    background: LiquidGlass { variant: "
-             "OrviaGlassVariant.Regular; radius: 16 }\n}"),
+             "OrviaGlassVariant.Regular; radius: 16 }\n}", 170, true, "LiquidGlassPreview.qml"),
         spec("OrviaGlassVariant", C::Glass,
              ".regular (adaptive frosted), .clear (high transparency, over photos), .identity (no glass "
              "\u2014 material). themedLiquidGlass(in:) uses the variant + tint the user picked in Settings.",
              "background: LiquidGlass { variant: OrviaGlassVariant.Clear; shape: \"capsule\" }\n"
              "// or ThemedLiquidGlass { shape: \"capsule\" }",
-             120),
+             120, true, "GlassVariantPreview.qml"),
         spec("GlassGroup", C::Glass,
              "Groups nearby glass elements so they blend and morph as one (a glass container where the "
              "platform has one; plain content otherwise).",
-             "GlassGroup { spacing: 8; RowLayout { \u2026 } }"),
+             "GlassGroup { spacing: 8; RowLayout { \u2026 } }", 170, true, "GlassGroupPreview.qml"),
         spec("glassActionStyle()", C::Glass,
              "System Liquid Glass button styling \u2014 prominent CTA or quiet secondary (.borderedProminent "
              "/ .bordered without glass). For the kit's own button family see Buttons.",
-             "GlassActionButton { text: \"Run\"; prominent: true }"),
+             "GlassActionButton { text: \"Run\"; prominent: true }", 170, true, "GlassActionStylePreview.qml"),
         spec("orviaScrollEdgeEffect()", C::Glass,
              "How scrolled content fades under glass chrome (.automatic / .soft / .hard, per edge). No-op "
              "without platform glass.",
@@ -244,20 +243,20 @@ const QList<ComponentSpec>& readingSurfaceSpecs()
              "Apply to content inside a glass slab. PatternRoom: Glass Grammar \u203A Reading.",
              "ReadingSurface { ScrollView { Article {} } }\n// Environment.readingSurfaceStyle: \"pane\" at "
              "a root: a near-opaque page for text straight over a wallpaper",
-             180, true, nullptr),
+             180, true, "ReadingSurfacePreview.qml"),
         spec("readingSurfaceStyle(.pane)", C::Surfaces,
              "Text laid STRAIGHT over imagery (a phone screen over its wallpaper \u2014 no slab behind): every "
              "readingSurface() below becomes a near-opaque scheme page, near-black in dark, near-white in "
              "light, fully opaque under Reduce Transparency. Primary text holds 4.5:1 over the brightest part "
              "of a busy wallpaper. Set once at the shell root; ShellCard follows.",
              "PhoneShell {\n    Environment.readingSurfaceStyle: \"pane\"\n    ReadingSurface { \u2026 }\n}",
-             180),
+             180, true, "ReadingPanePreview.qml"),
         spec("paperSurface() \u00B7 paperCanvas()", C::Surfaces,
              "Cards for apps whose light mode is PAPER, not glass-over-backdrop: paperCanvas() is the page "
              "(a breath off white), paperSurface() the slightly grey card with a hairline. Dark keeps the "
              "recessed well. Opens in Light \u2014 that is the case it exists for.",
              "PaperCanvas {\n    padding: 18\n    ColumnLayout { PaperSurface { \u2026 } PaperSurface { \u2026 } }\n}",
-             180, false),
+             180, false, "PaperSurfacePreview.qml"),
     };
     return specs;
 }
@@ -271,16 +270,16 @@ const QList<ComponentSpec>& controlSurfaceSpecs()
              "InsettableShape, with optional hover brightening. PatternRoom: Glass Grammar \u203A Slab.",
              "ControlSlab {\n    padding: 16\n    RowLayout {\n        ControlTile { shape: \"circle\"; "
              "width: 56; height: 56; SymbolImage { name: \"wifi\" } }\n    }\n}",
-             140, true, nullptr),
+             140, true, "ControlSlabPreview.qml"),
         spec("GlassNavRow", C::Controls,
              "Sidebar row for glass panels: coloured icon square + label, selection fill, hover state. Pass "
              "an action to make it a button.",
              "GlassNavRow { icon.name: \"house.fill\"; iconColor: \"blue\"; title: \"Home\"; selected: true; "
              "actionable: true; onClicked: \u2026 }",
-             130),
+             130, true, "GlassNavRowPreview.qml"),
         spec("GlassTogglePill", C::Controls,
              "Control-Center toggle: sliding knob in a capsule tile, accent track when on.",
-             "GlassTogglePill { label: \"Focus\"; icon.name: \"moon.fill\"; isOn: focusOn }", 100),
+             "GlassTogglePill { label: \"Focus\"; icon.name: \"moon.fill\"; isOn: focusOn }", 100, true, "GlassTogglePillPreview.qml"),
     };
     return specs;
 }
@@ -296,13 +295,13 @@ const QList<ComponentSpec>& glassModalSpecs()
              "GlassModal {\n    anchors.fill: parent; maxWidth: 720\n    item: shownPhoto\n"
              "    content: Component { Lightbox { photo: modal.shownItem; onClose: shownPhoto = null } }\n}\n"
              "// or the Boolean form: presented: showing",
-             260, true, nullptr),
+             260, true, "GlassModalPreview.qml"),
         spec("GlassModalCard", C::Feedback,
              "The modal's card on its own \u2014 controlSlab + floating shadow \u2014 for hosts presenting "
              "it their own way.",
              "GlassModalCard {\n    cornerRadius: 24; baseOpacity: 0.55\n    Label { text: \"Delete 3 items?\"; "
              "padding: 24 }\n}",
-             150),
+             150, true, "GlassModalCardPreview.qml"),
     };
     return specs;
 }

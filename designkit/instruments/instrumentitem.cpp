@@ -47,11 +47,24 @@ double InstrumentItem::devicePixelRatio() const
 
 void InstrumentItem::setAccessible(QAccessible::Role role, const QString& name, const QString& value)
 {
-    QQmlContext* context = qmlContext(this);
-    if (!context) return;
-    QQmlProperty(this, QStringLiteral("Accessible.role"), context).write(int(role));
-    QQmlProperty(this, QStringLiteral("Accessible.name"), context).write(name);
-    QQmlProperty(this, QStringLiteral("Accessible.description"), context).write(value);
+    if (!m_accessibleLookedUp) {
+        m_accessibleLookedUp = true;
+        QQmlContext* context = qmlContext(this);
+        if (!context || !context->isValid()) return;
+        // Writing through the attached property's name makes the attached
+        // object, a child of this item.
+        QQmlProperty(this, QStringLiteral("Accessible.role"), context).write(int(role));
+        for (QObject* child : children()) {
+            if (child->inherits("QQuickAccessibleAttached")) {
+                m_accessible = child;
+                break;
+            }
+        }
+    }
+    if (!m_accessible) return;
+    m_accessible->setProperty("role", int(role));
+    m_accessible->setProperty("name", name);
+    m_accessible->setProperty("description", value);
 }
 
 void InstrumentItem::itemChange(ItemChange change, const ItemChangeData& value)

@@ -34,14 +34,19 @@ signals:
 
 protected:
     // Sets the item's accessibility role, name and value text (the
-    // description) through the attached `Accessible` of its QML context;
-    // does nothing for an item made outside QML.
+    // description) on its attached `Accessible`. The attached object is
+    // made once, on the first call while the item's QML context is sound
+    // (subclasses call this from componentComplete), and written directly
+    // afterwards: a later lookup by name could run while the item's tree is
+    // being torn down. Does nothing for an item made outside QML.
     void setAccessible(QAccessible::Role role, const QString& name, const QString& value);
 
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     QPointer<Environment> m_environment;
+    QPointer<QObject> m_accessible;
+    bool m_accessibleLookedUp = false;
 };
 
 }  // namespace orvia

@@ -93,6 +93,33 @@ public:
         return out;
     }
 
+    // An upper bound of the shapes a layout can make (each level capped at
+    // the items per level plus its remainder, down to the deepest level),
+    // itself capped so that a huge tree does not reserve for shapes too
+    // small to be made.
+    size_t shapeEstimate(const std::vector<const SpaceMapGroup<N>*>& groups) const
+    {
+        constexpr size_t most = size_t(1) << 17;
+        const size_t cap = size_t(std::max(m_options.maxItemsPerLevel, 0)) + 1;
+        size_t count = groups.size();
+        std::vector<std::pair<const N*, int>> stack;
+        for (const auto* g : groups)
+            for (const N* n : g->items) stack.push_back({n, 1});
+        while (!stack.empty() && count < most) {
+            const auto [node, depth] = stack.back();
+            stack.pop_back();
+            ++count;
+            if (depth > m_options.maxDepth) continue;
+            size_t kids = 0;
+            for (const N& c : node->children()) {
+                if (++kids > cap) break;
+                stack.push_back({&c, depth + 1});
+            }
+            count += kids > cap ? 1 : 0;
+        }
+        return std::min(count, most);
+    }
+
     std::vector<Piece> groupPieces(const SpaceMapGroup<N>& g) const
     {
         return pieces(g.items, g.rest, nullptr, g.id);
@@ -131,6 +158,9 @@ public:
         }
         std::vector<SpaceMapShape<N>> out;
         if (clusters.empty()) return out;
+        // Shapes are large: growing the list by doubling moved each one about
+        // twice and cost more than the packing on big trees.
+        out.reserve(shapeEstimate(groups));
         const bool many = clusters.size() > 1;
         const double spacing = many ? 0.15 * largest : 0.0;
         std::vector<double> clusterRadii;

@@ -7,6 +7,7 @@
 #include "glass.h"
 #include "glasscontrast.h"
 #include "glassmetrics.h"
+#include "colorroles.h"
 #include "glasswidgetstyle.h"
 #include "kitclock.h"
 
@@ -358,6 +359,29 @@ private slots:
         QCOMPARE(glass::modalOfferedWidth(720, 600), 536.0);
         QCOMPARE(glass::modalOfferedWidth(320, 600), 320.0);
         QCOMPARE(glass::modalOfferedWidth(320, 40), 0.0);
+    }
+
+    // The contrast-ink row: the eight presets in order, never the system
+    // accent, each inked black only above a luminance of 0.55.
+    void accentSwatches_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void accentSwatches()
+    {
+        QFETCH(bool, dark);
+        const QList<glass::AccentSwatch> swatches = glass::accentSwatches(dark);
+        QStringList titles;
+        for (const glass::AccentSwatch& s : swatches) {
+            titles << s.title;
+            QCOMPARE(s.color, accentPresetColor(*fromRawValue<AppAccentColor>(s.title), dark));
+            QCOMPARE(s.ink, relativeLuminance(s.color) > 0.55 ? QColor(Qt::black) : QColor(Qt::white));
+        }
+        QCOMPARE(titles, QStringList({"Blue", "Indigo", "Purple", "Pink", "Orange", "Red", "Teal", "Mint"}));
+        QCOMPARE(Glass::accentSwatches(dark).size(), 8);
     }
 
     void clearGlassBloom()

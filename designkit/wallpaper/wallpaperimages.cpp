@@ -5,8 +5,13 @@
 #include <QImageReader>
 #include <QUrl>
 #include <QtConcurrent>
+#include <QtPlugin>
 
 #include <algorithm>
+
+// HEIC and HEIF through our libheif plugin, for every reader of the kit and
+// the application.
+Q_IMPORT_PLUGIN(HeifImagePlugin)
 
 namespace orvia::wallpaper {
 

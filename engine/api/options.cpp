@@ -1,6 +1,7 @@
-#include "api/options.h"
+#include "core/options.h"
 
-#include "api/boundary.h"
+#include "core/boundary.h"
+#include "core/byte_paths.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,25 +9,10 @@
 #include <new>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 
 namespace kelvaro::engine {
-
-const char* const kCredentialNames[27] = {
-    ".ssh",          ".gnupg",          "Keychains", ".password-store", ".vault-token",
-    ".aws",          ".azure",          "gcloud",    ".kube",           ".docker",
-    ".terraform.d",  ".netrc",          ".git-credentials", ".npmrc",   ".pypirc",
-    ".pgpass",       ".my.cnf",         ".boto",     ".s3cfg",          ".env",
-    ".envrc",        ".codex",          ".claude",   ".claude.json",    ".gemini",
-    ".zsh_history",  ".bash_history",
-};
-
 namespace {
-
-// Trailing "/" removed, a leading one kept: "/a/b//" -> "/a/b", "///" -> "/".
-std::string_view trimTrailingSlashes(std::string_view s) {
-    while (s.size() > 1 && s.back() == '/') s.remove_suffix(1);
-    return s;
-}
 
 int32_t append(ByteStringList& list, std::string_view text) {
     return guardStatus(-1, [&] {
@@ -49,21 +35,46 @@ KELVARO_API void options_free(kv_options* options) { delete options; }
 KELVARO_API void set_mode(kv_options* o, uint32_t mode) {
     if (o != nullptr && mode <= 2) o->mode = mode;
 }
-KELVARO_API void set_min_size(kv_options* o, uint64_t v) { if (o) o->minSize = v; }
-KELVARO_API void set_max_size(kv_options* o, uint64_t v) { if (o) o->maxSize = v; }
-KELVARO_API void set_include_hidden(kv_options* o, bool v) { if (o) o->includeHidden = v; }
-KELVARO_API void set_follow_symlinks(kv_options* o, bool v) { if (o) o->followSymlinks = v; }
-KELVARO_API void set_threads(kv_options* o, uint32_t v) { if (o) o->threads = v; }
-KELVARO_API void set_use_sha256(kv_options* o, bool v) { if (o) o->useSha256 = v; }
-KELVARO_API void set_analyze_dirs(kv_options* o, bool v) { if (o) o->analyzeDirs = v; }
-KELVARO_API void set_ignore_build_output(kv_options* o, bool v) { if (o) o->ignoreBuildOutput = v; }
-KELVARO_API void set_skip_credentials(kv_options* o, bool v) { if (o) o->skipCredentials = v; }
-KELVARO_API void set_stay_on_volume(kv_options* o, bool v) { if (o) o->stayOnVolume = v; }
-KELVARO_API void set_skip_photo_libraries(kv_options* o, bool v) { if (o) o->skipPhotoLibraries = v; }
+KELVARO_API void set_min_size(kv_options* o, uint64_t v) {
+    if (o) o->minSize = v;
+}
+KELVARO_API void set_max_size(kv_options* o, uint64_t v) {
+    if (o) o->maxSize = v;
+}
+KELVARO_API void set_include_hidden(kv_options* o, bool v) {
+    if (o) o->includeHidden = v;
+}
+KELVARO_API void set_follow_symlinks(kv_options* o, bool v) {
+    if (o) o->followSymlinks = v;
+}
+KELVARO_API void set_threads(kv_options* o, uint32_t v) {
+    if (o) o->threads = v;
+}
+KELVARO_API void set_use_sha256(kv_options* o, bool v) {
+    if (o) o->useSha256 = v;
+}
+KELVARO_API void set_analyze_dirs(kv_options* o, bool v) {
+    if (o) o->analyzeDirs = v;
+}
+KELVARO_API void set_ignore_build_output(kv_options* o, bool v) {
+    if (o) o->ignoreBuildOutput = v;
+}
+KELVARO_API void set_skip_credentials(kv_options* o, bool v) {
+    if (o) o->skipCredentials = v;
+}
+KELVARO_API void set_stay_on_volume(kv_options* o, bool v) {
+    if (o) o->stayOnVolume = v;
+}
+KELVARO_API void set_skip_photo_libraries(kv_options* o, bool v) {
+    if (o) o->skipPhotoLibraries = v;
+}
 
 KELVARO_API int32_t add_root(kv_options* o, const char* path) {
     if (o == nullptr || path == nullptr) return -1;
-    return append(o->roots, trimTrailingSlashes(path));
+    return guardStatus(-1, [&] {
+        o->roots.push_back(trimTrailingSlashes(path));
+        return 0;
+    });
 }
 
 KELVARO_API int32_t add_exclude_name(kv_options* o, const char* name) {
@@ -75,9 +86,12 @@ KELVARO_API int32_t add_exclude_name(kv_options* o, const char* name) {
 
 KELVARO_API int32_t add_exclude_path(kv_options* o, const char* path) {
     if (o == nullptr || path == nullptr) return -1;
-    std::string_view p = trimTrailingSlashes(path);
-    if (p.empty() || p.front() != '/' || p == "/") return -1;
-    return append(o->excludePaths, p);
+    return guardStatus(-1, [&] {
+        std::string p = trimTrailingSlashes(path);
+        if (p.empty() || p.front() != '/' || p == "/") return -1;
+        o->excludePaths.push_back(std::move(p));
+        return 0;
+    });
 }
 
 KELVARO_API const char* default_protected_names(void) {

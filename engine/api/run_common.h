@@ -2,7 +2,7 @@
 // the run's excluded names, and a duplicate scan set up from the options.
 #pragma once
 
-#include "api/options.h"
+#include "core/options.h"
 #include "duplicates/pipeline.h"
 
 namespace kelvaro::engine {

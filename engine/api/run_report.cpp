@@ -1,7 +1,7 @@
 // run_report: the one-shot runs that answer with a JSON document instead of a
 // results file (mode 1 folder compare, mode 0 duplicates report).
-#include "api/boundary.h"
-#include "api/options.h"
+#include "core/boundary.h"
+#include "core/options.h"
 #include "api/run_common.h"
 #include "compare/compare_report.h"
 #include "compare/tree_comparison.h"
@@ -75,9 +75,9 @@ extern "C" KELVARO_API const char* run_report(kv_options* options) {
     o.hasReportText = false;
     return guardStatus<const char*>(nullptr, [&]() -> const char* {
         switch (static_cast<ScanMode>(o.mode)) {
-            case ScanMode::FolderCompare: return runCompareReport(o);
-            case ScanMode::Duplicates: return runDuplicatesReport(o);
-            case ScanMode::DiskSpace: break;
+        case ScanMode::FolderCompare: return runCompareReport(o);
+        case ScanMode::Duplicates: return runDuplicatesReport(o);
+        case ScanMode::DiskSpace: break;
         }
         return nullptr;
     });

@@ -1,12 +1,13 @@
 // run_scan: a duplicate scan (mode 0) or a disk-space scan (mode 2) from an
 // options handle to a results file.
-#include "api/boundary.h"
-#include "api/options.h"
+#include "core/boundary.h"
+#include "core/options.h"
 #include "api/run_common.h"
 #include "duplicates/pipeline.h"
 #include "space/space_tree_build.h"
 #include "store/results_writer.h"
 #include "walk/entry_rules.h"
+#include "walk/roots.h"
 #include "walk/walker.h"
 
 #include <string_view>
@@ -86,8 +87,8 @@ int32_t diskSpaceScan(Options& options, std::string_view path) {
 
     progress.enterPhase(Phase::Analyzing);
     space::SpaceTree tree;
-    const std::optional<std::string_view> firstRoot =
-        roots.empty() ? std::nullopt : std::optional<std::string_view>(roots.front());
+    const std::optional<std::string_view> firstRoot = roots.empty() ? std::nullopt
+                                                                    : std::optional<std::string_view>(roots.front());
     if (space::buildSpaceTree(walk.files, walk.folders, walk.skips, walk.excluded, walk.errors, firstRoot, tree) !=
         space::SpaceBuildStatus::Ok) {
         return kFailed;
@@ -113,7 +114,8 @@ int32_t runScan(Options& options, const char* resultsPath) {
     CancelReset reset(progress);
     try {
         const std::string_view path(resultsPath);
-        return options.mode == uint32_t(ScanMode::DiskSpace) ? diskSpaceScan(options, path) : duplicateScan(options, path);
+        return options.mode == uint32_t(ScanMode::DiskSpace) ? diskSpaceScan(options, path)
+                                                             : duplicateScan(options, path);
     } catch (const std::bad_alloc&) {
         return kFailed;
     }

@@ -2,14 +2,14 @@
 // pairs, to the Trash or, while still identical to a keeper, permanently.
 #include "cleanup/delete_job.h"
 #include "cleanup/folder_removal.h"
-#include "cleanup/protection.h"
+#include "protection/protection.h"
 #include "cleanup/removal.h"
 #include "core/byte_paths.h"
 #include "kelvaro/engine.h"
 #include "platform/unique_fd.h"
-#include "results/json_reader.h"
-#include "results/keep_rules.h"
-#include "results/results_access.h"
+#include "json/json_reader.h"
+#include "queries/keep_rules.h"
+#include "queries/results_access.h"
 #include "walk/entry_rules.h"
 
 #include <cerrno>
@@ -61,7 +61,12 @@ class FolderRun {
 public:
     FolderRun(ResultsHandle& h, DeleteJob& job, DeleteTally& tally, bool toTrash, trash_callback callback,
               void* context, const std::vector<FolderTarget>& list)
-        : m_job(job), m_tally(tally), m_toTrash(toTrash), m_callback(callback), m_context(context), m_list(list),
+        : m_job(job),
+          m_tally(tally),
+          m_toTrash(toTrash),
+          m_callback(callback),
+          m_context(context),
+          m_list(list),
           m_protection(protectionSettings(h)) {}
 
     void run() {

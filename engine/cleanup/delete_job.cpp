@@ -1,8 +1,8 @@
 #include "cleanup/delete_job.h"
 
 #include "json/json_writer.h"
-#include "results/results_access.h"
-#include "results/valid_utf8.h"
+#include "queries/results_access.h"
+#include "json/valid_utf8.h"
 #include "store/removed_paths.h"
 
 namespace kelvaro::engine {
@@ -33,8 +33,8 @@ void DeleteJob::addDone(uint64_t count) { m_handle.deleteDone.fetch_add(count, s
 const char* DeleteJob::finish(DeleteTally& tally) {
     try {
         if (!tally.removedPaths.empty()) {
-            tally.needsRescan =
-                !saveRemovedPaths(m_handle.removed, tally.removedPaths.data(), tally.removedPaths.size());
+            tally.needsRescan = !saveRemovedPaths(m_handle.removed, tally.removedPaths.data(),
+                                                  tally.removedPaths.size());
             if (m_handle.removed.writeRefused && m_handle.removed.filePath)
                 setNotRegularError(m_handle, *m_handle.removed.filePath);
             releaseDeleteJob(m_handle);

@@ -5,9 +5,9 @@
 #include "cleanup/verify.h"
 #include "kelvaro/engine.h"
 #include "platform/paths.h"
-#include "results/group_list.h"
-#include "results/results_access.h"
-#include "results/valid_utf8.h"
+#include "queries/group_list.h"
+#include "queries/results_access.h"
+#include "json/valid_utf8.h"
 
 #include <algorithm>
 #include <fcntl.h>

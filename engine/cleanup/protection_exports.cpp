@@ -1,10 +1,10 @@
 // set_protected, set_home and protection_report: the protection settings of a
 // results handle.
-#include "cleanup/protection.h"
+#include "protection/protection.h"
 #include "json/json_writer.h"
 #include "kelvaro/engine.h"
-#include "results/json_reader.h"
-#include "results/results_access.h"
+#include "json/json_reader.h"
+#include "queries/results_access.h"
 #include "walk/entry_rules.h"
 
 #include <algorithm>

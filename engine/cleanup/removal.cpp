@@ -1,9 +1,9 @@
 #include "cleanup/removal.h"
 
-#include "cleanup/protection.h"
+#include "protection/protection.h"
 
-#include "results/keep_rules.h"
-#include "results/valid_utf8.h"
+#include "queries/keep_rules.h"
+#include "json/valid_utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -187,7 +187,8 @@ void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, trash_cal
             }
             char buffer[kTrashErrorBytes];
             buffer[0] = '\0';
-            accepted = callback(context, pointers.data(), int64_t(pointers.size()), buffer, int64_t(sizeof buffer)) == 0;
+            accepted = callback(context, pointers.data(), int64_t(pointers.size()), buffer, int64_t(sizeof buffer)) ==
+                       0;
         } catch (...) {
             accepted = false;  // no copy: every item goes one at a time
         }

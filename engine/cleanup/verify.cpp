@@ -21,7 +21,7 @@ constexpr size_t kAltStackBytes = 256u << 10;
 
 // Shared state of one file while its segments are hashed.
 struct PrehashFile {
-    std::vector<Digest> chaining;  // segments - 1 slots
+    std::vector<Digest> chaining;                     // segments - 1 slots
     std::vector<std::pair<uint64_t, uint64_t>> read;  // (device, inode) per segment
     uint32_t segments = 1;
     std::atomic<uint32_t> pending{0};
@@ -64,7 +64,8 @@ void hashSegment(PrehashContext& ctx, const PrehashJob& job) {
     startSegmentHasher(hasher, job.segment);
     ByteAccount account{nullptr, UINT64_MAX};
     const uint64_t start = segmentStart(job.segment);
-    const RangeResult r = hashRangeSparse(hasher, fd.get(), start, segmentEnd(job.segment, item.size), nullptr, account);
+    const RangeResult r = hashRangeSparse(hasher, fd.get(), start, segmentEnd(job.segment, item.size), nullptr,
+                                          account);
     if (r.error != EngineError::None || !r.complete) {
         file.failed.store(true, std::memory_order_release);
         return;
@@ -145,8 +146,7 @@ bool verifyUntouched(std::string_view path, uint64_t size, int64_t scanMtime, co
     // in between would otherwise vouch for whatever the link names.
     OpenedFile opened;
     const DigestResult r = hashFileAtPath(nullptr, mode.sha256, path, &opened);
-    return r.ok() && opened.device == uint64_t(st.st_dev) && opened.inode == uint64_t(st.st_ino) &&
-           r.digest == digest;
+    return r.ok() && opened.device == uint64_t(st.st_dev) && opened.inode == uint64_t(st.st_ino) && r.digest == digest;
 }
 
 void prehashItems(std::vector<PrehashItem>& items, const std::atomic<uint8_t>& cancel) {

@@ -2,6 +2,7 @@
 #include "core/saturating.h"
 
 #include "platform/thread.h"
+#include "platform/thread_count.h"
 #include "platform/unique_fd.h"
 #include "walk/entry_rules.h"
 
@@ -91,8 +92,8 @@ int64_t readBlock(int fd, uint8_t* buffer, uint64_t length, uint64_t offset) {
 enum class Outcome : uint8_t { Equal, Different, Failure, Cancelled };
 
 // Compares one job's byte range block by block, accounting its budget.
-Outcome compareRange(SharedState& s, const FilePair& pair, const CompareJob& job, uint8_t* bufA,
-                     uint8_t* bufB, uint64_t& budget) {
+Outcome compareRange(SharedState& s, const FilePair& pair, const CompareJob& job, uint8_t* bufA, uint8_t* bufB,
+                     uint64_t& budget) {
     const UniqueFd fa = openExpected(pair.a->fullPath, pair.a->size);
     if (!fa) return Outcome::Failure;
     const UniqueFd fb = openExpected(pair.b->fullPath, pair.b->size);
@@ -146,8 +147,7 @@ void compareChunkWorker(SharedState& s, uint32_t index) {
 }
 
 uint32_t compareThreadCount(uint32_t configured, size_t jobs) {
-    uint32_t n = configured != 0 ? configured : logicalProcessorCount();
-    n = std::clamp<uint32_t>(n, 1, kMaxCompareThreads);
+    const uint32_t n = std::min(resolveThreadCount(configured), kMaxCompareThreads);
     return static_cast<uint32_t>(std::min<size_t>(n, jobs));
 }
 
@@ -188,10 +188,8 @@ EngineError compareIndexed(TreeComparison& out, const CompareSettings& settings,
     std::vector<const RelativeFileIndex::value_type*> matched;
     for (const auto* entry : entriesA) {
         const auto other = indexB.find(entry->first);
-        if (other == indexB.end())
-            out.onlyInA.push_back(entry->first);
-        else
-            matched.push_back(entry), matched.push_back(&*other);
+        if (other == indexB.end()) out.onlyInA.push_back(entry->first);
+        else matched.push_back(entry), matched.push_back(&*other);
     }
     std::vector<const std::string*> onlyB;
     for (const auto& entry : indexB)

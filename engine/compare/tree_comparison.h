@@ -2,8 +2,8 @@
 // compares the bytes of equal-sized pairs on a pool of worker threads.
 #pragma once
 
-#include "api/error.h"
-#include "api/progress.h"
+#include "core/error.h"
+#include "core/progress.h"
 #include "walk/walker.h"
 
 #include <cstdint>
@@ -37,8 +37,8 @@ struct TreeComparison {
     std::vector<std::string> identical;  // on both sides with equal bytes
     std::vector<std::string> onlyInA;
     std::vector<std::string> onlyInB;
-    std::vector<std::string> modified;   // on both sides; bytes differ or could not be read
-    uint32_t workerThreads = 0;          // compare threads that ran (0 when nothing was read)
+    std::vector<std::string> modified;  // on both sides; bytes differ or could not be read
+    uint32_t workerThreads = 0;         // compare threads that ran (0 when nothing was read)
 
     // No file only on one side and none modified (two trees without files are identical).
     bool isIdentical() const { return onlyInA.empty() && onlyInB.empty() && modified.empty(); }

@@ -3,7 +3,7 @@
 // groups with a bounded amount of work.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "duplicates/folder_records.h"
 #include "hash/digest.h"
 #include "walk/walker.h"
@@ -39,12 +39,12 @@ private:
 };
 
 struct FolderAnalysisLimits {
-    double minOverlapRatio = 0.5;      // share of a folder's files that must be shared
-    uint64_t minSharedFiles = 2;       // a kept pair shares at least this many on one side
-    uint64_t maxOnlyPaths = 100;       // paths kept in each side's only list
-    uint64_t maxPairs = 500;           // pairs kept; twice as many candidates are measured
-    uint64_t maxGroupFiles = 32;       // larger content groups propose no pairs
-    std::span<const WalkSkip> skips;   // the walk's skip records
+    double minOverlapRatio = 0.5;          // share of a folder's files that must be shared
+    uint64_t minSharedFiles = 2;           // a kept pair shares at least this many on one side
+    uint64_t maxOnlyPaths = 100;           // paths kept in each side's only list
+    uint64_t maxPairs = 500;               // pairs kept; twice as many candidates are measured
+    uint64_t maxGroupFiles = 32;           // larger content groups propose no pairs
+    std::span<const WalkSkip> skips;       // the walk's skip records
     uint64_t maxCandidatePairs = 2000000;  // distinct folder pairs that may be counted
 };
 
@@ -54,7 +54,7 @@ struct FolderAnalysisLimits {
 // Errors: TooManyEntries when a list holds more than 4,294,967,294 records,
 // OutOfMemory; `out` is then empty.
 EngineError analyzeFolders(FolderAnalysis& out, std::span<const WalkFile> files, const RecordDigests& digests,
-                           std::span<const WalkFolder> folders, std::span<const WalkLink> links,
-                           bool useSha256, const FolderAnalysisLimits& limits);
+                           std::span<const WalkFolder> folders, std::span<const WalkLink> links, bool useSha256,
+                           const FolderAnalysisLimits& limits);
 
 }  // namespace kelvaro::engine

@@ -1,13 +1,15 @@
 #include "duplicates/pipeline.h"
 
-#include "api/progress.h"
+#include "core/progress.h"
 #include "duplicates/folder_analysis.h"
 #include "hash/content_hash.h"
 #include "hash/hash_pool.h"
 #include "hash/segment_stage.h"
 #include "hash/window_stage.h"
 #include "platform/thread.h"
+#include "platform/thread_count.h"
 #include "walk/entry_rules.h"
+#include "walk/roots.h"
 
 #include <algorithm>
 #include <cstring>
@@ -175,14 +177,14 @@ public:
             for (size_t k = g.begin; k < g.end; ++k) members[k - g.begin] = k;
             // Sub-groups by quick digest, each in index order; candidates
             // without one share the all-zero key.
-            std::stable_sort(members.begin(), members.end(), [&](uint64_t a, uint64_t b) {
-                return quickKey(a) < quickKey(b);
-            });
+            std::stable_sort(members.begin(), members.end(),
+                             [&](uint64_t a, uint64_t b) { return quickKey(a) < quickKey(b); });
             for (size_t begin = 0; begin < members.size();) {
                 size_t end = begin + 1;
                 while (end < members.size() && quickKey(members[end]) == quickKey(members[begin])) ++end;
-                if (end - begin >= 2) planSubGroup({members.begin() + ptrdiff_t(begin), members.begin() + ptrdiff_t(end)},
-                                                   whole, large, planned);
+                if (end - begin >= 2)
+                    planSubGroup({members.begin() + ptrdiff_t(begin), members.begin() + ptrdiff_t(end)}, whole, large,
+                                 planned);
                 begin = end;
             }
         }
@@ -383,11 +385,11 @@ private:
 
     DuplicateScan& m_scan;
     std::vector<WalkFile>& m_files;
-    std::vector<uint64_t> m_order;       // candidates' record indexes, by size then index
-    std::vector<Range> m_groups;         // size groups, as ranges of m_order
+    std::vector<uint64_t> m_order;        // candidates' record indexes, by size then index
+    std::vector<Range> m_groups;          // size groups, as ranges of m_order
     std::vector<OptionalDigest> m_quick;  // per candidate from m_quickFirst on, until the full stage
     size_t m_quickFirst = 0;
-    std::vector<OptionalDigest> m_full;   // per candidate
+    std::vector<OptionalDigest> m_full;  // per candidate
     std::vector<uint64_t> m_source;      // per candidate, once a clone is found: the candidate it copies
     CandidateRecords m_records;
 };
@@ -436,7 +438,7 @@ void finish(DuplicateScan& scan) {
 EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots) {
     const uint64_t start = monotonicNanos();
     enterPhase(scan.progress, Phase::Scanning);
-    const uint32_t threads = std::max<uint32_t>(1, scan.threads != 0 ? scan.threads : logicalProcessorCount());
+    const uint32_t threads = resolveThreadCount(scan.threads);
 
     const std::vector<std::string> kept = normalizeRoots(roots);
     scan.totals.overlappingRoots = roots.size() - kept.size();
@@ -466,8 +468,8 @@ EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots)
         RecordDigests digests;
         pipeline.recordDigests(digests, empty.finish());
         FolderAnalysis analysis;
-        const EngineError e =
-            analyzeFolders(analysis, scan.files, digests, walk.folders, walk.links, scan.useSha256, limits);
+        const EngineError e = analyzeFolders(analysis, scan.files, digests, walk.folders, walk.links, scan.useSha256,
+                                             limits);
         if (e != EngineError::None) return e;
         scan.folders = std::move(analysis);
     }
@@ -476,30 +478,6 @@ EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots)
 }
 
 }  // namespace
-
-std::vector<std::string> normalizeRoots(std::span<const std::string> roots) {
-    std::vector<std::string> canonical;
-    canonical.reserve(roots.size());
-    for (const std::string& root : roots) canonical.push_back(canonicalPath(root));
-    std::vector<std::string> kept;
-    for (size_t i = 0; i < roots.size(); ++i) {
-        const std::string& ci = canonical[i];
-        if (ci.empty()) {
-            kept.push_back(roots[i]);
-            continue;
-        }
-        bool drop = false;
-        for (size_t j = 0; j < roots.size() && !drop; ++j) {
-            const std::string& cj = canonical[j];
-            if (j == i || cj.empty()) continue;
-            if (cj == ci) drop = j < i;
-            else if (cj == "/") drop = ci.size() >= 2 && ci[0] == '/';
-            else drop = ci.size() >= cj.size() + 2 && ci[cj.size()] == '/' && ci.compare(0, cj.size(), cj) == 0;
-        }
-        if (!drop) kept.push_back(ci);
-    }
-    return kept;
-}
 
 EngineError runDuplicatePipeline(DuplicateScan& scan, std::span<const std::string> roots) {
     try {

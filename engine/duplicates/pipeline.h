@@ -2,9 +2,10 @@
 // digest and full digest, form the duplicate groups and count the totals.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "duplicates/duplicate_groups.h"
 #include "duplicates/folder_records.h"
+#include "walk/roots.h"
 #include "walk/walker.h"
 
 #include <optional>
@@ -41,12 +42,12 @@ struct DuplicateScan {
     bool publishDone = true;
 
     // ---- results ----
-    std::vector<WalkFile> files;      // the walk's records
-    std::vector<PathStorage> storage;  // the memory of every path below
-    std::vector<WalkSkip> skips;      // with folder analysis only
+    std::vector<WalkFile> files;         // the walk's records
+    std::vector<PathStorage> storage;    // the memory of every path below
+    std::vector<WalkSkip> skips;         // with folder analysis only
     std::vector<DuplicateGroup> groups;  // final order: savings descending, then digest
     ScanTotals totals;
-    uint64_t failedPaths = 0;  // roots whose walk failed (not cancelled, not out of memory)
+    uint64_t failedPaths = 0;               // roots whose walk failed (not cancelled, not out of memory)
     std::optional<FolderAnalysis> folders;  // present when the folder analysis ran
 
     // The progress counters as each hashing stage left them (all zero for a
@@ -62,11 +63,6 @@ struct DuplicateScan {
 // Runs on the caller's thread; the walk and the hashing stages start their
 // own workers and end them before it returns.
 EngineError runDuplicatePipeline(DuplicateScan& scan, std::span<const std::string> roots);
-
-// Each root replaced by its canonical path; a root equal to an earlier one or
-// inside another one is left out; a root that cannot be resolved is kept
-// unchanged and never compared. Throws std::bad_alloc.
-std::vector<std::string> normalizeRoots(std::span<const std::string> roots);
 
 // Releases the records, paths, groups and folder analysis of a scan.
 void freeDuplicateScan(DuplicateScan& scan);

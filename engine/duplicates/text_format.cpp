@@ -107,14 +107,12 @@ std::string_view formatHumanSize(uint64_t bytes, char (&buffer)[kHumanSizeBuffer
     // two decimals half up on those digits (binary rounding of "%.2f" would
     // turn 1.125 into 1.12).
     char shortest[48];
-    auto [shortestEnd, ec] = std::to_chars(shortest, shortest + sizeof shortest, value,
-                                           std::chars_format::fixed);
+    auto [shortestEnd, ec] = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::fixed);
     (void)ec;
     const std::string_view text(shortest, static_cast<size_t>(shortestEnd - shortest));
     const size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
 
     // Digits of the result without the point: whole part then two decimals.
     char digits[40];

@@ -3,9 +3,9 @@
 #include "duplicates/text_format.h"
 #include "json/json_writer.h"
 #include "kelvaro/engine.h"
-#include "results/keep_rules.h"
-#include "results/results_access.h"
-#include "results/valid_utf8.h"
+#include "queries/keep_rules.h"
+#include "queries/results_access.h"
+#include "json/valid_utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -228,8 +228,7 @@ int openExportTarget(const ResultsHandle& h, const char* path) {
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
     struct stat target {};
-    if (::fstat(fd, &target) != 0 || !S_ISREG(target.st_mode) || isResultsFile(h, target) ||
-        ::ftruncate(fd, 0) != 0) {
+    if (::fstat(fd, &target) != 0 || !S_ISREG(target.st_mode) || isResultsFile(h, target) || ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         return -1;
     }

@@ -1,6 +1,6 @@
 #include "hash/content_hash.h"
 
-#include "api/progress.h"
+#include "core/progress.h"
 #include "hash/read_ahead.h"
 #include "platform/paths.h"
 #include "platform/unique_fd.h"
@@ -20,9 +20,7 @@ namespace {
 alignas(64) const uint8_t kZeroBlock[kHashReadBytes] = {};
 
 void feed(ContentHasher& hasher, const void* data, size_t length) { hasher.update(data, length); }
-void feed(blake3_hasher& hasher, const void* data, size_t length) {
-    blake3_hasher_update(&hasher, data, length);
-}
+void feed(blake3_hasher& hasher, const void* data, size_t length) { blake3_hasher_update(&hasher, data, length); }
 
 bool cancelled(const ProgressBlock* progress) { return progress != nullptr && progress->isCancelled(); }
 
@@ -183,8 +181,7 @@ RangeResult rangeSparse(Hasher& hasher, int fd, uint64_t start, uint64_t end, Pr
 }
 
 // The sampled quick digest of a file of 64 MiB or more.
-EngineError hashSamples(ContentHasher& hasher, int fd, uint64_t size, ProgressBlock* progress,
-                      ByteAccount& account) {
+EngineError hashSamples(ContentHasher& hasher, int fd, uint64_t size, ProgressBlock* progress, ByteAccount& account) {
     alignas(64) uint8_t sample[kSampleBytes];
     const QuickSamples samples(size);
     for (uint64_t i = 0; i <= samples.n; ++i) {
@@ -292,17 +289,17 @@ EngineError hashZeroRun(blake3_hasher& hasher, uint64_t count, ProgressBlock* pr
     return zeroRun(hasher, count, progress);
 }
 
-DigestResult hashOpenFile(ContentHasher& scratch, int fd, uint64_t limit, bool sequential,
-                          ProgressBlock* progress, uint64_t planned) {
+DigestResult hashOpenFile(ContentHasher& scratch, int fd, uint64_t limit, bool sequential, ProgressBlock* progress,
+                          uint64_t planned) {
     scratch.reset();
     ByteAccount account{progress, progress != nullptr ? planned : 0};
     const EngineError e = sequential ? hashSequential(scratch, fd, limit, true, progress, account)
-                                   : hashSparseWhole(scratch, fd, progress, account);
+                                     : hashSparseWhole(scratch, fd, progress, account);
     return finishWith(scratch, e, account);
 }
 
-DigestResult hashOpenFile(DigestAlgorithm algorithm, int fd, uint64_t limit, bool sequential,
-                          ProgressBlock* progress, uint64_t planned) {
+DigestResult hashOpenFile(DigestAlgorithm algorithm, int fd, uint64_t limit, bool sequential, ProgressBlock* progress,
+                          uint64_t planned) {
     ContentHasher hasher(algorithm);
     return hashOpenFile(hasher, fd, limit, sequential, progress, planned);
 }
@@ -332,18 +329,18 @@ DigestResult hashFileAtPath(ProgressBlock* progress, bool useSha256, std::string
     return hashWhole(hasher, fd.get(), facts, progress, 0);
 }
 
-RangeResult hashRangeSparse(blake3_hasher& hasher, int fd, uint64_t start, uint64_t end,
-                            ProgressBlock* progress, ByteAccount& account) {
+RangeResult hashRangeSparse(blake3_hasher& hasher, int fd, uint64_t start, uint64_t end, ProgressBlock* progress,
+                            ByteAccount& account) {
     return rangeSparse(hasher, fd, start, end, progress, account);
 }
 
-RangeResult hashRangeSparse(ContentHasher& hasher, int fd, uint64_t start, uint64_t end,
-                            ProgressBlock* progress, ByteAccount& account) {
+RangeResult hashRangeSparse(ContentHasher& hasher, int fd, uint64_t start, uint64_t end, ProgressBlock* progress,
+                            ByteAccount& account) {
     return rangeSparse(hasher, fd, start, end, progress, account);
 }
 
-DigestResult hashCandidateFile(ContentHasher& scratch, ProgressBlock* progress, int dirFd,
-                               std::string_view name, bool quick, uint64_t size, uint64_t planned) {
+DigestResult hashCandidateFile(ContentHasher& scratch, ProgressBlock* progress, int dirFd, std::string_view name,
+                               bool quick, uint64_t size, uint64_t planned) {
     UniqueFd fd;
     OpenedFile facts;
     const EngineError e = openRegularFile(dirFd, name, fd, &facts);
@@ -361,8 +358,8 @@ DigestResult hashCandidateFile(ContentHasher& scratch, ProgressBlock* progress, 
     return finishWith(scratch, sampled, account);
 }
 
-DigestResult hashCandidateFile(ProgressBlock* progress, bool useSha256, int dirFd, std::string_view name,
-                               bool quick, uint64_t size, uint64_t planned) {
+DigestResult hashCandidateFile(ProgressBlock* progress, bool useSha256, int dirFd, std::string_view name, bool quick,
+                               uint64_t size, uint64_t planned) {
     ContentHasher hasher(useSha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3);
     return hashCandidateFile(hasher, progress, dirFd, name, quick, size, planned);
 }

@@ -2,7 +2,7 @@
 // holes fed as zeros, cancel polled and planned bytes counted.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "hash/digest.h"
 #include "platform/unique_fd.h"
 
@@ -52,7 +52,7 @@ struct RangeResult {
 
 // Sample positions of the quick digest of a file of 64 MiB or more.
 struct QuickSamples {
-    uint64_t n = 0;       // samples are 0..n, so n + 1 of them
+    uint64_t n = 0;  // samples are 0..n, so n + 1 of them
     uint64_t stride = 0;
 
     explicit QuickSamples(uint64_t size);
@@ -86,11 +86,11 @@ EngineError hashZeroRun(blake3_hasher& hasher, uint64_t count, ProgressBlock* pr
 // holes skipped and fed as zeros (falls back to reading in order where data
 // and hole seeks fail); `limit` is ignored. Sequential: at most `limit` bytes
 // read in order. Exactly `planned` bytes reach the block's bytes_done.
-DigestResult hashOpenFile(DigestAlgorithm algorithm, int fd, uint64_t limit, bool sequential,
-                          ProgressBlock* progress, uint64_t planned);
+DigestResult hashOpenFile(DigestAlgorithm algorithm, int fd, uint64_t limit, bool sequential, ProgressBlock* progress,
+                          uint64_t planned);
 // The same, starting over `scratch` (so a worker reuses one hasher).
-DigestResult hashOpenFile(ContentHasher& scratch, int fd, uint64_t limit, bool sequential,
-                          ProgressBlock* progress, uint64_t planned);
+DigestResult hashOpenFile(ContentHasher& scratch, int fd, uint64_t limit, bool sequential, ProgressBlock* progress,
+                          uint64_t planned);
 
 // Full digest of the regular file at `path` (absolute or relative to the
 // current folder). No planned bytes; the block only brings the cancel flag.
@@ -103,17 +103,17 @@ DigestResult hashFileAtPath(ProgressBlock* progress, bool useSha256, std::string
 // Complete is false when the file ended first. Bytes read are counted through
 // `account`; the block (when given) is used only for its cancel flag. On an
 // error the hasher holds a partial feed that the caller discards.
-RangeResult hashRangeSparse(blake3_hasher& hasher, int fd, uint64_t start, uint64_t end,
-                            ProgressBlock* progress, ByteAccount& account);
-RangeResult hashRangeSparse(ContentHasher& hasher, int fd, uint64_t start, uint64_t end,
-                            ProgressBlock* progress, ByteAccount& account);
+RangeResult hashRangeSparse(blake3_hasher& hasher, int fd, uint64_t start, uint64_t end, ProgressBlock* progress,
+                            ByteAccount& account);
+RangeResult hashRangeSparse(ContentHasher& hasher, int fd, uint64_t start, uint64_t end, ProgressBlock* progress,
+                            ByteAccount& account);
 
 // Quick (`quick`) or full digest of one duplicate candidate, opened by `name`
 // relative to `dirFd` (AT_FDCWD for a path). `size` is the size the walk
 // recorded; `planned` bytes reach bytes_done however it ends.
-DigestResult hashCandidateFile(ProgressBlock* progress, bool useSha256, int dirFd,
-                               std::string_view name, bool quick, uint64_t size, uint64_t planned);
-DigestResult hashCandidateFile(ContentHasher& scratch, ProgressBlock* progress, int dirFd,
-                               std::string_view name, bool quick, uint64_t size, uint64_t planned);
+DigestResult hashCandidateFile(ProgressBlock* progress, bool useSha256, int dirFd, std::string_view name, bool quick,
+                               uint64_t size, uint64_t planned);
+DigestResult hashCandidateFile(ContentHasher& scratch, ProgressBlock* progress, int dirFd, std::string_view name,
+                               bool quick, uint64_t size, uint64_t planned);
 
 }  // namespace kelvaro::engine

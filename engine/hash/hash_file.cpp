@@ -1,5 +1,5 @@
 // The hash_file export: the full digest of one file by path.
-#include "api/boundary.h"
+#include "core/boundary.h"
 #include "hash/content_hash.h"
 #include "kelvaro/engine.h"
 

@@ -1,6 +1,6 @@
 #include "hash/hash_pool.h"
 
-#include "api/progress.h"
+#include "core/progress.h"
 #include "core/byte_paths.h"
 #include "hash/content_hash.h"
 #include "hash/worker_threads.h"
@@ -70,7 +70,8 @@ void runBatch(HashPool& pool, ContentHasher& scratch, uint32_t worker, const Has
             r = hashCandidateFile(scratch, pool.progress, AT_FDCWD, path, job.quick, pool.records->size(job.record),
                                   planned);
         }
-        OptionalDigest& field = job.quick ? pool.records->quickDigest(job.record) : pool.records->fullDigest(job.record);
+        OptionalDigest& field = job.quick ? pool.records->quickDigest(job.record)
+                                          : pool.records->fullDigest(job.record);
         if (r.ok()) {
             field.set(r.digest);
         } else {

@@ -2,7 +2,7 @@
 // one folder batched so that the folder is opened once.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "hash/hash_records.h"
 
 #include <atomic>

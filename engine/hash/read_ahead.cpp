@@ -20,8 +20,8 @@ constexpr size_t kSlotBytes = 256 * 1024;
 
 struct Slot {
     size_t length = 0;
-    bool full = false;   // filled by the reader, not yet hashed
-    bool last = false;   // nothing follows: end of file or a failed read
+    bool full = false;  // filled by the reader, not yet hashed
+    bool last = false;  // nothing follows: end of file or a failed read
     bool failed = false;
 };
 

@@ -3,7 +3,7 @@
 // file takes about the longer of the two instead of their sum.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "hash/digest.h"
 
 namespace kelvaro::engine {

@@ -18,7 +18,7 @@
 // decrement, which orders every job's writes before it.
 #include "hash/segment_stage.h"
 
-#include "api/progress.h"
+#include "core/progress.h"
 #include "hash/segment_hasher.h"
 #include "hash/content_hash.h"
 #include "hash/worker_threads.h"
@@ -103,8 +103,8 @@ JobOutcome hashSegment(SegmentStage& stage, SegmentFile& file, uint32_t s, blake
         facts.size != size) {
         return JobOutcome::Failed;
     }
-    const RangeResult r =
-        hashRangeSparse(hasher, fd.get(), segmentStart(s), segmentEnd(s, size), stage.progress, account);
+    const RangeResult r = hashRangeSparse(hasher, fd.get(), segmentStart(s), segmentEnd(s, size), stage.progress,
+                                          account);
     fd.reset();
     countRead(stage.progress, file, UINT64_MAX - account.remaining);
     if (r.error == EngineError::Cancelled) return JobOutcome::Cancelled;
@@ -217,8 +217,8 @@ void runSegmentWorker(SegmentStage& stage, uint32_t worker) {
                 compareSlot(stage.progress, group, job.segment);
             } else {
                 const bool last = job.segment + 1 == group.segments;
-                const Digest value =
-                    last ? segmentRootValue(hasher, job.segment) : segmentChainingValue(hasher, job.segment);
+                const Digest value = last ? segmentRootValue(hasher, job.segment)
+                                          : segmentChainingValue(hasher, job.segment);
                 const SpinGuard guard(group.lock);
                 file.values[job.segment] = value;
                 file.done[job.segment] = 1;
@@ -235,8 +235,8 @@ EngineError runSegmentStage(SegmentStage& stage, uint32_t threads) {
     if (stage.groups.empty()) return EngineError::None;
     try {
         prepare(stage);
-        const uint64_t workers =
-            std::max<uint64_t>(1, std::min<uint64_t>({stageThreadCount(threads), kMaxSegmentWorkers, stage.jobs.size()}));
+        const uint64_t workers = std::max<uint64_t>(
+            1, std::min<uint64_t>({stageThreadCount(threads), kMaxSegmentWorkers, stage.jobs.size()}));
         runOnThreads(uint32_t(workers), [&stage](uint32_t w) { runSegmentWorker(stage, w); });
     } catch (const std::bad_alloc&) {
         return EngineError::OutOfMemory;

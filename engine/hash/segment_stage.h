@@ -3,7 +3,7 @@
 // as one of its segments matches no other file of its group.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "hash/hash_records.h"
 
 #include <atomic>

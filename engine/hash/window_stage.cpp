@@ -1,6 +1,6 @@
 #include "hash/window_stage.h"
 
-#include "api/progress.h"
+#include "core/progress.h"
 #include "hash/content_hash.h"
 #include "hash/worker_threads.h"
 
@@ -27,8 +27,8 @@ enum class WindowOutcome { Hashed, Dropped, Cancelled };
 
 // Feeds window [from, to) of one file. A file whose size is no longer the
 // recorded one is dropped: its digest would describe other content.
-WindowOutcome feedWindow(WindowStage& stage, WindowFile& file, ContentHasher& scratch, uint64_t record,
-                         uint64_t from, uint64_t to) {
+WindowOutcome feedWindow(WindowStage& stage, WindowFile& file, ContentHasher& scratch, uint64_t record, uint64_t from,
+                         uint64_t to) {
     UniqueFd fd;
     OpenedFile facts;
     if (openRegularFile(AT_FDCWD, stage.records->path(record), fd, &facts) != EngineError::None ||

@@ -2,7 +2,7 @@
 // 64 MiB windows, a file dropped as soon as it matches no other.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "hash/hash_records.h"
 
 #include <atomic>

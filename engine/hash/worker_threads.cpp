@@ -1,6 +1,7 @@
 #include "hash/worker_threads.h"
 
 #include "platform/thread.h"
+#include "platform/thread_count.h"
 
 #include <vector>
 
@@ -32,10 +33,6 @@ void runWorkers(uint32_t count, const std::function<void(uint32_t)>& worker) {
     runOnThreads(count, worker);
 }
 
-uint32_t stageThreadCount(uint32_t threads) {
-    if (threads != 0) return threads;
-    const uint32_t n = logicalProcessorCount();
-    return n == 0 ? 1 : n;
-}
+uint32_t stageThreadCount(uint32_t threads) { return resolveThreadCount(threads); }
 
 }  // namespace kelvaro::engine

@@ -10,11 +10,11 @@ namespace {
 
 EntryType typeOf(unsigned char dtype) {
     switch (dtype) {
-        case DT_REG: return EntryType::Regular;
-        case DT_DIR: return EntryType::Folder;
-        case DT_LNK: return EntryType::Link;
-        case DT_UNKNOWN: return EntryType::Unknown;
-        default: return EntryType::Other;
+    case DT_REG: return EntryType::Regular;
+    case DT_DIR: return EntryType::Folder;
+    case DT_LNK: return EntryType::Link;
+    case DT_UNKNOWN: return EntryType::Unknown;
+    default: return EntryType::Other;
     }
 }
 
@@ -40,8 +40,7 @@ int DirectoryReader::next(DirectoryEntry& entry) {
         m_pos += reclen;
         const char* name = reinterpret_cast<const char*>(record + 19);
         const size_t length = ::strnlen(name, size_t(reclen) - 19);
-        if ((length == 1 && name[0] == '.') || (length == 2 && name[0] == '.' && name[1] == '.'))
-            continue;
+        if ((length == 1 && name[0] == '.') || (length == 2 && name[0] == '.' && name[1] == '.')) continue;
         entry.name = {name, length};
         entry.type = typeOf(record[18]);
         return 1;

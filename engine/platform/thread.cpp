@@ -18,8 +18,7 @@ void* trampoline(void* arg) {
 
 Thread::~Thread() { join(); }
 
-Thread::Thread(Thread&& other) noexcept
-    : m_thread(other.m_thread), m_started(std::exchange(other.m_started, false)) {}
+Thread::Thread(Thread&& other) noexcept : m_thread(other.m_thread), m_started(std::exchange(other.m_started, false)) {}
 
 Thread& Thread::operator=(Thread&& other) noexcept {
     if (this != &other) {

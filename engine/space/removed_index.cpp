@@ -77,8 +77,7 @@ void RemovedIndex::rebuild(const SpaceView& view, const std::vector<std::string_
     }
     std::sort(fileRanges.begin(), fileRanges.end(),
               [](const IndexRange& a, const IndexRange& b) { return a.first < b.first; });
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::vector<uint64_t> keys;
     std::vector<NodeTotals> prefix(1);

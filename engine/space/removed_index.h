@@ -53,7 +53,7 @@ private:
     uint64_t m_generation = 0;
     std::vector<IndexRange> m_folderRanges;
     std::vector<IndexRange> m_fileRanges;
-    std::vector<uint64_t> m_keys;        // 2 × node for a folder, 2 × folder + 1 for a file
+    std::vector<uint64_t> m_keys;         // 2 × node for a folder, 2 × folder + 1 for a file
     std::vector<NodeTotals> m_prefix{1};  // m_keys.size() + 1 sums
     std::array<uint64_t, 7> m_removedTypeFiles{};
 };

@@ -64,9 +64,9 @@ std::optional<FoundPath> findSpacePath(const SpaceView& view, std::string_view p
         const NodeRecord node = view.node(index);
         std::string_view name = nodeName(view, node);
         if (name.size() > 1 && name.back() == '/') name.remove_suffix(1);
-        const bool matches = name == "/" ? path.starts_with("/")
-                                         : path.starts_with(name) &&
-                                               (path.size() == name.size() || path[name.size()] == '/');
+        const bool matches = name == "/"
+                                 ? path.starts_with("/")
+                                 : path.starts_with(name) && (path.size() == name.size() || path[name.size()] == '/');
         if (matches) {
             top = index;
             topName = name;

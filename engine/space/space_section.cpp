@@ -42,83 +42,140 @@ bool MemorySectionOutput::writeAt(uint64_t offset, const void* data, size_t size
     return true;
 }
 
+namespace {
+
+// Where the tables and pool of a section lie, relative to its first byte.
+struct SectionOffsets {
+    uint64_t folders = 0;
+    uint64_t files = 0;
+    uint64_t largest = 0;
+    uint64_t skipped = 0;
+    uint64_t names = 0;
+    uint64_t namesSize = 0;
+    uint64_t mountName = 0;
+};
+
+void encodeFolder(uint8_t (&record)[kFolderRecordSize], const SpaceFolder& folder, uint64_t name) {
+    put<uint64_t>(record, 0, name);
+    put<uint64_t>(record, 8, folder.firstFile);
+    put<uint64_t>(record, 16, folder.files);
+    put<uint64_t>(record, 24, folder.dirs);
+    put<uint64_t>(record, 32, folder.bytes);
+    put<uint64_t>(record, 40, folder.logical);
+    put<uint64_t>(record, 48, folder.datalessFiles);
+    for (size_t t = 0; t < kTypeCount; ++t) put<uint64_t>(record, 56 + 8 * t, folder.typeBytes[t]);
+    put<uint32_t>(record, 112, static_cast<uint32_t>(folder.name.size()));
+    put<uint32_t>(record, 116, folder.parent);
+    put<uint32_t>(record, 120, folder.subtreeEnd);
+    put<uint32_t>(record, 124, folder.childFolders);
+    put<uint32_t>(record, 128, folder.directFiles);
+    put<uint32_t>(record, 132, folder.skipped);
+    put<uint32_t>(record, 136, folder.flags());
+}
+
+void encodeFile(uint8_t (&record)[kFileRecordSize], const SpaceFile& file, uint64_t name) {
+    put<uint64_t>(record, 0, name);
+    put<uint64_t>(record, 8, file.bytes);
+    put<uint64_t>(record, 16, file.logical);
+    put<int64_t>(record, 24, file.mtime);
+    put<uint32_t>(record, 32, file.folder);
+    put<uint16_t>(record, 36, static_cast<uint16_t>(file.name().size()));
+    put<uint8_t>(record, 38, file.type);
+    put<uint8_t>(record, 39, file.flags);
+}
+
+void encodeSkipped(uint8_t (&record)[kSkippedRecordSize], const SpaceSkipped& skipped, uint64_t name) {
+    put<uint64_t>(record, 0, name);
+    put<uint32_t>(record, 8, static_cast<uint32_t>(skipped.name.size()));
+    put<uint32_t>(record, 12, skipped.folder);
+    put<uint8_t>(record, 16, skipped.reason);
+    put<uint8_t>(record, 17, skipped.dir);
+}
+
+void encodeHeader(uint8_t (&header)[kSectionHeaderV2], const SpaceTree& tree, const SectionOffsets& at) {
+    std::memcpy(header, "KVSPACE1", 8);
+    put<uint32_t>(header, 8, 2);
+    put<uint32_t>(header, 12, kSectionHeaderV2);
+    put<uint64_t>(header, 16, at.folders);
+    put<uint64_t>(header, 24, tree.folders.size());
+    put<uint64_t>(header, 32, at.files);
+    put<uint64_t>(header, 40, tree.files.size());
+    put<uint64_t>(header, 48, at.largest);
+    put<uint64_t>(header, 56, tree.largest.size());
+    put<uint64_t>(header, 64, at.names);
+    put<uint64_t>(header, 72, at.namesSize);
+    const SpaceTotals& totals = tree.totals;
+    const uint64_t counters[] = {
+        totals.files,           totals.dirs,      totals.bytes,        totals.logical, totals.datalessFiles,
+        totals.datalessLogical, totals.hardLinks, totals.excluded,     totals.errors,  totals.incompleteDirs,
+        tree.volumeTotal,       tree.volumeFree,  tree.volumeAvailable};
+    for (size_t i = 0; i < std::size(counters); ++i) put<uint64_t>(header, 80 + 8 * i, counters[i]);
+    put<uint64_t>(header, 184, at.mountName);
+    put<uint32_t>(header, 192, static_cast<uint32_t>(tree.mount.size()));
+    for (size_t t = 0; t < kTypeCount; ++t) put<uint64_t>(header, 200 + 8 * t, tree.typeFiles[t]);
+    put<uint64_t>(header, 256, at.skipped);
+    put<uint64_t>(header, 264, tree.skipped.size());
+    for (size_t r = 0; r < kReasonCount; ++r) put<uint64_t>(header, 272 + 8 * r, tree.skippedByReason[r]);
+}
+
+}  // namespace
+
+// Tables in file order, each after zero padding to 8; every record names its
+// text by its offset in the pool, which follows the tables in the same order.
 SectionWriteStatus writeSpaceSection(SectionOutput& out, const SpaceTree& tree, SectionPlacement& placement) {
     using enum SectionWriteStatus;
     if (!pad(out)) return WriteFailed;
     const uint64_t start = out.position();
     uint8_t header[kSectionHeaderV2] = {};
     if (!out.write(header, sizeof header)) return WriteFailed;
+    SectionOffsets at;
     uint64_t pool = 0;
 
     if (!pad(out)) return WriteFailed;
-    const uint64_t foldersOffset = out.position() - start;
+    at.folders = out.position() - start;
     for (const SpaceFolder& folder : tree.folders) {
         if (folder.name.size() > UINT32_MAX) return StringTooLong;
         uint8_t record[kFolderRecordSize] = {};
-        put<uint64_t>(record, 0, pool);
-        put<uint64_t>(record, 8, folder.firstFile);
-        put<uint64_t>(record, 16, folder.files);
-        put<uint64_t>(record, 24, folder.dirs);
-        put<uint64_t>(record, 32, folder.bytes);
-        put<uint64_t>(record, 40, folder.logical);
-        put<uint64_t>(record, 48, folder.datalessFiles);
-        for (size_t t = 0; t < kTypeCount; ++t) put<uint64_t>(record, 56 + 8 * t, folder.typeBytes[t]);
-        put<uint32_t>(record, 112, static_cast<uint32_t>(folder.name.size()));
-        put<uint32_t>(record, 116, folder.parent);
-        put<uint32_t>(record, 120, folder.subtreeEnd);
-        put<uint32_t>(record, 124, folder.childFolders);
-        put<uint32_t>(record, 128, folder.directFiles);
-        put<uint32_t>(record, 132, folder.skipped);
-        put<uint32_t>(record, 136, folder.flags());
+        encodeFolder(record, folder, pool);
         if (!out.write(record, sizeof record)) return WriteFailed;
         pool += folder.name.size();
     }
 
     if (!pad(out)) return WriteFailed;
-    const uint64_t filesOffset = out.position() - start;
+    at.files = out.position() - start;
     for (const SpaceFile& file : tree.files) {
         const std::string_view name = file.name();
         if (name.size() > UINT16_MAX) return StringTooLong;
         uint8_t record[kFileRecordSize] = {};
-        put<uint64_t>(record, 0, pool);
-        put<uint64_t>(record, 8, file.bytes);
-        put<uint64_t>(record, 16, file.logical);
-        put<int64_t>(record, 24, file.mtime);
-        put<uint32_t>(record, 32, file.folder);
-        put<uint16_t>(record, 36, static_cast<uint16_t>(name.size()));
-        put<uint8_t>(record, 38, file.type);
-        put<uint8_t>(record, 39, file.flags);
+        encodeFile(record, file, pool);
         if (!out.write(record, sizeof record)) return WriteFailed;
         pool += name.size();
     }
 
     if (!pad(out)) return WriteFailed;
-    const uint64_t largestOffset = out.position() - start;
+    at.largest = out.position() - start;
     for (uint32_t position : tree.largest) {
         const uint64_t entry = position;
         if (!out.write(&entry, sizeof entry)) return WriteFailed;
     }
 
     if (tree.mount.size() > UINT32_MAX) return StringTooLong;
-    const uint64_t mountName = pool;
+    at.mountName = pool;
     pool += tree.mount.size();
 
     if (!pad(out)) return WriteFailed;
-    const uint64_t skippedOffset = out.position() - start;
+    at.skipped = out.position() - start;
     for (const SpaceSkipped& skipped : tree.skipped) {
         if (skipped.name.size() > UINT32_MAX) return StringTooLong;
         uint8_t record[kSkippedRecordSize] = {};
-        put<uint64_t>(record, 0, pool);
-        put<uint32_t>(record, 8, static_cast<uint32_t>(skipped.name.size()));
-        put<uint32_t>(record, 12, skipped.folder);
-        put<uint8_t>(record, 16, skipped.reason);
-        put<uint8_t>(record, 17, skipped.dir);
+        encodeSkipped(record, skipped, pool);
         if (!out.write(record, sizeof record)) return WriteFailed;
         pool += skipped.name.size();
     }
 
     if (!pad(out)) return WriteFailed;
-    const uint64_t namesOffset = out.position() - start;
+    at.names = out.position() - start;
+    at.namesSize = pool;
     auto writeName = [&](std::string_view name) { return name.empty() || out.write(name.data(), name.size()); };
     for (const SpaceFolder& folder : tree.folders)
         if (!writeName(folder.name)) return WriteFailed;
@@ -129,30 +186,7 @@ SectionWriteStatus writeSpaceSection(SectionOutput& out, const SpaceTree& tree, 
         if (!writeName(skipped.name)) return WriteFailed;
     const uint64_t end = out.position();
 
-    std::memcpy(header, "KVSPACE1", 8);
-    put<uint32_t>(header, 8, 2);
-    put<uint32_t>(header, 12, kSectionHeaderV2);
-    put<uint64_t>(header, 16, foldersOffset);
-    put<uint64_t>(header, 24, tree.folders.size());
-    put<uint64_t>(header, 32, filesOffset);
-    put<uint64_t>(header, 40, tree.files.size());
-    put<uint64_t>(header, 48, largestOffset);
-    put<uint64_t>(header, 56, tree.largest.size());
-    put<uint64_t>(header, 64, namesOffset);
-    put<uint64_t>(header, 72, pool);
-    const SpaceTotals& totals = tree.totals;
-    const uint64_t counters[] = {totals.files,         totals.dirs,          totals.bytes,     totals.logical,
-                                 totals.datalessFiles, totals.datalessLogical, totals.hardLinks, totals.excluded,
-                                 totals.errors,        totals.incompleteDirs,  tree.volumeTotal, tree.volumeFree,
-                                 tree.volumeAvailable};
-    for (size_t i = 0; i < std::size(counters); ++i) put<uint64_t>(header, 80 + 8 * i, counters[i]);
-    put<uint64_t>(header, 184, mountName);
-    put<uint32_t>(header, 192, static_cast<uint32_t>(tree.mount.size()));
-    for (size_t t = 0; t < kTypeCount; ++t) put<uint64_t>(header, 200 + 8 * t, tree.typeFiles[t]);
-    put<uint64_t>(header, 256, skippedOffset);
-    put<uint64_t>(header, 264, tree.skipped.size());
-    for (size_t r = 0; r < kReasonCount; ++r) put<uint64_t>(header, 272 + 8 * r, tree.skippedByReason[r]);
-
+    encodeHeader(header, tree, at);
     if (!out.flush()) return WriteFailed;
     if (!out.writeAt(start, header, sizeof header)) return WriteFailed;
     placement = {start, end - start};
@@ -208,8 +242,8 @@ std::optional<SpaceView> SpaceView::open(const uint8_t* data, uint64_t length) {
         const uint32_t subtreeEnd = get<uint32_t>(record + 120);
         if (parent != kNoParent) {
             if (parent >= i) return std::nullopt;
-            const uint32_t parentEnd =
-                get<uint32_t>(data + view.m_nodesOffset + uint64_t{parent} * kFolderRecordSize + 120);
+            const uint32_t parentEnd = get<uint32_t>(data + view.m_nodesOffset + uint64_t{parent} * kFolderRecordSize +
+                                                     120);
             if (subtreeEnd > parentEnd) return std::nullopt;
         }
         if (i >= subtreeEnd || subtreeEnd > view.m_nodeCount) return std::nullopt;

@@ -94,10 +94,10 @@ struct SpaceTotals {
 };
 
 struct SpaceTree {
-    std::vector<SpaceFolder> folders;  // pre-order
-    std::vector<SpaceFile> files;      // file-table order
-    std::vector<uint32_t> largest;     // file-table positions, largest first
-    std::vector<SpaceSkipped> skipped; // ordered and capped per reason
+    std::vector<SpaceFolder> folders;   // pre-order
+    std::vector<SpaceFile> files;       // file-table order
+    std::vector<uint32_t> largest;      // file-table positions, largest first
+    std::vector<SpaceSkipped> skipped;  // ordered and capped per reason
     std::array<uint64_t, kReasonCount> skippedByReason{};
     SpaceTotals totals;
     std::array<uint64_t, kTypeCount> typeFiles{};

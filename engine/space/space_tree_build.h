@@ -72,8 +72,8 @@ SpaceBuildStatus buildSpaceTree(const Files& files, const Folders& folders, cons
             std::vector<detail::SkipInput> skipInput;
             skipInput.reserve(std::size(skips));
             for (const auto& skip : skips)
-                skipInput.push_back({std::string_view(skip.path), static_cast<uint8_t>(skip.reason),
-                                     static_cast<bool>(skip.isFolder)});
+                skipInput.push_back(
+                    {std::string_view(skip.path), static_cast<uint8_t>(skip.reason), static_cast<bool>(skip.isFolder)});
             detail::buildSkipped(tree, skipInput, index);
         }
         tree.totals.excluded = excluded;

@@ -57,7 +57,8 @@ std::string longestMountHolding(std::string_view mountinfo, std::string_view pat
         }
         if (position == std::string_view::npos) continue;
         size_t end = line.find(' ', position);
-        std::string mount = unescapeMountField(line.substr(position, end == std::string_view::npos ? end : end - position));
+        std::string mount = unescapeMountField(
+            line.substr(position, end == std::string_view::npos ? end : end - position));
         if (mount.empty() || mount[0] != '/') continue;
         if (pathLiesIn(path, mount) && (!found || mount.size() >= best.size())) {
             best = std::move(mount);

@@ -34,9 +34,7 @@ uint64_t read4(const uint8_t* p) {
     return value;
 }
 
-uint64_t read3(const uint8_t* p, size_t k) {
-    return (uint64_t{p[0]} << 16) | (uint64_t{p[k >> 1]} << 8) | p[k - 1];
-}
+uint64_t read3(const uint8_t* p, size_t k) { return (uint64_t{p[0]} << 16) | (uint64_t{p[k >> 1]} << 8) | p[k - 1]; }
 
 }  // namespace
 

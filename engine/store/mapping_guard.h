@@ -21,7 +21,7 @@
 // error above and is closed as usual.
 #pragma once
 
-#include "api/boundary.h"
+#include "core/boundary.h"
 #include "store/results_handle.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 // open_results, close_results and last_error: mapping a results file into a
 // results handle after checking every header field and table bound.
-#include "api/boundary.h"
+#include "core/boundary.h"
 #include "space/space_paths.h"
 #include "space/space_section.h"
 #include "store/file_io.h"
@@ -191,9 +191,7 @@ extern "C" KELVARO_API kv_results* open_results(const char* path, const char* ro
     return guardStatus<kv_results*>(nullptr, [&] { return openResults(path, roots_json).release(); });
 }
 
-extern "C" KELVARO_API void close_results(kv_results* results) {
-    delete results;
-}
+extern "C" KELVARO_API void close_results(kv_results* results) { delete results; }
 
 extern "C" KELVARO_API const char* last_error(kv_results* results) {
     if (results == nullptr || !results->lastError) return nullptr;

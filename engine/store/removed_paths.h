@@ -31,9 +31,7 @@ struct RemovedPaths {
     // file's place (it is left alone).
     bool writeRefused = false;
 
-    bool contains(std::string_view path) const {
-        return !overflowed && paths.find(std::string(path)) != paths.end();
-    }
+    bool contains(std::string_view path) const { return !overflowed && paths.find(std::string(path)) != paths.end(); }
     size_t count() const { return paths.size(); }
     // What the delete reports and `removed_status` call "needs_rescan": the
     // record overflowed, or the side file could not be written.

@@ -67,9 +67,8 @@ inline constexpr uint64_t kPairSideSize = 96;
 inline constexpr uint64_t kOnlyPathRecordSize = 16;
 
 // Record sizes of T0..T5, in table order.
-inline constexpr uint64_t kTableRecordSizes[6] = {
-    kGroupRecordSize, kMemberRecordSize, kSetRecordSize,
-    kSetFolderRecordSize, kPairRecordSize, kOnlyPathRecordSize};
+inline constexpr uint64_t kTableRecordSizes[6] = {kGroupRecordSize,     kMemberRecordSize, kSetRecordSize,
+                                                  kSetFolderRecordSize, kPairRecordSize,   kOnlyPathRecordSize};
 
 enum Table : unsigned {
     kTableGroups = 0,

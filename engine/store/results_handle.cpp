@@ -24,8 +24,7 @@ namespace {
 // Decodes record `index` of `table` into `out`; false when it lies outside
 // the table.
 template <typename Record>
-bool readRecord(const ResultsHandle& h, unsigned table, uint64_t index, Record (*decode)(const uint8_t*),
-                Record& out) {
+bool readRecord(const ResultsHandle& h, unsigned table, uint64_t index, Record (*decode)(const uint8_t*), Record& out) {
     if (h.map == nullptr || index >= h.header.tables[table].count) return false;
     out = decode(h.map + h.header.tables[table].offset + index * kTableRecordSizes[table]);
     return true;
@@ -33,13 +32,21 @@ bool readRecord(const ResultsHandle& h, unsigned table, uint64_t index, Record (
 
 }  // namespace
 
-bool ResultsHandle::group(uint64_t i, GroupRecord& out) const { return readRecord(*this, kTableGroups, i, decodeGroup, out); }
-bool ResultsHandle::member(uint64_t i, MemberRecord& out) const { return readRecord(*this, kTableMembers, i, decodeMember, out); }
-bool ResultsHandle::folderSet(uint64_t i, SetRecord& out) const { return readRecord(*this, kTableSets, i, decodeSet, out); }
+bool ResultsHandle::group(uint64_t i, GroupRecord& out) const {
+    return readRecord(*this, kTableGroups, i, decodeGroup, out);
+}
+bool ResultsHandle::member(uint64_t i, MemberRecord& out) const {
+    return readRecord(*this, kTableMembers, i, decodeMember, out);
+}
+bool ResultsHandle::folderSet(uint64_t i, SetRecord& out) const {
+    return readRecord(*this, kTableSets, i, decodeSet, out);
+}
 bool ResultsHandle::setFolder(uint64_t i, SetFolderRecord& out) const {
     return readRecord(*this, kTableSetFolders, i, decodeSetFolder, out);
 }
-bool ResultsHandle::pair(uint64_t i, PairRecord& out) const { return readRecord(*this, kTablePairs, i, decodePair, out); }
+bool ResultsHandle::pair(uint64_t i, PairRecord& out) const {
+    return readRecord(*this, kTablePairs, i, decodePair, out);
+}
 bool ResultsHandle::onlyPath(uint64_t i, PoolRef& out) const {
     return readRecord(*this, kTableOnlyPaths, i, decodeOnlyPath, out);
 }
@@ -62,8 +69,8 @@ void setLastError(ResultsHandle& handle, std::string_view text) {
 }
 
 void setCorruptError(ResultsHandle& handle, EngineError error) {
-    setLastError(handle, error == EngineError::Invalid ? "scan results file is invalid"
-                                                       : "scan results file is corrupted");
+    setLastError(handle,
+                 error == EngineError::Invalid ? "scan results file is invalid" : "scan results file is corrupted");
 }
 
 void setOutOfMemoryError(ResultsHandle& handle) { setLastError(handle, "out of memory"); }

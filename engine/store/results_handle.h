@@ -7,7 +7,7 @@
 #pragma once
 
 #include "kelvaro/engine.h"
-#include "api/error.h"
+#include "core/error.h"
 #include "store/removed_paths.h"
 #include "store/results_format.h"
 

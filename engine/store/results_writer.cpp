@@ -190,7 +190,9 @@ private:
         }
         return true;
     }
-    bool bytes(std::string_view path) { return m_out.write(path.data(), path.size()) || fail(EngineError::WriteFailed); }
+    bool bytes(std::string_view path) {
+        return m_out.write(path.data(), path.size()) || fail(EngineError::WriteFailed);
+    }
     bool pool() {
         for (const DuplicateGroup& g : m_in.groups) {
             for (const GroupMember& m : g.members) {
@@ -236,8 +238,8 @@ void buildHeader(uint8_t* h, const ResultsWriterInput& in, uint64_t tables[kTabl
     const time_t now = ::time(nullptr);
     putU64(h + 32, now < 0 ? 0 : uint64_t(now));
     const ScanTotals& t = in.totals;
-    const uint64_t counters[] = {t.filesScanned,    t.bytesScanned,    t.duplicateGroups,
-                                 t.duplicateFiles,  t.spaceSavings,    t.scanTimeNs,
+    const uint64_t counters[] = {t.filesScanned,    t.bytesScanned,     t.duplicateGroups,
+                                 t.duplicateFiles,  t.spaceSavings,     t.scanTimeNs,
                                  t.excludedEntries, t.overlappingRoots, in.failedPaths};
     for (size_t i = 0; i < std::size(counters); ++i) putU64(h + 40 + 8 * i, counters[i]);
     if (in.folders != nullptr) {

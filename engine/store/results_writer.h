@@ -4,7 +4,7 @@
 // exclusively) and a rename.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "duplicates/duplicate_groups.h"
 #include "duplicates/folder_records.h"
 #include "space/space_tree.h"
@@ -17,8 +17,8 @@ namespace kelvaro::engine {
 struct ResultsWriterInput {
     std::span<const DuplicateGroup> groups;  // in final order; empty for a disk-space scan
     ScanTotals totals;
-    uint64_t failedPaths = 0;                // roots whose walk failed
-    const FolderAnalysis* folders = nullptr;  // the folder analysis ran: tables T2 to T5
+    uint64_t failedPaths = 0;                     // roots whose walk failed
+    const FolderAnalysis* folders = nullptr;      // the folder analysis ran: tables T2 to T5
     const space::SpaceTree* spaceTree = nullptr;  // a disk-space scan: section T7
     bool useSha256 = false;
 };

@@ -6,7 +6,7 @@
 #include <string.h>
 
 int main(void) {
-    kv_options *o = options_new();
+    kv_options* o = options_new();
     kv_progress_snapshot snap;
     uint8_t digest[32];
     if (o == NULL) return 1;

@@ -63,8 +63,8 @@ TEST(CompareTrees, SidesAndDifferences) {
     t.writeFile("b/same", "equal");
     t.writeFile("a/only-a", "a");
     t.writeFile("b/only-b/inner", "b");
-    t.writeFile("a/x", "file here");          // a file in A ...
-    t.writeFile("b/x/y", "folder there");     // ... is a folder in B
+    t.writeFile("a/x", "file here");       // a file in A ...
+    t.writeFile("b/x/y", "folder there");  // ... is a folder in B
     t.writeFile("a/resized", "short");
     t.writeFile("b/resized", "much longer");
     t.writeFile("a/last-byte", std::string((2 << 20) + 5, 'q'));
@@ -185,7 +185,8 @@ TEST(CompareTrees, UnreadableFileOfEqualSizeIsModified) {
             TreeComparison r;
             if (compareFolderTrees(r, {}, a, b) != EngineError::None) return "compare failed";
             if (r.modified != Paths{"locked"}) return "modified: " + std::to_string(r.modified.size());
-            if (sorted(r.identical) != Paths{"empty", "open"}) return "identical: " + std::to_string(r.identical.size());
+            if (sorted(r.identical) != Paths{"empty", "open"})
+                return "identical: " + std::to_string(r.identical.size());
             return "ok";
         },
         why);

@@ -1,6 +1,7 @@
 // The byte-path helpers and saturating arithmetic every area of the engine
 // shares, over the edge paths: "/", "//", trailing slashes, "." and "..",
 // bytes that are not UTF-8, and a prefix without a slash after it.
+#include "core/ascii_case.h"
 #include "core/byte_paths.h"
 #include "core/saturating.h"
 
@@ -52,25 +53,37 @@ TEST(BytePaths, LiesIn) {
         std::string location;
         bool inside;
     } cases[] = {
-        {"/a/b", "/a", true},
-        {"/a", "/a", true},
-        {"/a", "/a/", true},
-        {"/a/b", "/a/", true},
-        {"/ab", "/a", false},  // a prefix without a slash after it
-        {"/a", "/a/b", false},
-        {"/anything", "/", true},
-        {"/anything", "//", true},
-        {"/anything", "", true},
-        {"relative", "/", false},
-        {"", "/", false},
-        {"/a\xFF/b", "/a\xFF", true},
-        {"/a\xFF", "/a", false},
-        {"/a/../b", "/a", true},  // bytes, not resolved
+        {"/a/b", "/a", true},         {"/a", "/a", true},       {"/a", "/a/", true},
+        {"/a/b", "/a/", true},        {"/ab", "/a", false},  // a prefix without a slash after it
+        {"/a", "/a/b", false},        {"/anything", "/", true}, {"/anything", "//", true},
+        {"/anything", "", true},      {"relative", "/", false}, {"", "/", false},
+        {"/a\xFF/b", "/a\xFF", true}, {"/a\xFF", "/a", false},  {"/a/../b", "/a", true},  // bytes, not resolved
         {"/a//b", "/a", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path + " in " + c.location);
         EXPECT_EQ(liesIn(c.path, c.location), c.inside);
+    }
+}
+
+TEST(AsciiCase, FoldsOnlyAToZ) {
+    struct Case {
+        std::string a;
+        std::string b;
+        bool equal;
+    } cases[] = {
+        {"ABC.TXT", "abc.txt", true},
+        {"", "", true},
+        {"a", "ab", false},
+        {"a\xFF", "A\xFF", true},
+        {"\xC3\x84", "\xC3\xA4", false},  // UTF-8 letters are not folded
+        {"[", "{", false},                // 0x5B and 0x7B lie outside A to Z
+        {"@", "`", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a + " / " + c.b);
+        EXPECT_EQ(equalsIgnoringAsciiCase(c.a, c.b), c.equal);
+        EXPECT_EQ(asciiLower(c.a) == asciiLower(c.b), c.equal);
     }
 }
 

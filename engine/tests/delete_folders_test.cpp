@@ -49,8 +49,9 @@ TEST(DeleteFolders, PermanentRemovalWhileIdentical) {
     FolderTree t;
     ASSERT_EQ(::symlink((t / "a/x.txt").c_str(), (t / "a/link").c_str()), 0);
     ASSERT_EQ(::symlink((t / "a/x.txt").c_str(), (t / "b/link").c_str()), 0);
-    EXPECT_EQ(text(delete_folders(t.r.get(), t.one(t / "b", {t / "a"}).c_str(), 0, nullptr, nullptr)),
-              R"({"deleted":1,"freed_bytes":17,"skipped_changed":0,"failed_count":0,"failed":[],"cancelled":false,"needs_rescan":false})");
+    EXPECT_EQ(
+        text(delete_folders(t.r.get(), t.one(t / "b", {t / "a"}).c_str(), 0, nullptr, nullptr)),
+        R"({"deleted":1,"freed_bytes":17,"skipped_changed":0,"failed_count":0,"failed":[],"cancelled":false,"needs_rescan":false})");
     EXPECT_FALSE(exists(t / "b"));
     EXPECT_EQ(readText(t / "a/x.txt"), "same x");  // the link's target stays
     EXPECT_EQ(text(removed_status(t.r.get())), R"({"count":1,"needs_rescan":false})");
@@ -103,7 +104,8 @@ TEST(DeleteFolders, PermanentRefusals) {
              return t.one(t / "b", {t / "a"});
          },
          [](FolderTree& t) { return failure(t / "b", kNotIdentical, 1); }},
-        {"protected", [](FolderTree& t) {
+        {"protected",
+         [](FolderTree& t) {
              t.dir.makeDir("b/.git");
              t.dir.makeDir("a/.git");
              return t.one(t / "b/.git", {t / "a/.git"});
@@ -140,11 +142,13 @@ TEST(DeleteFolders, TrashGoesThroughTheHost) {
     EXPECT_EQ(text(delete_folders(t.r.get(), t.one("b", {}).c_str(), 1, &RefusingTrash::callback, &refusing)),
               failure("b", "not an absolute folder path"));
     MoveTrash moving(t / "bin");
-    EXPECT_EQ(text(delete_folders(t.r.get(), t.one(t / "b", {}, 5).c_str(), 1, &MoveTrash::callback, &moving)),
-              R"({"deleted":1,"freed_bytes":5,"skipped_changed":0,"failed_count":0,"failed":[],"cancelled":false,"needs_rescan":false})");
+    EXPECT_EQ(
+        text(delete_folders(t.r.get(), t.one(t / "b", {}, 5).c_str(), 1, &MoveTrash::callback, &moving)),
+        R"({"deleted":1,"freed_bytes":5,"skipped_changed":0,"failed_count":0,"failed":[],"cancelled":false,"needs_rescan":false})");
     EXPECT_TRUE(exists(t / "bin/0/x.txt"));
-    EXPECT_EQ(text(delete_folders(t.r.get(), "[]", 1, &MoveTrash::callback, &moving)),
-              R"({"deleted":0,"freed_bytes":0,"skipped_changed":0,"failed_count":0,"failed":[],"cancelled":false,"needs_rescan":false})");
+    EXPECT_EQ(
+        text(delete_folders(t.r.get(), "[]", 1, &MoveTrash::callback, &moving)),
+        R"({"deleted":0,"freed_bytes":0,"skipped_changed":0,"failed_count":0,"failed":[],"cancelled":false,"needs_rescan":false})");
     cancel_delete(t.r.get());
     EXPECT_NE(text(delete_folders(t.r.get(), t.one(t / "a", {}).c_str(), 1, &MoveTrash::callback, &moving))
                   .find(R"("cancelled":true)"),
@@ -171,8 +175,8 @@ TEST(DeleteFolders, DotNamesAreRefusedInBothModes) {
         // A NUL byte ends the path the system sees ("…/other/..") while the
         // checks see a longer name.
         const std::string withNul = t / ".local/share/other/..\\u0000x";
-        const std::string nulReport =
-            text(delete_folders(t.r.get(), t.one(withNul, {}).c_str(), 1, &MoveTrash::callback, &moving));
+        const std::string nulReport = text(
+            delete_folders(t.r.get(), t.one(withNul, {}).c_str(), 1, &MoveTrash::callback, &moving));
         EXPECT_NE(nulReport.find(R"("failed_count":1)"), std::string::npos) << nulReport;
         EXPECT_NE(nulReport.find("not an absolute folder path"), std::string::npos) << nulReport;
         EXPECT_TRUE(moving.calls.empty());

@@ -39,7 +39,8 @@ public:
     ~DeepTree() {
         // Bottom up, each folder opened relative to the one above.
         std::vector<int> fds{::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-        for (const std::string& name : m_names) fds.push_back(::openat(fds.back(), name.c_str(), O_RDONLY | O_DIRECTORY));
+        for (const std::string& name : m_names)
+            fds.push_back(::openat(fds.back(), name.c_str(), O_RDONLY | O_DIRECTORY));
         for (const char* file : {"a.bin", "b.bin"}) ::unlinkat(fds.back(), file, 0);
         for (size_t i = m_names.size(); i > 0; --i) {
             ::close(fds[i]);

@@ -87,7 +87,9 @@ TEST(Removal, ReportWritesAMessageCutInsideACharacterAsBytes) {
     std::string out;
     kelvaro::engine::json::Writer w(out);
     writeDeleteReport(w, tally);
-    EXPECT_EQ(out, R"({"deleted":2,"freed_bytes":2097152,"skipped_changed":0,"failed_count":1,"failed":[["/p\"q",[99,97,102,195]]],"cancelled":false,"needs_rescan":false})");
+    EXPECT_EQ(
+        out,
+        R"({"deleted":2,"freed_bytes":2097152,"skipped_changed":0,"failed_count":1,"failed":[["/p\"q",[99,97,102,195]]],"cancelled":false,"needs_rescan":false})");
 }
 
 // Between the check of a target and its removal, the folder above it is

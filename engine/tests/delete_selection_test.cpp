@@ -10,11 +10,11 @@ using namespace kelvaro::test;
 
 namespace {
 
-std::string report(int deleted, uint64_t freed, int skipped, std::vector<std::pair<std::string, std::string>> failed = {},
-                   bool cancelled = false) {
+std::string report(int deleted, uint64_t freed, int skipped,
+                   std::vector<std::pair<std::string, std::string>> failed = {}, bool cancelled = false) {
     std::string s = "{\"deleted\":" + std::to_string(deleted) + ",\"freed_bytes\":" + std::to_string(freed) +
-                    ",\"skipped_changed\":" + std::to_string(skipped) + ",\"failed_count\":" +
-                    std::to_string(failed.size()) + ",\"failed\":[";
+                    ",\"skipped_changed\":" + std::to_string(skipped) +
+                    ",\"failed_count\":" + std::to_string(failed.size()) + ",\"failed\":[";
     for (size_t i = 0; i < failed.size(); ++i) {
         s += (i ? "," : "") + std::string("[\"") + failed[i].first + "\",\"" + failed[i].second + "\"]";
     }
@@ -63,7 +63,10 @@ TEST(DeleteLastCopy, AdversarialCasesNeverRemoveEveryCopy) {
         int expectDeleted;
     } cases[] = {
         {"every copy hand-picked", true,
-         [](TwoCopies& t) { return R"({"extra":)" + jsonList({t.a, t.b}) + "}"; }, 0},
+         [](TwoCopies& t) {
+             return R"({"extra":)" + jsonList({t.a, t.b}) + "}";
+         },
+         0},
         {"every copy hand-picked, permanent", false,
          [](TwoCopies& t) { return R"({"rule":{"filters":{}},"extra":)" + jsonList({t.a}) + "}"; }, 0},
         {"kept copy touched (Trash checks the time)", true,
@@ -118,7 +121,10 @@ TEST(DeleteLastCopy, AdversarialCasesNeverRemoveEveryCopy) {
          },
          0},
         {"the same path picked twice", true,
-         [](TwoCopies& t) { return R"({"extra":)" + jsonList({t.b, t.b}) + "}"; }, 1},
+         [](TwoCopies& t) {
+             return R"({"extra":)" + jsonList({t.b, t.b}) + "}";
+         },
+         1},
         {"plain rule, Trash", true, [](TwoCopies&) { return kRuleAll; }, 1},
         {"plain rule, permanent", false, [](TwoCopies&) { return kRuleAll; }, 1},
     };
@@ -210,8 +216,8 @@ TEST(DeleteSelection, RefusesLinksAndProtectedTargets) {
     EXPECT_EQ(text(delete_selection(r.get(), sel.c_str(), 1, &MoveTrash::callback, &trash)),
               report(0, 0, 0, {{gitDir + "/p.bin", "is in a protected location"}}));
     ASSERT_EQ(set_protected(r.get(), jsonList({t.base + "/y"}).c_str()), 0);
-    EXPECT_EQ(text(delete_selection(r.get(), (R"({"extra":)" + jsonList({t.b}) + "}").c_str(), 1,
-                                    &MoveTrash::callback, &trash)),
+    EXPECT_EQ(text(delete_selection(r.get(), (R"({"extra":)" + jsonList({t.b}) + "}").c_str(), 1, &MoveTrash::callback,
+                                    &trash)),
               report(0, 0, 0, {{t.b, "is in a protected location"}}));
     EXPECT_TRUE(exists(t.b));
 }

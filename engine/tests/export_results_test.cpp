@@ -16,13 +16,13 @@ ResultsFixture exportFixture() {
     ResultsFixture f;
     f.generatedAt = 1700000000;
     f.counters = {10, 5000, 3, 7, 1234567, 1, 0, 0, 0, 0, 0};
-    f.groups.push_back({filledDigest(0x01), 1536,
-                        {{"/e/a,b.txt", 1600000000, 0}, {"/e/say \"hi\".txt", 1600000001, 0},
-                         {"/e/<b>&'x'.txt", 1600000002, 0}},
-                        0});
-    f.groups.push_back({filledDigest(0x02), 2048,
-                        {{"/e/cr\rname", 0, 2}, {"/e/bad\xFF.bin", 1, 2}, {"/e/plain", 2, 0}},
-                        1});
+    f.groups.push_back(
+        {filledDigest(0x01),
+         1536,
+         {{"/e/a,b.txt", 1600000000, 0}, {"/e/say \"hi\".txt", 1600000001, 0}, {"/e/<b>&'x'.txt", 1600000002, 0}},
+         0});
+    f.groups.push_back(
+        {filledDigest(0x02), 2048, {{"/e/cr\rname", 0, 2}, {"/e/bad\xFF.bin", 1, 2}, {"/e/plain", 2, 0}}, 1});
     f.groups.push_back({filledDigest(0x03), 9, {{"/e/gone/1", 5, 0}, {"/e/kept/1", 6, 0}}, 0});
     return f;
 }
@@ -147,9 +147,8 @@ TEST(ExportResults, TargetMustBeARegularFile) {
 TEST(ExportResults, PathBytesPerFormat) {
     TempDir dir;
     ResultsFixture f;
-    f.groups.push_back({filledDigest(0x04), 7,
-                        {{"/e/line\nfeed", 0, 0}, {"/e/back\\slash\x01\x7F", 0, 0}, {"/e/=1+2", 0, 0}},
-                        0});
+    f.groups.push_back(
+        {filledDigest(0x04), 7, {{"/e/line\nfeed", 0, 0}, {"/e/back\\slash\x01\x7F", 0, 0}, {"/e/=1+2", 0, 0}}, 0});
     // Two live copies that are clones of one another free nothing.
     f.groups.push_back({filledDigest(0x05), 9, {{"/e/c1", 0, 4}, {"/e/c2", 0, 4}}, 0});
     auto r = openFixture(dir, f, R"(["/e"])");

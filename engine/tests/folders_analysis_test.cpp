@@ -44,8 +44,7 @@ public:
         folders.push_back({keep(path), skipped, incomplete});
     }
 
-    uint32_t file(const std::string& path, const std::string& content, int64_t mtime = 1000,
-                  bool withDigest = true) {
+    uint32_t file(const std::string& path, const std::string& content, int64_t mtime = 1000, bool withDigest = true) {
         ensureParent(path);
         WalkFile f;
         f.path = keep(path);
@@ -198,8 +197,7 @@ TEST(FolderSets, TwoCopiesInsideOneFolderAreReported) {
     t.file("/r/q/two/f", "same");
     const FolderAnalysis r = t.analyze();
     ASSERT_EQ(r.sets.size(), 2u);
-    EXPECT_EQ(memberPaths(r.sets[0]),
-              (std::vector<std::string>{"/r/p/one", "/r/p/two", "/r/q/one", "/r/q/two"}));
+    EXPECT_EQ(memberPaths(r.sets[0]), (std::vector<std::string>{"/r/p/one", "/r/p/two", "/r/q/one", "/r/q/two"}));
     EXPECT_EQ(r.sets[0].reclaimable, 12u);
     EXPECT_EQ(memberPaths(r.sets[1]), (std::vector<std::string>{"/r/p", "/r/q"}));
 }
@@ -211,13 +209,37 @@ TEST(FolderSets, WhatMakesDigestsDiffer) {
         bool identical;
     };
     const Case cases[] = {
-        {"same", [](Tree& t) { t.file("/r/b/f", "x"); t.link("/r/b/l", "target"); }, true},
-        {"other link target", [](Tree& t) { t.file("/r/b/f", "x"); t.link("/r/b/l", "elsewhere"); }, false},
-        {"other file name", [](Tree& t) { t.file("/r/b/g", "x"); t.link("/r/b/l", "target"); }, false},
+        {"same",
+         [](Tree& t) {
+             t.file("/r/b/f", "x");
+             t.link("/r/b/l", "target");
+         },
+         true},
+        {"other link target",
+         [](Tree& t) {
+             t.file("/r/b/f", "x");
+             t.link("/r/b/l", "elsewhere");
+         },
+         false},
+        {"other file name",
+         [](Tree& t) {
+             t.file("/r/b/g", "x");
+             t.link("/r/b/l", "target");
+         },
+         false},
         {"file where a link was",
-         [](Tree& t) { t.file("/r/b/f", "x"); t.file("/r/b/l", "target"); }, false},
+         [](Tree& t) {
+             t.file("/r/b/f", "x");
+             t.file("/r/b/l", "target");
+         },
+         false},
         {"extra empty folder",
-         [](Tree& t) { t.file("/r/b/f", "x"); t.link("/r/b/l", "target"); t.folder("/r/b/e"); }, false},
+         [](Tree& t) {
+             t.file("/r/b/f", "x");
+             t.link("/r/b/l", "target");
+             t.folder("/r/b/e");
+         },
+         false},
     };
     for (const Case& c : cases) {
         Tree t;
@@ -452,10 +474,14 @@ TEST(FolderPairs, SharedCountThresholds) {
     };
     const std::vector<Case> cases = {
         {"single shared file", {{"f", "1"}}, {{"g", "1"}, {"h", "2"}}, 0},
-        {"exactly half shared", {{"f", "1"}, {"g", "2"}, {"h", "3"}, {"i", "4"}},
-         {{"f2", "1"}, {"g2", "2"}, {"j", "5"}, {"k", "6"}}, 1},
-        {"below half", {{"f", "1"}, {"g", "2"}, {"h", "3"}, {"i", "4"}, {"l", "7"}},
-         {{"f2", "1"}, {"g2", "2"}, {"j", "5"}, {"k", "6"}, {"m", "8"}}, 0},
+        {"exactly half shared",
+         {{"f", "1"}, {"g", "2"}, {"h", "3"}, {"i", "4"}},
+         {{"f2", "1"}, {"g2", "2"}, {"j", "5"}, {"k", "6"}},
+         1},
+        {"below half",
+         {{"f", "1"}, {"g", "2"}, {"h", "3"}, {"i", "4"}, {"l", "7"}},
+         {{"f2", "1"}, {"g2", "2"}, {"j", "5"}, {"k", "6"}, {"m", "8"}},
+         0},
     };
     for (const Case& c : cases) {
         Tree t;

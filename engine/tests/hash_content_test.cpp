@@ -1,6 +1,6 @@
 // Content hashing of one file: sparse walks, quick digests, byte ranges,
 // planned-byte accounting and cancel, against b3sum and sha256sum.
-#include "api/progress.h"
+#include "core/progress.h"
 #include "hash/content_hash.h"
 #include "hash_test_support.h"
 
@@ -14,12 +14,12 @@
 #include <vector>
 
 using namespace kelvaro::engine;
-using kelvaro::test::TempDir;
-using kelvaro::test::firstWordOf;
-using kelvaro::test::pwriteAt;
 using kelvaro::test::blake3Hex;
+using kelvaro::test::firstWordOf;
 using kelvaro::test::hex;
 using kelvaro::test::pattern;
+using kelvaro::test::pwriteAt;
+using kelvaro::test::TempDir;
 
 namespace {
 
@@ -74,8 +74,8 @@ TEST(HashFileAtPath, SparseFilesMatchReferenceTools) {
 // length against the reader's 256 KiB slots.
 TEST(HashFileAtPath, FilesReadAheadMatchTheirContent) {
     TempDir dir;
-    for (const uint64_t size : {kReadAheadFromBytes - 1, kReadAheadFromBytes, kReadAheadFromBytes + 12345,
-                                20 * MiB + 1}) {
+    for (const uint64_t size :
+         {kReadAheadFromBytes - 1, kReadAheadFromBytes, kReadAheadFromBytes + 12345, 20 * MiB + 1}) {
         SCOPED_TRACE(size);
         const std::string data = pattern(size_t(size), uint8_t(size % 251));
         const std::string path = dir.writeFile("dense", data);

@@ -6,8 +6,8 @@
 
 #include <string>
 
-using kelvaro::test::TempDir;
 using kelvaro::test::firstWordOf;
+using kelvaro::test::TempDir;
 using kelvaro::test::toHex;
 
 namespace {

@@ -12,11 +12,11 @@
 #include <vector>
 
 using namespace kelvaro::engine;
-using kelvaro::test::TempDir;
-using kelvaro::test::firstWordOf;
-using kelvaro::test::pwriteAt;
 using kelvaro::test::blake3Hex;
+using kelvaro::test::firstWordOf;
 using kelvaro::test::hex;
+using kelvaro::test::pwriteAt;
+using kelvaro::test::TempDir;
 
 namespace {
 
@@ -73,7 +73,8 @@ TEST(Blake3Segments, SparseFilesMatchB3sum) {
         {"exactly two segments", 2 * Seg, {Seg - 2, Seg + 5}},
         {"two segments and a byte", 2 * Seg + 1, {2 * Seg}},
         {"200 MiB", 200 * MiB, {0, 3 * Seg + 7}},
-        {"five segments and a tail", 5 * Seg + 777777,
+        {"five segments and a tail",
+         5 * Seg + 777777,
          {0, Seg - 5, 2 * Seg + 4096, 3 * Seg + 65535, 4 * Seg - 1, 5 * Seg + 777000}},
         {"eight segments and a tail", 8 * Seg + 1024, {7 * Seg + 9, 8 * Seg + 1000}},
     };

@@ -1,7 +1,7 @@
 // Hash workers: the pool with its folder batches, the SHA-256 window stage and
 // the BLAKE3 segment stage; digests against b3sum / sha256sum, progress
 // counted in planned bytes, early drops and cancel.
-#include "api/progress.h"
+#include "core/progress.h"
 #include "hash/segment_hasher.h"
 #include "hash/content_hash.h"
 #include "hash/hash_pool.h"
@@ -21,11 +21,11 @@
 #include <vector>
 
 using namespace kelvaro::engine;
-using kelvaro::test::TempDir;
 using kelvaro::test::firstWordOf;
 using kelvaro::test::hex;
 using kelvaro::test::pattern;
 using kelvaro::test::pwriteAt;
+using kelvaro::test::TempDir;
 
 namespace {
 
@@ -65,8 +65,7 @@ std::string sparseWith(const TempDir& dir, const std::string& name, uint64_t siz
 
 // Runs a window or segment stage over `groups` with a fresh context.
 template <typename Stage>
-EngineError runStage(HashRecords& records, std::span<const LargeGroup> groups, ProgressBlock& block,
-                     uint32_t threads) {
+EngineError runStage(HashRecords& records, std::span<const LargeGroup> groups, ProgressBlock& block, uint32_t threads) {
     Stage stage;
     stage.records = &records;
     stage.groups = groups;
@@ -103,9 +102,9 @@ TEST(HashPool, BatchesByFolderCountAndBytes) {
         r.size = size;
         recs.push_back(r);
     };
-    for (int i = 0; i < 70; ++i) add("/one/f" + std::to_string(i), 10);  // 64 + 6
-    add("/two/a", 10);                                                    // another folder
-    add("/one/late", 10);                                                 // back again: new batch
+    for (int i = 0; i < 70; ++i) add("/one/f" + std::to_string(i), 10);       // 64 + 6
+    add("/two/a", 10);                                                        // another folder
+    add("/one/late", 10);                                                     // back again: new batch
     for (int i = 0; i < 4; ++i) add("/big/f" + std::to_string(i), 30 * MiB);  // 64 MiB bound
     add("nofolder", 10);
     add("nofolder2", 10);
@@ -119,15 +118,16 @@ TEST(HashPool, BatchesByFolderCountAndBytes) {
     cutBatches(pool);
     std::vector<std::pair<uint64_t, uint64_t>> got;
     for (const HashBatch& b : pool.batches) got.emplace_back(b.first, b.end);
-    const std::vector<std::pair<uint64_t, uint64_t>> expected = {
-        {0, 64}, {64, 70}, {70, 71}, {71, 72}, {72, 75}, {75, 76}, {76, 77}, {77, 78}};
+    const std::vector<std::pair<uint64_t, uint64_t>> expected = {{0, 64},  {64, 70}, {70, 71}, {71, 72},
+                                                                 {72, 75}, {75, 76}, {76, 77}, {77, 78}};
     EXPECT_EQ(got, expected);
 }
 
 TEST(HashPool, HashesEveryJobAndCountsPlannedBytes) {
     TempDir dir;
     std::vector<Rec> recs;
-    for (int i = 0; i < 70; ++i) recs.push_back(recordOf(dir.writeFile("a/f" + std::to_string(i), pattern(5000 + i, uint8_t(i)))));
+    for (int i = 0; i < 70; ++i)
+        recs.push_back(recordOf(dir.writeFile("a/f" + std::to_string(i), pattern(5000 + i, uint8_t(i)))));
     recs.push_back(recordOf(dir.writeFile("b/only", pattern(70000, 1))));
     recs.push_back(recordOf(dir.writeFile("b/second", pattern(100, 2))));
     Rec missing = recordOf(dir.writeFile("b/missing", "x"));
@@ -172,8 +172,8 @@ TEST(HashPool, HashesEveryJobAndCountsPlannedBytes) {
                         EXPECT_FALSE(d.present) << recs[i].path.substr(0, 100);
                         continue;
                     }
-                    const DigestResult expected =
-                        hashCandidateFile(nullptr, sha, AT_FDCWD, recs[i].path, quick, recs[i].size, 0);
+                    const DigestResult expected = hashCandidateFile(nullptr, sha, AT_FDCWD, recs[i].path, quick,
+                                                                    recs[i].size, 0);
                     ASSERT_TRUE(expected.ok());
                     EXPECT_EQ(digestText(d), hex(expected.digest)) << recs[i].path;
                 }
@@ -278,8 +278,8 @@ TEST(SegmentStage, Blake3SegmentsAcrossThreads) {
     // A second group of exact 64 MiB twins and a third of 5 segments and a tail.
     TempDir other;
     const uint64_t odd = 5 * kSegmentBytes + 12345;
-    for (const auto& [name, size] : std::vector<std::pair<std::string, uint64_t>>{
-             {"s1", 64 * MiB}, {"s2", 64 * MiB}, {"t1", odd}, {"t2", odd}}) {
+    for (const auto& [name, size] :
+         std::vector<std::pair<std::string, uint64_t>>{{"s1", 64 * MiB}, {"s2", 64 * MiB}, {"t1", odd}, {"t2", odd}}) {
         fx.recs.push_back(recordOf(sparseWith(other, name, size, {{size / 3, "mark"}, {size - 1, "e"}})));
         fx.planned += size;
     }

@@ -1,7 +1,7 @@
 // Keep rules: which copy stays and which copies are targets, table-driven.
-#include "cleanup/protection.h"
-#include "results/json_reader.h"
-#include "results/keep_rules.h"
+#include "protection/protection.h"
+#include "json/json_reader.h"
+#include "queries/keep_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,14 @@ struct Outcome {
 
 constexpr std::array<uint8_t, 32> kDigest = {0xAB, 0xCD};
 
-Outcome plan(const std::string& keepJson, const std::vector<Copy>& copies, std::vector<std::string> userProtected = {}) {
+Outcome plan(const std::string& keepJson, const std::vector<Copy>& copies,
+             std::vector<std::string> userProtected = {}) {
     auto v = parseJson(keepJson);
     EXPECT_TRUE(v) << keepJson;
     const KeepSpec keep = parseKeepSpec(&*v);
     std::vector<LiveMember> members;
-    for (uint32_t i = 0; i < copies.size(); ++i) members.push_back({copies[i].path, copies[i].mtime, i, copies[i].clone});
+    for (uint32_t i = 0; i < copies.size(); ++i)
+        members.push_back({copies[i].path, copies[i].mtime, i, copies[i].clone});
     ProtectionSettings protection;
     protection.protectedPaths = userProtected;
     GroupPlan p;
@@ -66,55 +68,110 @@ TEST(KeepRules, KeeperAndTargetsFollowTheRuleOrder) {
     } cases[] = {
         {"default keeps the oldest", "{}", three, {}, {0, {1, 2}}},
         {"newest, ties to the earlier", R"({"fallback":"newest"})", three, {}, {1, {0, 2}}},
-        {"shortest path", R"({"fallback":"shortest_path"})",
-         {{"/x/aaaaaaaaaa", 1}, {"/x/bbbbbbb", 2}, {"/x/ccccccc", 3}}, {}, {1, {0, 2}}},
+        {"shortest path",
+         R"({"fallback":"shortest_path"})",
+         {{"/x/aaaaaaaaaa", 1}, {"/x/bbbbbbb", 2}, {"/x/ccccccc", 3}},
+         {},
+         {1, {0, 2}}},
         {"prefer folders in order", R"({"prefer_under":["/A","/B"]})", {{"/B/x", 1}, {"/A/x", 2}}, {}, {1, {0}}},
-        {"prefer may choose a locked copy", R"({"prefer_under":["/L"]})", {{"/x", 1}, {"/L/x", 2}}, {"/L"},
-         {1, {0}}},
+        {"prefer may choose a locked copy", R"({"prefer_under":["/L"]})", {{"/x", 1}, {"/L/x", 2}}, {"/L"}, {1, {0}}},
         {"avoid pass", R"({"avoid_under":["/a"]})", three, {}, {1, {0, 2}}},
         {"avoid covering all falls back", R"({"avoid_under":["/"]})", three, {}, {0, {1, 2}}},
         {"locked copies are never targets", "{}", three, {"/b"}, {0, {2}}},
         {"locked oldest: next unlocked keeps", "{}", three, {"/a"}, {1, {2}}},
         {"all locked: no targets, first reported", "{}", three, {"/a", "/b", "/c"}, {0, {}}},
-        {"delete-only area keeps the outsider", R"({"delete_only_under":["/Downloads"]})",
-         {{"/Downloads/a", 1}, {"/Documents/a", 2}}, {}, {1, {0}}},
-        {"delete-only area, both inside", R"({"delete_only_under":["/Downloads"]})",
-         {{"/Downloads/a", 1}, {"/Downloads/b", 2}}, {}, {0, {1}}},
-        {"by-type rule for the first copy's extension", R"({"by_type":[{"ext":".MOV","prefer_under":["/Videos"]}]})",
-         {{"/a/clip.mov", 1}, {"/Videos/other.mp4", 2}}, {}, {1, {0}}},
-        {"by-type rule not for another extension", R"({"by_type":[{"ext":".MOV","prefer_under":["/Videos"]}]})",
-         {{"/a/clip.mp4", 1}, {"/Videos/clip.mov", 2}}, {}, {0, {1}}},
-        {"by-type rule replaces the fallback", R"({"fallback":"oldest","by_type":[{"ext":"","fallback":"newest"}]})",
-         {{"/a/Makefile", 1}, {"/b/Makefile", 2}}, {}, {1, {0}}},
-        {"pin in upper case", R"({"pins":[{"hash":")" + hexOf(true) + R"(","path":"/c/333"}]})", three, {},
+        {"delete-only area keeps the outsider",
+         R"({"delete_only_under":["/Downloads"]})",
+         {{"/Downloads/a", 1}, {"/Documents/a", 2}},
+         {},
+         {1, {0}}},
+        {"delete-only area, both inside",
+         R"({"delete_only_under":["/Downloads"]})",
+         {{"/Downloads/a", 1}, {"/Downloads/b", 2}},
+         {},
+         {0, {1}}},
+        {"by-type rule for the first copy's extension",
+         R"({"by_type":[{"ext":".MOV","prefer_under":["/Videos"]}]})",
+         {{"/a/clip.mov", 1}, {"/Videos/other.mp4", 2}},
+         {},
+         {1, {0}}},
+        {"by-type rule not for another extension",
+         R"({"by_type":[{"ext":".MOV","prefer_under":["/Videos"]}]})",
+         {{"/a/clip.mp4", 1}, {"/Videos/clip.mov", 2}},
+         {},
+         {0, {1}}},
+        {"by-type rule replaces the fallback",
+         R"({"fallback":"oldest","by_type":[{"ext":"","fallback":"newest"}]})",
+         {{"/a/Makefile", 1}, {"/b/Makefile", 2}},
+         {},
+         {1, {0}}},
+        {"pin in upper case",
+         R"({"pins":[{"hash":")" + hexOf(true) + R"(","path":"/c/333"}]})",
+         three,
+         {},
          {2, {0, 1}}},
-        {"pin of another group is passed over", R"({"pins":[{"hash":")" + std::string(64, '0') + R"(","path":"/c/333"}]})",
-         three, {}, {0, {1, 2}}},
-        {"pin for a missing copy is passed over", R"({"pins":[{"hash":")" + hexOf(false) + R"(","path":"/gone"}]})",
-         three, {}, {0, {1, 2}}},
-        {"avoid covering every unlocked copy: all unlocked compete", R"({"avoid_under":["/b","/c"]})", three, {"/a"},
+        {"pin of another group is passed over",
+         R"({"pins":[{"hash":")" + std::string(64, '0') + R"(","path":"/c/333"}]})",
+         three,
+         {},
+         {0, {1, 2}}},
+        {"pin for a missing copy is passed over",
+         R"({"pins":[{"hash":")" + hexOf(false) + R"(","path":"/gone"}]})",
+         three,
+         {},
+         {0, {1, 2}}},
+        {"avoid covering every unlocked copy: all unlocked compete",
+         R"({"avoid_under":["/b","/c"]})",
+         three,
+         {"/a"},
          {1, {2}}},
         {"avoid pass with newest", R"({"avoid_under":["/b/"],"fallback":"newest"})", three, {}, {2, {0, 1}}},
-        {"prefer wins over the delete-only outsider", R"({"prefer_under":["/D/b"],"delete_only_under":["/D"]})",
-         {{"/D/a", 1}, {"/D/b", 2}, {"/X/c", 3}}, {}, {1, {0}}},
-        {"delete-only outsider kept even when locked", R"({"delete_only_under":["/D"]})",
-         {{"/D/a", 1}, {"/L/b", 2}}, {"/L"}, {1, {0}}},
+        {"prefer wins over the delete-only outsider",
+         R"({"prefer_under":["/D/b"],"delete_only_under":["/D"]})",
+         {{"/D/a", 1}, {"/D/b", 2}, {"/X/c", 3}},
+         {},
+         {1, {0}}},
+        {"delete-only outsider kept even when locked",
+         R"({"delete_only_under":["/D"]})",
+         {{"/D/a", 1}, {"/L/b", 2}},
+         {"/L"},
+         {1, {0}}},
         {"delete-only area of everything", R"({"delete_only_under":["/"]})", three, {}, {0, {1, 2}}},
-        {"pins come before prefer", R"({"prefer_under":["/a"],"pins":[{"hash":")" + hexOf(false) + R"(","path":"/c/333"}]})",
-         three, {}, {2, {0, 1}}},
+        {"pins come before prefer",
+         R"({"prefer_under":["/a"],"pins":[{"hash":")" + hexOf(false) + R"(","path":"/c/333"}]})",
+         three,
+         {},
+         {2, {0, 1}}},
         {"the first matching pin wins",
          R"({"pins":[{"hash":")" + hexOf(false) + R"(","path":"/gone"},{"hash":")" + hexOf(false) +
              R"(","path":"/b/22"},{"hash":")" + hexOf(false) + R"(","path":"/c/333"}]})",
-         three, {}, {1, {0, 2}}},
-        {"a short pin hash never matches", R"({"pins":[{"hash":")" + hexOf(false).substr(0, 63) + R"(","path":"/b/22"}]})",
-         three, {}, {0, {1, 2}}},
+         three,
+         {},
+         {1, {0, 2}}},
+        {"a short pin hash never matches",
+         R"({"pins":[{"hash":")" + hexOf(false).substr(0, 63) + R"(","path":"/b/22"}]})",
+         three,
+         {},
+         {0, {1, 2}}},
         {"a by-type rule replaces keep's avoid folders",
-         R"({"avoid_under":["/a"],"by_type":[{"ext":".TXT"}]})", {{"/a/1.txt", 1}, {"/b/2.txt", 2}}, {}, {0, {1}}},
-        {"the empty-extension rule is not for .txt", R"({"by_type":[{"ext":"","fallback":"newest"}]})",
-         {{"/a/1.txt", 1}, {"/b/2.txt", 2}}, {}, {0, {1}}},
-        {"a by-type fallback by number", R"({"by_type":[{"ext":".txt","fallback":2}]})",
-         {{"/aa/1.txt", 1}, {"/b/2.txt", 2}}, {}, {1, {0}}},
-        {"a preferred folder with a trailing slash", R"({"prefer_under":["/A/"]})", {{"/B/x", 1}, {"/A/x", 2}}, {},
+         R"({"avoid_under":["/a"],"by_type":[{"ext":".TXT"}]})",
+         {{"/a/1.txt", 1}, {"/b/2.txt", 2}},
+         {},
+         {0, {1}}},
+        {"the empty-extension rule is not for .txt",
+         R"({"by_type":[{"ext":"","fallback":"newest"}]})",
+         {{"/a/1.txt", 1}, {"/b/2.txt", 2}},
+         {},
+         {0, {1}}},
+        {"a by-type fallback by number",
+         R"({"by_type":[{"ext":".txt","fallback":2}]})",
+         {{"/aa/1.txt", 1}, {"/b/2.txt", 2}},
+         {},
+         {1, {0}}},
+        {"a preferred folder with a trailing slash",
+         R"({"prefer_under":["/A/"]})",
+         {{"/B/x", 1}, {"/A/x", 2}},
+         {},
          {1, {0}}},
         {"the empty preferred folder holds every copy", R"({"prefer_under":[""]})", three, {}, {0, {1, 2}}},
         {"one copy stays alone", R"({"delete_only_under":["/a"]})", {{"/a/1", 1}}, {}, {0, {}}},
@@ -131,17 +188,19 @@ TEST(KeepRules, KeeperAndTargetsFollowTheRuleOrder) {
 }
 
 TEST(KeepRules, InvalidKeepObjectsAreRefused) {
-    for (const char* bad : {R"({"fallback":"Oldest"})", R"({"fallback":3})", R"({"pins":[{"hash":"x"}]})",
-                            R"({"by_type":[{"prefer_under":[]}]})", R"({"prefer_under":"/a"})",
-                            R"({"delete_only_under":[1]})", R"({"pins":[{"path":"/a"}]})",
-                            R"({"pins":[{"hash":"x","path":null}]})", R"({"by_type":{}})", R"({"by_type":[{"ext":null}]})",
-                            R"({"avoid_under":[null]})", R"({"fallback":null})", R"({"pins":{}})", "[]", "null"}) {
+    for (const char* bad :
+         {R"({"fallback":"Oldest"})", R"({"fallback":3})", R"({"pins":[{"hash":"x"}]})",
+          R"({"by_type":[{"prefer_under":[]}]})", R"({"prefer_under":"/a"})", R"({"delete_only_under":[1]})",
+          R"({"pins":[{"path":"/a"}]})", R"({"pins":[{"hash":"x","path":null}]})", R"({"by_type":{}})",
+          R"({"by_type":[{"ext":null}]})", R"({"avoid_under":[null]})", R"({"fallback":null})", R"({"pins":{}})", "[]",
+          "null"}) {
         auto v = parseJson(bad);
         ASSERT_TRUE(v) << bad;
         EXPECT_THROW(parseKeepSpec(&*v), InvalidQuery) << bad;
     }
     // Keys the reader does not know are skipped at every level.
-    auto v = parseJson(R"({"zoom":1,"by_type":[{"ext":".a","x":[]}],"pins":[{"hash":"h","path":"p","note":{}}],"fallback":"2"})");
+    auto v = parseJson(
+        R"({"zoom":1,"by_type":[{"ext":".a","x":[]}],"pins":[{"hash":"h","path":"p","note":{}}],"fallback":"2"})");
     ASSERT_TRUE(v);
     const KeepSpec keep = parseKeepSpec(&*v);
     EXPECT_EQ(keep.fallback, KeepFallback::ShortestPath);

@@ -1,6 +1,6 @@
 // The options handle, progress block and standing exports, through the C interface.
-#include "api/options.h"
-#include "api/progress.h"
+#include "core/options.h"
+#include "core/progress.h"
 #include "kelvaro/engine.h"
 
 #include <gtest/gtest.h>
@@ -199,13 +199,8 @@ TEST(ProgressPath, TailRules) {
         bool isTail;
     };
     const Case cases[] = {
-        {1500, 1024, 1024, true},
-        {1500, 10, 10, true},
-        {30, 1024, 30, false},
-        {30, 10, 10, true},
-        {1024, 1024, 1024, false},
-        {1025, 2048, 1024, true},
-        {7, 7, 7, false},
+        {1500, 1024, 1024, true},  {1500, 10, 10, true},     {30, 1024, 30, false}, {30, 10, 10, true},
+        {1024, 1024, 1024, false}, {1025, 2048, 1024, true}, {7, 7, 7, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "length " << c.length << " capacity " << c.capacity);

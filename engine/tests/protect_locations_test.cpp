@@ -1,5 +1,5 @@
 // Protected locations: every rule refuses what it should and nothing else.
-#include "cleanup/protection.h"
+#include "protection/protection.h"
 #include "support/temp_tree.h"
 #include "walk/entry_rules.h"
 
@@ -62,10 +62,10 @@ TEST(ProtectedLocations, EveryRuleAndNothingElse) {
         {"/data/Keep/a", true},
         {"/data/Keeper", false},
         {"/srv/real/file", true},
-        {"/private/tmp/x", true},            // system root, not a recognised folder
-        {"/private/tmp/x/c/y", false},       // inside a recognised cache below a temporary root
-        {"/private/tmp/x/c", false},         // the recognised folder itself
-        {"/private/tmp/link/c/y", true},     // a link on the way keeps it protected
+        {"/private/tmp/x", true},         // system root, not a recognised folder
+        {"/private/tmp/x/c/y", false},    // inside a recognised cache below a temporary root
+        {"/private/tmp/x/c", false},      // the recognised folder itself
+        {"/private/tmp/link/c/y", true},  // a link on the way keeps it protected
         {"/private/var/folders/ab/cd/T/c/y", false},
         {"/private/var/folders/ab/cd/X/c/y", true},
         {"/tmp/anything", false},
@@ -104,12 +104,25 @@ TEST(ProtectedLocations, HoldingAProtectedLocation) {
         const char* path;
         bool holds;
     } cases[] = {
-        {"/", true},           {"", true},          {"/home", true},        {"/home/u", true},
-        {"/home/u/", true},    {"/home/u/Music", false}, {"/data", true},   {"/data/Kee", false},
-        {"/var", true},        {"/media/ext/x", false},  {"/home/u/.local", true},
-        {"/home/u/.var", true}, {"/home/u/.var/app/com.valvesoftware.Steam", true},
-        {"/usr2", false},      {"/va", false},      {"/var/", true},        {"/home/u2", false},
-        {"/data/Keep/", true}, {"/dat", false},
+        {"/", true},
+        {"", true},
+        {"/home", true},
+        {"/home/u", true},
+        {"/home/u/", true},
+        {"/home/u/Music", false},
+        {"/data", true},
+        {"/data/Kee", false},
+        {"/var", true},
+        {"/media/ext/x", false},
+        {"/home/u/.local", true},
+        {"/home/u/.var", true},
+        {"/home/u/.var/app/com.valvesoftware.Steam", true},
+        {"/usr2", false},
+        {"/va", false},
+        {"/var/", true},
+        {"/home/u2", false},
+        {"/data/Keep/", true},
+        {"/dat", false},
     };
     for (const auto& c : cases) EXPECT_EQ(holdsProtectedLocation(s, c.path), c.holds) << c.path;
 }
@@ -141,9 +154,17 @@ TEST(ProtectedLocations, SpellingsTheByteTestsMissAreRefusedAsNotReal) {
     ProtectionSettings s;
     s.protectedPaths = user;
     const std::string paths[] = {
-        "//usr/bin/ls",         "/./usr/bin/ls",           "/usr/../usr/bin/ls",     "/tmp/../usr/bin/ls",
-        base + "//keep/sub/f",  base + "/./keep/sub/f",    base + "/x/../keep/sub/f", base + "/keep/sub/f",
-        base + "/keep/./sub/f", base + "/keep//sub/f",     "/usr/bin/ls",
+        "//usr/bin/ls",
+        "/./usr/bin/ls",
+        "/usr/../usr/bin/ls",
+        "/tmp/../usr/bin/ls",
+        base + "//keep/sub/f",
+        base + "/./keep/sub/f",
+        base + "/x/../keep/sub/f",
+        base + "/keep/sub/f",
+        base + "/keep/./sub/f",
+        base + "/keep//sub/f",
+        "/usr/bin/ls",
     };
     for (const auto& p : paths) {
         const std::string parent = p.substr(0, p.rfind('/'));

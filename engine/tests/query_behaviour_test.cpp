@@ -92,9 +92,11 @@ TEST(QueryRules, APathSentBackAsValidUtf8StillMatches) {
     const std::string rows = text(group_rows(r.get(), pinned.c_str()));
     EXPECT_NE(rows.find("\"keeper\":\"" + repaired + "\""), std::string::npos) << rows;
     // Excluding it by its repaired path takes it out of the plan.
-    const std::string plan = R"({"filters":{"text":"docs"},"keep":{"fallback":"newest"},"excluded":[")" + repaired + R"("]})";
-    EXPECT_EQ(text(plan_preview(r.get(), plan.c_str())),
-              R"({"groups":1,"files":1,"bytes":0,"locked":0,"untouched":0,"from":{"base":"/r","facets":[{"key":"/r/docs","count":1,"bytes":300}],"total":1}})");
+    const std::string plan = R"({"filters":{"text":"docs"},"keep":{"fallback":"newest"},"excluded":[")" + repaired +
+                             R"("]})";
+    EXPECT_EQ(
+        text(plan_preview(r.get(), plan.c_str())),
+        R"({"groups":1,"files":1,"bytes":0,"locked":0,"untouched":0,"from":{"base":"/r","facets":[{"key":"/r/docs","count":1,"bytes":300}],"total":1}})");
 }
 
 TEST(QueryRules, ProtectedFoldersLockAtOnce) {

@@ -5,7 +5,7 @@
 // removal.
 #include "json/json_writer.h"
 #include "query_fixture.h"
-#include "results/facets.h"
+#include "queries/facets.h"
 
 #include <cstdio>
 #include <cstring>
@@ -70,13 +70,18 @@ TEST(QueryEdges, OverviewSumsSetsAndSaturates) {
         std::vector<FixtureSet> sets;
         const char* tail;
     } cases[] = {
-        {"no folder analysis", 0, {},
+        {"no folder analysis",
+         0,
+         {},
          R"("has_directories":false,"dirs_analyzed":0,"dirs_incomplete":0,"identical_sets":0,"overlaps":0,"redundant_pairs":0,"reclaimable":0})"},
-        {"3 × 10 and 2 × 5, an empty set adds nothing", 1,
-         {{filledDigest(1), 1, 10, {{"/s/a"}, {"/s/b"}, {"/s/c"}}}, {filledDigest(2), 1, 5, {{"/t/a"}, {"/t/b"}}},
+        {"3 × 10 and 2 × 5, an empty set adds nothing",
+         1,
+         {{filledDigest(1), 1, 10, {{"/s/a"}, {"/s/b"}, {"/s/c"}}},
+          {filledDigest(2), 1, 5, {{"/t/a"}, {"/t/b"}}},
           {filledDigest(3), 1, 7, {}}},
          R"("identical_sets":3,"overlaps":0,"redundant_pairs":0,"reclaimable":25})"},
-        {"products and the sum saturate", 1,
+        {"products and the sum saturate",
+         1,
          {{filledDigest(1), 1, UINT64_MAX / 2 + 1, {{"/s/a"}, {"/s/b"}, {"/s/c"}}},
           {filledDigest(2), 1, 1, {{"/t/a"}, {"/t/b"}}}},
          R"("reclaimable":18446744073709551615})"},
@@ -175,7 +180,8 @@ TEST(QueryEdges, GroupRowsAndPlans) {
     f.groups.push_back({filledDigest(2), 10, {{"/Users/a/t/a", 1, 5}, {"/Users/a/t/b", 2, 5}}, 2});
     f.groups.push_back({filledDigest(3), 10, {{"/Users/a/L/a", 1, 0}, {"/Users/a/L/b", 2, 0}}, 0});
     f.groups.push_back({filledDigest(4), 10, {{"/Users/a/e/a", 1, 0}, {"/Users/a/e/b", 2, 0}}, 0});
-    f.groups.push_back({filledDigest(5), 10,
+    f.groups.push_back({filledDigest(5),
+                        10,
                         {{"/Users/a/keep.txt", 1, 0},
                          {"/Users/a/Downloads/old/x.txt", 2, 0},
                          {"/Users/a/y.txt", 3, 0},
@@ -186,41 +192,48 @@ TEST(QueryEdges, GroupRowsAndPlans) {
     ASSERT_TRUE(r);
 
     // 60 copies: 50 listed, the whole group counted, the keeper beyond the list.
-    const std::string big =
-        text(group_rows(r.get(), R"({"filters":{"under":"/Users/a/g"},"keep":{"prefer_under":["/Users/a/g/c59"]}})"));
+    const std::string big = text(
+        group_rows(r.get(), R"({"filters":{"under":"/Users/a/g"},"keep":{"prefer_under":["/Users/a/g/c59"]}})"));
     EXPECT_NE(big.find(R"("count":60,"size":100,"savings":5900,)"), std::string::npos) << big;
-    for (const char* key : {"files", "mtimes", "locked", "targets", "clones"}) EXPECT_EQ(arrayLength(big, key), 50u) << key;
+    for (const char* key : {"files", "mtimes", "locked", "targets", "clones"})
+        EXPECT_EQ(arrayLength(big, key), 50u) << key;
     EXPECT_NE(big.find(R"("keeper":"/Users/a/g/c59")"), std::string::npos) << big;
     EXPECT_EQ(occurrences(big, "true"), 50u) << big;  // every listed copy is a target
 
     // Clone twins: nothing saved, and deleting one frees nothing.
     EXPECT_NE(text(group_rows(r.get(), R"({"filters":{"under":"/Users/a/t"}})")).find(R"("savings":0,)"),
               std::string::npos);
-    EXPECT_EQ(text(plan_preview(r.get(), R"({"filters":{"under":"/Users/a/t"}})")),
-              R"({"groups":1,"files":1,"bytes":0,"locked":0,"untouched":0,"from":{"base":"/Users/a","facets":[{"key":"/Users/a/t","count":1,"bytes":10}],"total":1}})");
+    EXPECT_EQ(
+        text(plan_preview(r.get(), R"({"filters":{"under":"/Users/a/t"}})")),
+        R"({"groups":1,"files":1,"bytes":0,"locked":0,"untouched":0,"from":{"base":"/Users/a","facets":[{"key":"/Users/a/t","count":1,"bytes":10}],"total":1}})");
 
     // Every copy locked: the first is reported, nothing is a target.
     ASSERT_EQ(set_protected(r.get(), R"(["/Users/a/L"])"), 0);
-    EXPECT_EQ(text(group_rows(r.get(), R"({"filters":{"under":"/Users/a/L"}})")),
-              R"({"rows":[{"hash":")" + hexFilled(3) +
-                  R"(","count":2,"size":10,"savings":10,"files":["/Users/a/L/a","/Users/a/L/b"],"mtimes":[1000,2000],"keeper":"/Users/a/L/a","locked":[true,true],"targets":[false,false],"clones":[0,0],"bulk":false}],"total":1,"offset":0})");
+    EXPECT_EQ(
+        text(group_rows(r.get(), R"({"filters":{"under":"/Users/a/L"}})")),
+        R"({"rows":[{"hash":")" + hexFilled(3) +
+            R"(","count":2,"size":10,"savings":10,"files":["/Users/a/L/a","/Users/a/L/b"],"mtimes":[1000,2000],"keeper":"/Users/a/L/a","locked":[true,true],"targets":[false,false],"clones":[0,0],"bulk":false}],"total":1,"offset":0})");
     EXPECT_EQ(text(plan_totals(r.get(), R"({"under":"/Users/a/L"})")), R"({"groups":1,"files":0,"bytes":0})");
-    EXPECT_EQ(text(plan_preview(r.get(), R"({"filters":{"under":"/Users/a/L"}})")),
-              R"({"groups":0,"files":0,"bytes":0,"locked":2,"untouched":1,"from":{"base":"/Users/a","facets":[],"total":0}})");
+    EXPECT_EQ(
+        text(plan_preview(r.get(), R"({"filters":{"under":"/Users/a/L"}})")),
+        R"({"groups":0,"files":0,"bytes":0,"locked":2,"untouched":1,"from":{"base":"/Users/a","facets":[],"total":0}})");
 
     // The only target excluded by hand: the group is untouched.
-    EXPECT_EQ(text(plan_preview(r.get(), R"({"filters":{"under":"/Users/a/e"},"excluded":["/Users/a/e/b"]})")),
-              R"({"groups":0,"files":0,"bytes":0,"locked":0,"untouched":1,"from":{"base":"/Users/a","facets":[],"total":0}})");
+    EXPECT_EQ(
+        text(plan_preview(r.get(), R"({"filters":{"under":"/Users/a/e"},"excluded":["/Users/a/e/b"]})")),
+        R"({"groups":0,"files":0,"bytes":0,"locked":0,"untouched":1,"from":{"base":"/Users/a","facets":[],"total":0}})");
 
     // One root: keys are the first folders below it; a copy outside it adds no key.
-    EXPECT_EQ(text(plan_preview(r.get(), R"({"filters":{"text":"KEEP.txt"}})")),
-              R"({"groups":1,"files":4,"bytes":40,"locked":0,"untouched":0,"from":{"base":"/Users/a","facets":[{"key":"/Users/a","count":1,"bytes":10},{"key":"/Users/a/Downloads","count":1,"bytes":10}],"total":2}})");
+    EXPECT_EQ(
+        text(plan_preview(r.get(), R"({"filters":{"text":"KEEP.txt"}})")),
+        R"({"groups":1,"files":4,"bytes":40,"locked":0,"untouched":0,"from":{"base":"/Users/a","facets":[{"key":"/Users/a","count":1,"bytes":10},{"key":"/Users/a/Downloads","count":1,"bytes":10}],"total":2}})");
     // Two roots: no base, each key the root that holds the copy.
     TempDir other;
     auto two = openFixture(other, f, R"(["/Users/a","/elsewhere"])");
     ASSERT_TRUE(two);
-    EXPECT_EQ(text(plan_preview(two.get(), R"({"filters":{"text":"keep.txt"}})")),
-              R"({"groups":1,"files":4,"bytes":40,"locked":0,"untouched":0,"from":{"base":null,"facets":[{"key":"/Users/a","count":2,"bytes":20},{"key":"/elsewhere","count":1,"bytes":10}],"total":2}})");
+    EXPECT_EQ(
+        text(plan_preview(two.get(), R"({"filters":{"text":"keep.txt"}})")),
+        R"({"groups":1,"files":4,"bytes":40,"locked":0,"untouched":0,"from":{"base":null,"facets":[{"key":"/Users/a","count":2,"bytes":20},{"key":"/elsewhere","count":1,"bytes":10}],"total":2}})");
 }
 
 TEST(QueryEdges, OrdersAreRecomputedOnceSomethingIsRemoved) {
@@ -254,11 +267,14 @@ TEST(QueryEdges, OrdersAreRecomputedOnceSomethingIsRemoved) {
     ResultsPtr r(open_results((dir / "r.kvs").c_str(), nullptr));
     ASSERT_TRUE(r);
     EXPECT_EQ(groupOrder(text(group_rows(r.get(), "{}"))), (std::vector<std::string>{"c1", "b1", "a1"}));
-    EXPECT_EQ(groupOrder(text(group_rows(r.get(), R"({"sort":"count"})"))), (std::vector<std::string>{"a1", "b1", "c1"}));
+    EXPECT_EQ(groupOrder(text(group_rows(r.get(), R"({"sort":"count"})"))),
+              (std::vector<std::string>{"a1", "b1", "c1"}));
     for (const auto& c : setCases) EXPECT_EQ(setOrder(text(set_query(r.get(), c.query))), c.after) << c.query;
     const std::string sets = text(set_query(r.get(), R"({"limit":1,"offset":1})"));
-    EXPECT_NE(sets.find(R"("count":2,"common_parent":"/r/S0","file_count":1,"bytes":10,"reclaimable":10,"dirs":[{"path":"/r/S0/a")"),
-              std::string::npos)
+    EXPECT_NE(
+        sets.find(
+            R"("count":2,"common_parent":"/r/S0","file_count":1,"bytes":10,"reclaimable":10,"dirs":[{"path":"/r/S0/a")"),
+        std::string::npos)
         << sets;
     EXPECT_EQ(occurrences(sets, "\"path\":"), 2u);
 }
@@ -300,10 +316,10 @@ TEST(QueryEdges, SetsAndPairsFollowTheirFilters) {
         const char* query;
         uint64_t total;
     } cases[] = {
-        {R"({"filters":{"min_bytes":30}})", 1},    // the larger shared_bytes, not bytes
+        {R"({"filters":{"min_bytes":30}})", 1},  // the larger shared_bytes, not bytes
         {R"({"filters":{"min_bytes":31}})", 0},
-        {R"({"filters":{"under":"/r/u"}})", 1},    // side A alone passes
-        {R"({"filters":{"under":"/x"}})", 1},      // side B alone passes
+        {R"({"filters":{"under":"/r/u"}})", 1},  // side A alone passes
+        {R"({"filters":{"under":"/x"}})", 1},    // side B alone passes
         {R"({"filters":{"text":"V/B"}})", 1},
         {R"({"filters":{"redundant_only":true}})", 1},
         {R"({"filters":{"under":"/r/v/a","redundant_only":true}})", 1},
@@ -312,17 +328,20 @@ TEST(QueryEdges, SetsAndPairsFollowTheirFilters) {
     };
     for (const auto& c : cases) {
         const std::string answer = text(overlap_query(r.get(), c.query));
-        EXPECT_TRUE(answer.ends_with(R"("total":)" + std::to_string(c.total) + R"(,"offset":0})")) << c.query << " " << answer;
+        EXPECT_TRUE(answer.ends_with(R"("total":)" + std::to_string(c.total) + R"(,"offset":0})"))
+            << c.query << " " << answer;
     }
     const std::string pairs = text(overlap_query(r.get(), R"({"limit":1})"));
     EXPECT_NE(pairs.find(R"("only_count":250,"only":["/r/u/a/o000",)"), std::string::npos);
     EXPECT_EQ(arrayLength(pairs, "only"), 100u);
     EXPECT_EQ(text(overlap_query(r.get(), R"({"offset":7})")), R"({"rows":[],"total":2,"offset":7})");
     // Folder items are keyed by the folders themselves, weighed by what they free.
-    EXPECT_EQ(text(facet_query(r.get(), R"({"kind":"sets"})")),
-              R"({"base":"/r","facets":[{"key":"/r/k","count":1,"bytes":44},{"key":"/r/m","count":1,"bytes":3}],"total":2})");
-    EXPECT_EQ(text(facet_query(r.get(), R"({"kind":"overlaps"})")),
-              R"({"base":"/r","facets":[{"key":"/r/u","count":1,"bytes":30},{"key":"/r/v","count":1,"bytes":5}],"total":2})");
+    EXPECT_EQ(
+        text(facet_query(r.get(), R"({"kind":"sets"})")),
+        R"({"base":"/r","facets":[{"key":"/r/k","count":1,"bytes":44},{"key":"/r/m","count":1,"bytes":3}],"total":2})");
+    EXPECT_EQ(
+        text(facet_query(r.get(), R"({"kind":"overlaps"})")),
+        R"({"base":"/r","facets":[{"key":"/r/u","count":1,"bytes":30},{"key":"/r/v","count":1,"bytes":5}],"total":2})");
     EXPECT_EQ(text(facet_query(r.get(), R"({"kind":2,"filters":{"redundant_only":true}})")),
               R"({"base":"/r","facets":[{"key":"/r/v","count":1,"bytes":5}],"total":1})");
     EXPECT_EQ(overlap_query(r.get(), R"({"sort":"bytes"})"), nullptr);
@@ -332,8 +351,10 @@ TEST(QueryEdges, SetsAndPairsFollowTheirFilters) {
 TEST(QueryEdges, FacetsKeyEachItemOncePerKey) {
     TempDir dir;
     ResultsFixture f;
-    f.groups.push_back({filledDigest(1), 100,
-                        {{"/Users/a/x/1/p.JPG", 1, 0}, {"/Users/a/y/p.jpg", 2, 0}, {"/Users/b/p.jpg", 3, 0}}, 0});
+    f.groups.push_back({filledDigest(1),
+                        100,
+                        {{"/Users/a/x/1/p.JPG", 1, 0}, {"/Users/a/y/p.jpg", 2, 0}, {"/Users/b/p.jpg", 3, 0}},
+                        0});
     f.groups.push_back({filledDigest(2), 10, {{"/n/Makefile", 1, 0}, {"/m/GNUmakefile", 2, 0}}, 0});
     auto r = openFixture(dir, f, R"(["/Users","/n"])");
     ASSERT_TRUE(r);
@@ -349,7 +370,8 @@ TEST(QueryEdges, FacetsKeyEachItemOncePerKey) {
          R"({"base":"/Users/a","facets":[{"key":"/Users/a/x","count":1,"bytes":200},{"key":"/Users/a/y","count":1,"bytes":200}],"total":2})"},
         {R"({"filters":{"under":"/Users/a/"}})",
          R"({"base":"/Users/a/","facets":[{"key":"/Users/a/x","count":1,"bytes":200},{"key":"/Users/a/y","count":1,"bytes":200}],"total":2})"},
-        {"{}", R"({"base":null,"facets":[{"key":"/Users","count":1,"bytes":200},{"key":"/n","count":1,"bytes":10}],"total":2})"},
+        {"{}",
+         R"({"base":null,"facets":[{"key":"/Users","count":1,"bytes":200},{"key":"/n","count":1,"bytes":10}],"total":2})"},
         {R"({"by":"name","filters":{"under":"/Users/a"}})",
          R"({"base":null,"facets":[{"key":"p.JPG","count":1,"bytes":200},{"key":"p.jpg","count":1,"bytes":200}],"total":2})"},
         {R"({"kind":"sets"})", R"({"base":null,"facets":[],"total":0})"},
@@ -399,8 +421,9 @@ TEST(QueryEdges, FacetKeysAndTheirOrder) {
     std::string out;
     kelvaro::engine::json::Writer w(out);
     kelvaro::engine::writeFacetPage(w, tally, std::nullopt, 50);
-    EXPECT_EQ(out,
-              "{\"base\":null,\"facets\":[{\"key\":\"/d\",\"count\":1,\"bytes\":6},{\"key\":\"/c\",\"count\":2,\"bytes\":5},"
-              "{\"key\":\"/a\",\"count\":1,\"bytes\":5},{\"key\":\"/a/b\",\"count\":1,\"bytes\":5},"
-              "{\"key\":\"/b\",\"count\":1,\"bytes\":5},{\"key\":\"\xC3\xA9\",\"count\":1,\"bytes\":5}],\"total\":6}");
+    EXPECT_EQ(
+        out,
+        "{\"base\":null,\"facets\":[{\"key\":\"/d\",\"count\":1,\"bytes\":6},{\"key\":\"/c\",\"count\":2,\"bytes\":5},"
+        "{\"key\":\"/a\",\"count\":1,\"bytes\":5},{\"key\":\"/a/b\",\"count\":1,\"bytes\":5},"
+        "{\"key\":\"/b\",\"count\":1,\"bytes\":5},{\"key\":\"\xC3\xA9\",\"count\":1,\"bytes\":5}],\"total\":6}");
 }

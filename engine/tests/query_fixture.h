@@ -30,10 +30,12 @@ inline ResultsFixture queryFixture() {
     f.generatedAt = 1700000000;
     f.counters = {40, 123456, 3, 8, 2310, 987654321, 4, 0, 1, 30, 2};
     f.v2Counters = {5, 6, 7};
-    f.groups.push_back({filledDigest(0xAA), 1000,
+    f.groups.push_back({filledDigest(0xAA),
+                        1000,
                         {{"/r/photos/a.JPG", 100, 0}, {"/r/backup/a.jpg", 200, 0}, {"/r/backup/.git/a.jpg", 300, 0}},
                         0});
-    f.groups.push_back({filledDigest(0xBB), 300,
+    f.groups.push_back({filledDigest(0xBB),
+                        300,
                         {{"/r/docs/x\xFFy.txt", 50, 1}, {"/r/docs/copy.txt", 60, 1}, {"/r/old/x.txt", 70, 0}},
                         1});
     f.groups.push_back({filledDigest(0xCC), 10, {{"/r/m/Makefile", 1, 0}, {"/r/n/Makefile", 2, 0}}, 0});

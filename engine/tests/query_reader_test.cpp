@@ -1,8 +1,8 @@
 // The strict JSON reader of the queries, the filters object, and the UTF-8
 // repair of answers.
-#include "results/filters.h"
-#include "results/json_reader.h"
-#include "results/valid_utf8.h"
+#include "queries/filters.h"
+#include "json/json_reader.h"
+#include "json/valid_utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ TEST(StrictReader, UnsignedFieldsFollowTheRules) {
         {R"({'limit':4})", std::nullopt},
         {R"([{"limit":4}])", std::nullopt},
         {"", std::nullopt},
-        {R"({"a":"\ud800"})", std::nullopt},  // lone surrogate
+        {R"({"a":"\ud800"})", std::nullopt},      // lone surrogate
         {"{\"a\":\"tab\there\"}", std::nullopt},  // raw control byte
         {R"({})", 50},
     };
@@ -90,10 +90,17 @@ TEST(StrictReader, EnumerationsByExactNameOrNumber) {
         const char* text;
         std::optional<uint32_t> expected;
     } cases[] = {
-        {R"({"sort":"savings"})", 0}, {R"({"sort":"count"})", 2},  {R"({"sort":1})", 1},
-        {R"({"sort":"2"})", 2},       {R"({"sort":2.0})", 2},      {R"({"sort":"Size"})", std::nullopt},
-        {R"({"sort":"size "})", std::nullopt}, {R"({"sort":3})", std::nullopt}, {R"({"sort":-1})", std::nullopt},
-        {R"({"sort":true})", std::nullopt},    {R"({"sort":null})", std::nullopt},
+        {R"({"sort":"savings"})", 0},
+        {R"({"sort":"count"})", 2},
+        {R"({"sort":1})", 1},
+        {R"({"sort":"2"})", 2},
+        {R"({"sort":2.0})", 2},
+        {R"({"sort":"Size"})", std::nullopt},
+        {R"({"sort":"size "})", std::nullopt},
+        {R"({"sort":3})", std::nullopt},
+        {R"({"sort":-1})", std::nullopt},
+        {R"({"sort":true})", std::nullopt},
+        {R"({"sort":null})", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readSort(c.text), c.expected) << c.text;
@@ -174,14 +181,18 @@ TEST(ValidUtf8, EachMaximalIllFormedSubpartBecomesOneReplacement) {
     } cases[] = {
         {"plain/ascii", "plain/ascii"},
         {"caf\xC3\xA9", "caf\xC3\xA9"},
-        {"a\xFF" "b", "a" + R + "b"},
-        {"\xC0\xAF", R + R},                      // C0 is never a lead byte
-        {"\xE0\x80\xAF", R + R + R},              // E0 needs A0..BF next
-        {"\xE1\x80", R},                          // truncated three-byte sequence
-        {"\xE1\x80" "x", R + "x"},
-        {"\xED\xA0\x80", R + R + R},              // surrogate
-        {"\xF0\x9F\x98", R},                      // truncated four-byte sequence
-        {"\xF4\x90\x80\x80", R + R + R + R},      // above U+10FFFF
+        {"a\xFF"
+         "b",
+         "a" + R + "b"},
+        {"\xC0\xAF", R + R},          // C0 is never a lead byte
+        {"\xE0\x80\xAF", R + R + R},  // E0 needs A0..BF next
+        {"\xE1\x80", R},              // truncated three-byte sequence
+        {"\xE1\x80"
+         "x",
+         R + "x"},
+        {"\xED\xA0\x80", R + R + R},          // surrogate
+        {"\xF0\x9F\x98", R},                  // truncated four-byte sequence
+        {"\xF4\x90\x80\x80", R + R + R + R},  // above U+10FFFF
         {"\xF5", R},
         {"\x80\x80", R + R},
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},

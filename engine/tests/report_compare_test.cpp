@@ -1,6 +1,6 @@
 // run_report in folder-compare mode: the document against expected files,
 // and the handle's report text and progress across runs.
-#include "api/options.h"
+#include "core/options.h"
 #include "kelvaro/engine.h"
 #include "support/report_fixture.h"
 #include "support/temp_tree.h"
@@ -49,8 +49,8 @@ TEST(CompareReport, SmallTreesMatchTheExpectedDocument) {
     OptionsPtr o = compareOptions(t / "a", t / "b/");
     const char* text = run_report(o.get());
     ASSERT_NE(text, nullptr);
-    const std::string expected =
-        replaceAll(replaceAll(readExpected("compare_report.json"), "@A@", t / "a"), "@B@", t / "b");
+    const std::string expected = replaceAll(replaceAll(readExpected("compare_report.json"), "@A@", t / "a"), "@B@",
+                                            t / "b");
     EXPECT_EQ(std::string(text), expected);
 
     kv_progress_snapshot snap{};

@@ -1,7 +1,7 @@
 // run_report in duplicates mode over a small real tree: the whole document
 // against expected files (time stamp and duration masked), with and without
 // folder analysis.
-#include "api/options.h"
+#include "core/options.h"
 #include "kelvaro/engine.h"
 #include "support/report_fixture.h"
 #include "support/temp_tree.h"
@@ -55,7 +55,8 @@ void buildTree(const TempDir& t) {
 std::string masked(const std::string& text, const std::string& root) {
     std::string out = std::regex_replace(text, std::regex("\"generated_at\": \"[^\"]*\""), "\"generated_at\": \"@T@\"");
     out = std::regex_replace(out, std::regex("\"scan_duration_ms\": [0-9]+"), "\"scan_duration_ms\": @D@");
-    for (size_t at = out.find(root); at != std::string::npos; at = out.find(root, at + 3)) out.replace(at, root.size(), "@R@");
+    for (size_t at = out.find(root); at != std::string::npos; at = out.find(root, at + 3))
+        out.replace(at, root.size(), "@R@");
     return out;
 }
 

@@ -1,6 +1,6 @@
 // The duplicate pipeline against an independent reference (sha256sum), its
 // totals on small trees, and one file reached by two paths.
-#include "api/options.h"
+#include "core/options.h"
 #include "duplicates/pipeline.h"
 #include "store/results_handle.h"
 #include "support/temp_tree.h"

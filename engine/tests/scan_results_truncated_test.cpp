@@ -115,7 +115,8 @@ TEST(ResultsTruncatedDeathTest, AnyOtherSigbusKeepsItsAction) {
     // A fault in the results mapping outside any engine call.
     EXPECT_EXIT(
         {
-            if (::truncate((dir / "r.kvs").c_str(), 0) == 0) std::printf("%c", *reinterpret_cast<volatile const char*>(r->map));
+            if (::truncate((dir / "r.kvs").c_str(), 0) == 0)
+                std::printf("%c", *reinterpret_cast<volatile const char*>(r->map));
             std::_Exit(0);
         },
         diedOfSigbus, "");

@@ -1,6 +1,6 @@
 // run_scan: statuses, cancel at every stage, the phase sequence, and the
 // disk-space mode, through the C interface.
-#include "api/options.h"
+#include "core/options.h"
 #include "api/run_common.h"
 #include "kelvaro/engine.h"
 #include "store/results_handle.h"

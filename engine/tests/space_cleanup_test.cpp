@@ -139,9 +139,8 @@ TEST(SpaceSuggestions, CacheRootPairsUnderAScannedRoot) {
         bool listed;
     };
     const Case cases[] = {
-        {"/scan/u/Library", "Caches", true},   {"/scan/u/.gradle", "caches", true},
-        {"/scan/u/.cargo", "registry", true},  {"/scan/u/Other", "Caches", false},
-        {"/scan/u/Library", "caches", false},
+        {"/scan/u/Library", "Caches", true}, {"/scan/u/.gradle", "caches", true},  {"/scan/u/.cargo", "registry", true},
+        {"/scan/u/Other", "Caches", false},  {"/scan/u/Library", "caches", false},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -209,8 +208,8 @@ TEST(SpaceTrash, MovesCheckedItemsAndLeavesThemOutOfEveryAnswer) {
     ASSERT_EQ(failed.size(), 3u);
     EXPECT_EQ(failed[0], json::array({tree.root, "is a scanned folder; remove what is inside it instead"}));
     EXPECT_EQ(failed[1], json::array({"(unknown folder)", "not in these results"}));
-    EXPECT_EQ(failed[2], json::array({tree.root + "/rust/Cargo.toml",
-                                      "changed since the scan; rescan to see it as it is now"}));
+    EXPECT_EQ(failed[2],
+              json::array({tree.root + "/rust/Cargo.toml", "changed since the scan; rescan to see it as it is now"}));
     EXPECT_EQ(moved, (std::vector<std::string>{tree.root + "/rust/target", tree.root + "/old/archive.zip"}));
 
     json after = json::parse(space_overview(tree.results));
@@ -220,8 +219,8 @@ TEST(SpaceTrash, MovesCheckedItemsAndLeavesThemOutOfEveryAnswer) {
     EXPECT_EQ(after["bytes"].get<uint64_t>() + r["freed_bytes"].get<uint64_t>(), before["bytes"].get<uint64_t>());
     EXPECT_EQ(space_children(tree.results, json{{"node", debug}}.dump().c_str()), nullptr);
     EXPECT_STREQ(last_error(tree.results), "that folder is not in these results (or was removed)");
-    json again = json::parse(space_trash_items(tree.results, json{{"items", {{{"kind", "file"}, {"id", zip}}}}}.dump().c_str(),
-                                               &trashInto, &moved));
+    json again = json::parse(space_trash_items(
+        tree.results, json{{"items", {{{"kind", "file"}, {"id", zip}}}}}.dump().c_str(), &trashInto, &moved));
     EXPECT_EQ(again["failed"][0][1], "already removed");
     auto items = tree.itemsByKind(tree.suggestions(R"({"now":1800000000,"stale_min_bytes":1048576})"));
     EXPECT_EQ(items["build_output"], (std::vector<std::string>{"tagged", "web/node_modules"}));
@@ -253,9 +252,9 @@ TEST(SpaceTrash, AFolderAboveAWaitingItemSwappedForALinkStopsIt) {
     const uint64_t cargo = tree.idOf("rust/Cargo.toml", "file");
     SwappingTrash trash{tree.root + "/rust", tree.dir / "elsewhere/rust", {}};
     // The file goes first; the folder and the file after it wait in the queue.
-    json request = {{"items",
-                     {{{"kind", "file"}, {"id", zip}}, {{"kind", "dir"}, {"id", target}},
-                      {{"kind", "file"}, {"id", cargo}}}}};
+    json request = {
+        {"items",
+         {{{"kind", "file"}, {"id", zip}}, {{"kind", "dir"}, {"id", target}}, {{"kind", "file"}, {"id", cargo}}}}};
     const char* report = space_trash_items(tree.results, request.dump().c_str(), &SwappingTrash::callback, &trash);
     ASSERT_NE(report, nullptr) << tree.error();
     json r = json::parse(report);
@@ -284,7 +283,8 @@ TEST(SpaceTrash, AWaitingFolderSwappedForALinkCountsAsChanged) {
     json r = json::parse(report);
     EXPECT_EQ(trash.moved, (std::vector<std::string>{tree.root + "/old/archive.zip"}));
     EXPECT_EQ(r["skipped_changed"], 1);
-    EXPECT_EQ(r["failed"], json::array({json::array({tree.root + "/rust/target", "not a real folder (a link or a file)"})}));
+    EXPECT_EQ(r["failed"],
+              json::array({json::array({tree.root + "/rust/target", "not a real folder (a link or a file)"})}));
 }
 
 TEST(SpaceTrash, RequestLimitsAndASecondJob) {

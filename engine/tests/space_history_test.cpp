@@ -1,6 +1,6 @@
 // The disk-space history file and space_history: recording, strict reading,
 // merging and trimming, growth and shrink between scans of the same roots.
-#include "space/history.h"
+#include "queries/history.h"
 #include "support/space_results.h"
 #include "support/temp_tree.h"
 
@@ -139,19 +139,19 @@ TEST(SpaceHistory, GrowthAndShrinkSincePreviousScanOfTheSameRoots) {
     EXPECT_EQ(answer["entries"][2]["same_roots"], true);
     const json growth = answer["growth"];
     ASSERT_EQ(growth.size(), 3u);
-    EXPECT_EQ(growth[0], (json{{"path", "/fixture/grow"}, {"id", 1}, {"before", 10 * MB}, {"now", 25 * MB},
-                               {"delta", 15 * MB}}));
+    EXPECT_EQ(growth[0],
+              (json{{"path", "/fixture/grow"}, {"id", 1}, {"before", 10 * MB}, {"now", 25 * MB}, {"delta", 15 * MB}}));
     EXPECT_EQ(growth[1]["path"], "/fixture");
     EXPECT_EQ(growth[1]["delta"], 12500000);
-    EXPECT_EQ(growth[2], (json{{"path", "/fixture/new"}, {"id", 2}, {"before", nullptr}, {"now", 4 * MB},
-                               {"delta", 4 * MB}}));
+    EXPECT_EQ(growth[2],
+              (json{{"path", "/fixture/new"}, {"id", 2}, {"before", nullptr}, {"now", 4 * MB}, {"delta", 4 * MB}}));
     const json shrink = answer["shrink"];
     ASSERT_EQ(shrink.size(), 2u);
-    EXPECT_EQ(shrink[0], (json{{"path", "/fixture/gone"}, {"id", nullptr}, {"before", 5 * MB}, {"now", 0},
-                               {"delta", -5000000}}));
+    EXPECT_EQ(shrink[0],
+              (json{{"path", "/fixture/gone"}, {"id", nullptr}, {"before", 5 * MB}, {"now", 0}, {"delta", -5000000}}));
     // Still in the scan but below the recording threshold: its size now, not 0.
-    EXPECT_EQ(shrink[1], (json{{"path", "/fixture/small"}, {"id", 4}, {"before", 2 * MB}, {"now", MB / 2},
-                               {"delta", -1500000}}));
+    EXPECT_EQ(shrink[1],
+              (json{{"path", "/fixture/small"}, {"id", 4}, {"before", 2 * MB}, {"now", MB / 2}, {"delta", -1500000}}));
     close_results(b);
 }
 
@@ -218,8 +218,8 @@ TEST(SpaceHistory, AnIdLookupThatMeetsADamagedRecordGivesNull) {
     ASSERT_NE(b, nullptr);
     json answer = history(b, folder);
     ASSERT_EQ(answer["shrink"].size(), 2u);  // the root shrank too
-    EXPECT_EQ(answer["shrink"][0], (json{{"path", "/fixture/gone"}, {"id", nullptr}, {"before", 5 * MB}, {"now", 0},
-                                         {"delta", -5000000}}));
+    EXPECT_EQ(answer["shrink"][0],
+              (json{{"path", "/fixture/gone"}, {"id", nullptr}, {"before", 5 * MB}, {"now", 0}, {"delta", -5000000}}));
     close_results(b);
 }
 
@@ -268,9 +268,9 @@ TEST(SpaceHistory, MergingTrimmingAndDamagedFiles) {
         close_results(results);
         const json stored = json::parse(readFile(file));
         ASSERT_EQ(stored["entries"].size(), c.entries) << c.stored;
-        EXPECT_EQ(stored["entries"].back()["generated_at"] == 1000000 ||
-                      stored["entries"].front()["generated_at"] == 1000000,
-                  c.containsOpen);
+        EXPECT_EQ(
+            stored["entries"].back()["generated_at"] == 1000000 || stored["entries"].front()["generated_at"] == 1000000,
+            c.containsOpen);
         EXPECT_FALSE(stored["entries"][0].contains("used"));
         EXPECT_EQ(answer["entries"].size(), c.entries);
     }

@@ -180,12 +180,9 @@ TEST(SpaceQueriesOnDuplicateResults, EveryQuerySaysItIsNotADiskSpaceScan) {
     kv_results* results = open_results(path.c_str(), "[]");
     ASSERT_NE(results, nullptr);
     const std::vector<std::function<const char*()>> calls = {
-        [&] { return space_overview(results); },
-        [&] { return space_children(results, "{}"); },
-        [&] { return space_largest(results, "{}"); },
-        [&] { return space_skipped(results, "{}"); },
-        [&] { return space_suggestions(results, "{}"); },
-        [&] { return space_history(results, dir.path().c_str()); },
+        [&] { return space_overview(results); },          [&] { return space_children(results, "{}"); },
+        [&] { return space_largest(results, "{}"); },     [&] { return space_skipped(results, "{}"); },
+        [&] { return space_suggestions(results, "{}"); }, [&] { return space_history(results, dir.path().c_str()); },
     };
     for (const auto& call : calls) {
         EXPECT_EQ(call(), nullptr);
@@ -395,12 +392,9 @@ TEST(SpaceChildrenGroups, CapsOffsetsAndFilters) {
         uint64_t restCount;
     };
     const Case cases[] = {
-        {R"({"by":"type","per_group":1000})", 1, 200, 50},
-        {R"({"by":"type","per_group":0})", 1, 0, 250},
-        {R"({"by":"type","offset":240})", 1, 10, 0},
-        {R"({"by":"type","offset":100000})", 1, 0, 0},
-        {R"({"by":"size","group":"over_1g"})", 0, 0, 0},
-        {R"({"by":"type","group":"media"})", 0, 0, 0},
+        {R"({"by":"type","per_group":1000})", 1, 200, 50}, {R"({"by":"type","per_group":0})", 1, 0, 250},
+        {R"({"by":"type","offset":240})", 1, 10, 0},       {R"({"by":"type","offset":100000})", 1, 0, 0},
+        {R"({"by":"size","group":"over_1g"})", 0, 0, 0},   {R"({"by":"type","group":"media"})", 0, 0, 0},
     };
     for (const Case& c : cases) {
         const char* answer = space_children(results, c.query);
@@ -435,10 +429,10 @@ TEST_F(SpaceQueries, FuzzedQueriesNeverBreakTheHandle) {
         for (int e = 0; e < edits && !query.empty(); ++e) {
             const size_t at = random() % query.size();
             switch (random() % 4) {
-                case 0: query[at] = alphabet[random() % alphabet.size()]; break;
-                case 1: query.erase(at, 1 + random() % 3); break;
-                case 2: query.insert(at, 1, alphabet[random() % alphabet.size()]); break;
-                default: query = query.substr(0, at); break;
+            case 0: query[at] = alphabet[random() % alphabet.size()]; break;
+            case 1: query.erase(at, 1 + random() % 3); break;
+            case 2: query.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+            default: query = query.substr(0, at); break;
             }
         }
         // Each answer is checked before the next call replaces it.

@@ -1,6 +1,6 @@
 // Build-output and cache folder recognition on disk, the verdict cache behind
 // the protection tests' classifier, and the wyhash that names history files.
-#include "space/folder_recognition.h"
+#include "protection/folder_recognition.h"
 #include "space/wyhash.h"
 #include "support/temp_tree.h"
 
@@ -28,8 +28,7 @@ TEST(Wyhash, PublishedVectorsAndHistoryNames) {
         {"message digest", 3, 0x8619124089a3a16bull},
         {"abcdefghijklmnopqrstuvwxyz", 4, 0x7a43afb61d7f5f40ull},
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 5, 0xff42329b90e50d58ull},
-        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890", 6,
-         0xc39cab13b115aad3ull},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890", 6, 0xc39cab13b115aad3ull},
         {"/", 0, 0x165d314300e5aadcull},
     };
     for (const Case& c : cases) EXPECT_EQ(wyhash(c.text, c.seed), c.hash) << c.text;
@@ -63,9 +62,12 @@ TEST(FolderRecognition, OnDisk) {
     dir.writeFile("badtag/CACHEDIR.TAG", "Signature: not the right one at all, no sir\n");
     dir.writeFile("shorttag/CACHEDIR.TAG", "Signature: 8a477f59");
     const Case cases[] = {
-        {"p/node_modules", true}, {"p/Node_Modules", false}, {"rust/target", true},  {"linked/target", false},
-        {"maven/target", true},   {"plain/target", false},   {"layout1", true},      {"layout1link", false},
-        {"xcode", true},          {"tagged", true},          {"venv", false},        {"badtag", false},
+        {"p/node_modules", true}, {"p/Node_Modules", false},
+        {"rust/target", true},    {"linked/target", false},
+        {"maven/target", true},   {"plain/target", false},
+        {"layout1", true},        {"layout1link", false},
+        {"xcode", true},          {"tagged", true},
+        {"venv", false},          {"badtag", false},
         {"shorttag", false},      {"p", false},
     };
     for (const Case& c : cases) EXPECT_EQ(recognizeFolderOnDisk(dir / c.folder), c.recognised) << c.folder;

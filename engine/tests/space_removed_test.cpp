@@ -47,8 +47,8 @@ struct Fixture {
 Fixture twoRoots() {
     Fixture f;
     f.folders = {{"/data"}, {"/data/a"}, {"/data/a/deep"}, {"/data/b"}, {"/datab"}, {"/"}};
-    f.files = {{"/data/x.txt", 10, 4096}, {"/data/a/y.mp4", 20, 8192}, {"/data/a/deep/z.c", 5, 4096},
-               {"/data/b/w.zip", 7, 12288, 0, 2}, {"/datab/q", 1, 4096}, {"/top", 3, 4096}};
+    f.files = {{"/data/x.txt", 10, 4096},         {"/data/a/y.mp4", 20, 8192}, {"/data/a/deep/z.c", 5, 4096},
+               {"/data/b/w.zip", 7, 12288, 0, 2}, {"/datab/q", 1, 4096},       {"/top", 3, 4096}};
     return f;
 }
 
@@ -172,9 +172,9 @@ TEST(RemovedIndex, LiveTotalsMatchRecount) {
     const std::vector<std::set<std::string>> cases = {
         {},
         {"/data/a"},
-        {"/data/a", "/data/a/deep/z.c"},       // a file inside a removed folder
-        {"/data/a/deep", "/data/a"},           // a folder, then its parent
-        {"/data/b/w.zip", "/data/b/w.zip"},    // a hard-linked file, twice
+        {"/data/a", "/data/a/deep/z.c"},     // a file inside a removed folder
+        {"/data/a/deep", "/data/a"},         // a folder, then its parent
+        {"/data/b/w.zip", "/data/b/w.zip"},  // a hard-linked file, twice
         {"/data/x.txt", "/nowhere", "/data/b"},
         {"/top"},
     };
@@ -186,8 +186,7 @@ TEST(RemovedIndex, CountsEntriesOnceAndFilesByType) {
     Fixture f = twoRoots();
     f.build();
     RemovedIndex index;
-    std::vector<std::string> removed = {"/data/a", "/data/a/y.mp4", "/data/a/deep", "/data/b/w.zip",
-                                        "/data/b/w.zip"};
+    std::vector<std::string> removed = {"/data/a", "/data/a/y.mp4", "/data/a/deep", "/data/b/w.zip", "/data/b/w.zip"};
     index.refresh(f.view, removed, 1);
     EXPECT_EQ(index.entryCount(), 2u);
     EXPECT_EQ(index.removedTotals().bytes(), 8192u + 4096 + 12288);

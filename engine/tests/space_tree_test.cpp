@@ -97,9 +97,18 @@ TEST(FileTypes, ExtensionsAndNames) {
         uint8_t type;
     };
     const Case cases[] = {
-        {".bashrc", Other},      {"x.", Other},         {"ARCHIVE.TAR.GZ", Archives}, {"m.safetensors", Code},
-        {"a.abcdefghijklm", Other}, {"photo.JPG", Media}, {"notes.md", Documents},      {"lib.so", System},
-        {"x.appimage", Applications}, {"noext", Other}, {"a.r", Code},                  {"a.sparsebundle", Archives},
+        {".bashrc", Other},
+        {"x.", Other},
+        {"ARCHIVE.TAR.GZ", Archives},
+        {"m.safetensors", Code},
+        {"a.abcdefghijklm", Other},
+        {"photo.JPG", Media},
+        {"notes.md", Documents},
+        {"lib.so", System},
+        {"x.appimage", Applications},
+        {"noext", Other},
+        {"a.r", Code},
+        {"a.sparsebundle", Archives},
         {"a.unknownext", Other},
     };
     for (const Case& c : cases) EXPECT_EQ(fileTypeForName(c.name), c.type) << c.name;
@@ -152,8 +161,8 @@ TEST(SpaceTreeBuild, FolderOrderPutsSubtreesTogether) {
 
 TEST(SpaceTreeBuild, FilesTypesTotalsAndFlags) {
     Walk walk;
-    walk.folders = {{"/r"}, {"/r/MyApp.app"}, {"/r/MyApp.app/Contents"}, {"/r/empty"}, {"/r/d", 2, true},
-                    {"/r/d/steamapps"}};
+    walk.folders = {{"/r"},       {"/r/MyApp.app"},  {"/r/MyApp.app/Contents"},
+                    {"/r/empty"}, {"/r/d", 2, true}, {"/r/d/steamapps"}};
     walk.files = {
         {"/r/small.txt", 10, 4096, 100},
         {"/r/big.mp4", 5000, 8192, 200},
@@ -187,8 +196,8 @@ TEST(SpaceTreeBuild, FilesTypesTotalsAndFlags) {
     EXPECT_EQ(root.directFiles, 6u);
     std::vector<std::string_view> names;
     for (uint64_t i = root.firstFile; i < root.firstFile + root.directFiles; ++i) names.push_back(tree.files[i].name());
-    EXPECT_EQ(names, (std::vector<std::string_view>{"big.mp4", "linked.txt", "small.txt", "tie-b.zip",
-                                                    "zero-alloc.bin", "cloud.pdf"}));
+    EXPECT_EQ(names, (std::vector<std::string_view>{"big.mp4", "linked.txt", "small.txt", "tie-b.zip", "zero-alloc.bin",
+                                                    "cloud.pdf"}));
     auto file = [&](std::string_view name) -> const SpaceFile& {
         for (const SpaceFile& f : tree.files)
             if (f.name() == name) return f;

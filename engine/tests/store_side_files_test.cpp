@@ -20,12 +20,9 @@ TEST(SideFilePath, ReplacesTheLastComponentsExtension) {
         const char* results;
         const char* expected;
     } cases[] = {
-        {"/a/last.kvs", "/a/last.roots.json"},
-        {"/a/.kvs", "/a/.kvs.roots.json"},
-        {"/a/results", "/a/results.roots.json"},
-        {"/a.b/results", "/a.b/results.roots.json"},
-        {"/a/x.y.kvs", "/a/x.y.roots.json"},
-        {"last.kvs", "last.roots.json"},
+        {"/a/last.kvs", "/a/last.roots.json"},   {"/a/.kvs", "/a/.kvs.roots.json"},
+        {"/a/results", "/a/results.roots.json"}, {"/a.b/results", "/a.b/results.roots.json"},
+        {"/a/x.y.kvs", "/a/x.y.roots.json"},     {"last.kvs", "last.roots.json"},
     };
     for (const Case& c : cases) EXPECT_EQ(sideFilePath(c.results, "roots.json"), c.expected) << c.results;
 }
@@ -73,8 +70,8 @@ TEST(SideJson, RemovedDocumentRules) {
     doc = parseRemovedDocument("{}");
     ASSERT_TRUE(doc);
     EXPECT_FALSE(doc->overflowed);
-    for (const char* bad : {R"({"overflowed":true,"overflowed":false})", R"({"overflowed":1})",
-                            R"({"paths_b64":"x"})", "[]", R"({"a":1} {})", R"({"a":{"b":1,"b":2}})"}) {
+    for (const char* bad : {R"({"overflowed":true,"overflowed":false})", R"({"overflowed":1})", R"({"paths_b64":"x"})",
+                            "[]", R"({"a":1} {})", R"({"a":{"b":1,"b":2}})"}) {
         EXPECT_FALSE(parseRemovedDocument(bad)) << bad;
     }
 }
@@ -236,7 +233,8 @@ TEST(ResultsHandleErrors, QuotedInputIsCutAtACharacterBoundary) {
     EXPECT_EQ(std::string(last_error(&handle)), "cannot write " + std::string(200, '/') + ellipsis);
     const std::string relative(1u << 20, 'x');
     EXPECT_EQ(set_home(&handle, relative.c_str()), -1);
-    EXPECT_EQ(std::string(last_error(&handle)), "home \"" + std::string(200, 'x') + ellipsis + "\" is not an absolute path");
+    EXPECT_EQ(std::string(last_error(&handle)),
+              "home \"" + std::string(200, 'x') + ellipsis + "\" is not an absolute path");
     EXPECT_EQ(set_protected(&handle, ("[\"" + relative + "\"]").c_str()), -1);
     EXPECT_EQ(std::string(last_error(&handle)),
               "protected location \"" + std::string(200, 'x') + ellipsis + "\" is not an absolute path");

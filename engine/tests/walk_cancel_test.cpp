@@ -1,5 +1,5 @@
 // The privacy probe, cancel, abandoned opens and the progress a walk publishes.
-#include "api/options.h"
+#include "core/options.h"
 #include "kelvaro/engine.h"
 #include "support/temp_tree.h"
 #include "support/walk_fixture.h"

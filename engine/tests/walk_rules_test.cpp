@@ -1,7 +1,7 @@
 // Folder and entry rules of the walk: hidden, excluded and credential names,
 // exclude paths, media and game libraries, cache tags, path lengths, links,
 // volumes and the counters and skip records each rule leaves.
-#include "api/options.h"
+#include "core/options.h"
 #include "support/temp_tree.h"
 #include "support/walk_fixture.h"
 #include "platform/unique_fd.h"
@@ -314,13 +314,18 @@ TEST(WalkRules, StayOnVolumeLeavesOtherVolumesOut) {
         std::string path;
         ~Cleanup() { kelvaro::test::removeTree(path); }
     } cleanup{shm};
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     ASSERT_EQ(::stat(t.path().c_str(), &a), 0);
     ASSERT_EQ(::stat(shm.c_str(), &b), 0);
     if (a.st_dev == b.st_dev) GTEST_SKIP() << "/dev/shm is on the same volume as the temporary folder";
 
     t.writeFile("local/f", "x");
-    { FILE* f = std::fopen((shm + "/g").c_str(), "w"); std::fputs("y", f); std::fclose(f); }
+    {
+        FILE* f = std::fopen((shm + "/g").c_str(), "w");
+        std::fputs("y", f);
+        std::fclose(f);
+    }
     symlinkAt(shm, t / "away");
 
     WalkState state;
@@ -334,7 +339,11 @@ TEST(WalkRules, StayOnVolumeLeavesOtherVolumesOut) {
 
     // Two roots on two volumes: the folders of both are entered.
     ASSERT_EQ(::mkdir((shm + "/sub").c_str(), 0755), 0);
-    { FILE* f = std::fopen((shm + "/sub/h").c_str(), "w"); std::fputs("z", f); std::fclose(f); }
+    {
+        FILE* f = std::fopen((shm + "/sub/h").c_str(), "w");
+        std::fputs("z", f);
+        std::fclose(f);
+    }
     WalkState both;
     both.stayOnVolume = true;
     ASSERT_EQ(walkTrees(both, t.path()), EngineError::None);

@@ -1,5 +1,5 @@
 // The walk driver: roots, records, totals, hard-link folding and thread counts.
-#include "api/options.h"
+#include "core/options.h"
 #include "support/temp_tree.h"
 #include "support/walk_fixture.h"
 #include "walk/walker.h"
@@ -23,9 +23,7 @@ using Paths = std::vector<std::string>;
 namespace {
 
 void link(const std::string& from, const std::string& to) { ASSERT_EQ(::link(from.c_str(), to.c_str()), 0); }
-void symlink(const std::string& target, const std::string& at) {
-    ASSERT_EQ(::symlink(target.c_str(), at.c_str()), 0);
-}
+void symlink(const std::string& target, const std::string& at) { ASSERT_EQ(::symlink(target.c_str(), at.c_str()), 0); }
 
 }  // namespace
 
@@ -47,7 +45,8 @@ TEST(WalkTree, RecordsEveryFileAndFolderOfATree) {
         state.includeHidden = true;
         ASSERT_EQ(walkAndFinish(state, t.path()), EngineError::None);
 
-        EXPECT_EQ(relativePaths(state.files, t.path()), (Paths{"a.txt", "sub/b.bin", "sub/deeper/c", "sub/deeper/empty"}));
+        EXPECT_EQ(relativePaths(state.files, t.path()),
+                  (Paths{"a.txt", "sub/b.bin", "sub/deeper/c", "sub/deeper/empty"}));
         EXPECT_EQ(relativePaths(state.folders, t.path()), (Paths{"", "emptydir", "sub", "sub/deeper"}));
         EXPECT_EQ(state.foldersListed, 4u);
         EXPECT_EQ(state.filesTotal, 4u);
@@ -104,7 +103,7 @@ TEST(WalkTree, RootForms) {
     ASSERT_EQ(::mkfifo((t / "pipe").c_str(), 0600), 0);
     symlink(t / "dir", t / "dirlink");
 
-    {   // One trailing "/" is dropped; the paths begin with the root as kept.
+    {  // One trailing "/" is dropped; the paths begin with the root as kept.
         WalkState state;
         ASSERT_EQ(walkAndFinish(state, t / "dir/"), EngineError::None);
         ASSERT_EQ(state.roots.size(), 1u);
@@ -112,7 +111,7 @@ TEST(WalkTree, RootForms) {
         ASSERT_EQ(state.files.size(), 1u);
         EXPECT_EQ(state.files[0].path, t / "dir/f");
     }
-    {   // A root that is a file is recorded under the root text, without threads.
+    {  // A root that is a file is recorded under the root text, without threads.
         ProgressBlock progress;
         WalkState state;
         state.progress = &progress;
@@ -124,7 +123,7 @@ TEST(WalkTree, RootForms) {
         EXPECT_EQ(progress.filesFound.load(), 1u);
         EXPECT_TRUE(state.roots.empty());
     }
-    {   // ... and too small for the minimum it yields nothing, successfully.
+    {  // ... and too small for the minimum it yields nothing, successfully.
         ProgressBlock progress;
         WalkState state;
         state.progress = &progress;
@@ -133,7 +132,7 @@ TEST(WalkTree, RootForms) {
         EXPECT_TRUE(state.files.empty());
         EXPECT_EQ(progress.filesFound.load(), 0u);
     }
-    {   // A link to a folder is walked under the link's text.
+    {  // A link to a folder is walked under the link's text.
         WalkState state;
         ASSERT_EQ(walkAndFinish(state, t / "dirlink"), EngineError::None);
         ASSERT_EQ(state.files.size(), 1u);
@@ -184,7 +183,7 @@ TEST(WalkTree, HardLinksFoldToTheSmallestPath) {
     link(kept, t / "a/x2");
     t.writeFile("other", "unrelated");
 
-    {   // Without the folder tree the further paths are removed.
+    {  // Without the folder tree the further paths are removed.
         WalkState state;
         state.foldHardLinks = true;
         ASSERT_EQ(walkAndFinish(state, t.path()), EngineError::None);
@@ -193,7 +192,7 @@ TEST(WalkTree, HardLinksFoldToTheSmallestPath) {
         EXPECT_EQ(state.filesTotal, 2u);
         EXPECT_EQ(state.bytesTotal, 18u);
     }
-    {   // With it every path stays and the repeats point at the kept record.
+    {  // With it every path stays and the repeats point at the kept record.
         WalkState state;
         state.foldHardLinks = true;
         state.folderTree = true;
@@ -209,7 +208,7 @@ TEST(WalkTree, HardLinksFoldToTheSmallestPath) {
             }
         }
     }
-    {   // Without folding, every path counts.
+    {  // Without folding, every path counts.
         WalkState state;
         ASSERT_EQ(walkAndFinish(state, t.path()), EngineError::None);
         EXPECT_EQ(state.files.size(), 4u);

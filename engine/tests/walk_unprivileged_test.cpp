@@ -45,7 +45,7 @@ TEST(WalkUnprivileged, UnreadableFoldersAndEntriesAreSkipsNotFailures) {
     TempDir t;
     t.writeFile("open/f", "x");
     t.writeFile("locked/secret", "x");
-    t.writeFile("listonly/a", "x");   // readable but not searchable: entries cannot be examined
+    t.writeFile("listonly/a", "x");  // readable but not searchable: entries cannot be examined
     t.makeDir("listonly/sub");
     kelvaro::test::giveToUnprivileged(t.path());
     ASSERT_EQ(::chmod((t / "locked").c_str(), 0), 0);

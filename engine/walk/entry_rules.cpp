@@ -18,21 +18,22 @@
 namespace kelvaro::engine {
 
 const char* const kDefaultIgnoredNames[20] = {
-    "node_modules", "bower_components", ".zig-cache", "zig-cache", "zig-out",
-    "__pycache__", ".mypy_cache", ".pytest_cache", ".ruff_cache", ".tox",
-    ".gradle", ".svelte-kit", ".next", ".nuxt", ".turbo",
-    ".parcel-cache", "DerivedData", ".DS_Store", "Thumbs.db", "desktop.ini",
+    "node_modules",  "bower_components", ".zig-cache",  "zig-cache", "zig-out",     "__pycache__", ".mypy_cache",
+    ".pytest_cache", ".ruff_cache",      ".tox",        ".gradle",   ".svelte-kit", ".next",       ".nuxt",
+    ".turbo",        ".parcel-cache",    "DerivedData", ".DS_Store", "Thumbs.db",   "desktop.ini",
 };
 
 const char* const kMediaLibraryEndings[6] = {
-    ".photoslibrary", ".migratedphotolibrary", ".photolibrary",
-    ".aplibrary", ".musiclibrary", ".tvlibrary",
+    ".photoslibrary", ".migratedphotolibrary", ".photolibrary", ".aplibrary", ".musiclibrary", ".tvlibrary",
 };
 
 // The fourth ending is the Flatpak data folder of the Steam client.
 const char* const kSteamLibraryEndings[5] = {
-    "/steamapps", "/.local/share/Steam", "/.steam",
-    "/.var/app/com.valvesoftware.Steam", "/Library/Application Support/Steam",
+    "/steamapps",
+    "/.local/share/Steam",
+    "/.steam",
+    "/.var/app/com.valvesoftware.Steam",
+    "/Library/Application Support/Steam",
 };
 
 namespace {

@@ -2,7 +2,7 @@
 // Steam and media libraries, cache-directory tags, canonical paths, removability.
 #pragma once
 
-#include "api/options.h"
+#include "core/options.h"
 
 #include <cstddef>
 #include <span>
@@ -21,8 +21,7 @@ extern const char* const kMediaLibraryEndings[6];
 extern const char* const kSteamLibraryEndings[5];
 
 // The signature line a valid CACHEDIR.TAG starts with (43 bytes).
-inline constexpr std::string_view kCacheDirTagSignature =
-    "Signature: 8a477f597d28d172789f06886806bc55";
+inline constexpr std::string_view kCacheDirTagSignature = "Signature: 8a477f597d28d172789f06886806bc55";
 
 // The longest path canonicalPath gives; a longer resolved path counts as not resolvable.
 inline constexpr size_t kCanonicalPathMax = 1023;

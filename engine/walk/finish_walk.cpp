@@ -60,9 +60,8 @@ void foldRepeats(WalkState& state) {
         }
     }
     // The kept record of a file is the one with the least path.
-    std::sort(repeats.begin(), repeats.end(), [](const Repeat& a, const Repeat& b) {
-        return a.kept != b.kept ? a.kept < b.kept : a.index < b.index;
-    });
+    std::sort(repeats.begin(), repeats.end(),
+              [](const Repeat& a, const Repeat& b) { return a.kept != b.kept ? a.kept < b.kept : a.index < b.index; });
     for (size_t begin = 0; begin < repeats.size();) {
         size_t end = begin + 1;
         while (end < repeats.size() && repeats[end].kept == repeats[begin].kept) ++end;
@@ -126,8 +125,7 @@ void applyNotes(WalkState& state) {
 
 const char* skipReasonName(uint8_t code) {
     static constexpr const char* kNames[] = {
-        "unreadable", "denied", "privacy", "partial",
-        "other_volume", "app_library", "credentials", "excluded",
+        "unreadable", "denied", "privacy", "partial", "other_volume", "app_library", "credentials", "excluded",
     };
     return code < std::size(kNames) ? kNames[code] : "unknown";
 }
@@ -169,8 +167,7 @@ void freeWalk(WalkState& state) {
     if (!state.storageHandedOver) std::vector<PathStorage>().swap(state.storage);
 }
 
-EngineError collectRelativeFiles(RelativeFileIndex& index, const CompareWalkSettings& settings,
-                                 std::string_view root) {
+EngineError collectRelativeFiles(RelativeFileIndex& index, const CompareWalkSettings& settings, std::string_view root) {
     WalkState state;
     state.progress = settings.progress;
     state.minSize = settings.minSize;

@@ -210,16 +210,16 @@ void FolderLister::handleEntry(int fd, const DirectoryEntry& entry, WalkFolder& 
         ++m_worker.excluded;
         ++record.skipped;
         if (m_state.folderTree)
-            recordSkip(m_state, m_worker, m_worker.storage.joinChild(m_job.path, name),
-                       SkipReason::AppLibrary, entry.type == EntryType::Folder);
+            recordSkip(m_state, m_worker, m_worker.storage.joinChild(m_job.path, name), SkipReason::AppLibrary,
+                       entry.type == EntryType::Folder);
         return;
     }
     if (m_job.path.size() + 1 + name.size() > kMaxWalkPath) {
         ++m_worker.errors;
         record.incomplete = true;
         if (m_state.folderTree)
-            recordSkip(m_state, m_worker, m_worker.storage.joinChild(m_job.path, name),
-                       SkipReason::Unreadable, entry.type == EntryType::Folder);
+            recordSkip(m_state, m_worker, m_worker.storage.joinChild(m_job.path, name), SkipReason::Unreadable,
+                       entry.type == EntryType::Folder);
         return;
     }
 
@@ -231,8 +231,8 @@ void FolderLister::handleEntry(int fd, const DirectoryEntry& entry, WalkFolder& 
             ++m_worker.errors;
             record.incomplete = true;
             if (m_state.folderTree)
-                recordSkip(m_state, m_worker, m_worker.storage.joinChild(m_job.path, name),
-                           SkipReason::Unreadable, false);
+                recordSkip(m_state, m_worker, m_worker.storage.joinChild(m_job.path, name), SkipReason::Unreadable,
+                           false);
             return;
         }
         haveStat = true;
@@ -243,29 +243,25 @@ void FolderLister::handleEntry(int fd, const DirectoryEntry& entry, WalkFolder& 
     }
 
     switch (type) {
-        case EntryType::Regular: {
-            // A file the size limits drop keeps no path, unless an exclude
-            // path could still claim (and count) it.
-            if (m_pool.rules.excludePaths.empty() && !sizeAllowed(m_state, st)) return;
-            const std::string_view path = m_worker.storage.joinChild(m_job.path, name);
-            if (!m_pool.rules.excludePaths.empty() && m_pool.rules.excludePaths.contains(path)) {
-                ++m_worker.excluded;
-                ++record.skipped;
-                recordSkip(m_state, m_worker, path, SkipReason::Excluded, false);
-            } else if (haveStat && addFileRecord(m_state, m_worker, path, st)) {
-                ++m_unpublished;
-            }
-            return;
-        }
-        case EntryType::Folder:
-            queueFolder(m_worker.storage.joinChild(m_job.path, name));
-            return;
-        case EntryType::Link:
-            if (handleSymlink(fd, name, record)) ++m_unpublished;
-            return;
-        default:
+    case EntryType::Regular: {
+        // A file the size limits drop keeps no path, unless an exclude
+        // path could still claim (and count) it.
+        if (m_pool.rules.excludePaths.empty() && !sizeAllowed(m_state, st)) return;
+        const std::string_view path = m_worker.storage.joinChild(m_job.path, name);
+        if (!m_pool.rules.excludePaths.empty() && m_pool.rules.excludePaths.contains(path)) {
+            ++m_worker.excluded;
             ++record.skipped;
-            return;
+            recordSkip(m_state, m_worker, path, SkipReason::Excluded, false);
+        } else if (haveStat && addFileRecord(m_state, m_worker, path, st)) {
+            ++m_unpublished;
+        }
+        return;
+    }
+    case EntryType::Folder: queueFolder(m_worker.storage.joinChild(m_job.path, name)); return;
+    case EntryType::Link:
+        if (handleSymlink(fd, name, record)) ++m_unpublished;
+        return;
+    default: ++record.skipped; return;
     }
 }
 
@@ -303,8 +299,7 @@ EngineError listFolder(WalkWorker& worker, const FolderJob& job) {
     return lister.run();
 }
 
-bool addFileRecord(const WalkState& state, WalkWorker& worker, std::string_view path,
-                   const struct stat& st) {
+bool addFileRecord(const WalkState& state, WalkWorker& worker, std::string_view path, const struct stat& st) {
     if (!sizeAllowed(state, st)) return false;
     FoundFile file;
     file.path = path;
@@ -326,8 +321,7 @@ void noteIncomplete(const WalkState& state, WalkWorker& worker, std::string_view
     worker.notes.push_back({parent, byRule});
 }
 
-void recordSkip(const WalkState& state, WalkWorker& worker, std::string_view path,
-                SkipReason reason, bool isFolder) {
+void recordSkip(const WalkState& state, WalkWorker& worker, std::string_view path, SkipReason reason, bool isFolder) {
     if (!state.folderTree) return;
     worker.skips.push_back({path, uint8_t(reason), isFolder});
 }

@@ -29,14 +29,26 @@
 namespace kelvaro::engine::detail {
 
 const char* const kPrivacyFolders[17] = {
-    "Desktop", "Documents", "Downloads", "Pictures", "Movies", "Music", "Public",
-    "Library/Mobile Documents", "Library/CloudStorage", "Library/Mail", "Library/Messages",
-    "Library/Safari", "Library/Calendars", "Library/Reminders", "Library/HomeKit",
-    "Library/Containers", "Library/Group Containers",
+    "Desktop",
+    "Documents",
+    "Downloads",
+    "Pictures",
+    "Movies",
+    "Music",
+    "Public",
+    "Library/Mobile Documents",
+    "Library/CloudStorage",
+    "Library/Mail",
+    "Library/Messages",
+    "Library/Safari",
+    "Library/Calendars",
+    "Library/Reminders",
+    "Library/HomeKit",
+    "Library/Containers",
+    "Library/Group Containers",
 };
 
 namespace {
-
 
 enum ProbeState : uint8_t { kBetween = 0, kOpening = 1, kGivenUp = 2, kDone = 3 };
 
@@ -57,8 +69,7 @@ void probeThreadBody(PrivacyProbe& probe) {
         const int err = errno;
         if (fd >= 0) ::close(fd);
         uint8_t expected = kOpening;
-        if (!probe.state.compare_exchange_strong(expected, kBetween, std::memory_order_acq_rel))
-            return;
+        if (!probe.state.compare_exchange_strong(expected, kBetween, std::memory_order_acq_rel)) return;
         probe.statuses[i] = fd >= 0 ? 0 : uint32_t(err);
     }
     uint8_t expected = kBetween;
@@ -86,8 +97,7 @@ std::vector<std::string> containerCandidates(const std::vector<std::string>& pat
     for (size_t i = 1; i < paths.size(); ++i) {
         const std::string& folder = paths[i];
         if (statuses[i] != 0) continue;
-        if (!endsWith(folder, "Library/Containers") && !endsWith(folder, "Library/Group Containers"))
-            continue;
+        if (!endsWith(folder, "Library/Containers") && !endsWith(folder, "Library/Group Containers")) continue;
         DirStream stream(::opendir(folder.c_str()));
         if (!stream) continue;
         while (const dirent* entry = ::readdir(stream.get())) {
@@ -116,8 +126,7 @@ std::vector<std::string> privacyProbeList(std::string_view root, const char* hom
     return list;
 }
 
-EngineError probePrivacyFolders(WalkState& state, std::vector<std::string>& paths,
-                                std::vector<uint32_t>& statuses) {
+EngineError probePrivacyFolders(WalkState& state, std::vector<std::string>& paths, std::vector<uint32_t>& statuses) {
     auto probe = std::make_shared<PrivacyProbe>();
     probe->paths = std::move(paths);
     probe->statuses.assign(probe->paths.size(), 0);
@@ -147,8 +156,7 @@ EngineError probePrivacyFolders(WalkState& state, std::vector<std::string>& path
                         cancelAt = monotonicNanos();
                     } else if (monotonicNanos() - cancelAt >= kAbandonAfterNs) {
                         uint8_t expected = kOpening;
-                        if (probe->state.compare_exchange_strong(expected, kGivenUp,
-                                                                 std::memory_order_acq_rel)) {
+                        if (probe->state.compare_exchange_strong(expected, kGivenUp, std::memory_order_acq_rel)) {
                             thread.detach();
                             clearItem(progress, 0);
                             return EngineError::Cancelled;

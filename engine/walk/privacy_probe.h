@@ -3,7 +3,7 @@
 // abandon, and notes the folders that refuse access.
 #pragma once
 
-#include "api/error.h"
+#include "core/error.h"
 #include "walk/worker_pool.h"
 
 #include <cstdint>
@@ -24,8 +24,7 @@ std::vector<std::string> privacyProbeList(std::string_view root, const char* hom
 // Opens each path in order on a probe thread; `statuses` gets 0 or the errno
 // of each open. A cancel seen for 250 ms while an open hangs abandons the probe
 // thread (detached) and gives Cancelled. None, Cancelled or OutOfMemory.
-EngineError probePrivacyFolders(WalkState& state, std::vector<std::string>& paths,
-                                std::vector<uint32_t>& statuses);
+EngineError probePrivacyFolders(WalkState& state, std::vector<std::string>& paths, std::vector<uint32_t>& statuses);
 
 // The whole check for a root folder; copies refused folders into
 // state.privacyDenied (their bytes live in the root context's storage).

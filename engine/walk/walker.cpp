@@ -2,6 +2,7 @@
 #include "walk/walker.h"
 
 #include "platform/paths.h"
+#include "platform/thread_count.h"
 #include "platform/unique_fd.h"
 #include "walk/privacy_probe.h"
 #include "walk/worker_pool.h"
@@ -18,7 +19,6 @@
 namespace kelvaro::engine {
 namespace detail {
 namespace {
-
 
 // stat of a path of any length, following links.
 bool statFollowing(const std::string& path, struct stat& st) {
@@ -95,8 +95,7 @@ bool waitForWorkers(WalkState& state, WorkerPool& pool, size_t started) {
             } else if (monotonicNanos() - cancelAt >= kAbandonAfterNs) {
                 for (size_t i = 0; i < started; ++i) {
                     uint8_t expected = kInOpen;
-                    pool.workers[i]->openState.compare_exchange_strong(
-                        expected, kAbandoned, std::memory_order_acq_rel);
+                    pool.workers[i]->openState.compare_exchange_strong(expected, kAbandoned, std::memory_order_acq_rel);
                 }
             }
         }
@@ -220,10 +219,7 @@ int openFolder(FolderOpener* opener, const char* path) {
     return openAnyLength(path, std::strlen(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-uint32_t resolveWalkerThreads(uint32_t configured) {
-    const uint32_t n = configured != 0 ? configured : logicalProcessorCount();
-    return std::clamp<uint32_t>(n, 1, 64);
-}
+uint32_t resolveWalkerThreads(uint32_t configured) { return resolveThreadCount(configured); }
 
 }  // namespace detail
 

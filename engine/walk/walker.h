@@ -12,8 +12,8 @@
 // Only `progress` is shared with other threads while a walk runs.
 #pragma once
 
-#include "api/error.h"
-#include "api/progress.h"
+#include "core/error.h"
+#include "core/progress.h"
 #include "walk/path_storage.h"
 
 #include <cstdint>
@@ -46,8 +46,8 @@ const char* skipReasonName(uint8_t code);
 // One recorded regular file. A scan holds one per file, so it stays small: the
 // duplicate pipeline keeps its digests apart, for the files it hashes.
 struct WalkFile {
-    std::string_view path;   // the path by which the walk reached the file
-    uint64_t size = 0;       // logical size
+    std::string_view path;  // the path by which the walk reached the file
+    uint64_t size = 0;      // logical size
     uint64_t inode = 0;
     uint64_t device = 0;
     int64_t mtime = 0;       // seconds since 1970
@@ -55,8 +55,8 @@ struct WalkFile {
     uint64_t allocated = 0;  // bytes allocated on disk
     uint64_t cloneId = 0;    // always 0 on Linux
     uint32_t linkCount = 0;
-    bool isRepeat = false;   // folder-tree walks: a further path of a file already counted
-    bool dataless = false;   // never set on Linux
+    bool isRepeat = false;  // folder-tree walks: a further path of a file already counted
+    bool dataless = false;  // never set on Linux
 };
 
 // One listed folder (folder-tree walks only).
@@ -116,14 +116,14 @@ struct WalkState {
     WalkState& operator=(const WalkState&) = delete;
 
     // ---- configuration, set before the first root ----
-    ProgressBlock* progress = nullptr;  // none: nothing published, no cancel
-    uint64_t minSize = 0;               // smaller regular files are not recorded
-    uint64_t maxSize = 0;               // larger regular files are not recorded; 0 = no limit
+    ProgressBlock* progress = nullptr;          // none: nothing published, no cancel
+    uint64_t minSize = 0;                       // smaller regular files are not recorded
+    uint64_t maxSize = 0;                       // larger regular files are not recorded; 0 = no limit
     std::span<const std::string> excludeNames;  // entry names to leave out (caller-owned)
     std::span<const std::string> excludePaths;  // absolute paths to leave out (caller-owned)
-    uint32_t threads = 0;               // workers per root; 0 = logical processors
-    bool datalessOff = false;           // no dataless files on Linux: no effect
-    bool folderTree = false;            // also collect folders, skips, links and notes
+    uint32_t threads = 0;                       // workers per root; 0 = logical processors
+    bool datalessOff = false;                   // no dataless files on Linux: no effect
+    bool folderTree = false;                    // also collect folders, skips, links and notes
     bool skipGameLibraries = false;
     bool honorCacheTags = false;
     bool skipMediaLibraries = false;
@@ -144,9 +144,9 @@ struct WalkState {
     std::vector<std::string_view> privacyDenied;
     std::mutex visitedLock;
     std::unordered_set<DeviceInode, DeviceInodeHash> visited;  // followSymlinks only
-    uint64_t filesTotal = 0;     // after finishWalk: records that are not repeats
+    uint64_t filesTotal = 0;                                   // after finishWalk: records that are not repeats
     uint64_t foldersListed = 0;
-    uint64_t bytesTotal = 0;     // after finishWalk: size of the records counted in filesTotal
+    uint64_t bytesTotal = 0;  // after finishWalk: size of the records counted in filesTotal
     uint64_t errors = 0;
     uint64_t repeatLinks = 0;
     uint64_t excluded = 0;
@@ -190,8 +190,7 @@ using RelativeFileIndex = std::unordered_map<std::string, RelativeFile>;
 
 // Walks `root` and indexes its files by their path relative to the root; the
 // first record of a relative path wins. On error the index is left empty.
-EngineError collectRelativeFiles(RelativeFileIndex& index, const CompareWalkSettings& settings,
-                                 std::string_view root);
+EngineError collectRelativeFiles(RelativeFileIndex& index, const CompareWalkSettings& settings, std::string_view root);
 void freeRelativeFiles(RelativeFileIndex& index);
 
 // The longest root and the longest path below a folder that the walk accepts.

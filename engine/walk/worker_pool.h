@@ -106,14 +106,12 @@ void buildRules(WalkRules& rules, const WalkState& state);
 EngineError listFolder(WalkWorker& worker, const FolderJob& job);
 
 // Appends a file record when the size limits allow; true when it was recorded.
-bool addFileRecord(const WalkState& state, WalkWorker& worker, std::string_view path,
-                   const struct stat& st);
+bool addFileRecord(const WalkState& state, WalkWorker& worker, std::string_view path, const struct stat& st);
 
 // The folder up to its last "/" ("/" for "/a"); nothing for "", "/" or a name.
 void noteIncomplete(const WalkState& state, WalkWorker& worker, std::string_view path, bool byRule);
 
-void recordSkip(const WalkState& state, WalkWorker& worker, std::string_view path,
-                SkipReason reason, bool isFolder);
+void recordSkip(const WalkState& state, WalkWorker& worker, std::string_view path, SkipReason reason, bool isFolder);
 
 // Opens a folder through the state's opener or the real open.
 int openFolder(FolderOpener* opener, const char* path);

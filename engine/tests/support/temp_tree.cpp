@@ -50,9 +50,7 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() { removeTree(m_path); }
 
-std::string TempDir::operator/(std::string_view relative) const {
-    return m_path + "/" + std::string(relative);
-}
+std::string TempDir::operator/(std::string_view relative) const { return m_path + "/" + std::string(relative); }
 
 std::string TempDir::writeFile(std::string_view relative, std::string_view contents) const {
     const std::string p = *this / relative;

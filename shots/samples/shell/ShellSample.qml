@@ -1,5 +1,6 @@
 // A main window of the shots: the surface, tab and fixture are set before
-// the content is built; the scheme follows the shot's.
+// the content is built; the scheme follows the shot's. The fixture
+// "program" shows the program's own screen models (nothing saved).
 import QtQuick
 import Orvia
 import Kelvaro
@@ -27,11 +28,21 @@ SchemeWindow {
         id: content
         anchors.fill: parent
         active: false
-        sourceComponent: ContentView {
+        sourceComponent: sample.fixture === "program" ? programContent : sampleContent
+    }
+    Component {
+        id: sampleContent
+        ContentView {
             accent: sample.accent
             models: SampleWindowModel {
                 fixture: sample.fixture
             }
+        }
+    }
+    Component {
+        id: programContent
+        ContentView {
+            accent: sample.accent
         }
     }
 }

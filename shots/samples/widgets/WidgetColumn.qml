@@ -101,6 +101,26 @@ Column {
         KMark { size: 64 }
     }
 
+    Row {
+        spacing: 20
+        NeonLogo { anchors.verticalCenter: parent.verticalCenter }
+        LCDStrip { label: "Files"; value: "68,354"; tint: InstrumentTokens.green; size: 16 }
+        LCDStrip { label: "Reclaimable"; value: "12.4 GB"; tint: InstrumentTokens.amber; size: 22 }
+    }
+
+    ScanProgressModel {
+        id: progress
+        title: "Looking for duplicates"
+        Component.onCompleted: progress.setSnapshot({
+            phase: 4, filesFound: 68354, done: 50, total: 200, bytesDone: 1200000000, bytesTotal: 4800000000,
+            currentPath: "Pictures/2024/Summer/IMG_2041.heic", pathIsTail: true
+        })
+    }
+    ScanProgressView {
+        width: column.width
+        model: progress
+    }
+
     SubTabBar {
         width: column.width
         label: "Sections"

@@ -7,7 +7,7 @@ import Kelvaro
 Item {
     id: root
     width: 1400
-    height: 1150
+    height: 1260
 
     readonly property bool dark: Environment.colorScheme === "dark"
 

@@ -126,6 +126,80 @@ Item {
             compare(rowNames(t.page.treeB), ["src", "CHANGELOG.md"])
         }
 
+        function chip(page, status) {
+            return findChild(findChild(page, "compareHeader"), "chip:" + status)
+        }
+
+        function test_headerChipsFilter() {
+            const t = makePage()
+            verify(!findChild(t.page, "compareHeader").visible)
+            t.vm.folderA = "/home/alex/site"
+            t.vm.folderB = "/home/alex/backup/site"
+            t.vm.compare()
+            tryCompare(t.vm, "status", "complete")
+            waitForRendering(t.page)
+            verify(findChild(t.page, "compareHeader").visible)
+            mouseClick(chip(t.page, "modified"))
+            compare(t.page.activeFilter, "modified")
+            verify(chip(t.page, "modified").active)
+            tryCompare(t.page.treeA, "building", false)
+            tryCompare(t.page.treeB, "building", false)
+            compare(rowNames(t.page.treeA), ["src", "Cargo.lock"])
+            compare(rowNames(t.page.treeB), ["src", "Cargo.lock"])
+            // The same chip again clears the filter.
+            mouseClick(chip(t.page, "modified"))
+            compare(t.page.activeFilter, "")
+            verify(!chip(t.page, "modified").active)
+            tryCompare(t.page.treeA, "building", false)
+            verify(rowNames(t.page.treeA).indexOf("docs") >= 0)
+            // Another chip replaces the filter.
+            mouseClick(chip(t.page, "only_a"))
+            mouseClick(chip(t.page, "only_b"))
+            compare(t.page.activeFilter, "only_b")
+            verify(!chip(t.page, "only_a").active)
+            tryCompare(t.page.treeB, "building", false)
+            compare(rowNames(t.page.treeB), ["src", "CHANGELOG.md"])
+        }
+
+        function test_headerVerdictAndMeters_data() {
+            return [
+                { tag: "6/3/0/1", identical: 6, onlyA: 3, onlyB: 0, modified: 1,
+                  label: "Differs", value: "4", lit: [12, 6, 0, 2] },
+                { tag: "empty", identical: 0, onlyA: 0, onlyB: 0, modified: 0,
+                  label: "Identical", value: "OK", lit: [0, 0, 0, 0] },
+            ]
+        }
+
+        function test_headerVerdictAndMeters(data) {
+            const t = makePage()
+            const names = n => Array.from({ length: n }, (_, i) => "f" + i + ".txt")
+            const report = {
+                folder_a: "/a", folder_b: "/b",
+                is_identical: data.onlyA + data.onlyB + data.modified === 0,
+                summary: { identical_count: data.identical, only_in_a_count: data.onlyA,
+                           only_in_b_count: data.onlyB, modified_count: data.modified },
+                identical: names(data.identical), only_in_a: names(data.onlyA),
+                only_in_b: names(data.onlyB), modified: names(data.modified)
+            }
+            t.fixture.useReport(JSON.stringify(report))
+            t.vm.folderA = "/a"
+            t.vm.folderB = "/b"
+            t.vm.compare()
+            tryCompare(t.vm, "status", "complete")
+            waitForRendering(t.page)
+            const verdict = findChild(t.page, "verdict")
+            compare(verdict.value, data.value)
+            compare(verdict.label, data.label)
+            compare(Qt.colorEqual(verdict.tint, data.value === "OK" ? InstrumentTokens.green : InstrumentTokens.red), true)
+            const statuses = ["identical", "only_a", "only_b", "modified"]
+            for (let i = 0; i < 4; ++i) {
+                const meter = findChild(chip(t.page, statuses[i]), "meter")
+                verify(!isNaN(meter.value), statuses[i])
+                compare(meter.segments, 20)
+                compare(meter.litCount, data.lit[i], statuses[i])
+            }
+        }
+
         function test_folderClickOnlyToggles() {
             const t = comparedPage()
             t.page.selectedFile = "A-README.md"
@@ -267,11 +341,18 @@ Item {
             compare(t.vm.status, "scanning")
             verify(!findChild(t.page, "panes").visible)
             verify(t.vm.progressView.hasProgress)
-            t.vm.cancel()
+            const panel = findChild(t.page, "progressPanel")
+            verify(panel.visible)
+            compare(panel.title, "Comparing folders…")
+            const cancel = findChild(t.page, "cancelButton")
+            mouseClick(cancel)
             verify(t.vm.progressView.cancelling)
+            verify(!cancel.enabled)
             t.fixture.releaseRun()
             tryCompare(t.vm, "status", "idle")
             verify(findChild(t.page, "panes").visible)
+            verify(!panel.visible)
+            verify(!findChild(t.page, "compareHeader").visible)
             verify(!t.vm.hasResult)
             compare(t.vm.errorMessage, "")
         }

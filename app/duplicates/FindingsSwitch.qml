@@ -1,0 +1,29 @@
+// Whether the duplicate results page shows whole duplicate folders or
+// duplicate files. Absent (and taking no space) until results with folder
+// analysis are open.
+import QtQuick
+import Orvia
+import Kelvaro
+
+SegmentedControl {
+    id: control
+
+    required property DuplicateScanViewModel viewModel
+
+    // Read through a plain value: the model hands over a map.
+    readonly property var overview: viewModel.overview
+    readonly property bool shown: control.overview.hasDirectories === true
+
+    // Positioners and layouts skip it while it is hidden.
+    visible: shown
+    width: implicitWidth
+    height: implicitHeight
+    title: "Findings"
+    help: "Whole duplicate folders, or duplicate files"
+    options: [
+        { value: "folders", text: FolderTexts.foldersSegment(control.viewModel.overview) },
+        { value: "files", text: FolderTexts.filesSegment(control.viewModel.overview) }
+    ]
+    current: viewModel.findings
+    onActivated: value => control.viewModel.findings = value
+}

@@ -1,0 +1,83 @@
+// The outcome of the last folder delete, in one summary line with the first
+// failure below it, until the user dismisses it.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Item {
+    id: report
+
+    required property FolderFindingsModel model
+
+    readonly property var lastReport: model.lastReport
+    readonly property bool failed: FolderTexts.reportFailed(lastReport)
+    readonly property color tint: failed ? AppColors.warningAmber : AppColors.successGreen
+    readonly property string firstFailure: FolderTexts.reportFirstFailure(lastReport)
+    readonly property bool dark: report.Environment.colorScheme === "dark"
+
+    implicitHeight: card.implicitHeight + 20
+
+    GlassCard {
+        id: card
+        objectName: "reportCard"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 10
+        tint: report.tint
+        padding: 10
+        implicitHeight: content.implicitHeight + 20
+
+        RowLayout {
+            id: content
+            width: card.width - 20
+            spacing: 8
+            SymbolImage {
+                Layout.alignment: Qt.AlignTop
+                name: report.failed ? "exclamationmark.triangle" : "checkmark.circle"
+                size: 14
+                color: report.tint
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Text {
+                    objectName: "reportSummary"
+                    Layout.fillWidth: true
+                    text: FolderTexts.reportSummary(report.lastReport, report.model.lastReportPermanent)
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 12
+                    color: AppColors.primary(report.dark, 0.9)
+                }
+                Text {
+                    objectName: "reportFailure"
+                    visible: report.firstFailure !== ""
+                    Layout.fillWidth: true
+                    text: report.firstFailure
+                    wrapMode: Text.WrapAnywhere
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.pixelSize: 11
+                    font.family: "monospace"
+                    color: AppColors.primary(report.dark, 0.55)
+                }
+            }
+            AbstractButton {
+                objectName: "dismissReport"
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 18
+                implicitHeight: 18
+                Accessible.name: "Dismiss"
+                onClicked: report.model.dismissReport()
+                contentItem: SymbolImage {
+                    name: "xmark"
+                    size: 10
+                    color: AppColors.primary(report.dark, 0.55)
+                }
+                background: Item {}
+            }
+        }
+    }
+}

@@ -1,0 +1,301 @@
+// The folder half of the duplicate results page: the toolbar of the folder
+// findings, the summary sidebar, the page of identical sets or overlapping
+// pairs, the open set or pair, the report and notice, the selection bar and
+// the review sheet.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Item {
+    id: view
+
+    required property DuplicateScanViewModel viewModel
+    required property FolderFindingsModel model
+    // The review sheet is shown.
+    property bool reviewing: false
+
+    // Rescan and New Scan wait while a delete of either page runs.
+    readonly property var filesRemoving: viewModel.removing
+    readonly property var foldersRemoving: model.removing
+    readonly property var lastReport: model.lastReport
+    readonly property bool anyDeleting: view.filesRemoving.running === true || view.foldersRemoving.running === true
+    readonly property bool narrow: columns.width < 1000
+    readonly property bool overlapping: model.kind === "overlapping"
+    readonly property bool dark: view.Environment.colorScheme === "dark"
+    readonly property color hairline: AppColors.hairline(dark)
+
+    onReviewingChanged: reviewing ? sheet.open() : sheet.close()
+
+    // The trailing toolbar group, in its full or compact form.
+    component TrailingGroup: Item {
+        id: trailing
+        property bool compact: false
+
+        implicitWidth: trailingRow.implicitWidth
+        implicitHeight: trailingRow.implicitHeight
+        // Reaches the toolbar's end, so the actions sit at the right.
+        width: Math.max(implicitWidth, toolbar.width - x - 12)
+        height: implicitHeight
+
+        RowLayout {
+            id: trailingRow
+            anchors.fill: parent
+            spacing: 10
+
+            ComboBox {
+                objectName: "minBytesPicker"
+                readonly property var sizes: [0, 1048576, 10485760, 104857600, 1073741824]
+                model: ["Any size", "1 MB or more", "10 MB or more", "100 MB or more", "1 GB or more"]
+                currentIndex: sizes.indexOf(view.model.minBytes)
+                onActivated: index => view.model.minBytes = sizes[index]
+                Accessible.name: "Smallest folder"
+                font.pixelSize: 12
+            }
+            Rectangle {
+                Layout.minimumWidth: 110
+                Layout.maximumWidth: 260
+                Layout.preferredWidth: 200
+                implicitHeight: filterRow.implicitHeight + 10
+                radius: 8
+                color: AppColors.subtleFill(view.dark)
+                RowLayout {
+                    id: filterRow
+                    anchors.fill: parent
+                    anchors.leftMargin: 9
+                    anchors.rightMargin: 9
+                    spacing: 6
+                    SymbolImage {
+                        name: "magnifyingglass"
+                        size: 12
+                        color: AppColors.primary(view.dark, 0.55)
+                    }
+                    TextField {
+                        objectName: "pathFilter"
+                        Layout.fillWidth: true
+                        placeholderText: "Filter by path"
+                        text: view.model.filterText
+                        onTextEdited: view.model.filterText = text
+                        font.pixelSize: 13
+                        leftPadding: 0
+                        rightPadding: 0
+                        topPadding: 0
+                        bottomPadding: 0
+                        color: AppColors.primary(view.dark, 0.9)
+                        placeholderTextColor: AppColors.primary(view.dark, 0.4)
+                        background: Item {}
+                    }
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 8
+            }
+            Text {
+                objectName: "removedCount"
+                visible: text !== ""
+                text: FolderTexts.removedCount(view.viewModel.removedSince)
+                font.pixelSize: 12
+                color: AppColors.warningAmber
+            }
+            ScanActions {
+                objectName: trailing.compact ? "scanActionsCompact" : "scanActions"
+                compact: trailing.compact
+                disabled: view.anyDeleting
+                rescanHelp: "Scan the same folders again"
+                onRescan: view.viewModel.scan()
+                onNewScan: view.viewModel.newScan()
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        AdaptiveToolbar {
+            id: toolbar
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            leading: RowLayout {
+                spacing: 10
+                FindingsSwitch {
+                    viewModel: view.viewModel
+                }
+                SegmentedControl {
+                    objectName: "kindControl"
+                    title: "Kind"
+                    help: "Identical folders, or pairs where one folder holds most of another"
+                    options: [
+                        { value: "identical", text: FolderTexts.identicalSegment(view.model.setsTotal) },
+                        { value: "overlapping", text: FolderTexts.overlappingSegment(view.model.pairsTotal) }
+                    ]
+                    current: view.model.kind
+                    onActivated: value => view.model.kind = value
+                }
+                SegmentedControl {
+                    objectName: "sortControl"
+                    visible: !view.overlapping
+                    title: "Sort"
+                    help: "Sort the sets"
+                    options: [
+                        { value: "reclaim", text: "Reclaim" },
+                        { value: "size", text: "Size" },
+                        { value: "count", text: "Copies" }
+                    ]
+                    current: view.model.sort
+                    onActivated: value => view.model.sort = value
+                }
+                CheckBox {
+                    id: hidePartial
+                    objectName: "hidePartial"
+                    visible: view.overlapping
+                    text: "Hide partial overlaps"
+                    font.pixelSize: 12
+                    contentItem: Text {
+                        leftPadding: hidePartial.indicator.width + hidePartial.spacing
+                        verticalAlignment: Text.AlignVCenter
+                        text: hidePartial.text
+                        font: hidePartial.font
+                        color: AppColors.primary(view.dark, 0.85)
+                    }
+                    checked: view.model.redundantOnly
+                    onToggled: view.model.redundantOnly = checked
+                    hoverEnabled: true
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: "Hide pairs where each folder still has files the other lacks"
+                }
+            }
+            trailing: TrailingGroup {}
+            compactTrailing: TrailingGroup { compact: true }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: view.hairline
+        }
+
+        Item {
+            id: columns
+            objectName: "columnArea"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Environment.resultsNarrow: view.narrow
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                FolderSidebar {
+                    objectName: "folderSidebar"
+                    Layout.preferredWidth: view.narrow ? 200 : 236
+                    Layout.fillHeight: true
+                    viewModel: view.viewModel
+                }
+                Rectangle {
+                    Layout.preferredWidth: 1
+                    Layout.fillHeight: true
+                    color: view.hairline
+                }
+                ColumnLayout {
+                    objectName: "listColumn"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    spacing: 0
+
+                    FolderReportCard {
+                        visible: view.lastReport.deleted !== undefined
+                        Layout.fillWidth: true
+                        model: view.model
+                    }
+                    Rectangle {
+                        objectName: "noticeBand"
+                        visible: view.model.notice !== ""
+                        Layout.fillWidth: true
+                        implicitHeight: noticeText.implicitHeight + 20
+                        color: AppColors.faded(AppColors.warningAmber, 0.14)
+                        Text {
+                            id: noticeText
+                            anchors.fill: parent
+                            anchors.margins: 10
+                            text: view.model.notice
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: 12
+                            color: AppColors.primary(view.dark, 0.9)
+                        }
+                    }
+                    FolderTable {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        model: view.model
+                    }
+                }
+                Rectangle {
+                    Layout.preferredWidth: 1
+                    Layout.fillHeight: true
+                    color: view.hairline
+                }
+                Item {
+                    id: detailPane
+                    objectName: "detailPane"
+                    Layout.preferredWidth: view.narrow ? 280 : 330
+                    Layout.fillHeight: true
+
+                    ScrollView {
+                        id: pairScroll
+                        anchors.fill: parent
+                        visible: view.overlapping && view.model.pairsModel.count > 0
+                        contentWidth: availableWidth
+                        ScrollBar.vertical.policy: ScrollBar.AsNeeded
+                        OverlapCard {
+                            objectName: "overlapCard"
+                            width: pairScroll.availableWidth
+                            viewModel: view.viewModel
+                            model: view.model
+                        }
+                    }
+                    SetDetail {
+                        objectName: "setDetail"
+                        anchors.fill: parent
+                        visible: !view.overlapping && view.model.setsModel.count > 0
+                        model: view.model
+                    }
+                    Text {
+                        objectName: "detailPlaceholder"
+                        anchors.fill: parent
+                        anchors.margins: 12
+                        visible: view.overlapping ? view.model.pairsModel.count === 0 : view.model.setsModel.count === 0
+                        text: view.overlapping ? "Select a pair to see its two folders." : "Select a set to see its copies."
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 13
+                        color: AppColors.primary(view.dark, 0.55)
+                    }
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: view.hairline
+        }
+        FolderSelectionBar {
+            objectName: "selectionBar"
+            Layout.fillWidth: true
+            model: view.model
+            onReviewRequested: view.reviewing = true
+        }
+    }
+
+    FolderReviewSheet {
+        id: sheet
+        objectName: "reviewSheet"
+        model: view.model
+        colorScheme: view.Environment.colorScheme
+        onClosed: view.reviewing = false
+    }
+}

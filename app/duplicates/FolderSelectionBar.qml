@@ -1,0 +1,141 @@
+// The foot of the duplicate folders screen: what is ticked and the bulk
+// actions, or, while a folder delete runs, its progress with Stop.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Item {
+    id: bar
+
+    required property FolderFindingsModel model
+
+    // "Review and Delete…" was pressed and the review may open.
+    signal reviewRequested()
+
+    readonly property var removing: model.removing
+    readonly property bool deleting: bar.removing.running === true
+    readonly property int outermost: model.selection.outermost.length
+    readonly property bool identical: model.kind === "identical"
+    readonly property bool dark: bar.Environment.colorScheme === "dark"
+    readonly property color secondary: AppColors.primary(dark, 0.55)
+
+    implicitHeight: Math.max(idle.implicitHeight, running.implicitHeight) + 20
+
+    RowLayout {
+        id: idle
+        objectName: "selectionIdle"
+        visible: !bar.deleting
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 10
+        anchors.bottomMargin: 10
+        spacing: 12
+
+        Text {
+            objectName: "selectionHint"
+            visible: bar.outermost === 0
+            text: FolderTexts.selectionHint(bar.model.kind)
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            font.pixelSize: 12
+            color: bar.secondary
+        }
+        RowLayout {
+            visible: bar.outermost > 0
+            Layout.fillWidth: true
+            spacing: 12
+            Text {
+                objectName: "selectionFigures"
+                text: FolderTexts.selectionFigures(bar.outermost, bar.model.selection.totalBytes)
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: AppColors.primary(bar.dark, 0.9)
+            }
+            Text {
+                Layout.fillWidth: true
+                text: "selected. Each has an untouched copy that is kept."
+                elide: Text.ElideRight
+                font.pixelSize: 12
+                color: bar.secondary
+            }
+        }
+        PillButton {
+            objectName: "unselectAll"
+            text: "Unselect All"
+            enabled: bar.model.selection.count > 0
+            onClicked: bar.model.clearSelection()
+        }
+        PillButton {
+            id: selectPage
+            objectName: "selectPage"
+            visible: bar.identical
+            text: "Select Duplicates on This Page"
+            symbol: "checklist"
+            enabled: bar.model.setsModel.count > 0
+            hoverEnabled: true
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: "Select every copy except one, in every set on this page"
+            onClicked: bar.model.selectDuplicatesOnThisPage()
+        }
+        PillButton {
+            objectName: "reviewDelete"
+            text: "Review and Delete…"
+            prominent: true
+            enabled: bar.model.selection.count > 0
+            onClicked: {
+                if (bar.model.canReview())
+                    bar.reviewRequested()
+            }
+        }
+    }
+
+    RowLayout {
+        id: running
+        objectName: "selectionDeleting"
+        visible: bar.deleting
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 10
+        anchors.bottomMargin: 10
+        spacing: 12
+
+        Text {
+            objectName: "deleteProgress"
+            text: FolderTexts.deleteProgress(bar.model.removingPermanently, bar.model.removing)
+            font.pixelSize: 13
+            font.weight: Font.Medium
+            color: AppColors.primary(bar.dark, 0.9)
+        }
+        ProgressBar {
+            id: progress
+            Layout.fillWidth: true
+            value: FolderTexts.deleteFraction(bar.model.removing)
+            Accessible.name: "Delete progress"
+            background: Rectangle {
+                implicitHeight: 6
+                radius: 3
+                color: AppColors.primary(bar.dark, 0.1)
+            }
+            contentItem: Item {
+                implicitHeight: 6
+                Rectangle {
+                    width: progress.visualPosition * parent.width
+                    height: parent.height
+                    radius: 3
+                    color: AppColors.dangerRed
+                }
+            }
+        }
+        Chip {
+            objectName: "stopDelete"
+            text: "Stop"
+            symbol: "stop.fill"
+            onClicked: bar.model.stopDelete()
+        }
+    }
+}

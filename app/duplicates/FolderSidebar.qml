@@ -1,0 +1,85 @@
+// The summary column of the duplicate folders screen: the space identical
+// folder copies take, the counts of sets and pairs, how many folders were
+// compared, and the rule by which a folder may be deleted.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Item {
+    id: sidebar
+
+    required property DuplicateScanViewModel viewModel
+
+    readonly property var overview: viewModel.overview
+    readonly property bool hasOverview: viewModel.hasResults
+    readonly property bool dark: sidebar.Environment.colorScheme === "dark"
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 14
+        spacing: 8
+
+        LCDStrip {
+            visible: sidebar.hasOverview
+            label: "Reclaim"
+            value: FolderTexts.reclaimText(sidebar.overview)
+            tint: InstrumentTokens.green
+            size: 14
+        }
+        SegmentMeter {
+            objectName: "sidebarMeter"
+            visible: sidebar.hasOverview
+            Layout.fillWidth: true
+            Layout.preferredHeight: 10
+            value: FolderTexts.reclaimShare(sidebar.overview)
+            segments: 24
+            direction: Qt.Horizontal
+            color: InstrumentTokens.green
+            gap: 2
+            label: "Share of the scanned bytes in identical folder copies"
+        }
+        Text {
+            objectName: "sidebarCounts"
+            visible: sidebar.hasOverview
+            Layout.fillWidth: true
+            text: FolderTexts.sidebarCounts(sidebar.overview)
+            wrapMode: Text.WordWrap
+            font.pixelSize: 11
+            color: AppColors.primary(sidebar.dark, 0.55)
+        }
+        Text {
+            objectName: "sidebarCompared"
+            visible: sidebar.hasOverview
+            Layout.fillWidth: true
+            text: FolderTexts.sidebarCompared(sidebar.overview)
+            wrapMode: Text.WordWrap
+            font.pixelSize: 11
+            color: AppColors.primary(sidebar.dark, 0.55)
+        }
+        Text {
+            id: incomplete
+            objectName: "sidebarIncomplete"
+            visible: sidebar.hasOverview && text !== ""
+            Layout.fillWidth: true
+            text: FolderTexts.sidebarIncomplete(sidebar.overview)
+            wrapMode: Text.WordWrap
+            font.pixelSize: 11
+            color: AppColors.warningAmber
+            HoverHandler { id: incompleteHover }
+            ToolTip.visible: incompleteHover.hovered
+            ToolTip.delay: 600
+            ToolTip.text: "Folders that could not be read completely are never treated as redundant."
+        }
+        Item { Layout.fillHeight: true }
+        Text {
+            objectName: "sidebarRule"
+            Layout.fillWidth: true
+            text: "A copy can be deleted only while another copy of the same content stays completely untouched: not selected, not inside a selected folder, with nothing selected inside it."
+            wrapMode: Text.WordWrap
+            font.pixelSize: 11
+            color: AppColors.primary(sidebar.dark, 0.35)
+        }
+    }
+}

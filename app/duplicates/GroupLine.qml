@@ -1,0 +1,120 @@
+// One duplicate group in the table: its tick, name, copies, size and the
+// space a delete would reclaim. A click opens it in the group detail.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Item {
+    id: line
+
+    required property DuplicateScanViewModel viewModel
+    required property int index
+    required property string hash
+    required property real count
+    required property real size
+    required property real savings
+    required property var deleteIndices
+    required property int rowState
+    required property string displayName
+
+    readonly property bool dark: line.Environment.colorScheme === "dark"
+    readonly property color ink: AppColors.primary(dark, 0.9)
+    readonly property color secondary: AppColors.primary(dark, 0.55)
+    readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
+    readonly property bool isOpen: line.index === line.viewModel.openRowIndex
+    // No copy of the group can be deleted.
+    readonly property bool locked: line.deleteIndices.length === 0
+
+    objectName: "groupLine:" + hash
+    implicitHeight: 33
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: 1
+        color: line.isOpen ? AppColors.faded(line.accent, 0.18)
+                           : line.rowState !== 0 ? AppColors.faded(AppColors.dangerRed, 0.06) : "transparent"
+    }
+    Rectangle {
+        visible: line.isOpen
+        width: 3
+        height: parent.height - 1
+        color: line.accent
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: AppColors.primary(line.dark, 0.06)
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: line.viewModel.openHash = line.hash
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.bottomMargin: 1
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 10
+
+        AbstractButton {
+            objectName: "tick"
+            Layout.preferredWidth: 20
+            Layout.alignment: Qt.AlignVCenter
+            enabled: !line.locked
+            opacity: line.locked ? 0.3 : 1
+            contentItem: TriMark { rowState: line.rowState }
+            Accessible.name: "Select the copies of " + line.displayName + " that would be deleted"
+            onClicked: line.viewModel.toggleRowAt(line.index)
+        }
+        Row {
+            Layout.fillWidth: true
+            spacing: 5
+            SymbolImage {
+                visible: line.locked
+                anchors.verticalCenter: parent.verticalCenter
+                name: "lock.fill"
+                size: 9
+                color: AppColors.warningAmber
+            }
+            Text {
+                objectName: "name"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - (line.locked ? 14 : 0)
+                text: line.displayName
+                textFormat: Text.PlainText
+                elide: Text.ElideMiddle
+                font.pixelSize: 13
+                font.weight: Font.Medium
+                color: line.locked ? line.secondary : line.ink
+            }
+        }
+        Text {
+            Layout.preferredWidth: 54
+            horizontalAlignment: Text.AlignRight
+            text: Formatters.grouped(line.count)
+            font.pixelSize: 13
+            color: line.secondary
+        }
+        Text {
+            Layout.preferredWidth: 70
+            horizontalAlignment: Text.AlignRight
+            text: Formatters.byteCount(line.size)
+            font.pixelSize: 13
+            color: line.secondary
+        }
+        Text {
+            objectName: "reclaim"
+            Layout.preferredWidth: 82
+            horizontalAlignment: Text.AlignRight
+            text: line.locked ? "none" : Formatters.byteCount(line.savings)
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            color: line.locked ? line.secondary : AppColors.successGreen
+        }
+    }
+}

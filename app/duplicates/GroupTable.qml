@@ -1,0 +1,198 @@
+// The paged list of duplicate groups: the title row with the range and the
+// pager, the column headers (select all, sort), and one line per group.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Item {
+    id: table
+
+    required property DuplicateScanViewModel viewModel
+
+    readonly property bool dark: table.Environment.colorScheme === "dark"
+    readonly property color ink: AppColors.primary(dark, 0.9)
+    readonly property color secondary: AppColors.primary(dark, 0.55)
+    readonly property color hairline: AppColors.primary(dark, 0.12)
+    readonly property int pageCount: table.viewModel.pageCount
+
+    // A column title that sorts by its value; " ▾" marks the current sort.
+    // A column title that sorts by its value; " ▾" marks the current sort.
+    component SortHeader: AbstractButton {
+        id: header
+        required property string title
+        required property bool current
+        readonly property bool dark: header.Environment.colorScheme === "dark"
+        Layout.alignment: Qt.AlignVCenter
+        contentItem: Text {
+            text: header.title + (header.current ? " ▾" : "")
+            horizontalAlignment: Text.AlignRight
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            font.letterSpacing: 0.6
+            color: AppColors.primary(header.dark, header.current ? 0.9 : 0.55)
+        }
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: "Sort by " + title.toLowerCase()
+        Accessible.name: "Sort by " + title.toLowerCase()
+    }
+
+    component PagerButton: Button {
+        id: pager
+        required property string symbol
+        readonly property bool dark: pager.Environment.colorScheme === "dark"
+        implicitWidth: 30
+        implicitHeight: 24
+        padding: 0
+        background: Rectangle {
+            radius: 5
+            color: pager.down ? AppColors.primary(pager.dark, 0.12) : AppColors.subtleFill(pager.dark)
+            border.width: 1
+            border.color: AppColors.primary(pager.dark, 0.15)
+        }
+        contentItem: SymbolImage {
+            name: pager.symbol
+            size: 12
+            color: AppColors.primary(pager.dark, 0.9)
+            opacity: pager.enabled ? 1 : 0.35
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 38
+            Layout.leftMargin: 14
+            Layout.rightMargin: 14
+            spacing: 10
+            Text {
+                text: "Duplicate Files"
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: table.ink
+            }
+            Text {
+                objectName: "filterSummary"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 8
+                text: table.viewModel.filterSummary
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 12
+                color: table.secondary
+            }
+            Text {
+                objectName: "rangeText"
+                text: DuplicateTexts.rangeText(table.viewModel.page, table.viewModel.rows.count,
+                                               table.viewModel.total)
+                font.pixelSize: 12
+                color: table.secondary
+            }
+            Row {
+                PagerButton {
+                    objectName: "previousPage"
+                    symbol: "chevron.left"
+                    Accessible.name: "Previous page"
+                    enabled: table.viewModel.page > 0 && !table.viewModel.loadingPage
+                    onClicked: table.viewModel.previousPage()
+                }
+                PagerButton {
+                    objectName: "nextPage"
+                    symbol: "chevron.right"
+                    Accessible.name: "Next page"
+                    enabled: table.viewModel.page + 1 < table.pageCount && !table.viewModel.loadingPage
+                    onClicked: table.viewModel.nextPage()
+                }
+            }
+        }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: table.hairline }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 30
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            spacing: 10
+            AbstractButton {
+                objectName: "selectAllMark"
+                Layout.preferredWidth: 20
+                Layout.alignment: Qt.AlignVCenter
+                contentItem: SelectMark { selected: table.viewModel.hasBulk }
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: "Select every copy except the kept one, in every group that matches the filters"
+                Accessible.name: "Select every copy except the kept one, in every group that matches the filters"
+                onClicked: table.viewModel.hasBulk ? table.viewModel.clearSelection()
+                                                   : table.viewModel.selectAllDuplicates()
+            }
+            Text {
+                Layout.fillWidth: true
+                text: "NAME"
+                font.pixelSize: 11
+                font.weight: Font.DemiBold
+                font.letterSpacing: 0.6
+                color: table.secondary
+            }
+            SortHeader {
+                objectName: "sort:count"
+                Layout.preferredWidth: 54
+                title: "COPIES"
+                current: table.viewModel.sort === "count"
+                onClicked: table.viewModel.sort = "count"
+            }
+            SortHeader {
+                objectName: "sort:size"
+                Layout.preferredWidth: 70
+                title: "SIZE"
+                current: table.viewModel.sort === "size"
+                onClicked: table.viewModel.sort = "size"
+            }
+            SortHeader {
+                objectName: "sort:savings"
+                Layout.preferredWidth: 82
+                title: "RECLAIM"
+                current: table.viewModel.sort === "savings"
+                onClicked: table.viewModel.sort = "savings"
+            }
+        }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: table.hairline }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListView {
+                id: list
+                objectName: "groupList"
+                anchors.fill: parent
+                clip: true
+                reuseItems: true
+                opacity: table.viewModel.loadingPage ? 0.6 : 1
+                model: table.viewModel.rows
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                delegate: GroupLine {
+                    width: list.width
+                    viewModel: table.viewModel
+                }
+            }
+            Text {
+                objectName: "emptyText"
+                anchors.fill: parent
+                anchors.margins: 24
+                visible: table.viewModel.rows.count === 0 && !table.viewModel.loadingPage
+                text: "No duplicate groups match the filters."
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                font.pixelSize: 13
+                color: table.secondary
+            }
+        }
+    }
+}

@@ -1,0 +1,327 @@
+// The keep rules: folders whose copy is kept (first match wins), folders
+// whose copy is kept only when nothing else is, the fallback, and rules by
+// file type. Every edit is stored at once; "Done" only closes.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Popup {
+    id: sheet
+
+    required property KeepPreferences prefs
+    // Popups leave the item tree: the screen hands its scheme in.
+    property string colorScheme: "light"
+    // The extension typed for a new rule by type.
+    property string newExt: ""
+
+    // The sheet has closed.
+    signal dismissed()
+
+    readonly property bool dark: colorScheme === "dark"
+    readonly property color ink: AppColors.primary(dark, 0.9)
+    readonly property color secondary: AppColors.primary(dark, 0.55)
+    readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
+    // The fallbacks in the picker's order.
+    readonly property var fallbacks: ["oldest", "newest", "shortest_path"]
+    // The rules by type, as a script array.
+    readonly property var rules: sheet.prefs.byType
+    readonly property string typedExtension: DuplicateTexts.normalizedExtension(newExt)
+
+    // One folder from the chooser, or "".
+    function chooseFolder(): string {
+        const chosen = Files.chooseFolders("Choose Folder", false, "", "Choose")
+        return chosen.length > 0 ? chosen[0] : ""
+    }
+    // The list with a chosen folder at its end; unchanged on a cancel or a
+    // folder already listed.
+    function withFolder(folders): var {
+        const path = sheet.chooseFolder()
+        if (path === "" || folders.indexOf(path) >= 0)
+            return folders
+        return folders.concat([path])
+    }
+    function addTypeRule() {
+        const ext = sheet.typedExtension
+        if (ext === "")
+            return
+        const path = sheet.chooseFolder()
+        if (path === "")
+            return
+        sheet.prefs.byType = sheet.rules.filter(r => r.ext !== ext)
+        sheet.prefs.byType = sheet.rules.concat([{ ext: ext, preferUnder: [path], avoidUnder: [],
+                                                          fallback: sheet.prefs.fallback }])
+        sheet.newExt = ""
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 660
+    padding: 22
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    onClosed: dismissed()
+
+    background: Rectangle {
+        radius: 14
+        color: sheet.dark ? "#2a2a2c" : "#f7f7f7"
+        border.width: 1
+        border.color: AppColors.hairline(sheet.dark)
+    }
+
+    component LinkButton: AbstractButton {
+        id: link
+        readonly property bool dark: link.Environment.colorScheme === "dark"
+        contentItem: Text {
+            text: link.text
+            font.pixelSize: 12
+            color: link.dark ? ThemeStore.darkColor : ThemeStore.lightColor
+        }
+    }
+
+    component IconButton: ToolButton {
+        id: iconButton
+        required property string symbol
+        readonly property bool dark: iconButton.Environment.colorScheme === "dark"
+        implicitWidth: 20
+        implicitHeight: 20
+        padding: 0
+        background: Item {}
+        contentItem: SymbolImage {
+            name: iconButton.symbol
+            size: 11
+            color: AppColors.primary(iconButton.dark, 0.55)
+        }
+    }
+
+    // A list of folders with its title, remove buttons and "Add Folder…";
+    // numbered lists can move an entry up. Every edit hands the whole new
+    // list to `changed`; "Add Folder…" asks through `addRequested`.
+    component FolderList: ColumnLayout {
+        id: folderList
+        required property string title
+        required property var folders
+        property bool numbered: false
+        readonly property bool dark: folderList.Environment.colorScheme === "dark"
+        signal changed(var folders)
+        signal addRequested()
+        Layout.fillWidth: true
+        spacing: 6
+        Text {
+            text: folderList.title
+            wrapMode: Text.WordWrap
+            Layout.fillWidth: true
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            color: AppColors.primary(folderList.dark, 0.9)
+        }
+        Repeater {
+            model: folderList.folders
+            delegate: RowLayout {
+                id: entry
+                required property string modelData
+                required property int index
+                Layout.fillWidth: true
+                spacing: 6
+                Text {
+                    visible: folderList.numbered
+                    text: (entry.index + 1) + "."
+                    font.pixelSize: 11
+                    color: AppColors.primary(folderList.dark, 0.55)
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: DuplicateTexts.home(entry.modelData)
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                    font.pixelSize: 12
+                    color: AppColors.primary(folderList.dark, 0.9)
+                }
+                IconButton {
+                    visible: folderList.numbered && entry.index > 0
+                    symbol: "arrow.up"
+                    Accessible.name: "Move up"
+                    onClicked: {
+                        const list = folderList.folders.slice()
+                        list.splice(entry.index - 1, 2, list[entry.index], list[entry.index - 1])
+                        folderList.changed(list)
+                    }
+                }
+                IconButton {
+                    symbol: "xmark"
+                    Accessible.name: "Remove " + entry.modelData
+                    onClicked: {
+                        const list = folderList.folders.slice()
+                        list.splice(entry.index, 1)
+                        folderList.changed(list)
+                    }
+                }
+            }
+        }
+        LinkButton {
+            text: "Add Folder…"
+            onClicked: folderList.addRequested()
+        }
+    }
+
+    ColumnLayout {
+        Environment.colorScheme: sheet.colorScheme
+        width: sheet.availableWidth
+        spacing: 16
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 3
+            Text {
+                text: "Keep Rules"
+                font.pixelSize: 17
+                font.weight: Font.Bold
+                color: sheet.ink
+            }
+            Text {
+                objectName: "rulesSummary"
+                Layout.fillWidth: true
+                text: "Keeping " + sheet.prefs.summary + "."
+                wrapMode: Text.WordWrap
+                font.pixelSize: 12
+                color: sheet.secondary
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 20
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                spacing: 14
+                FolderList {
+                    objectName: "preferList"
+                    title: "Keep copies in (first match wins)"
+                    folders: sheet.prefs.preferUnder
+                    numbered: true
+                    onChanged: list => sheet.prefs.preferUnder = list
+                    onAddRequested: sheet.prefs.preferUnder = sheet.withFolder(sheet.prefs.preferUnder)
+                }
+                FolderList {
+                    objectName: "avoidList"
+                    title: "Avoid keeping copies in (unless no other copy exists)"
+                    folders: sheet.prefs.avoidUnder
+                    onChanged: list => sheet.prefs.avoidUnder = list
+                    onAddRequested: sheet.prefs.avoidUnder = sheet.withFolder(sheet.prefs.avoidUnder)
+                }
+                LinkButton {
+                    objectName: "resetDefaults"
+                    text: "Reset to Defaults"
+                    onClicked: sheet.prefs.avoidUnder = sheet.prefs.suggestedAvoid()
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                spacing: 14
+                ColumnLayout {
+                    spacing: 6
+                    Text {
+                        text: "Otherwise keep"
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                        color: sheet.ink
+                    }
+                    ComboBox {
+                        objectName: "fallbackPicker"
+                        model: [{ text: "The oldest copy", value: "oldest" },
+                                { text: "The newest copy", value: "newest" },
+                                { text: "The copy with the shortest path", value: "shortest_path" }]
+                        textRole: "text"
+                        valueRole: "value"
+                        implicitContentWidthPolicy: ComboBox.WidestText
+                        currentIndex: sheet.fallbacks.indexOf(sheet.prefs.fallback)
+                        Accessible.name: "Otherwise keep"
+                        onActivated: index => sheet.prefs.fallback = sheet.fallbacks[index]
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Text {
+                        text: "By file type"
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                        color: sheet.ink
+                    }
+                    Repeater {
+                        model: sheet.prefs.byType
+                        delegate: RowLayout {
+                            id: rule
+                            required property var modelData
+                            objectName: "typeRule:" + modelData.ext
+                            Layout.fillWidth: true
+                            Text {
+                                Layout.preferredWidth: 56
+                                text: rule.modelData.ext === "" ? "(no extension)" : rule.modelData.ext
+                                elide: Text.ElideRight
+                                font.pixelSize: 12
+                                font.family: "monospace"
+                                color: sheet.ink
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: DuplicateTexts.typeRuleText(rule.modelData.preferUnder)
+                                textFormat: Text.PlainText
+                                elide: Text.ElideMiddle
+                                font.pixelSize: 12
+                                color: sheet.ink
+                            }
+                            IconButton {
+                                symbol: "minus.circle.fill"
+                                Accessible.name: "Remove the rule for " + rule.modelData.ext
+                                onClicked: sheet.prefs.byType = sheet.rules.filter(
+                                               r => r.ext !== rule.modelData.ext)
+                            }
+                        }
+                    }
+                    RowLayout {
+                        TextField {
+                            objectName: "newExtField"
+                            Layout.preferredWidth: 70
+                            placeholderText: ".jpg"
+                            text: sheet.newExt
+                            onTextEdited: sheet.newExt = text
+                        }
+                        Button {
+                            objectName: "chooseRuleFolder"
+                            text: "Choose Folder…"
+                            enabled: sheet.typedExtension !== ""
+                            onClicked: sheet.addTypeRule()
+                        }
+                    }
+                }
+            }
+        }
+
+        Text {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            text: "Nothing in a protected location is deleted, whatever these rules say: system files, applications, app data, .git and the folders added in Settings. Choosing Keep on a copy overrides these rules for its group."
+            font.pixelSize: 11
+            color: sheet.secondary
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Item { Layout.fillWidth: true }
+            PillButton {
+                objectName: "doneButton"
+                text: "Done"
+                prominent: true
+                onClicked: sheet.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,161 @@
+// Which copy a delete keeps, in words, with the copies chosen by hand and
+// the folders deletion is limited to.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+ColumnLayout {
+    id: strip
+
+    required property DuplicateScanViewModel viewModel
+
+    // "Change Rules…" was pressed.
+    signal editRules()
+
+    readonly property bool dark: strip.Environment.colorScheme === "dark"
+    readonly property color ink: AppColors.primary(dark, 0.9)
+    readonly property color secondary: AppColors.primary(dark, 0.55)
+    readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
+    readonly property var facetUnder: strip.viewModel.facetUnder
+    readonly property var deleteOnly: strip.viewModel.deleteOnly
+    readonly property bool browsing: facetUnder !== undefined && facetUnder !== null
+
+    component LinkButton: AbstractButton {
+        id: link
+        property real size: 11
+        readonly property bool dark: link.Environment.colorScheme === "dark"
+        contentItem: Text {
+            text: link.text
+            textFormat: Text.PlainText
+            elide: Text.ElideMiddle
+            font.pixelSize: link.size
+            color: link.dark ? ThemeStore.darkColor : ThemeStore.lightColor
+        }
+    }
+
+    spacing: 8
+
+    Rectangle {
+        objectName: "keepCard"
+        Layout.fillWidth: true
+        implicitHeight: keepColumn.implicitHeight + 20
+        radius: 10
+        color: AppColors.subtleFill(strip.dark)
+        ColumnLayout {
+            id: keepColumn
+            x: 10
+            y: 10
+            width: parent.width - 20
+            spacing: 5
+            Text {
+                text: "KEEPING"
+                font.pixelSize: 10
+                font.weight: Font.DemiBold
+                font.letterSpacing: 0.8
+                color: strip.secondary
+            }
+            Text {
+                objectName: "keepSummaryText"
+                Layout.fillWidth: true
+                text: strip.viewModel.keepPrefs.summary
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 12
+                color: strip.ink
+            }
+            RowLayout {
+                visible: strip.viewModel.pinCount > 0
+                spacing: 4
+                Text {
+                    objectName: "pinsText"
+                    text: strip.viewModel.pinCount + " chosen by hand ·"
+                    font.pixelSize: 11
+                    color: strip.secondary
+                }
+                LinkButton {
+                    objectName: "clearPins"
+                    text: "Clear"
+                    onClicked: strip.viewModel.clearPins()
+                }
+            }
+            LinkButton {
+                objectName: "changeRules"
+                text: "Change Rules…"
+                size: 12
+                onClicked: strip.editRules()
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "limitCard"
+        Layout.fillWidth: true
+        visible: strip.viewModel.deleteOnly.length > 0
+        implicitHeight: limitColumn.implicitHeight + 20
+        radius: 10
+        color: AppColors.faded(strip.accent, 0.1)
+        ColumnLayout {
+            id: limitColumn
+            x: 10
+            y: 10
+            width: parent.width - 20
+            spacing: 4
+            Text {
+                text: "ONLY DELETING IN"
+                font.pixelSize: 10
+                font.weight: Font.DemiBold
+                font.letterSpacing: 0.8
+                color: strip.secondary
+            }
+            Repeater {
+                model: strip.viewModel.deleteOnly
+                delegate: AbstractButton {
+                    id: limitFolder
+                    required property string modelData
+                    Layout.fillWidth: true
+                    Accessible.name: "Stop limiting deletion to " + modelData
+                    contentItem: RowLayout {
+                        spacing: 4
+                        Text {
+                            Layout.fillWidth: true
+                            Layout.maximumWidth: implicitWidth
+                            text: DuplicateTexts.home(limitFolder.modelData)
+                            textFormat: Text.PlainText
+                            elide: Text.ElideMiddle
+                            font.pixelSize: 12
+                            font.weight: Font.Medium
+                            color: strip.ink
+                        }
+                        SymbolImage {
+                            name: "xmark"
+                            size: 8
+                            color: strip.ink
+                        }
+                        Item { Layout.fillWidth: true }
+                    }
+                    onClicked: strip.viewModel.deleteOnly = strip.deleteOnly.filter(
+                                   f => f !== limitFolder.modelData)
+                }
+            }
+            Text {
+                Layout.fillWidth: true
+                text: "and only where a copy exists elsewhere."
+                wrapMode: Text.WordWrap
+                font.pixelSize: 11
+                color: strip.secondary
+            }
+        }
+    }
+
+    LinkButton {
+        objectName: "limitButton"
+        Layout.fillWidth: true
+        visible: strip.viewModel.deleteOnly.length === 0 && strip.browsing
+        text: strip.browsing ? "Limit Deletion to " + DuplicateTexts.lastComponent(strip.facetUnder) : ""
+        size: 12
+        onClicked: strip.viewModel.deleteOnly = [strip.facetUnder]
+    }
+}

@@ -1,0 +1,139 @@
+// One overlapping pair in the folder table: how the folders relate, their
+// names, the share of files they have in common and its size.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Item {
+    id: line
+
+    required property FolderFindingsModel findings
+    // Roles of the pair rows.
+    required property int index
+    required property string pairId
+    required property string relation
+    required property var a
+    required property var b
+    required property bool open
+
+    readonly property bool dark: line.Environment.colorScheme === "dark"
+    readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
+    readonly property bool partial: FolderTexts.relationIsPartial(relation)
+    readonly property color badgeColor: partial ? AppColors.warningAmber : AppColors.successGreen
+    readonly property bool ticked: findings.selection.contains(a.path) || findings.selection.contains(b.path)
+
+    objectName: "pairLine:" + index
+    implicitHeight: 42 + 1
+
+    Rectangle {
+        width: parent.width
+        height: 42
+        color: line.open ? AppColors.faded(line.accent, 0.18)
+                         : line.ticked ? AppColors.faded(AppColors.dangerRed, 0.06) : "transparent"
+    }
+    Rectangle {
+        id: openBar
+        visible: line.open
+        width: 3
+        height: 42
+        color: line.accent
+    }
+    NeonGlow {
+        anchors.fill: openBar
+        source: openBar
+        color: line.accent
+        intensity: line.open ? 0.6 : 0
+    }
+    MouseArea {
+        width: parent.width
+        height: 42
+        onClicked: line.findings.openPair = line.pairId
+    }
+
+    RowLayout {
+        id: row
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        height: 42
+        spacing: 10
+
+        Item {
+            Layout.preferredWidth: 70
+            Layout.preferredHeight: badge.implicitHeight
+            Rectangle {
+                id: badge
+                objectName: "relationBadge"
+                readonly property string text: badgeText.text
+                readonly property color textColor: badgeText.color
+                implicitWidth: badgeText.implicitWidth + 12
+                implicitHeight: badgeText.implicitHeight + 4
+                width: implicitWidth
+                height: implicitHeight
+                radius: 4
+                color: AppColors.faded(line.badgeColor, 0.16)
+                Text {
+                    id: badgeText
+                    anchors.centerIn: parent
+                    text: FolderTexts.relationBadge(line.relation)
+                    font.pixelSize: 10
+                    font.bold: true
+                    font.family: "monospace"
+                    color: line.badgeColor
+                }
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 1
+            HoverHandler { id: namesHover }
+            ToolTip.visible: namesHover.hovered
+            ToolTip.delay: 600
+            ToolTip.text: FolderTexts.pairHelp(line.a.path, line.b.path)
+            Text {
+                Layout.fillWidth: true
+                text: "A  " + FolderTexts.lastComponent(line.a.path)
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: AppColors.primary(line.dark, 0.9)
+            }
+            Text {
+                Layout.fillWidth: true
+                text: "B  " + FolderTexts.lastComponent(line.b.path)
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: AppColors.primary(line.dark, 0.9)
+            }
+        }
+        Text {
+            objectName: "pairShare"
+            Layout.preferredWidth: 48
+            horizontalAlignment: Text.AlignRight
+            text: FolderTexts.pairShare(line.a, line.b)
+            font.pixelSize: 13
+            color: AppColors.primary(line.dark, 0.55)
+        }
+        Text {
+            Layout.preferredWidth: 80
+            horizontalAlignment: Text.AlignRight
+            text: FolderTexts.pairSharedBytes(line.a, line.b)
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            color: AppColors.primary(line.dark, 0.9)
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: AppColors.hairline(line.dark)
+        opacity: 0.5
+    }
+}

@@ -1,0 +1,389 @@
+// The page of open duplicate results: the toolbar, the sidebar, the group
+// table and the group's copies, the banners, and the action bar with the
+// selection, Stop and "Review and Delete…"; it presents the review sheet and
+// the keep rules sheet.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Item {
+    id: workspace
+
+    required property DuplicateScanViewModel viewModel
+    // The review-and-delete sheet is shown.
+    property bool reviewing: false
+    // The keep rules sheet is shown.
+    property bool editingRules: false
+
+    readonly property bool dark: workspace.Environment.colorScheme === "dark"
+    readonly property color ink: AppColors.primary(dark, 0.9)
+    readonly property color secondary: AppColors.primary(dark, 0.55)
+    readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
+    readonly property color hairline: AppColors.primary(dark, 0.12)
+    // A delete of files or folders is running: no rescan, no new scan.
+    readonly property var removing: workspace.viewModel.removing
+    readonly property var removingFolders: workspace.viewModel.folderFindings.removing
+    readonly property bool deleting: workspace.removing.running === true || workspace.removingFolders.running === true
+    readonly property string scanSummary: DuplicateTexts.scanSummary(workspace.viewModel.overview,
+                                                                     workspace.viewModel.restored)
+    // The split spans the whole page.
+    readonly property real splitWidth: workspace.width
+    readonly property bool narrow: splitWidth < 1000
+    readonly property real sidebarWidth: narrow ? 200 : 236
+    readonly property real detailWidth: narrow ? 250 : 300
+    readonly property bool hasSelection: workspace.viewModel.selectedCount >= 1
+    readonly property var facetUnder: workspace.viewModel.facetUnder
+    readonly property bool browsing: facetUnder !== undefined && facetUnder !== null
+    // The two sheets.
+    readonly property ReviewDeleteSheet reviewSheet: reviewDeleteSheet
+    readonly property KeepRulesSheet rulesSheet: keepRulesSheet
+
+    function exportAs(format: string) {
+        const path = Files.chooseSaveFile("Export", "duplicates." + format)
+        if (path === "")
+            return
+        workspace.viewModel.exportTo(format, path)
+    }
+    function selectAll() {
+        if (workspace.browsing)
+            workspace.viewModel.selectDuplicates(workspace.facetUnder)
+        else
+            workspace.viewModel.selectAllDuplicates()
+    }
+    function review() {
+        workspace.viewModel.refreshPlan()
+        workspace.reviewing = true
+    }
+
+    // Each showing of a sheet starts afresh: the review from the user's
+    // Trash setting, the rules with an empty extension.
+    onReviewingChanged: {
+        if (workspace.reviewing) {
+            reviewDeleteSheet.permanently = workspace.viewModel.deletesPermanentlyByDefault()
+            reviewDeleteSheet.open()
+        } else {
+            reviewDeleteSheet.close()
+        }
+    }
+    onEditingRulesChanged: {
+        if (workspace.editingRules) {
+            keepRulesSheet.newExt = ""
+            keepRulesSheet.open()
+        } else {
+            keepRulesSheet.close()
+        }
+    }
+
+    // Every edit of the keep rules, pins or delete-only folders reloads the
+    // page and the plan.
+    Connections {
+        target: workspace.viewModel
+        function onKeepSpecChanged() {
+            workspace.viewModel.selectionChanged()
+            workspace.viewModel.refreshPlan()
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        AdaptiveToolbar {
+            objectName: "toolbar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            leading: Row {
+                spacing: 10
+                // The findings switch (folders or files) goes first here.
+                SegmentedControl {
+                    objectName: "sortControl"
+                    anchors.verticalCenter: parent.verticalCenter
+                    title: "Sort"
+                    help: "Sort the groups"
+                    options: [{ value: "savings", text: "Reclaim" }, { value: "size", text: "Size" },
+                              { value: "count", text: "Copies" }]
+                    current: workspace.viewModel.sort
+                    onActivated: value => workspace.viewModel.sort = value
+                }
+            }
+            trailing: ResultsToolbarActions {
+                viewModel: workspace.viewModel
+                scanSummary: workspace.scanSummary
+                deleting: workspace.deleting
+                onExportRequested: format => workspace.exportAs(format)
+            }
+            compactTrailing: ResultsToolbarActions {
+                compact: true
+                viewModel: workspace.viewModel
+                scanSummary: workspace.scanSummary
+                deleting: workspace.deleting
+                onExportRequested: format => workspace.exportAs(format)
+            }
+        }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: workspace.hairline }
+
+        RowLayout {
+            id: split
+            objectName: "split"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            ResultsSidebar {
+                objectName: "sidebar"
+                Layout.preferredWidth: workspace.sidebarWidth
+                Layout.minimumWidth: workspace.sidebarWidth
+                Layout.maximumWidth: workspace.sidebarWidth
+                Layout.fillHeight: true
+                viewModel: workspace.viewModel
+            }
+            Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: workspace.hairline }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 0
+
+                GlassCard {
+                    objectName: "errorBanner"
+                    Layout.fillWidth: true
+                    Layout.margins: 10
+                    visible: workspace.viewModel.errorMessage !== ""
+                    tint: AppColors.dangerRed
+                    padding: 10
+                    RowLayout {
+                        width: parent.width
+                        spacing: 8
+                        SymbolImage {
+                            Layout.alignment: Qt.AlignTop
+                            name: "exclamationmark.octagon"
+                            size: 14
+                            color: AppColors.dangerRed
+                        }
+                        Text {
+                            objectName: "errorText"
+                            Layout.fillWidth: true
+                            text: workspace.viewModel.errorMessage
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font.pixelSize: 12
+                            color: workspace.ink
+                        }
+                        DismissButton {
+                            Accessible.name: "Dismiss"
+                            onClicked: workspace.viewModel.errorMessage = ""
+                        }
+                    }
+                }
+
+                GlassCard {
+                    id: reportBanner
+                    objectName: "reportBanner"
+                    readonly property var report: workspace.viewModel.lastReport
+                    readonly property bool failed: (report.failedCount ?? 0) !== 0
+                    Layout.fillWidth: true
+                    Layout.margins: 10
+                    visible: report.deleted !== undefined
+                    tint: failed ? AppColors.warningAmber : AppColors.successGreen
+                    padding: 10
+                    RowLayout {
+                        width: parent.width
+                        spacing: 8
+                        SymbolImage {
+                            Layout.alignment: Qt.AlignTop
+                            name: reportBanner.failed ? "exclamationmark.triangle" : "checkmark.circle"
+                            size: 14
+                            color: reportBanner.failed ? AppColors.warningAmber : AppColors.successGreen
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Text {
+                                objectName: "reportText"
+                                Layout.fillWidth: true
+                                text: DuplicateTexts.reportSentences(reportBanner.report,
+                                                                     workspace.viewModel.lastReportPermanent)
+                                wrapMode: Text.Wrap
+                                font.pixelSize: 12
+                                color: workspace.ink
+                            }
+                            Text {
+                                objectName: "reportFailure"
+                                Layout.fillWidth: true
+                                visible: text !== ""
+                                text: DuplicateTexts.firstFailure(reportBanner.report)
+                                textFormat: Text.PlainText
+                                elide: Text.ElideMiddle
+                                font.pixelSize: 11
+                                font.family: "monospace"
+                                color: workspace.secondary
+                            }
+                        }
+                        DismissButton {
+                            Accessible.name: "Dismiss report"
+                            onClicked: workspace.viewModel.dismissReport()
+                        }
+                    }
+                }
+
+                GroupTable {
+                    objectName: "groupTable"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    viewModel: workspace.viewModel
+                }
+            }
+            Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: workspace.hairline }
+
+            ColumnLayout {
+                objectName: "detailColumn"
+                Layout.preferredWidth: workspace.detailWidth
+                Layout.minimumWidth: workspace.detailWidth
+                Layout.maximumWidth: workspace.detailWidth
+                Layout.fillHeight: true
+                spacing: 0
+
+                KeepSummary {
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    viewModel: workspace.viewModel
+                    onEditRules: workspace.editingRules = true
+                }
+                Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: workspace.hairline }
+                GroupDetail {
+                    objectName: "groupDetail"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: workspace.viewModel.openRowIndex >= 0
+                    viewModel: workspace.viewModel
+                }
+                Text {
+                    objectName: "detailPlaceholder"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: workspace.viewModel.openRowIndex < 0
+                    text: "Select a group to see its copies."
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: 13
+                    color: workspace.secondary
+                }
+            }
+        }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: workspace.hairline }
+
+        // The action bar: a running delete, or the selection and its actions.
+        RowLayout {
+            objectName: "actionBar"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 10
+            Layout.bottomMargin: 10
+            spacing: 12
+
+            RowLayout {
+                objectName: "deleteProgress"
+                visible: workspace.removing.running === true
+                Layout.fillWidth: true
+                spacing: 12
+                Text {
+                    objectName: "deleteProgressText"
+                    text: DuplicateTexts.deleteProgress(workspace.viewModel.removingPermanently,
+                                                        workspace.removing.done ?? 0,
+                                                        workspace.removing.total ?? 0)
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                    color: workspace.ink
+                }
+                ProgressBar {
+                    Layout.fillWidth: true
+                    from: 0
+                    to: 1
+                    value: (workspace.removing.total ?? 0) > 0
+                           ? workspace.removing.done / workspace.removing.total : 0
+                    palette.highlight: AppColors.dangerRed
+                }
+                Chip {
+                    objectName: "stopButton"
+                    text: "Stop"
+                    symbol: "stop.fill"
+                    onClicked: workspace.viewModel.stopDelete()
+                }
+            }
+
+            RowLayout {
+                visible: workspace.removing.running !== true
+                Layout.fillWidth: true
+                spacing: 12
+                Text {
+                    objectName: "selectionHint"
+                    visible: !workspace.hasSelection
+                    text: "Tick copies on the right, or whole groups in the list."
+                    font.pixelSize: 12
+                    color: workspace.secondary
+                }
+                Text {
+                    objectName: "selectionCount"
+                    visible: workspace.hasSelection
+                    text: DuplicateTexts.selectionCount(workspace.viewModel.selectedCount,
+                                                        workspace.viewModel.selectedBytes)
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: workspace.ink
+                }
+                Text {
+                    visible: workspace.hasSelection
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: "selected. One copy of each file is always kept."
+                    font.pixelSize: 12
+                    color: workspace.secondary
+                }
+                Item { Layout.fillWidth: !workspace.hasSelection }
+                PillButton {
+                    objectName: "unselectAllButton"
+                    text: "Unselect All"
+                    enabled: workspace.hasSelection
+                    onClicked: workspace.viewModel.clearSelection()
+                }
+                PillButton {
+                    objectName: "selectAllButton"
+                    text: workspace.browsing ? "Select Duplicates in " + DuplicateTexts.lastComponent(workspace.facetUnder)
+                                             : "Select All Duplicates"
+                    symbol: "checklist"
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: workspace.browsing
+                                  ? "Select every copy in " + workspace.facetUnder + " that also exists elsewhere"
+                                  : "Select every copy except the one marked KEEP, in every filtered group, not only this page"
+                    onClicked: workspace.selectAll()
+                }
+                PillButton {
+                    objectName: "reviewButton"
+                    text: "Review and Delete…"
+                    prominent: true
+                    enabled: workspace.hasSelection
+                    onClicked: workspace.review()
+                }
+            }
+        }
+    }
+
+    ReviewDeleteSheet {
+        id: reviewDeleteSheet
+        viewModel: workspace.viewModel
+        colorScheme: workspace.Environment.colorScheme
+        onDismissed: workspace.reviewing = false
+    }
+    KeepRulesSheet {
+        id: keepRulesSheet
+        prefs: workspace.viewModel.keepPrefs
+        colorScheme: workspace.Environment.colorScheme
+        onDismissed: workspace.editingRules = false
+    }
+}

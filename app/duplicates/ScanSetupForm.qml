@@ -1,0 +1,298 @@
+// The duplicate scan's setup: the folders to scan, the options, and "Scan
+// for Duplicates". Every control writes the model at once.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Item {
+    id: form
+
+    required property DuplicateScanViewModel viewModel
+
+    readonly property bool dark: form.Environment.colorScheme === "dark"
+    readonly property color ink: AppColors.primary(dark, 0.9)
+    readonly property color secondary: AppColors.primary(dark, 0.55)
+    readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
+    readonly property var minSizes: [
+        { text: "No minimum", value: 0 }, { text: "1 KB", value: 1024 }, { text: "1 MB", value: 1048576 },
+        { text: "10 MB", value: 10485760 }, { text: "100 MB", value: 104857600 }]
+    readonly property var maxSizes: [
+        { text: "No maximum", value: 0 }, { text: "100 MB", value: 104857600 },
+        { text: "1 GB", value: 1073741824 }, { text: "10 GB", value: 10737418240 }]
+    readonly property var threadChoices: [
+        { text: "Auto (CPU count)", value: 0 }, { text: "4 threads", value: 4 }, { text: "8 threads", value: 8 },
+        { text: "16 threads (NVMe)", value: 16 }, { text: "32 threads (fast NVMe)", value: 32 }]
+
+    implicitHeight: column.implicitHeight + 40
+
+    // One picker row: the label, then a pop-up of fixed width.
+    component PickerRow: RowLayout {
+        id: pickerRow
+        required property string label
+        required property var choices
+        required property real value
+        readonly property bool dark: pickerRow.Environment.colorScheme === "dark"
+        signal chosen(real value)
+        Layout.fillWidth: true
+        spacing: 8
+        Text {
+            text: pickerRow.label
+            font.pixelSize: 13
+            color: AppColors.primary(pickerRow.dark, 0.9)
+        }
+        Item { Layout.fillWidth: true }
+        ComboBox {
+            objectName: "picker:" + pickerRow.label
+            Layout.preferredWidth: 190
+            model: pickerRow.choices
+            textRole: "text"
+            valueRole: "value"
+            currentIndex: {
+                for (let i = 0; i < pickerRow.choices.length; ++i)
+                    if (pickerRow.choices[i].value === pickerRow.value) return i
+                return -1
+            }
+            Accessible.name: pickerRow.label
+            onActivated: index => pickerRow.chosen(pickerRow.choices[index].value)
+        }
+    }
+
+    // One toggle with its title and help lines.
+    component ToggleRow: RowLayout {
+        id: toggleRow
+        required property string title
+        property string note: ""
+        property string help: ""
+        property string extra: ""
+        property bool checked: false
+        readonly property bool dark: toggleRow.Environment.colorScheme === "dark"
+        readonly property color secondary: AppColors.primary(dark, 0.55)
+        signal toggled(bool on)
+        Layout.fillWidth: true
+        spacing: 8
+        Switch {
+            objectName: "toggle:" + toggleRow.title
+            Layout.alignment: Qt.AlignTop
+            checked: toggleRow.checked
+            Accessible.name: toggleRow.title
+            onToggled: toggleRow.toggled(checked)
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Text {
+                Layout.fillWidth: true
+                text: toggleRow.title + toggleRow.note
+                wrapMode: Text.WordWrap
+                font.pixelSize: 13
+                color: toggleRow.enabled ? AppColors.primary(toggleRow.dark, 0.9) : toggleRow.secondary
+            }
+            Text {
+                Layout.fillWidth: true
+                visible: toggleRow.help !== ""
+                text: toggleRow.help
+                wrapMode: Text.WordWrap
+                font.pixelSize: 11
+                color: toggleRow.secondary
+            }
+            Text {
+                objectName: "credentialNames"
+                Layout.fillWidth: true
+                visible: toggleRow.extra !== ""
+                text: toggleRow.extra
+                wrapMode: Text.WordWrap
+                font.pixelSize: 11
+                font.family: "monospace"
+                color: toggleRow.secondary
+            }
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        x: Math.max(20, (form.width - width) / 2)
+        y: 20
+        width: Math.min(640, form.width - 40)
+        spacing: 12
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Text {
+                text: "Duplicates"
+                font.pixelSize: 28
+                font.weight: Font.Light
+                font.letterSpacing: 1.5
+                color: form.ink
+            }
+            Text {
+                text: "Files with identical content in the selected folders."
+                font.pixelSize: 12
+                color: form.secondary
+            }
+        }
+
+        GlassCard {
+            objectName: "foldersCard"
+            Layout.fillWidth: true
+            padding: 14
+            ColumnLayout {
+                width: parent.width
+                spacing: 8
+                CardHeader {
+                    objectName: "foldersHeader"
+                    Layout.fillWidth: true
+                    symbol: "folder"
+                    title: "Folders"
+                    count: form.viewModel.folders.length > 0 ? String(form.viewModel.folders.length) : ""
+                    FolderPickerButton {
+                        id: picker
+                        objectName: "addFolderButton"
+                        allowsMultiple: true
+                        onSelectedFoldersChanged: form.viewModel.folders = picker.selectedFolders
+                        // Kept in step after the button's own assignment too.
+                        Binding on selectedFolders {
+                            value: form.viewModel.folders
+                        }
+                    }
+                }
+                Text {
+                    objectName: "noFoldersHint"
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: 48
+                    visible: form.viewModel.folders.length === 0
+                    text: "Add one or more folders to scan."
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: 12
+                    color: form.secondary
+                }
+                Repeater {
+                    model: form.viewModel.folders
+                    delegate: Well {
+                        id: folderRow
+                        required property string modelData
+                        required property int index
+                        objectName: "folderRow:" + index
+                        Layout.fillWidth: true
+                        padding: 10
+                        RowLayout {
+                            width: parent.width
+                            spacing: 8
+                            SymbolImage {
+                                name: "folder.fill"
+                                size: 14
+                                color: form.accent
+                            }
+                            Text {
+                                text: DuplicateTexts.lastComponent(folderRow.modelData)
+                                textFormat: Text.PlainText
+                                font.pixelSize: 13
+                                font.weight: Font.Medium
+                                color: form.ink
+                                Layout.maximumWidth: implicitWidth
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: folderRow.modelData
+                                textFormat: Text.PlainText
+                                elide: Text.ElideMiddle
+                                font.pixelSize: 11
+                                font.family: "monospace"
+                                color: form.secondary
+                            }
+                            ToolButton {
+                                objectName: "removeFolder"
+                                implicitWidth: 22
+                                implicitHeight: 22
+                                Accessible.name: "Remove " + folderRow.modelData
+                                contentItem: SymbolImage {
+                                    name: "xmark.circle.fill"
+                                    size: 14
+                                    color: form.secondary
+                                }
+                                background: Item {}
+                                onClicked: form.viewModel.removeFolder(folderRow.index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        GlassCard {
+            objectName: "optionsCard"
+            Layout.fillWidth: true
+            padding: 14
+            ColumnLayout {
+                width: parent.width
+                spacing: 10
+                CardHeader {
+                    Layout.fillWidth: true
+                    symbol: "slider.horizontal.3"
+                    title: "Options"
+                }
+                PickerRow {
+                    label: "Minimum file size"
+                    choices: form.minSizes
+                    value: form.viewModel.minSize
+                    onChosen: v => form.viewModel.minSize = v
+                }
+                PickerRow {
+                    label: "Maximum file size"
+                    choices: form.maxSizes
+                    value: form.viewModel.maxSize
+                    onChosen: v => form.viewModel.maxSize = v
+                }
+                PickerRow {
+                    label: "Threads"
+                    choices: form.threadChoices
+                    value: form.viewModel.threads
+                    onChosen: v => form.viewModel.threads = v
+                }
+                ToggleRow {
+                    // On and greyed while folders are compared: the stored
+                    // choice comes back when that is switched off.
+                    title: "Include hidden files"
+                    note: form.viewModel.analyzeDirs ? " (always on when finding duplicate folders)" : ""
+                    enabled: !form.viewModel.analyzeDirs
+                    checked: form.viewModel.includeHidden || form.viewModel.analyzeDirs
+                    onToggled: on => form.viewModel.includeHidden = on
+                }
+                ToggleRow {
+                    title: "Find duplicate folders"
+                    help: "Finds folders that are identical or nearly identical, such as a project and an old copy of it. Every file is compared, whatever the minimum size, so the scan takes longer."
+                    checked: form.viewModel.analyzeDirs
+                    onToggled: on => form.viewModel.analyzeDirs = on
+                }
+                ToggleRow {
+                    title: "Ignore dependency and build folders"
+                    help: "Ignores node_modules, __pycache__, .zig-cache, Rust target/, other caches and .DS_Store, which can be regenerated. .git is never ignored."
+                    checked: form.viewModel.ignoreBuildOutput
+                    onToggled: on => form.viewModel.ignoreBuildOutput = on
+                }
+                ToggleRow {
+                    title: "Skip credentials and keys"
+                    help: "A duplicate scan compares file contents and does not interpret them. Skipping key stores stops security tools from flagging the scan."
+                    extra: form.viewModel.credentialNamesText()
+                    checked: form.viewModel.skipCredentials
+                    onToggled: on => form.viewModel.skipCredentials = on
+                }
+            }
+        }
+
+        PillButton {
+            objectName: "scanButton"
+            Layout.fillWidth: true
+            text: "Scan for Duplicates"
+            symbol: "magnifyingglass"
+            prominent: true
+            fill: true
+            enabled: form.viewModel.folders.length > 0 && form.viewModel.status !== "scanning"
+            onClicked: form.viewModel.scan()
+        }
+    }
+}

@@ -1,0 +1,164 @@
+// One identical set in the folder table: its tick box, name and parent,
+// copies, size of one copy and the space it can free.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Item {
+    id: line
+
+    required property FolderFindingsModel findings
+    // The reclaimable size that fills the meter.
+    required property real pageScale
+    required property bool narrow
+    // Roles of the set rows.
+    required property int index
+    required property real count
+    required property string commonParent
+    required property real fileCount
+    required property real bytes
+    required property real reclaimable
+    required property int deletableCount
+    required property int tickState
+    required property bool open
+    required property string firstDir
+    required property bool anyLocked
+
+    readonly property bool dark: line.Environment.colorScheme === "dark"
+    readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
+    readonly property color secondary: AppColors.primary(dark, 0.55)
+    readonly property string name: FolderTexts.lastComponent(firstDir)
+
+    objectName: "setLine:" + index
+    implicitHeight: 40 + 1
+
+    Rectangle {
+        anchors.fill: row
+        color: line.open ? AppColors.faded(line.accent, 0.18)
+                         : line.tickState !== 0 ? AppColors.faded(AppColors.dangerRed, 0.06) : "transparent"
+    }
+    Rectangle {
+        id: openBar
+        visible: line.open
+        width: 3
+        height: row.height
+        color: line.accent
+    }
+    NeonGlow {
+        anchors.fill: openBar
+        source: openBar
+        color: line.accent
+        intensity: line.open ? 0.6 : 0
+    }
+    // Under the row's content, so the tick box keeps its own clicks.
+    MouseArea {
+        anchors.fill: row
+        onClicked: line.findings.openSetAt(line.index)
+    }
+
+    RowLayout {
+        id: row
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 40
+        spacing: 10
+
+        AbstractButton {
+            objectName: "setTick"
+            Layout.leftMargin: 12
+            Layout.preferredWidth: 20
+            Layout.preferredHeight: 20
+            enabled: line.deletableCount > 0
+            opacity: enabled ? 1 : 0.3
+            Accessible.name: "Select every copy of " + line.name + " except one"
+            onClicked: line.findings.toggleSetAt(line.index)
+            contentItem: Item {
+                TriMark {
+                    anchors.centerIn: parent
+                    rowState: line.tickState
+                }
+            }
+            background: Item {}
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 1
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 5
+                SymbolImage {
+                    visible: line.anyLocked
+                    name: "lock.fill"
+                    size: 9
+                    color: AppColors.warningAmber
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: line.name
+                    elide: Text.ElideMiddle
+                    maximumLineCount: 1
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                    color: AppColors.primary(line.dark, 0.9)
+                }
+            }
+            Text {
+                Layout.fillWidth: true
+                text: FolderTexts.setParentLine(line.commonParent, line.fileCount)
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+                font.pixelSize: 10
+                font.family: "monospace"
+                color: line.secondary
+            }
+        }
+        Text {
+            Layout.preferredWidth: 54
+            horizontalAlignment: Text.AlignRight
+            text: FolderTexts.grouped(line.count)
+            font.pixelSize: 13
+            color: line.secondary
+        }
+        Text {
+            Layout.preferredWidth: 70
+            horizontalAlignment: Text.AlignRight
+            text: FolderTexts.size(line.bytes)
+            font.pixelSize: 13
+            color: line.secondary
+        }
+        RowLayout {
+            Layout.preferredWidth: line.narrow ? 80 : 140
+            Layout.maximumWidth: line.narrow ? 80 : 140
+            Layout.rightMargin: 12
+            spacing: 6
+            Item { Layout.fillWidth: true }
+            SegmentMeter {
+                objectName: "reclaimMeter"
+                visible: !line.narrow
+                Layout.preferredWidth: 50
+                Layout.preferredHeight: 8
+                value: line.reclaimable / line.pageScale
+                segments: 10
+                direction: Qt.Horizontal
+                color: InstrumentTokens.green
+                gap: 1.5
+                label: "Reclaimable space relative to the largest on this page"
+            }
+            Text {
+                text: FolderTexts.size(line.reclaimable)
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: AppColors.successGreen
+            }
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: AppColors.hairline(line.dark)
+        opacity: 0.5
+    }
+}

@@ -1,0 +1,412 @@
+#include "duplicatetexts.h"
+
+#include "duplicatescanviewmodel.h"
+#include "formatters.h"
+#include "grouppage.h"
+#include "homefolder.h"
+#include "pathlabels.h"
+#include "resultanswers.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kelvaro::app {
+namespace duptexts {
+
+namespace {
+
+QString bytes(std::uint64_t b, const QLocale& locale) {
+    return orvia::byteCountText(qint64(std::min<std::uint64_t>(b, std::numeric_limits<qint64>::max())), locale);
+}
+
+QString count(std::int64_t n, const QLocale& locale) { return orvia::groupedCount(qint64(n), locale); }
+
+QString files(std::uint64_t n, const QLocale& locale) {
+    return orvia::groupedCount(quint64(n), locale) + (n == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+}
+
+}  // namespace
+
+QString rangeText(std::int64_t page, std::int64_t rowCount, std::int64_t total, const QLocale& locale) {
+    if (total <= 0) return QStringLiteral("none");
+    const std::int64_t first = page * DuplicateScanViewModel::kPageSize + 1;
+    const std::int64_t last = page * DuplicateScanViewModel::kPageSize + rowCount;
+    return count(first, locale) + QChar(0x2013) + count(last, locale) + QStringLiteral(" of ") + count(total, locale);
+}
+
+QString selectionCount(std::int64_t n, std::uint64_t b, const QLocale& locale) {
+    return count(n, locale) + (n == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies")) +
+           QStringLiteral(" · ") + bytes(b, locale);
+}
+
+QString reportSentences(const DeleteReport& r, bool permanent, const QLocale& locale) {
+    QStringList parts;
+    if (permanent)
+        parts << QStringLiteral("Deleted ") + files(r.deleted, locale) + QStringLiteral(", freeing ") +
+                     bytes(r.freedBytes, locale) + u'.';
+    else
+        parts << QStringLiteral("Moved ") + files(r.deleted, locale) + QStringLiteral(" to the Trash, freeing ") +
+                     bytes(r.freedBytes, locale) + u'.';
+    if (r.cancelled) parts << QStringLiteral("Stopped before the end.");
+    if (r.skippedChanged > 0)
+        parts << QStringLiteral("Skipped ") + orvia::groupedCount(quint64(r.skippedChanged), locale) +
+                     QStringLiteral(": changed since the scan, or no copy would have been left.");
+    if (r.failedCount > 0)
+        parts << (permanent ? QStringLiteral("Could not delete ") + files(r.failedCount, locale) + u'.'
+                            : QStringLiteral("Could not move ") + files(r.failedCount, locale) +
+                                  QStringLiteral(" to the Trash."));
+    return parts.join(u' ');
+}
+
+QString deleteProgress(bool permanent, std::uint64_t done, std::uint64_t total, const QLocale& locale) {
+    return (permanent ? QStringLiteral("Deleting") : QStringLiteral("Moving to the Trash")) + QStringLiteral("… ") +
+           orvia::groupedCount(quint64(done), locale) + QStringLiteral(" of ") +
+           orvia::groupedCount(quint64(total), locale);
+}
+
+QString scanSummary(const QStringList& roots, bool restored, const QDateTime& generatedAt, const QString& home,
+                    const QLocale& locale) {
+    QStringList shown;
+    for (const QString& root : roots) shown << pathFromHome(root, home);
+    return shown.join(QStringLiteral(", ")) + QStringLiteral(" · ") +
+           (restored ? QStringLiteral("results from") : QStringLiteral("scanned")) + u' ' +
+           orvia::abbreviatedDateTime(generatedAt, locale);
+}
+
+QString lastComponent(const QString& path) {
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
+    const qsizetype slash = p.lastIndexOf(u'/');
+    if (slash < 0 || p == QStringLiteral("/")) return p;
+    return p.mid(slash + 1);
+}
+
+QString parentFolder(const QString& path) {
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
+    const qsizetype slash = p.lastIndexOf(u'/');
+    if (slash < 0) return QString();
+    if (slash == 0) return QStringLiteral("/");
+    return p.left(slash);
+}
+
+QString commonFolder(const QStringList& paths) {
+    if (paths.isEmpty()) return QString();
+    QString candidate = parentFolder(paths.first());
+    for (qsizetype i = 1; i < paths.size() && !candidate.isEmpty(); ++i) {
+        const QString& p = paths.at(i);
+        while (!candidate.isEmpty()) {
+            if (p == candidate || p.startsWith(candidate + u'/')) break;
+            const QString up = parentFolder(candidate);
+            candidate = up == candidate ? QString() : up;
+        }
+    }
+    return candidate;
+}
+
+std::optional<QString> commonParent(const QStringList& keys) {
+    if (keys.isEmpty()) return std::nullopt;
+    const QString folder = parentFolder(keys.first());
+    for (const QString& k : keys)
+        if (!k.startsWith(folder + u'/')) return std::nullopt;
+    return folder;
+}
+
+QString treeName(const QString& key, const std::optional<QString>& parent, const QString& home) {
+    if (parent && key.startsWith(*parent + u'/')) return key.mid(parent->size() + 1);
+    return pathFromHome(key, home);
+}
+
+QString locationLabel(const QString& path, const std::optional<QString>& base, const QString& home) {
+    if (base) {
+        if (path == *base) return QStringLiteral("(this folder)");
+        if (path.startsWith(*base + u'/')) return path.mid(base->size() + 1);
+    }
+    return pathFromHome(path, home);
+}
+
+QString locationsCaption(const std::optional<QString>& base, const QString& home) {
+    QString caption = QStringLiteral("LOCATIONS");
+    if (base) caption += QStringLiteral(" · IN ") + pathFromHome(*base, home).toUpper();
+    return caption;
+}
+
+double locationBarWidth(double available, double b, double largest) {
+    if (!(largest > 0) || !(available > 0)) return 0;
+    return std::max(available * (b / largest), 2.0);
+}
+
+std::optional<QString> normalizedExtension(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (start < end && blank(text.at(start))) ++start;
+    while (end > start && blank(text.at(end - 1))) --end;
+    QString ext = text.mid(start, end - start).toLower();
+    if (ext.isEmpty()) return std::nullopt;
+    if (!ext.startsWith(u'.')) ext.prepend(u'.');
+    return ext;
+}
+
+QString reviewTitle(std::int64_t n, bool permanent, const QLocale& locale) {
+    const QString noun = count(n, locale) + (n == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+    return permanent ? QStringLiteral("Delete ") + noun + QStringLiteral(" permanently")
+                     : QStringLiteral("Move ") + noun + QStringLiteral(" to the Trash");
+}
+
+QString confirmTitle(std::int64_t n, bool permanent, const QLocale& locale) {
+    return permanent ? QStringLiteral("Delete ") + count(n, locale) + QStringLiteral(" Permanently")
+                     : QStringLiteral("Move ") + count(n, locale) + QStringLiteral(" to Trash");
+}
+
+QVariantList reviewLines(bool planShown, std::uint64_t groups, std::uint64_t locked, std::uint64_t untouched,
+                         std::int64_t handPicked, const QLocale& locale) {
+    QVariantList lines;
+    auto line = [&lines](const QString& text, const QString& tone) {
+        lines << QVariantMap{{QStringLiteral("text"), text}, {QStringLiteral("tone"), tone}};
+    };
+    if (planShown) {
+        line(QStringLiteral("Copies are deleted from ") + orvia::groupedCount(quint64(groups), locale) +
+                 (groups == 1 ? QStringLiteral(" group") : QStringLiteral(" groups")) +
+                 QStringLiteral(". The copy marked KEEP in each group is kept."),
+             QString());
+        if (locked != 0)
+            line(orvia::groupedCount(quint64(locked), locale) +
+                     (locked == 1 ? QStringLiteral(" protected copy is kept regardless.")
+                                  : QStringLiteral(" protected copies are kept regardless.")),
+                 QStringLiteral("amber"));
+        if (untouched >= 1)
+            line(orvia::groupedCount(quint64(untouched), locale) +
+                     (untouched == 1
+                          ? QStringLiteral(" matching group has no copies to delete under the keep rules.")
+                          : QStringLiteral(" matching groups have no copies to delete under the keep rules.")),
+                 QStringLiteral("secondary"));
+    }
+    if (handPicked > 0)
+        line(QStringLiteral("Plus ") + count(handPicked, locale) +
+                 (handPicked == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies")) +
+                 QStringLiteral(" ticked by hand."),
+             QString());
+    return lines;
+}
+
+QString moreCopiesNote(std::int64_t n, const QLocale& locale) {
+    if (n < 1) return QString();
+    return count(n, locale) + (n == 1 ? QStringLiteral(" more copy is") : QStringLiteral(" more copies are")) +
+           QStringLiteral(" not listed. The selection rule applies to them too.");
+}
+
+QString cloudOnlyLine(std::uint64_t n, std::uint64_t b, const QLocale& locale) {
+    return orvia::groupedCount(quint64(n), locale) +
+           (n == 1 ? QStringLiteral(" cloud-only file (") : QStringLiteral(" cloud-only files (")) + bytes(b, locale) +
+           (n == 1 ? QStringLiteral(") was") : QStringLiteral(") were")) +
+           QStringLiteral(" not downloaded or compared.");
+}
+
+QString scannedLine(std::uint64_t bytesScanned, std::uint64_t groups, std::uint64_t filesCount,
+                    const QLocale& locale) {
+    return QStringLiteral("of ") + bytes(bytesScanned, locale) + QStringLiteral(" scanned · ") +
+           orvia::groupedCount(quint64(groups), locale) + QStringLiteral(" groups · ") +
+           orvia::groupedCount(quint64(filesCount), locale) + QStringLiteral(" copies");
+}
+
+QString facetNote(std::int64_t shown, std::int64_t total, const QLocale& locale) {
+    if (shown >= total) return QString();
+    return QStringLiteral("The ") + QString::number(shown) + QStringLiteral(" largest of ") + count(total, locale) +
+           QStringLiteral(" are shown. Filter the list to see others.");
+}
+
+QString typeRuleText(const QStringList& preferUnder, const QString& home) {
+    QStringList shown;
+    for (const QString& p : preferUnder) shown << pathFromHome(p, home);
+    return QStringLiteral("keep in ") + shown.join(QStringLiteral(", "));
+}
+
+QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const std::optional<QString>& pin,
+                        const QString& home, const QLocale& locale) {
+    const QString keptPath = row.keeper ? *row.keeper : row.files.isEmpty() ? QString() : row.files.first().path;
+    const QString keptName = lastComponent(keptPath);
+    QStringList paths;
+    for (const FileRow& f : row.files) paths << f.path;
+    const QString common = commonFolder(paths);
+    QStringList folders;
+    for (const QString& p : paths) folders << parentFolder(p);
+    const QStringList labels = distinctPathLabels(folders, common, home);
+
+    int protectedCount = 0;
+    for (bool l : row.locked) protectedCount += l ? 1 : 0;
+    int cloneCount = 0;
+    for (std::uint32_t c : row.clones) cloneCount += c != 0 ? 1 : 0;
+
+    QVariantList copies;
+    QVariantList tickable;
+    int tickedCount = 0;
+    for (qsizetype i = 0; i < row.files.size(); ++i) {
+        const FileRow& f = row.files.at(i);
+        const bool kept = f.path == keptPath;
+        const bool locked = i < row.locked.size() && row.locked.at(i);
+        const bool canTick = !kept && !locked;
+        const bool isTicked = canTick && i < ticked.size() && ticked.at(i);
+        if (canTick) tickable << int(i);
+        if (isTicked) ++tickedCount;
+        const QString name = lastComponent(f.path);
+        QString title = i < labels.size() ? labels.at(i) : f.path;
+        if (name != keptName) title += QStringLiteral(" · ") + name;
+        QString dateLine = orvia::abbreviatedDate(f.modified, locale);
+        const std::uint32_t clone = i < row.clones.size() ? row.clones.at(i) : 0;
+        if (clone != 0) dateLine += QStringLiteral(" · clone ") + QString::number(clone);
+        copies << QVariantMap{{QStringLiteral("path"), f.path},
+                              {QStringLiteral("title"), title},
+                              {QStringLiteral("dateLine"), dateLine},
+                              {QStringLiteral("kept"), kept},
+                              {QStringLiteral("protected"), locked && !kept},
+                              {QStringLiteral("tickable"), canTick},
+                              {QStringLiteral("ticked"), isTicked},
+                              {QStringLiteral("badge"), kept ? (pin && *pin == f.path ? QStringLiteral("KEEP · CHOSEN")
+                                                                                      : QStringLiteral("KEEP"))
+                                                             : QString()}};
+    }
+    const bool allTicked = !tickable.isEmpty() && tickedCount == tickable.size();
+    return {{QStringLiteral("hash"), row.hash},
+            {QStringLiteral("keptPath"), keptPath},
+            {QStringLiteral("keptName"), keptName},
+            {QStringLiteral("count"), double(row.count)},
+            {QStringLiteral("copiesLine"), count(row.count, locale) + QStringLiteral(" copies · ") +
+                                               bytes(row.size, locale) + QStringLiteral(" each")},
+            {QStringLiteral("reclaimLine"), bytes(row.savings, locale) + QStringLiteral(" to reclaim")},
+            {QStringLiteral("folderLine"),
+             common.isEmpty() ? QString() : QStringLiteral("in ") + pathFromHome(common, home) + u'/'},
+            {QStringLiteral("protectedLine"),
+             protectedCount < 1 ? QString()
+                                : QString::number(protectedCount) +
+                                      QStringLiteral(" in a protected location (never deleted)")},
+            {QStringLiteral("cloneLine"),
+             cloneCount < 1 ? QString()
+                            : QString::number(cloneCount) +
+                                  QStringLiteral(" are clones that share storage. Deleting one frees no space while "
+                                                 "another of its clones remains.")},
+            {QStringLiteral("moreNote"), moreCopiesNote(row.count - row.files.size(), locale)},
+            {QStringLiteral("pinned"), pin.has_value()},
+            {QStringLiteral("tickable"), tickable},
+            {QStringLiteral("tickedCount"), tickedCount},
+            {QStringLiteral("tickAllText"), count(tickedCount, locale) + QStringLiteral(" of ") +
+                                                count(tickable.size(), locale)},
+            {QStringLiteral("allTicked"), allTicked},
+            {QStringLiteral("copies"), copies}};
+}
+
+}  // namespace duptexts
+
+// QML -------------------------------------------------------------------------
+
+namespace {
+
+std::int64_t whole(double v) {
+    if (!(v > 0)) return 0;
+    if (v >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+    return std::int64_t(v);
+}
+
+std::optional<QString> optionalText(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    return v.toString();
+}
+
+DeleteReport reportFrom(const QVariantMap& m) {
+    DeleteReport r;
+    r.deleted = std::uint64_t(whole(m.value(QStringLiteral("deleted")).toDouble()));
+    r.freedBytes = std::uint64_t(whole(m.value(QStringLiteral("freedBytes")).toDouble()));
+    r.skippedChanged = std::uint64_t(whole(m.value(QStringLiteral("skippedChanged")).toDouble()));
+    r.failedCount = std::uint64_t(whole(m.value(QStringLiteral("failedCount")).toDouble()));
+    r.cancelled = m.value(QStringLiteral("cancelled")).toBool();
+    r.needsRescan = m.value(QStringLiteral("needsRescan")).toBool();
+    return r;
+}
+
+}  // namespace
+
+QString DuplicateTexts::rangeText(double page, double rowCount, double total) {
+    return duptexts::rangeText(whole(page), whole(rowCount), whole(total));
+}
+
+QString DuplicateTexts::selectionCount(double count, double bytes) {
+    return duptexts::selectionCount(whole(count), std::uint64_t(whole(bytes)));
+}
+
+QString DuplicateTexts::reportSentences(const QVariantMap& report, bool permanent) {
+    if (report.isEmpty()) return QString();
+    return duptexts::reportSentences(reportFrom(report), permanent);
+}
+
+QString DuplicateTexts::firstFailure(const QVariantMap& report) {
+    const QVariantList failed = report.value(QStringLiteral("failed")).toList();
+    if (failed.isEmpty()) return QString();
+    const QVariantMap first = failed.first().toMap();
+    return first.value(QStringLiteral("path")).toString() + QStringLiteral(": ") +
+           first.value(QStringLiteral("reason")).toString();
+}
+
+QString DuplicateTexts::deleteProgress(bool permanent, double done, double total) {
+    return duptexts::deleteProgress(permanent, std::uint64_t(whole(done)), std::uint64_t(whole(total)));
+}
+
+QString DuplicateTexts::scanSummary(const QVariantMap& overview, bool restored) {
+    if (overview.isEmpty()) return QString();
+    return duptexts::scanSummary(overview.value(QStringLiteral("roots")).toStringList(), restored,
+                                 overview.value(QStringLiteral("generatedAt")).toDateTime(), userHomeFolder());
+}
+
+QString DuplicateTexts::home(const QString& path) { return pathFromHome(path, userHomeFolder()); }
+
+QString DuplicateTexts::treeName(const QString& key, const QString& parent) {
+    return duptexts::treeName(key, parent.isEmpty() ? std::nullopt : std::optional(parent), userHomeFolder());
+}
+
+QString DuplicateTexts::locationLabel(const QString& path, const QVariant& base) {
+    return duptexts::locationLabel(path, optionalText(base), userHomeFolder());
+}
+
+QString DuplicateTexts::locationsCaption(const QVariant& base) {
+    return duptexts::locationsCaption(optionalText(base), userHomeFolder());
+}
+
+QString DuplicateTexts::reviewTitle(double count, bool permanent) {
+    return duptexts::reviewTitle(whole(count), permanent);
+}
+
+QString DuplicateTexts::confirmTitle(double count, bool permanent) {
+    return duptexts::confirmTitle(whole(count), permanent);
+}
+
+QVariantList DuplicateTexts::reviewLines(const QVariantMap& plan, bool planShown, double handPicked) {
+    return duptexts::reviewLines(planShown && !plan.isEmpty(),
+                                 std::uint64_t(whole(plan.value(QStringLiteral("groups")).toDouble())),
+                                 std::uint64_t(whole(plan.value(QStringLiteral("locked")).toDouble())),
+                                 std::uint64_t(whole(plan.value(QStringLiteral("untouched")).toDouble())),
+                                 whole(handPicked));
+}
+
+QString DuplicateTexts::moreCopiesNote(double n) { return duptexts::moreCopiesNote(whole(n)); }
+
+QString DuplicateTexts::cloudOnlyLine(double files, double bytes) {
+    return duptexts::cloudOnlyLine(std::uint64_t(whole(files)), std::uint64_t(whole(bytes)));
+}
+
+QString DuplicateTexts::scannedLine(double bytesScanned, double groups, double files) {
+    return duptexts::scannedLine(std::uint64_t(whole(bytesScanned)), std::uint64_t(whole(groups)),
+                                 std::uint64_t(whole(files)));
+}
+
+QString DuplicateTexts::facetNote(double shown, double total) { return duptexts::facetNote(whole(shown), whole(total)); }
+
+QString DuplicateTexts::typeRuleText(const QStringList& preferUnder) {
+    return duptexts::typeRuleText(preferUnder, userHomeFolder());
+}
+
+QStringList DuplicateTexts::copyLabels(const QStringList& paths) {
+    QStringList folders;
+    for (const QString& p : paths) folders << duptexts::parentFolder(p);
+    return distinctPathLabels(folders, duptexts::commonFolder(paths));
+}
+
+}  // namespace kelvaro::app

@@ -1,0 +1,153 @@
+// The texts and small derived values of the duplicate files screen: range
+// and selection lines, delete reports, the scan summary, the review sheet's
+// lines, a group's header and copy lines, keep and facet texts, and the
+// path helpers (common folder, common parent, location labels, extensions).
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace kelvaro::app {
+
+struct DeleteReport;
+struct GroupRow;
+
+namespace duptexts {
+
+// "none" when `total` is 0, else "101–200 of 1,234" (en dash).
+QString rangeText(std::int64_t page, std::int64_t rowCount, std::int64_t total,
+                  const QLocale& locale = QLocale());
+
+// "1 copy · 12 KB" / "2 copies · 1.2 GB".
+QString selectionCount(std::int64_t count, std::uint64_t bytes, const QLocale& locale = QLocale());
+
+// The sentences of a delete report, worded for the mode it ran in.
+QString reportSentences(const DeleteReport& report, bool permanent, const QLocale& locale = QLocale());
+
+// "Moving to the Trash… 3 of 10" / "Deleting… 3 of 10".
+QString deleteProgress(bool permanent, std::uint64_t done, std::uint64_t total, const QLocale& locale = QLocale());
+
+// "~/Photos, /mnt/b · scanned Dec 14, 2026, 9:41 AM" ("results from" when
+// reopened); empty without roots and date.
+QString scanSummary(const QStringList& roots, bool restored, const QDateTime& generatedAt, const QString& home,
+                    const QLocale& locale = QLocale());
+
+// The last path component ("Photos" of "/a/Photos/"); the path itself when
+// it has none.
+QString lastComponent(const QString& path);
+
+// The folder holding a path: "/a" for "/a/b", "/" for "/a" and "/".
+QString parentFolder(const QString& path);
+
+// The deepest folder holding every path other than the root; empty when
+// there is none (or no paths). With one path, its folder.
+QString commonFolder(const QStringList& paths);
+
+// The folder every top-level tree entry lies in (the first entry's folder,
+// when every entry starts with it and "/"), else nothing.
+std::optional<QString> commonParent(const QStringList& keys);
+
+// A tree folder's name: the key below `parent` when it lies inside it, else
+// the key shown from the home folder.
+QString treeName(const QString& key, const std::optional<QString>& parent, const QString& home);
+
+// A review location: "(this folder)", the path below the base, or the path
+// shown from the home folder.
+QString locationLabel(const QString& path, const std::optional<QString>& base, const QString& home);
+
+// "LOCATIONS" or "LOCATIONS · IN ~/PHOTOS".
+QString locationsCaption(const std::optional<QString>& base, const QString& home);
+
+// The width of a location's bar: its share of the largest, at least 2 when
+// there is a largest, else 0.
+double locationBarWidth(double available, double bytes, double largest);
+
+// Spaces and tabs trimmed, lower case, one leading "."; nothing when empty.
+std::optional<QString> normalizedExtension(const QString& text);
+
+// "Move 1 file to the Trash" / "Delete 2 files permanently".
+QString reviewTitle(std::int64_t count, bool permanent, const QLocale& locale = QLocale());
+// "Move 1 to Trash" / "Delete 2 Permanently".
+QString confirmTitle(std::int64_t count, bool permanent, const QLocale& locale = QLocale());
+// The lines of the review's explanation box that apply, in order, each
+// {text, tone} with tone "", "amber" or "secondary".
+QVariantList reviewLines(bool planShown, std::uint64_t groups, std::uint64_t locked, std::uint64_t untouched,
+                         std::int64_t handPicked, const QLocale& locale = QLocale());
+
+// "1 more copy is not listed. …"; empty when n < 1.
+QString moreCopiesNote(std::int64_t n, const QLocale& locale = QLocale());
+// "3 cloud-only files (1.2 GB) were not downloaded or compared."
+QString cloudOnlyLine(std::uint64_t files, std::uint64_t bytes, const QLocale& locale = QLocale());
+// "of 12 GB scanned · 1,208 groups · 3,001 copies".
+QString scannedLine(std::uint64_t bytesScanned, std::uint64_t groups, std::uint64_t files,
+                    const QLocale& locale = QLocale());
+// "The 100 largest of 1,500 are shown. …"; empty when all are shown.
+QString facetNote(std::int64_t shown, std::int64_t total, const QLocale& locale = QLocale());
+// The words of the "keep" rules by type: "keep in ~/A, /b".
+QString typeRuleText(const QStringList& preferUnder, const QString& home);
+
+// What the group detail shows of one group, given which copies are ticked
+// and the group's pin: {hash, keptPath, keptName, count, copiesLine,
+// reclaimLine, folderLine, protectedLine, cloneLine, moreNote, pinned,
+// tickable (indices), tickedCount, tickAllText, allTicked, copies: [{path,
+// title, dateLine, kept, protected, tickable, ticked, badge}]}.
+QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const std::optional<QString>& pin,
+                        const QString& home, const QLocale& locale = QLocale());
+
+}  // namespace duptexts
+
+// The same texts for QML; numbers arrive as doubles, optional texts as
+// undefined or null.
+class DuplicateTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE static QString rangeText(double page, double rowCount, double total);
+    Q_INVOKABLE static QString selectionCount(double count, double bytes);
+    // A report map of the model ({deleted, freedBytes, …}); empty for none.
+    Q_INVOKABLE static QString reportSentences(const QVariantMap& report, bool permanent);
+    Q_INVOKABLE static QString firstFailure(const QVariantMap& report);
+    Q_INVOKABLE static QString deleteProgress(bool permanent, double done, double total);
+    Q_INVOKABLE static QString scanSummary(const QVariantMap& overview, bool restored);
+    Q_INVOKABLE static QString home(const QString& path);
+    Q_INVOKABLE static QString lastComponent(const QString& path) { return duptexts::lastComponent(path); }
+    Q_INVOKABLE static QString parentFolder(const QString& path) { return duptexts::parentFolder(path); }
+    Q_INVOKABLE static QString commonFolder(const QStringList& paths) { return duptexts::commonFolder(paths); }
+    // "" for none.
+    Q_INVOKABLE static QString commonParent(const QStringList& keys) {
+        return duptexts::commonParent(keys).value_or(QString());
+    }
+    Q_INVOKABLE static QString treeName(const QString& key, const QString& parent);
+    Q_INVOKABLE static QString locationLabel(const QString& path, const QVariant& base);
+    Q_INVOKABLE static QString locationsCaption(const QVariant& base);
+    Q_INVOKABLE static double locationBarWidth(double available, double bytes, double largest) {
+        return duptexts::locationBarWidth(available, bytes, largest);
+    }
+    // "" for none.
+    Q_INVOKABLE static QString normalizedExtension(const QString& text) {
+        return duptexts::normalizedExtension(text).value_or(QString());
+    }
+    Q_INVOKABLE static QString reviewTitle(double count, bool permanent);
+    Q_INVOKABLE static QString confirmTitle(double count, bool permanent);
+    Q_INVOKABLE static QVariantList reviewLines(const QVariantMap& plan, bool planShown, double handPicked);
+    Q_INVOKABLE static QString moreCopiesNote(double n);
+    Q_INVOKABLE static QString cloudOnlyLine(double files, double bytes);
+    Q_INVOKABLE static QString scannedLine(double bytesScanned, double groups, double files);
+    Q_INVOKABLE static QString facetNote(double shown, double total);
+    Q_INVOKABLE static QString typeRuleText(const QStringList& preferUnder);
+    // The labels of a group's copies: each copy's folder relative to the
+    // copies' common folder.
+    Q_INVOKABLE static QStringList copyLabels(const QStringList& paths);
+};
+
+}  // namespace kelvaro::app

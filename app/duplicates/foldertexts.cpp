@@ -1,0 +1,455 @@
+#include "foldertexts.h"
+
+#include "folderfindingsmodel.h"
+#include "formatters.h"
+#include "homefolder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kelvaro::app {
+namespace foldertext {
+namespace {
+
+QString grouped(std::uint64_t n) { return orvia::groupedCount(quint64(n)); }
+QString grouped(std::int64_t n) { return orvia::groupedCount(qint64(n)); }
+
+QString counted(std::uint64_t n, const char* one, const char* many) {
+    return grouped(n) + u' ' + QString::fromUtf8(n == 1 ? one : many);
+}
+
+constexpr qsizetype kListedOnly = 6;
+
+}  // namespace
+
+QString folderCount(std::uint64_t n) { return counted(n, "folder", "folders"); }
+
+QString size(std::uint64_t bytes) {
+    constexpr std::uint64_t top = std::uint64_t(std::numeric_limits<qint64>::max());
+    return orvia::byteCountText(qint64(std::min(bytes, top)));
+}
+
+QString lastComponent(const QString& path) {
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
+    if (p == QLatin1String("/")) return p;
+    return p.mid(p.lastIndexOf(u'/') + 1);
+}
+
+QString parentFolder(const QString& path) {
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
+    const qsizetype slash = p.lastIndexOf(u'/');
+    if (slash < 0) return QString();
+    if (slash == 0) return QStringLiteral("/");
+    return p.left(slash);
+}
+
+QString foldersSegment(std::uint64_t identicalSets, std::uint64_t overlaps) {
+    return QStringLiteral("Folders ") + grouped(identicalSets + overlaps);
+}
+
+QString filesSegment(std::uint64_t duplicateGroups) { return QStringLiteral("Files ") + grouped(duplicateGroups); }
+
+QString identicalSegment(std::int64_t setsTotal) { return QStringLiteral("Identical ") + grouped(setsTotal); }
+
+QString overlappingSegment(std::int64_t pairsTotal) { return QStringLiteral("Overlapping ") + grouped(pairsTotal); }
+
+QString removedCount(std::int64_t count) {
+    if (count <= 0) return QString();
+    return grouped(count) + QStringLiteral(" deleted");
+}
+
+QString sidebarCounts(std::uint64_t sets, std::uint64_t overlaps, std::uint64_t redundantPairs) {
+    return QStringLiteral("in identical copies · ") + grouped(sets) + QStringLiteral(" sets · ") + grouped(overlaps) +
+           QStringLiteral(" overlapping pairs (") + grouped(redundantPairs) +
+           QStringLiteral(" where one folder holds all of the other)");
+}
+
+QString sidebarCompared(std::uint64_t dirsAnalyzed) {
+    return folderCount(dirsAnalyzed) +
+           QStringLiteral(" compared at scan time. Folders deleted since are left out of the lists.");
+}
+
+QString sidebarIncomplete(std::uint64_t dirsIncomplete) {
+    if (dirsIncomplete == 0) return QString();
+    return folderCount(dirsIncomplete) + QStringLiteral(" could not be read completely and ") +
+           (dirsIncomplete == 1 ? QStringLiteral("is") : QStringLiteral("are")) +
+           QStringLiteral(" not offered for deletion.");
+}
+
+double reclaimShare(std::uint64_t reclaimable, std::uint64_t bytesScanned) {
+    return double(reclaimable) / std::max(double(bytesScanned), 1.0);
+}
+
+QString rangeText(int page, int count, std::int64_t total) {
+    if (total <= 0) return QStringLiteral("none");
+    const std::int64_t first = std::int64_t(page) * FolderFindingsModel::kPageSize + 1;
+    const std::int64_t last = std::int64_t(page) * FolderFindingsModel::kPageSize + count;
+    return grouped(first) + QStringLiteral("–") + grouped(last) + QStringLiteral(" of ") + grouped(total);
+}
+
+int pageCount(std::int64_t total) {
+    const int size = FolderFindingsModel::kPageSize;
+    return int(std::max<std::int64_t>(1, (std::max<std::int64_t>(total, 0) + size - 1) / size));
+}
+
+QString emptyText(bool overlapping, std::uint64_t minBytes) {
+    if (overlapping) return QStringLiteral("No overlapping folders match the filters.");
+    QString text = QStringLiteral("No identical folders match the filters.");
+    if (minBytes != 0) text += QStringLiteral(" Folders smaller than the size filter are hidden.");
+    return text;
+}
+
+QString setParentLine(const QString& commonParent, std::uint64_t fileCount, const QString& home) {
+    return QStringLiteral("in ") + pathFromHome(commonParent, home) + QStringLiteral(" · ") + grouped(fileCount) +
+           QStringLiteral(" files");
+}
+
+double pageScale(const QList<IdenticalSet>& sets) {
+    std::uint64_t top = 0;
+    for (const IdenticalSet& s : sets) top = std::max(top, s.reclaimable);
+    return top <= 1 ? 1.0 : double(top);
+}
+
+QString relationBadge(OverlapRelation relation) {
+    switch (relation) {
+    case OverlapRelation::sameContent: return QStringLiteral("SAME");
+    case OverlapRelation::aInB: return QStringLiteral("A ⊂ B");
+    case OverlapRelation::bInA: return QStringLiteral("B ⊂ A");
+    case OverlapRelation::overlap: return QStringLiteral("PARTIAL");
+    }
+    return QString();
+}
+
+std::int64_t sharePercent(std::uint64_t sharedFiles, std::uint64_t files) {
+    if (files == 0) return 0;
+    return std::int64_t(std::round(double(sharedFiles) / double(files) * 100.0));
+}
+
+QString pairShare(const OverlapRow& pair) {
+    const std::uint64_t shared = std::max(pair.a.sharedFiles, pair.b.sharedFiles);
+    const std::uint64_t files = std::max(pair.a.files, pair.b.files);
+    return QString::number(sharePercent(shared, files)) + u'%';
+}
+
+std::uint64_t pairSharedBytes(const OverlapRow& pair) { return std::max(pair.a.sharedBytes, pair.b.sharedBytes); }
+
+QString setCopiesLine(std::int64_t count, std::uint64_t fileCount, std::uint64_t bytes) {
+    return grouped(count) + QStringLiteral(" identical copies · ") + grouped(fileCount) + QStringLiteral(" files · ") +
+           size(bytes) + QStringLiteral(" each");
+}
+
+QString setReclaimLine(std::uint64_t reclaimable) {
+    return QStringLiteral("Up to ") + size(reclaimable) + QStringLiteral(" to reclaim");
+}
+
+QString setFolderLine(const QString& commonParent, const QString& home) {
+    return QStringLiteral("in ") + pathFromHome(commonParent, home) + u'/';
+}
+
+QString loadingLine(std::int64_t remaining) {
+    return QStringLiteral("Loading the other ") + grouped(remaining) + QStringLiteral(" copies…");
+}
+
+QString ignoredCount(std::uint64_t skippedEntries) {
+    if (skippedEntries == 0) return QString();
+    return grouped(skippedEntries) + QStringLiteral(" ignored");
+}
+
+QString newestFile(std::int64_t newestMtimeMillis) {
+    return QStringLiteral("newest file ") + orvia::abbreviatedDate(orvia::dateFromMillis(newestMtimeMillis));
+}
+
+QString relationHeadline(OverlapRelation relation) {
+    switch (relation) {
+    case OverlapRelation::sameContent: return QStringLiteral("SAME FILES");
+    case OverlapRelation::aInB: return QStringLiteral("A HAS NOTHING UNIQUE");
+    case OverlapRelation::bInA: return QStringLiteral("B HAS NOTHING UNIQUE");
+    case OverlapRelation::overlap: return QStringLiteral("PARTIAL OVERLAP");
+    }
+    return QString();
+}
+
+QString relationExplanation(const OverlapRow& pair) {
+    switch (pair.relation) {
+    case OverlapRelation::sameContent:
+        return QStringLiteral("Both folders hold the same file content. Only names or layout differ.");
+    case OverlapRelation::aInB: return QStringLiteral("Every file in A also exists in B.");
+    case OverlapRelation::bInA: return QStringLiteral("Every file in B also exists in A.");
+    case OverlapRelation::overlap: break;
+    }
+    const bool unread = (pair.a.onlyCount == 0 && !pair.a.complete) || (pair.b.onlyCount == 0 && !pair.b.complete);
+    if (unread) return QStringLiteral("One side could not be read completely, so it is not treated as redundant.");
+    return QStringLiteral("Each folder has files the other lacks. Compare them before deleting either.");
+}
+
+QString sideFacts(const OverlapSide& side) {
+    return grouped(side.files) + QStringLiteral(" files · ") + size(side.bytes) + QStringLiteral(" · ") +
+           newestFile(side.newestMtime);
+}
+
+QString sideShareLine(const OverlapSide& side, bool isA) {
+    return grouped(side.sharedFiles) + QStringLiteral(" of ") + grouped(side.files) + QStringLiteral(" files (") +
+           QString::number(sharePercent(side.sharedFiles, side.files)) + QStringLiteral("%) also in ") +
+           (isA ? u'B' : u'A');
+}
+
+QString sideCopiesLine(std::uint64_t identicalCopies) {
+    if (identicalCopies < 2) return QString();
+    return QStringLiteral("One of ") + QString::number(identicalCopies) +
+           QStringLiteral(" identical copies (see Identical). This pair stands for all of them.");
+}
+
+QString sideIgnored(std::uint64_t skippedEntries) {
+    if (skippedEntries == 0) return QString();
+    return counted(skippedEntries, "ignored item", "ignored items") + QStringLiteral(" not compared");
+}
+
+QString sideOnlyHeadline(std::uint64_t onlyCount) {
+    return counted(onlyCount, "file exists", "files exist") + QStringLiteral(" only here");
+}
+
+QString onlyLabel(const QString& path, const QString& folder) {
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    if (path.startsWith(prefix)) return path.mid(prefix.size());
+    return path;
+}
+
+QStringList listedOnly(const QStringList& only, bool expanded) {
+    if (!expanded && only.size() > kListedOnly) return only.mid(0, kListedOnly);
+    return only;
+}
+
+QString onlyToggleTitle(qsizetype listed, bool expanded) {
+    if (listed <= kListedOnly) return QString();
+    if (expanded) return QStringLiteral("Show Fewer");
+    return QStringLiteral("Show ") + QString::number(listed - kListedOnly) + QStringLiteral(" More");
+}
+
+QString onlyNotListed(std::uint64_t onlyCount, qsizetype listed, bool expanded) {
+    if (!expanded || onlyCount <= std::uint64_t(listed)) return QString();
+    return grouped(onlyCount - std::uint64_t(listed)) +
+           QStringLiteral(" more are not listed. Open Compare to see all of them.");
+}
+
+QString reviewTitle(std::uint64_t folders, bool permanently) {
+    const QString counted = folderCount(folders);
+    return permanently ? QStringLiteral("Delete ") + counted + QStringLiteral(" permanently")
+                       : QStringLiteral("Move ") + counted + QStringLiteral(" to the Trash");
+}
+
+QString reviewSubtitle(std::uint64_t bytes) {
+    return size(bytes) + QStringLiteral(". Each folder has an untouched copy elsewhere, which is not modified.");
+}
+
+QString reviewExplanation(bool permanently) {
+    if (!permanently) return QStringLiteral("Folders are moved to the Trash unchanged and can be restored from there.");
+    return QStringLiteral(
+        "Each folder is compared file by file with a surviving copy and removed only if they are still identical, "
+        "which rereads the data and takes longer for large folders. There is no undo.");
+}
+
+QString reviewConfirm(std::uint64_t folders, bool permanently) {
+    return permanently ? QStringLiteral("Delete ") + grouped(folders) + QStringLiteral(" Permanently")
+                       : QStringLiteral("Move ") + grouped(folders) + QStringLiteral(" to Trash");
+}
+
+QString locationFigures(std::int64_t count, std::uint64_t bytes) {
+    return grouped(count) + QStringLiteral(" · ") + size(bytes);
+}
+
+QVariantList locationRows(const QList<Facet>& locations, const QString& home) {
+    std::uint64_t largest = 0;
+    for (const Facet& f : locations) largest = std::max(largest, f.bytes);
+    QVariantList rows;
+    for (const Facet& f : locations) {
+        rows << QVariantMap{{QStringLiteral("key"), f.key},
+                            {QStringLiteral("label"), pathFromHome(f.key, home)},
+                            {QStringLiteral("figures"), locationFigures(f.count, f.bytes)},
+                            {QStringLiteral("bytes"), double(f.bytes)},
+                            {QStringLiteral("largest"), double(largest)}};
+    }
+    return rows;
+}
+
+double locationBarWidth(double available, std::uint64_t bytes, std::uint64_t largest) {
+    if (largest == 0) return 0;
+    return std::max(2.0, std::max(available, 0.0) * double(bytes) / double(largest));
+}
+
+QString selectionHint(bool overlapping) {
+    return overlapping ? QStringLiteral("Tick a redundant folder on the right.")
+                       : QStringLiteral("Tick copies on the right, or whole sets in the list.");
+}
+
+QString selectionFigures(std::uint64_t folders, std::uint64_t bytes) {
+    return folderCount(folders) + QStringLiteral(" · ") + size(bytes);
+}
+
+QString deleteProgress(bool permanently, std::uint64_t done, std::uint64_t total) {
+    return (permanently ? QStringLiteral("Verifying and deleting") : QStringLiteral("Moving to the Trash")) +
+           QStringLiteral("… ") + grouped(done) + QStringLiteral(" of ") + grouped(total);
+}
+
+double deleteFraction(std::uint64_t done, std::uint64_t total) {
+    if (total == 0) return 0;
+    return std::min(1.0, double(done) / double(total));
+}
+
+QString reportSummary(const DeleteReport& r, bool permanently) {
+    QStringList sentences;
+    sentences << (permanently ? QStringLiteral("Deleted ") + folderCount(r.deleted) + QStringLiteral(", freeing ") +
+                                    size(r.freedBytes) + u'.'
+                              : QStringLiteral("Moved ") + folderCount(r.deleted) +
+                                    QStringLiteral(" to the Trash, freeing ") + size(r.freedBytes) + u'.');
+    if (r.cancelled) sentences << QStringLiteral("Stopped before the end.");
+    if (r.skippedChanged > 0)
+        sentences << QStringLiteral("Skipped ") + grouped(r.skippedChanged) +
+                         QStringLiteral(": changed since the scan, or no copy would have been left.");
+    if (r.failedCount > 0)
+        sentences << (permanently ? QStringLiteral("Could not delete ") + folderCount(r.failedCount) + u'.'
+                                  : QStringLiteral("Could not move ") + folderCount(r.failedCount) +
+                                        QStringLiteral(" to the Trash."));
+    return sentences.join(u' ');
+}
+
+QString reportFirstFailure(const DeleteReport& r) {
+    if (r.failed.isEmpty()) return QString();
+    return r.failed.front().first + QStringLiteral(": ") + r.failed.front().second;
+}
+
+}  // namespace foldertext
+
+namespace {
+
+std::uint64_t u64(const QVariant& v) {
+    const double d = v.toDouble();
+    if (!(d > 0)) return 0;
+    if (d >= 18446744073709551615.0) return std::numeric_limits<std::uint64_t>::max();
+    return std::uint64_t(d);
+}
+
+std::uint64_t field(const QVariantMap& map, const char* key) { return u64(map.value(QString::fromLatin1(key))); }
+
+}  // namespace
+
+DeleteReport reportFromQml(const QVariantMap& m) {
+    DeleteReport r;
+    r.deleted = field(m, "deleted");
+    r.freedBytes = field(m, "freedBytes");
+    r.skippedChanged = field(m, "skippedChanged");
+    r.failedCount = field(m, "failedCount");
+    for (const QVariant& entry : m.value(QStringLiteral("failed")).toList()) {
+        const QVariantMap f = entry.toMap();
+        r.failed.append({f.value(QStringLiteral("path")).toString(), f.value(QStringLiteral("reason")).toString()});
+    }
+    r.cancelled = m.value(QStringLiteral("cancelled")).toBool();
+    r.needsRescan = m.value(QStringLiteral("needsRescan")).toBool();
+    return r;
+}
+
+OverlapSide sideFromQml(const QVariantMap& m) {
+    OverlapSide s;
+    s.path = m.value(QStringLiteral("path")).toString();
+    s.locked = m.value(QStringLiteral("locked")).toBool();
+    s.files = field(m, "files");
+    s.bytes = field(m, "bytes");
+    s.newestMtime = std::int64_t(m.value(QStringLiteral("newestMtime")).toDouble());
+    s.skippedEntries = field(m, "skippedEntries");
+    s.complete = m.value(QStringLiteral("complete")).toBool();
+    s.identicalCopies = field(m, "identicalCopies");
+    s.sharedFiles = field(m, "sharedFiles");
+    s.sharedBytes = field(m, "sharedBytes");
+    s.onlyCount = field(m, "onlyCount");
+    s.only = m.value(QStringLiteral("only")).toStringList();
+    return s;
+}
+
+QString FolderTexts::foldersSegment(const QVariantMap& o) {
+    return foldertext::foldersSegment(field(o, "identicalSets"), field(o, "overlaps"));
+}
+
+QString FolderTexts::filesSegment(const QVariantMap& o) { return foldertext::filesSegment(field(o, "duplicateGroups")); }
+
+QString FolderTexts::removedCount(const QVariantMap& removedSince) {
+    return foldertext::removedCount(std::int64_t(field(removedSince, "count")));
+}
+
+QString FolderTexts::reclaimText(const QVariantMap& o) { return foldertext::size(field(o, "reclaimable")); }
+
+double FolderTexts::reclaimShare(const QVariantMap& o) {
+    return foldertext::reclaimShare(field(o, "reclaimable"), field(o, "bytesScanned"));
+}
+
+QString FolderTexts::sidebarCounts(const QVariantMap& o) {
+    return foldertext::sidebarCounts(field(o, "identicalSets"), field(o, "overlaps"), field(o, "redundantPairs"));
+}
+
+QString FolderTexts::sidebarCompared(const QVariantMap& o) { return foldertext::sidebarCompared(field(o, "dirsAnalyzed")); }
+
+QString FolderTexts::sidebarIncomplete(const QVariantMap& o) {
+    return foldertext::sidebarIncomplete(field(o, "dirsIncomplete"));
+}
+
+QString FolderTexts::emptyText(const QString& kind, double minBytes) {
+    return foldertext::emptyText(kind == QLatin1String("overlapping"), u64(minBytes));
+}
+
+QString FolderTexts::setName(const QStringList& paths) {
+    return paths.isEmpty() ? QString() : foldertext::lastComponent(paths.front());
+}
+
+QString FolderTexts::setParentLine(const QString& commonParent, double fileCount) {
+    return foldertext::setParentLine(commonParent, u64(fileCount), userHomeFolder());
+}
+
+QString FolderTexts::grouped(double count) { return orvia::Formatters::grouped(count); }
+
+QString FolderTexts::size(double bytes) { return foldertext::size(u64(bytes)); }
+
+QString FolderTexts::relationBadge(const QString& relation) {
+    const auto r = overlapRelationFromRaw(relation);
+    return r ? foldertext::relationBadge(*r) : QString();
+}
+
+QString FolderTexts::pairShare(const QVariantMap& a, const QVariantMap& b) {
+    return foldertext::pairShare({OverlapRelation::overlap, sideFromQml(a), sideFromQml(b)});
+}
+
+QString FolderTexts::pairSharedBytes(const QVariantMap& a, const QVariantMap& b) {
+    return foldertext::size(foldertext::pairSharedBytes({OverlapRelation::overlap, sideFromQml(a), sideFromQml(b)}));
+}
+
+QString FolderTexts::homeForm(const QString& path) { return pathFromHome(path, userHomeFolder()); }
+
+QString FolderTexts::selectionFigures(int folders, double bytes) {
+    return foldertext::selectionFigures(std::uint64_t(std::max(0, folders)), u64(bytes));
+}
+
+QString FolderTexts::deleteProgress(bool permanently, const QVariantMap& removing) {
+    return foldertext::deleteProgress(permanently, field(removing, "done"), field(removing, "total"));
+}
+
+double FolderTexts::deleteFraction(const QVariantMap& removing) {
+    return foldertext::deleteFraction(field(removing, "done"), field(removing, "total"));
+}
+
+QString FolderTexts::reportSummary(const QVariantMap& report, bool permanently) {
+    return foldertext::reportSummary(reportFromQml(report), permanently);
+}
+
+QString FolderTexts::reportFirstFailure(const QVariantMap& report) {
+    return foldertext::reportFirstFailure(reportFromQml(report));
+}
+
+bool FolderTexts::reportFailed(const QVariantMap& report) { return field(report, "failedCount") > 0; }
+
+QString FolderTexts::reviewSubtitle(double bytes) { return foldertext::reviewSubtitle(u64(bytes)); }
+
+double FolderTexts::locationBarWidth(double available, double bytes, double largest) {
+    return foldertext::locationBarWidth(available, u64(bytes), u64(largest));
+}
+
+}  // namespace kelvaro::app

@@ -1,0 +1,141 @@
+#include "setdetailmodel.h"
+
+#include "foldertexts.h"
+#include "formatters.h"
+#include "homefolder.h"
+#include "pathlabels.h"
+
+namespace kelvaro::app {
+
+QList<SetCopyLine> setCopyLines(const IdenticalSet& set, const QList<IdenticalDir>& shown,
+                                const FolderSelection& selection, const QString& home) {
+    QStringList paths;
+    for (const IdenticalDir& d : shown) paths << d.path;
+    const QStringList labels = distinctPathLabels(paths, set.commonParent, home);
+    const bool complete = set.count <= shown.size();
+
+    int ticked = 0;
+    for (const IdenticalDir& d : shown)
+        if (selection.contains(d.path)) ++ticked;
+    std::optional<QString> keeper;
+    if (!shown.isEmpty() && ticked == shown.size() - 1) {
+        for (const IdenticalDir& d : shown)
+            if (!selection.contains(d.path)) {
+                keeper = d.path;
+                break;
+            }
+    }
+
+    QList<SetCopyLine> lines;
+    lines.reserve(shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        SetCopyLine line;
+        line.dir = shown[i];
+        line.label = labels.value(i);
+        line.isKeeper = keeper && *keeper == line.dir.path;
+        line.selected = selection.contains(line.dir.path);
+        const FolderSelection::Item item{line.dir.path, set.bytes, FolderSelection::Justification::identical(paths)};
+        line.blocked = !line.selected && complete && !selection.hasUntouchedCopy(item);
+        line.tappable = !line.isKeeper && !line.dir.locked && !line.blocked;
+        line.offersKeep = complete && !line.isKeeper && !line.dir.locked;
+        lines << line;
+    }
+    return lines;
+}
+
+SetDetailModel::SetDetailModel(QObject* parent) : QObject(parent) {
+    m_copies = new ValueListModel(
+        {"path", "label", "locked", "newest", "ignored", "isKeeper", "selected", "blocked", "tappable", "offersKeep"},
+        [this] { return int(m_lines.size()); },
+        [this](int row, int role) -> QVariant {
+            const SetCopyLine& l = m_lines.at(row);
+            switch (role - Qt::UserRole - 1) {
+            case 0: return l.dir.path;
+            case 1: return l.label;
+            case 2: return l.dir.locked;
+            case 3: return foldertext::newestFile(l.dir.newestMtime);
+            case 4: return foldertext::ignoredCount(l.dir.skippedEntries);
+            case 5: return l.isKeeper;
+            case 6: return l.selected;
+            case 7: return l.blocked;
+            case 8: return l.tappable;
+            case 9: return l.offersKeep;
+            }
+            return {};
+        },
+        this);
+}
+
+void SetDetailModel::setFindings(FolderFindingsModel* findings) {
+    if (findings == m_findings) return;
+    if (m_findings) disconnect(m_findings, nullptr, this, nullptr);
+    m_findings = findings;
+    if (m_findings) {
+        for (auto signal : {&FolderFindingsModel::setsChanged, &FolderFindingsModel::openSetChanged,
+                            &FolderFindingsModel::membersChanged, &FolderFindingsModel::selectionChanged})
+            connect(m_findings, signal, this, &SetDetailModel::rebuild);
+    }
+    emit findingsChanged();
+    rebuild();
+}
+
+void SetDetailModel::rebuild() {
+    const bool hadSet = m_set.has_value();
+    const std::int64_t before = hadSet ? m_set->index : 0;
+    m_set = m_findings ? m_findings->openSetRow() : std::nullopt;
+    m_shown = m_set ? m_findings->copies(*m_set) : QList<IdenticalDir>();
+    const QList<SetCopyLine> lines =
+        m_set ? setCopyLines(*m_set, m_shown, m_findings->selection(), userHomeFolder()) : QList<SetCopyLine>();
+    const bool sameSet = hadSet && m_set && m_set->index == before;
+    const bool sameRows = sameSet && lines.size() == m_lines.size();
+    m_lines = lines;
+    if (sameRows) m_copies->refreshRoles({});
+    else m_copies->reload();
+    emit changed();
+    // The pane loads the rest of a set's copies as soon as it shows the set.
+    if (m_set && !sameSet && !m_findings->membersCache().contains(m_set->index)) m_findings->members(*m_set);
+}
+
+QString SetDetailModel::name() const {
+    if (!m_set || m_set->dirs.isEmpty()) return QString();
+    return foldertext::lastComponent(m_set->dirs.front().path);
+}
+
+QString SetDetailModel::copiesLine() const {
+    return m_set ? foldertext::setCopiesLine(m_set->count, m_set->fileCount, m_set->bytes) : QString();
+}
+
+QString SetDetailModel::reclaimLine() const { return m_set ? foldertext::setReclaimLine(m_set->reclaimable) : QString(); }
+
+QString SetDetailModel::folderLine() const {
+    return m_set ? foldertext::setFolderLine(m_set->commonParent, userHomeFolder()) : QString();
+}
+
+bool SetDetailModel::complete() const { return m_set && m_set->count <= m_shown.size(); }
+
+QString SetDetailModel::loadingLine() const {
+    if (!m_set || complete()) return QString();
+    return foldertext::loadingLine(m_set->count - m_shown.size());
+}
+
+void SetDetailModel::tap(int row) {
+    if (!m_findings || !m_set || row < 0 || row >= m_lines.size()) return;
+    const SetCopyLine& line = m_lines.at(row);
+    if (!line.tappable && !line.selected) return;
+    if (line.dir.locked) return;
+    const auto [next, refusal] = m_findings->selection().toggling(m_findings->selectionItem(line.dir.path, *m_set));
+    if (refusal) m_findings->showNotice(*refusal);
+    else m_findings->setSelection(next);
+}
+
+void SetDetailModel::keep(int row) {
+    if (!m_findings || !m_set || row < 0 || row >= m_lines.size()) return;
+    const IdenticalSet set = *m_set;
+    const QString keeper = m_lines.at(row).dir.path;
+    QPointer<FolderFindingsModel> findings = m_findings;
+    whenDone(findings->members(set), findings.data(), [findings, set, keeper](Outcome<QList<IdenticalDir>> list) {
+        if (findings) findings->keepOnly(set, keeper, list.value.value_or(set.dirs), false);
+    });
+}
+
+}  // namespace kelvaro::app

@@ -1,0 +1,72 @@
+import QtQuick
+import QtTest
+import Orvia
+import Kelvaro
+import KelvaroFixtures
+
+// The Duplicates tab on the real engine over a temporary tree, with the
+// temporary Trash: scan, Select All Duplicates, review, confirm.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    TestCase {
+        id: testCase
+        name: "DuplicatesEndToEnd"
+        when: windowShown
+
+        Component {
+            id: fixtureComponent
+            DuplicateEngineFixture {}
+        }
+        Component {
+            id: viewComponent
+            DuplicatesView {
+                width: root.width
+                height: root.height
+            }
+        }
+
+        function find(parent, name) {
+            tryVerify(() => findChild(parent, name) !== null, 5000, "no " + name)
+            return findChild(parent, name)
+        }
+
+        function test_scanSelectAllAndTrash() {
+            // The fixture outlives the view, which never sees its model go.
+            const fixture = fixtureComponent.createObject(testCase)
+            const vm = fixture.viewModel
+            const view = createTemporaryObject(viewComponent, root, { viewModel: vm })
+            tryCompare(view, "shown", true)
+            compare(vm.status, "idle")
+            vm.folders = [fixture.root]
+            mouseClick(find(view, "scanButton"))
+            tryCompare(vm, "status", "complete", 60000)
+            tryVerify(() => vm.rows.count > 0 && !vm.loadingPage, 10000)
+            waitForRendering(view)
+
+            mouseClick(find(view, "selectAllButton"))
+            tryVerify(() => vm.hasBulk && !vm.planLoading && vm.selectedCount > 0, 10000)
+            const count = vm.selectedCount
+            mouseClick(find(view, "reviewButton"))
+            const sheet = view.workspace.reviewSheet
+            tryCompare(sheet, "opened", true)
+            compare(sheet.permanently, false)
+            const confirm = findChild(sheet.contentItem, "confirmButton")
+            tryCompare(confirm, "enabled", true)
+            compare(confirm.text, "Move " + count + " to Trash")
+            mouseClick(confirm)
+
+            const report = find(view, "reportText")
+            tryVerify(() => report.text.startsWith("Moved " + count + " files to the Trash, freeing "), 30000,
+                      "report: " + report.text)
+            tryVerify(() => vm.removing.running !== true)
+            compare(fixture.trashedNames().length, count)
+            // One copy of every group stays.
+            verify(fixture.exists("a/photo.jpg") || fixture.exists("b/photo.jpg") || fixture.exists("c/photo copy.jpg"))
+            verify(fixture.exists("a/note.txt") || fixture.exists("d/note.txt"))
+            verify(fixture.exists("u/unique.dat"))
+        }
+    }
+}

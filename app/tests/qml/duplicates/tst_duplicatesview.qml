@@ -1,0 +1,440 @@
+import QtQuick
+import QtTest
+import Orvia
+import Kelvaro
+import KelvaroFixtures
+
+// The Duplicates tab over the fake engine and fake results: faces, seeds,
+// the table, ticking, the detail, the review sheet, the banners and widths.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    TestCase {
+        id: testCase
+        name: "DuplicatesView"
+        when: windowShown
+
+        Component {
+            id: fixtureComponent
+            DuplicateFixture {}
+        }
+        Component {
+            id: viewComponent
+            DuplicatesView {
+                width: root.width
+                height: root.height
+            }
+        }
+
+        // The fixture outlives the view (it is not destroyed with the test's
+        // temporary objects), so the view never sees its model go away.
+        function makeFixture() {
+            return fixtureComponent.createObject(testCase)
+        }
+
+        function makeView() {
+            const fixture = makeFixture()
+            const view = createTemporaryObject(viewComponent, root, { viewModel: fixture.viewModel })
+            tryCompare(view, "shown", true)
+            return { fixture: fixture, view: view, vm: fixture.viewModel }
+        }
+
+        // A view showing results with the first page in.
+        function resultsView() {
+            const t = makeView()
+            t.fixture.scan()
+            tryCompare(t.vm, "status", "complete")
+            tryVerify(() => t.vm.rows.count === 100 && !t.vm.loadingPage)
+            waitForRendering(t.view)
+            return t
+        }
+
+        function find(parent, name) {
+            tryVerify(() => findChild(parent, name) !== null, 3000, "no " + name)
+            return findChild(parent, name)
+        }
+
+        function cleanup() {
+            Files.stopAnsweringChoosers()
+        }
+
+        function test_faces() {
+            const t = makeView()
+            compare(t.vm.status, "idle")
+            verify(find(t.view, "setupFace").visible)
+            compare(find(t.view, "noFoldersHint").visible, true)
+            compare(find(t.view, "scanButton").enabled, false)
+            t.vm.folders = ["/srv/media"]
+            compare(find(t.view, "foldersHeader").count, "1")
+            compare(find(t.view, "noFoldersHint").visible, false)
+            compare(find(t.view, "scanButton").enabled, true)
+            t.fixture.failRuns()
+            mouseClick(find(t.view, "scanButton"))
+            tryCompare(t.vm, "status", "error")
+            const failure = find(t.view, "failureBanner")
+            compare(failure.title, "Scan Failed")
+            verify(failure.message.length > 0)
+            mouseClick(find(t.view, "startOverButton"))
+            compare(t.vm.status, "idle")
+            compare(t.vm.folders, ["/srv/media"])
+        }
+
+        function test_addFolders() {
+            const t = makeView()
+            Files.answerChoosers(["/a", "/b"])
+            mouseClick(find(t.view, "addFolderButton"))
+            compare(Files.lastChooserRequest().several, true)
+            compare(t.vm.folders, ["/a", "/b"])
+            t.vm.removeFolder(0)
+            // The same folder twice is listed twice.
+            Files.answerChoosers(["/b"])
+            mouseClick(find(t.view, "addFolderButton"))
+            compare(t.vm.folders, ["/b", "/b"])
+            Files.answerChoosers([])
+            mouseClick(find(t.view, "addFolderButton"))
+            compare(t.vm.folders, ["/b", "/b"])
+        }
+
+        function test_removeFolderRow() {
+            const t = makeView()
+            t.vm.folders = ["/a", "/b", "/c"]
+            waitForRendering(t.view)
+            const row = find(t.view, "folderRow:1")
+            mouseClick(findChild(row, "removeFolder"))
+            compare(t.vm.folders, ["/a", "/c"])
+        }
+
+        function test_includeHiddenFollowsFolders() {
+            const t = makeView()
+            t.vm.includeHidden = false
+            t.vm.analyzeDirs = true
+            const toggle = find(t.view, "toggle:Include hidden files")
+            compare(toggle.checked, true)
+            compare(toggle.parent.enabled, false)
+            t.vm.analyzeDirs = false
+            compare(toggle.checked, false)
+            compare(t.vm.includeHidden, false)
+        }
+
+        function test_seed_data() {
+            return [
+                { tag: "results", status: "complete" },
+                { tag: "failure", status: "error" },
+                { tag: "scanning", status: "scanning" },
+            ]
+        }
+        function test_seed(data) {
+            const t = data.status === "complete" ? resultsView() : makeView()
+            if (data.status === "error") {
+                t.vm.folders = ["/x"]
+                t.fixture.failRuns()
+                t.fixture.scan()
+                tryCompare(t.vm, "status", "error")
+            }
+            if (data.status === "scanning") {
+                t.fixture.holdRuns()
+                t.fixture.scan()
+                t.fixture.waitForHeldRun(10, "/srv/media/a")
+                compare(t.vm.status, "scanning")
+            }
+            const before = t.vm.folders
+            t.view.seed = "/home/seeded"
+            compare(t.view.seed, "")
+            if (data.status === "scanning") {
+                compare(t.vm.status, "scanning")
+                compare(t.vm.folders, before)
+                t.fixture.releaseRun()
+                tryCompare(t.vm, "status", "complete")
+                return
+            }
+            compare(t.vm.status, "idle")
+            compare(t.vm.folders, ["/home/seeded"])
+            compare(t.vm.errorMessage, "")
+        }
+
+        function test_seedAtShowingIsTakenAfterRestore() {
+            const fixture = makeFixture()
+            const view = createTemporaryObject(viewComponent, root, { viewModel: fixture.viewModel,
+                                                                      seed: "/home/later" })
+            tryCompare(view, "seed", "")
+            compare(fixture.viewModel.folders, ["/home/later"])
+        }
+
+        function test_newScanStaysAfterLeaving() {
+            const t = resultsView()
+            t.vm.newScan()
+            compare(t.vm.status, "idle")
+            t.view.visible = false
+            t.view.visible = true
+            tryCompare(t.view, "shown", true)
+            compare(t.vm.status, "idle")
+            verify(find(t.view, "setupFace").visible)
+        }
+
+        function test_rangeAndPager() {
+            const t = resultsView()
+            const range = find(t.view, "rangeText")
+            compare(range.text, "1–100 of 1,234")
+            compare(find(t.view, "previousPage").enabled, false)
+            mouseClick(find(t.view, "nextPage"))
+            tryCompare(range, "text", "101–200 of 1,234")
+            compare(find(t.view, "previousPage").enabled, true)
+            t.vm.filterText = "nothing matches"
+            t.fixture.setGroupCount(0)
+            t.vm.filterText = "nothing matches at all"
+            tryCompare(range, "text", "none")
+            tryCompare(find(t.view, "emptyText"), "visible", true)
+            compare(find(t.view, "nextPage").enabled, false)
+        }
+
+        function test_tickCycle() {
+            const t = resultsView()
+            // Group h2 has four copies, three removable.
+            const line = find(t.view, "groupLine:h2")
+            const tick = findChild(line, "tick")
+            compare(line.rowState, 0)
+            t.vm.openHash = "h2"
+            tryCompare(t.vm.openRow, "hash", "h2")
+            mouseClick(find(t.view, "copy:1"))
+            tryCompare(line, "rowState", 1)
+            mouseClick(tick)
+            tryCompare(line, "rowState", 2)
+            compare(find(t.view, "tickAllCount").text, "3 of 3")
+            mouseClick(tick)
+            tryCompare(line, "rowState", 0)
+            compare(t.vm.selectedCount, 0)
+        }
+
+        function test_lockedGroup() {
+            const t = resultsView()
+            const line = find(t.view, "groupLine:h6")
+            compare(findChild(line, "tick").enabled, false)
+            compare(findChild(line, "reclaim").text, "none")
+        }
+
+        function test_detailTexts() {
+            const t = resultsView()
+            t.vm.openHash = "h3"
+            tryCompare(find(t.view, "moreNote"), "text",
+                       "1 more copy is not listed. The selection rule applies to them too.")
+            t.vm.openHash = "h2"
+            tryVerify(() => find(t.view, "cloneLine").text.startsWith("3 are clones"))
+            // The open group is not on the page: the first is shown.
+            t.vm.openHash = "elsewhere"
+            compare(t.vm.openRowIndex, 0)
+        }
+
+        function test_keepThisCopy() {
+            const t = resultsView()
+            t.vm.openHash = "h1"
+            tryCompare(t.vm.openRow, "hash", "h1")
+            const footer = find(t.view, "pinFooter")
+            compare(footer.visible, false)
+            const copy = find(t.view, "copy:1")
+            mouseClick(findChild(copy, "keepButton"))
+            // The footer at once, the badge after the page reloads.
+            compare(footer.visible, true)
+            tryVerify(() => t.vm.openRow.copies[1].badge === "KEEP · CHOSEN")
+            compare(findChild(find(t.view, "copy:1"), "keepBadge").text, "KEEP · CHOSEN")
+            mouseClick(find(t.view, "useKeepRules"))
+            compare(footer.visible, false)
+            tryVerify(() => t.vm.openRow.copies[0].badge === "KEEP")
+        }
+
+        function openReview(t) {
+            mouseClick(find(t.view, "reviewButton"))
+            const sheet = t.view.workspace.reviewSheet
+            tryCompare(sheet, "opened", true)
+            return sheet
+        }
+
+        function test_reviewHandPicked() {
+            const t = resultsView()
+            t.vm.openHash = "h1"
+            tryCompare(t.vm.openRow, "hash", "h1")
+            mouseClick(find(t.view, "copy:1"))
+            tryCompare(t.vm, "selectedCount", 1)
+            compare(find(t.view, "selectionCount").text.indexOf("1 copy · "), 0)
+            const sheet = openReview(t)
+            sheet.permanently = false
+            const title = findChild(sheet.contentItem, "reviewTitle")
+            const confirm = findChild(sheet.contentItem, "confirmButton")
+            compare(title.text, "Move 1 file to the Trash")
+            compare(confirm.text, "Move 1 to Trash")
+            compare(confirm.prominent, true)
+            compare(findChild(sheet.contentItem, "locations").visible, false)
+            // Escape closes without acting.
+            keyClick(Qt.Key_Escape)
+            tryCompare(t.view.workspace, "reviewing", false)
+            compare(t.fixture.callCount("delete_selection"), 0)
+        }
+
+        function test_reviewBulkPermanent() {
+            const t = resultsView()
+            t.fixture.setPlan('{"groups":1,"files":2,"bytes":2000,"locked":1,"untouched":1,"from":{"base":"/srv","facets":[{"key":"/srv","count":1,"bytes":1000},{"key":"/srv/a","count":1,"bytes":1}],"total":2}}')
+            mouseClick(find(t.view, "selectAllButton"))
+            tryCompare(t.vm, "selectedCount", 2)
+            const sheet = openReview(t)
+            tryCompare(t.vm, "planLoading", false)
+            sheet.permanently = true
+            const content = sheet.contentItem
+            compare(findChild(content, "reviewTitle").text, "Delete 2 files permanently")
+            const confirm = findChild(content, "confirmButton")
+            compare(confirm.text, "Delete 2 Permanently")
+            compare(confirm.destructive, true)
+            compare(confirm.prominent, false)
+            verify(findChild(content, "reviewNote").text.endsWith("There is no undo."))
+            compare(findChild(content, "locationsCaption").text, "LOCATIONS · IN /SRV")
+            compare(findChild(content, "location:0").children.length > 0, true)
+            // Return never confirms.
+            keyClick(Qt.Key_Return)
+            compare(t.fixture.callCount("delete_selection"), 0)
+            mouseClick(confirm)
+            tryCompare(t.view.workspace, "reviewing", false)
+            tryCompare(t.vm, "lastReportPermanent", true)
+            tryVerify(() => find(t.view, "reportText").text.startsWith("Deleted 1 file, freeing"))
+        }
+
+        function test_countingDisablesConfirm() {
+            const t = resultsView()
+            mouseClick(find(t.view, "selectAllButton"))
+            tryCompare(t.vm, "planLoading", false)
+            t.fixture.holdPlan()
+            const sheet = openReview(t)
+            const content = sheet.contentItem
+            tryCompare(findChild(content, "reviewSubtitle"), "text", "Counting what would be deleted…")
+            compare(findChild(content, "confirmButton").enabled, false)
+            t.fixture.releasePlan()
+            tryCompare(t.vm, "planLoading", false)
+            compare(findChild(content, "confirmButton").enabled, true)
+            // A failed plan leaves a bulk selection without a plan: no confirm.
+            t.fixture.setPlan("")
+            t.vm.refreshPlan()
+            tryCompare(t.vm, "planLoading", false)
+            compare(findChild(content, "confirmButton").enabled, false)
+            sheet.close()
+        }
+
+        function test_deleteProgressAndStop() {
+            const t = resultsView()
+            t.vm.openHash = "h1"
+            tryCompare(t.vm.openRow, "hash", "h1")
+            mouseClick(find(t.view, "copy:1"))
+            t.fixture.holdDelete(3, 10)
+            t.vm.deleteSelection(false)
+            tryVerify(() => find(t.view, "deleteProgressText").text === "Moving to the Trash… 3 of 10", 5000)
+            mouseClick(find(t.view, "stopButton"))
+            tryVerify(() => t.fixture.cancelCount() === 1)
+            // Seeds are dropped while a delete runs.
+            t.view.seed = "/home/seeded"
+            compare(t.vm.status, "complete")
+            t.fixture.releaseDelete()
+            tryVerify(() => t.vm.removing.running !== true)
+        }
+
+        function test_exportFailure() {
+            const t = resultsView()
+            t.fixture.failExport("could not write the export")
+            Files.answerChoosers(["/nowhere/duplicates.csv"])
+            t.view.workspace.exportAs("csv")
+            compare(Files.lastChooserRequest().suggestedName, "duplicates.csv")
+            tryCompare(find(t.view, "errorBanner"), "visible", true)
+            verify(find(t.view, "errorText").text.startsWith("Could not export the results: "))
+        }
+
+        function test_facets() {
+            const t = resultsView()
+            t.vm.facetBy = "name"
+            tryCompare(t.vm.facets, "count", 100)
+            tryCompare(find(t.view, "facetNote"), "text",
+                       "The 100 largest of 1,500 are shown. Filter the list to see others.")
+            waitForRendering(t.view)
+            mouseClick(find(t.view, "facet:IMG_4000.jpg"))
+            compare(t.vm.facetName, "IMG_4000.jpg")
+            const chip = find(t.view, "nameChip")
+            tryCompare(chip, "visible", true)
+            compare(chip.text, "name: IMG_4000.jpg")
+            mouseClick(chip)
+            compare(t.vm.facetName, undefined)
+            t.vm.facetBy = "type"
+            tryVerify(() => findChild(t.view, "facet:") !== null)
+            t.vm.facetExt = ""
+            tryCompare(find(t.view, "extChip"), "text", "type: (no extension)")
+        }
+
+        function test_treeAndLimit() {
+            const t = resultsView()
+            const photos = find(t.view, "node:/srv/media/Photos")
+            compare(photos.name, "/srv/media/Photos")
+            compare(find(t.view, "limitButton").visible, false)
+            mouseClick(findChild(photos, "folderButton"))
+            compare(t.vm.facetUnder, "/srv/media/Photos")
+            tryCompare(find(t.view, "onlyChip"), "visible", true)
+            const limit = find(t.view, "limitButton")
+            tryCompare(limit, "visible", true)
+            compare(limit.text, "Limit Deletion to Photos")
+            compare(find(t.view, "selectAllButton").text, "Select Duplicates in Photos")
+            mouseClick(limit)
+            compare(t.vm.deleteOnly, ["/srv/media/Photos"])
+            tryCompare(find(t.view, "limitCard"), "visible", true)
+            // Expanding loads the children, named below their folder.
+            mouseClick(findChild(find(t.view, "node:/srv/media/Photos"), "disclosure"))
+            const child = find(t.view, "node:/srv/media/Photos/2019")
+            compare(child.name, "2019")
+            compare(child.depth, 1)
+            mouseClick(find(t.view, "onlyChip"))
+            compare(t.vm.facetUnder, undefined)
+        }
+
+        function test_keepRules() {
+            const t = resultsView()
+            mouseClick(find(t.view, "changeRules"))
+            const sheet = t.view.workspace.rulesSheet
+            tryCompare(sheet, "opened", true)
+            const content = sheet.contentItem
+            const choose = findChild(content, "chooseRuleFolder")
+            compare(choose.enabled, false)
+            sheet.newExt = "   "
+            compare(choose.enabled, false)
+            sheet.newExt = " JPG "
+            compare(choose.enabled, true)
+            // A cancelled chooser keeps the typed text and adds nothing.
+            Files.answerChoosers([])
+            mouseClick(choose)
+            compare(sheet.newExt, " JPG ")
+            Files.answerChoosers(["/srv/photos"])
+            mouseClick(choose)
+            compare(Files.lastChooserRequest().confirmLabel, "Choose")
+            compare(sheet.newExt, "")
+            const rules = t.vm.keepPrefs.byType
+            compare(rules.length, 1)
+            compare(rules[0].ext, ".jpg")
+            compare(rules[0].preferUnder, ["/srv/photos"])
+            tryVerify(() => findChild(content, "typeRule:.jpg") !== null)
+            mouseClick(findChild(content, "resetDefaults"))
+            compare(t.vm.keepPrefs.avoidUnder, t.vm.keepPrefs.suggestedAvoid())
+            verify(findChild(content, "rulesSummary").text.startsWith("Keeping 1 rule by type"))
+            mouseClick(findChild(content, "doneButton"))
+            tryCompare(t.view.workspace, "editingRules", false)
+            t.vm.keepPrefs.byType = []
+        }
+
+        function test_widths_data() {
+            return [
+                { tag: "999", width: 999, sidebar: 200, detail: 250 },
+                { tag: "999.5", width: 999.5, sidebar: 200, detail: 250 },
+                { tag: "1000", width: 1000, sidebar: 236, detail: 300 },
+            ]
+        }
+        function test_widths(data) {
+            const t = resultsView()
+            const workspace = t.view.workspace
+            t.view.width = data.width
+            tryCompare(workspace, "sidebarWidth", data.sidebar)
+            compare(workspace.detailWidth, data.detail)
+            verify(Math.abs(workspace.splitWidth - data.width) < 0.01)
+        }
+    }
+}

@@ -1,0 +1,10 @@
+// Catalogue preview: the Lissajous figure in mint at level 0.3, filling the stage of a catalogue row.
+import QtQuick
+import Orvia
+
+LissajousView {
+    width: 832
+    height: 142
+    tint: "#66D4CF"
+    level: 0.3
+}

@@ -1,0 +1,12 @@
+// Catalogue preview: the torus knot in cyan at level 0.2, filling the stage of a catalogue row.
+import QtQuick
+import Orvia
+
+TorusKnotView {
+    width: 832
+    height: 142
+    tint: "#64D2FF"
+    level: 0.2
+    p: 2
+    q: 3
+}

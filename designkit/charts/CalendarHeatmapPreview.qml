@@ -1,0 +1,5 @@
+// Catalogue preview: the calendar demo.
+import QtQuick
+import Orvia
+
+CalendarHeatmapDemo {}

@@ -1,0 +1,18 @@
+// Catalogue preview: a send symbol in the accent with the moving glint over
+// it, cut to a capsule.
+import QtQuick
+import Orvia
+
+SymbolImage {
+    name: "arrow.up.circle.fill"
+    size: 40
+    color: AppTheme.accent
+    width: 40
+    height: 40
+
+    ButtonShimmer {
+        anchors.fill: parent
+        period: 3.2
+        radius: 999
+    }
+}

@@ -1,0 +1,11 @@
+// Catalogue preview: a wide tile in teal, 360 wide.
+import Orvia
+
+GlassActionTile {
+    width: 360
+    kind: "wide"
+    icon: "doc.text"
+    title: "Make a quote"
+    subtitle: "From scratch or from a job"
+    accent: "#30B0C7"
+}

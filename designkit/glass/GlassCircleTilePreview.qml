@@ -1,0 +1,9 @@
+// Catalogue preview: two circle tiles of an icon grid.
+import QtQuick
+import Orvia
+
+Row {
+    spacing: 18
+    GlassCircleTile { icon.name: "alarm.fill"; label: "Alarm" }
+    GlassCircleTile { icon.name: "stopwatch.fill"; label: "Stopwatch" }
+}

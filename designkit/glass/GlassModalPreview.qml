@@ -1,0 +1,46 @@
+// Catalogue preview: a live modal over the row's stage, closed at first:
+// "Open" presents it, "Close", a click on the scrim or Esc dismisses it.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Orvia
+
+Item {
+
+    width: 832
+    height: 232
+
+    OrviaButton {
+        anchors.centerIn: parent
+        text: "Open"
+        kind: "glass"
+        onClicked: modal.presented = true
+    }
+    GlassModal {
+        id: modal
+        anchors.fill: parent
+        maxWidth: 320
+        content: Component {
+            ColumnLayout {
+                spacing: 12
+                Text {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 24
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    text: "Glass modal"
+                    font.pixelSize: TextStyles.headline
+                    font.bold: true
+                    color: ForegroundStyle.primary
+                }
+                OrviaButton {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.bottomMargin: 24
+                    text: "Close"
+                    kind: "glass"
+                    onClicked: modal.presented = false
+                }
+            }
+        }
+    }
+}

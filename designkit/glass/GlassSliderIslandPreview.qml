@@ -1,0 +1,11 @@
+// Catalogue preview: the display slider island, held at 0.7.
+import Orvia
+
+GlassSliderIsland {
+    fixedWidth: 320
+    title: "Display"
+    minIcon: "sun.min"
+    maxIcon: "sun.max.fill"
+    value: 0.7
+    onValueChanged: value = 0.7
+}

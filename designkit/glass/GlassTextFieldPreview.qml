@@ -1,0 +1,7 @@
+// Catalogue preview: a live glass text field, empty at first, 280 wide.
+import Orvia
+
+GlassTextField {
+    width: 280
+    placeholderText: "Role"
+}

@@ -1,0 +1,28 @@
+// Catalogue preview: the six kinds of the kit button, each titled with its
+// kind, in the theme's accent.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvia
+
+Column {
+    spacing: 10
+
+    Repeater {
+        model: [["filled", "tinted", "bordered"], ["glass", "glassProminent", "plain"]]
+        Row {
+            id: kindRow
+            required property var modelData
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+            Repeater {
+                model: kindRow.modelData
+                OrviaButton {
+                    required property string modelData
+                    text: modelData
+                    kind: modelData
+                    size: "medium"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+// Catalogue preview: the jump-to-bottom button at 40 points.
+import Orvia
+
+ScrollToBottomButton {
+    size: 40
+}

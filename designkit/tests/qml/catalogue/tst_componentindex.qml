@@ -1,0 +1,110 @@
+import QtQuick
+import QtTest
+import Orvia
+
+// The component index under Xvfb: the search field, the rows' scheme
+// switches, and a scroll through every row and preview in light and dark,
+// where any QML warning of any preview fails the run.
+Item {
+    id: root
+    width: 1100
+    height: 800
+
+    ComponentIndexView {
+        id: index
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "ComponentIndex"
+        when: windowShown
+
+        function findChild(item, name) {
+            if (!item) return null
+            if (item.objectName === name) return item
+            const children = item.children
+            for (let i = 0; i < children.length; ++i) {
+                const found = findChild(children[i], name)
+                if (found) return found
+            }
+            return null
+        }
+
+        function rowAt(i) {
+            index.positionViewAtIndex(i, ListView.Contain)
+            waitForRendering(index)
+            return index.itemAtIndex(i)
+        }
+
+        function init() {
+            index.query = ""
+            Appearance.preferredScheme = "dark"
+            index.positionViewAtBeginning()
+        }
+
+        function test_placeholderCountsTheWholeCatalogue() {
+            const field = findChild(index.headerItem, "componentIndex.search")
+            verify(field)
+            const total = index.model.totalCount
+            compare(field.placeholderText, "Search " + total + " components")
+            field.text = "zzz no entry has this zzz"
+            compare(index.count, 0)
+            compare(field.placeholderText, "Search " + total + " components")
+            field.text = ""
+            compare(index.count, total)
+        }
+
+        function test_rowsOpenOnTheirSchemeAndSwitchAlone() {
+            for (let i = 0; i < index.count; ++i) {
+                const row = rowAt(i)
+                verify(row, "row " + i)
+                compare(row.dark, row.previewDark, row.name)
+                const sw = findChild(row, "componentIndex.scheme." + row.specId)
+                verify(sw, row.name)
+                compare(sw.visible, row.hasPreview, row.name)
+                compare(row.previewFrame.visible, row.hasPreview, row.name)
+                if (!row.hasPreview) continue
+                compare(row.previewFrame.height, row.previewHeight, row.name)
+                compare(row.previewFrame.Environment.colorScheme, row.dark ? "dark" : "light")
+                // The switch recolours this row's preview in place.
+                const preview = row.previewFrame.preview
+                verify(preview, row.name)
+                sw.activated(!row.dark)
+                compare(row.previewFrame.Environment.colorScheme, row.dark ? "dark" : "light")
+                compare(row.previewFrame.preview, preview, "the preview is kept")
+                sw.activated(row.previewDark)
+            }
+        }
+
+        function test_scrollThroughEverything_data() {
+            return [{ tag: "light", scheme: "light" }, { tag: "dark", scheme: "dark" }]
+        }
+
+        function test_scrollThroughEverything(data) {
+            Appearance.preferredScheme = data.scheme
+            const started = Date.now()
+            for (let i = 0; i < index.count; ++i) verify(rowAt(i))
+            index.positionViewAtEnd()
+            waitForRendering(index)
+            console.info("scrolled through", index.count, "rows in", Date.now() - started, "ms,", data.scheme)
+            // Every symbol a preview asks for has a glyph.
+            compare(Symbols.unmappedNames, [])
+        }
+
+        function test_searchShowsOnlyMatchingSections() {
+            index.query = "Surfaces & Reading"
+            verify(index.count > 0)
+            for (let i = 0; i < index.count; ++i)
+                compare(rowAt(i).categoryTitle, "Surfaces & Reading")
+        }
+
+        function test_tallerPreviewIsCut() {
+            for (let i = 0; i < index.count; ++i) {
+                const row = rowAt(i)
+                if (!row.hasPreview) continue
+                compare(row.previewFrame.height, row.previewHeight)
+                verify(row.previewFrame.clip)
+            }
+        }
+    }
+}

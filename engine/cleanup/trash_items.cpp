@@ -1,0 +1,272 @@
+// space_trash_items: moves disk-space folders and files to the Trash through
+// the handle's shared delete job, after checking each against the scan and
+// the disk; what goes is recorded as removed.
+#include "store/mapping_guard.h"
+#include "core/boundary.h"
+#include "cleanup/delete_job.h"
+#include "store/removed_paths.h"
+#include "queries/space_context.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <deque>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace kelvaro::engine::space {
+namespace {
+
+constexpr uint64_t kMaxItems = 10000;
+constexpr size_t kLongPath = 4096;
+
+struct RequestItem {
+    bool isFile;
+    uint64_t id;
+};
+
+struct AcceptedFolder {
+    uint64_t node;
+    uint64_t subtreeEnd;
+    uint64_t liveBytes;
+};
+
+struct Queued {
+    std::string_view path;
+    uint64_t bytes;
+    bool isFolder;
+};
+
+std::vector<RequestItem> parseRequest(const char* text) {
+    std::optional<JsonValue> storage;
+    const JsonValue& object = parseQueryObject(text, storage);
+    const JsonValue* items = object.find("items");
+    if (!items) throw InvalidQuery{};
+    std::vector<RequestItem> request;
+    for (const JsonValue& item : requireArray(*items).items) {
+        requireObject(item);
+        const JsonValue* kind = item.find("kind");
+        const JsonValue* id = item.find("id");
+        if (!kind || !id) throw InvalidQuery{};
+        request.push_back({readEnum(*kind, {"dir", "file"}) == 1, readU64(*id)});
+    }
+    return request;
+}
+
+// Hands the queue to the removal: files in one batch per run, each folder on
+// its own after a check that it is still a real folder.
+void flushQueue(std::vector<Queued>& queue, trash_callback callback, void* context, DeleteTally& tally) {
+    std::vector<RemovalItem> files;
+    auto flushFiles = [&] {
+        removeItemPaths(files, true, callback, context, tally);
+        files.clear();
+    };
+    for (const Queued& entry : queue) {
+        // The host may have taken its time over the items before this one:
+        // the folders above it are checked again just before it goes.
+        if (entry.isFolder) flushFiles();
+        if (!folderIsReal(entry.path)) {
+            recordDeleteFailure(tally, entry.path, kReachedThroughLink);
+            tally.skippedChanged += 1;
+            continue;
+        }
+        if (!entry.isFolder) {
+            files.push_back({entry.path, entry.bytes});
+            continue;
+        }
+        const std::string path(entry.path);
+        struct stat status {};
+        // The folder was a real one when it was accepted: the disk changed.
+        if (::fstatat(AT_FDCWD, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            recordDeleteFailure(tally, entry.path, "cannot be read");
+            tally.skippedChanged += 1;
+            continue;
+        }
+        if (!S_ISDIR(status.st_mode)) {
+            recordDeleteFailure(tally, entry.path, "not a real folder (a link or a file)");
+            tally.skippedChanged += 1;
+            continue;
+        }
+        const RemovalItem item{entry.path, entry.bytes};
+        removeItemPaths(std::span<const RemovalItem>(&item, 1), true, callback, context, tally);
+    }
+    flushFiles();
+    queue.clear();
+}
+
+void secondPass(DeleteJob& job, const std::vector<RequestItem>& request, trash_callback callback, void* callbackContext,
+                const SpaceQueryContext& context, const std::unordered_map<uint64_t, uint64_t>& acceptedBytes,
+                const std::vector<IndexRange>& outermost, DeleteTally& tally, std::deque<std::string>& paths) {
+    const SpaceView& view = context.view;
+    // Whether an accepted folder holds `node` (strictly: other than itself).
+    auto heldByAccepted = [&](uint64_t node, bool strict) {
+        auto after = std::upper_bound(outermost.begin(), outermost.end(), node,
+                                      [](uint64_t value, const IndexRange& range) { return value < range.first; });
+        if (after == outermost.begin()) return false;
+        const IndexRange& range = *std::prev(after);
+        return node < range.end && (!strict || range.first != node);
+    };
+    std::vector<Queued> queue;
+    std::unordered_set<uint64_t> queuedFolders, seenFiles;
+    for (const RequestItem& item : request) {
+        if (job.cancelRequested()) {
+            tally.cancelled = true;
+            break;
+        }
+        job.addDone(1);
+        if (!item.isFile) {
+            auto folder = acceptedBytes.find(item.id);
+            if (folder == acceptedBytes.end() || heldByAccepted(item.id, true) || !queuedFolders.insert(item.id).second)
+                continue;
+            paths.push_back(spaceDirPath(view, item.id));
+            queue.push_back({paths.back(), folder->second, true});
+        } else {
+            if (item.id >= view.fileCount()) {
+                recordDeleteFailure(tally, "(unknown file)", "not in these results");
+                continue;
+            }
+            if (!seenFiles.insert(item.id).second) continue;
+            const FileRecord file = view.file(item.id);
+            if (file.folder < view.nodeCount() && heldByAccepted(file.folder, false)) continue;
+            std::string path = spaceFilePath(view, item.id);
+            if (context.removed.fileRemoved(item.id)) {
+                recordDeleteFailure(tally, path, "already removed");
+                continue;
+            }
+            if (!folderIsReal(path)) {
+                recordDeleteFailure(tally, path, kReachedThroughLink);
+                tally.skippedChanged += 1;
+                continue;
+            }
+            if (isInProtectedLocation(context.protection, path)) {
+                recordDeleteFailure(tally, path, "is in a protected location");
+                continue;
+            }
+            if (path.size() >= kLongPath) {
+                recordDeleteFailure(tally, path, "path is too long");
+                continue;
+            }
+            struct stat status {};
+            if (::fstatat(AT_FDCWD, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                recordDeleteFailure(tally, path, "no longer exists");
+                tally.skippedChanged += 1;
+                continue;
+            }
+            const uint64_t size = status.st_size < 0 ? 0 : static_cast<uint64_t>(status.st_size);
+            if (!S_ISREG(status.st_mode) || size != file.logical || status.st_mtim.tv_sec != file.mtime) {
+                recordDeleteFailure(tally, path, "changed since the scan; rescan to see it as it is now");
+                tally.skippedChanged += 1;
+                continue;
+            }
+            paths.push_back(std::move(path));
+            queue.push_back({paths.back(), (file.flags & kFileHardLinked) ? 0 : file.bytes, false});
+        }
+        if (queue.size() >= kRemovalBatch) flushQueue(queue, callback, callbackContext, tally);
+    }
+    flushQueue(queue, callback, callbackContext, tally);
+}
+
+const char* trashItems(ResultsHandle& handle, DeleteJob& job, const std::vector<RequestItem>& request,
+                       trash_callback callback, void* callbackContext) {
+    auto context = requireSpaceView(handle);
+    if (!context) return nullptr;
+    const SpaceView& view = context->view;
+    job.setTotal(request.size());
+    DeleteTally tally;
+    std::deque<std::string> paths;  // the queued paths outlive the tally
+    std::vector<AcceptedFolder> accepted;
+
+    // First pass: folders.
+    std::unordered_set<uint64_t> seen;
+    for (const RequestItem& item : request) {
+        if (item.isFile) continue;
+        if (item.id >= view.nodeCount()) {
+            recordDeleteFailure(tally, "(unknown folder)", "not in these results");
+            continue;
+        }
+        if (!seen.insert(item.id).second) continue;
+        const NodeRecord node = view.node(item.id);
+        std::string path = spaceDirPath(view, item.id);
+        if (context->removed.folderRemoved(item.id)) {
+            recordDeleteFailure(tally, path, "already removed");
+        } else if (node.parent == kNoParent) {
+            recordDeleteFailure(tally, path, "is a scanned folder; remove what is inside it instead");
+        } else if (!folderIsReal(path)) {
+            recordDeleteFailure(tally, path, kReachedThroughLink);
+            tally.skippedChanged += 1;
+        } else if ((node.flags & kFolderProtectedBelow) != 0 || holdsProtectedLocation(context->protection, path)) {
+            recordDeleteFailure(tally, path, "is, or holds, a protected location");
+        } else if (path.size() >= kLongPath) {
+            recordDeleteFailure(tally, path, "path is too long");
+        } else {
+            struct stat status {};
+            if (::fstatat(AT_FDCWD, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                recordDeleteFailure(tally, path, "cannot be read");
+                tally.skippedChanged += 1;
+            } else if (!S_ISDIR(status.st_mode)) {
+                recordDeleteFailure(tally, path, "not a real folder (a link or a file)");
+                tally.skippedChanged += 1;
+            } else {
+                accepted.push_back({item.id, node.subtreeEnd, context->live(item.id, node).bytes()});
+            }
+        }
+    }
+    std::sort(accepted.begin(), accepted.end(),
+              [](const AcceptedFolder& a, const AcceptedFolder& b) { return a.node < b.node; });
+    std::unordered_map<uint64_t, uint64_t> acceptedBytes;
+    for (const AcceptedFolder& folder : accepted) acceptedBytes.emplace(folder.node, folder.liveBytes);
+    // Accepted folders not inside another accepted folder: disjoint ranges.
+    std::vector<IndexRange> outermost;
+    for (const AcceptedFolder& folder : accepted) {
+        if (!outermost.empty() && folder.node < outermost.back().end) continue;
+        outermost.push_back({folder.node, folder.subtreeEnd});
+    }
+
+    // Second pass: every item in request order. Should a damaged record end
+    // the call part way, what already went to the Trash is still recorded.
+    try {
+        secondPass(job, request, callback, callbackContext, *context, acceptedBytes, outermost, tally, paths);
+    } catch (...) {
+        if (!tally.removedPaths.empty()) {
+            saveRemovedPaths(handle.removed, tally.removedPaths.data(), tally.removedPaths.size());
+            releaseDeleteJob(handle);
+        }
+        throw;
+    }
+    return job.finish(tally);
+}
+
+}  // namespace
+}  // namespace kelvaro::engine::space
+
+using namespace kelvaro::engine;
+using namespace kelvaro::engine::space;
+
+extern "C" KELVARO_API const char* space_trash_items(kv_results* results, const char* request, trash_callback callback,
+                                                     void* context) {
+    if (results == nullptr || request == nullptr) return nullptr;
+    ResultsHandle& handle = *results;
+    // The claim lives here, outside the guarded call (see store/mapping_guard.h).
+    DeleteJob job(handle);
+    if (!job.claimed()) return nullptr;
+    return guardResultsCall<const char*>(handle, nullptr, [&]() -> const char* {
+        std::vector<RequestItem> items;
+        try {
+            items = parseRequest(request);
+        } catch (const InvalidQuery&) {
+            setLastError(handle, "item list is not valid JSON");
+            return nullptr;
+        }
+        if (items.size() > kMaxItems) {
+            setLastError(handle, "too many items at once (" + std::to_string(items.size()) + "; at most " +
+                                     std::to_string(kMaxItems) + ")");
+            return nullptr;
+        }
+        if (callback == nullptr) {
+            setLastError(handle, "no Trash callback was provided");
+            return nullptr;
+        }
+        return runSpaceQuery(handle, [&] { return trashItems(handle, job, items, callback, context); });
+    });
+}

@@ -1,0 +1,52 @@
+// The duplicate folders page over the fixture's sample results, in one of
+// its states: "ticked" (a whole set ticked, a copy ticked by hand and a
+// copy that may not be ticked), "pairs" (overlapping pairs, the redundant
+// side ticked) or "review" (the review sheet over a ticked selection).
+import QtQuick
+import Orvia
+import Kelvaro
+import KelvaroFolderFixtures
+
+Item {
+    id: shot
+
+    property string stage: "ticked"
+
+    FolderScreenFixture {
+        id: fixture
+    }
+
+    FolderResultsView {
+        id: page
+        anchors.fill: parent
+        viewModel: fixture.viewModel
+        model: fixture.findings
+    }
+
+    Component.onCompleted: {
+        Appearance.reduceMotion = true
+        fixture.useSample()
+        fixture.scan()
+        fixture.settle()
+        const findings = fixture.findings
+        if (shot.stage === "pairs") {
+            findings.kind = "overlapping"
+            fixture.settle()
+            fixture.tickPairSide(true)
+            return
+        }
+        // The edited copy inside the first set's backup is ticked with its
+        // whole set; ticking the desktop copy by hand leaves the first copy
+        // no untouched copy to rely on.
+        findings.toggleSetAt(3)
+        fixture.settle()
+        fixture.tickCopy(0, "/home/alex/Desktop/2019 Summer Holiday in Portugal")
+    }
+
+    // The sheet opens once the page is in its window.
+    readonly property bool inWindow: shot.Window.window !== null
+    onInWindowChanged: {
+        if (shot.inWindow && shot.stage === "review")
+            page.reviewing = true
+    }
+}

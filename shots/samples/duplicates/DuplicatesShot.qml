@@ -1,0 +1,82 @@
+// The Duplicates tab in one of its states, over the fake results: "empty",
+// "folders" (three, one very long), "scanning", "results" (a bulk
+// selection, a pinned group open), "locked" and "clones" (such a group open),
+// "problems" (the error banner and an amber report), "reviewTrash",
+// "reviewPermanent", "keepRules" (two rules by type).
+import QtQuick
+import Orvia
+import Kelvaro
+import KelvaroFixtures
+
+Item {
+    id: shot
+
+    property string stage: "empty"
+    // The stage's steps ran once the first page was in.
+    property bool done: false
+
+    DuplicateFixture {
+        id: fixture
+    }
+
+    DuplicatesView {
+        id: view
+        anchors.fill: parent
+        viewModel: fixture.viewModel
+    }
+
+    Connections {
+        target: fixture.viewModel
+        enabled: shot.stage !== "empty" && shot.stage !== "folders" && shot.stage !== "scanning"
+        function onRowsChanged() {
+            const vm = fixture.viewModel
+            if (shot.done)
+                return
+            shot.done = true
+            if (shot.stage === "results") {
+                vm.openHash = "h1"
+                vm.setPinAt(1, "/srv/media/Photos/Edited/Quarterly report draft 1 (final).pdf")
+                vm.selectAllDuplicates()
+            } else if (shot.stage === "locked") {
+                vm.openHash = "h6"
+            } else if (shot.stage === "clones") {
+                vm.openHash = "h2"
+            } else if (shot.stage === "problems") {
+                vm.errorMessage = "Could not export the results: could not open /Volumes/Archive/duplicates.csv for writing"
+                fixture.setReport('{"deleted":1204,"freed_bytes":38123000000,"skipped_changed":2,"failed_count":3,"failed":[["/srv/media/Photos/2019/Family Trip to the Mountains in Late Summer/IMG_4012.jpg","Permission denied"]],"cancelled":true,"needs_rescan":false}')
+                vm.setSelectionAt(1, [1], true)
+                vm.deleteSelection(true)
+            } else if (shot.stage === "reviewTrash" || shot.stage === "reviewPermanent") {
+                vm.selectAllDuplicates()
+                vm.setSelectionAt(0, [1], true)
+                view.workspace.review()
+                view.workspace.reviewSheet.permanently = shot.stage === "reviewPermanent"
+            } else if (shot.stage === "keepRules") {
+                view.workspace.editingRules = true
+            }
+        }
+    }
+    Component.onCompleted: {
+        Appearance.reduceMotion = true
+        const vm = fixture.viewModel
+        if (shot.stage === "keepRules") {
+            vm.keepPrefs.preferUnder = ["/srv/media/Photos", "/mnt/backup/2021-03-14 full copy of the laptop/Users/alex/Pictures"]
+            vm.keepPrefs.avoidUnder = ["/srv/media/Downloads", "/tmp"]
+            vm.keepPrefs.byType = [{ ext: ".jpg", preferUnder: ["/srv/media/Photos/Edited"], avoidUnder: [], fallback: "oldest" },
+                                   { ext: ".pdf", preferUnder: ["/mnt/backup/Documents"], avoidUnder: [], fallback: "newest" }]
+        }
+        if (shot.stage === "empty")
+            return
+        vm.folders = ["/srv/media/Photos", "/mnt/backup/2021-03-14 full copy of the laptop/Users/alex/Pictures/Imported/From the old phone and the camera card",
+                      "/srv/media/Downloads"]
+        if (shot.stage === "folders")
+            return
+        if (shot.stage === "scanning") {
+            fixture.holdRuns()
+            fixture.scan()
+            fixture.waitForHeldRun(48211, "/srv/media/Photos/2019/Family Trip to the Mountains in Late Summer/IMG_4012.jpg")
+            return
+        }
+        fixture.scan()
+    }
+}

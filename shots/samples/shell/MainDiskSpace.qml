@@ -1,0 +1,7 @@
+import QtQuick
+
+ShellSample {
+    shotSurface: 0
+    tab: "diskSpace"
+    fixture: "program"
+}
