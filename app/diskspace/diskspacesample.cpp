@@ -102,23 +102,39 @@ DiskSpaceSample::DiskSpaceSample(QObject* parent)
                                   QStringLiteral("code"));
     const QByteArray b = nodeText(QStringLiteral("file"), 7, home + QStringLiteral("/Movies/trip.mov"), 1800000000, 1,
                                   QStringLiteral("media"));
+    // Smaller neighbours, so the map looks like a home folder.
+    const QByteArray more =
+        nodeText(QStringLiteral("dir"), 3, home + QStringLiteral("/Documents"), 600000000, 90,
+                 QStringLiteral("documents")) +
+        "," +
+        nodeText(QStringLiteral("dir"), 4, home + QStringLiteral("/Music"), 450000000, 309, QStringLiteral("media")) +
+        "," +
+        nodeText(QStringLiteral("dir"), 5, home + QStringLiteral("/.cache"), 300000000, 600, QStringLiteral("other")) +
+        "," +
+        nodeText(QStringLiteral("file"), 12, home + QStringLiteral("/report.pdf"), 120000000, 1,
+                 QStringLiteral("documents"));
     m_seam->answers.insert(
         QStringLiteral("overview"),
         QStringLiteral(R"({"roots":["%1"],"generated_at":1765700000000,"scan_time_ns":5,)"
                        R"("volume":{"mount":"/","total":500000000000,"free":200000000000,"available":190000000000},)"
-                       R"("files":12001,"dirs":300,"bytes":6000000000,"logical":6000000000,"dataless_files":0,)"
+                       R"("files":13045,"dirs":300,"bytes":7560000000,"logical":7560000000,"dataless_files":0,)"
                        R"("dataless_logical":0,"hard_links":0,"excluded":0,"errors":0,"incomplete_dirs":0,)"
                        R"("removed_count":0,"removed_bytes":0,"skipped":{"recorded":true,"unreadable":0,"denied":1,)"
                        R"("privacy":0,"partial":0,"other_volume":0,"app_library":0,"credentials":0,"excluded":2},)"
-                       R"("types":[]})")
+                       R"("types":[{"type":"code","bytes":4200000000,"files":12000},)"
+                       R"({"type":"media","bytes":2250000000,"files":310},{"type":"documents","bytes":720000000,"files":95},)"
+                       R"({"type":"other","bytes":390000000,"files":640}]})")
             .arg(home)
             .toUtf8());
     m_seam->answers.insert(QStringLiteral("children"),
-                           R"({"node":{"kind":"all","name":"","path":"/","bytes":6000000000,"logical":6000000000,)"
-                           R"("files":12001,"dirs":300,"type":"code","mtime":0,"incomplete":false,"dataless":0,)"
-                           R"("hard_linked":false,"protected":false,"root":false},"types":[],"trail":[],"by":"folder",)"
-                           R"("groups":[{"key":"all","bytes":6000000000,"files":12001,"items":[)" +
-                               a + "," + b + R"(],"rest":{"count":0,"bytes":0}}]})");
+                           R"({"node":{"kind":"all","name":"","path":"/","bytes":7560000000,"logical":7560000000,)"
+                           R"("files":13045,"dirs":300,"type":"code","mtime":0,"incomplete":false,"dataless":0,)"
+                           R"("hard_linked":false,"protected":false,"root":false},"types":[)"
+                           R"({"type":"code","bytes":4200000000,"files":12000},{"type":"media","bytes":2250000000,"files":310},)"
+                           R"({"type":"documents","bytes":720000000,"files":95},{"type":"other","bytes":390000000,"files":640}],)"
+                           R"("trail":[],"by":"folder",)"
+                           R"("groups":[{"key":"all","bytes":7560000000,"files":13045,"items":[)" +
+                               a + "," + b + "," + more + R"(],"rest":{"count":37,"bytes":90000000}}]})");
     const QByteArray c = nodeText(QStringLiteral("file"), 8, home + QStringLiteral("/Projects/site/assets/intro.mp4"),
                                   600000000, 1, QStringLiteral("media"));
     const QByteArray d = nodeText(QStringLiteral("dir"), 9, home + QStringLiteral("/Projects/site"), 2100000000, 4000,

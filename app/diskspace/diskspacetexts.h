@@ -2,6 +2,7 @@
 // conditions, built here so the views only bind them.
 #pragma once
 
+#include "itemfaces.h"
 #include "resultanswers.h"
 #include "spacetray.h"
 #include "spacetypes.h"
@@ -9,6 +10,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -77,6 +80,15 @@ public:
     }
     // A skip reason's explanation by its raw value; empty for any other text.
     Q_INVOKABLE static QString skipExplanation(const QString& reason);
+    // The item's status badges: { symbol, help, tone }.
+    Q_INVOKABLE static QVariantList badges(const kelvaro::app::SpaceNode& node) {
+        QVariantList out;
+        for (const SpaceBadge& b : spaceBadges(node))
+            out.append(QVariantMap{{QStringLiteral("symbol"), b.symbol},
+                                   {QStringLiteral("help"), b.help},
+                                   {QStringLiteral("tone"), b.tone}});
+        return out;
+    }
     Q_INVOKABLE static QString signedBytes(double delta) {
         return spacetext::signedBytes(static_cast<std::int64_t>(delta));
     }

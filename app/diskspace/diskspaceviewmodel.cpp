@@ -62,6 +62,9 @@ void DiskSpaceViewModel::init() {
     connect(this, &DiskSpaceViewModel::trashJobChanged, this, refreshSheet);
     connect(this, &DiskSpaceViewModel::trayChanged, this, refreshSheet);
     connect(this, &DiskSpaceViewModel::levelChanged, this, &DiskSpaceViewModel::mapGroupsChanged);
+    for (auto signal : {&DiskSpaceViewModel::levelChanged, &DiskSpaceViewModel::nodeChanged,
+                        &DiskSpaceViewModel::overviewChanged})
+        connect(this, signal, this, &DiskSpaceViewModel::typeLegendChanged);
     for (auto signal : {&DiskSpaceViewModel::overviewChanged, &DiskSpaceViewModel::restoredChanged,
                         &DiskSpaceViewModel::volumeNameChanged})
         connect(this, signal, this, &DiskSpaceViewModel::volumeHeaderChanged);
@@ -676,11 +679,14 @@ const SpaceNode* findByKey(const std::vector<SpaceNode>& nodes, const QString& k
 }  // namespace
 
 QVariantMap DiskSpaceViewModel::mapItem(const SpaceNode& n) const {
+    // Red in the tray, red at 60 % inside a folder of the tray.
+    const std::optional<TrayMark> mark = trayMark(n);
+    QColor color = mark ? AppColorValues::dangerRed() : spaceTypeColor(n.typeRaw()).value_or(QColor());
+    if (mark == TrayMark::covered) color.setAlphaF(0.6f);
     QVariantMap item{{QStringLiteral("id"), n.key()},
                      {QStringLiteral("label"), n.name},
                      {QStringLiteral("value"), static_cast<double>(n.bytes)},
-                     {QStringLiteral("color"), trayMark(n) ? AppColorValues::dangerRed()
-                                                           : spaceTypeColor(n.typeRaw()).value_or(QColor())}};
+                     {QStringLiteral("color"), color}};
     if (n.children && !n.children->empty()) {
         QVariantList children;
         for (const SpaceNode& c : *n.children) children.append(mapItem(c));
@@ -931,6 +937,37 @@ FocusBarFace DiskSpaceViewModel::focusBar() const {
     context.refusal = trashRefusal(*item);
     context.canShowInFolder = canShowInFolder(*item);
     return focusBarFace(*item, context);
+}
+
+QList<TypeLegendRow> DiskSpaceViewModel::typeLegendRows() const {
+    if (!m_node && m_overview) return kelvaro::app::typeLegendRows(m_overview->types);
+    return m_level ? kelvaro::app::typeLegendRows(m_level->types) : QList<TypeLegendRow>();
+}
+
+QString DiskSpaceViewModel::typeLegendScope() const {
+    const bool whole = !m_node || (m_level && m_level->node.kind == SpaceNodeKind::all);
+    return whole ? QStringLiteral("whole scan") : QStringLiteral("this folder");
+}
+
+void DiskSpaceViewModel::toggleLegendType(const QString& raw) {
+    const std::optional<SpaceType> type = spaceTypeFromRaw(raw);
+    setLargestType(!type || type == m_largestType ? std::nullopt : type);
+}
+
+SpaceMenuFace DiskSpaceViewModel::menuFace(const SpaceNode& node, int revision) const {
+    Q_UNUSED(revision);
+    return spaceMenuFace(node, m_tray, canShowInFolder(node), trashRefusal(node));
+}
+
+MapHoverFace DiskSpaceViewModel::mapHover(const QString& key, int revision) const {
+    Q_UNUSED(revision);
+    const SpaceNode* node = key.isEmpty() ? nullptr : mapNode(key);
+    return node ? mapHoverFace(*node, trayMarkRaw(*node)) : MapHoverFace();
+}
+
+QString DiskSpaceViewModel::mapAccessibilityName() const {
+    const QString name = m_level ? m_level->node.name : QString();
+    return QStringLiteral("Disk map of ") + (name.isEmpty() ? QStringLiteral("the scan") : name);
 }
 
 void DiskSpaceViewModel::openItem(const SpaceNode& node) {

@@ -7,6 +7,7 @@
 #include "enginerunner.h"
 #include "focusbar.h"
 #include "historyface.h"
+#include "itemfaces.h"
 #include "suggestionsface.h"
 #include "spacenodelist.h"
 #include "spacepagedlists.h"
@@ -73,6 +74,12 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(QString largestFilesTitle READ largestFilesTitle NOTIFY largestChanged FINAL)
     Q_PROPERTY(QString largestTypeTitle READ largestTypeTitle NOTIFY largestTypeChanged FINAL)
     Q_PROPERTY(kelvaro::app::SpaceNodeList* largestFoldersList READ largestFoldersList CONSTANT FINAL)
+    // The "By Type" legend: the scope's type totals as the share list takes
+    // them, and the scope ("whole scan" or "this folder").
+    Q_PROPERTY(QVariantList typeLegend READ typeLegend NOTIFY typeLegendChanged FINAL)
+    Q_PROPERTY(QString typeLegendScope READ typeLegendScope NOTIFY typeLegendChanged FINAL)
+    // The map's name for assistive technologies.
+    Q_PROPERTY(QString mapAccessibilityName READ mapAccessibilityName NOTIFY levelChanged FINAL)
     // Tray, sheets and the Trash run.
     Q_PROPERTY(int trayCount READ trayCount NOTIFY trayChanged FINAL)
     // Counts the tray's changes, so bindings that ask about the tray re-read.
@@ -295,6 +302,20 @@ public:
     // "Top 100 Files".
     QString largestFilesTitle() const;
     QString largestTypeTitle() const { return m_largestType ? spaceTypeTitle(*m_largestType) : QString(); }
+    // The type totals the legend lists: the overview's for the whole scan,
+    // else the level's; largest first.
+    QList<TypeLegendRow> typeLegendRows() const;
+    QVariantList typeLegend() const { return typeLegendItems(typeLegendRows()); }
+    QString typeLegendScope() const;
+    // A legend row's click: filters the largest files to that type, or
+    // clears the filter when it is the type already chosen.
+    Q_INVOKABLE void toggleLegendType(const QString& raw);
+    // `revision` is `trayRevision`, passed so that a binding follows the tray.
+    Q_INVOKABLE kelvaro::app::SpaceMenuFace menuFace(const kelvaro::app::SpaceNode& node, int revision) const;
+    // The hover card of the map's item with that key; not valid for any
+    // other key.
+    Q_INVOKABLE kelvaro::app::MapHoverFace mapHover(const QString& key, int revision) const;
+    QString mapAccessibilityName() const;
     // Opens the item with the desktop's default application.
     Q_INVOKABLE void openItem(const kelvaro::app::SpaceNode& node);
     Q_INVOKABLE void selectNode(const kelvaro::app::SpaceNode& node) { setSelection(node); }
@@ -376,6 +397,8 @@ signals:
     void levelGenerationChanged();
     void selectionChanged();
     void largestTypeChanged();
+    // The level, the node shown or the overview changed.
+    void typeLegendChanged();
     // A largest list was replaced.
     void largestChanged();
     void historyChanged();

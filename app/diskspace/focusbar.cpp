@@ -1,6 +1,7 @@
 #include "focusbar.h"
 
 #include "appcolors.h"
+#include "diskspacetexts.h"
 #include "formatters.h"
 
 #include <QStringList>
@@ -15,18 +16,9 @@ QString size(std::uint64_t bytes, const QLocale& locale) {
     return orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(bytes, INT64_MAX)), locale);
 }
 
+// The whole scan takes the folder symbol too.
 QString icon(const SpaceNode& n) {
-    if (n.kind != SpaceNodeKind::file) return QStringLiteral("folder.fill");
-    switch (n.type) {
-    case SpaceType::media: return QStringLiteral("photo.on.rectangle");
-    case SpaceType::documents: return QStringLiteral("doc.text");
-    case SpaceType::code: return QStringLiteral("chevron.left.forwardslash.chevron.right");
-    case SpaceType::archives: return QStringLiteral("archivebox");
-    case SpaceType::applications: return QStringLiteral("app.badge");
-    case SpaceType::system: return QStringLiteral("gearshape");
-    case SpaceType::other: break;
-    }
-    return QStringLiteral("questionmark.square.dashed");
+    return n.kind == SpaceNodeKind::all ? QStringLiteral("folder.fill") : spacetext::itemSymbol(n);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "diskspacetexts.h"
 #include "focusbar.h"
 #include "historyface.h"
+#include "itemfaces.h"
 #include "spacefixtures.h"
 #include "spacequeries.h"
 #include "spacetray.h"
@@ -485,6 +486,155 @@ private slots:
         f = focusBarFace(file, c, us);
         QVERIFY(!f.trashEnabled);
         QCOMPARE(f.trashHelp, QStringLiteral("Move to the Trash after checking it still matches the scan"));
+    }
+
+    void badges_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("incomplete");
+        QTest::addColumn<bool>("isProtected");
+        QTest::addColumn<quint64>("dataless");
+        QTest::addColumn<bool>("hardLinked");
+        QTest::addColumn<QStringList>("symbols");
+        QTest::addColumn<QString>("cloudHelp");
+        QTest::newRow("none") << "file" << false << false << quint64(0) << false << QStringList() << "";
+        QTest::newRow("all four in order")
+            << "dir" << true << true << quint64(2) << true
+            << QStringList{"exclamationmark.triangle", "lock.fill", "cloud", "link"} << "2 only in the cloud";
+        QTest::newRow("folder counts its cloud files")
+            << "dir" << false << false << quint64(3) << false << QStringList{"cloud"} << "3 only in the cloud";
+        QTest::newRow("no grouping in the count")
+            << "dir" << false << false << quint64(12345) << false << QStringList{"cloud"} << "12345 only in the cloud";
+        QTest::newRow("a file is only in the cloud")
+            << "file" << false << false << quint64(7) << false << QStringList{"cloud"} << "Only in the cloud";
+        QTest::newRow("hard-linked alone") << "file" << false << false << quint64(0) << true << QStringList{"link"}
+                                           << "";
+    }
+    void badges() {
+        QFETCH(QString, kind);
+        QFETCH(bool, incomplete);
+        QFETCH(bool, isProtected);
+        QFETCH(quint64, dataless);
+        QFETCH(bool, hardLinked);
+        QFETCH(QStringList, symbols);
+        QFETCH(QString, cloudHelp);
+        SpaceNode n = node(*spaceNodeKindFromRaw(kind), 1, QStringLiteral("/data/x"));
+        n.incomplete = incomplete;
+        n.isProtected = isProtected;
+        n.dataless = dataless;
+        n.hardLinked = hardLinked;
+        QStringList got;
+        QString help;
+        for (const SpaceBadge& b : spaceBadges(n)) {
+            got << b.symbol;
+            if (b.symbol == QLatin1String("cloud")) {
+                help = b.help;
+                QCOMPARE(b.tone, QStringLiteral("accent"));
+            }
+            if (b.symbol == QLatin1String("exclamationmark.triangle")) QCOMPARE(b.tone, QStringLiteral("warning"));
+        }
+        QCOMPARE(got, symbols);
+        QCOMPARE(help, cloudHelp);
+    }
+
+    void contextMenu_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("hasID");
+        QTest::addColumn<QString>("flag");  // "protected", "root" or ""
+        QTest::addColumn<QString>("tray");  // "item", "folder" (covering) or ""
+        QTest::addColumn<bool>("openFolder");
+        QTest::addColumn<QString>("coveredBy");
+        QTest::addColumn<QString>("trayTitle");
+        QTest::addColumn<bool>("trashEnabled");
+        QTest::newRow("file") << "file" << true << "" << "" << false << "" << "Add to Cleanup" << true;
+        QTest::newRow("folder") << "dir" << true << "" << "" << true << "" << "Add to Cleanup" << true;
+        QTest::newRow("in the tray") << "file" << true << "" << "item" << false << "" << "Remove from Cleanup" << true;
+        QTest::newRow("inside a tray folder")
+            << "file" << true << "" << "folder" << false << "In the cleanup with data" << "" << true;
+        QTest::newRow("protected") << "file" << true << "protected" << "" << false << "" << "" << false;
+        QTest::newRow("scanned root") << "dir" << true << "root" << "" << true << "" << "" << false;
+        QTest::newRow("whole scan") << "all" << false << "" << "" << false << "" << "" << false;
+        QTest::newRow("folder without an id") << "dir" << false << "" << "" << true << "" << "" << true;
+    }
+    void contextMenu() {
+        QFETCH(QString, kind);
+        QFETCH(bool, hasID);
+        QFETCH(QString, flag);
+        QFETCH(QString, tray);
+        QFETCH(bool, openFolder);
+        QFETCH(QString, coveredBy);
+        QFETCH(QString, trayTitle);
+        QFETCH(bool, trashEnabled);
+        SpaceNode n = node(*spaceNodeKindFromRaw(kind), hasID ? std::optional<std::uint64_t>(9) : std::nullopt,
+                           QStringLiteral("/data/x"));
+        n.isProtected = flag == QLatin1String("protected");
+        n.root = flag == QLatin1String("root");
+        SpaceTray t;
+        if (tray == QLatin1String("item")) t.add(n);
+        if (tray == QLatin1String("folder")) t.add(folderNode(3, QStringLiteral("/data")));
+        std::optional<QString> refusal;
+        if (n.kind == SpaceNodeKind::all || n.root || n.isProtected) refusal = QStringLiteral("no");
+        const SpaceMenuFace f = spaceMenuFace(n, t, false, refusal);
+        QCOMPARE(f.openFolder, openFolder);
+        QCOMPARE(f.findDuplicates, openFolder);
+        QCOMPARE(f.coveredBy, coveredBy);
+        QCOMPARE(f.trayTitle, trayTitle);
+        QCOMPARE(f.trashEnabled, trashEnabled);
+        QVERIFY(spaceMenuFace(n, t, true, refusal).showInFolder);
+    }
+
+    void typeLegend() {
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QList<SpaceTypeTotal> totals{{SpaceType::code, 100, 4},
+                                     {SpaceType::media, 5000, 1234},
+                                     {SpaceType::documents, 100, std::nullopt},
+                                     {SpaceType::other, 0, 0}};
+        const QList<TypeLegendRow> rows = typeLegendRows(totals, us);
+        QStringList order;
+        for (const TypeLegendRow& r : rows) order << r.label;
+        // Largest first; equal sizes keep the engine's order.
+        QCOMPARE(order, QStringList({"Media", "Code", "Documents", "Other"}));
+        QCOMPARE(rows[0].detail.value_or(QString()), QStringLiteral("1,234 files"));
+        QVERIFY(!rows[2].detail);
+        QCOMPARE(rows[0].help, QStringLiteral("Show the largest media files"));
+        QCOMPARE(rows[0].valueText, QStringLiteral("5 KB"));
+        const QVariantList items = typeLegendItems(rows);
+        QCOMPARE(items[0].toMap().value("id").toString(), QStringLiteral("media"));
+        QVERIFY(!items[2].toMap().contains("detail"));
+        QVERIFY(typeLegendRows({}, us).isEmpty());
+    }
+
+    void mapHover_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("trayLine");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("folder") << "dir" << "" << "1.5 MB · 1,200 files" << ""
+                                << "Click to open. Shift-click to add to the cleanup.";
+        QTest::newRow("file in the tray") << "file" << "marked" << "1.5 MB · Media" << "In the cleanup"
+                                          << "Shift-click to add to the cleanup.";
+        QTest::newRow("file inside a tray folder") << "file" << "covered" << "1.5 MB · Media"
+                                                   << "In the cleanup with its folder"
+                                                   << "Shift-click to add to the cleanup.";
+    }
+    void mapHover() {
+        QFETCH(QString, kind);
+        QFETCH(QString, mark);
+        QFETCH(QString, detail);
+        QFETCH(QString, trayLine);
+        QFETCH(QString, hint);
+        SpaceNode n = node(*spaceNodeKindFromRaw(kind), 4, QStringLiteral("/data/trip.mov"));
+        n.bytes = 1500000;
+        n.files = 1200;
+        n.type = SpaceType::media;
+        const MapHoverFace f = mapHoverFace(n, mark, QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(f.valid);
+        QCOMPARE(f.name, QStringLiteral("trip.mov"));
+        QCOMPARE(f.detail, detail);
+        QCOMPARE(f.trayLine, trayLine);
+        QCOMPARE(f.hint, hint);
+        QCOMPARE(f.icon, kind == QLatin1String("dir") ? QStringLiteral("folder.fill")
+                                                      : QStringLiteral("photo.on.rectangle"));
     }
 
     void suggestions_data() {

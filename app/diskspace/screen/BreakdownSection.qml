@@ -1,5 +1,5 @@
-// The Breakdown section: the largest folders and the largest files below
-// the node the map shows, side by side.
+// The Breakdown section: the type legend, the largest folders and the
+// largest files below the node the map shows, side by side.
 import QtQuick
 import QtQuick.Layouts
 import Kelvaro
@@ -11,6 +11,12 @@ RowLayout {
 
     spacing: 10
 
+    TypeLegend {
+        objectName: "typeLegend"
+        Layout.preferredWidth: 270
+        Layout.alignment: Qt.AlignTop
+        viewModel: section.viewModel
+    }
     LargestList {
         objectName: "largestFolders"
         Layout.fillWidth: true

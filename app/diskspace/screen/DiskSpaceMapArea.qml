@@ -2,6 +2,7 @@
 // style), the readout of the level, the space map of the level shown with a spinner before the first
 // level and the failure's text in its place when that load failed, and a
 // focus bar of the item in focus and a line of help. Clicks go to the view model with their own modifiers.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -17,6 +18,13 @@ GlassCard {
     readonly property bool failed: !viewModel.hasLevel && viewModel.errorMessage !== ""
 
     padding: 10
+
+    Component {
+        id: hoverCard
+        MapHoverCard {
+            viewModel: area.viewModel
+        }
+    }
 
     ColumnLayout {
         width: area.width - 2 * area.padding
@@ -84,6 +92,13 @@ GlassCard {
                 mapStyle: area.viewModel.mapStyle
                 selectedID: area.viewModel.selectedKey !== "" ? area.viewModel.selectedKey : undefined
                 opensRemainder: true
+                accessibilityName: area.viewModel.mapAccessibilityName
+                backdrop: InstrumentTokens.panel
+                maxItemsPerLevel: 400
+                maxDepth: 6
+                nestMinRadius: 16
+                nestFill: 0.84
+                hoverCard: hoverCard
                 onSelected: (node, modifiers) => area.viewModel.clickMapItem(node.id, modifiers)
                 onOpened: (node, modifiers) => area.viewModel.clickMapItem(node.id, modifiers)
                 onRemainderOpened: (tap, modifiers) => area.viewModel.openMapRemainder(

@@ -32,15 +32,27 @@ Well {
             Layout.fillWidth: true
             Layout.minimumWidth: 80
             spacing: 2
-            Text {
-                objectName: "focusTitle"
+            RowLayout {
                 Layout.fillWidth: true
-                text: bar.face.title
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
-                color: ForegroundStyle.primary
+                spacing: 6
+                Text {
+                    objectName: "focusTitle"
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    text: bar.face.title
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: ForegroundStyle.primary
+                }
+                SpaceBadges {
+                    objectName: "focusBadges"
+                    item: bar.face.node
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
             }
             Text {
                 objectName: "focusDetail"
@@ -74,7 +86,7 @@ Well {
                 text: qsTr("Open Folder")
                 symbol: "arrow.down.right.circle"
                 compact: true
-                onClicked: bar.viewModel.openNode(bar.face.node)
+                onClicked: bar.viewModel.openListItem(bar.face.node)
             }
             PillButton {
                 objectName: "showInFolderButton"

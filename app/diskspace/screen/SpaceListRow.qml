@@ -1,6 +1,6 @@
 // One item of a disk-space list: a size bar against the list's largest, the
 // icon, the name and the folder holding it, an optional note and the size.
-// A click selects it, a double click opens it.
+// A click selects it, a double click opens it, a right-click opens its menu.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -63,15 +63,26 @@ Item {
             Layout.fillWidth: true
             Layout.minimumWidth: 40
             spacing: 1
-            Text {
-                objectName: "rowName"
+            RowLayout {
                 Layout.fillWidth: true
-                text: row.item.name
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.pixelSize: 12
-                font.weight: Font.Medium
-                color: row.ink
+                spacing: 4
+                Text {
+                    objectName: "rowName"
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    text: row.item.name
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                    color: row.ink
+                }
+                SpaceBadges {
+                    item: row.item
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
             }
             Text {
                 objectName: "rowFolder"
@@ -104,5 +115,14 @@ Item {
     TapHandler {
         onTapped: row.viewModel.selectNode(row.item)
         onDoubleTapped: row.viewModel.openListItem(row.item)
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: menu.popup()
+    }
+    SpaceContextMenu {
+        id: menu
+        viewModel: row.viewModel
+        item: row.item
     }
 }

@@ -40,12 +40,12 @@ Item {
         }
 
         function test_remainderListsWhatIsFolded() {
-            sample.model.openMapRemainder("", "all", 2, 5, 1000)
+            sample.model.openMapRemainder("", "all", 2, 6, 1000)
             tryVerify(() => remainder.opened)
             tryCompare(sample.model.remainderList, "loading", false)
             const rows = find(remainder, "remainderRows")
-            tryCompare(rows, "count", 2)
-            compare(find(remainder, "sheetSummary").text, "1 KB in all · largest first · 2 of 5 loaded")
+            tryCompare(rows, "count", 6)
+            compare(find(remainder, "sheetSummary").text, "1 KB in all · largest first · 6 of 6 loaded")
             const folderRow = rows.itemAtIndex(0)
             verify(findChild(folderRow, "openFolderButton").visible)
             verify(!findChild(rows.itemAtIndex(1), "openFolderButton").visible)
@@ -59,7 +59,7 @@ Item {
         }
 
         function test_remainderEscapeCloses() {
-            sample.model.openMapRemainder("", "all", 2, 5, 1000)
+            sample.model.openMapRemainder("", "all", 2, 6, 1000)
             tryVerify(() => remainder.opened)
             keyClick(Qt.Key_Escape)
             tryVerify(() => !remainder.visible)
