@@ -52,6 +52,8 @@ public:
             if (it == m_table.constEnd()) return std::nullopt;
             return *it;
         }
+        // The entry, or a default-made value when there is none.
+        V value(const QString& name) const { return find(name).value_or(V()); }
 
     private:
         mutable QMutex m_mutex;
