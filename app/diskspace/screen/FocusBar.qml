@@ -32,13 +32,16 @@ Well {
             Layout.fillWidth: true
             Layout.minimumWidth: 80
             spacing: 2
-            RowLayout {
+            // The name, then its badges right after it; the name gives way
+            // when both do not fit.
+            Item {
                 Layout.fillWidth: true
-                spacing: 6
+                implicitHeight: Math.max(focusTitle.implicitHeight, badges.implicitHeight)
                 Text {
+                    id: focusTitle
                     objectName: "focusTitle"
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    width: Math.min(implicitWidth, parent.width - badges.implicitWidth - 6)
+                    anchors.verticalCenter: parent.verticalCenter
                     text: bar.face.title
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -47,11 +50,11 @@ Well {
                     color: ForegroundStyle.primary
                 }
                 SpaceBadges {
+                    id: badges
                     objectName: "focusBadges"
+                    x: focusTitle.width + 6
+                    anchors.verticalCenter: parent.verticalCenter
                     item: bar.face.node
-                }
-                Item {
-                    Layout.fillWidth: true
                 }
             }
             Text {

@@ -63,13 +63,16 @@ Item {
             Layout.fillWidth: true
             Layout.minimumWidth: 40
             spacing: 1
-            RowLayout {
+            // The name, then its badges right after it; the name gives way
+            // when both do not fit.
+            Item {
                 Layout.fillWidth: true
-                spacing: 4
+                implicitHeight: Math.max(rowName.implicitHeight, badges.implicitHeight)
                 Text {
+                    id: rowName
                     objectName: "rowName"
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    width: Math.min(implicitWidth, parent.width - badges.implicitWidth - 4)
+                    anchors.verticalCenter: parent.verticalCenter
                     text: row.item.name
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -78,10 +81,10 @@ Item {
                     color: row.ink
                 }
                 SpaceBadges {
+                    id: badges
+                    x: rowName.width + 4
+                    anchors.verticalCenter: parent.verticalCenter
                     item: row.item
-                }
-                Item {
-                    Layout.fillWidth: true
                 }
             }
             Text {

@@ -46,6 +46,8 @@ Item {
             const rows = find(remainder, "remainderRows")
             tryCompare(rows, "count", 6)
             compare(find(remainder, "sheetSummary").text, "1 KB in all · largest first · 6 of 6 loaded")
+            // The rows are made after the count changes.
+            tryVerify(() => rows.itemAtIndex(0) !== null && rows.itemAtIndex(1) !== null)
             const folderRow = rows.itemAtIndex(0)
             verify(findChild(folderRow, "openFolderButton").visible)
             verify(!findChild(rows.itemAtIndex(1), "openFolderButton").visible)
