@@ -15,7 +15,7 @@ Item {
         target: sample.model
         function onSectionsLoadedChanged() {
             if (sample.model.sectionsLoaded)
-                sample.model.openMapRemainder("", "all", 2, 5, 6000000000)
+                sample.model.openMapRemainder("", "all", 2, 6, 7560000000)
         }
     }
     DiskSpaceView {
