@@ -52,7 +52,10 @@ public:
     std::int32_t exportResults(kv_results*, const char*, const char*) override { return -1; }
     const char* spaceOverview(kv_results* r) override { return answer(r, QStringLiteral("overview")); }
     const char* spaceChildren(kv_results* r, const char*) override { return answer(r, QStringLiteral("children")); }
-    const char* spaceLargest(kv_results* r, const char*) override { return answer(r, QStringLiteral("largest")); }
+    const char* spaceLargest(kv_results* r, const char* q) override {
+        return answer(r, QByteArray(q).contains("\"kind\":\"folders\"") ? QStringLiteral("largestFolders")
+                                                                          : QStringLiteral("largest"));
+    }
     const char* spaceSuggestions(kv_results* r, const char*) override {
         return answer(r, QStringLiteral("suggestions"));
     }
@@ -99,27 +102,82 @@ DiskSpaceSample::DiskSpaceSample(QObject* parent)
                                   QStringLiteral("code"));
     const QByteArray b = nodeText(QStringLiteral("file"), 7, home + QStringLiteral("/Movies/trip.mov"), 1800000000, 1,
                                   QStringLiteral("media"));
+    // Smaller neighbours, so the map looks like a home folder.
+    const QByteArray more =
+        nodeText(QStringLiteral("dir"), 3, home + QStringLiteral("/Documents"), 600000000, 90,
+                 QStringLiteral("documents")) +
+        "," +
+        nodeText(QStringLiteral("dir"), 4, home + QStringLiteral("/Music"), 450000000, 309, QStringLiteral("media")) +
+        "," +
+        nodeText(QStringLiteral("dir"), 5, home + QStringLiteral("/.cache"), 300000000, 600, QStringLiteral("other")) +
+        "," +
+        nodeText(QStringLiteral("file"), 12, home + QStringLiteral("/report.pdf"), 120000000, 1,
+                 QStringLiteral("documents"));
     m_seam->answers.insert(
         QStringLiteral("overview"),
         QStringLiteral(R"({"roots":["%1"],"generated_at":1765700000000,"scan_time_ns":5,)"
                        R"("volume":{"mount":"/","total":500000000000,"free":200000000000,"available":190000000000},)"
-                       R"("files":12001,"dirs":300,"bytes":6000000000,"logical":6000000000,"dataless_files":0,)"
+                       R"("files":13045,"dirs":300,"bytes":7560000000,"logical":7560000000,"dataless_files":0,)"
                        R"("dataless_logical":0,"hard_links":0,"excluded":0,"errors":0,"incomplete_dirs":0,)"
-                       R"("removed_count":0,"removed_bytes":0,"skipped":{"recorded":true,"unreadable":0,"denied":0,)"
-                       R"("privacy":0,"partial":0,"other_volume":0,"app_library":0,"credentials":0,"excluded":0},)"
-                       R"("types":[]})")
+                       R"("removed_count":0,"removed_bytes":0,"skipped":{"recorded":true,"unreadable":0,"denied":1,)"
+                       R"("privacy":0,"partial":0,"other_volume":0,"app_library":0,"credentials":0,"excluded":2},)"
+                       R"("types":[{"type":"code","bytes":4200000000,"files":12000},)"
+                       R"({"type":"media","bytes":2250000000,"files":310},{"type":"documents","bytes":720000000,"files":95},)"
+                       R"({"type":"other","bytes":390000000,"files":640}]})")
             .arg(home)
             .toUtf8());
     m_seam->answers.insert(QStringLiteral("children"),
-                           R"({"node":{"kind":"all","name":"","path":"/","bytes":6000000000,"logical":6000000000,)"
-                           R"("files":12001,"dirs":300,"type":"code","mtime":0,"incomplete":false,"dataless":0,)"
-                           R"("hard_linked":false,"protected":false,"root":false},"types":[],"trail":[],"by":"folder",)"
-                           R"("groups":[{"key":"all","bytes":6000000000,"files":12001,"items":[)" +
-                               a + "," + b + R"(],"rest":{"count":0,"bytes":0}}]})");
-    m_seam->answers.insert(QStringLiteral("largest"), R"({"kind":"files","items":[]})");
-    m_seam->answers.insert(QStringLiteral("suggestions"), R"({"stale_days":365,"stale_min_bytes":1,"kinds":[]})");
-    m_seam->answers.insert(QStringLiteral("history"),
-                           R"({"mount":"/","current":1765700000000,"entries":[],"growth":[],"shrink":[]})");
+                           R"({"node":{"kind":"all","name":"","path":"/","bytes":7560000000,"logical":7560000000,)"
+                           R"("files":13045,"dirs":300,"type":"code","mtime":0,"incomplete":false,"dataless":0,)"
+                           R"("hard_linked":false,"protected":false,"root":false},"types":[)"
+                           R"({"type":"code","bytes":4200000000,"files":12000},{"type":"media","bytes":2250000000,"files":310},)"
+                           R"({"type":"documents","bytes":720000000,"files":95},{"type":"other","bytes":390000000,"files":640}],)"
+                           R"("trail":[],"by":"folder",)"
+                           R"("groups":[{"key":"all","bytes":7560000000,"files":13045,"items":[)" +
+                               a + "," + b + "," + more + R"(],"rest":{"count":37,"bytes":90000000}}]})");
+    const QByteArray c = nodeText(QStringLiteral("file"), 8, home + QStringLiteral("/Projects/site/assets/intro.mp4"),
+                                  600000000, 1, QStringLiteral("media"));
+    const QByteArray d = nodeText(QStringLiteral("dir"), 9, home + QStringLiteral("/Projects/site"), 2100000000, 4000,
+                                  QStringLiteral("code"));
+    const QByteArray homeBytes = QFile::encodeName(home);
+    m_seam->answers.insert(QStringLiteral("skipped"),
+                           R"({"items":[{"reason":"denied","path":")" + homeBytes +
+                               R"(/Shared/private","name":"private","node":2,"dir":true},)"
+                               R"({"reason":"excluded","path":")" + homeBytes +
+                               R"(/Projects/.env","name":"","node":2,"dir":false},)"
+                               R"({"reason":"excluded","path":")" + homeBytes +
+                               R"(/VMs","name":"VMs","node":1,"dir":true}],"total":3,"offset":0})");
+    m_seam->answers.insert(QStringLiteral("largest"), R"({"kind":"files","items":[)" + b + "," + c + "]}");
+    m_seam->answers.insert(QStringLiteral("largestFolders"), R"({"kind":"folders","items":[)" + a + "," + d + "]}");
+    const QByteArray modules = nodeText(QStringLiteral("dir"), 10, home + QStringLiteral("/Projects/site/node_modules"),
+                                        900000000, 3000, QStringLiteral("code"));
+    const QByteArray part = nodeText(QStringLiteral("file"), 11, home + QStringLiteral("/Downloads/x.part"), 250000000,
+                                     1, QStringLiteral("other"));
+    m_seam->answers.insert(QStringLiteral("suggestions"),
+                           R"({"stale_days":365,"stale_min_bytes":1,"kinds":[)"
+                           R"({"key":"build_output","count":1,"bytes":900000000,"items":[)" + modules + R"(]},)"
+                           R"({"key":"caches","count":0,"bytes":0,"items":[]},)"
+                           R"({"key":"partial_downloads","count":3,"bytes":250000000,"items":[)" + part + R"(]},)"
+                           R"({"key":"stale_large_files","count":0,"bytes":0,"items":[]}]})");
+    const QString roots = QStringLiteral(R"(["%1"])").arg(home);
+    QByteArray entries;
+    const std::uint64_t scanned[] = {5200000000, 5600000000, 5400000000, 6000000000};
+    const std::uint64_t used[] = {290000000000, 296000000000, 298000000000, 300000000000};
+    for (int i = 0; i < 4; ++i)
+        entries += (i ? "," : "") + QStringLiteral(R"({"generated_at":%1,"roots":%2,"total":500000000000,)"
+                                                   R"("free":%3,"used":%4,"bytes":%5,"files":12000,"same_roots":true})")
+                                        .arg(1765700000000 - (3 - i) * 604800000LL)
+                                        .arg(roots)
+                                        .arg(500000000000 - used[i])
+                                        .arg(used[i])
+                                        .arg(scanned[i])
+                                        .toUtf8();
+    m_seam->answers.insert(
+        QStringLiteral("history"),
+        R"({"mount":"/","current":1765700000000,"previous":1765095200000,"entries":[)" + entries +
+            R"(],"growth":[{"path":")" + homeBytes + R"(/Projects","id":2,"before":3600000000,"now":4200000000,)"
+            R"("delta":600000000}],"shrink":[{"path":")" + homeBytes + R"(/Downloads","before":1500000,"now":0,)"
+            R"("delta":-1500000}]})");
     setReport(2, 6000000000, 0, 0, false, 0, false);
 }
 

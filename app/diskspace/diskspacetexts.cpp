@@ -1,6 +1,7 @@
 #include "diskspacetexts.h"
 
 #include "formatters.h"
+#include "skippedtexts.h"
 #include "homefolder.h"
 
 namespace kelvaro::app::spacetext {
@@ -101,3 +102,12 @@ QString itemSymbol(const SpaceNode& node) {
 }
 
 }  // namespace kelvaro::app::spacetext
+
+namespace kelvaro::app {
+
+QString DiskSpaceTexts::skipExplanation(const QString& reason) {
+    const std::optional<SpaceSkipReason> r = spaceSkipReasonFromRaw(reason);
+    return r ? skippedtext::explanation(*r) : QString();
+}
+
+}  // namespace kelvaro::app

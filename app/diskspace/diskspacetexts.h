@@ -2,12 +2,16 @@
 // conditions, built here so the views only bind them.
 #pragma once
 
+#include "itemfaces.h"
 #include "resultanswers.h"
+#include "spacetray.h"
 #include "spacetypes.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -70,6 +74,21 @@ public:
     Q_INVOKABLE static QString rowDetail(const kelvaro::app::SpaceNode& node) { return spacetext::trashRowDetail(node); }
     Q_INVOKABLE static QString itemSymbol(const kelvaro::app::SpaceNode& node) { return spacetext::itemSymbol(node); }
     Q_INVOKABLE static QString folderName(const QString& path) { return spacetext::folderName(path); }
+    // The folder holding the item, shown against the home folder ("~/Movies").
+    Q_INVOKABLE static QString holdingFolder(const QString& path) {
+        return spacetext::homeRelative(parentPath(path).value_or(QString()), spacetext::homeFolder());
+    }
+    // A skip reason's explanation by its raw value; empty for any other text.
+    Q_INVOKABLE static QString skipExplanation(const QString& reason);
+    // The item's status badges: { symbol, help, tone }.
+    Q_INVOKABLE static QVariantList badges(const kelvaro::app::SpaceNode& node) {
+        QVariantList out;
+        for (const SpaceBadge& b : spaceBadges(node))
+            out.append(QVariantMap{{QStringLiteral("symbol"), b.symbol},
+                                   {QStringLiteral("help"), b.help},
+                                   {QStringLiteral("tone"), b.tone}});
+        return out;
+    }
     Q_INVOKABLE static QString signedBytes(double delta) {
         return spacetext::signedBytes(static_cast<std::int64_t>(delta));
     }

@@ -1,13 +1,17 @@
 #include "diskspaceviewmodel.h"
 
 #include "customexcludes.h"
+#include "appcolors.h"
 #include "diskspacetexts.h"
+#include "skippedtexts.h"
 #include "spacefutures.h"
 #include "formatters.h"
 #include "userdefaults.h"
 
+#include <QDesktopServices>
 #include <QLocale>
 #include <QStorageInfo>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -57,6 +61,21 @@ void DiskSpaceViewModel::init() {
     };
     connect(this, &DiskSpaceViewModel::trashJobChanged, this, refreshSheet);
     connect(this, &DiskSpaceViewModel::trayChanged, this, refreshSheet);
+    connect(this, &DiskSpaceViewModel::levelChanged, this, &DiskSpaceViewModel::mapGroupsChanged);
+    for (auto signal : {&DiskSpaceViewModel::levelChanged, &DiskSpaceViewModel::nodeChanged,
+                        &DiskSpaceViewModel::overviewChanged})
+        connect(this, signal, this, &DiskSpaceViewModel::typeLegendChanged);
+    for (auto signal : {&DiskSpaceViewModel::overviewChanged, &DiskSpaceViewModel::restoredChanged,
+                        &DiskSpaceViewModel::volumeNameChanged})
+        connect(this, signal, this, &DiskSpaceViewModel::volumeHeaderChanged);
+    connect(this, &DiskSpaceViewModel::suggestionsChanged, this, &DiskSpaceViewModel::suggestionsViewChanged);
+    connect(this, &DiskSpaceViewModel::suggestKindChanged, this, &DiskSpaceViewModel::suggestionsViewChanged);
+    connect(m_largestFiles, &SpaceNodeList::countChanged, this, &DiskSpaceViewModel::largestChanged);
+    for (auto signal : {&DiskSpaceViewModel::selectionChanged, &DiskSpaceViewModel::levelChanged,
+                        &DiskSpaceViewModel::groupByChanged, &DiskSpaceViewModel::trayChanged,
+                        &DiskSpaceViewModel::trashingChanged})
+        connect(this, signal, this, &DiskSpaceViewModel::focusBarChanged);
+    connect(this, &DiskSpaceViewModel::trayChanged, this, &DiskSpaceViewModel::mapGroupsChanged);
     connect(this, &DiskSpaceViewModel::trashingChanged, this, &DiskSpaceViewModel::trashSheetChanged);
     for (auto signal : {&DiskSpaceViewModel::suggestionsChanged, &DiskSpaceViewModel::historyChanged,
                         &DiskSpaceViewModel::sectionsLoadedChanged})
@@ -276,6 +295,7 @@ void DiskSpaceViewModel::setSectionsLoaded(bool v) {
 void DiskSpaceViewModel::setTray(const SpaceTray& tray, bool always) {
     if (!always && m_tray == tray) return;
     m_tray = tray;
+    ++m_trayRevision;
     emit trayChanged();
 }
 
@@ -641,6 +661,108 @@ void DiskSpaceViewModel::openNode(const SpaceNode& node) {
     else if (node.kind == SpaceNodeKind::dir && node.id) open(node.id);
 }
 
+VolumeHeaderFace DiskSpaceViewModel::volumeHeader() const {
+    if (!m_overview) return {};
+    return volumeHeaderFace(*m_overview, m_restored, volumeNameText());
+}
+
+namespace {
+// The node with that key among these nodes and their loaded children.
+const SpaceNode* findByKey(const std::vector<SpaceNode>& nodes, const QString& key) {
+    for (const SpaceNode& n : nodes) {
+        if (n.key() == key) return &n;
+        if (n.children)
+            if (const SpaceNode* inner = findByKey(*n.children, key)) return inner;
+    }
+    return nullptr;
+}
+}  // namespace
+
+QVariantMap DiskSpaceViewModel::mapItem(const SpaceNode& n) const {
+    // Red in the tray, red at 60 % inside a folder of the tray.
+    const std::optional<TrayMark> mark = trayMark(n);
+    QColor color = mark ? AppColorValues::dangerRed() : spaceTypeColor(n.typeRaw()).value_or(QColor());
+    if (mark == TrayMark::covered) color.setAlphaF(0.6f);
+    QVariantMap item{{QStringLiteral("id"), n.key()},
+                     {QStringLiteral("label"), n.name},
+                     {QStringLiteral("value"), static_cast<double>(n.bytes)},
+                     {QStringLiteral("color"), color}};
+    if (n.children && !n.children->empty()) {
+        QVariantList children;
+        for (const SpaceNode& c : *n.children) children.append(mapItem(c));
+        item.insert(QStringLiteral("children"), children);
+    }
+    if (n.childrenRest && n.childrenRest->count > 0)
+        item.insert(QStringLiteral("rest"),
+                    QVariantMap{{QStringLiteral("count"), static_cast<double>(n.childrenRest->count)},
+                                {QStringLiteral("size"), static_cast<double>(n.childrenRest->bytes)}});
+    return item;
+}
+
+const SpaceNode* DiskSpaceViewModel::mapNode(const QString& key) const {
+    if (!m_level) return nullptr;
+    for (const SpaceGroup& g : m_level->groups)
+        for (const SpaceNode& top : g.items) {
+            if (top.key() == key) return &top;
+            if (top.children)
+                if (const SpaceNode* inner = findByKey(*top.children, key)) return inner;
+        }
+    return nullptr;
+}
+
+QVariantList DiskSpaceViewModel::mapGroups() const {
+    QVariantList groups;
+    if (!m_level) return groups;
+    for (const SpaceGroup& g : m_level->groups) {
+        QVariantList items;
+        for (const SpaceNode& n : g.items) items.append(mapItem(n));
+        QVariantMap group{{QStringLiteral("id"), g.key},
+                          {QStringLiteral("label"), g.label()},
+                          {QStringLiteral("items"), items}};
+        if (g.rest.count > 0)
+            group.insert(QStringLiteral("rest"),
+                         QVariantMap{{QStringLiteral("count"), static_cast<double>(g.rest.count)},
+                                     {QStringLiteral("size"), static_cast<double>(g.rest.bytes)}});
+        groups.append(group);
+    }
+    return groups;
+}
+
+QVariantList DiskSpaceViewModel::crumbs() const {
+    QVariantList list;
+    if (!m_level) return list;
+    const QString home = spacetext::homeFolder();
+    for (const SpaceCrumb& c : m_level->trail)
+        list.append(QVariantMap{{QStringLiteral("id"), static_cast<double>(c.id)},
+                                {QStringLiteral("name"), list.isEmpty() ? spacetext::homeRelative(c.name, home) : c.name}});
+    return list;
+}
+
+void DiskSpaceViewModel::clickMapItem(const QString& key, int modifiers) {
+    const SpaceNode* n = mapNode(key);
+    if (!n) return;
+    const SpaceNode node = *n;  // the level may change under the calls below
+    if (modifiers & Qt::ShiftModifier) toggleTray(node);
+    else if (node.isDir() && node.id) open(node.id);
+    else setSelection(node);
+}
+
+void DiskSpaceViewModel::openMapRemainder(const QString& parentKey, const QString& groupID, double shown,
+                                          double count, double size) {
+    if (!m_level) return;
+    RemainderTap tap;
+    tap.groupID = groupID;
+    tap.shown = static_cast<std::int64_t>(shown);
+    tap.count = static_cast<std::int64_t>(count);
+    tap.size = size;
+    if (!parentKey.isEmpty()) {
+        const SpaceNode* parent = mapNode(parentKey);
+        if (!parent) return;
+        tap.parent = *parent;
+    }
+    openRemainder(tap);
+}
+
 void DiskSpaceViewModel::goBack() {
     if (m_backStack.isEmpty()) return;
     clearFailureBanner();
@@ -784,6 +906,87 @@ std::optional<SpaceNode> DiskSpaceViewModel::focusNode() const {
     if (m_selection) return m_selection;
     if (m_level) return m_level->node;
     return std::nullopt;
+}
+
+HistoryFace DiskSpaceViewModel::historyView() const { return historyFace(m_history, spacetext::homeFolder()); }
+
+QString DiskSpaceViewModel::skippedSummary() const {
+    return skippedtext::summary(m_overview ? std::optional<SpaceSkipCounts>(m_overview->skipped) : std::nullopt);
+}
+
+QVariantList DiskSpaceViewModel::skippedChips() const {
+    return skippedtext::chips(m_overview ? std::optional<SpaceSkipCounts>(m_overview->skipped) : std::nullopt);
+}
+
+QString DiskSpaceViewModel::largestScope() const {
+    if (m_level && m_level->node.kind == SpaceNodeKind::dir && !m_level->node.root) return m_level->node.name;
+    return QStringLiteral("whole scan");
+}
+
+QString DiskSpaceViewModel::largestFilesTitle() const {
+    return QStringLiteral("Top ") + QString::number(m_largestFiles->rowCount()) + QStringLiteral(" Files");
+}
+
+FocusBarFace DiskSpaceViewModel::focusBar() const {
+    const std::optional<SpaceNode> item = focusNode();
+    if (!item) return {};
+    FocusContext context;
+    if (m_level) context.levelNode = m_level->node;
+    context.tray = &m_tray;
+    context.trashing = m_trashing;
+    context.refusal = trashRefusal(*item);
+    context.canShowInFolder = canShowInFolder(*item);
+    return focusBarFace(*item, context);
+}
+
+QList<TypeLegendRow> DiskSpaceViewModel::typeLegendRows() const {
+    if (!m_node && m_overview) return kelvaro::app::typeLegendRows(m_overview->types);
+    return m_level ? kelvaro::app::typeLegendRows(m_level->types) : QList<TypeLegendRow>();
+}
+
+QString DiskSpaceViewModel::typeLegendScope() const {
+    const bool whole = !m_node || (m_level && m_level->node.kind == SpaceNodeKind::all);
+    return whole ? QStringLiteral("whole scan") : QStringLiteral("this folder");
+}
+
+void DiskSpaceViewModel::toggleLegendType(const QString& raw) {
+    const std::optional<SpaceType> type = spaceTypeFromRaw(raw);
+    setLargestType(!type || type == m_largestType ? std::nullopt : type);
+}
+
+SpaceMenuFace DiskSpaceViewModel::menuFace(const SpaceNode& node, int revision) const {
+    Q_UNUSED(revision);
+    return spaceMenuFace(node, m_tray, canShowInFolder(node), trashRefusal(node));
+}
+
+MapHoverFace DiskSpaceViewModel::mapHover(const QString& key, int revision) const {
+    Q_UNUSED(revision);
+    const SpaceNode* node = key.isEmpty() ? nullptr : mapNode(key);
+    return node ? mapHoverFace(*node, trayMarkRaw(*node)) : MapHoverFace();
+}
+
+QString DiskSpaceViewModel::mapAccessibilityName() const {
+    const QString name = m_level ? m_level->node.name : QString();
+    return QStringLiteral("Disk map of ") + (name.isEmpty() ? QStringLiteral("the scan") : name);
+}
+
+void DiskSpaceViewModel::openItem(const SpaceNode& node) {
+    if (node.path.isEmpty()) return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(node.path));
+}
+
+void DiskSpaceViewModel::addSuggestionsToTray() {
+    if (!m_suggestions) return;
+    if (const std::optional<SpaceSuggestionKind> k = m_suggestions->kind(m_suggestKind)) addToTray(k->items);
+}
+
+void DiskSpaceViewModel::openListItem(const SpaceNode& node) {
+    if (node.kind == SpaceNodeKind::dir) {
+        if (node.id) open(node.id);
+        else setSelection(node);
+        return;
+    }
+    openItem(node);
 }
 
 void DiskSpaceViewModel::findDuplicates(const SpaceNode& node) {

@@ -5,10 +5,15 @@
 
 #include "diskspaceresults.h"
 #include "enginerunner.h"
+#include "focusbar.h"
+#include "historyface.h"
+#include "itemfaces.h"
+#include "suggestionsface.h"
 #include "spacenodelist.h"
 #include "spacepagedlists.h"
 #include "spacetray.h"
 #include "storelocations.h"
+#include "volumeheader.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,6 +41,8 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(QString credentialNamesText READ credentialNamesText CONSTANT FINAL)
     Q_PROPERTY(QString volumeName READ volumeNameText NOTIFY volumeNameChanged FINAL)
     Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY overviewChanged FINAL)
+    // What the volume header shows (not valid without an overview).
+    Q_PROPERTY(kelvaro::app::VolumeHeaderFace volumeHeader READ volumeHeader NOTIFY volumeHeaderChanged FINAL)
     // Map.
     Q_PROPERTY(QString groupBy READ groupByRaw WRITE setGroupByRaw NOTIFY groupByChanged FINAL)
     Q_PROPERTY(QString mapStyle READ mapStyle WRITE setMapStyle NOTIFY mapStyleChanged FINAL)
@@ -43,20 +50,46 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(bool hasLevel READ hasLevel NOTIFY levelChanged FINAL)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY backStackChanged FINAL)
     Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY levelChanged FINAL)
+    Q_PROPERTY(QVariantList mapGroups READ mapGroups NOTIFY mapGroupsChanged FINAL)
+    Q_PROPERTY(QVariantList crumbs READ crumbs NOTIFY levelChanged FINAL)
     Q_PROPERTY(kelvaro::app::SpaceNode selection READ selectionValue NOTIFY selectionChanged FINAL)
     Q_PROPERTY(QString selectedKey READ selectedKey NOTIFY selectionChanged FINAL)
+    // The readout over the map for the level shown.
+    Q_PROPERTY(QString levelLabel READ levelLabel NOTIFY levelChanged FINAL)
+    Q_PROPERTY(double levelBytes READ levelBytes NOTIFY levelChanged FINAL)
+    Q_PROPERTY(QString levelType READ levelType NOTIFY levelChanged FINAL)
+    // The bar under the map for the focus node (not valid without one).
+    Q_PROPERTY(kelvaro::app::FocusBarFace focusBar READ focusBar NOTIFY focusBarChanged FINAL)
     // Side sections.
     Q_PROPERTY(QString section READ sectionRaw WRITE setSectionRaw NOTIFY sectionChanged FINAL)
     Q_PROPERTY(QString suggestKind READ suggestKindRaw WRITE setSuggestKindRaw NOTIFY suggestKindChanged FINAL)
+    // What the History section shows.
+    Q_PROPERTY(kelvaro::app::HistoryFace historyView READ historyView NOTIFY historyChanged FINAL)
+    // What the Suggestions section shows.
+    Q_PROPERTY(kelvaro::app::SuggestionsFace suggestionsView READ suggestionsView NOTIFY suggestionsViewChanged FINAL)
     Q_PROPERTY(QString largestType READ largestTypeRaw WRITE setLargestTypeRaw NOTIFY largestTypeChanged FINAL)
     Q_PROPERTY(bool sectionsLoaded READ sectionsLoaded NOTIFY sectionsLoadedChanged FINAL)
     Q_PROPERTY(kelvaro::app::SpaceNodeList* largestFilesList READ largestFilesList CONSTANT FINAL)
+    Q_PROPERTY(QString largestScope READ largestScope NOTIFY levelChanged FINAL)
+    Q_PROPERTY(QString largestFilesTitle READ largestFilesTitle NOTIFY largestChanged FINAL)
+    Q_PROPERTY(QString largestTypeTitle READ largestTypeTitle NOTIFY largestTypeChanged FINAL)
     Q_PROPERTY(kelvaro::app::SpaceNodeList* largestFoldersList READ largestFoldersList CONSTANT FINAL)
+    // The "By Type" legend: the scope's type totals as the share list takes
+    // them, and the scope ("whole scan" or "this folder").
+    Q_PROPERTY(QVariantList typeLegend READ typeLegend NOTIFY typeLegendChanged FINAL)
+    Q_PROPERTY(QString typeLegendScope READ typeLegendScope NOTIFY typeLegendChanged FINAL)
+    // The map's name for assistive technologies.
+    Q_PROPERTY(QString mapAccessibilityName READ mapAccessibilityName NOTIFY levelChanged FINAL)
     // Tray, sheets and the Trash run.
     Q_PROPERTY(int trayCount READ trayCount NOTIFY trayChanged FINAL)
+    // Counts the tray's changes, so bindings that ask about the tray re-read.
+    Q_PROPERTY(int trayRevision READ trayRevision NOTIFY trayChanged FINAL)
     Q_PROPERTY(QString trayNotice READ trayNoticeText NOTIFY trayNoticeChanged FINAL)
     Q_PROPERTY(kelvaro::app::SpaceRemainderList* remainderList READ remainderList NOTIFY remainderListChanged FINAL)
     Q_PROPERTY(kelvaro::app::SpaceSkippedList* skippedList READ skippedList NOTIFY skippedListChanged FINAL)
+    // The skipped sheet's summary and reason chips ({ reason, title, count }).
+    Q_PROPERTY(QString skippedSummary READ skippedSummary NOTIFY overviewChanged FINAL)
+    Q_PROPERTY(QVariantList skippedChips READ skippedChips NOTIFY overviewChanged FINAL)
     Q_PROPERTY(bool hasTrashJob READ hasTrashJob NOTIFY trashJobChanged FINAL)
     Q_PROPERTY(bool trashing READ trashing NOTIFY trashingChanged FINAL)
     Q_PROPERTY(bool hasTrashReport READ hasTrashReport NOTIFY trashReportChanged FINAL)
@@ -113,6 +146,7 @@ public:
     const std::optional<SpaceOverview>& overview() const { return m_overview; }
     void setOverview(const std::optional<SpaceOverview>& overview);
     bool hasOverview() const { return m_overview.has_value(); }
+    VolumeHeaderFace volumeHeader() const;
     bool restored() const { return m_restored; }
     // The engine's credential and key-store names that the option leaves out.
     QStringList credentialNames() const { return m_credentialNames; }
@@ -150,6 +184,7 @@ public:
     bool sectionsLoaded() const { return m_sectionsLoaded; }
     const SpaceTray& tray() const { return m_tray; }
     int trayCount() const { return static_cast<int>(m_tray.items.size()); }
+    int trayRevision() const { return m_trayRevision; }
     std::optional<QString> trayNotice() const { return m_trayNotice; }
     SpaceRemainderList* remainderList() const { return m_remainderList; }
     void setRemainderList(SpaceRemainderList* list);
@@ -173,6 +208,10 @@ public:
 
     // ---- scan lifecycle ----------------------------------------------------
     Q_INVOKABLE void startScan();
+    // The header's Rescan: scans the chosen folders again; nothing without any.
+    Q_INVOKABLE void rescan() {
+        if (!m_folders.isEmpty()) startScan();
+    }
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void newScan();
     // Reopens the saved results, only while idle with nothing shown; the
@@ -201,6 +240,21 @@ public:
     Q_INVOKABLE void openAll() { open(std::nullopt); }
     Q_INVOKABLE void openCrumb(double id) { open(static_cast<std::uint64_t>(id)); }
     Q_INVOKABLE void goBack();
+    // The current level as the map's groups ({ id, label, size, items, rest };
+    // an item's id is its node's key, its colour its
+    // type's, red when the tray holds it) and the trail as crumbs ({ id, name }).
+    QVariantList mapGroups() const;
+    QVariantList crumbs() const;
+    // The shown level's node with that key, at any loaded depth.
+    const SpaceNode* mapNode(const QString& key) const;
+    QVariantMap mapItem(const SpaceNode& node) const;
+    // A click on the map's item with that key: Shift toggles it in the tray,
+    // else a folder opens and anything else becomes the selection.
+    Q_INVOKABLE void clickMapItem(const QString& key, int modifiers);
+    // A click on a "more" piece of the group `groupID` (under the item with
+    // `parentKey`, or at the top when empty): lists what it holds.
+    Q_INVOKABLE void openMapRemainder(const QString& parentKey, const QString& groupID, double shown,
+                                      double count, double size);
     Q_INVOKABLE void goUp();
     Q_INVOKABLE bool canShowInFolder(const kelvaro::app::SpaceNode& node) const;
     Q_INVOKABLE void showInFolder(const kelvaro::app::SpaceNode& node);
@@ -223,6 +277,51 @@ public:
     Q_INVOKABLE void closeSkippedList() { setSkippedList(nullptr); }
     Q_INVOKABLE void closeRemainderList() { setRemainderList(nullptr); }
     std::optional<SpaceNode> focusNode() const;
+    QString levelLabel() const { return m_level ? levelReadoutLabel(m_level->node) : QString(); }
+    double levelBytes() const { return m_level ? static_cast<double>(m_level->node.bytes) : 0; }
+    QString levelType() const { return m_level ? m_level->node.typeRaw() : QString(); }
+    FocusBarFace focusBar() const;
+    HistoryFace historyView() const;
+    QString skippedSummary() const;
+    QVariantList skippedChips() const;
+    SuggestionsFace suggestionsView() const { return suggestionsFace(m_suggestions, m_suggestKind); }
+    // A row's note in the suggestion list shown.
+    Q_INVOKABLE QString suggestionNote(const kelvaro::app::SpaceNode& node) const {
+        return m_suggestKind == SpaceSuggestKey::staleLargeFiles ? staleNote(node) : QString();
+    }
+    // The suggestion kind shown, all of its listed items, into the tray.
+    Q_INVOKABLE void addSuggestionsToTray();
+    // `revision` is `trayRevision`, passed so that a binding follows the tray.
+    Q_INVOKABLE kelvaro::app::TrayToggleFace trayToggle(const kelvaro::app::SpaceNode& node, int revision) const {
+        Q_UNUSED(revision);
+        return trayToggleFace(node, m_tray);
+    }
+    // The largest lists' scope: the folder the map shows below a scanned
+    // root, else "whole scan".
+    QString largestScope() const;
+    // "Top 100 Files".
+    QString largestFilesTitle() const;
+    QString largestTypeTitle() const { return m_largestType ? spaceTypeTitle(*m_largestType) : QString(); }
+    // The type totals the legend lists: the overview's for the whole scan,
+    // else the level's; largest first.
+    QList<TypeLegendRow> typeLegendRows() const;
+    QVariantList typeLegend() const { return typeLegendItems(typeLegendRows()); }
+    QString typeLegendScope() const;
+    // A legend row's click: filters the largest files to that type, or
+    // clears the filter when it is the type already chosen.
+    Q_INVOKABLE void toggleLegendType(const QString& raw);
+    // `revision` is `trayRevision`, passed so that a binding follows the tray.
+    Q_INVOKABLE kelvaro::app::SpaceMenuFace menuFace(const kelvaro::app::SpaceNode& node, int revision) const;
+    // The hover card of the map's item with that key; not valid for any
+    // other key.
+    Q_INVOKABLE kelvaro::app::MapHoverFace mapHover(const QString& key, int revision) const;
+    QString mapAccessibilityName() const;
+    // Opens the item with the desktop's default application.
+    Q_INVOKABLE void openItem(const kelvaro::app::SpaceNode& node);
+    Q_INVOKABLE void selectNode(const kelvaro::app::SpaceNode& node) { setSelection(node); }
+    // A list row's double click: a folder opens on the map (one without an
+    // id is selected), anything else opens with its application.
+    Q_INVOKABLE void openListItem(const kelvaro::app::SpaceNode& node);
     Q_INVOKABLE void findDuplicates(const kelvaro::app::SpaceNode& node);
 
     // ---- tray and Trash ----------------------------------------------------
@@ -281,8 +380,16 @@ signals:
     void overviewChanged();
     void restoredChanged();
     void volumeNameChanged();
+    // The overview, `restored` or the volume name changed.
+    void volumeHeaderChanged();
+    // The selection, level, grouping, tray or run changed.
+    void focusBarChanged();
+    // The suggestions or the kind shown changed.
+    void suggestionsViewChanged();
     void nodeChanged();
     void levelChanged();
+    // The level or the tray's marks changed.
+    void mapGroupsChanged();
     void groupByChanged();
     void mapStyleChanged();
     void backStackChanged();
@@ -290,6 +397,10 @@ signals:
     void levelGenerationChanged();
     void selectionChanged();
     void largestTypeChanged();
+    // The level, the node shown or the overview changed.
+    void typeLegendChanged();
+    // A largest list was replaced.
+    void largestChanged();
     void historyChanged();
     void suggestionsChanged();
     void suggestKindChanged();
@@ -382,6 +493,7 @@ private:
     Section m_section = Section::map;
     bool m_sectionsLoaded = false;
     SpaceTray m_tray;
+    int m_trayRevision = 0;
     std::optional<QString> m_trayNotice;
     QTimer m_noticeTimer;
     QPointer<SpaceRemainderList> m_remainderList;

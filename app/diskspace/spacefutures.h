@@ -2,6 +2,7 @@
 // or the failure's text, delivered only while the receiving object lives.
 #pragma once
 
+#include "continuelater.h"
 #include "jsoncodec.h"
 #include "scanresults.h"
 #include "scanvalues.h"
@@ -32,11 +33,12 @@ inline QString failureText(std::exception_ptr failure) {
 }
 
 // Runs `onValue(value)` or `onError(text)` on `context`'s thread once the
-// future ends; nothing when `context` is gone by then. The returned future
-// ends after the handler ran (cancelled when `context` is gone).
+// future ends, always after the caller has returned; nothing when `context`
+// is gone by then. The returned future ends after the handler ran
+// (cancelled when `context` is gone).
 template <class T, class OnValue, class OnError>
 QFuture<void> settle(QFuture<T> future, QObject* context, OnValue onValue, OnError onError) {
-    return future.then(context, [onValue, onError](QFuture<T> done) mutable {
+    return continueLater(std::move(future), context, [onValue, onError](QFuture<T> done) mutable {
         std::exception_ptr failure;
         if constexpr (std::is_void_v<T>) {
             try {

@@ -37,6 +37,7 @@ void SpaceNodeList::setNodes(const QList<SpaceNode>& nodes) {
     m_nodes = nodes;
     endResetModel();
     if (sizeChanges) emit countChanged();
+    emit nodesChanged();
 }
 
 void SpaceNodeList::append(const QList<SpaceNode>& nodes) {
@@ -46,6 +47,7 @@ void SpaceNodeList::append(const QList<SpaceNode>& nodes) {
     m_nodes.append(nodes);
     endInsertRows();
     emit countChanged();
+    emit nodesChanged();
 }
 
 SpaceNode SpaceNodeList::at(int row) const {

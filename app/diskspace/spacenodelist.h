@@ -5,6 +5,7 @@
 #include "spacetypes.h"
 
 #include <QAbstractListModel>
+#include <algorithm>
 #include <QtQml/qqmlregistration.h>
 
 namespace kelvaro::app {
@@ -14,6 +15,8 @@ class SpaceNodeList : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the disk-space model")
     Q_PROPERTY(int count READ rowCountValue NOTIFY countChanged FINAL)
+    // The first row's bytes, at least 1: what fills a row's size bar.
+    Q_PROPERTY(double scale READ scale NOTIFY nodesChanged FINAL)
 public:
     enum Role {
         NodeRole = Qt::UserRole + 1,
@@ -38,9 +41,12 @@ public:
     // Adds rows at the end.
     void append(const QList<SpaceNode>& nodes);
     Q_INVOKABLE kelvaro::app::SpaceNode at(int row) const;
+    double scale() const { return m_nodes.isEmpty() ? 1.0 : std::max(1.0, static_cast<double>(m_nodes.front().bytes)); }
 
 signals:
     void countChanged();
+    // The rows were replaced or added to.
+    void nodesChanged();
 
 private:
     int rowCountValue() const { return static_cast<int>(m_nodes.size()); }

@@ -1,7 +1,11 @@
 #include "spacepagedlists.h"
 
+#include "diskspacetexts.h"
+#include "formatters.h"
+#include "skippedtexts.h"
 #include "spacefutures.h"
 
+#include <algorithm>
 
 namespace kelvaro::app {
 
@@ -20,6 +24,12 @@ void SpaceRemainderList::setFailure(const std::optional<QString>& v) {
     if (m_failure == v) return;
     m_failure = v;
     emit failureChanged();
+}
+
+QString SpaceRemainderList::summary() const {
+    return orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(m_bytes, INT64_MAX))) +
+           QStringLiteral(" in all · largest first · ") + orvia::groupedCount(static_cast<qint64>(nodes().size())) +
+           QStringLiteral(" of ") + orvia::groupedCount(static_cast<qint64>(m_count)) + QStringLiteral(" loaded");
 }
 
 void SpaceRemainderList::loadMore() {
@@ -61,12 +71,21 @@ QVariant SpaceSkippedList::data(const QModelIndex& index, int role) const {
     case NameRole: return s.name;
     case NodeRole: return static_cast<double>(s.node);
     case DirRole: return s.dir;
+    case ReasonTitleRole: return skippedtext::title(s.reason);
+    case ExplanationRole: return skippedtext::explanation(s.reason);
+    case UnreadRole: return skippedtext::unread(s.reason);
+    case ShownNameRole: return skippedtext::shownName(s);
+    case FolderRole:
+        return spacetext::homeRelative(parentPath(s.path).value_or(QString()), spacetext::homeFolder());
     default: return {};
     }
 }
 
 QHash<int, QByteArray> SpaceSkippedList::roleNames() const {
-    return {{ReasonRole, "reason"}, {PathRole, "path"}, {NameRole, "name"}, {NodeRole, "node"}, {DirRole, "dir"}};
+    return {{ReasonRole, "reason"},           {PathRole, "path"},     {NameRole, "name"},
+            {NodeRole, "node"},               {DirRole, "dir"},       {ReasonTitleRole, "reasonTitle"},
+            {ExplanationRole, "explanation"}, {UnreadRole, "unread"}, {ShownNameRole, "shownName"},
+            {FolderRole, "folder"}};
 }
 
 void SpaceSkippedList::setTotal(std::int64_t v) {

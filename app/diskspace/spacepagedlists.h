@@ -27,6 +27,8 @@ class SpaceRemainderList : public SpaceNodeList {
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
     Q_PROPERTY(QString failure READ failureText NOTIFY failureChanged FINAL)
     Q_PROPERTY(bool exhausted READ exhausted NOTIFY exhaustedChanged FINAL)
+    // "1.5 GB in all · largest first · 100 of 250 loaded".
+    Q_PROPERTY(QString summary READ summary NOTIFY countChanged FINAL)
 public:
     // One page: the items from `offset`, at most `limit` of them.
     using Fetch = std::function<QFuture<QList<SpaceNode>>(std::int64_t offset, std::int64_t limit)>;
@@ -42,6 +44,7 @@ public:
     bool loading() const { return m_loading; }
     std::optional<QString> failure() const { return m_failure; }
     bool exhausted() const { return m_exhausted; }
+    QString summary() const;
 
     // Fetches the next page when one is due: at most 100 items, never more
     // than are left, from `start` plus the items loaded.
@@ -83,7 +86,20 @@ class SpaceSkippedList : public QAbstractListModel {
     Q_PROPERTY(int count READ countValue NOTIFY hasMoreChanged FINAL)
 public:
     using Fetch = std::function<QFuture<SpaceSkipped>(const SpaceSkippedQuery&)>;
-    enum Role { ReasonRole = Qt::UserRole + 1, PathRole, NameRole, NodeRole, DirRole };
+    enum Role {
+        ReasonRole = Qt::UserRole + 1,
+        PathRole,
+        NameRole,
+        NodeRole,
+        DirRole,
+        // The reason's title and explanation, whether it is one of those that
+        // could not be read, the name shown and the folder holding the entry.
+        ReasonTitleRole,
+        ExplanationRole,
+        UnreadRole,
+        ShownNameRole,
+        FolderRole,
+    };
 
     SpaceSkippedList(std::optional<SpaceSkipReason> reason, Fetch fetch, QObject* parent = nullptr);
 

@@ -3,6 +3,8 @@
 // screens show. A model that is gone runs nothing.
 #pragma once
 
+#include "continuelater.h"
+
 #include <QFuture>
 #include <QObject>
 #include <QPromise>
@@ -32,10 +34,11 @@ struct Outcome<void> {
     bool ok() const { return succeeded; }
 };
 
-// Runs `handler(Outcome<T>)` on `context`'s thread once `future` is done.
+// Runs `handler(Outcome<T>)` on `context`'s thread once `future` is done,
+// always after the caller has returned.
 template <class T, class Handler>
 void whenDone(QFuture<T> future, QObject* context, Handler&& handler) {
-    future.then(context, [h = std::forward<Handler>(handler)](QFuture<T> done) mutable {
+    continueLater(std::move(future), context, [h = std::forward<Handler>(handler)](QFuture<T> done) mutable {
         Outcome<T> outcome;
         try {
             if constexpr (std::is_void_v<T>) {

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kelvaro::app::test {
 
@@ -32,12 +33,39 @@ public:
         QSemaphore release;
     };
 
+    // A table the test thread writes while the executor reads it: every
+    // access takes its own lock, and a lookup hands out a copy.
+    template <class V>
+    class LockedTable {
+    public:
+        void insert(const QString& name, V value) {
+            QMutexLocker l(&m_mutex);
+            m_table.insert(name, std::move(value));
+        }
+        void remove(const QString& name) {
+            QMutexLocker l(&m_mutex);
+            m_table.remove(name);
+        }
+        std::optional<V> find(const QString& name) const {
+            QMutexLocker l(&m_mutex);
+            const auto it = m_table.constFind(name);
+            if (it == m_table.constEnd()) return std::nullopt;
+            return *it;
+        }
+        // The entry, or a default-made value when there is none.
+        V value(const QString& name) const { return find(name).value_or(V()); }
+
+    private:
+        mutable QMutex m_mutex;
+        QHash<QString, V> m_table;
+    };
+
     // Answers by call name ("scan_overview", "group_rows", ...); a missing
     // name answers NULL with `errorText` (or no error when it is empty).
-    QHash<QString, QByteArray> answers;
+    LockedTable<QByteArray> answers;
     // Answers worked out from the call's text (the query), tried before
-    // `answers`; a null QByteArray answers NULL. Set before the calls run.
-    QHash<QString, std::function<QByteArray(const QByteArray& text)>> answerFns;
+    // `answers`; a null QByteArray answers NULL. May change while calls run.
+    LockedTable<std::function<QByteArray(const QByteArray& text)>> answerFns;
     QByteArray errorText;
     bool failOpen = false;
     std::int32_t protectedStatus = 0;
@@ -150,13 +178,13 @@ private:
                        trash_callback cb = nullptr, void* ctx = nullptr) {
         record({name, text, t, cb, ctx});
         QByteArray reply;
-        if (const auto fn = answerFns.constFind(name); fn != answerFns.constEnd()) {
+        if (const auto fn = answerFns.find(name)) {
             reply = (*fn)(text);
             if (reply.isNull()) return nullptr;
         } else {
-            const auto it = answers.constFind(name);
-            if (it == answers.constEnd()) return nullptr;
-            reply = *it;
+            const std::optional<QByteArray> canned = answers.find(name);
+            if (!canned) return nullptr;
+            reply = *canned;
         }
         // Owned by the handle until its next call, as with the engine.
         QMutexLocker l(&m_mutex);

@@ -76,7 +76,7 @@ private slots:
         orvia::UserDefaults::standard().setValue(QStringLiteral("protectedFolders"),
                                                  QStringList{QStringLiteral("/p/ü")});
         FakeResults e;
-        e.answers[QStringLiteral("scan_overview")] = kOverview;
+        e.answers.insert(QStringLiteral("scan_overview"), kOverview);
         ScanResults results(e);
         const ScanOverview o = results.open(QStringLiteral("/s/last.kvs"), {"/a", "/b"}).result();
         QCOMPARE(o.roots, QStringList{"/a"});
@@ -94,7 +94,7 @@ private slots:
 
     void failedOpenLeavesNothingOpen() {
         FakeResults e;
-        e.answers[QStringLiteral("scan_overview")] = kOverview;
+        e.answers.insert(QStringLiteral("scan_overview"), kOverview);
         ScanResults results(e);
         results.open(QStringLiteral("/s/last.kvs"), {"/a"}).waitForFinished();
         e.failOpen = true;
@@ -118,7 +118,7 @@ private slots:
         QFETCH(QByteArray, error);
         QFETCH(QString, expected);
         FakeResults e;
-        e.answers[QStringLiteral("scan_overview")] = kOverview;
+        e.answers.insert(QStringLiteral("scan_overview"), kOverview);
         e.protectedStatus = -1;
         e.errorText = error;
         ScanResults results(e);
@@ -145,7 +145,7 @@ private slots:
         QFETCH(QByteArray, error);
         QFETCH(QString, expected);
         FakeResults e;
-        if (!answer.isEmpty()) e.answers[QStringLiteral("group_rows")] = answer;
+        if (!answer.isEmpty()) e.answers.insert(QStringLiteral("group_rows"), answer);
         e.errorText = error;
         ScanResults results(e);
         results.openSession(QStringLiteral("/s"), std::nullopt).waitForFinished();
@@ -154,9 +154,9 @@ private slots:
 
     void groupPageSendsTheQueryAndConvertsRows() {
         FakeResults e;
-        e.answers[QStringLiteral("group_rows")] = R"({"rows":[{"hash":"ab","count":3,"size":5,"savings":10,
+        e.answers.insert(QStringLiteral("group_rows"), R"({"rows":[{"hash":"ab","count":3,"size":5,"savings":10,
             "files":["/a","/b","/c"],"mtimes":[1,2],"keeper":null,"locked":[false,false,false],
-            "targets":[true,true,true],"bulk":false,"later":1}],"total":9,"offset":100})";
+            "targets":[true,true,true],"bulk":false,"later":1}],"total":9,"offset":100})");
         ScanResults results(e);
         results.openSession(QStringLiteral("/s"), std::nullopt).waitForFinished();
         GroupFilters bulk;
@@ -173,7 +173,7 @@ private slots:
 
     void reopenIfPresent() {
         FakeResults e;
-        e.answers[QStringLiteral("scan_overview")] = kOverview;
+        e.answers.insert(QStringLiteral("scan_overview"), kOverview);
         ScanResults results(e);
         QVERIFY(!results.reopenIfPresent(m_dir.filePath(QStringLiteral("missing.kvs"))).result());
         QVERIFY(e.calls().isEmpty());
@@ -210,7 +210,7 @@ private slots:
         QFETCH(bool, givenCallback);
         QFETCH(int, expected);
         FakeResults e;
-        e.answers[files ? QStringLiteral("delete_selection") : QStringLiteral("delete_folders")] = kReport;
+        e.answers.insert(files ? QStringLiteral("delete_selection") : QStringLiteral("delete_folders"), kReport);
         ScanResults results(e);
         results.openSession(QStringLiteral("/s"), std::nullopt).waitForFinished();
         int context = 0;
@@ -248,8 +248,8 @@ private slots:
     // reach the handle, and the next operation waits its turn.
     void progressAndStopDuringADelete() {
         FakeResults e;
-        e.answers[QStringLiteral("delete_selection")] = kReport;
-        e.answers[QStringLiteral("removed_status")] = R"({"count":1,"needs_rescan":false})";
+        e.answers.insert(QStringLiteral("delete_selection"), kReport);
+        e.answers.insert(QStringLiteral("removed_status"), R"({"count":1,"needs_rescan":false})");
         e.progressRecord = {1, 3, 7};
         ScanResults results(e);
         results.openSession(QStringLiteral("/s"), std::nullopt).waitForFinished();
@@ -271,8 +271,8 @@ private slots:
     // the test releases them, not the order asked.
     void heldAnswersReleaseInAnyOrder() {
         FakeResults e;
-        e.answers[QStringLiteral("scan_overview")] = kOverview;
-        e.answers[QStringLiteral("removed_status")] = R"({"count":2,"needs_rescan":true})";
+        e.answers.insert(QStringLiteral("scan_overview"), kOverview);
+        e.answers.insert(QStringLiteral("removed_status"), R"({"count":2,"needs_rescan":true})");
         ScanResults first(e);
         ScanResults second(e);
         first.openSession(QStringLiteral("/s1"), std::nullopt).waitForFinished();

@@ -2,6 +2,7 @@
 // dropped, failures land where the screen shows them, paged lists ask for
 // the right pages, notices restart, the tray and the Trash run keep their
 // rules, and the settings are read and written as the screen expects.
+#include "appcolors.h"
 #include "diskspaceviewmodel.h"
 #include "fakeengine.h"
 #include "fakeresults.h"
@@ -56,10 +57,10 @@ class DiskSpaceModelTest : public QObject {
     std::unique_ptr<FakeResults> m_results;
 
     // A model over open fake results, adopted and settled at the top level.
-    std::unique_ptr<DiskSpaceViewModel> openModel() {
+    std::unique_ptr<DiskSpaceViewModel> openModel(const QByteArray& overview = overviewJson()) {
         auto model = std::make_unique<DiskSpaceViewModel>(*m_engine, *m_results);
         model->results().openSession(QStringLiteral("/s/space.kvs"), std::nullopt).waitForFinished();
-        model->adopt(decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson())));
+        model->adopt(decodeAnswer<SpaceOverview>(QString::fromUtf8(overview)));
         [&] { QTRY_VERIFY(model->level() && !model->loadingLevel() && model->sectionsLoaded()); }();
         return model;
     }
@@ -220,7 +221,6 @@ private slots:
     }
 
     void remainderPages() {
-        QSKIP("Passes on its own; fails after the earlier functions of this program in the merged tree (held state between functions), under investigation.");
         QFETCH(bool, byType);
         auto model = openModel();
         if (byType) {
@@ -270,7 +270,6 @@ private slots:
     }
 
     void skippedPages() {
-        QSKIP("Passes on its own; fails after the earlier functions of this program in the merged tree (held state between functions), under investigation.");
         auto model = openModel();
         m_results->answerFns.insert(QStringLiteral("space_skipped"), [](const QByteArray& q) {
             const qsizetype at = q.indexOf("\"offset\":") + 9;
@@ -297,9 +296,11 @@ private slots:
                                            R"({"limit":200,"offset":400})"}));
 
         // A reason switch while an old page is on its way drops that page.
-        list->select(std::nullopt);
+        // The gate is set before the switch that asks, or the page could pass
+        // before it and the wait below would never end.
         auto gate = m_results->hold(QStringLiteral("space_skipped"));
-        gate->entered.acquire();  // the first page of every reason is held
+        list->select(std::nullopt);
+        gate->entered.acquire();  // the first page of all reasons is held
         list->select(SpaceSkipReason::denied);
         gate->release.release();
         QTRY_VERIFY(list->loaded() && !list->loading());
@@ -335,6 +336,13 @@ private slots:
         QCOMPARE(model->trayMarkRaw(folderA), QStringLiteral("marked"));
         QCOMPARE(model->trayMarkRaw(fileIn), QStringLiteral("covered"));
         QCOMPARE(model->trayMarkRaw(other), QString());
+        // On the map: red in the tray, red at 60 % inside a tray folder,
+        // the type's colour outside it.
+        QCOMPARE(model->mapItem(folderA).value("color").value<QColor>(), AppColorValues::dangerRed());
+        QColor faint = AppColorValues::dangerRed();
+        faint.setAlphaF(0.6f);
+        QCOMPARE(model->mapItem(fileIn).value("color").value<QColor>(), faint);
+        QCOMPARE(model->mapItem(other).value("color").value<QColor>(), *spaceTypeColor(other.typeRaw()));
         model->toggleTray(fileIn);
         QCOMPARE(model->trayNotice().value_or(QString()), QStringLiteral("Already in the cleanup with a."));
         model->addToTray({folderA, fileIn});
@@ -373,6 +381,49 @@ private slots:
         QVERIFY(!model->trashing());
     }
 
+    void typeLegendAndMapNames() {
+        QByteArray overview = overviewJson();
+        overview.replace("\"types\":[]", "\"types\":[{\"type\":\"media\",\"bytes\":600,\"files\":3},"
+                                         "{\"type\":\"code\",\"bytes\":900,\"files\":9}]");
+        auto model = openModel(overview);
+        const auto labels = [&] {
+            QStringList out;
+            for (const TypeLegendRow& r : model->typeLegendRows()) out << r.label;
+            return out;
+        };
+        // The whole scan: the overview's totals.
+        QCOMPARE(model->typeLegendScope(), QStringLiteral("whole scan"));
+        QCOMPARE(labels(), QStringList({"Code", "Media"}));
+        QCOMPARE(model->mapAccessibilityName(), QStringLiteral("Disk map of the scan"));
+        QVERIFY(model->mapHover(QStringLiteral("dir-5"), 0).valid);
+        QVERIFY(!model->mapHover(QStringLiteral("dir-99"), 0).valid);
+        // Inside a folder: that level's own totals.
+        QByteArray inner = childrenJson(dir(5, "/data/a"), {{5, "a"}}, QStringLiteral("folder"), {});
+        inner.replace("\"types\":[]", "\"types\":[{\"type\":\"documents\",\"bytes\":50}]");
+        m_results->answers.insert(QStringLiteral("space_children"), inner);
+        QSignalSpy legend(model.get(), &DiskSpaceViewModel::typeLegendChanged);
+        model->open(5);
+        QTRY_VERIFY(!model->loadingLevel() && model->level()->node.path == QLatin1String("/data/a"));
+        QVERIFY(!legend.isEmpty());
+        QCOMPARE(model->typeLegendScope(), QStringLiteral("this folder"));
+        QCOMPARE(labels(), QStringList({"Documents"}));
+        QCOMPARE(model->mapAccessibilityName(), QStringLiteral("Disk map of a"));
+        // A click filters the largest files, a second clears the filter,
+        // another type moves it; each change asks for the files again.
+        barrier(*model);
+        const int asked = callsNamed(*m_results, QStringLiteral("space_largest"));
+        model->toggleLegendType(QStringLiteral("media"));
+        QCOMPARE(model->largestType(), SpaceType::media);
+        model->toggleLegendType(QStringLiteral("media"));
+        QVERIFY(!model->largestType());
+        model->toggleLegendType(QStringLiteral("code"));
+        model->toggleLegendType(QStringLiteral("media"));
+        QCOMPARE(model->largestType(), SpaceType::media);
+        QTRY_COMPARE(callsNamed(*m_results, QStringLiteral("space_largest")), asked + 4);
+        model->toggleLegendType(QStringLiteral("nonsense"));
+        QVERIFY(!model->largestType());
+    }
+
     void trashRun_data() {
         QTest::addColumn<std::int32_t>("protectedStatus");
         QTest::newRow("moves") << 0;
@@ -380,8 +431,6 @@ private slots:
     }
 
     void trashRun() {
-        if (QByteArray(QTest::currentDataTag()) == "protected list refused")
-            QSKIP("Races the end of the run: the refusal can land before trashing is read; under investigation.");
         QFETCH(std::int32_t, protectedStatus);
         auto model = openModel();
         const SpaceNode folderA = decodeNode(dir(5, "/data/a", 500));

@@ -1,10 +1,16 @@
 // Disk-space answers decode strictly, queries write exactly their keys, and
 // the tray and path helpers compare paths as bytes.
 #include "diskspacetexts.h"
+#include "focusbar.h"
+#include "historyface.h"
+#include "itemfaces.h"
 #include "spacefixtures.h"
 #include "spacequeries.h"
 #include "spacetray.h"
+#include "skippedtexts.h"
 #include "spacetypes.h"
+#include "suggestionsface.h"
+#include "volumeheader.h"
 
 #include <QTest>
 
@@ -342,6 +348,478 @@ private slots:
         QCOMPARE(l.rescan,
                  QStringLiteral("Too much changed to correct these results. Rescan to see the current state."));
         QVERIFY(l.freed.isEmpty() && l.moreFailures.isEmpty());
+    }
+
+    // The header's numbers and texts for the volumes that matter: a usual
+    // disk, a scan larger than the disk's use, a volume with more free than
+    // total, and the singular and plural of every count.
+    void volumeHeader() {
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        SpaceOverview o;
+        o.volume = {QStringLiteral("/"), 500000000000, 380000000000, 370000000000};
+        o.bytes = 100000000000;
+        o.files = 1234;
+        o.dirs = 56;
+        o.types = {{SpaceType::media, 75000000000, std::nullopt}, {SpaceType::code, 25000000000, std::nullopt}};
+        VolumeHeaderFace f = volumeHeaderFace(o, false, QString(), us);
+        QVERIFY(f.valid);
+        QCOMPARE(f.title, QStringLiteral("/"));
+        QCOMPARE(f.usage, QStringLiteral("120 GB used of 500 GB · 370 GB available"));
+        QVERIFY(f.scanTime.startsWith(QStringLiteral("Scanned ")));
+        QCOMPARE(f.readouts.size(), 3);
+        QCOMPARE(f.readouts.at(2).toMap().value("value").toString(), QStringLiteral("370 GB"));
+        QCOMPARE(f.fullness, 0.24);
+        QCOMPARE(f.parts.size(), 3);
+        QCOMPARE(f.parts.at(0).toMap().value("fraction").toDouble(), 0.15);
+        QCOMPARE(f.parts.at(1).toMap().value("fraction").toDouble(), 0.05);
+        QCOMPARE(f.parts.at(2).toMap().value("id").toString(), QStringLiteral("outside"));
+        QCOMPARE(f.parts.at(2).toMap().value("fraction").toDouble(), 0.04);
+        QCOMPARE(f.partsHelp, QStringLiteral("Media: 75 GB\nCode: 25 GB"));
+        QCOMPARE(f.scannedLine, QStringLiteral("Scanned 100 GB in 1,234 files, 56 folders"));
+        QCOMPARE(f.outside, QStringLiteral("20 GB used outside the scan"));
+        QVERIFY(f.largerThanUsed.isEmpty());
+        QCOMPARE(f.free, QStringLiteral("380 GB free"));
+        QVERIFY(f.unreadLink.isEmpty() && f.leftOutLink.isEmpty() && f.notes.isEmpty());
+
+        // Named volume, reopened, a scan larger than the use, skip counts.
+        o.bytes = 130000000000;
+        o.skipped.recorded = true;
+        o.skipped.denied = 1;
+        o.skipped.excluded = 2;
+        o.incompleteDirs = 4;  // reported by the skip counts instead
+        o.datalessFiles = 1;
+        o.datalessLogical = 2000;
+        o.hardLinks = 2;
+        o.removedCount = 1;
+        o.removedBytes = 1500000;
+        f = volumeHeaderFace(o, true, QStringLiteral("Data"), us);
+        QCOMPARE(f.title, QStringLiteral("Data"));
+        QVERIFY(f.scanTime.startsWith(QStringLiteral("Reopened · scanned ")));
+        QVERIFY(f.outside.isEmpty());
+        QCOMPARE(f.largerThanUsed, QStringLiteral("Scanned size is larger than used space because cloned files and "
+                                                  "shared blocks are counted once per file"));
+        // The types fill the used share together; nothing outside.
+        QCOMPARE(f.parts.at(0).toMap().value("fraction").toDouble() + f.parts.at(1).toMap().value("fraction").toDouble(),
+                 0.24);
+        QCOMPARE(f.parts.at(2).toMap().value("fraction").toDouble(), 0.0);
+        QCOMPARE(f.unreadLink, QStringLiteral("1 item could not be read"));
+        QCOMPARE(f.leftOutLink, QStringLiteral("2 items excluded"));
+        QCOMPARE(f.notes, QStringLiteral("1 file is only in the cloud (2 KB not on this disk). 2 extra hard links "
+                                         "counted once. 1 item (1.5 MB) moved to the Trash since the scan."));
+
+        // Free above total, no types, unrecorded skips, plurals.
+        SpaceOverview odd;
+        odd.volume = {QStringLiteral("/mnt/x"), 100, 200, 200};
+        odd.incompleteDirs = 1;
+        odd.datalessFiles = 3;
+        odd.hardLinks = 1;
+        odd.removedCount = 2;
+        f = volumeHeaderFace(odd, false, QString(), us);
+        QCOMPARE(f.fullness, 0.0);
+        QCOMPARE(f.parts.size(), 1);
+        QCOMPARE(f.parts.at(0).toMap().value("fraction").toDouble(), 0.0);
+        QVERIFY(f.partsHelp.isEmpty());
+        QCOMPARE(f.outside, QStringLiteral("Zero KB used outside the scan"));
+        QCOMPARE(f.notes, QStringLiteral("1 folder could not be read in full (permission, or only in the cloud). "
+                                         "Scan again to see which. 3 files are only in the cloud (Zero KB not on "
+                                         "this disk). 1 extra hard link counted once. 2 items (Zero KB) moved to "
+                                         "the Trash since the scan."));
+        SpaceOverview empty;
+        QCOMPARE(volumeHeaderFace(empty, false, QString(), us).fullness, 0.0);
+    }
+
+    void focusBar() {
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        SpaceTray tray;
+        const SpaceNode inTray = folderNode(5, "/data/a");
+        tray.add(inTray);
+        SpaceNode level = folderNode(4, "/data");
+        FocusContext c{level, &tray, false, std::nullopt, false};
+
+        SpaceNode all;
+        all.kind = SpaceNodeKind::all;
+        all.bytes = 2000;
+        all.logical = 2000;
+        all.files = 1200;
+        all.dirs = 3;
+        FocusBarFace f = focusBarFace(all, c, us);
+        QCOMPARE(f.icon, QStringLiteral("folder.fill"));
+        QCOMPARE(f.title, QStringLiteral("All scanned folders"));
+        QCOMPARE(f.detail, QStringLiteral("2 KB on disk · 1,200 files · 3 folders"));
+        QVERIFY(!f.openFolder && !f.fileActions && !f.findDuplicates && !f.trash);
+        QVERIFY(f.trayTitle.isEmpty() && f.coveredBy.isEmpty());
+
+        // The folder the map shows has no "Open Folder"; another folder has.
+        f = focusBarFace(level, c, us);
+        QVERIFY(!f.openFolder && f.findDuplicates && f.fileActions);
+        QCOMPARE(f.trayTitle, QStringLiteral("Add to Cleanup"));
+        f = focusBarFace(inTray, c, us);
+        QVERIFY(f.openFolder);
+        QCOMPARE(f.trayTitle, QStringLiteral("Remove from Cleanup"));
+        QCOMPARE(f.traySymbol, QStringLiteral("tray.and.arrow.up"));
+
+        SpaceNode file = fileNode(7, "/data/a/x.mov");
+        file.type = SpaceType::media;
+        file.bytes = 1500000;
+        file.logical = 1400000;
+        file.mtime = 1700000000000;
+        f = focusBarFace(file, c, us);
+        QCOMPARE(f.icon, QStringLiteral("photo.on.rectangle"));
+        QVERIFY(f.detail.startsWith(QStringLiteral("1.5 MB on disk · 1.4 MB apparent · Media · modified ")));
+        QCOMPARE(f.coveredBy, QStringLiteral("In the cleanup with a"));
+        QVERIFY(f.trayTitle.isEmpty() && !f.findDuplicates);
+        file.logical = file.bytes;
+        file.mtime = 0;
+        QCOMPARE(focusDetail(file, us), QStringLiteral("1.5 MB on disk · Media"));
+
+        // A protected item: no tray control, Trash disabled with the reason.
+        SpaceNode prot = fileNode(8, "/data/p");
+        prot.isProtected = true;
+        c.refusal = QStringLiteral("This is a protected location and cannot be moved to the Trash.");
+        f = focusBarFace(prot, c, us);
+        QVERIFY(f.trayTitle.isEmpty() && f.coveredBy.isEmpty());
+        QVERIFY(f.trash && !f.trashEnabled);
+        QCOMPARE(f.trashHelp, *c.refusal);
+        // A run under way disables the button whatever the item.
+        c.refusal.reset();
+        c.trashing = true;
+        f = focusBarFace(file, c, us);
+        QVERIFY(!f.trashEnabled);
+        QCOMPARE(f.trashHelp, QStringLiteral("Move to the Trash after checking it still matches the scan"));
+    }
+
+    void badges_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("incomplete");
+        QTest::addColumn<bool>("isProtected");
+        QTest::addColumn<quint64>("dataless");
+        QTest::addColumn<bool>("hardLinked");
+        QTest::addColumn<QStringList>("symbols");
+        QTest::addColumn<QString>("cloudHelp");
+        QTest::newRow("none") << "file" << false << false << quint64(0) << false << QStringList() << "";
+        QTest::newRow("all four in order")
+            << "dir" << true << true << quint64(2) << true
+            << QStringList{"exclamationmark.triangle", "lock.fill", "cloud", "link"} << "2 only in the cloud";
+        QTest::newRow("folder counts its cloud files")
+            << "dir" << false << false << quint64(3) << false << QStringList{"cloud"} << "3 only in the cloud";
+        QTest::newRow("no grouping in the count")
+            << "dir" << false << false << quint64(12345) << false << QStringList{"cloud"} << "12345 only in the cloud";
+        QTest::newRow("a file is only in the cloud")
+            << "file" << false << false << quint64(7) << false << QStringList{"cloud"} << "Only in the cloud";
+        QTest::newRow("hard-linked alone") << "file" << false << false << quint64(0) << true << QStringList{"link"}
+                                           << "";
+    }
+    void badges() {
+        QFETCH(QString, kind);
+        QFETCH(bool, incomplete);
+        QFETCH(bool, isProtected);
+        QFETCH(quint64, dataless);
+        QFETCH(bool, hardLinked);
+        QFETCH(QStringList, symbols);
+        QFETCH(QString, cloudHelp);
+        SpaceNode n = node(*spaceNodeKindFromRaw(kind), 1, QStringLiteral("/data/x"));
+        n.incomplete = incomplete;
+        n.isProtected = isProtected;
+        n.dataless = dataless;
+        n.hardLinked = hardLinked;
+        QStringList got;
+        QString help;
+        for (const SpaceBadge& b : spaceBadges(n)) {
+            got << b.symbol;
+            if (b.symbol == QLatin1String("cloud")) {
+                help = b.help;
+                QCOMPARE(b.tone, QStringLiteral("accent"));
+            }
+            if (b.symbol == QLatin1String("exclamationmark.triangle")) QCOMPARE(b.tone, QStringLiteral("warning"));
+        }
+        QCOMPARE(got, symbols);
+        QCOMPARE(help, cloudHelp);
+    }
+
+    void contextMenu_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("hasID");
+        QTest::addColumn<QString>("flag");  // "protected", "root" or ""
+        QTest::addColumn<QString>("tray");  // "item", "folder" (covering) or ""
+        QTest::addColumn<bool>("openFolder");
+        QTest::addColumn<QString>("coveredBy");
+        QTest::addColumn<QString>("trayTitle");
+        QTest::addColumn<bool>("trashEnabled");
+        QTest::newRow("file") << "file" << true << "" << "" << false << "" << "Add to Cleanup" << true;
+        QTest::newRow("folder") << "dir" << true << "" << "" << true << "" << "Add to Cleanup" << true;
+        QTest::newRow("in the tray") << "file" << true << "" << "item" << false << "" << "Remove from Cleanup" << true;
+        QTest::newRow("inside a tray folder")
+            << "file" << true << "" << "folder" << false << "In the cleanup with data" << "" << true;
+        QTest::newRow("protected") << "file" << true << "protected" << "" << false << "" << "" << false;
+        QTest::newRow("scanned root") << "dir" << true << "root" << "" << true << "" << "" << false;
+        QTest::newRow("whole scan") << "all" << false << "" << "" << false << "" << "" << false;
+        QTest::newRow("folder without an id") << "dir" << false << "" << "" << true << "" << "" << true;
+    }
+    void contextMenu() {
+        QFETCH(QString, kind);
+        QFETCH(bool, hasID);
+        QFETCH(QString, flag);
+        QFETCH(QString, tray);
+        QFETCH(bool, openFolder);
+        QFETCH(QString, coveredBy);
+        QFETCH(QString, trayTitle);
+        QFETCH(bool, trashEnabled);
+        SpaceNode n = node(*spaceNodeKindFromRaw(kind), hasID ? std::optional<std::uint64_t>(9) : std::nullopt,
+                           QStringLiteral("/data/x"));
+        n.isProtected = flag == QLatin1String("protected");
+        n.root = flag == QLatin1String("root");
+        SpaceTray t;
+        if (tray == QLatin1String("item")) t.add(n);
+        if (tray == QLatin1String("folder")) t.add(folderNode(3, QStringLiteral("/data")));
+        std::optional<QString> refusal;
+        if (n.kind == SpaceNodeKind::all || n.root || n.isProtected) refusal = QStringLiteral("no");
+        const SpaceMenuFace f = spaceMenuFace(n, t, false, refusal);
+        QCOMPARE(f.openFolder, openFolder);
+        QCOMPARE(f.findDuplicates, openFolder);
+        QCOMPARE(f.coveredBy, coveredBy);
+        QCOMPARE(f.trayTitle, trayTitle);
+        QCOMPARE(f.trashEnabled, trashEnabled);
+        QVERIFY(spaceMenuFace(n, t, true, refusal).showInFolder);
+    }
+
+    void typeLegend() {
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QList<SpaceTypeTotal> totals{{SpaceType::code, 100, 4},
+                                     {SpaceType::media, 5000, 1234},
+                                     {SpaceType::documents, 100, std::nullopt},
+                                     {SpaceType::other, 0, 0}};
+        const QList<TypeLegendRow> rows = typeLegendRows(totals, us);
+        QStringList order;
+        for (const TypeLegendRow& r : rows) order << r.label;
+        // Largest first; equal sizes keep the engine's order.
+        QCOMPARE(order, QStringList({"Media", "Code", "Documents", "Other"}));
+        QCOMPARE(rows[0].detail.value_or(QString()), QStringLiteral("1,234 files"));
+        QVERIFY(!rows[2].detail);
+        QCOMPARE(rows[0].help, QStringLiteral("Show the largest media files"));
+        QCOMPARE(rows[0].valueText, QStringLiteral("5 KB"));
+        const QVariantList items = typeLegendItems(rows);
+        QCOMPARE(items[0].toMap().value("id").toString(), QStringLiteral("media"));
+        QVERIFY(!items[2].toMap().contains("detail"));
+        QVERIFY(typeLegendRows({}, us).isEmpty());
+    }
+
+    void mapHover_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("trayLine");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("folder") << "dir" << "" << "1.5 MB · 1,200 files" << ""
+                                << "Click to open. Shift-click to add to the cleanup.";
+        QTest::newRow("file in the tray") << "file" << "marked" << "1.5 MB · Media" << "In the cleanup"
+                                          << "Shift-click to add to the cleanup.";
+        QTest::newRow("file inside a tray folder") << "file" << "covered" << "1.5 MB · Media"
+                                                   << "In the cleanup with its folder"
+                                                   << "Shift-click to add to the cleanup.";
+    }
+    void mapHover() {
+        QFETCH(QString, kind);
+        QFETCH(QString, mark);
+        QFETCH(QString, detail);
+        QFETCH(QString, trayLine);
+        QFETCH(QString, hint);
+        SpaceNode n = node(*spaceNodeKindFromRaw(kind), 4, QStringLiteral("/data/trip.mov"));
+        n.bytes = 1500000;
+        n.files = 1200;
+        n.type = SpaceType::media;
+        const MapHoverFace f = mapHoverFace(n, mark, QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(f.valid);
+        QCOMPARE(f.name, QStringLiteral("trip.mov"));
+        QCOMPARE(f.detail, detail);
+        QCOMPARE(f.trayLine, trayLine);
+        QCOMPARE(f.hint, hint);
+        QCOMPARE(f.icon, kind == QLatin1String("dir") ? QStringLiteral("folder.fill")
+                                                      : QStringLiteral("photo.on.rectangle"));
+    }
+
+    void suggestions_data() {
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("addTitle");
+        QTest::addColumn<QString>("showAll");
+        QTest::addColumn<QString>("explanationEnd");
+        QTest::newRow("one") << 1 << 1 << "Add to Cleanup" << "" << "takes longer.";
+        QTest::newRow("eight") << 8 << 8 << "Add All 8 to Cleanup" << "" << "takes longer.";
+        QTest::newRow("nine") << 9 << 9 << "Add All 9 to Cleanup" << "Show All 9" << "takes longer.";
+        QTest::newRow("fifty of many") << 50 << 1234 << "Add All 50 to Cleanup" << "Show All 50"
+                                       << "takes longer. The largest 50 of 1,234 are listed.";
+    }
+
+    void suggestions() {
+        QFETCH(int, listed);
+        QFETCH(int, count);
+        QFETCH(QString, addTitle);
+        QFETCH(QString, showAll);
+        QFETCH(QString, explanationEnd);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        SpaceSuggestions s;
+        SpaceSuggestionKind build;
+        build.key = SpaceSuggestKey::buildOutput;
+        build.count = static_cast<std::uint64_t>(count);
+        build.bytes = 1500000;
+        for (int i = 0; i < listed; ++i) build.items << folderNode(100 + i, QStringLiteral("/p/node_modules%1").arg(i));
+        build.items.first().bytes = 900;
+        SpaceSuggestionKind caches;
+        caches.key = SpaceSuggestKey::caches;
+        s.kinds = {build, caches};
+        const SuggestionsFace f = suggestionsFace(s, SpaceSuggestKey::buildOutput, us);
+        QVERIFY(f.hasTotal && f.hasDetail);
+        QCOMPARE(f.totalText, QStringLiteral("1.5 MB can usually be removed"));
+        QCOMPARE(f.addTitle, addTitle);
+        QCOMPARE(f.showAllTitle, showAll);
+        QVERIFY2(f.explanation.endsWith(explanationEnd), qPrintable(f.explanation));
+        QCOMPARE(f.items.size(), listed);
+        QCOMPARE(f.firstItems.size(), std::min(listed, 8));
+        QCOMPARE(f.scale, 900.0);
+        QCOMPARE(f.chips.size(), 2);
+        const QVariantMap chip = f.chips.at(1).toMap();
+        QCOMPARE(chip.value("title").toString(), QStringLiteral("Caches"));
+        QCOMPARE(chip.value("help").toString(), QStringLiteral("0 found"));
+        QVERIFY(!chip.value("enabled").toBool() && !chip.value("selected").toBool());
+        QVERIFY(f.chips.at(0).toMap().value("selected").toBool());
+        // The chosen kind found nothing: no detail.
+        QVERIFY(!suggestionsFace(s, SpaceSuggestKey::caches, us).hasDetail);
+        QVERIFY(!suggestionsFace(s, SpaceSuggestKey::staleLargeFiles, us).hasDetail);
+    }
+
+    void suggestionsWithoutBytes() {
+        QVERIFY(!suggestionsFace(std::nullopt, SpaceSuggestKey::caches).hasTotal);
+        SpaceSuggestions s;
+        SpaceSuggestionKind k;
+        k.count = 3;
+        s.kinds = {k};
+        QVERIFY(!suggestionsFace(s, SpaceSuggestKey::buildOutput).hasTotal);
+        SpaceNode old = fileNode(1, "/x.dmg");
+        QCOMPARE(staleNote(old), QString());
+        old.mtime = -5;
+        QCOMPARE(staleNote(old), QString());
+        old.mtime = 1700000000000;
+        QVERIFY(staleNote(old).startsWith(QStringLiteral("modified ")));
+    }
+
+    void skippedSummaries_data() {
+        QTest::addColumn<int>("denied");
+        QTest::addColumn<int>("excluded");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QStringList>("chips");
+        QTest::newRow("one unread") << 1 << 0 << "1 item could not be read. Their size is not in the totals."
+                                    << QStringList{"All 1", "No permission 1"};
+        QTest::newRow("both") << 2 << 1234 << "2 items could not be read, 1,234 items excluded. Their size is not in the totals."
+                              << QStringList{"All 1,236", "No permission 2", "Never Scan 1,234"};
+        QTest::newRow("left out only") << 0 << 1 << "1 item excluded. Their size is not in the totals."
+                                       << QStringList{"All 1", "Never Scan 1"};
+    }
+
+    void skippedSummaries() {
+        QFETCH(int, denied);
+        QFETCH(int, excluded);
+        QFETCH(QString, summary);
+        QFETCH(QStringList, chips);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        SpaceSkipCounts c;
+        c.recorded = true;
+        c.denied = static_cast<std::uint64_t>(denied);
+        c.excluded = static_cast<std::uint64_t>(excluded);
+        QCOMPARE(skippedtext::summary(c, us), summary);
+        QStringList shown;
+        for (const QVariant& chip : skippedtext::chips(c, us))
+            shown << chip.toMap().value("title").toString() + u' ' + chip.toMap().value("count").toString();
+        QCOMPARE(shown, chips);
+        QVERIFY(skippedtext::summary(std::nullopt).isEmpty());
+        QVERIFY(skippedtext::chips(std::nullopt).isEmpty());
+    }
+
+    void skippedNames() {
+        SpaceSkip s;
+        s.path = QStringLiteral("/data/keys/");
+        QCOMPARE(skippedtext::shownName(s), QStringLiteral("keys"));
+        s.name = QStringLiteral("id_rsa");
+        QCOMPARE(skippedtext::shownName(s), QStringLiteral("id_rsa"));
+        QVERIFY(skippedtext::unread(SpaceSkipReason::partial));
+        QVERIFY(!skippedtext::unread(SpaceSkipReason::otherVolume));
+        QCOMPARE(skippedtext::title(SpaceSkipReason::appLibrary), QStringLiteral("App library"));
+    }
+
+    void historyScaling() {
+        QCOMPARE(scaledSeries({}), QList<double>());
+        QCOMPARE(scaledSeries({5, 5, 5}), QList<double>({0.5, 0.5, 0.5}));
+        const QList<double> s = scaledSeries({10, 30, 20});
+        QCOMPARE(s.at(0), 0.1);
+        QCOMPARE(s.at(1), 0.9);
+        QCOMPARE(s.at(2), 0.5);
+    }
+
+    void history() {
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QVERIFY(!historyFace(std::nullopt, {}, us).hasHistory);
+        SpaceHistory h;
+        for (int i = 0; i < 30; ++i) {
+            SpaceHistoryEntry e;
+            e.generatedAt = 1700000000000 + i * 86400000LL;
+            e.bytes = 1000000 * (i + 1);
+            e.used = 5000000000;
+            e.sameRoots = true;
+            h.entries << e;
+        }
+        SpaceHistoryEntry other;
+        other.bytes = 1;
+        h.entries.insert(3, other);  // another set of folders: left out
+        HistoryFace f = historyFace(h, QStringLiteral("/home/ann"), us);
+        QVERIFY(f.hasHistory && !f.hasPrevious);
+        QCOMPARE(f.scans, QStringLiteral("30 scans"));
+        QCOMPARE(f.chartLabel, QStringLiteral("History of 24 scans"));
+        QCOMPARE(f.series.at(0).toMap().value("values").toList().size(), 24);
+        QCOMPARE(f.series.at(1).toMap().value("values").toList().first().toDouble(), 0.5);
+        QCOMPARE(f.scannedLegend, QStringLiteral("Scanned 30 MB"));
+        QCOMPARE(f.usedLegend, QStringLiteral("Disk used 5 GB"));
+        QCOMPARE(f.chartValue.count(QStringLiteral("; ")), 23);
+        QVERIFY(f.growth.isEmpty() && f.shrink.isEmpty());
+
+        h.previous = 1700000000000;
+        SpaceChange grew{QStringLiteral("/home/ann/x"), 7, 1000, 3000, 2000};
+        SpaceChange shrank{QStringLiteral("/mnt/y"), std::nullopt, std::nullopt, 0, -1500000};
+        h.growth = {grew};
+        h.shrink = {shrank};
+        f = historyFace(h, QStringLiteral("/home/ann"), us);
+        QVERIFY(f.hasPrevious && f.since.startsWith(QStringLiteral("Since the scan of ")));
+        const QVariantMap g = f.growth.at(0).toMap();
+        QCOMPARE(g.value("path").toString(), QStringLiteral("~/x"));
+        QCOMPARE(g.value("change").toString(), QStringLiteral("+2 KB"));
+        QVERIFY(g.value("up").toBool() && g.value("enabled").toBool());
+        QCOMPARE(g.value("id").toDouble(), 7.0);
+        QCOMPARE(g.value("help").toString(), QStringLiteral("Was 1 KB, now 3 KB"));
+        const QVariantMap s = f.shrink.at(0).toMap();
+        QCOMPARE(s.value("path").toString(), QStringLiteral("/mnt/y"));
+        QCOMPARE(s.value("change").toString(), QString::fromUtf8("\u22121.5 MB"));
+        QVERIFY(!s.value("up").toBool() && !s.value("enabled").toBool());
+        QCOMPARE(s.value("help").toString(), QStringLiteral("New since the previous scan, or too small to record then"));
+    }
+
+    void levelReadout_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole scan") << "all" << "" << "All scanned";
+        QTest::newRow("folder") << "dir" << "photos" << "photos";
+        QTest::newRow("path as name") << "dir" << "/Volumes/Backup/" << "Backup";
+        QTest::newRow("long") << "dir" << "abcdefghijklmnopqrstuvwxyz0123456789" << "abcdefghijklmnopqrstuvwxyz01";
+        QTest::newRow("surrogates") << "dir" << QString(30, u'a').replace(26, 2, QString::fromUtf8("\U0001F600"))
+                                    << QString(26, u'a') + QString::fromUtf8("\U0001F600") + u'a';
+    }
+
+    void levelReadout() {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        SpaceNode n;
+        n.kind = *spaceNodeKindFromRaw(kind);
+        n.name = name;
+        QCOMPARE(levelReadoutLabel(n), expected);
     }
 
     void textHelpers() {

@@ -518,7 +518,6 @@ private slots:
     }
 
     void picksBeforeABulkSelectionCount() {
-        QSKIP("Timing-dependent under a loaded parallel run; passes on its own, under investigation.");
         Fixture f;
         KV_SCANNED(f);
         const GroupRow row = f.model->rows().front();

@@ -72,15 +72,19 @@ Column {
                     }
                     Item {
                         width: Math.max(0, parent.width - name.width - detail.width - value.width
-                                        - 9 - parent.spacing * (detail.visible ? 4 : 3))
+                                        - 9 - parent.spacing * (detail.shown ? 4 : 3))
                         height: 1
                     }
                     Text {
                         id: detail
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: row.modelData.detail !== undefined && row.modelData.detail !== null
-                        width: visible ? implicitWidth : 0
-                        text: visible ? row.modelData.detail : ""
+                        // Its own flag, not `visible`: that also follows the
+                        // list's parents, and the spacer's width reads this one.
+                        readonly property bool shown: row.modelData.detail !== undefined
+                                                      && row.modelData.detail !== null
+                        visible: shown
+                        width: shown ? implicitWidth : 0
+                        text: shown ? row.modelData.detail : ""
                         font.pixelSize: 10
                         color: ForegroundStyle.tertiary
                     }

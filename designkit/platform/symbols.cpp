@@ -37,6 +37,8 @@ const QHash<QString, char32_t>& table() {
     {"checkmark", 0xe5ca},  // check
     {"checkmark.circle", 0xe92d},  // check_circle_outline
     {"checkmark.circle.fill", 0xe86c},  // check_circle
+    {"checkmark.square.fill", 0xe834},  // check_box
+    {"square", 0xe835},  // check_box_outline_blank
     {"trash", 0xe92e},  // delete_outline
     {"trash.fill", 0xe872},  // delete
     {"bin.xmark", 0xe92b},  // delete_forever
@@ -53,8 +55,11 @@ const QHash<QString, char32_t>& table() {
     {"car.fill", 0xe531},  // directions_car
     {"arrow.up.circle.fill", 0xf182},  // arrow_circle_up
     {"arrow.down.right.circle", 0xf1e4},  // south_east
+    {"arrow.down.right", 0xf1e4},  // south_east
+    {"arrow.up.right", 0xf1e1},  // north_east
     {"arrow.up", 0xe5d8},  // arrow_upward
     {"arrow.down", 0xe5db},  // arrow_downward
+    {"arrow.down.circle.dotted", 0xf001},  // downloading
     {"arrow.left", 0xe5c4},  // arrow_back
     {"arrow.right", 0xe5c8},  // arrow_forward
     {"arrow.up.forward.app", 0xe89e},  // open_in_new
@@ -67,6 +72,7 @@ const QHash<QString, char32_t>& table() {
     {"arrow.triangle.2.circlepath", 0xe627},  // sync
     {"clock.arrow.circlepath", 0xe889},  // history
     {"clock", 0xe8b5},  // schedule
+    {"clock.badge.questionmark", 0xf17d},  // history_toggle_off
     {"hourglass", 0xe88b},  // hourglass_empty
     {"calendar", 0xe935},  // calendar_today
     {"wifi", 0xe63e},  // wifi
@@ -87,6 +93,7 @@ const QHash<QString, char32_t>& table() {
     {"tray", 0xe156},  // inbox
     {"tray.and.arrow.down", 0xe168},  // move_to_inbox
     {"tray.and.arrow.up", 0xef5f},  // outbox
+    {"tray.full", 0xe97f},  // all_inbox
     {"archivebox", 0xe149},  // archive
     {"sun.max.fill", 0xe430},  // wb_sunny
     {"sun.min", 0xe518},  // light_mode
@@ -111,9 +118,11 @@ const QHash<QString, char32_t>& table() {
     {"person.crop.circle", 0xe853},  // account_circle
     {"paperclip", 0xe226},  // attach_file
     {"hand.thumbsup.fill", 0xe8dc},  // thumb_up
+    {"hammer", 0xe869},  // build
     {"hammer.fill", 0xe869},  // build
     {"ellipsis", 0xe5d3},  // more_horiz
     {"circle", 0xe836},  // radio_button_unchecked
+    {"circle.fill", 0xef4a},  // circle
     {"circle.circle", 0xe837},  // radio_button_checked
     {"circle.hexagongrid", 0xeaa6},  // hive
     {"cloud", 0xe2bd},  // cloud

@@ -1,7 +1,11 @@
-// The map section's area: a spinner while the first level loads, the
-// failure's text in its place when that load failed.
+// The map section's card: the map toolbar (back, up, the trail, grouping and
+// style), the readout of the level, the space map of the level shown with a spinner before the first
+// level and the failure's text in its place when that load failed, and a
+// focus bar of the item in focus and a line of help. Clicks go to the view model with their own modifiers.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Orvia
 import Kelvaro
 
@@ -15,24 +19,106 @@ GlassCard {
 
     padding: 10
 
-    Item {
+    Component {
+        id: hoverCard
+        MapHoverCard {
+            viewModel: area.viewModel
+        }
+    }
+
+    ColumnLayout {
         width: area.width - 2 * area.padding
         height: area.height - 2 * area.padding
+        spacing: 8
 
-        BusyIndicator {
-            anchors.centerIn: parent
-            running: area.visible && !area.viewModel.hasLevel && !area.failed
-            visible: running
+        InstrumentReadout {
+            objectName: "levelReadout"
+            visible: area.viewModel.hasLevel
+            label: area.viewModel.levelLabel
+            value: Formatters.byteCount(area.viewModel.levelBytes)
+            tint: AppColors.spaceType(area.viewModel.levelType)
+            size: 13
         }
+
+        SpaceMapToolbar {
+            objectName: "mapToolbar"
+            Layout.fillWidth: true
+            trail: area.viewModel.crumbs
+            loading: area.viewModel.loadingLevel
+            canGoBack: area.viewModel.canGoBack
+            canGoUp: area.viewModel.canGoUp
+            grouping: area.viewModel.groupBy
+            groupings: [
+                { value: "folder", label: qsTr("Folder") },
+                { value: "type", label: qsTr("Type") },
+                { value: "size", label: qsTr("Size") }
+            ]
+            groupingHelp: qsTr("Group the map by folder, file type or file size")
+            upHelp: qsTr("Enclosing folder")
+            mapStyle: area.viewModel.mapStyle
+            onBack: area.viewModel.goBack()
+            onUp: area.viewModel.goUp()
+            onCrumb: crumbID => area.viewModel.openCrumb(crumbID)
+            onGroupingChosen: value => area.viewModel.groupBy = value
+            onMapStyleChosen: value => area.viewModel.mapStyle = value
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 280
+
+            BusyIndicator {
+                anchors.centerIn: parent
+                running: area.visible && !area.viewModel.hasLevel && !area.failed
+                visible: running
+            }
+            Text {
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 40, 420)
+                visible: area.failed
+                text: area.viewModel.errorMessage
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                font.pixelSize: 13
+                color: AppColors.dangerRed
+            }
+            SpaceMap {
+                id: map
+                objectName: "spaceMap"
+                anchors.fill: parent
+                visible: area.viewModel.hasLevel
+                groups: area.viewModel.mapGroups
+                mapStyle: area.viewModel.mapStyle
+                selectedID: area.viewModel.selectedKey !== "" ? area.viewModel.selectedKey : undefined
+                opensRemainder: true
+                accessibilityName: area.viewModel.mapAccessibilityName
+                backdrop: InstrumentTokens.panel
+                maxItemsPerLevel: 400
+                maxDepth: 6
+                nestMinRadius: 16
+                nestFill: 0.84
+                hoverCard: hoverCard
+                onSelected: (node, modifiers) => area.viewModel.clickMapItem(node.id, modifiers)
+                onOpened: (node, modifiers) => area.viewModel.clickMapItem(node.id, modifiers)
+                onRemainderOpened: (tap, modifiers) => area.viewModel.openMapRemainder(
+                                       tap.parent ? tap.parent.id : "", tap.groupID, tap.shown, tap.count, tap.size)
+            }
+        }
+
+        FocusBar {
+            objectName: "focusBar"
+            Layout.fillWidth: true
+            visible: area.viewModel.focusBar.valid
+            viewModel: area.viewModel
+        }
+
         Text {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 40, 420)
-            visible: area.failed
-            text: area.viewModel.errorMessage
-            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+            text: qsTr("Click a folder to open it, a file to select it, or a “more” item to list its contents, and shift-click to add an item to the cleanup. Each item’s area is its space on disk, and items in the cleanup are marked in red.")
             wrapMode: Text.WordWrap
-            font.pixelSize: 13
-            color: AppColors.dangerRed
+            font.pixelSize: 11
+            color: ForegroundStyle.secondary
         }
     }
 }

@@ -1,6 +1,7 @@
-// The results face: the section strip and the chosen section, the last
+// The results face: the volume header, the section strip and the chosen section, the last
 // failure's banner, the cleanup notice and tray bar, and the Trash sheet.
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia
 import Kelvaro
@@ -16,6 +17,12 @@ Item {
         anchors.fill: parent
         anchors.margins: 12
         spacing: 10
+
+        VolumeHeader {
+            objectName: "volumeHeader"
+            Layout.fillWidth: true
+            viewModel: workspace.viewModel
+        }
 
         // A failed Trash run or level load, until the next action.
         ErrorBanner {
@@ -47,10 +54,39 @@ Item {
             visible: workspace.viewModel.section === "map"
             viewModel: workspace.viewModel
         }
-        Item {
+        ScrollView {
+            objectName: "breakdownScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: workspace.viewModel.section !== "map"
+            visible: workspace.viewModel.section === "breakdown"
+            contentWidth: availableWidth
+            ScrollBar.vertical.policy: ScrollBar.AsNeeded
+            BreakdownSection {
+                width: parent.width
+                viewModel: workspace.viewModel
+            }
+        }
+        ScrollView {
+            objectName: "suggestionsScroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: workspace.viewModel.section === "suggestions"
+            contentWidth: availableWidth
+            SuggestionsCard {
+                width: parent.width
+                viewModel: workspace.viewModel
+            }
+        }
+        ScrollView {
+            objectName: "historyScroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: workspace.viewModel.section === "history"
+            contentWidth: availableWidth
+            HistoryPanel {
+                width: parent.width
+                viewModel: workspace.viewModel
+            }
         }
 
         TrayNotice {
@@ -66,6 +102,14 @@ Item {
     }
 
     TrashSheet {
+        viewModel: workspace.viewModel
+        colorScheme: workspace.Environment.colorScheme
+    }
+    RemainderSheet {
+        viewModel: workspace.viewModel
+        colorScheme: workspace.Environment.colorScheme
+    }
+    SkippedSheet {
         viewModel: workspace.viewModel
         colorScheme: workspace.Environment.colorScheme
     }

@@ -102,11 +102,14 @@ Popup {
                 Layout.fillWidth: true
                 visible: sheet.viewModel.showTrashProgress
                 spacing: 4
-                ProgressBar {
+                SegmentMeter {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 10
                     value: sheet.viewModel.trashProgressValue
-                    Accessible.name: qsTr("Moving to the Trash")
+                    segments: 40
+                    gap: 2
+                    color: InstrumentTokens.red
+                    label: qsTr("Moving to the Trash")
                 }
                 Text {
                     text: sheet.viewModel.trashProgressText

@@ -34,6 +34,9 @@ Item {
         }
         function cleanup() {
             sample.holdTrash = false
+            // A finished run still refreshes the results before it ends; the
+            // sheet closes only after that.
+            tryVerify(() => !sample.model.trashing)
             sample.model.dismissTrash()
             sample.model.clearTray()
         }
@@ -61,7 +64,6 @@ Item {
         }
 
         function test_trayJobKeepsAndRunsWithStop() {
-            skip("Fails in the merged tree, under investigation")
             sample.model.toggleTray(node(1, "a", 100))
             sample.model.toggleTray(node(2, "b", 300))
             sample.model.toggleTray(node(3, "c", 200))
@@ -87,6 +89,7 @@ Item {
             sample.releaseTrash()
             tryVerify(() => sample.model.hasTrashReport)
             compare(sample.model.trayCount, 0)
+            tryVerify(() => !sample.model.trashing)
             keyClick(Qt.Key_Return)
             tryVerify(() => !sheet.visible)
         }

@@ -1,0 +1,79 @@
+// One column of the History section: the folders that grew (or shrank),
+// each a button that opens the folder on the map.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+ColumnLayout {
+    id: column
+
+    property string title: ""
+    property color tint: "red"
+    property string emptyText: ""
+    // { path, id, up, change, enabled, help } per folder.
+    property var changes: []
+
+    // A folder's row was clicked: its node id.
+    signal open(double id)
+
+    spacing: 4
+
+    Text {
+        text: column.title
+        font: InstrumentTokens.wideFace(14)
+        color: column.tint
+    }
+    Text {
+        visible: column.changes.length === 0
+        text: column.emptyText
+        font.pixelSize: 12
+        color: ForegroundStyle.secondary
+    }
+    Repeater {
+        model: column.changes
+        AbstractButton {
+            id: change
+            required property var modelData
+            readonly property color ink: modelData.up ? AppColors.dangerRed : AppColors.successGreen
+            Layout.fillWidth: true
+            implicitHeight: line.implicitHeight + 4
+            enabled: modelData.enabled
+            hoverEnabled: true
+            Accessible.name: modelData.path + " " + modelData.change
+            ToolTip.visible: hovered
+            ToolTip.text: modelData.help
+            ToolTip.delay: 500
+            contentItem: Item {}
+            onClicked: column.open(modelData.id)
+            RowLayout {
+                id: line
+                anchors.fill: parent
+                spacing: 6
+                SymbolImage {
+                    name: change.modelData.up ? "arrow.up.right" : "arrow.down.right"
+                    size: 10
+                    font.bold: true
+                    color: change.ink
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: change.modelData.path
+                    elide: Text.ElideLeft
+                    maximumLineCount: 1
+                    font.family: "monospace"
+                    font.pixelSize: 11
+                    color: ForegroundStyle.primary
+                }
+                Text {
+                    Layout.leftMargin: 4
+                    text: change.modelData.change
+                    font.pixelSize: 11
+                    color: change.ink
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,76 @@
+// One card of the breakdown: the largest folders or the largest files below
+// the node the map shows, each row with its cleanup check box.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+GlassCard {
+    id: card
+
+    required property DiskSpaceViewModel viewModel
+    // The largest files (true) or folders (false). Default false.
+    property bool files: false
+
+    readonly property SpaceNodeList list: card.files ? card.viewModel.largestFilesList : card.viewModel.largestFoldersList
+
+    tint: card.files ? InstrumentTokens.cyan : InstrumentTokens.amber
+    padding: 12
+    implicitHeight: column.implicitHeight + 2 * padding
+
+    ColumnLayout {
+        id: column
+        width: card.width - 2 * card.padding
+        spacing: 6
+
+        CardHeader {
+            Layout.fillWidth: true
+            symbol: card.files ? "doc" : "folder"
+            title: card.files ? card.viewModel.largestFilesTitle : qsTr("Largest Folders")
+            Text {
+                objectName: "scope"
+                text: card.viewModel.largestScope
+                font.pixelSize: 11
+                color: ForegroundStyle.secondary
+            }
+        }
+        Chip {
+            objectName: "typeChip"
+            visible: card.files && card.viewModel.largestType !== ""
+            text: card.viewModel.largestTypeTitle
+            symbol: "xmark"
+            on: true
+            onClicked: card.viewModel.largestType = ""
+        }
+        Text {
+            objectName: "emptyText"
+            Layout.fillWidth: true
+            Layout.minimumHeight: 40
+            visible: card.list.count === 0
+            text: card.files ? qsTr("No files here.") : qsTr("No folders below this one.")
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 12
+            color: ForegroundStyle.secondary
+        }
+        Repeater {
+            model: card.list
+            RowLayout {
+                id: entry
+                required property spaceNode node
+                Layout.fillWidth: true
+                spacing: 6
+                SpaceListRow {
+                    Layout.fillWidth: true
+                    viewModel: card.viewModel
+                    item: entry.node
+                    fullBytes: card.list.scale
+                }
+                TrayToggle {
+                    viewModel: card.viewModel
+                    item: entry.node
+                }
+            }
+        }
+    }
+}

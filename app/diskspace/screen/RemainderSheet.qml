@@ -1,0 +1,80 @@
+// The sheet listing the items folded into a "more" piece of the map,
+// largest first, a page at a time as the rows come into view.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Popup {
+    id: sheet
+
+    required property DiskSpaceViewModel viewModel
+    // Popups leave the item tree: the screen hands its scheme in.
+    property string colorScheme: "light"
+
+    readonly property SpaceRemainderList list: viewModel.remainderList
+    readonly property bool dark: colorScheme === "dark"
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 620
+    height: 520
+    padding: 16
+    modal: true
+    visible: list !== null
+    closePolicy: Popup.NoAutoClose
+    onOpened: if (sheet.list && rows.count === 0) sheet.list.loadMore()
+
+    background: Rectangle {
+        radius: 14
+        color: sheet.dark ? "#2a2a2c" : "#f7f7f7"
+        border.width: 1
+        border.color: AppColors.hairline(sheet.dark)
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: sheet.visible
+        onActivated: sheet.viewModel.closeRemainderList()
+    }
+
+    ColumnLayout {
+        Environment.colorScheme: sheet.colorScheme
+        anchors.fill: parent
+        spacing: 10
+
+        ListSheetHeader {
+            Layout.fillWidth: true
+            title: sheet.list ? sheet.list.title : ""
+            summary: sheet.list ? sheet.list.summary : ""
+            onDone: sheet.viewModel.closeRemainderList()
+        }
+
+        ListView {
+            id: rows
+            objectName: "remainderRows"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 320
+            clip: true
+            spacing: 1
+            model: sheet.list
+            ScrollBar.vertical: ScrollBar {}
+            delegate: RemainderRow {
+                required property int index
+                width: rows.width
+                viewModel: sheet.viewModel
+                onShown: if (index >= rows.count - 20) sheet.list.loadMore()
+                onLeaveForMap: sheet.viewModel.closeRemainderList()
+            }
+            footer: ListSheetFooter {
+                width: rows.width
+                loading: sheet.list ? sheet.list.loading : false
+                failure: sheet.list ? sheet.list.failure : ""
+                onRetry: sheet.list.loadMore()
+            }
+        }
+    }
+}

@@ -1,0 +1,115 @@
+// "Items Not in This Scan": the entries the scan skipped, filterable by
+// reason, each with what the reason means and a way to its folder.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+Popup {
+    id: sheet
+
+    required property DiskSpaceViewModel viewModel
+    // Popups leave the item tree: the screen hands its scheme in.
+    property string colorScheme: "light"
+
+    readonly property SpaceSkippedList list: viewModel.skippedList
+    readonly property bool dark: colorScheme === "dark"
+    readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 640
+    height: 540
+    padding: 16
+    modal: true
+    visible: list !== null
+    closePolicy: Popup.NoAutoClose
+    onOpened: if (sheet.list && sheet.list.count === 0) sheet.list.loadMore()
+
+    background: Rectangle {
+        radius: 14
+        color: sheet.dark ? "#2a2a2c" : "#f7f7f7"
+        border.width: 1
+        border.color: AppColors.hairline(sheet.dark)
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: sheet.visible
+        onActivated: sheet.viewModel.closeSkippedList()
+    }
+
+    ColumnLayout {
+        Environment.colorScheme: sheet.colorScheme
+        anchors.fill: parent
+        spacing: 10
+
+        ListSheetHeader {
+            Layout.fillWidth: true
+            title: qsTr("Items Not in This Scan")
+            summary: sheet.viewModel.skippedSummary
+            onDone: sheet.viewModel.closeSkippedList()
+        }
+
+        Flickable {
+            Layout.fillWidth: true
+            Layout.preferredHeight: chipRow.implicitHeight
+            visible: sheet.viewModel.skippedChips.length > 0
+            contentWidth: chipRow.implicitWidth
+            clip: true
+            Row {
+                id: chipRow
+                spacing: 6
+                Repeater {
+                    model: sheet.viewModel.skippedChips
+                    SkippedReasonChip {
+                        required property var modelData
+                        objectName: "reason:" + modelData.reason
+                        title: modelData.title
+                        count: modelData.count
+                        selected: sheet.list !== null && sheet.list.reason === modelData.reason
+                        accent: sheet.accent
+                        onClicked: sheet.list.selectRaw(modelData.reason)
+                    }
+                }
+            }
+        }
+
+        Text {
+            objectName: "reasonExplanation"
+            Layout.fillWidth: true
+            visible: sheet.list !== null && sheet.list.reason !== ""
+            text: sheet.list && sheet.list.reason !== "" ? DiskSpaceTexts.skipExplanation(sheet.list.reason) : ""
+            wrapMode: Text.WordWrap
+            font.pixelSize: 11
+            color: ForegroundStyle.secondary
+        }
+
+        ListView {
+            id: rows
+            objectName: "skippedRows"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 320
+            clip: true
+            spacing: 1
+            model: sheet.list
+            ScrollBar.vertical: ScrollBar {}
+            delegate: SkippedRow {
+                required property int index
+                width: rows.width
+                Component.onCompleted: if (index >= rows.count - 20) sheet.list.loadMore()
+                onOpenFolder: sheet.viewModel.openSkippedRow(index)
+            }
+            footer: ListSheetFooter {
+                width: rows.width
+                loading: sheet.list ? sheet.list.loading : false
+                failure: sheet.list ? sheet.list.failure : ""
+                emptyText: rows.count === 0 ? qsTr("No items.") : ""
+                onRetry: sheet.list.loadMore()
+            }
+        }
+    }
+}

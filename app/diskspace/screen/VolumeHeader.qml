@@ -1,0 +1,164 @@
+// The card at the top of the workspace: the scanned disk and how full it is,
+// what the scan accounts for by type, the links to what was skipped, the
+// notes, and Rescan and New Scan.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia
+import Kelvaro
+
+GlassCard {
+    id: header
+
+    required property DiskSpaceViewModel viewModel
+
+    readonly property volumeHeaderFace face: header.viewModel.volumeHeader
+    readonly property bool dark: header.Environment.colorScheme === "dark"
+    readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
+
+    visible: face.valid
+    padding: 12
+    implicitHeight: column.implicitHeight + 2 * padding
+
+    ColumnLayout {
+        id: column
+        width: header.width - 2 * header.padding
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            SymbolImage {
+                Layout.alignment: Qt.AlignVCenter
+                name: "internaldrive"
+                size: 17
+                color: header.accent
+            }
+            Text {
+                objectName: "volumeTitle"
+                Layout.alignment: Qt.AlignVCenter
+                text: header.face.title
+                font: InstrumentTokens.wideFace(19)
+                color: ForegroundStyle.primary
+            }
+            Text {
+                objectName: "usage"
+                Layout.alignment: Qt.AlignVCenter
+                Layout.fillWidth: true
+                text: header.face.usage
+                elide: Text.ElideRight
+                font.pixelSize: 12
+                color: ForegroundStyle.secondary
+            }
+            Text {
+                objectName: "scanTime"
+                Layout.alignment: Qt.AlignVCenter
+                text: header.face.scanTime
+                font.pixelSize: 11
+                color: ForegroundStyle.secondary
+            }
+            PillButton {
+                objectName: "rescanButton"
+                text: qsTr("Rescan")
+                symbol: "arrow.clockwise"
+                compact: true
+                onClicked: header.viewModel.rescan()
+            }
+            PillButton {
+                objectName: "newScanButton"
+                text: qsTr("New Scan")
+                compact: true
+                onClicked: header.viewModel.newScan()
+            }
+        }
+
+        CapacityReadouts {
+            readouts: header.face.readouts
+            fullness: header.face.fullness
+            fullnessLabel: qsTr("Disk use")
+            segments: 28
+            readoutSize: 15
+        }
+
+        SegmentPartsBar {
+            objectName: "partsBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 12
+            segments: 90
+            parts: header.face.parts
+            ToolTip.visible: partsHover.hovered && header.face.partsHelp !== ""
+            ToolTip.text: header.face.partsHelp
+            ToolTip.delay: 500
+            HoverHandler {
+                id: partsHover
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 14
+            Text {
+                objectName: "scannedLine"
+                text: header.face.scannedLine
+                font.pixelSize: 11
+                color: ForegroundStyle.secondary
+            }
+            Text {
+                objectName: "largerThanUsed"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: header.face.largerThanUsed
+                elide: Text.ElideRight
+                font.pixelSize: 11
+                color: ForegroundStyle.secondary
+            }
+            LegendDot {
+                objectName: "outside"
+                visible: header.face.outside !== ""
+                text: header.face.outside
+                fill: AppColors.primary(header.dark, 0.18)
+            }
+            LegendDot {
+                objectName: "free"
+                text: header.face.free
+                fill: "transparent"
+                outlined: true
+            }
+            Item {
+                Layout.fillWidth: header.face.largerThanUsed === ""
+            }
+        }
+
+        RowLayout {
+            objectName: "skippedRow"
+            visible: header.face.unreadLink !== "" || header.face.leftOutLink !== ""
+            spacing: 14
+            SkippedLink {
+                objectName: "unreadLink"
+                visible: text !== ""
+                text: header.face.unreadLink
+                symbol: "exclamationmark.triangle"
+                tint: AppColors.warningAmber
+                onClicked: header.viewModel.openSkippedList()
+            }
+            SkippedLink {
+                objectName: "leftOutLink"
+                visible: text !== ""
+                text: header.face.leftOutLink
+                symbol: "eye.slash"
+                tint: ForegroundStyle.secondary
+                onClicked: header.viewModel.openSkippedList()
+            }
+        }
+
+        Text {
+            objectName: "notes"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: header.face.notes
+            wrapMode: Text.WordWrap
+            font.pixelSize: 11
+            color: ForegroundStyle.secondary
+        }
+    }
+}

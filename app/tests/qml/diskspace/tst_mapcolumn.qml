@@ -1,0 +1,120 @@
+// The map column over canned answers: the map shows the level, a folder
+// click opens it, a file click selects it, Shift toggles the tray instead.
+import QtQuick
+import QtTest
+import Kelvaro
+
+Item {
+    id: root
+    width: 1100
+    height: 750
+
+    DiskSpaceSample {
+        id: sample
+    }
+    DiskSpaceMapArea {
+        id: area
+        anchors.fill: parent
+        viewModel: sample.model
+    }
+
+    TestCase {
+        name: "MapColumn"
+        when: windowShown
+
+        function canvas() {
+            return findChild(area, "spaceMap").canvas
+        }
+        // The centre of the shape drawn for the node with that key.
+        function centreOf(key) {
+            const c = canvas()
+            for (let i = 0; i < c.shapeCount; ++i) {
+                const s = c.shapeInfo(i)
+                if (s.kind === "node" && s.id === key)
+                    return s.circle ? Qt.point(s.x, s.y) : Qt.point(s.x + s.width / 2, s.y + s.height / 2)
+            }
+            return null
+        }
+        function click(key, modifiers) {
+            const p = centreOf(key)
+            verify(p !== null, "no shape for " + key)
+            mouseClick(canvas(), p.x, p.y, Qt.LeftButton, modifiers)
+        }
+        function showLevel() {
+            tryVerify(() => sample.model.hasLevel && !sample.model.loadingLevel)
+            tryVerify(() => centreOf("dir-2") !== null && centreOf("file-7") !== null)
+        }
+
+        function initTestCase() {
+            sample.open()
+            tryVerify(() => sample.model.hasOverview)
+        }
+        function init() {
+            showLevel()
+        }
+        function cleanup() {
+            sample.model.clearTray()
+        }
+
+        function test_shiftTogglesTheTrayInsteadOfOpeningOrSelecting_data() {
+            return [
+                { tag: "folder", key: "dir-2" },
+                { tag: "file", key: "file-7" }
+            ]
+        }
+        function test_shiftTogglesTheTrayInsteadOfOpeningOrSelecting(data) {
+            const back = sample.model.canGoBack
+            const selected = sample.model.selectedKey
+            click(data.key, Qt.ShiftModifier)
+            compare(sample.model.trayCount, 1)
+            const marked = sample.model.mapGroups[0].items.find(item => item.id === data.key)
+            verify(Qt.colorEqual(marked.color, AppColors.dangerRed))
+            compare(sample.model.canGoBack, back)
+            compare(sample.model.selectedKey, selected)
+            showLevel()
+            click(data.key, Qt.ShiftModifier)
+            compare(sample.model.trayCount, 0)
+        }
+
+        function test_fileClickSelects() {
+            click("file-7", Qt.NoModifier)
+            compare(sample.model.selectedKey, "file-7")
+            compare(sample.model.trayCount, 0)
+        }
+
+        function test_readoutAndFocusBarFollowTheSelection() {
+            sample.model.openAll()  // no selection: the level is in focus
+            showLevel()
+            compare(findChild(area, "levelReadout").label, "All scanned")
+            const bar = findChild(area, "focusBar")
+            verify(bar.visible)
+            compare(findChild(bar, "focusTitle").text, "All scanned folders")
+            verify(!findChild(bar, "trashButton").visible)
+            verify(!findChild(bar, "trayButton").visible)
+
+            click("file-7", Qt.NoModifier)
+            tryCompare(findChild(bar, "focusTitle"), "text", "trip.mov")
+            compare(findChild(bar, "focusDetail").text, "1.8 GB on disk · Media")
+            verify(findChild(bar, "showInFolderButton").visible)
+            verify(!findChild(bar, "openFolderButton").visible)
+            const trash = findChild(bar, "trashButton")
+            verify(trash.visible && trash.enabled)
+            const tray = findChild(bar, "trayButton")
+            compare(tray.text, "Add to Cleanup")
+            mouseClick(tray)
+            compare(sample.model.trayCount, 1)
+            compare(tray.text, "Remove from Cleanup")
+            mouseClick(tray)
+            compare(sample.model.trayCount, 0)
+        }
+
+        function test_folderClickOpensIt() {
+            verify(!sample.model.canGoBack)
+            click("dir-2", Qt.NoModifier)
+            tryVerify(() => sample.model.canGoBack)
+            compare(sample.model.trayCount, 0)
+            const toolbar = findChild(area, "mapToolbar")
+            verify(toolbar.canGoBack)
+        }
+    }
+}

@@ -1,0 +1,25 @@
+// The workspace with the sheet of a "more" piece of the map.
+import QtQuick
+import Kelvaro
+
+Item {
+    id: root
+    width: 1100
+    height: 750
+
+    DiskSpaceSample {
+        id: sample
+        Component.onCompleted: sample.open()
+    }
+    Connections {
+        target: sample.model
+        function onSectionsLoadedChanged() {
+            if (sample.model.sectionsLoaded)
+                sample.model.openMapRemainder("", "all", 2, 6, 7560000000)
+        }
+    }
+    DiskSpaceView {
+        anchors.fill: parent
+        viewModel: sample.model
+    }
+}

@@ -1,0 +1,26 @@
+// The workspace on its history section: four scans of the same folders,
+// what grew and what shrank since the previous one.
+import QtQuick
+import Kelvaro
+
+Item {
+    id: root
+    width: 1100
+    height: 750
+
+    DiskSpaceSample {
+        id: sample
+        Component.onCompleted: sample.open()
+    }
+    Connections {
+        target: sample.model
+        function onSectionsLoadedChanged() {
+            if (sample.model.sectionsLoaded)
+                sample.model.section = "history"
+        }
+    }
+    DiskSpaceView {
+        anchors.fill: parent
+        viewModel: sample.model
+    }
+}

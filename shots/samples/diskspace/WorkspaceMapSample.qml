@@ -1,0 +1,27 @@
+// The workspace on its map section: the toolbar, the map of the level with
+// one item in the cleanup tray, the help line and the tray bar.
+import QtQuick
+import Kelvaro
+
+Item {
+    id: root
+    width: 1100
+    height: 750
+
+    DiskSpaceSample {
+        id: sample
+        Component.onCompleted: sample.open()
+    }
+    Connections {
+        target: sample.model
+        // Adopting the results settles the tray first; the sections load last.
+        function onSectionsLoadedChanged() {
+            if (sample.model.sectionsLoaded)
+                sample.model.clickMapItem("file-7", Qt.ShiftModifier)
+        }
+    }
+    DiskSpaceView {
+        anchors.fill: parent
+        viewModel: sample.model
+    }
+}

@@ -1,0 +1,26 @@
+// The workspace on its suggestions section: build output chosen, with its
+// one folder and the explanation.
+import QtQuick
+import Kelvaro
+
+Item {
+    id: root
+    width: 1100
+    height: 750
+
+    DiskSpaceSample {
+        id: sample
+        Component.onCompleted: sample.open()
+    }
+    Connections {
+        target: sample.model
+        function onSectionsLoadedChanged() {
+            if (sample.model.sectionsLoaded)
+                sample.model.section = "suggestions"
+        }
+    }
+    DiskSpaceView {
+        anchors.fill: parent
+        viewModel: sample.model
+    }
+}
