@@ -21,10 +21,13 @@ Item {
             cellItem.destroy()
             cellItem = null
         }
-        if (!column || !column.cell) return
+        // A reused row is handed no row for a moment: its cells keep theirs.
+        if (!column || !column.cell || host.row === null || host.row === undefined) return
         const item = column.cell.createObject(host, { row: host.row })
         if (!item) return
-        item.width = Qt.binding(() => Math.min(item.implicitWidth, host.width))
+        // Written, not bound: a text's implicit width is announced again when
+        // its width elides it, which a binding would count as a loop.
+        item.implicitWidthChanged.connect(host.fit)
         item.x = Qt.binding(() => {
             const a = host.column ? host.column.align : Qt.AlignLeft
             return (a & Qt.AlignRight) ? host.width - item.width
@@ -32,10 +35,20 @@ Item {
         })
         item.y = Qt.binding(() => (host.height - item.height) / 2)
         cellItem = item
+        host.fit()
+    }
+    // The cell at its natural width, never wider than the column.
+    function fit() {
+        if (cellItem) cellItem.width = Math.min(cellItem.implicitWidth, host.width)
     }
 
+    onWidthChanged: fit()
     onColumnChanged: if (completed) build()
-    onRowChanged: if (cellItem) cellItem.row = host.row
+    onRowChanged: {
+        if (host.row === null || host.row === undefined) return
+        if (cellItem) cellItem.row = host.row
+        else if (completed) build()
+    }
     Component.onCompleted: {
         completed = true
         build()
