@@ -61,6 +61,7 @@ bench: build
 	@bash bench/run --build $(BUILD) $(BENCH_ARGS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/kelvaro_spacemap_bench
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/orvia_charts_bench
+	@xvfb-run -a -s "-screen 0 1600x1200x24" $(BUILD)/bench/orvia_table_bench
 
 shots: build
 	@bash shots/run $(BUILD)

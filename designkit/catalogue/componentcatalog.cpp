@@ -3,9 +3,11 @@
 
 #include "ambientspecs.h"
 #include "chartspecs.h"
+#include "containerspecs.h"
 #include "glassspecs.h"
 #include "instrumentspecs.h"
 #include "spacemapspecs.h"
+#include "tablespecs.h"
 #include "wallpaperspecs.h"
 
 namespace orvia::ComponentCatalog {
@@ -39,12 +41,12 @@ const std::array<Slot, kListCount>& joinTable()
         {22, "media: model picker", nullptr},
         {23, "mobile: shrink tab bar, scroll reader, bloom menu, banner host", nullptr},
         {24, "chat: bubbles, composer", nullptr},
-        {25, "containers: workstation split, readable column, left column", nullptr},
-        {26, "containers: customizable stack", nullptr},
-        {27, "containers: panel island, workspace panel", nullptr},
-        {28, "containers: toasts", nullptr},
+        {25, "containers: workstation split, readable column, left column", &workstationSpecs},
+        {26, "containers: customizable stack", &customizableStackSpecs},
+        {27, "containers: panel island, workspace panel", &workspacePanelSpecs},
+        {28, "containers: toasts", &toastSpecs},
         {29, "glass: modal", &glassModalSpecs},
-        {30, "tables: themed table", nullptr},
+        {30, "tables: themed table", &themedTableSpecs},
         {31, "media: media card, lightbox", nullptr},
         {32, "charts: sparkline", &sparklineSpecs},
         {33, "charts: donut", &donutSpecs},
@@ -69,7 +71,7 @@ const std::array<Slot, kListCount>& joinTable()
         {52, "chat: agent panel, place card sheet", nullptr},
         {53, "chat: workbench", nullptr},
         {54, "mobile: recipe screens", nullptr},
-        {55, "containers: welcome gate", nullptr},
+        {55, "containers: welcome gate", &welcomeGateSpecs},
     }};
     return table;
 }

@@ -68,7 +68,8 @@ QString slideEdge(ToastAnchor anchor);
 class ToastStyle {
     Q_GADGET
     QML_VALUE_TYPE(toastStyle)
-    Q_PROPERTY(orvia::ToastSurfaces::ToastSurface surface MEMBER surface FINAL)
+    // A ToastSurface value.
+    Q_PROPERTY(int surface READ surfaceValue WRITE setSurfaceValue FINAL)
     Q_PROPERTY(double cornerRadius MEMBER cornerRadius FINAL)
     Q_PROPERTY(double paddingH MEMBER paddingH FINAL)
     Q_PROPERTY(double paddingV MEMBER paddingV FINAL)
@@ -93,6 +94,11 @@ public:
     bool showRail = true;
     bool showClose = true;
     QColor accent;
+
+    int surfaceValue() const { return int(surface); }
+    void setSurfaceValue(int value) {
+        if (value >= int(ToastSurface::Glass) && value <= int(ToastSurface::Tinted)) surface = ToastSurface(value);
+    }
 
     friend bool operator==(const ToastStyle& a, const ToastStyle& b);
     friend bool operator!=(const ToastStyle& a, const ToastStyle& b) { return !(a == b); }

@@ -191,6 +191,14 @@ const QHash<QString, char32_t>& table() {
     {"bag.fill", 0xf1cc},  // shopping_bag
     {"alarm.fill", 0xe855},  // alarm
     {"stopwatch.fill", 0xe425},  // timer
+    {"chart.bar.fill", 0xe26b},  // bar_chart
+    {"list.bullet", 0xe241},  // format_list_bulleted
+    {"info.circle.fill", 0xe88e},  // info
+    {"xmark.octagon.fill", 0xe99a},  // dangerous
+    {"list.bullet.clipboard", 0xe85d},  // assignment
+    {"wand.and.stars", 0xe65f},  // auto_awesome
+    {"person.2.fill", 0xe7ef},  // group
+    {"square", 0xe835},  // check_box_outline_blank
     };
     return map;
 }

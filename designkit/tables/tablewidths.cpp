@@ -158,6 +158,7 @@ void TableWidths::setDeclaredWidths(const QVariantList& widths)
     if (declared == m_declared && widths.size() == m_declaredVariant.size()) return;
     m_declaredVariant = widths;
     m_declared = declared;
+    emit naturalWidthChanged();
     emit layoutChanged();
 }
 
@@ -216,7 +217,9 @@ QVariantMap TableWidths::userWidthsVariant() const
 void TableWidths::shown(double width)
 {
     m_available = width;
+    const tables::UserWidths before = m_user;
     loadWidths();
+    if (m_user != before) emit naturalWidthChanged();
     emit layoutChanged();
 }
 
@@ -235,6 +238,7 @@ void TableWidths::dragTo(int index, double translation)
         m_dragBase.insert(index, resolved.at(index).value_or(tables::kGrabberStartWidth));
     }
     m_user.insert(index, std::max(m_dragBase.value(index) + translation, tables::kMinColWidth));
+    emit naturalWidthChanged();
     emit layoutChanged();
 }
 
@@ -246,7 +250,10 @@ void TableWidths::endDrag(int index)
 
 void TableWidths::resetColumn(int index)
 {
-    if (m_user.remove(index) > 0) emit layoutChanged();
+    if (m_user.remove(index) > 0) {
+        emit naturalWidthChanged();
+        emit layoutChanged();
+    }
     saveWidths();
 }
 

@@ -72,7 +72,9 @@ class TableWidths : public QObject {
     // The width the rows are laid out at (for flexible cells); default 0.
     Q_PROPERTY(double layoutWidth READ layoutWidth WRITE setLayoutWidth NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double availableWidth READ availableWidth NOTIFY layoutChanged FINAL)
-    Q_PROPERTY(double naturalWidth READ naturalWidth NOTIFY layoutChanged FINAL)
+    // Changes only with the declared and the user's widths, never with the
+    // measured width, so a host sizing the table by it makes no loop.
+    Q_PROPERTY(double naturalWidth READ naturalWidth NOTIFY naturalWidthChanged FINAL)
     Q_PROPERTY(bool needsHorizontalScroll READ needsHorizontalScroll NOTIFY layoutChanged FINAL)
     // Numbers, null for a flexible column.
     Q_PROPERTY(QVariantList resolvedWidths READ resolvedWidthsVariant NOTIFY layoutChanged FINAL)
@@ -115,6 +117,7 @@ public:
 
 signals:
     void layoutChanged();
+    void naturalWidthChanged();
     void storageKeyChanged();
 
 private:
