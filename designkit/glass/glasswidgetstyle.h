@@ -42,6 +42,10 @@ class GlassWidgetStyle {
     Q_PROPERTY(double badgeHairlineOpacity MEMBER badgeHairlineOpacity FINAL)
     Q_PROPERTY(double dotGlowRadius MEMBER dotGlowRadius FINAL)
     Q_PROPERTY(bool adaptive MEMBER adaptive FINAL)
+    // No mount: the style draws on an opaque panel of its own. A plain flag
+    // for bindings (compiled QML could not compare the enum read off this
+    // value with the registered one).
+    Q_PROPERTY(bool unmounted READ unmounted FINAL)
 
 public:
     GlassMount mount = GlassMount::None;
@@ -55,6 +59,8 @@ public:
     double dotGlowRadius = 0;
     // True for the opaque-panel style until resolved at an item.
     bool adaptive = false;
+
+    bool unmounted() const { return mount == GlassMount::None; }
 
     // Opaque panels: the platform's text colours (adaptive), no badge outline,
     // no dot glow.

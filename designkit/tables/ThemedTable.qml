@@ -164,7 +164,7 @@ Item {
             y: header.height
             width: table.layoutWidth
             height: 1
-            color: table.style.mount === GlassMount.None ? AppTheme.separator : table.style.headerHairline
+            color: table.style.unmounted ? AppTheme.separator : table.style.headerHairline
         }
         ListView {
             id: body

@@ -70,7 +70,7 @@ Item {
         y: parent.height - 1
         width: parent.width - 12
         height: 1
-        color: rowItem.owner.style.mount === GlassMount.None ? Glass.opacity(AppTheme.separator, 0.5)
+        color: rowItem.owner.style.unmounted ? Glass.opacity(AppTheme.separator, 0.5)
                                                              : rowItem.owner.style.gridline
     }
     HoverHandler {
