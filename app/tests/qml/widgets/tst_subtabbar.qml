@@ -56,6 +56,8 @@ Item {
             compare(bar.selection, "c")
             const disabledTab = findChild(bar, "tab-b")
             verify(disabledTab)
+            // The row places its new tabs at the next polish; click only once it has.
+            tryVerify(() => findChild(bar, "tab-c").x > disabledTab.x && disabledTab.x > findChild(bar, "tab-a").x)
             compare(disabledTab.opacity, 0.4)
             mouseClick(disabledTab)
             compare(bar.selection, "c")
