@@ -49,6 +49,10 @@ public slots:
         // The modules' QML files live under qrc:/qt/qml, which Qt 6.4 does
         // not search by default.
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // Qt Test puts its own message handler in place once logging starts
+        // and passes nothing on: go in front of it again.
+        const QtMessageHandler current = qInstallMessageHandler(countQmlMessages);
+        if (current != countQmlMessages) previousHandler = current;
         QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& list) {
             for (const QQmlError& e : list) {
                 std::fprintf(stderr, "QML warning fails the run: %s\n", qPrintable(e.toString()));
