@@ -3,6 +3,10 @@
 // near copies, large files that are equal or differ in one middle byte,
 // copied folder subtrees, hard links, symbolic links, empty files and odd
 // names. Prints a summary of what it made.
+//
+// `--profile small` makes a system shared-data folder instead: tens of
+// thousands of files of a few KB in many folders, most of them sharing their
+// size with another file, few true copies.
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -100,6 +104,7 @@ struct Args {
     uint64_t bytes = 3ull << 30;
     uint64_t largeFiles = 4;
     uint64_t single = 0;  // when set: write one file of this size at --out
+    bool small = false;   // --profile small
 };
 
 Args parse(int argc, char** argv) {
@@ -119,8 +124,11 @@ Args parse(int argc, char** argv) {
         else if (k == "--bytes") a.bytes = std::strtoull(value(), nullptr, 10);
         else if (k == "--large") a.largeFiles = std::strtoull(value(), nullptr, 10);
         else if (k == "--single") a.single = std::strtoull(value(), nullptr, 10);
+        else if (k == "--profile" && std::string_view(value()) == "small") a.small = true;
         else {
-            std::fprintf(stderr, "usage: corpus --out DIR [--seed N] [--files N] [--bytes N] [--large N] [--single BYTES]\n");
+            std::fprintf(stderr,
+                         "usage: corpus --out DIR [--seed N] [--files N] [--bytes N] [--large N] [--single BYTES] "
+                         "[--profile small]\n");
             std::exit(2);
         }
     }
@@ -129,6 +137,57 @@ Args parse(int argc, char** argv) {
         std::exit(2);
     }
     return a;
+}
+
+// The small-file profile: about 25 files a folder in a shallow tree of
+// package-like folders; 85 % of the files take one of 5,120 sizes between 1
+// and 6 KiB (so nearly every one shares its size), the rest a log-normal size
+// around 16 KiB that is mostly unique; 2 % are exact copies of an earlier
+// file, in another folder. `--bytes` and `--large` do not apply.
+void makeSmallCorpus(const Args& args, Rng& rng) {
+    const char* const kTop[] = {"doc",  "locale", "icons", "fonts",    "mime",
+                                "help", "themes", "man",   "zoneinfo", "perl5"};
+    std::vector<std::string> folders;
+    for (const char* top : kTop) {
+        folders.push_back(args.out + "/" + top);
+        makeDirs(folders.back());
+    }
+    const uint64_t folderCount = std::max<uint64_t>(folders.size(), args.files / 25);
+    while (folders.size() < folderCount) {
+        const std::string& parent = folders[rng.below(folders.size())];
+        if (std::count(parent.begin(), parent.end(), '/') - std::count(args.out.begin(), args.out.end(), '/') > 5)
+            continue;
+        folders.push_back(parent + "/" + kWords[rng.below(std::size(kWords))] + "-" + std::to_string(folders.size()));
+        makeDirs(folders.back());
+    }
+    std::vector<Unique> uniques;
+    uniques.reserve(args.files);
+    uint64_t copies = 0;
+    uint64_t totalBytes = 0;
+    for (uint64_t i = 0; i < args.files; ++i) {
+        const std::string path = folders[rng.below(folders.size())] + "/" + kWords[rng.below(std::size(kWords))] + "-" +
+                                 std::to_string(i) + kExtensions[rng.below(std::size(kExtensions))];
+        if (rng.below(100) < 2 && !uniques.empty()) {
+            const Unique& src = uniques[rng.below(uniques.size())];
+            writeContent(path, src.seed, src.size);
+            totalBytes += src.size;
+            ++copies;
+            continue;
+        }
+        uint64_t size;
+        if (rng.below(100) < 85) {
+            size = 1024 + rng.below(5120);
+        } else {
+            size = std::clamp<uint64_t>(uint64_t(std::exp(std::log(16384.0) + 1.0 * rng.normal())), 1, 4ull << 20);
+        }
+        const uint64_t seed = rng.next();
+        writeContent(path, seed, size);
+        uniques.push_back({path, seed, size});
+        totalBytes += size;
+    }
+    std::printf("corpus %s (small files): seed %llu, %zu folders, %zu unique, %llu copies, %.2f GB\n", args.out.c_str(),
+                (unsigned long long)args.seed, folders.size(), uniques.size(), (unsigned long long)copies,
+                double(totalBytes) / 1e9);
 }
 
 }  // namespace
@@ -141,6 +200,10 @@ int main(int argc, char** argv) {
     }
     Rng rng{args.seed};
     makeDirs(args.out);
+    if (args.small) {
+        makeSmallCorpus(args, rng);
+        return 0;
+    }
 
     // Folders: each new one under a random earlier one, so the tree has the
     // bushy top and long thin branches of a real home folder.
@@ -153,7 +216,7 @@ int main(int argc, char** argv) {
     while (folders.size() < folderCount) {
         const std::string& parent = folders[rng.below(folders.size())];
         std::string name = (rng.below(40) == 0) ? kOddNames[rng.below(std::size(kOddNames))]
-                                                 : kWords[rng.below(std::size(kWords))];
+                                                : kWords[rng.below(std::size(kWords))];
         name += " " + std::to_string(folders.size());
         if (std::count(parent.begin(), parent.end(), '/') > 14) continue;
         folders.push_back(parent + "/" + name);
@@ -189,7 +252,7 @@ int main(int argc, char** argv) {
         const uint64_t roll = rng.below(1000);
         const std::string& folder = folders[rng.below(folders.size())];
         std::string name = (rng.below(50) == 0) ? kOddNames[rng.below(std::size(kOddNames))]
-                                                 : kWords[rng.below(std::size(kWords))];
+                                                : kWords[rng.below(std::size(kWords))];
         name += "-" + std::to_string(i) + kExtensions[rng.below(std::size(kExtensions))];
         if (rng.below(100) < 3) name = "." + name;
         const std::string path = folder + "/" + name;
@@ -199,9 +262,8 @@ int main(int argc, char** argv) {
             ++counts[3];
         } else if (roll < 160 && !uniques.empty()) {  // exact copy, often beside its original
             const Unique& src = uniques[rng.below(uniques.size())];
-            const std::string target = rng.below(10) < 3
-                ? src.path.substr(0, src.path.rfind('/')) + "/copy of " + name
-                : path;
+            const std::string target = rng.below(10) < 3 ? src.path.substr(0, src.path.rfind('/')) + "/copy of " + name
+                                                         : path;
             writeContent(target, src.seed, src.size);
             totalBytes += src.size;
             ++counts[1];
@@ -249,11 +311,12 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("corpus %s: seed %llu, %zu folders, %llu unique, %llu copies, %llu near copies, "
-                "%llu empty, %llu hard links, %llu symlinks, %llu large, %llu in copied trees, %.2f GB\n",
-                args.out.c_str(), (unsigned long long)args.seed, folders.size(),
-                (unsigned long long)counts[0], (unsigned long long)counts[1], (unsigned long long)counts[2],
-                (unsigned long long)counts[3], (unsigned long long)counts[4], (unsigned long long)counts[5],
-                (unsigned long long)counts[6], (unsigned long long)counts[7], double(totalBytes) / 1e9);
+    std::printf(
+        "corpus %s: seed %llu, %zu folders, %llu unique, %llu copies, %llu near copies, "
+        "%llu empty, %llu hard links, %llu symlinks, %llu large, %llu in copied trees, %.2f GB\n",
+        args.out.c_str(), (unsigned long long)args.seed, folders.size(), (unsigned long long)counts[0],
+        (unsigned long long)counts[1], (unsigned long long)counts[2], (unsigned long long)counts[3],
+        (unsigned long long)counts[4], (unsigned long long)counts[5], (unsigned long long)counts[6],
+        (unsigned long long)counts[7], double(totalBytes) / 1e9);
     return 0;
 }

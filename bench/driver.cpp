@@ -4,6 +4,7 @@
 //   label <TAB> wall_s <TAB> cpu_s <TAB> peak_kib <TAB> status <TAB> detail
 //
 //   driver scan  LABEL MODE(0|2) ANALYZE(0|1) THREADS ROOT RESULTS
+//   driver walk  LABEL THREADS ROOT RESULTS   (disk-space scan; detail: its walk alone)
 //   driver hash  LABEL FILE SHA256(0|1)
 //   driver open  LABEL RESULTS
 //   driver exec  LABEL -- COMMAND ARGS...
@@ -93,6 +94,17 @@ private:
     std::thread m_thread;
 };
 
+// Bytes this process read through read() and pread() so far.
+unsigned long long bytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    unsigned long long value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") return value;
+    }
+    return 0;
+}
+
 int doScan(char** a, std::string& detail) {
     auto runScan = lookup<RunScan>("run_scan");
     if (runScan == nullptr) {
@@ -109,7 +121,45 @@ int doScan(char** a, std::string& detail) {
     const std::string phases = clock.stop();
     kv_progress_snapshot snap{};
     progress(o, &snap);
-    detail = "files " + std::to_string(snap.files_found) + "; " + phases;
+    detail = "files " + std::to_string(snap.files_found) + "; read " + std::to_string(bytesRead()) + "; " + phases;
+    options_free(o);
+    return status;
+}
+
+// A disk-space scan, timed up to the moment its walk ends (the phase leaves
+// scanning), polled every 0.2 ms: "walk 0.0412; files 60000".
+int doWalk(char** a, std::string& detail) {
+    auto runScan = lookup<RunScan>("run_scan");
+    if (runScan == nullptr) {
+        detail = "run_scan missing";
+        return 3;
+    }
+    kv_options* o = options_new();
+    set_mode(o, 2);
+    set_threads(o, uint32_t(std::atoi(a[0])));
+    add_root(o, a[1]);
+    std::atomic<bool> stop{false};
+    std::atomic<double> walked{0.0};
+    const auto start = std::chrono::steady_clock::now();
+    std::thread poller([&] {
+        while (!stop.load(std::memory_order_relaxed)) {
+            kv_progress_snapshot snap{};
+            progress(o, &snap);
+            if (snap.phase > 1) {
+                walked.store(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    const int32_t status = runScan(o, a[2]);
+    stop.store(true, std::memory_order_relaxed);
+    poller.join();
+    kv_progress_snapshot snap{};
+    progress(o, &snap);
+    char text[96];
+    std::snprintf(text, sizeof text, "walk %.4f; files %llu", walked.load(), (unsigned long long)snap.files_found);
+    detail = text;
     options_free(o);
     return status;
 }
@@ -247,14 +297,14 @@ int main(int argc, char** argv) {
         return std::string_view(argv[2]) == "rdfind" ? countRdfind(argv[3]) : countSets(argv[3]);
     }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: driver scan|hash|open|exec LABEL ...\n");
+        std::fprintf(stderr, "usage: driver scan|walk|hash|open|exec LABEL ...\n");
         return 2;
     }
     const std::string_view op(argv[1]);
     const char* label = argv[2];
     char** rest = argv + 3;
     const int restCount = argc - 3;
-    if ((op == "scan" && restCount != 5) || (op == "hash" && restCount != 2) ||
+    if ((op == "scan" && restCount != 5) || (op == "walk" && restCount != 3) || (op == "hash" && restCount != 2) ||
         (op == "open" && restCount != 1) || (op == "exec" && (restCount < 2 || std::strcmp(rest[0], "--") != 0))) {
         std::fprintf(stderr, "driver: wrong arguments for %s\n", argv[1]);
         return 2;
@@ -274,6 +324,7 @@ int main(int argc, char** argv) {
         std::string detail;
         int status = 2;
         if (op == "scan") status = doScan(rest, detail);
+        else if (op == "walk") status = doWalk(rest, detail);
         else if (op == "hash") status = doHash(rest, detail);
         else if (op == "open") status = doOpen(rest, detail);
         (void)!write(pipeFd[1], detail.data(), detail.size());
