@@ -1,8 +1,9 @@
 // Drapes the fractal screensaver over the content below while `active`
 // holds (an idle or unfocused window); clicks pass through to the content.
 // The cover fades in and out over 0.5 s and drops its engines when hidden.
-pragma ComponentBehavior: Bound
-
+// No bound component behaviour here: Qt 6.4's Loader cannot make a bound
+// inline component (it makes it in a context of its own), so the loaded
+// screensaver takes the cover's settings through bindings from outside.
 import QtQuick
 import Orvia
 
@@ -29,15 +30,29 @@ Item {
         }
     }
 
+    // The screensaver (and its engines) exists only while the cover shows.
     Loader {
+        id: loader
         anchors.fill: parent
         active: cover.visible
         sourceComponent: FractalAmbient {
-            kind: cover.kind
             diveDuration: 45
             palettePeriod: 16
-            palette: cover.palette
-            renderScale: cover.renderScale
         }
+    }
+    Binding {
+        target: loader.item
+        property: "kind"
+        value: cover.kind
+    }
+    Binding {
+        target: loader.item
+        property: "palette"
+        value: cover.palette
+    }
+    Binding {
+        target: loader.item
+        property: "renderScale"
+        value: cover.renderScale
     }
 }

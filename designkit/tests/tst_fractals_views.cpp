@@ -56,27 +56,34 @@ class FractalsViewsTest : public QObject {
 private slots:
     void fieldSizes_data()
     {
-        QTest::addColumn<double>("sinceInput");
+        // Frame times and the last input in seconds since 1 January 2001, as
+        // the views read them; each difference is exact in binary.
+        QTest::addColumn<double>("now");
+        QTest::addColumn<double>("lastInteraction");
         QTest::addColumn<QSizeF>("view");
         QTest::addColumn<double>("renderScale");
         QTest::addColumn<QSize>("field");
-        QTest::newRow("at rest") << 10.0 << QSizeF(400, 300) << 0.6 << QSize(240, 180);
-        QTest::newRow("just after input") << 0.0 << QSizeF(400, 300) << 0.6 << QSize(120, 90);
-        QTest::newRow("end of the window") << 0.279 << QSizeF(400, 300) << 0.6 << QSize(120, 90);
-        QTest::newRow("after the window") << 0.28 << QSizeF(400, 300) << 0.6 << QSize(240, 180);
-        QTest::newRow("one point") << 10.0 << QSizeF(1, 1) << 0.6 << QSize(1, 1);
-        QTest::newRow("empty") << 10.0 << QSizeF(0, 0) << 1.0 << QSize(1, 1);
-        QTest::newRow("halves away from zero") << 10.0 << QSizeF(5, 3) << 0.5 << QSize(3, 2);
+        const double input = 787000000;
+        QTest::newRow("at rest") << input + 10 << input << QSizeF(400, 300) << 0.6 << QSize(240, 180);
+        QTest::newRow("no input yet") << input << 0.0 << QSizeF(400, 300) << 0.6 << QSize(240, 180);
+        QTest::newRow("just after input") << input << input << QSizeF(400, 300) << 0.6 << QSize(120, 90);
+        QTest::newRow("inside the window") << input + 0.25 << input << QSizeF(400, 300) << 0.6 << QSize(120, 90);
+        QTest::newRow("end of the window") << 0.27999999999999997 << 0.0 << QSizeF(400, 300) << 0.6 << QSize(120, 90);
+        QTest::newRow("after the window") << 0.28 << 0.0 << QSizeF(400, 300) << 0.6 << QSize(240, 180);
+        QTest::newRow("one point") << input + 10 << input << QSizeF(1, 1) << 0.6 << QSize(1, 1);
+        QTest::newRow("one point just after input") << input << input << QSizeF(1, 1) << 0.6 << QSize(1, 1);
+        QTest::newRow("empty") << input + 10 << input << QSizeF(0, 0) << 1.0 << QSize(1, 1);
+        QTest::newRow("halves away from zero") << input + 10 << input << QSizeF(5, 3) << 0.5 << QSize(3, 2);
     }
 
     void fieldSizes()
     {
-        QFETCH(double, sinceInput);
+        QFETCH(double, now);
+        QFETCH(double, lastInteraction);
         QFETCH(QSizeF, view);
         QFETCH(double, renderScale);
         QFETCH(QSize, field);
-        const double now = 1000;
-        const double scale = G::effectiveScale(renderScale, now, now - sinceInput);
+        const double scale = G::effectiveScale(renderScale, now, lastInteraction);
         QCOMPARE(G::fieldSize(view.width(), view.height(), scale), field);
     }
 
@@ -269,6 +276,45 @@ private slots:
         QCOMPARE(canvas->zoom(), 3.5 / 0.005);
         // The read-out names the escape count under the pointer once a frame is shown.
         QTRY_VERIFY(canvas->framesShown() >= 1 && canvas->readout().contains(u" \u00b7 "));
+    }
+
+    // A double click from the window system (both clicks within the
+    // double-click interval) zooms 2.5 times about the point clicked.
+    void doubleClickZooms_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<double>("centerX");
+        QTest::addColumn<double>("centerY");
+        QTest::addColumn<double>("span");
+        const double k = 0.6 * (3.5 / 400);
+        QTest::newRow("middle keeps the centre") << "ThemedMandelbrot" << QPoint(200, 150) << -0.5 << 0.0 << 3.5 * 0.4;
+        QTest::newRow("right of the middle") << "ThemedMandelbrot" << QPoint(300, 150) << -0.5 + 100 * k << 0.0
+                                             << 3.5 * 0.4;
+        QTest::newRow("above the middle") << "ThemedMandelbrot" << QPoint(200, 50) << -0.5 << -100 * k << 3.5 * 0.4;
+        const double ks = 0.6 * (1.25 / 400);
+        QTest::newRow("sierpinski") << "ThemedSierpinski" << QPoint(100, 150) << 0.5 - 100 * ks
+                                    << 0.28867513459481287 << 1.25 * 0.4;
+    }
+
+    void doubleClickZooms()
+    {
+        QFETCH(QString, type);
+        QFETCH(QPoint, at);
+        QFETCH(double, centerX);
+        QFETCH(double, centerY);
+        QFETCH(double, span);
+        const auto view = showView(type.toUtf8() + " { width: 400; height: 300; animatePalette: false }", QSize(400, 300));
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        auto* canvas = rootItem(*view);
+        QVERIFY(canvas);
+        QTest::mouseDClick(view.get(), Qt::LeftButton, {}, at);
+        QCOMPARE(canvas->span(), span);
+        QCOMPARE(canvas->centerX(), centerX);
+        QVERIFY(std::abs(canvas->centerY() - centerY) < 1e-15);
+        // A single click changes nothing.
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, at);
+        QCOMPARE(canvas->span(), span);
     }
 
     void sierpinskiReadoutAtTheCentroid()

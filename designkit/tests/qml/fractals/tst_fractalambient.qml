@@ -69,10 +69,17 @@ Item {
             ambient.visible = false
             cover.active = true
             tryCompare(cover, "opacity", 1)
+            const loader = cover.children[0]
+            verify(loader.item)
+            compare(loader.item.kind, "sierpinski")
+            compare(loader.item.renderScale, 0.25)
+            compare(loader.item.diveDuration, 45)
             mouseClick(root, 10, 10)
             compare(below.clicks, 1)
             cover.active = false
             tryCompare(cover, "visible", false)
+            // Hidden, the cover drops the screensaver with its engines.
+            compare(loader.item, null)
             ambient.visible = true
         }
 

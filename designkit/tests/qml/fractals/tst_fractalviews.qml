@@ -4,7 +4,9 @@ import Orvia
 
 // The zoomable views driven by real pointer input: the drag pans by the
 // span per point, the wheel zooms about the pointer, hovering shows the
-// read-out capsule, and each view renders its field at renderScale.
+// read-out capsule, and each view renders its field at renderScale. (Double
+// clicks are tested from C++: Qt Quick Test spaces its clicks further apart
+// than the double-click interval, so a tap handler sees two single taps.)
 Item {
     id: root
     width: 400
@@ -18,8 +20,8 @@ Item {
 
     ThemedSierpinski {
         id: sierpinski
-        width: 201
-        height: 151
+        width: 200
+        height: 150
         visible: false
         animatePalette: false
     }
@@ -41,6 +43,13 @@ Item {
             mandelbrot.renderScale = 1
         }
 
+        // The smaller views lie over the Mandelbrot view's corner: hide them
+        // again even when a test fails, or they take its pointer input.
+        function cleanup() {
+            sierpinski.visible = false
+            julia.visible = false
+        }
+
         function test_fieldFollowsRenderScale() {
             mandelbrot.renderScale = 0.6
             tryVerify(() => mandelbrot.fieldSize.width === 240 && mandelbrot.fieldSize.height === 180)
@@ -60,22 +69,19 @@ Item {
             compare(mandelbrot.centerX, -0.5)
         }
 
-        function test_doubleClickZooms() {
-            mouseDoubleClickSequence(mandelbrot, 200, 150)
-            fuzzyCompare(mandelbrot.span, 3.5 * 0.4, 1e-12)
-        }
-
         function test_hoverShowsTheReadout() {
             mouseMove(mandelbrot, 200, 150)
             tryVerify(() => mandelbrot.framesShown > 0 && mandelbrot.readout.indexOf("-0.500000 + 0.000000i") === 0)
             verify(mandelbrot.hovered)
         }
 
+        // The pointer at the middle of the view rests on the centroid, cut
+        // away at the first level (above the zoom's base level).
         function test_sierpinskiReadout() {
             sierpinski.visible = true
-            sierpinski.hoverAt(100.5, 75.5)
+            mouseMove(sierpinski, 100, 75)
             tryCompare(sierpinski, "readout", "0.5000, 0.2887 \u00b7 depth 0")
-            sierpinski.visible = false
+            verify(sierpinski.hovered)
         }
 
         function test_juliaRendersWithoutReadout() {
@@ -85,7 +91,6 @@ Item {
             compare(julia.fieldSize.height, 40)
             julia.hoverAt(10, 10)
             compare(julia.readout, "")
-            julia.visible = false
         }
     }
 }
