@@ -199,11 +199,14 @@ int main(int argc, char** argv) {
         while (!ticked) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         longestPage = std::max(longestPage, double(one.nsecsElapsed()) / 1e6);
         ++pages;
-        const int before = findings->generation();
         const int page = findings->setsPage();
         if (page + 1 >= (findings->setsTotal() + 99) / 100 || pages >= (findings->setsTotal() + 99) / 100) break;
         findings->nextPage();
-        while (findings->generation() == before || findings->loading())
+        // The next page is asked for after the model's short pause: wait
+        // until it is shown, not only until the request is made.
+        QElapsedTimer wait;
+        wait.start();
+        while ((findings->setsPage() == page || findings->loading()) && wait.elapsed() < 30000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         if (findings->setsPage() == page) break;  // no further page: the ticks would only repeat
     }
