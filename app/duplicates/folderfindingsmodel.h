@@ -219,6 +219,10 @@ private:
     void pollDelete();
     void finishDelete();
     void selectOnPageFrom(QList<IdenticalSet> candidates, int next, int skipped, Completion done);
+    // Ticks the sets of a page whose members are at hand; returns how many
+    // could not be ticked.
+    using ReadySet = std::pair<IdenticalSet, QList<IdenticalDir>>;
+    int tickReady(const QList<ReadySet>& ready);
 
     QString kindName() const;
     void setKindName(const QString& name);

@@ -74,26 +74,76 @@ FolderSelection::Item FolderFindingsModel::selectionItem(const QString& path, co
     return {path, set.bytes, FolderSelection::Justification::identical(paths)};
 }
 
-bool FolderFindingsModel::keepOnly(const IdenticalSet& set, const QString& keeper, const QList<IdenticalDir>& members,
-                                   bool quiet) {
-    FolderSelection copy = m_selection;
+namespace {
+
+// Every member of the set but the keeper, in place of whatever of them was
+// ticked before.
+void tickAllBut(FolderSelection& selection, const IdenticalSet& set, const QString& keeper,
+                const QList<IdenticalDir>& members) {
     QStringList paths;
     paths.reserve(members.size());
     for (const IdenticalDir& d : members) paths << d.path;
-    copy.remove(paths);
+    selection.remove(paths);
     for (const QString& p : paths) {
-        if (p != keeper) copy.insert({p, set.bytes, FolderSelection::Justification::identical(paths)});
+        if (p != keeper) selection.insert({p, set.bytes, FolderSelection::Justification::identical(paths)});
     }
+}
+
+// Locked members are never ticked.
+void untickLocked(FolderSelection& selection, const QList<IdenticalDir>& members) {
+    QStringList locked;
+    for (const IdenticalDir& d : members)
+        if (d.locked) locked << d.path;
+    selection.remove(locked);
+}
+
+}  // namespace
+
+bool FolderFindingsModel::keepOnly(const IdenticalSet& set, const QString& keeper, const QList<IdenticalDir>& members,
+                                   bool quiet) {
+    FolderSelection copy = m_selection;
+    tickAllBut(copy, set, keeper, members);
     if (const auto refusal = copy.checkSelection()) {
         if (!quiet) showNotice(*refusal);
         return false;
     }
-    QStringList locked;
-    for (const IdenticalDir& d : members)
-        if (d.locked) locked << d.path;
-    copy.remove(locked);
+    untickLocked(copy, members);
     setSelection(copy);
     return true;
+}
+
+int FolderFindingsModel::tickReady(const QList<ReadySet>& ready) {
+    // When none of these folders is ticked yet and no two sets share one, the
+    // whole run is checked once: adding folders only takes untouched copies
+    // away, so a whole that holds means every set on the way held too, and
+    // the outcome is the one of ticking them one by one, at one check of the
+    // selection instead of one per set.
+    bool apart = ready.size() > 1;
+    QSet<QString> seen;
+    for (const ReadySet& r : ready) {
+        for (const IdenticalDir& d : r.second) {
+            if (!apart) break;
+            if (m_selection.item(d.path) || seen.contains(d.path)) apart = false;
+            seen.insert(d.path);
+        }
+    }
+    if (apart) {
+        FolderSelection copy = m_selection;
+        for (const ReadySet& r : ready)
+            if (const IdenticalDir* keeper = keeperOf(r.second)) tickAllBut(copy, r.first, keeper->path, r.second);
+        if (!copy.checkSelection()) {
+            for (const ReadySet& r : ready) untickLocked(copy, r.second);
+            setSelection(copy);
+            return 0;
+        }
+    }
+    int skipped = 0;
+    for (const ReadySet& r : ready) {
+        if (state(r.first) == RowState::all) continue;
+        const IdenticalDir* keeper = keeperOf(r.second);
+        if (keeper && !keepOnly(r.first, keeper->path, r.second, true)) ++skipped;
+    }
+    return skipped;
 }
 
 QFuture<void> FolderFindingsModel::toggle(const IdenticalSet& set) {
@@ -131,19 +181,16 @@ void FolderFindingsModel::selectOnPageFrom(QList<IdenticalSet> candidates, int n
     // Sets whose members are at hand are ticked in this loop; only a fetch
     // waits, and the loop goes on from its answer. (Continuing through each
     // answered future instead nested one call chain per set, page deep.)
-    const auto tick = [this](const IdenticalSet& set, const QList<IdenticalDir>& members) {
-        if (state(set) == RowState::all) return true;
-        const IdenticalDir* keeper = keeperOf(members);
-        return !keeper || keepOnly(set, keeper->path, members, true);
-    };
+    QList<ReadySet> ready;
     for (; next < candidates.size(); ++next) {
         const IdenticalSet set = candidates.at(next);
         QFuture<QList<IdenticalDir>> list = members(set);
         if (!list.isFinished()) {
+            skipped += tickReady(ready);
             whenDone(std::move(list), this,
-                     [this, tick, candidates = std::move(candidates), next, skipped, done,
+                     [this, candidates = std::move(candidates), next, skipped, done,
                       set](Outcome<QList<IdenticalDir>> answer) mutable {
-                         const int skips = skipped + (tick(set, answer.value.value_or(QList<IdenticalDir>())) ? 0 : 1);
+                         const int skips = skipped + tickReady({{set, answer.value.value_or(QList<IdenticalDir>())}});
                          selectOnPageFrom(std::move(candidates), next + 1, skips, done);
                      });
             return;
@@ -153,8 +200,9 @@ void FolderFindingsModel::selectOnPageFrom(QList<IdenticalSet> candidates, int n
             members = list.result();
         } catch (...) {
         }
-        if (!tick(set, members)) ++skipped;
+        ready.append({set, std::move(members)});
     }
+    skipped += tickReady(ready);
     if (skipped >= 1) {
         showNotice(QString::number(skipped) +
                    (skipped == 1 ? QStringLiteral(" set was") : QStringLiteral(" sets were")) +

@@ -430,6 +430,39 @@ private slots:
         QVERIFY(!model.selection().contains(QStringLiteral("/locked/1")));
     }
 
+    // A page is ticked as if set by set, in page order, whether its sets are
+    // checked as one whole (none ticked yet, none sharing a folder) or one by
+    // one (a refusal in the whole, a folder in two sets).
+    void pageSelectionTicksInPageOrder_data() {
+        QTest::addColumn<QList<QByteArray>>("rows");
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("apart, one locked keeper")
+            << QList<QByteArray>{plainSet(0), plainSet(1), setJson(2, {{"/l/1"}, {"/l/2", true}, {"/l/3"}})}
+            << QStringList{"/s/0/b", "/s/1/b", "/l/1", "/l/3"} << QString();
+        QTest::newRow("nested: the last set's copy lies in a ticked folder")
+            << QList<QByteArray>{setJson(0, {{"/n"}, {"/m"}}), setJson(1, {{"/n/a"}, {"/m/a"}}),
+                                 setJson(2, {{"/m/a/x"}, {"/q/x"}})}
+            << QStringList{"/m", "/m/a"} << "1 set was not selected because they overlap folders already selected.";
+        QTest::newRow("a folder in two sets")
+            << QList<QByteArray>{setJson(0, {{"/s/1"}, {"/s/2"}}), setJson(1, {{"/s/2"}, {"/s/3"}})}
+            << QStringList{"/s/2"} << QString();  // the second set already has all it may lose ticked
+    }
+    void pageSelectionTicksInPageOrder() {
+        QFETCH(QList<QByteArray>, rows);
+        QFETCH(QStringList, ticked);
+        QFETCH(QString, notice);
+        Fixture f;
+        f.fake.answerFns.insert(kSets, [rows](const QByteArray&) { return pageJson(rows, rows.size()); });
+        FolderFindingsModel model(f.results, kAnySize);
+        reloaded(model, f.fake);
+        QSignalSpy changes(&model, &FolderFindingsModel::selectionChanged);
+        KV_AWAIT(model.selectDuplicatesOnPage());
+        QCOMPARE(model.selection().order(), ticked);
+        QCOMPARE(model.notice(), notice);
+        QVERIFY(!changes.isEmpty());
+    }
+
     void pageFullySelectedEdges() {
         Fixture f;
         FolderFindingsModel model(f.results, kAnySize);
