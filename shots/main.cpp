@@ -31,6 +31,8 @@ int fail(const QString& message) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The About panel and the status line show the program's version.
+    QApplication::setApplicationVersion(QStringLiteral(KELVARO_VERSION));
     const QStringList args = app.arguments();
     if (args.size() != 5)
         return fail(QStringLiteral("usage: kelvaro_shots <qml> <width>x<height> <light|dark> <out.png>"));

@@ -29,10 +29,7 @@ Item {
     readonly property bool deleting: view.removing.running === true || view.removingFolders.running === true
     // The results page.
     readonly property ResultsWorkspace workspace: resultsPage
-    // Read through a plain value: the model hands over a map.
-    readonly property var overview: view.viewModel.overview
-    // Whole duplicate folders are chosen and the open results have them.
-    readonly property bool showsFolders: view.viewModel.findings === "folders" && view.overview.hasDirectories === true
+    readonly property bool showsFolders: view.viewModel.showsFolders
     // The restore of this showing has ended, so a seed change is handled at
     // once.
     property bool shown: false

@@ -10,9 +10,7 @@ SegmentedControl {
 
     required property DuplicateScanViewModel viewModel
 
-    // Read through a plain value: the model hands over a map.
-    readonly property var overview: viewModel.overview
-    readonly property bool shown: control.overview.hasDirectories === true
+    readonly property bool shown: control.viewModel.hasFolderFindings
 
     // Positioners and layouts skip it while it is hidden.
     visible: shown

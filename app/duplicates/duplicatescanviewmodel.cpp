@@ -249,6 +249,7 @@ void DuplicateScanViewModel::setFindings(Findings findings) {
     if (findings == m_findings) return;
     m_findings = findings;
     emit findingsChanged();
+    emit showsFoldersChanged();
 }
 
 QString DuplicateScanViewModel::findingsName() const {
@@ -264,6 +265,7 @@ void DuplicateScanViewModel::setOverview(const std::optional<ScanOverview>& over
     if (overview == m_overview) return;
     m_overview = overview;
     emit overviewChanged();
+    emit showsFoldersChanged();
 }
 
 QVariantMap DuplicateScanViewModel::overviewForQml() const {

@@ -48,6 +48,10 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(QString findings READ findingsName WRITE setFindingsName NOTIFY findingsChanged FINAL)
     Q_PROPERTY(QVariantMap overview READ overviewForQml NOTIFY overviewChanged FINAL)
     Q_PROPERTY(bool hasResults READ hasResults NOTIFY overviewChanged FINAL)
+    // The open results hold the folder analysis, so the findings can switch.
+    Q_PROPERTY(bool hasFolderFindings READ hasFolderFindings NOTIFY overviewChanged FINAL)
+    // The page shows whole duplicate folders: chosen, and the results have them.
+    Q_PROPERTY(bool showsFolders READ showsFolders NOTIFY showsFoldersChanged FINAL)
     Q_PROPERTY(bool restored READ restored NOTIFY restoredChanged FINAL)
     Q_PROPERTY(QVariantMap removedSince READ removedSinceForQml NOTIFY removedSinceChanged FINAL)
     // Pages, filters, facets and tree.
@@ -157,6 +161,8 @@ public:
     void setFindings(Findings findings);
     const std::optional<ScanOverview>& overview() const { return m_overview; }
     bool hasResults() const { return m_overview.has_value(); }
+    bool hasFolderFindings() const { return m_overview && m_overview->hasDirectories; }
+    bool showsFolders() const { return m_findings == Findings::folders && hasFolderFindings(); }
     bool restored() const { return m_restored; }
     const std::optional<RemovedStatus>& removedSince() const { return m_removedSince; }
 
@@ -292,6 +298,7 @@ signals:
     void onCompareChanged();
     void findingsChanged();
     void overviewChanged();
+    void showsFoldersChanged();
     void restoredChanged();
     void removedSinceChanged();
     void rowsChanged();

@@ -131,7 +131,7 @@ int runApplication(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelvaro"));
     QApplication::setOrganizationName(QStringLiteral("kelvaro"));
-    QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    QApplication::setApplicationVersion(QStringLiteral(KELVARO_VERSION));
     // The program ends with its last main window, not with Settings or About.
     QApplication::setQuitOnLastWindowClosed(false);
 

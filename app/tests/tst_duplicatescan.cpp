@@ -186,6 +186,14 @@ private slots:
         f.model->setSort(GroupSort::count);
         KV_SCANNED(f);
         QCOMPARE(f.model->property("findings").toString(), findings);
+        QCOMPARE(f.model->property("hasFolderFindings").toBool(), dirs);
+        QCOMPARE(f.model->property("showsFolders").toBool(), findings == QLatin1String("folders"));
+        // Folders chosen by hand show only where the results have them.
+        QSignalSpy shows(f.model.get(), &DuplicateScanViewModel::showsFoldersChanged);
+        f.model->setProperty("findings", QStringLiteral("folders"));
+        QCOMPARE(f.model->property("showsFolders").toBool(), dirs);
+        QCOMPARE(shows.isEmpty(), findings == QLatin1String("folders"));
+        f.model->setProperty("findings", findings);
         QCOMPARE(orvia::UserDefaults::standard().value(QStringLiteral("analyzeDirs")), QVariant(dirs));
         QVERIFY(!f.model->restored());
         QVERIFY(!f.model->removedSince());

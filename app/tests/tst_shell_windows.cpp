@@ -29,6 +29,7 @@ class ShellWindowsTest : public QObject {
 
 private slots:
     void init() {
+        orvia::test::failOnQmlWarnings();
         for (const QString& key : UserDefaults::standard().keys()) UserDefaults::standard().remove(key);
     }
 

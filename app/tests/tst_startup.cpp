@@ -11,6 +11,8 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { orvia::test::failOnQmlWarnings(); }
+
     void mainWindowOpensAndCloses() {
         QQmlApplicationEngine engine;
         QVERIFY(kelvaro::app::loadMainWindow(engine));

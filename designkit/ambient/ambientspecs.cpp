@@ -7,8 +7,7 @@ namespace {
 using C = ComponentCategory;
 ComponentSpec spec(const char* name, const char* summary, const char* code, const char* preview)
 {
-    return ComponentSpec(QString::fromUtf8(name), C::Ambient, QString::fromUtf8(summary), QString::fromUtf8(code),
-                         170, true, preview ? QUrl(QString::fromUtf8(preview)) : QUrl());
+    return ComponentSpec::fromUtf8(name, C::Ambient, summary, code, 170, true, preview);
 }
 }  // namespace
 

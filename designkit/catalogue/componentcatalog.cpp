@@ -4,6 +4,7 @@
 #include "ambientspecs.h"
 #include "chartspecs.h"
 #include "containerspecs.h"
+#include "fractalspecs.h"
 #include "glassspecs.h"
 #include "instrumentspecs.h"
 #include "spacemapspecs.h"
@@ -61,11 +62,11 @@ const std::array<Slot, kListCount>& joinTable()
         {42, "instruments: glow trace", &glowTraceComponentSpecs},
         {43, "space map: map, bubbles, treemap", &spaceMapComponentSpecs},
         {44, "instruments: disk-space widgets", &diskSpaceWidgetComponentSpecs},
-        {45, "fractals: Mandelbrot", nullptr},
-        {46, "fractals: Julia", nullptr},
-        {47, "fractals: Sierpinski", nullptr},
-        {48, "fractals: ambient", nullptr},
-        {49, "fractals: film", nullptr},
+        {45, "fractals: Mandelbrot", &mandelbrotSpecs},
+        {46, "fractals: Julia", &juliaSpecs},
+        {47, "fractals: Sierpinski", &sierpinskiSpecs},
+        {48, "fractals: ambient", &fractalAmbientSpecs},
+        {49, "fractals: film", &fractalFilmSpecs},
         {50, "ambient: torus knot, attractor, Lissajous, screensaver", &screensaverSpecs},
         {51, "ambient: backdrop, animated gradient, grid", &ambientBackdropSpecs},
         {52, "chat: agent panel, place card sheet", nullptr},

@@ -130,13 +130,17 @@ Row {
         }
 
         MouseArea {
+            id: ringPointer
+            function hoverAt(x: real, y: real) {
+                const i = Charts.donutHitTest(donut.values, donut.diameter, donut.lineWidth, x, y)
+                donut.hovered = i >= 0 ? donut.sliceId(donut.slices[i]) : undefined
+            }
             anchors.fill: parent
             acceptedButtons: Qt.NoButton
             hoverEnabled: true
-            onPositionChanged: mouse => {
-                const i = Charts.donutHitTest(donut.values, donut.diameter, donut.lineWidth, mouse.x, mouse.y)
-                donut.hovered = i >= 0 ? donut.sliceId(donut.slices[i]) : undefined
-            }
+            // Entering reports no move: the slice under the pointer counts at once.
+            onEntered: ringPointer.hoverAt(ringPointer.mouseX, ringPointer.mouseY)
+            onPositionChanged: mouse => ringPointer.hoverAt(mouse.x, mouse.y)
             onExited: donut.hovered = undefined
         }
     }
@@ -145,9 +149,11 @@ Row {
         id: legend
         readonly property real naturalWidth: {
             let w = 0
+            // Read through a plain value: a cast to the inline row type
+            // gives null here, and the legend took no width.
             for (let i = 0; i < rows.count; ++i) {
-                const r = rows.itemAt(i) as LegendRow
-                if (r) w = Math.max(w, r.naturalWidth)
+                const r = rows.itemAt(i)
+                if (r) w = Math.max(w, Number(r.naturalWidth))
             }
             return w
         }

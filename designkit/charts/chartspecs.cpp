@@ -6,9 +6,7 @@ namespace orvia {
 namespace {
 ComponentSpec spec(const char* name, const char* summary, const char* code, double height, const char* preview)
 {
-    return ComponentSpec(QString::fromUtf8(name), ComponentCategory::Charts, QString::fromUtf8(summary),
-                         QString::fromUtf8(code), height, true,
-                         preview ? QUrl(QString::fromUtf8(preview)) : QUrl());
+    return ComponentSpec::fromUtf8(name, ComponentCategory::Charts, summary, code, height, true, preview);
 }
 }  // namespace
 

@@ -38,6 +38,10 @@ Item {
     Item {
         id: holder
         anchors.fill: parent
+        // While customizing the badges take the leading corner: the content
+        // moves aside instead of lying under them.
+        anchors.leftMargin: controls.visible ? controls.x + controls.width
+                            : pin.visible ? pin.x + pin.width : 0
         opacity: rowItem.movable && rowItem.owner.dragging === rowItem.blockId ? 0.35 : 1
     }
     DashedOutline {
@@ -49,6 +53,7 @@ Item {
     }
     Rectangle {
         // The pin badge of a locked block.
+        id: pin
         objectName: "pin"
         visible: rowItem.locked
         x: 6; y: 6

@@ -8,8 +8,7 @@ using C = ComponentCategory;
 ComponentSpec spec(const char* name, C category, const char* summary, const char* code, double height,
                    const char* preview)
 {
-    return ComponentSpec(QString::fromUtf8(name), category, QString::fromUtf8(summary), QString::fromUtf8(code),
-                         height, true, preview ? QUrl(QString::fromUtf8(preview)) : QUrl());
+    return ComponentSpec::fromUtf8(name, category, summary, code, height, true, preview);
 }
 }  // namespace
 

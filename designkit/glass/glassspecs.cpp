@@ -15,9 +15,10 @@ QUrl preview(const char* file)
 ComponentSpec spec(const char* name, C category, const char* summary, const char* code,
                    double height = 170, bool dark = true, const char* previewFile = nullptr)
 {
-    return ComponentSpec(QString::fromUtf8(name), category, QString::fromUtf8(summary),
-                         QString::fromUtf8(code), height, dark,
-                         previewFile ? preview(previewFile) : QUrl());
+    ComponentSpec entry = ComponentSpec::fromUtf8(name, category, summary, code, height, dark);
+    if (previewFile)
+        entry.preview = preview(previewFile);
+    return entry;
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <mutex>
+
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -35,6 +38,39 @@ bool makePrivateDir(const QString& path, QString* error) {
 bool lexists(const QByteArray& path) {
     struct stat st {};
     return ::lstat(path.constData(), &st) == 0;
+}
+
+std::mutex& moveLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+detail::TrashMove& replacedMove() {
+    static detail::TrashMove move;
+    return move;
+}
+
+// The stand-in for the host's move, when a test set one.
+detail::TrashMove currentMove() {
+    std::lock_guard lock(moveLock());
+    return replacedMove();
+}
+
+// Moves `from` back to `to` unless something has taken `to` meanwhile.
+bool moveBack(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without no-replace renames: look first.
+    struct stat st {};
+    return ::lstat(to.constData(), &st) != 0 && errno == ENOENT && ::rename(from.constData(), to.constData()) == 0;
+}
+
+// The item was reported moved but lies at `landed`, outside any Trash: it
+// goes back to `path`, and the move counts as a failure either way.
+QString putBack(const QByteArray& landed, const QByteArray& path, const QString& name) {
+    if (moveBack(landed, path)) return QStringLiteral("Could not move “%1” to the Trash.").arg(name);
+    return QStringLiteral("“%1” was moved to %2 instead of the Trash and could not be put back.")
+        .arg(name, QFile::decodeName(landed));
 }
 
 // The last component for messages; bytes that are not UTF-8 show as U+FFFD.
@@ -155,31 +191,44 @@ TrashResult moveBytesToTrash(const QByteArray& path) {
         result.error = QStringLiteral("“%1” does not exist.").arg(shownName(path));
         return result;
     }
-    GFile* file = g_file_new_for_path(path.constData());
-    GError* error = nullptr;
-    const bool moved = g_file_trash(file, nullptr, &error);
-    g_object_unref(file);
-    if (!moved) {
-        result.error = error && error->message && *error->message
-                           ? QString::fromUtf8(error->message)
-                           : QStringLiteral("Could not move “%1” to the Trash.").arg(shownName(path));
+    detail::TrashMoveOutcome move;
+    if (const detail::TrashMove replaced = currentMove()) {
+        move = replaced(path);
+    } else {
+        GFile* file = g_file_new_for_path(path.constData());
+        GError* error = nullptr;
+        move.moved = g_file_trash(file, nullptr, &error);
+        g_object_unref(file);
+        if (error && error->message) move.error = QString::fromUtf8(error->message);
         if (error) g_error_free(error);
+    }
+    if (!move.moved) {
+        result.error = !move.error.isEmpty() ? move.error
+                                             : QStringLiteral("Could not move “%1” to the Trash.").arg(shownName(path));
+        return result;
+    }
+    // GIO does not say where the item went: its newest record in a Trash does.
+    QByteArray trashed;
+    const QByteArray base = path.mid(path.lastIndexOf('/') + 1);
+    for (const TrashCandidate& trash : trashCandidates(path)) {
+        trashed = findTrashed(trash, base);
+        if (!trashed.isEmpty()) break;
+    }
+    if (!move.landed.isEmpty() && move.landed != trashed && move.landed != path && lexists(move.landed)) {
+        result.error = putBack(move.landed, path, shownName(path));
         return result;
     }
     if (lexists(path)) {
         result.error = QStringLiteral("“%1” is still in place after the move to the Trash.").arg(shownName(path));
         return result;
     }
-    const QByteArray base = path.mid(path.lastIndexOf('/') + 1);
-    for (const TrashCandidate& trash : trashCandidates(path)) {
-        const QByteArray trashed = findTrashed(trash, base);
-        if (trashed.isEmpty()) continue;
-        result.ok = true;
-        result.trashedBytes = trashed;
-        result.trashedPath = QFile::decodeName(trashed);
+    if (trashed.isEmpty()) {
+        result.error = QStringLiteral("“%1” was moved, but not into a Trash folder.").arg(shownName(path));
         return result;
     }
-    result.error = QStringLiteral("“%1” was moved, but not into a Trash folder.").arg(shownName(path));
+    result.ok = true;
+    result.trashedBytes = trashed;
+    result.trashedPath = QFile::decodeName(trashed);
     return result;
 }
 
@@ -201,6 +250,11 @@ QString ensureHomeTrash(QString* error) {
 }
 
 namespace detail {
+
+void setTrashMove(TrashMove move) {
+    std::lock_guard lock(moveLock());
+    replacedMove() = std::move(move);
+}
 
 bool isInTrash(const QString& trashedPath) {
     if (trashedPath.isEmpty()) return false;
@@ -254,29 +308,35 @@ TrashResult moveToTrash(const QString& path) {
         result.error = error;
         return result;
     }
-    QFile file(path);
-    if (!file.moveToTrash()) {
-        const QString why = file.errorString();
-        result.error = why.isEmpty() || why == QLatin1String("Unknown error")
+    const QByteArray from = QFile::encodeName(path);
+    detail::TrashMoveOutcome move;
+    if (const detail::TrashMove replaced = currentMove()) {
+        move = replaced(from);
+    } else {
+        QFile file(path);
+        move.moved = file.moveToTrash();
+        if (move.moved) move.landed = QFile::encodeName(file.fileName());
+        else move.error = file.errorString();
+    }
+    if (!move.moved) {
+        result.error = move.error.isEmpty() || move.error == QLatin1String("Unknown error")
                            ? QStringLiteral("Could not move “%1” to the Trash.").arg(info.fileName())
-                           : why;
+                           : move.error;
         return result;
     }
-    const QString trashed = file.fileName();
+    const QString trashed = QFile::decodeName(move.landed);
+    if (move.landed != from && lexists(move.landed) && !detail::isInTrash(trashed)) {
+        // Qt put it somewhere that is not a Trash (see the header): put it
+        // back, unless something has taken its place meanwhile.
+        result.error = putBack(move.landed, from, info.fileName());
+        return result;
+    }
+    if (lexists(from)) {
+        result.error = QStringLiteral("“%1” is still in place after the move to the Trash.").arg(info.fileName());
+        return result;
+    }
     if (!detail::isInTrash(trashed)) {
-        // Qt put it somewhere that is not a Trash: put it back, unless
-        // something has taken its place meanwhile.
-        struct stat st {};
-        const QByteArray from = QFile::encodeName(trashed);
-        const QByteArray to = QFile::encodeName(path);
-        const bool back = ::lstat(to.constData(), &st) != 0 && errno == ENOENT &&
-                          ::rename(from.constData(), to.constData()) == 0;
-        if (!back) {
-            result.error = QStringLiteral("“%1” was moved to %2 instead of the Trash and could not be put back.")
-                               .arg(info.fileName(), trashed);
-            return result;
-        }
-        result.error = QStringLiteral("Could not move “%1” to the Trash.").arg(info.fileName());
+        result.error = QStringLiteral("“%1” was moved, but not into a Trash folder.").arg(info.fileName());
         return result;
     }
     result.ok = true;

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace orvia {
 
 struct TrashResult {
@@ -44,6 +46,21 @@ TrashResult moveBytesToTrash(const QByteArray& path);
 QString ensureHomeTrash(QString* error = nullptr);
 
 namespace detail {
+// What the Trash host did with one item: whether it reported success, where
+// it says the item went (empty when it does not say) and, on failure, why.
+struct TrashMoveOutcome {
+    bool moved = false;
+    QByteArray landed;
+    QString error;
+};
+// Stands in for the host's move of the item at `path` (tests play a host
+// that misbehaves through it); an empty function restores the real move. The
+// checks after the move stay the same: an item that is still in place, or
+// that lies outside a Trash folder, is a failure, and an item the host put
+// elsewhere is moved back where it was.
+using TrashMove = std::function<TrashMoveOutcome(const QByteArray& path)>;
+void setTrashMove(TrashMove move);
+
 // True when `trashedPath` lies directly in the files/ folder of a freedesktop
 // Trash ("<data>/Trash", "<top>/.Trash/<uid>" or "<top>/.Trash-<uid>") and
 // that Trash holds its .trashinfo.

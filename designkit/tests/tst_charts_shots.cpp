@@ -49,6 +49,8 @@ class TestChartShots : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { orvia::test::failOnQmlWarnings(); }
+
     void render_data()
     {
         QTest::addColumn<QString>("name");

@@ -37,6 +37,8 @@ class TestGlassShots : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { orvia::test::failOnQmlWarnings(); }
+
     void render_data()
     {
         QTest::addColumn<QString>("name");

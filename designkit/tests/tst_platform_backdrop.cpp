@@ -21,6 +21,8 @@ class BackdropTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { orvia::test::failOnQmlWarnings(); }
+
     void cleanup() { Appearance::instance().setReduceTransparency(false); }
 
     void reduceTransparencyStopsTheCapture() {

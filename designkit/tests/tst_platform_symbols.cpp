@@ -20,6 +20,8 @@ class SymbolsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { orvia::test::failOnQmlWarnings(); }
+
     void fontLoads() { QCOMPARE(Symbols::instance().fontFamily(), QStringLiteral("Material Icons")); }
 
     void everyMappedNameHasAGlyph() {

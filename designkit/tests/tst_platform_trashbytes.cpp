@@ -1,6 +1,7 @@
 // The byte-path Trash: a name that is not valid UTF-8 reaches the Trash as
 // its bytes, the .trashinfo records it percent-encoded, and what cannot be
-// moved fails with a text while nothing else moves.
+// moved fails with a text while nothing else moves; a Trash host that says
+// it moved an item it did not put in a Trash never loses it (both forms).
 #include "trash.h"
 
 #include <QDir>
@@ -38,6 +39,9 @@ QByteArray readRaw(const QByteArray& path) {
     ::close(fd);
     return out;
 }
+
+// How a stand-in Trash host behaves.
+enum Host { MovesAway, MovesAwayPlaceTaken, Stays, StaysNamingItself };
 
 }  // namespace
 
@@ -118,6 +122,71 @@ private slots:
         QVERIFY(!r.ok);
         QCOMPARE(r.error, error);
         QVERIFY(r.trashedBytes.isEmpty());
+    }
+
+    // A Trash host that misbehaves, played through the move seam: the item
+    // is never lost and each case has its own text, in both forms.
+    void misbehavingHostLeavesTheItem_data() {
+        QTest::addColumn<bool>("bytes");  // the byte-path form, else the text form
+        QTest::addColumn<int>("host");
+        QTest::addColumn<QString>("error");        // @away: where the host put it
+        QTest::addColumn<QByteArray>("left");      // what the item's place holds after
+        QTest::addColumn<QByteArray>("stranded");  // what lies at @away after
+        for (const bool bytes : {false, true}) {
+            const QString form = bytes ? QStringLiteral("bytes, ") : QStringLiteral("text, ");
+            QTest::newRow(qPrintable(form + QStringLiteral("moved outside any Trash")))
+                << bytes << int(MovesAway) << QStringLiteral("Could not move “a.txt” to the Trash.")
+                << QByteArray("hello") << QByteArray();
+            QTest::newRow(qPrintable(form + QStringLiteral("moved outside, and the place taken meanwhile")))
+                << bytes << int(MovesAwayPlaceTaken)
+                << QStringLiteral("“a.txt” was moved to @away instead of the Trash and could not be put back.")
+                << QByteArray("newcomer") << QByteArray("hello");
+            QTest::newRow(qPrintable(form + QStringLiteral("success while the item stays")))
+                << bytes << int(Stays) << QStringLiteral("“a.txt” is still in place after the move to the Trash.")
+                << QByteArray("hello") << QByteArray();
+            QTest::newRow(qPrintable(form + QStringLiteral("success naming the item's own place")))
+                << bytes << int(StaysNamingItself)
+                << QStringLiteral("“a.txt” is still in place after the move to the Trash.") << QByteArray("hello")
+                << QByteArray();
+        }
+    }
+
+    void misbehavingHostLeavesTheItem() {
+        QFETCH(bool, bytes);
+        QFETCH(int, host);
+        QFETCH(QString, error);
+        QFETCH(QByteArray, left);
+        QFETCH(QByteArray, stranded);
+        static int round = 0;
+        const QByteArray folder = m_root + "/host" + QByteArray::number(++round);
+        const QByteArray source = folder + "/a.txt";
+        const QByteArray away = folder + "/away/a.txt";
+        QVERIFY(QDir().mkpath(QFile::decodeName(folder + "/away")));
+        QVERIFY(writeRaw(source, "hello"));
+        int calls = 0;
+        detail::setTrashMove([&](const QByteArray& item) {
+            ++calls;
+            detail::TrashMoveOutcome out;
+            out.moved = true;
+            if (host == Stays) return out;
+            if (host == StaysNamingItself) {
+                out.landed = item;
+                return out;
+            }
+            out.landed = away;
+            if (::rename(item.constData(), away.constData()) != 0) out.moved = false;
+            if (host == MovesAwayPlaceTaken) writeRaw(source, "newcomer");
+            return out;
+        });
+        const TrashResult r = bytes ? moveBytesToTrash(source) : moveToTrash(QFile::decodeName(source));
+        detail::setTrashMove({});
+        QCOMPARE(calls, 1);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.error, error.replace(QStringLiteral("@away"), QFile::decodeName(away)));
+        QVERIFY(r.trashedPath.isEmpty());
+        QCOMPARE(readRaw(source), left);
+        QCOMPARE(lexists(away), !stranded.isEmpty());
+        QCOMPARE(readRaw(away), stranded);
     }
 
     void trashInfoPaths_data() {

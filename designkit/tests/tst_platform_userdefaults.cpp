@@ -25,6 +25,8 @@ class UserDefaultsTest : public QObject {
     QString file(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
 
 private slots:
+    void init() { orvia::test::failOnQmlWarnings(); }
+
     void typesSurviveARestart_data() {
         QTest::addColumn<QVariant>("input");
         QTest::addColumn<QVariant>("expected");

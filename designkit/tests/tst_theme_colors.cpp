@@ -38,6 +38,8 @@ private slots:
     void cyclingPhaseClock();
 
     void platformColors();
+    void systemColorTable_data();
+    void systemColorTable();
     void readableLevels();
 
     void effectiveStyle_data();
@@ -252,6 +254,44 @@ void TestThemeColors::cyclingPhaseClock()
 }
 
 // ---- Platform colours and text -------------------------------------------------------
+
+// The named colours other tests compare against, checked once against the
+// platform palette's published values (alpha: the label opacities).
+void TestThemeColors::systemColorTable_data()
+{
+    QTest::addColumn<int>("color");
+    QTest::addColumn<QColor>("light");
+    QTest::addColumn<QColor>("dark");
+    const auto row = [](const char* name, SystemColor c, QColor light, QColor dark) {
+        QTest::newRow(name) << int(c) << light << dark;
+    };
+    row("blue", SystemColor::Blue, QColor(0, 122, 255), QColor(10, 132, 255));
+    row("green", SystemColor::Green, QColor(52, 199, 89), QColor(48, 209, 88));
+    row("orange", SystemColor::Orange, QColor(255, 149, 0), QColor(255, 159, 10));
+    row("red", SystemColor::Red, QColor(255, 59, 48), QColor(255, 69, 58));
+    row("purple", SystemColor::Purple, QColor(175, 82, 222), QColor(191, 90, 242));
+    row("teal", SystemColor::Teal, QColor(48, 176, 199), QColor(64, 200, 224));
+    row("indigo", SystemColor::Indigo, QColor(88, 86, 214), QColor(94, 92, 230));
+    row("pink", SystemColor::Pink, QColor(255, 45, 85), QColor(255, 55, 95));
+    row("mint", SystemColor::Mint, QColor(0, 199, 190), QColor(99, 230, 226));
+    row("accent is blue", SystemColor::Accent, QColor(0, 122, 255), QColor(10, 132, 255));
+    row("window background", SystemColor::WindowBackground, QColor(236, 236, 236), QColor(50, 50, 50));
+    row("control background", SystemColor::ControlBackground, QColor(255, 255, 255), QColor(30, 30, 30));
+    // Opacities 0.1, 0.85, 0.5 / 0.55 and 0.26 / 0.25, rounded to the nearest of 255.
+    row("separator", SystemColor::Separator, QColor(0, 0, 0, 26), QColor(255, 255, 255, 26));
+    row("primary text", SystemColor::TextPrimary, QColor(0, 0, 0, 217), QColor(255, 255, 255, 217));
+    row("secondary text", SystemColor::TextSecondary, QColor(0, 0, 0, 128), QColor(255, 255, 255, 140));
+    row("tertiary text", SystemColor::TextTertiary, QColor(0, 0, 0, 66), QColor(255, 255, 255, 64));
+}
+
+void TestThemeColors::systemColorTable()
+{
+    QFETCH(int, color);
+    QFETCH(QColor, light);
+    QFETCH(QColor, dark);
+    QCOMPARE(systemColor(SystemColor(color), false).rgba(), light.rgba());
+    QCOMPARE(systemColor(SystemColor(color), true).rgba(), dark.rgba());
+}
 
 void TestThemeColors::platformColors()
 {

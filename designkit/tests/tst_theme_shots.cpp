@@ -60,6 +60,8 @@ class TestThemeShots : public QObject {
     }
 
 private slots:
+    void init() { orvia::test::failOnQmlWarnings(); }
+
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);

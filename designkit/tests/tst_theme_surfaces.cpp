@@ -71,6 +71,7 @@ private slots:
 
     void init()
     {
+        orvia::test::failOnQmlWarnings();
         AppTheme& t = AppTheme::shared();
         for (Panel panel : allCases<Panel>())
             t.setStyle(PanelStyle(), panel);

@@ -73,6 +73,17 @@ public:
     {
     }
 
+    // An entry as the kit's catalogue lists write them: UTF-8 literals, and a
+    // preview URL or none (null).
+    static ComponentSpec fromUtf8(const char* name, ComponentCategory category, const char* summary,
+                                  const char* code, double height = 170, bool dark = true,
+                                  const char* preview = nullptr)
+    {
+        return ComponentSpec(QString::fromUtf8(name), category, QString::fromUtf8(summary),
+                             QString::fromUtf8(code), height, dark,
+                             preview ? QUrl(QString::fromUtf8(preview)) : QUrl());
+    }
+
     QString id() const { return name; }
     QString categoryTitleText() const { return categoryTitle(category); }
     bool hasPreview() const { return !preview.isEmpty(); }

@@ -40,6 +40,33 @@ struct TwoCopies {
 
 const char* kRuleAll = R"({"rule":{"filters":{}}})";
 
+// True when one of `paths` is still a regular file (not a link) with `bytes`.
+bool keepsACopy(std::initializer_list<std::string> paths, const std::string& bytes) {
+    for (const auto& p : paths) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && readText(p) == bytes) return true;
+    }
+    return false;
+}
+
+// What each path is on disk: missing, a link and where it points, or a file and its bytes.
+std::vector<std::string> onDisk(std::initializer_list<std::string> paths) {
+    std::vector<std::string> out;
+    for (const auto& p : paths) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0) {
+            out.push_back("missing");
+        } else if (S_ISLNK(st.st_mode)) {
+            char target[4096];
+            const ssize_t n = ::readlink(p.c_str(), target, sizeof target);
+            out.push_back("link to " + std::string(target, size_t(n < 0 ? 0 : n)));
+        } else {
+            out.push_back("inode " + std::to_string(st.st_ino) + ": " + readText(p));
+        }
+    }
+    return out;
+}
+
 void setMtime(const std::string& path, int64_t seconds) {
     struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
@@ -132,6 +159,7 @@ TEST(DeleteLastCopy, AdversarialCasesNeverRemoveEveryCopy) {
         TwoCopies t;
         auto r = openFixture(t.dir, t.fixture, "[]");
         const std::string selection = c.prepare(t);
+        const std::vector<std::string> before = onDisk({t.a, t.b});
         MoveTrash trash{t.bin};
         const char* answer = delete_selection(r.get(), selection.c_str(), c.toTrash ? 1 : 0,
                                               c.toTrash ? &MoveTrash::callback : nullptr, &trash);
@@ -139,19 +167,56 @@ TEST(DeleteLastCopy, AdversarialCasesNeverRemoveEveryCopy) {
         const std::string rep = answer;
         EXPECT_NE(rep.find("\"deleted\":" + std::to_string(c.expectDeleted) + ","), std::string::npos)
             << c.name << ": " << rep;
-        // Some path of the group still holds the original bytes as a regular file.
-        bool survivor = false;
-        for (const auto& p : {t.a, t.b}) {
-            struct stat st {};
-            if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && readText(p) == same) survivor = true;
-        }
+        // Whatever the report says, the group still has a copy on disk.
+        EXPECT_TRUE(keepsACopy({t.a, t.b}, same)) << c.name;
         if (c.expectDeleted == 0) {
-            // Nothing went: the target is where it was.
-            EXPECT_TRUE(exists(t.b) || !exists(t.base + "/y/a.bin")) << c.name;
+            // Nothing went: both paths are as the case left them, nothing reached the Trash.
+            EXPECT_EQ(onDisk({t.a, t.b}), before) << c.name;
+            EXPECT_EQ(trash.moved, 0) << c.name;
         } else {
-            EXPECT_TRUE(survivor) << c.name;
             EXPECT_TRUE(exists(t.a) && readText(t.a) == same) << c.name;
+            EXPECT_FALSE(exists(t.b)) << c.name;
         }
+    }
+}
+
+TEST(DeleteLastCopy, AFileSharedByTwoGroupsLeavesEachGroupACopy) {
+    // A results file lists b in two groups, [a, b] and [b, c]. The default
+    // rules keep the first copy of each: a, then b. Whichever group goes
+    // first, the second must not keep a file the first removes, nor remove
+    // the file the first keeps.
+    const std::string same = "same bytes in both copies";
+    struct Case {
+        const char* name;
+        bool toTrash;
+        bool sharedFileKeptFirst;  // the group [b, c] comes first
+    } cases[] = {
+        {"Trash, [a, b] first", true, false},
+        {"Trash, [b, c] first", true, true},
+        {"permanent, [a, b] first", false, false},
+        {"permanent, [b, c] first", false, true},
+    };
+    for (const auto& c : cases) {
+        TwoCopies t;
+        t.dir.makeDir("z");
+        const std::string third = t.base + "/z/a.bin";
+        FixtureGroup second = diskGroup({t.b, third}, same);
+        if (c.sharedFileKeptFirst) t.fixture.groups.insert(t.fixture.groups.begin(), second);
+        else t.fixture.groups.push_back(second);
+        auto r = openFixture(t.dir, t.fixture, "[]");
+        MoveTrash trash{t.bin};
+        EXPECT_EQ(text(delete_selection(r.get(), kRuleAll, c.toTrash ? 1 : 0,
+                                        c.toTrash ? &MoveTrash::callback : nullptr, &trash)),
+                  report(1, 25, 1))
+            << c.name;
+        EXPECT_TRUE(keepsACopy({t.a, t.b}, same)) << c.name;
+        EXPECT_TRUE(keepsACopy({t.b, third}, same)) << c.name;
+        EXPECT_TRUE(exists(t.a)) << c.name;
+        // Going first, [b, c] keeps b and removes c; [a, b] then leaves b alone.
+        // Going second, it finds b already removed and keeps c.
+        EXPECT_EQ(exists(t.b), c.sharedFileKeptFirst) << c.name;
+        EXPECT_EQ(exists(third), !c.sharedFileKeptFirst) << c.name;
+        EXPECT_EQ(trash.moved, c.toTrash ? 1 : 0) << c.name;
     }
 }
 

@@ -60,6 +60,76 @@ TEST(ExportResults, FilesMatchTheExpectedBytes) {
     }
 }
 
+// One group of two copies, each format written out by hand from its
+// documented form: 1,152 bytes is exactly 1.125 KB, which rounds half up.
+TEST(ExportResults, OneGroupInEachFormatAsDocumented) {
+    TempDir dir;
+    ResultsFixture f;
+    f.generatedAt = 31536000;  // 365 days: 1971-01-01
+    f.counters = {2, 2304, 1, 1, 1152, 0, 0, 0, 0, 0, 0};
+    f.groups.push_back({filledDigest(0xAB), 1152, {{"/d/a\"q", 0, 0}, {"/d/b,c", 86400, 0}}, 0});
+    auto r = openFixture(dir, f, "[]");
+    std::string hashText;
+    for (int i = 0; i < 32; ++i) hashText += "ab";
+    const struct {
+        const char* format;
+        std::string expected;
+    } cases[] = {
+        {"json",
+         "{\n"
+         "  \"report_type\": \"duplicates\",\n"
+         "  \"generated_at\": \"1971-01-01T00:00:00Z\",\n"
+         "  \"summary\": {\n"
+         "    \"files_scanned\": 2,\n"
+         "    \"bytes_scanned\": 2304,\n"
+         "    \"duplicate_groups\": 1,\n"
+         "    \"duplicate_files\": 1,\n"
+         "    \"space_savings\": 1152\n"
+         "  },\n"
+         "  \"groups\": [\n"
+         "    {\n"
+         "      \"hash\": \"" + hashText + "\",\n"
+         "      \"size\": 1152,\n"
+         "      \"count\": 2,\n"
+         "      \"savings\": 1152,\n"
+         "      \"files\": [\n"
+         "        { \"path\": \"/d/a\\\"q\", \"mtime\": \"1970-01-01T00:00:00Z\" },\n"
+         "        { \"path\": \"/d/b,c\", \"mtime\": \"1970-01-02T00:00:00Z\" }\n"
+         "      ]\n"
+         "    }\n"
+         "  ]\n"
+         "}\n"},
+        {"csv",
+         "Group Hash,File Path,File Size (bytes),Group Savings (bytes),Modified\n" + hashText +
+             ",\"/d/a\"\"q\",1152,1152,1970-01-01T00:00:00Z\n" + hashText +
+             ",\"/d/b,c\",1152,1152,1970-01-02T00:00:00Z\n"},
+        {"html",
+         "<!DOCTYPE html>\n"
+         "<html><head><meta charset=\"utf-8\"><title>kelvaro \u2014 Duplicate Files</title>\n"
+         "<style>\n"
+         "body { font-family: -apple-system, system-ui, sans-serif; margin: 2rem; color: #222; }\n"
+         "table { border-collapse: collapse; width: 100%; }\n"
+         "th, td { text-align: left; padding: 6px 10px; border-bottom: 1px solid #e5e5e5; font-size: 13px; }\n"
+         "tr.group-header td { border-top: 2px solid #999; font-weight: 600; }\n"
+         ".summary { color: #555; margin-bottom: 1.5rem; }\n"
+         "</style></head><body>\n"
+         "<h1>Duplicate Files</h1>\n"
+         "<div class=\"summary\">1 groups \u00b7 1 duplicate files \u00b7 1.13 KB reclaimable \u00b7 scanned "
+         "1971-01-01T00:00:00Z</div>\n"
+         "<table>\n"
+         "<tr><th>Group</th><th>File</th><th>Size</th><th>Savings</th></tr>\n"
+         "<tr class=\"group-header\"><td>2 copies</td><td>/d/a&quot;q</td><td>1.13 KB</td><td>1.13 KB</td></tr>\n"
+         "<tr><td></td><td>/d/b,c</td><td>1.13 KB</td><td></td></tr>\n"
+         "</table>\n"
+         "</body></html>\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = dir / (std::string("hand.") + c.format);
+        ASSERT_EQ(export_results(r.get(), c.format, out.c_str()), 0) << text(last_error(r.get()));
+        EXPECT_EQ(readText(out), c.expected) << c.format;
+    }
+}
+
 TEST(ExportResults, EmptyResultsHaveOnlyTheFrame) {
     TempDir dir;
     ResultsFixture f;

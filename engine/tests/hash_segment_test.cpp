@@ -129,12 +129,17 @@ TEST(Blake3Segments, LastSegmentRootValueComparesContent) {
     std::string a(size_t(Seg + 100), 'a');
     std::string b = a;
     b.back() = 'b';
-    auto lastValue = [](const std::string& bytes) {
+    // Fed in pieces of `piece` bytes; only the segment's own bytes count.
+    auto lastValue = [](const std::string& bytes, size_t piece) {
         blake3_hasher h;
         startSegmentHasher(h, 1);
-        blake3_hasher_update(&h, bytes.data() + Seg, bytes.size() - Seg);
+        for (size_t at = size_t(Seg); at < bytes.size(); at += piece)
+            blake3_hasher_update(&h, bytes.data() + at, std::min(piece, bytes.size() - at));
         return segmentRootValue(h, 1);
     };
-    EXPECT_EQ(lastValue(a), lastValue(a));
-    EXPECT_NE(lastValue(a), lastValue(b));
+    // Another file with the same last segment, whose first segment differs.
+    std::string sameTail = a;
+    sameTail.front() = 'z';
+    EXPECT_EQ(lastValue(a, 100), lastValue(sameTail, 7));
+    EXPECT_NE(lastValue(a, 100), lastValue(b, 100));
 }

@@ -60,3 +60,28 @@ TEST(QueryAnswers, MatchTheExpectedFilesByteForByte) {
         EXPECT_EQ(answer, expected) << g.file;
     }
 }
+
+// A page of one group written out by hand from the row's documented keys:
+// a clone pair counts once towards the savings, the oldest copy stays,
+// times are in milliseconds, and the offset comes back as it was asked.
+TEST(QueryAnswers, OneGroupPageAsDocumented) {
+    TempDir dir;
+    ResultsFixture f;
+    f.groups.push_back({filledDigest(0x5A), 7, {{"/r/x/a", 1, 0}, {"/r/y/a", 2, 1}, {"/r/z/a", 3, 1}}, 1});
+    auto r = openFixture(dir, f);
+    ASSERT_TRUE(r);
+    std::string hash;
+    for (int i = 0; i < 32; ++i) hash += "5a";
+    const struct {
+        const char* query;
+        std::string expected;
+    } cases[] = {
+        {R"({"bulk":{}})",
+         R"({"rows":[{"hash":")" + hash +
+             R"(","count":3,"size":7,"savings":7,"files":["/r/x/a","/r/y/a","/r/z/a"],"mtimes":[1000,2000,3000],)"
+             R"("keeper":"/r/x/a","locked":[false,false,false],"targets":[false,true,true],"clones":[0,1,1],)"
+             R"("bulk":true}],"total":1,"offset":0})"},
+        {R"({"offset":3,"limit":1})", R"({"rows":[],"total":1,"offset":3})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(text(group_rows(r.get(), c.query)), c.expected) << c.query;
+}

@@ -44,16 +44,18 @@ void buildBusyTree(const TempDir& dir) {
 }
 
 TEST(RunScan, StatusesWithoutARun) {
-    EXPECT_EQ(run_scan(nullptr, "/tmp/x"), 1);
+    TempDir dir;
+    const std::string store = dir / "never-written.kvs";
+    EXPECT_EQ(run_scan(nullptr, store.c_str()), 1);
     Handle h;
     EXPECT_EQ(run_scan(h.o, nullptr), 1);
     set_mode(h.o, 1);
     kv_progress_snapshot before{}, after{};
     progress(h.o, &before);
-    EXPECT_EQ(run_scan(h.o, "/tmp/never-written.kvs"), 3);
+    EXPECT_EQ(run_scan(h.o, store.c_str()), 3);
     progress(h.o, &after);
     EXPECT_EQ(before.phase, after.phase);
-    EXPECT_FALSE(exists("/tmp/never-written.kvs"));
+    EXPECT_FALSE(exists(store));
 }
 
 TEST(RunScan, DuplicateScanWritesAResultsFileThatOpens) {

@@ -124,6 +124,73 @@ TEST(ResultsWriter, SmallFixtureIsByteExact) {
     EXPECT_FALSE(exists(dir / "last.kvs.partial"));
 }
 
+// One group of two files, no folder analysis, BLAKE3: every byte below is
+// laid out field by field from the format's table, not by the writer's code.
+TEST(ResultsWriter, OneGroupLaidOutByHand) {
+    TempDir dir;
+    ResultsWriterInput input;
+    DuplicateGroup g;
+    g.size = 5;
+    g.digest = digestOf(0xC0);
+    g.members = {{"/a", -1, 0}, {"/bc", 100, 0}};
+    g.storageCopies = 2;
+    g.savings = 5;
+    const std::vector<DuplicateGroup> groups{g};
+    input.groups = groups;
+    input.totals.filesScanned = 2;
+    input.totals.bytesScanned = 10;
+    input.totals.duplicateGroups = 1;
+    input.totals.duplicateFiles = 1;
+    input.totals.spaceSavings = 5;
+    input.totals.scanTimeNs = 7;
+    input.totals.excludedEntries = 8;
+    input.totals.overlappingRoots = 0;
+    input.totals.datalessSkipped = 3;
+    input.totals.datalessBytes = 4;
+    input.totals.cloneHashSkips = 6;
+    input.failedPaths = 9;
+    ASSERT_EQ(writeResultsFile(dir / "r.kvs", input), EngineError::None);
+
+    std::string e;
+    auto le = [&](uint64_t v, int width) {
+        for (int i = 0; i < width; ++i) e.push_back(char((v >> (8 * i)) & 0xFF));
+    };
+    // Header, 320 bytes.
+    e += "KVSTORE1";
+    le(2, 4);    // version
+    le(320, 4);  // header size
+    le(0, 8);    // flags: no folder analysis, BLAKE3
+    le(429, 8);  // file length: the pool's end, 424 + 5
+    le(0, 8);    // generated_at (the wall clock: blanked on both sides)
+    for (uint64_t v : {2, 10, 1, 1, 5, 7, 8, 0, 9, 0, 0}) le(v, 8);  // totals to dirs_incomplete
+    // Table index: T0 at 320 (1 group), T1 at 320 + 56 = 376 (2 members),
+    // T2 to T5 empty at 376 + 48 = 424, T6 the pool at 424 (5 bytes), no T7.
+    for (uint64_t v : {320, 1, 376, 2, 424, 0, 424, 0, 424, 0, 424, 0, 424, 5, 0, 0}) le(v, 8);
+    for (uint64_t v : {3, 4, 6}) le(v, 8);  // dataless_skipped, dataless_bytes, clone_hash_skips
+    e.append(40, '\0');
+    ASSERT_EQ(e.size(), 320u);
+    // T0: digest, size, first member, member count, clones (2 members - 2 copies).
+    for (int i = 0; i < 32; ++i) e.push_back(char(0xC0 + i));
+    le(5, 8);
+    le(0, 8);
+    le(2, 4);
+    le(0, 4);
+    // T1: pool offset, mtime (signed), path length, clone tag.
+    le(0, 8);
+    le(uint64_t(-1), 8);
+    le(2, 4);
+    le(0, 4);
+    le(2, 8);
+    le(100, 8);
+    le(3, 4);
+    le(0, 4);
+    // T6: the paths, back to back.
+    e += "/a/bc";
+    ASSERT_EQ(e.size(), 429u);
+
+    EXPECT_EQ(hexDump(readAll(dir / "r.kvs")), hexDump(e));
+}
+
 TEST(ResultsWriter, EmptyScanIsAHeaderAlone) {
     TempDir dir;
     ResultsWriterInput input;

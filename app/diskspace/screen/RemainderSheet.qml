@@ -69,12 +69,15 @@ Popup {
                 onShown: if (index >= rows.count - 20) sheet.list.loadMore()
                 onLeaveForMap: sheet.viewModel.closeRemainderList()
             }
-            footer: ListSheetFooter {
-                width: rows.width
-                loading: sheet.list ? sheet.list.loading : false
-                failure: sheet.list ? sheet.list.failure : ""
-                onRetry: sheet.list.loadMore()
-            }
+        }
+        // Loading, a failure with Retry, or an empty list: under the rows.
+        ListSheetFooter {
+            objectName: "sheetFooter"
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            loading: sheet.list ? sheet.list.loading : false
+            failure: sheet.list ? sheet.list.failure : ""
+            onRetry: sheet.list.loadMore()
         }
     }
 }

@@ -103,13 +103,16 @@ Popup {
                 Component.onCompleted: if (index >= rows.count - 20) sheet.list.loadMore()
                 onOpenFolder: sheet.viewModel.openSkippedRow(index)
             }
-            footer: ListSheetFooter {
-                width: rows.width
-                loading: sheet.list ? sheet.list.loading : false
-                failure: sheet.list ? sheet.list.failure : ""
-                emptyText: rows.count === 0 ? qsTr("No items.") : ""
-                onRetry: sheet.list.loadMore()
-            }
+        }
+        // Loading, a failure with Retry, or an empty list: under the rows.
+        ListSheetFooter {
+            objectName: "sheetFooter"
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            loading: sheet.list ? sheet.list.loading : false
+            failure: sheet.list ? sheet.list.failure : ""
+            emptyText: rows.count === 0 ? qsTr("No items.") : ""
+            onRetry: sheet.list.loadMore()
         }
     }
 }

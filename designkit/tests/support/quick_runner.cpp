@@ -1,6 +1,6 @@
-// One Qt Quick Test runner: every tst_*.qml in QUICK_TEST_SOURCE_DIR, with the
-// kit's (and, for screen tests, the application's) module linked in, on
-// temporary user folders. Any QML warning (binding error, unknown property,
+// The Qt Quick Test runner: `--area <folder>` runs every tst_*.qml in that
+// folder of QUICK_TEST_ROOT, with the kit's (and, for screen tests, the
+// application's) module linked in, on temporary user folders. Any QML warning (binding error, unknown property,
 // failed load, a component that cannot be made, console.warn) fails the run.
 #include "testhome.h"
 
@@ -11,6 +11,9 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(OrviaPlugin)
 #ifdef QUICK_TEST_WITH_APP
@@ -46,6 +49,10 @@ public slots:
         // The modules' QML files live under qrc:/qt/qml, which Qt 6.4 does
         // not search by default.
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // Qt Test puts its own message handler in place once logging starts
+        // and passes nothing on: go in front of it again.
+        const QtMessageHandler current = qInstallMessageHandler(countQmlMessages);
+        if (current != countQmlMessages) previousHandler = current;
         QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& list) {
             for (const QQmlError& e : list) {
                 std::fprintf(stderr, "QML warning fails the run: %s\n", qPrintable(e.toString()));
@@ -58,9 +65,28 @@ public slots:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // `--area <folder>` picks the tests; every other argument is Qt Test's.
+    std::string area;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--area") == 0 && i + 1 < argc) {
+            area = argv[++i];
+            continue;
+        }
+        args.push_back(argv[i]);
+    }
+    if (area.empty() || area.find('/') != std::string::npos) {
+        std::fprintf(stderr, "usage: %s --area <folder of tst_*.qml> [Qt Test options]\n", argv[0]);
+        return 2;
+    }
+    const std::string name = std::string(QUICK_TEST_PREFIX) + '_' + area;
+    const std::string sourceDir = std::string(QUICK_TEST_ROOT) + '/' + area;
+    int count = int(args.size());
+    args.push_back(nullptr);
+
     previousHandler = qInstallMessageHandler(countQmlMessages);
     QuickSetup setup;
-    const int status = quick_test_main_with_setup(argc, argv, QUICK_TEST_NAME, QUICK_TEST_SOURCE_DIR, &setup);
+    const int status = quick_test_main_with_setup(count, args.data(), name.c_str(), sourceDir.c_str(), &setup);
     if (status != 0) return status;
     return qmlWarnings.load() == 0 ? 0 : 1;
 }

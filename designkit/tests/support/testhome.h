@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtTest/qtestcase.h>
 
 #include <cstdlib>
 
@@ -36,6 +38,14 @@ inline bool isolateUserFolders() {
     QFile::setPermissions(QString::fromLocal8Bit(home + "/run"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return true;
+}
+
+// A QML warning (a file:line message, a component that cannot be made, a
+// failed load) fails the running test function. Call it in init().
+inline void failOnQmlWarnings() {
+    static const QRegularExpression qml(QStringLiteral(
+        "^(qrc:|file:|<Unknown File>|QQmlComponent|QQmlApplicationEngine|QQuickView|Qt Quick)"));
+    QTest::failOnWarning(qml);
 }
 
 // Runs before main() in every program that includes this header.

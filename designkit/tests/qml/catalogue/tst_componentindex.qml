@@ -30,16 +30,30 @@ Item {
             return null
         }
 
-        function rowAt(i) {
-            index.positionViewAtIndex(i, ListView.Contain)
-            waitForRendering(index)
-            return index.itemAtIndex(i)
+        // Where the list was last drawn; a row already in view was drawn there.
+        property var drawnAt: null
+
+        // Row i, brought into view when it is not; with `draw`, the view is
+        // drawn once per place it scrolls to, so every preview is drawn.
+        function rowAt(i, draw) {
+            let row = index.itemAtIndex(i)
+            const inView = row !== null && row.y >= index.contentY && row.y + row.height <= index.contentY + index.height
+            if (!inView) {
+                index.positionViewAtIndex(i, ListView.Beginning)
+                row = index.itemAtIndex(i)
+            }
+            if (draw && drawnAt !== index.contentY) {
+                waitForRendering(index)
+                drawnAt = index.contentY
+            }
+            return row
         }
 
         function init() {
             index.query = ""
             Appearance.preferredScheme = "dark"
             index.positionViewAtBeginning()
+            drawnAt = null
         }
 
         function test_placeholderCountsTheWholeCatalogue() {
@@ -83,7 +97,7 @@ Item {
         function test_scrollThroughEverything(data) {
             Appearance.preferredScheme = data.scheme
             const started = Date.now()
-            for (let i = 0; i < index.count; ++i) verify(rowAt(i))
+            for (let i = 0; i < index.count; ++i) verify(rowAt(i, true))
             index.positionViewAtEnd()
             waitForRendering(index)
             console.info("scrolled through", index.count, "rows in", Date.now() - started, "ms,", data.scheme)

@@ -1,0 +1,19 @@
+// The zoomable Mandelbrot view: drag to pan, pinch or double-click to zoom, scroll
+// to zoom about the pointer, hover for the read-out.
+// The host owns the window through centerX, centerY, span and maxIterations
+// (or applyPreset); the picture follows the colour scheme in the environment.
+import QtQuick
+import Orvia
+
+MandelbrotCanvas {
+    id: root
+
+    dark: root.Environment.colorScheme !== "light"
+
+    FractalInput {
+        view: root
+    }
+    FractalReadout {
+        text: root.readout
+    }
+}

@@ -1,0 +1,7 @@
+// The Mandelbrot view at its home window, palette still.
+import QtQuick
+import Orvia
+
+ThemedMandelbrot {
+    animatePalette: false
+}
