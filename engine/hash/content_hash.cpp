@@ -64,8 +64,11 @@ DigestResult failed(EngineError error) {
 
 // Reads the file in order with read(), at most `limit` bytes (no limit when
 // `limited` is false). Callers hand a descriptor positioned at the start.
+// `knownSize` is the size the open descriptor reported: a read that comes
+// back short exactly there has met the end of the file, so the read that
+// would only return 0 is left out (most candidates fit one read).
 EngineError hashSequential(ContentHasher& hasher, int fd, uint64_t limit, bool limited, ProgressBlock* progress,
-                           ByteAccount& account) {
+                           ByteAccount& account, uint64_t knownSize = UINT64_MAX) {
     alignas(64) uint8_t buffer[kHashReadBytes];
     uint64_t total = 0;
     while (!limited || total < limit) {
@@ -80,6 +83,7 @@ EngineError hashSequential(ContentHasher& hasher, int fd, uint64_t limit, bool l
         hasher.update(buffer, size_t(n));
         account.count(uint64_t(n));
         total += uint64_t(n);
+        if (!limited && uint64_t(n) < want && total == knownSize) break;
     }
     return EngineError::None;
 }
@@ -219,7 +223,7 @@ DigestResult hashWhole(ContentHasher& scratch, int fd, const OpenedFile& facts, 
     if (facts.allocated < facts.size) return hashOpenFile(scratch, fd, 0, false, progress, planned);
     scratch.reset();
     ByteAccount account{progress, progress != nullptr ? planned : 0};
-    const EngineError e = hashSequential(scratch, fd, 0, false, progress, account);
+    const EngineError e = hashSequential(scratch, fd, 0, false, progress, account, facts.size);
     return finishWith(scratch, e, account);
 }
 

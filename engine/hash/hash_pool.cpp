@@ -113,6 +113,33 @@ void cutBatches(HashPool& pool) {
     if (n > 0) pool.batches.push_back({s, n});
 }
 
+void scheduleBatches(HashPool& pool) {
+    struct Sized {
+        HashBatch batch;
+        uint64_t bytes;
+    };
+    std::vector<Sized> early;
+    std::vector<HashBatch> rest;
+    rest.reserve(pool.batches.size());
+    for (const HashBatch& b : pool.batches) {
+        uint64_t bytes = 0;
+        for (uint64_t j = b.first; j < b.end; ++j) {
+            const uint64_t planned = plannedBytes(*pool.records, pool.jobs[j]);
+            bytes = planned > UINT64_MAX - bytes ? UINT64_MAX : bytes + planned;
+        }
+        if (bytes >= kEarlyBatchBytes) {
+            early.push_back({b, bytes});
+        } else {
+            rest.push_back(b);
+        }
+    }
+    if (early.empty()) return;
+    std::stable_sort(early.begin(), early.end(), [](const Sized& a, const Sized& b) { return a.bytes > b.bytes; });
+    pool.batches.clear();
+    for (const Sized& s : early) pool.batches.push_back(s.batch);
+    pool.batches.insert(pool.batches.end(), rest.begin(), rest.end());
+}
+
 void runHashWorker(HashPool& pool, uint32_t worker) {
     try {
         ContentHasher scratch(pool.useSha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3);
@@ -135,6 +162,7 @@ EngineError runHashPool(HashPool& pool) {
     pool.outOfMemory.store(false, std::memory_order_relaxed);
     try {
         cutBatches(pool);
+        scheduleBatches(pool);
         const uint64_t workers = std::min<uint64_t>(resolveThreadCount(pool.threads), pool.batches.size());
         runWorkers(uint32_t(workers), [&pool](uint32_t w) { runHashWorker(pool, w); });
     } catch (const std::bad_alloc&) {

@@ -54,6 +54,13 @@ std::optional<std::string_view> parentFolderOf(std::string_view path);
 // once 64 MiB of planned bytes are reached.
 void cutBatches(HashPool& pool);
 
+// Orders the batches for the workers: batches of kEarlyBatchBytes planned
+// bytes or more first, the largest first, so that no worker is still reading
+// a long file when the others have run out of work; the rest keep record
+// order after them.
+inline constexpr uint64_t kEarlyBatchBytes = 4ull << 20;
+void scheduleBatches(HashPool& pool);
+
 // Runs every job: each stores its digest, or marks it absent when the file
 // could not be hashed (not an error). Returns None, or OutOfMemory.
 EngineError runHashPool(HashPool& pool);

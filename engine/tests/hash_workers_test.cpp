@@ -77,6 +77,20 @@ EngineError runStage(HashRecords& records, std::span<const LargeGroup> groups, P
     }
 }
 
+// A pool over one full-digest job per record, cut into its batches.
+struct BatchedPool {
+    RecordsOf<Rec> records;
+    std::vector<HashJob> jobs;
+    HashPool pool;
+
+    explicit BatchedPool(std::vector<Rec>& recs) : records(recs) {
+        for (uint64_t i = 0; i < recs.size(); ++i) jobs.push_back({i, false});
+        pool.records = &records;
+        pool.jobs = jobs;
+        cutBatches(pool);
+    }
+};
+
 }  // namespace
 
 TEST(HashPool, ParentFolders) {
@@ -109,18 +123,60 @@ TEST(HashPool, BatchesByFolderCountAndBytes) {
     add("nofolder", 10);
     add("nofolder2", 10);
 
-    RecordsOf<Rec> records(recs);
-    std::vector<HashJob> jobs;
-    for (uint64_t i = 0; i < recs.size(); ++i) jobs.push_back({i, false});
-    HashPool pool;
-    pool.records = &records;
-    pool.jobs = jobs;
-    cutBatches(pool);
+    BatchedPool batched(recs);
     std::vector<std::pair<uint64_t, uint64_t>> got;
-    for (const HashBatch& b : pool.batches) got.emplace_back(b.first, b.end);
+    for (const HashBatch& b : batched.pool.batches) got.emplace_back(b.first, b.end);
     const std::vector<std::pair<uint64_t, uint64_t>> expected = {{0, 64},  {64, 70}, {70, 71}, {71, 72},
                                                                  {72, 75}, {75, 76}, {76, 77}, {77, 78}};
     EXPECT_EQ(got, expected);
+}
+
+// Each case: files as (folder, size); the batches come out with their first
+// job in this order. Large batches lead, largest first and ties in record
+// order; the small ones follow in record order.
+TEST(HashPool, SchedulesLargeBatchesFirst) {
+    struct File {
+        const char* folder;
+        uint64_t size;
+    };
+    const struct {
+        const char* name;
+        std::vector<File> files;
+        std::vector<uint64_t> firstJobs;
+    } cases[] = {
+        {"all small keep record order", {{"/a", 10}, {"/b", 20}, {"/c", 30}}, {0, 1, 2}},
+        {"one large file goes first", {{"/a", 10}, {"/b", 20}, {"/c", 9 * MiB}, {"/d", 30}}, {2, 0, 1, 3}},
+        {"large ones by size, ties in order",
+         {{"/a", 5 * MiB}, {"/b", 10}, {"/c", 40 * MiB}, {"/d", 5 * MiB}, {"/e", 1}},
+         {2, 0, 3, 1, 4}},
+        {"a folder of small files adding up to a large batch",
+         {{"/a", 10}, {"/b", 3 * MiB}, {"/b", 3 * MiB}, {"/c", 4 * MiB - 1}},
+         {1, 0, 3}},
+        {"exactly the bound counts as large", {{"/a", 1}, {"/b", kEarlyBatchBytes}}, {1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Rec> recs;
+        for (size_t i = 0; i < c.files.size(); ++i) {
+            Rec r;
+            r.path = std::string(c.files[i].folder) + "/f" + std::to_string(i);
+            r.size = c.files[i].size;
+            recs.push_back(r);
+        }
+        BatchedPool batched(recs);
+        HashPool& pool = batched.pool;
+        const size_t batchCount = pool.batches.size();
+        scheduleBatches(pool);
+        ASSERT_EQ(pool.batches.size(), batchCount);
+        std::vector<uint64_t> firsts;
+        uint64_t covered = 0;
+        for (const HashBatch& b : pool.batches) {
+            firsts.push_back(b.first);
+            covered += b.end - b.first;
+        }
+        EXPECT_EQ(firsts, c.firstJobs);
+        EXPECT_EQ(covered, recs.size());
+    }
 }
 
 TEST(HashPool, HashesEveryJobAndCountsPlannedBytes) {

@@ -49,6 +49,7 @@ private:
     bool handleSymlink(int fd, std::string_view name, WalkFolder& record);
     void skipFolder(SkipReason reason, bool byRule);
     void queueFolder(std::string_view path);
+    void handOutFolders();
     void publishFound();
     void clearSlot() { clearItem(m_state.progress, m_worker.index); }
 
@@ -66,11 +67,26 @@ void FolderLister::publishFound() {
 }
 
 void FolderLister::queueFolder(std::string_view path) {
+    m_worker.foundFolders.push_back({path, false});
+    if (m_worker.foundFolders.size() >= kHandOutFolders) handOutFolders();
+}
+
+// The batch keeps the order in which the folders were found, so the stack is
+// what one push per folder would have made.
+void FolderLister::handOutFolders() {
+    std::vector<FolderJob>& found = m_worker.foundFolders;
+    if (found.empty()) return;
+    const size_t count = found.size();
     {
         std::lock_guard lock(m_pool.mutex);
-        m_pool.jobs.push_back({path, false});
+        m_pool.jobs.insert(m_pool.jobs.end(), found.begin(), found.end());
     }
-    m_pool.wake.notify_one();
+    found.clear();
+    if (count == 1) {
+        m_pool.wake.notify_one();
+    } else {
+        m_pool.wake.notify_all();
+    }
 }
 
 // A folder left out as a whole: counted, noted in its parent, recorded as a skip.
@@ -164,7 +180,11 @@ EngineError FolderLister::run() {
     ++m_worker.foldersListed;
     WalkFolder record{path, 0, false};
     const EngineError listed = listEntries(fd.get(), record);
-    if (listed != EngineError::None) return listed;
+    if (listed != EngineError::None) {
+        m_worker.foundFolders.clear();
+        return listed;
+    }
+    handOutFolders();
     if (m_state.folderTree) m_worker.folders.push_back(record);
     publishFound();
     return EngineError::None;

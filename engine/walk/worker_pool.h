@@ -55,6 +55,17 @@ private:
 // abandon a worker stuck in the open; the thread sets 3 when its loop ended.
 enum OpenState : uint8_t { kWorking = 0, kInOpen = 1, kAbandoned = 2, kFinished = 3 };
 
+struct FolderJob {
+    std::string_view path;
+    bool isRoot = false;
+};
+
+// Child folders a lister found and has not yet handed to the pool: they go
+// onto the job stack in one locked step every kHandOutFolders folders and at
+// the end of the listing, so that a folder of many sub-folders takes the
+// pool's lock and wakes a waiter once per batch instead of once per folder.
+inline constexpr size_t kHandOutFolders = 32;
+
 struct WalkWorker {
     WorkerPool* pool = nullptr;  // none for the root context of walkTrees
     uint32_t index = 0;          // also the progress path slot
@@ -64,17 +75,13 @@ struct WalkWorker {
     std::vector<WalkLink> links;
     std::vector<IncompleteNote> notes;
     std::vector<WalkSkip> skips;
+    std::vector<FolderJob> foundFolders;  // not yet handed out; empty between listings
     uint64_t foldersListed = 0;
     uint64_t errors = 0;
     uint64_t excluded = 0;
     std::atomic<uint8_t> openState{kWorking};
     bool merged = false;
     char pathBuffer[kMaxWalkPath + 2];  // the zero-terminated path being opened
-};
-
-struct FolderJob {
-    std::string_view path;
-    bool isRoot = false;
 };
 
 // Lookup sets over the walk's rule lists; views into caller-owned strings
