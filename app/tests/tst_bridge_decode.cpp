@@ -189,6 +189,18 @@ private slots:
         row("group_rows", "/rows/0/size", "-1", false);
         row("group_rows", "/rows/0/mtimes/0", "-5", true);
         row("group_rows", "/rows/0/mtimes/0", "2.5", false);
+        // Signed fields take the whole 64-bit range and nothing past it.
+        row("group_rows", "/rows/0/mtimes/0", "9223372036854775807", true);
+        row("group_rows", "/rows/0/mtimes/0", "-9223372036854775808", true);
+        row("group_rows", "/rows/0/mtimes/0", "9223372036854775808", false);
+        row("group_rows", "/rows/0/mtimes/0", "18446744073709551615", false);
+        row("plan_preview", "/untouched", "9223372036854775808", false);
+        row("plan_preview", "/untouched", "18446744073709551615", false);
+        row("removed_status", "/count", "9223372036854775808", false);
+        // Unsigned fields: from 0 to 2^64 - 1.
+        row("group_rows", "/rows/0/size", "18446744073709551615", true);
+        row("group_rows", "/rows/0/size", "18446744073709551616", false);
+        row("facet_query by location", "/facets/0/bytes", "18446744073709551616", false);
         row("group_rows", "/rows/0/locked/0", "0", false);
         row("group_rows", "/total", "\"6\"", false);
         row("group_rows", "/offset", "remove", false);
@@ -212,18 +224,25 @@ private slots:
         QFETCH(QString, pointer);
         QFETCH(QString, change);
         QFETCH(bool, decodes);
-        QVERIFY2(m_texts.contains(answer), "realAnswersDecode runs first and keeps each answer");
+        const Answer* a = nullptr;
+        for (const Answer& candidate : answers())
+            if (answer == QLatin1String(candidate.name)) a = &candidate;
+        QVERIFY(a);
+        // The real answer, asked for here when this test runs on its own.
+        if (!m_texts.contains(answer)) {
+            const char* raw = a->call(m_results, m_tree);
+            QVERIFY2(raw, last_error(m_results));
+            m_texts.insert(answer, takeAnswer(raw));
+        }
         Json doc = Json::parse(m_texts.value(answer).toStdString());
         const Json::json_pointer where(pointer.toStdString());
         if (change == QLatin1String("remove")) {
+            QVERIFY2(doc.contains(where), qPrintable(pointer));
             doc.at(where.parent_pointer()).erase(where.back());
         } else {
             doc[where] = Json::parse(change.toStdString());
         }
         const QString damaged = QString::fromStdString(doc.dump());
-        const Answer* a = nullptr;
-        for (const Answer& candidate : answers())
-            if (answer == QLatin1String(candidate.name)) a = &candidate;
         bool ok = true;
         try {
             a->decode(damaged);

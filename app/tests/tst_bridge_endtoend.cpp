@@ -1,6 +1,6 @@
 // The real engine end to end through the bridge: scan a tree while the main
-// thread polls progress every 200 ms, open the results, page, plan, move a
-// copy to a test Trash, reopen; cancel at every moment of a run; delete
+// thread reads progress at held moments of the run, open the results, page,
+// plan, move a copy to a test Trash, reopen; cancel at every moment of a run; delete
 // progress and Stop while the results' executor is held inside a delete.
 #include "enginerunner.h"
 #include "hookedengine.h"
@@ -9,11 +9,9 @@
 #include "trashcallback.h"
 #include "userdefaults.h"
 
-#include <QFutureWatcher>
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <QTest>
-#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -25,24 +23,16 @@ using Kind = KelvaroError::Kind;
 
 namespace {
 
-// Waits for a future on the main thread, polling the run's progress every
-// 200 ms as a view model does; returns the snapshots seen.
-template <class T>
-QList<ScanProgress> pollUntilDone(QFuture<T> future, LiveContext& live, EngineSeam& engine) {
-    QList<ScanProgress> seen;
-    QEventLoop loop;
-    QFutureWatcher<T> watcher;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    QTimer poll;
-    poll.setInterval(200);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (const std::optional<ScanProgress> p = live.snapshot(engine)) seen << *p;
-    });
-    poll.start();
-    watcher.setFuture(future);
-    if (!future.isFinished()) loop.exec();
-    return seen;
-}
+// Holds a run at one of the engine's moments until the main thread has
+// looked at it.
+struct HeldMoment {
+    QSemaphore reached;
+    QSemaphore release;
+    void hold() {
+        reached.release();
+        release.acquire();
+    }
+};
 
 // Holds the delete inside its first Trash call until the test lets it go.
 struct TrashGate {
@@ -88,11 +78,30 @@ private slots:
 
     void scanOpenPagePlanTrashReopen() {
         ScanTree tree;
-        KelvaroEngine engine;
-        const QList<ScanProgress> seen = pollUntilDone(engine.scanDuplicates(tree.options(), tree.store()),
-                                                       *engine.live(), realEngine());
-        for (const ScanProgress& p : seen) QVERIFY(p.done <= p.total || p.total == 0);
-        QVERIFY(!engine.live()->snapshot(realEngine()));
+        HookedEngine hooked;
+        KelvaroEngine engine(hooked);
+        // The run is held just before and just after the engine works, and
+        // the main thread reads a snapshot at each moment, as a view model's
+        // poll does.
+        HeldMoment start, end;
+        hooked.beforeRun = [&] { start.hold(); };
+        hooked.afterRun = [&] { end.hold(); };
+        const QFuture<RunResult> scan = engine.scanDuplicates(tree.options(), tree.store());
+        QVERIFY(start.reached.tryAcquire(1, 60000));
+        const std::optional<ScanProgress> before = engine.live()->snapshot(hooked);
+        start.release.release();
+        QVERIFY(end.reached.tryAcquire(1, 60000));
+        const std::optional<ScanProgress> after = engine.live()->snapshot(hooked);
+        end.release.release();
+        QVERIFY(!scan.result());
+        QVERIFY(before);
+        QCOMPARE(before->phase, ScanProgress::Phase::idle);
+        QCOMPARE(before->filesFound, 0u);
+        QCOMPARE(before->done, 0u);
+        QVERIFY(after);
+        QCOMPARE(after->phase, ScanProgress::Phase::done);
+        QCOMPARE(after->filesFound, 16u);
+        QVERIFY(!engine.live()->snapshot(hooked));
 
         const QString a = tree.path(QStringLiteral("a/x.bin"));
         const QString b = tree.path(QStringLiteral("b/x.bin"));

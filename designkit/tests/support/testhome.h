@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#if __has_include(<QtTest/qtestcase.h>)
 #include <QtTest/qtestcase.h>
+#define KELVARO_TESTHOME_HAS_QTEST 1
+#endif
 
 #include <cstdlib>
 
@@ -40,6 +43,7 @@ inline bool isolateUserFolders() {
     return true;
 }
 
+#ifdef KELVARO_TESTHOME_HAS_QTEST
 // A QML warning (a file:line message, a component that cannot be made, a
 // failed load) fails the running test function. Call it in init().
 inline void failOnQmlWarnings() {
@@ -47,6 +51,7 @@ inline void failOnQmlWarnings() {
         "^(qrc:|file:|<Unknown File>|QQmlComponent|QQmlApplicationEngine|QQuickView|Qt Quick)"));
     QTest::failOnWarning(qml);
 }
+#endif
 
 // Runs before main() in every program that includes this header.
 inline const bool kUserFoldersIsolated = isolateUserFolders();
