@@ -140,7 +140,7 @@ const QHash<QString, char32_t>& table() {
     {"square.grid.2x2", 0xe9b0},  // grid_view
     {"grid", 0xe3ec},  // grid_on
     {"sparkles", 0xe65f},  // auto_awesome
-    {"sparkle", 0xe65f},  // auto_awesome
+    {"sparkle", 0xe3e4},  // flare: one star, apart from the "sparkles" cluster
     {"square.on.square", 0xe3e0},  // filter_none
     {"cloud.fill", 0xe2bd},  // cloud
     {"sun.max", 0xe430},  // wb_sunny
@@ -199,6 +199,9 @@ const QHash<QString, char32_t>& table() {
     {"wand.and.stars", 0xe65f},  // auto_awesome
     {"person.2.fill", 0xe7ef},  // group
     {"square", 0xe835},  // check_box_outline_blank
+    {"person.fill", 0xe7fd},  // person
+    {"pin", 0xf10d},  // push_pin
+    {"chevron.up.chevron.down", 0xe5d7},  // unfold_more
     };
     return map;
 }
