@@ -81,11 +81,11 @@ const QList<ComponentSpec>& fractalFilmSpecs()
              "frame, and the player colourizes each live so the palette still animates. Built-in paths: "
              "sierpinskiLoopPath() (seamless) and mandelbrotDivePath(). exportVideo(to:palette:themeColors:\u2026) "
              "bakes a looping H.264 .mov. PatternRoom: Ambient \u203a Fractal Film.",
-             "FractalFilmRecorder { id: recorder; kind: \"sierpinski\"; width: 1280; height: 720\n"
+             "FractalFilmRecorder { id: recorder; kind: \"sierpinski\"; filmWidth: 1280; filmHeight: 720\n"
              "                      frameCount: 240; detailDepth: 46; loopFade: false }\n"
-             "// recorder.record() \u2192 progress 0\u20261, then recorder.film\n"
-             "FractalFilmPlayer { film: recorder.film; palette: \"Ocean\" }\n"
-             "recorder.exportVideo(url, \"Ocean\")",
+             "// recorder.record() \u2192 progress 0\u20261, then recorder.hasFilm\n"
+             "FractalFilmPlayer { recorder: recorder; palette: \"Ocean\" }\n"
+             "recorder.exportVideo(path, \"Ocean\")",
              170, nullptr),
     };
     return specs;

@@ -4,5 +4,5 @@ import Orvia
 
 FractalAmbient {
     fixedTime: 22.5
-    renderScale: 0.5
+    renderScale: 0.25
 }
