@@ -1,5 +1,6 @@
 // Category titles and the theme core's catalogue entries.
 #include "componentspec.h"
+#include "componentspecentry.h"
 
 namespace orvia {
 
@@ -32,6 +33,14 @@ const std::array<ComponentCategory, 18>& allComponentCategories()
         ComponentCategory::Data, ComponentCategory::Charts, ComponentCategory::Instruments,
         ComponentCategory::Fractals, ComponentCategory::Ambient, ComponentCategory::Assemblies};
     return all;
+}
+
+ComponentSpec componentSpec(const char* name, ComponentCategory category, const char* summary,
+                            const char* code, double height, const char* preview, bool dark)
+{
+    return ComponentSpec(QString::fromUtf8(name), category, QString::fromUtf8(summary),
+                         QString::fromUtf8(code), height, dark,
+                         preview ? QUrl(QString::fromUtf8(preview)) : QUrl());
 }
 
 namespace {
