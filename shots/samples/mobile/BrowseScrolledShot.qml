@@ -23,6 +23,7 @@ Item {
     }
     Component.onCompleted: {
         Appearance.reduceMotion = true
-        (root.find(screen, "reader") as Flickable).contentY = 150
+        const reader = root.find(screen, "reader") as Flickable
+        reader.contentY = 150
     }
 }

@@ -40,6 +40,7 @@ GlassStage {
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: 340
+            Layout.maximumWidth: 340
             spacing: 16
             RowLayout {
                 spacing: 14
@@ -90,6 +91,7 @@ GlassStage {
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: 360
+            Layout.maximumWidth: 360
             spacing: 16
             GlassTabBar {
                 selection: 1
