@@ -1,5 +1,7 @@
 // Renders one QML component or screen at a given size and colour scheme
 // into a PNG: kelvaro_shots <qml file or URL> <width>x<height> <light|dark> <out.png>
+// With `--live` in place of the PNG the window stays open, to try a screen
+// by hand (the phone screens' gestures, say).
 #include "appearance.h"
 
 #include <QApplication>
@@ -35,11 +37,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KELVARO_VERSION));
     const QStringList args = app.arguments();
     if (args.size() != 5)
-        return fail(QStringLiteral("usage: kelvaro_shots <qml> <width>x<height> <light|dark> <out.png>"));
+        return fail(QStringLiteral("usage: kelvaro_shots <qml> <width>x<height> <light|dark> <out.png|--live>"));
     const QString source = args[1];
     const QStringList size = args[2].split(u'x');
     const QString scheme = args[3];
     const QString out = args[4];
+    const bool live = out == QLatin1String("--live");
     bool okW = false;
     bool okH = false;
     const int width = size.value(0).toInt(&okW);
@@ -83,6 +86,10 @@ int main(int argc, char* argv[]) {
     window->setColor(scheme == QLatin1String("dark") ? QColor(0x1e, 0x1e, 0x1e) : QColor(0xec, 0xec, 0xec));
     window->resize(width, height);
     window->show();
+    if (live) {
+        app.exec();
+        return warnings == 0 ? 0 : 1;
+    }
 
     // Let a few frames pass so layers, effects and text settle.
     int frames = 0;

@@ -7,6 +7,7 @@
 #include "fractalspecs.h"
 #include "glassspecs.h"
 #include "instrumentspecs.h"
+#include "mobilespecs.h"
 #include "spacemapspecs.h"
 #include "tablespecs.h"
 #include "wallpaperspecs.h"
@@ -33,14 +34,14 @@ const std::array<Slot, kListCount>& joinTable()
         {13, "glass: glass field", &glassFieldSpecs},
         {14, "glass: circle tile, slider island, status row", &glassIslandWidgetSpecs},
         {15, "glass: action tiles", &glassActionTileSpecs},
-        {16, "mobile: sheet panel and controls", nullptr},
-        {17, "mobile: shell bar, cards, rows", nullptr},
-        {18, "mobile: tab bar, segmented, banner, dots, chips, toggle row", nullptr},
-        {19, "mobile: photo header", nullptr},
+        {16, "mobile: sheet panel and controls", &mobileControlSpecs},
+        {17, "mobile: shell bar, cards, rows", &mobileShellSpecs},
+        {18, "mobile: tab bar, segmented, banner, dots, chips, toggle row", &mobileNavigationSpecs},
+        {19, "mobile: photo header", &mobilePhotoHeaderSpecs},
         {20, "theme settings: mobile theme settings, reveal sliders", nullptr},
         {21, "wallpaper: mobile wallpaper card", &mobileWallpaperCardSpecs},
         {22, "media: model picker", nullptr},
-        {23, "mobile: shrink tab bar, scroll reader, bloom menu, banner host", nullptr},
+        {23, "mobile: shrink tab bar, scroll reader, bloom menu, banner host", &mobileMotionSpecs},
         {24, "chat: bubbles, composer", nullptr},
         {25, "containers: workstation split, readable column, left column", &workstationSpecs},
         {26, "containers: customizable stack", &customizableStackSpecs},
@@ -71,7 +72,7 @@ const std::array<Slot, kListCount>& joinTable()
         {51, "ambient: backdrop, animated gradient, grid", &ambientBackdropSpecs},
         {52, "chat: agent panel, place card sheet", nullptr},
         {53, "chat: workbench", nullptr},
-        {54, "mobile: recipe screens", nullptr},
+        {54, "mobile: recipe screens", &mobileRecipeSpecs},
         {55, "containers: welcome gate", &welcomeGateSpecs},
     }};
     return table;

@@ -72,6 +72,7 @@ const QHash<QString, char32_t>& table() {
     {"arrow.triangle.2.circlepath", 0xe627},  // sync
     {"clock.arrow.circlepath", 0xe889},  // history
     {"clock", 0xe8b5},  // schedule
+    {"clock.fill", 0xefd6},  // access_time_filled
     {"clock.badge.questionmark", 0xf17d},  // history_toggle_off
     {"hourglass", 0xe88b},  // hourglass_empty
     {"calendar", 0xe935},  // calendar_today
@@ -117,6 +118,7 @@ const QHash<QString, char32_t>& table() {
     {"mic.fill", 0xe029},  // mic
     {"person.crop.circle", 0xe853},  // account_circle
     {"paperclip", 0xe226},  // attach_file
+    {"hand.thumbsup", 0xe9f3},  // thumb_up_off_alt
     {"hand.thumbsup.fill", 0xe8dc},  // thumb_up
     {"hammer", 0xe869},  // build
     {"hammer.fill", 0xe869},  // build
@@ -167,6 +169,7 @@ const QHash<QString, char32_t>& table() {
     {"questionmark.square.dashed", 0xe3c2},  // crop_free
     {"app.badge", 0xe5c3},  // apps
     {"tag", 0xe892},  // label
+    {"star", 0xe83a},  // star_border
     {"star.fill", 0xe838},  // star
     {"heart.fill", 0xe87d},  // favorite
     {"bell", 0xe7f4},  // notifications

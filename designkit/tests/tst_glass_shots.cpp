@@ -1,5 +1,5 @@
-// Renders the glass, wallpaper and backdrop samples of the shot list in both
-// schemes on the OpenGL scene graph (Xvfb: Mesa llvmpipe), fails on any QML
+// Renders the glass, wallpaper, backdrop and phone-screen samples of the shot
+// list in both schemes on the OpenGL scene graph (Xvfb: Mesa llvmpipe), fails on any QML
 // warning, checks that every material there is really blurred, and saves the
 // pictures to <build>/shots for a person to look at.
 #include <QGuiApplication>
@@ -21,7 +21,7 @@ namespace {
 
 QString samplesFolder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../shots/samples/glass"));
+    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../shots/samples"));
 }
 
 void collectMaterials(QQuickItem* root, QList<QQuickItem*>& out)
@@ -49,14 +49,19 @@ private slots:
             const char* file;
             QSize size;
         } shots[] = {
-            {"glass-surfaces", "GlassSurfacesShot.qml", {1200, 760}},
-            {"glass-controls", "GlassControlsShot.qml", {1200, 900}},
-            {"glass-materials", "GlassMaterialsShot.qml", {1200, 700}},
-            {"glass-modal", "GlassModalShot.qml", {800, 520}},
-            {"glass-photo-header", "GlassPhotoHeaderShot.qml", {820, 520}},
-            {"wallpaper-fills", "WallpaperFillsShot.qml", {1200, 420}},
-            {"backdrops", "BackdropsShot.qml", {1200, 520}},
-            {"mobile-wallpaper-card", "MobileWallpaperCardShot.qml", {380, 460}},
+            {"glass-surfaces", "glass/GlassSurfacesShot.qml", {1200, 760}},
+            {"glass-controls", "glass/GlassControlsShot.qml", {1200, 900}},
+            {"glass-materials", "glass/GlassMaterialsShot.qml", {1200, 700}},
+            {"glass-modal", "glass/GlassModalShot.qml", {800, 520}},
+            {"glass-photo-header", "glass/GlassPhotoHeaderShot.qml", {820, 520}},
+            {"wallpaper-fills", "glass/WallpaperFillsShot.qml", {1200, 420}},
+            {"backdrops", "glass/BackdropsShot.qml", {1200, 520}},
+            {"mobile-wallpaper-card", "glass/MobileWallpaperCardShot.qml", {380, 460}},
+            {"mobile-browse", "mobile/BrowseShot.qml", {290, 540}},
+            {"mobile-browse-scrolled", "mobile/BrowseScrolledShot.qml", {290, 540}},
+            {"mobile-media", "mobile/MediaShot.qml", {290, 540}},
+            {"mobile-map", "mobile/MapShot.qml", {290, 540}},
+            {"mobile-controls", "mobile/MobileControlsShot.qml", {1200, 900}},
         };
         for (const char* scheme : {"light", "dark"})
             for (const auto& s : shots)
@@ -104,6 +109,7 @@ private slots:
             QVERIFY2(material->property("blurred").toBool() || !material->property("backdrop").value<QObject*>(),
                      "a material under a backdrop drew its fallback fill");
         Appearance::instance().setPreferredScheme(QString());
+        Appearance::instance().setReduceMotion(false);  // a shot may hold motion still
     }
 };
 

@@ -1,0 +1,7 @@
+// The browse recipe screen in a phone frame.
+import QtQuick
+import Orvia
+
+PhoneFrame {
+    GlassBrowseScreenDemo { }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Orvia
+
+GlassBanner {
+    width: 320
+    title: "Route updated"
+    message: "A faster route is available"
+    systemImage: "car.fill"
+    actionLabel: "Go"
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Orvia
+
+Row {
+    spacing: 14
+    GlassCircleButton { systemImage: "square.and.arrow.up" }
+    GlassCircleButton { systemImage: "xmark" }
+}

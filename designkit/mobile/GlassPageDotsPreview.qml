@@ -1,0 +1,7 @@
+import QtQuick
+import Orvia
+
+GlassPageDots {
+    current: 1
+    total: 4
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Orvia
+
+GlassProgressPill {
+    label: "Uploading…"
+    progress: 0.64
+}

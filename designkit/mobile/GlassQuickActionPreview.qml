@@ -1,0 +1,8 @@
+import QtQuick
+import Orvia
+
+Row {
+    spacing: 20
+    GlassQuickAction { title: "Home"; subtitle: "Add"; systemImage: "house.fill" }
+    GlassQuickAction { title: "Add"; systemImage: "plus" }
+}

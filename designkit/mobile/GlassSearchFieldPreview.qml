@@ -1,0 +1,10 @@
+// A field over a kept empty text: typing does not stick.
+import QtQuick
+import Orvia
+
+GlassSearchField {
+    width: 300
+    prompt: "Search"
+    text: ""
+    onTextChanged: text = ""
+}

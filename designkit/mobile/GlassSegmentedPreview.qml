@@ -1,0 +1,8 @@
+import QtQuick
+import Orvia
+
+GlassSegmented {
+    selection: "Chat"
+    onSelectionChanged: selection = "Chat"
+    segments: [{ title: "Chat", value: "Chat" }, { title: "Media", value: "Media" }]
+}

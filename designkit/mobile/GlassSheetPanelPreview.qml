@@ -1,0 +1,15 @@
+import QtQuick
+import Orvia
+
+GlassSheetPanel {
+    width: 300
+    Text {
+        width: parent.width
+        topPadding: 20
+        bottomPadding: 20
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTr("Sheet content")
+        font.pixelSize: TextStyles.body
+        color: ForegroundStyle.primary
+    }
+}

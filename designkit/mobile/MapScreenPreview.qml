@@ -1,0 +1,7 @@
+// The map recipe screen in a phone frame.
+import QtQuick
+import Orvia
+
+PhoneFrame {
+    GlassMapScreenDemo { }
+}

@@ -1,0 +1,7 @@
+// The media recipe screen in a phone frame.
+import QtQuick
+import Orvia
+
+PhoneFrame {
+    GlassMediaScreenDemo { }
+}

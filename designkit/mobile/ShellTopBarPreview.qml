@@ -1,0 +1,15 @@
+import QtQuick
+import Orvia
+
+ShellTopBar {
+    width: 340
+    ShellLinkPill {
+        node: "atlas"
+        transport: "LAN"
+        live: true
+        showsChevron: true
+    }
+    trailing: GlassCircleButton {
+        systemImage: "plus"
+    }
+}

@@ -1,0 +1,172 @@
+// The sheet panel's layout and the drawer: its geometry collapsed and open,
+// taps, and real drags with the mouse (quick and slow) and with touch.
+import QtQuick
+import QtTest
+import Orvia
+
+TestCase {
+    id: testCase
+    name: "MobileSheet"
+    width: 420
+    height: 640
+    when: windowShown
+    visible: true
+
+    Component {
+        id: panelComponent
+        GlassSheetPanel {
+            width: 300
+            Rectangle { width: 120; height: 30; color: "red" }
+        }
+    }
+
+    Component {
+        id: cardComponent
+        Item {
+            width: 380
+            height: 560
+            property alias card: card
+            GlassControlCard {
+                id: card
+                anchors.fill: parent
+                header: Component {
+                    Item {
+                        property bool expanded: false
+                        objectName: "header"
+                        implicitHeight: 20
+                        Rectangle {
+                            objectName: "headerButton"
+                            anchors.right: parent.right
+                            width: 40
+                            height: 20
+                            color: "transparent"
+                            TapHandler { }
+                        }
+                    }
+                }
+                content: Component {
+                    Column {
+                        objectName: "cardContent"
+                        Repeater {
+                            model: 30
+                            Rectangle { width: 100; height: 40; color: "transparent" }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    function test_panelWithAndWithoutGrabber() {
+        const panel = createTemporaryObject(panelComponent, testCase)
+        const content = findChild(panel, "content")
+        const grabber = findChild(panel, "grabber")
+        compare(grabber.y, 8)
+        compare(grabber.width, 40)
+        compare(grabber.height, 5)
+        compare(content.y, 27)
+        compare(content.x, 16)
+        // The grabber is centred over the 120-point content column.
+        compare(grabber.x, 16 + (120 - 40) / 2)
+        compare(panel.height, 27 + 30 + 16)
+        panel.showsGrabber = false
+        verify(!grabber.visible)
+        compare(content.y, 16)
+        compare(panel.height, 16 + 30 + 16)
+        compare(panel.width, 300)
+    }
+
+    function glassOf(card) { return findChild(card, "glass") }
+    function barOf(card) { return findChild(card, "bar") }
+
+    function settle(card) {
+        tryCompare(card, "openness", card.expanded ? 1 : 0)
+    }
+
+    function test_collapsedAndOpenGeometry() {
+        const host = createTemporaryObject(cardComponent, testCase)
+        const card = host.card
+        const glass = glassOf(card)
+        compare(card.expanded, false)
+        compare(glass.x, 8)
+        compare(glass.width, 380 - 16)
+        compare(glass.height, 37 + 20)
+        compare(glass.y + glass.height, 560 - 8)
+        verify(findChild(card, "cardContent") === null)
+        mouseClick(barOf(card))
+        compare(card.expanded, true)
+        settle(card)
+        compare(glass.x, 0)
+        compare(glass.y, 0)
+        compare(glass.width, 380)
+        compare(glass.height, 560)
+        compare(barOf(card).height, 29 + 20)
+        verify(findChild(card, "cardContent") !== null)
+        compare(findChild(card, "header").expanded, true)
+        // Content taller than the card scrolls under the bar.
+        const scroller = findChild(card, "scroller")
+        verify(scroller.contentHeight > scroller.height)
+        mouseClick(barOf(card))
+        compare(card.expanded, false)
+        compare(findChild(card, "header").expanded, false)
+        settle(card)
+        compare(glass.height, 37 + 20)
+        verify(findChild(card, "cardContent") === null)
+    }
+
+    // Drags on the bar with the mouse: each row is a sequence of moves
+    // (dy, milliseconds since the previous event) from the bar's middle.
+    function test_mouseDrags_data() {
+        return [
+            { tag: "slow 10-point drag up keeps", open: false, moves: [[-5, 1000], [-10, 1000]], after: false },
+            { tag: "30 points up, slowly, opens", open: false, moves: [[-15, 1000], [-30, 1000]], after: true },
+            { tag: "40 points down closes", open: true, moves: [[15, 1000], [40, 1000]], after: false },
+            { tag: "slow small drag down keeps open", open: true, moves: [[5, 1000], [10, 1000]], after: true },
+            { tag: "up on an open card keeps it", open: true, moves: [[-15, 10], [-40, 10]], after: true },
+            { tag: "down on a closed card keeps it", open: false, moves: [[15, 10], [40, 10]], after: false },
+        ]
+    }
+    function test_mouseDrags(data) {
+        const host = createTemporaryObject(cardComponent, testCase)
+        const card = host.card
+        if (data.open) {
+            mouseClick(barOf(card))
+            settle(card)
+        }
+        const bar = barOf(card)
+        const x = 60
+        const y = bar.height / 2
+        mousePress(bar, x, y)
+        for (const [dy, ms] of data.moves)
+            mouseMove(bar, x, y + dy, ms)
+        const last = data.moves[data.moves.length - 1][0]
+        mouseRelease(bar, x, y + last, Qt.LeftButton, Qt.NoModifier, 1)
+        compare(card.expanded, data.after)
+    }
+
+    function test_dragStartedOnTheHeadersButtonStillMovesTheDrawer() {
+        const host = createTemporaryObject(cardComponent, testCase)
+        const card = host.card
+        const button = findChild(card, "headerButton")
+        mousePress(button, 20, 10)
+        mouseMove(button, 20, -10, 1000)
+        mouseMove(button, 20, -30, 1000)
+        mouseRelease(button, 20, -30, Qt.LeftButton, Qt.NoModifier, 1)
+        compare(card.expanded, true)
+    }
+
+    // A quick touch flick of 10 points: its release velocity carries it past
+    // the threshold.
+    function test_touchQuickFlickOpens() {
+        const host = createTemporaryObject(cardComponent, testCase)
+        const card = host.card
+        const bar = barOf(card)
+        const y = bar.height / 2
+        const touch = touchEvent(bar)
+        touch.press(0, bar, 60, y).commit()
+        touch.move(0, bar, 60, y - 5).commit()
+        touch.move(0, bar, 60, y - 10).commit()
+        touch.release(0, bar, 60, y - 10).commit()
+        compare(card.expanded, true)
+    }
+}

@@ -1,0 +1,13 @@
+// The media recipe screen in its phone frame.
+import QtQuick
+import Orvia
+
+Item {
+    width: 290
+    height: 540
+
+    PhoneFrame {
+        anchors.centerIn: parent
+        GlassMediaScreenDemo { }
+    }
+}
