@@ -118,16 +118,18 @@ int FolderFindingsModel::tickReady(const QList<ReadySet>& ready) {
     // away, so a whole that holds means every set on the way held too, and
     // the outcome is the one of ticking them one by one, at one check of the
     // selection instead of one per set.
-    bool apart = ready.size() > 1;
-    QSet<QString> seen;
-    for (const ReadySet& r : ready) {
-        for (const IdenticalDir& d : r.second) {
-            if (!apart) break;
-            if (m_selection.item(d.path) || seen.contains(d.path)) apart = false;
-            seen.insert(d.path);
+    const auto apart = [&] {
+        if (ready.size() < 2) return false;
+        QSet<QString> seen;
+        for (const ReadySet& r : ready) {
+            for (const IdenticalDir& d : r.second) {
+                if (m_selection.item(d.path) || seen.contains(d.path)) return false;
+                seen.insert(d.path);
+            }
         }
-    }
-    if (apart) {
+        return true;
+    };
+    if (apart()) {
         FolderSelection copy = m_selection;
         for (const ReadySet& r : ready)
             if (const IdenticalDir* keeper = keeperOf(r.second)) tickAllBut(copy, r.first, keeper->path, r.second);
