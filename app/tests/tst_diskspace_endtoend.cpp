@@ -218,7 +218,9 @@ private slots:
             HookedEngine engine;
             DiskSpaceViewModel model(engine, realResults());
             model.restore();
-            model.results().close().waitForFinished();
+            // Queued behind the reopen; waitForFinished() would run it first.
+            const QFuture<void> closed = model.results().close();
+            QTRY_VERIFY(closed.isFinished());
             QCoreApplication::processEvents();
             QCOMPARE(model.status(), ScanStatus::idle);
             QVERIFY(!model.errorMessage());

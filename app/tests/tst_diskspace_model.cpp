@@ -40,8 +40,13 @@ QList<QByteArray> textsOf(const FakeResults& r, const QString& name) {
 
 // Lets the queued work of the results and its answers on the main thread
 // run to the end.
+// Waits until everything queued on the results before it has run. Not
+// waitForFinished(): that runs a task that has not started yet on this
+// thread, ahead of the queue.
 void barrier(DiskSpaceViewModel& model) {
-    model.results().reopenIfPresent(QStringLiteral("/nonexistent/space.kvs")).waitForFinished();
+    const QFuture<std::optional<SpaceOverview>> done =
+        model.results().reopenIfPresent(QStringLiteral("/nonexistent/space.kvs"));
+    QTRY_VERIFY(done.isFinished());
     QCoreApplication::processEvents();
 }
 

@@ -13,12 +13,25 @@
 #endif
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace orvia::test {
 
+// Removed at exit by its bytes: tests leave file names that are not valid
+// UTF-8 (in the Trash, say), which QDir::removeRecursively cannot remove.
+struct TemporaryHome {
+    QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/kelvaro-test-home-XXXXXX")};
+    TemporaryHome() { dir.setAutoRemove(false); }
+    ~TemporaryHome() {
+        std::error_code ignored;
+        std::filesystem::remove_all(std::filesystem::path(dir.path().toLocal8Bit().toStdString()), ignored);
+    }
+};
+
 inline QTemporaryDir& temporaryHome() {
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kelvaro-test-home-XXXXXX"));
-    return dir;
+    static TemporaryHome home;
+    return home.dir;
 }
 
 inline bool isolateUserFolders() {
