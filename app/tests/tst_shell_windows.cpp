@@ -2,6 +2,7 @@
 // surface restyling every open window at once.
 #include "application.h"
 #include "surfacestyle.h"
+#include "testhome.h"
 #include "userdefaults.h"
 
 #include <QApplication>

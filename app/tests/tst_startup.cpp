@@ -1,6 +1,7 @@
 // The application starts without a display, opens its main window at the
 // right size, and shuts down cleanly.
 #include "shell/application.h"
+#include "testhome.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>

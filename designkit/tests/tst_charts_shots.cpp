@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "appearance.h"
+#include "testhome.h"
 
 #include <memory>
 

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "appearance.h"
+#include "testhome.h"
 
 Q_IMPORT_QML_PLUGIN(OrviaPlugin)
 

@@ -2,6 +2,7 @@
 // the blur: with reduce transparency every material is a plain fill, and the
 // backdrop must not keep paying for a blur nobody draws.
 #include "appearance.h"
+#include "testhome.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,6 +1,7 @@
 // Every symbol name in the table draws a real glyph; unknown names show the
 // fallback and are listed.
 #include "symbols.h"
+#include "testhome.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,5 +1,6 @@
 // Settings keep their types across a restart, tell an absent key from an
 // empty value, signal each change once, and survive a damaged file.
+#include "testhome.h"
 #include "userdefaults.h"
 
 #include <QDateTime>

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "apptheme.h"
+#include "testhome.h"
 #include "userdefaults.h"
 
 Q_IMPORT_QML_PLUGIN(OrviaPlugin)

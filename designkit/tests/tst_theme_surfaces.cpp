@@ -19,6 +19,7 @@
 #include "motion.h"
 #include "platformcolors.h"
 #include "readabletext.h"
+#include "testhome.h"
 #include "userdefaults.h"
 
 Q_IMPORT_QML_PLUGIN(OrviaPlugin)

@@ -17,6 +17,7 @@ function(add_quick_test_areas prefix dir)
     target_compile_definitions(${_target} PRIVATE QUICK_TEST_WITH_APP)
   endif()
   set_target_properties(${_target} PROPERTIES AUTOMOC ON)
+  kelvaro_use_temporary_home(${_target})
 
   file(GLOB _areas LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
   foreach(_area ${_areas})

@@ -1,6 +1,7 @@
 // Points HOME and the XDG folders at a fresh temporary folder before main()
 // runs, so no test reads or writes the user's own settings, cache, data or
-// Trash. Include it once in a test program.
+// Trash. testhome.cpp does it in every program that
+// kelvaro_use_temporary_home() sets up; include this header for the helpers.
 #pragma once
 
 #include <QByteArray>
@@ -65,8 +66,5 @@ inline void failOnQmlWarnings() {
     QTest::failOnWarning(qml);
 }
 #endif
-
-// Runs before main() in every program that includes this header.
-inline const bool kUserFoldersIsolated = isolateUserFolders();
 
 }  // namespace orvia::test
