@@ -1,5 +1,5 @@
 // A slider for a fraction 0…1 that shows the colour it tunes through
-// clear glass: a gradient fill grows under a clear-glass track, strongest
+// clear glass: a gradient fill grows in a clear-glass track, strongest
 // at the thumb; in "glow" mode a blurred glow blooms behind the track at
 // 0.75 × the value (not with reduce transparency). The thumb's centre
 // follows the finger; a tap jumps. The slider keeps no value: it shows
@@ -44,6 +44,14 @@ Item {
         color: slider.color
         opacity: 0.75 * slider.drawnValue
     }
+    // The frost samples the stage behind the slider, so the fill lies on it
+    // to show through.
+    LiquidGlass {
+        objectName: "track"
+        anchors.fill: parent
+        variant: OrviaGlassVariant.Clear
+        shape: "capsule"
+    }
     Rectangle {
         objectName: "fill"
         width: slider.height + slider.travel * slider.drawnValue
@@ -55,12 +63,6 @@ Item {
             GradientStop { position: 0; color: Glass.opacity(slider.color, 0.12 + 0.28 * slider.drawnValue) }
             GradientStop { position: 1; color: Glass.opacity(slider.color, 0.55 + 0.40 * slider.drawnValue) }
         }
-    }
-    LiquidGlass {
-        objectName: "track"
-        anchors.fill: parent
-        variant: OrviaGlassVariant.Clear
-        shape: "capsule"
     }
     Rectangle {
         anchors.fill: parent

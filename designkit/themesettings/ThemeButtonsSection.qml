@@ -1,6 +1,6 @@
 // "Buttons": the default kind, size and corner radius of the themed button,
 // with a live "Continue". Size and radius share a line when it fits (never
-// in a narrow column).
+// in a narrow column); otherwise the radius wraps under the size.
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as B
@@ -23,19 +23,23 @@ ColumnLayout {
         onChosen: value => AppTheme.buttonKind = value
         Accessible.name: "Button kind"
     }
-    GridLayout {
+    Flow {
+        objectName: "theme.button.sizeAndRadius"
         Layout.fillWidth: true
-        columns: section.oneLine ? 2 : 1
-        columnSpacing: 10
-        rowSpacing: 8
+        spacing: section.oneLine ? 10 : 8
         ThemePicker {
             objectName: "theme.button.size"
-            Layout.fillWidth: !section.oneLine && !section.compactPickers
-            Layout.preferredWidth: section.oneLine ? 220 : -1
+            width: section.oneLine ? 220 : section.compactPickers ? implicitWidth : parent.width
             compact: section.compactPickers
             options: ThemeSettings.buttonSizes
             current: AppTheme.buttonSize
             onChosen: value => AppTheme.buttonSize = value
+        }
+        Item {
+            // Starts a line of its own when the two do not share one.
+            visible: section.compactPickers
+            width: parent.width
+            height: 0
         }
         RowLayout {
             id: radiusControl
