@@ -33,14 +33,17 @@ ColumnLayout {
             }
         }
     }
-    GridLayout {
+    Item {
+        // One line (base, spacer, readout) when it fits, else the readout
+        // 4 below the base control.
         objectName: "theme.scale.baseRow"
         Layout.fillWidth: true
-        columns: section.oneLine ? 3 : 1
-        columnSpacing: 10
-        rowSpacing: 4
+        implicitWidth: baseControl.implicitWidth + 10 + readout.implicitWidth
+        implicitHeight: section.oneLine ? Math.max(baseControl.implicitHeight, readout.implicitHeight)
+                                        : baseControl.implicitHeight + 4 + readout.implicitHeight
         RowLayout {
             id: baseControl
+            y: section.oneLine ? (parent.height - height) / 2 : 0
             spacing: 10
             Text {
                 text: "Base"
@@ -65,13 +68,11 @@ ColumnLayout {
                 color: section.ForegroundStyle.secondary
             }
         }
-        Item {
-            visible: section.oneLine
-            Layout.fillWidth: true
-        }
         Text {
             id: readout
             objectName: "theme.scale.readout"
+            x: section.oneLine ? parent.width - width : 0
+            y: section.oneLine ? (parent.height - height) / 2 : baseControl.height + 4
             text: ThemeSettings.scaleReadout(AppTheme.scaleBase, AppTheme.scaleRatio)
             font.pixelSize: 11
             font.family: "monospace"

@@ -184,4 +184,22 @@ TestCase {
         const wide = page({ compactPickers: false })
         verify(!find(find(wide, "theme.textSize"), "menu").visible)
     }
+
+    function test_narrowColumnStacksRows() {
+        const p = page()
+        const base = find(p, "theme.scale.baseReadout")
+        const readout = find(p, "theme.scale.readout")
+        const size = find(p, "theme.button.size")
+        const radius = find(p, "theme.button.radius")
+        const top = item => item.mapToItem(p, 0, 0).y
+        const bottom = item => item.mapToItem(p, 0, item.height).y
+        tryVerify(() => Math.abs(top(readout) + readout.height / 2 - top(base) - base.height / 2) < 1)
+        verify(top(radius) < bottom(size))
+        p.width = 300
+        tryVerify(() => top(readout) >= bottom(base))
+        tryVerify(() => top(radius) >= bottom(size))
+        p.width = 640
+        tryVerify(() => Math.abs(top(readout) + readout.height / 2 - top(base) - base.height / 2) < 1)
+        tryVerify(() => top(radius) < bottom(size))
+    }
 }
