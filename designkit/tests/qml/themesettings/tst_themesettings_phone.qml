@@ -148,6 +148,18 @@ TestCase {
         compare(slider.value, 0.2)   // the owner stores; a constant stays
     }
 
+    function test_revealSliderFollowsADrag() {
+        const slider = createTemporaryObject(sliderComponent, testCase, { value: 0 })
+        movedSpy.target = slider
+        mousePress(slider, 23, 23)
+        mouseMove(slider, 90, 23)
+        mouseMove(slider, 150, 23)
+        const last = movedSpy.signalArguments[movedSpy.count - 1][0]
+        mouseRelease(slider, 150, 23)
+        compare(last, 0.5)
+        verify(movedSpy.count >= 2)
+    }
+
     function test_revealSliderStoredPastOne() {
         const slider = createTemporaryObject(sliderComponent, testCase, { value: 1.3, mode: "glow" })
         compare(find(slider, "thumb").x, 254)
