@@ -10,6 +10,7 @@
 #include "mobilespecs.h"
 #include "spacemapspecs.h"
 #include "tablespecs.h"
+#include "themesettingsspecs.h"
 #include "wallpaperspecs.h"
 
 namespace orvia::ComponentCatalog {
@@ -38,7 +39,7 @@ const std::array<Slot, kListCount>& joinTable()
         {17, "mobile: shell bar, cards, rows", &mobileShellSpecs},
         {18, "mobile: tab bar, segmented, banner, dots, chips, toggle row", &mobileNavigationSpecs},
         {19, "mobile: photo header", &mobilePhotoHeaderSpecs},
-        {20, "theme settings: mobile theme settings, reveal sliders", nullptr},
+        {20, "theme settings: mobile theme settings, reveal sliders", &mobileThemeSettingsSpecs},
         {21, "wallpaper: mobile wallpaper card", &mobileWallpaperCardSpecs},
         {22, "media: model picker", nullptr},
         {23, "mobile: shrink tab bar, scroll reader, bloom menu, banner host", &mobileMotionSpecs},

@@ -134,6 +134,7 @@ const QHash<QString, char32_t>& table() {
     {"chart.xyaxis.line", 0xe6e1},  // show_chart
     {"bubble.left", 0xe0cb},  // chat_bubble_outline
     {"bubble.left.fill", 0xe0ca},  // chat_bubble
+    {"text.bubble.fill", 0xe0ca},  // chat_bubble
     {"timer", 0xe425},  // timer
     {"shuffle", 0xe043},  // shuffle
     {"textformat", 0xe165},  // text_format
@@ -149,6 +150,7 @@ const QHash<QString, char32_t>& table() {
     {"road.lanes", 0xef3b},  // add_road
     {"rectangle.fill", 0xe3c3},  // crop_landscape
     {"paintpalette", 0xe40a},  // palette
+    {"paintpalette.fill", 0xe40a},  // palette
     {"nosign", 0xe14b},  // block
     {"map.fill", 0xe55b},  // map
     {"internaldrive", 0xe1db},  // storage
