@@ -19,6 +19,8 @@ ColumnLayout {
         objectName: "studioChooser"
         Layout.fillWidth: true
         Layout.margins: 12
+        // The column is 340 wide; a constant, so the rows are known before any layout pass.
+        availableWidth: 340 - 24
         studio: column.studio
     }
     Rectangle {

@@ -73,6 +73,8 @@ TestCase {
         const studio = makeStudio(15)
         const chip = findChild(studio, "theme.studio.target.surfaces")
         placed(chip)
+        // The eighth chip lies second on the third row once the chips are placed.
+        tryVerify(() => chip.x > 0 && chip.y > 0)
         mouseClick(chip)
         compare(studio.model.selected, StudioTarget.Surfaces)
         compare(findChild(studio, "studioHeading").text, "Cards & surfaces")
