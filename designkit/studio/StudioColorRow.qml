@@ -58,6 +58,8 @@ RowLayout {
         objectName: "studioColorReset"
         text: row.resetTitle
         flat: true
+        padding: 3
+        background: Item {}
         enabled: row.isSet
         font.pixelSize: TextStyles.caption
         onClicked: row.picked(undefined)

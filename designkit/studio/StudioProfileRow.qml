@@ -42,7 +42,9 @@ ColumnLayout {
             objectName: "theme.studio.profile.apply." + row.profile.name
             text: qsTr("Apply")
             flat: true
+            padding: 3
             font.pixelSize: TextStyles.caption
+            background: Item {}
             onClicked: AppTheme.apply(row.profile)
         }
         B.ToolButton {
@@ -51,12 +53,16 @@ ColumnLayout {
             Accessible.name: qsTr("Export %1").arg(row.profile.name)
             B.ToolTip.visible: exportButton.hovered
             B.ToolTip.text: qsTr("Export this theme as a file")
+            padding: 3
+            background: Item {}
             contentItem: SymbolImage { name: "square.and.arrow.up"; color: AppTheme.accent }
             onClicked: row.studio.exportTheme(row.profile)
         }
         B.ToolButton {
             objectName: "studioProfileDelete"
             Accessible.name: qsTr("Delete %1").arg(row.profile.name)
+            padding: 3
+            background: Item {}
             contentItem: SymbolImage { name: "trash"; color: AppTheme.dangerColor }
             onClicked: AppTheme.deleteProfile(row.profile)
         }
