@@ -230,4 +230,29 @@ TestCase {
         compare(findChild(studio, "studioDimSlider").visible, data.dim)
         AppTheme.wallpaperKind = WallpaperKind.None
     }
+
+    function test_themesPanelSavesAndShowsExportFailure() {
+        const studio = makeStudio(15)
+        studio.model.selected = StudioTarget.Profiles
+        studio.model.newThemeName = "  Night\t"
+        const save = findChild(studio, "theme.studio.profile.save")
+        tryVerify(() => save !== null)
+        placed(save)
+        mouseClick(save)
+        compare(studio.model.newThemeName, "")
+        verify(!save.enabled)
+        tryVerify(() => findChild(studio, "studioProfileRow.Night") !== null)
+        const row = findChild(studio, "studioProfileRow.Night")
+        verify(findChild(row, "studioProfileMark").name === "checkmark.circle.fill")
+
+        // A confirmed export that cannot be written says why.
+        Files.answerChoosers(["/nonexistent-folder/Night.json"])
+        const exportButton = findChild(row, "studioProfileExport")
+        placed(exportButton)
+        mouseClick(exportButton)
+        Files.stopAnsweringChoosers()
+        compare(Files.lastChooserRequest().suggestedName, "Night.json")
+        verify(findChild(studio, "studioExportError").visible)
+        AppTheme.deleteProfile(row.profile)
+    }
 }
