@@ -9,6 +9,7 @@
 #include "instrumentspecs.h"
 #include "mobilespecs.h"
 #include "spacemapspecs.h"
+#include "studiospecs.h"
 #include "tablespecs.h"
 #include "themesettingsspecs.h"
 #include "wallpaperspecs.h"
@@ -22,7 +23,7 @@ const std::array<Slot, kListCount>& joinTable()
     static const std::array<Slot, kListCount> table{{
         {1, "glass: tokens, scale, badges, dots, headers, cards", &statusViewSpecs},
         {2, "theme: palette, text size, app defaults", &themeComponentSpecs},
-        {3, "studio: theme studio, settings view", nullptr},
+        {3, "studio: theme studio, settings view", &themeStudioSpecs},
         {4, "wallpaper: view, gradients, slideshow", &themeWallpaperSpecs},
         {5, "glass: liquid glass, variants, group, action style, edge effects", &liquidGlassSpecs},
         {6, "glass: slab, floater, well, island", &glassSurfaceSpecs},

@@ -202,6 +202,14 @@ const QHash<QString, char32_t>& table() {
     {"xmark.octagon.fill", 0xe99a},  // dangerous
     {"list.bullet.clipboard", 0xe85d},  // assignment
     {"wand.and.stars", 0xe65f},  // auto_awesome
+    {"macwindow", 0xe069},  // web_asset
+    {"sidebar.left", 0xf114},  // view_sidebar
+    {"sidebar.right", 0xf114},  // view_sidebar
+    {"rectangle.topthird.inset.filled", 0xe06c},  // call_to_action
+    {"rectangle.center.inset.filled", 0xe06e},  // featured_video
+    {"text.bubble", 0xe625},  // sms
+    {"capsule", 0xf1c1},  // smart_button
+    {"eyedropper", 0xe3b8},  // colorize
     {"person.2.fill", 0xe7ef},  // group
     {"square", 0xe835},  // check_box_outline_blank
     {"person.fill", 0xe7fd},  // person
