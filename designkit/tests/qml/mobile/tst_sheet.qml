@@ -155,18 +155,22 @@ TestCase {
         compare(card.expanded, true)
     }
 
-    // A quick touch flick of 10 points: its release velocity carries it past
-    // the threshold.
-    function test_touchQuickFlickOpens() {
+    // Touch reaches the drawer: a tap on the bar opens it, another closes
+    // it. (Touch events carry the real time, so a flick's velocity depends
+    // on how busy the machine is; the throw rule is checked with exact
+    // figures in C++ and through mouse drags above.)
+    function test_touchTapTogglesTheDrawer() {
         const host = createTemporaryObject(cardComponent, testCase)
         const card = host.card
         const bar = barOf(card)
         const y = bar.height / 2
         const touch = touchEvent(bar)
         touch.press(0, bar, 60, y).commit()
-        touch.move(0, bar, 60, y - 5).commit()
-        touch.move(0, bar, 60, y - 10).commit()
-        touch.release(0, bar, 60, y - 10).commit()
+        touch.release(0, bar, 60, y).commit()
         compare(card.expanded, true)
+        settle(card)
+        touch.press(0, bar, 60, y).commit()
+        touch.release(0, bar, 60, y).commit()
+        compare(card.expanded, false)
     }
 }
