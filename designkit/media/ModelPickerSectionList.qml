@@ -11,8 +11,11 @@ ListView {
     // cancelled against the shorter list.
     cacheBuffer: 0
     section.property: "section"
+    // Qt 6.4 reuses section headers and renews only their `section` context
+    // property, never a required property: read the context property.
+    // qmllint disable unqualified
     section.delegate: Text {
-        required property string section
+        objectName: "sectionHeader"
         width: ListView.view ? ListView.view.width : 0
         leftPadding: 16
         topPadding: 10
@@ -23,4 +26,5 @@ ListView {
         font.weight: Font.DemiBold
         color: Qt.rgba(0.55, 0.55, 0.58, 1)
     }
+    // qmllint enable unqualified
 }

@@ -59,6 +59,29 @@ TestCase {
         compare(testCase.dismissed, 1)
     }
 
+    // The header drawn above a row after the rows are rebuilt.
+    function headerAbove(sheet, item) {
+        const list = findChild(sheet, "rows")
+        let best = null
+        const children = list.contentItem.children
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i]
+            if (child.objectName === "sectionHeader" && child.visible && child.y < item.y
+                    && (best === null || child.y > best.y))
+                best = child
+        }
+        return best ? best.text : ""
+    }
+    function test_sectionHeadersAfterARebuild() {
+        const sheet = make()
+        mouseClick(findChild(sheet, "modelPicker.edit"))
+        const vega = row(sheet, "modelPicker.edit.lumen-vega-3-1")
+        tryVerify(() => headerAbove(sheet, vega) === "Lumen")
+        mouseClick(findChild(sheet, "modelPicker.edit"))
+        const opal = row(sheet, "modelPicker.model.corvid-opal-4-5")
+        tryVerify(() => headerAbove(sheet, opal) === "Corvid")
+    }
+
     function test_leadingSwipePins() {
         const sheet = make()
         const target = row(sheet, "modelPicker.model.corvid-opal-4-5")
