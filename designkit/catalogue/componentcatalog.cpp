@@ -11,7 +11,9 @@
 #include "mediaspecs.h"
 #include "mobilespecs.h"
 #include "spacemapspecs.h"
+#include "studiospecs.h"
 #include "tablespecs.h"
+#include "themesettingsspecs.h"
 #include "wallpaperspecs.h"
 
 namespace orvia::ComponentCatalog {
@@ -23,7 +25,7 @@ const std::array<Slot, kListCount>& joinTable()
     static const std::array<Slot, kListCount> table{{
         {1, "glass: tokens, scale, badges, dots, headers, cards", &statusViewSpecs},
         {2, "theme: palette, text size, app defaults", &themeComponentSpecs},
-        {3, "studio: theme studio, settings view", nullptr},
+        {3, "studio: theme studio, settings view", &themeStudioSpecs},
         {4, "wallpaper: view, gradients, slideshow", &themeWallpaperSpecs},
         {5, "glass: liquid glass, variants, group, action style, edge effects", &liquidGlassSpecs},
         {6, "glass: slab, floater, well, island", &glassSurfaceSpecs},
@@ -40,7 +42,7 @@ const std::array<Slot, kListCount>& joinTable()
         {17, "mobile: shell bar, cards, rows", &mobileShellSpecs},
         {18, "mobile: tab bar, segmented, banner, dots, chips, toggle row", &mobileNavigationSpecs},
         {19, "mobile: photo header", &mobilePhotoHeaderSpecs},
-        {20, "theme settings: mobile theme settings, reveal sliders", nullptr},
+        {20, "theme settings: mobile theme settings, reveal sliders", &mobileThemeSettingsSpecs},
         {21, "wallpaper: mobile wallpaper card", &mobileWallpaperCardSpecs},
         {22, "media: model picker", &modelPickerSpecs},
         {23, "mobile: shrink tab bar, scroll reader, bloom menu, banner host", &mobileMotionSpecs},

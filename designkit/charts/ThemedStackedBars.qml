@@ -188,9 +188,6 @@ Column {
 
                     Row {
                         id: tip
-                        readonly property glassWidgetStyle style: Glass.resolve(tip.Environment.glassWidgetStyle,
-                                                                                tip.ForegroundStyle.primary,
-                                                                                tip.ForegroundStyle.secondary)
                         spacing: 8
                         Text {
                             objectName: "stackedBars.tooltip.title"
@@ -199,7 +196,7 @@ Column {
                             textFormat: Text.PlainText
                             font.pixelSize: TextStyles.caption
                             font.weight: Font.DemiBold
-                            color: tip.style.label
+                            color: stacked.style.label
                         }
                         Text {
                             objectName: "stackedBars.tooltip.total"
@@ -208,7 +205,7 @@ Column {
                                   ? stacked.formatted(Charts.columnTotal(stacked.hoveredColumn)) : ""
                             textFormat: Text.PlainText
                             font.pixelSize: TextStyles.caption
-                            color: tip.style.secondaryLabel
+                            color: stacked.style.secondaryLabel
                         }
                         Repeater {
                             model: stacked.tooltipRows(stacked.hoveredColumn)
@@ -229,7 +226,7 @@ Column {
                                     text: tipRow.modelData.text
                                     textFormat: Text.PlainText
                                     font.pixelSize: 9
-                                    color: tip.style.secondaryLabel
+                                    color: stacked.style.secondaryLabel
                                 }
                             }
                         }

@@ -6,9 +6,7 @@ import QtQuick
 import Orvia
 
 OrviaButton {
-    readonly property var kinds: ["filled", "tinted", "bordered", "glass", "glassProminent", "plain"]
-
-    kind: kinds.indexOf(AppTheme.buttonKind) >= 0 ? AppTheme.buttonKind : "filled"
-    size: AppTheme.buttonSize === "small" || AppTheme.buttonSize === "large" ? AppTheme.buttonSize : "medium"
-    cornerRadius: AppTheme.buttonRadius > 0 ? AppTheme.buttonRadius : NaN
+    kind: ThemeSettings.themedButtonKind(AppTheme.buttonKind)
+    size: ThemeSettings.themedButtonSize(AppTheme.buttonSize)
+    cornerRadius: ThemeSettings.themedButtonRadius(AppTheme.buttonRadius)
 }

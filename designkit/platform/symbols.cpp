@@ -134,6 +134,7 @@ const QHash<QString, char32_t>& table() {
     {"chart.xyaxis.line", 0xe6e1},  // show_chart
     {"bubble.left", 0xe0cb},  // chat_bubble_outline
     {"bubble.left.fill", 0xe0ca},  // chat_bubble
+    {"text.bubble.fill", 0xe0ca},  // chat_bubble
     {"timer", 0xe425},  // timer
     {"shuffle", 0xe043},  // shuffle
     {"textformat", 0xe165},  // text_format
@@ -149,6 +150,7 @@ const QHash<QString, char32_t>& table() {
     {"road.lanes", 0xef3b},  // add_road
     {"rectangle.fill", 0xe3c3},  // crop_landscape
     {"paintpalette", 0xe40a},  // palette
+    {"paintpalette.fill", 0xe40a},  // palette
     {"nosign", 0xe14b},  // block
     {"map.fill", 0xe55b},  // map
     {"internaldrive", 0xe1db},  // storage
@@ -200,6 +202,14 @@ const QHash<QString, char32_t>& table() {
     {"xmark.octagon.fill", 0xe99a},  // dangerous
     {"list.bullet.clipboard", 0xe85d},  // assignment
     {"wand.and.stars", 0xe65f},  // auto_awesome
+    {"macwindow", 0xe069},  // web_asset
+    {"sidebar.left", 0xf114},  // view_sidebar
+    {"sidebar.right", 0xf114},  // view_sidebar
+    {"rectangle.topthird.inset.filled", 0xe06c},  // call_to_action
+    {"rectangle.center.inset.filled", 0xe06e},  // featured_video
+    {"text.bubble", 0xe625},  // sms
+    {"capsule", 0xf1c1},  // smart_button
+    {"eyedropper", 0xe3b8},  // colorize
     {"person.2.fill", 0xe7ef},  // group
     {"square", 0xe835},  // check_box_outline_blank
     {"person.fill", 0xe7fd},  // person

@@ -422,7 +422,8 @@ QVariantMap SpaceMapCanvas::hoverTarget() const
     return {
         {QStringLiteral("kind"), s.kind == TargetKind::Node ? QStringLiteral("node") : QStringLiteral("rest")},
         {QStringLiteral("label"), s.name},
-        {QStringLiteral("sizeText"), s.sizeText},
+        {QStringLiteral("sizeText"),
+         s.sizeText.isEmpty() && m_source ? m_source->valueText(s.size) : s.sizeText},
         {QStringLiteral("color"), s.color},
         {QStringLiteral("hasChildren"), s.hasChildren},
         {QStringLiteral("opensRemainder"), m_opensRemainder},

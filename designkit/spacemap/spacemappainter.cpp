@@ -108,8 +108,8 @@ ShapeLabel labelFor(const MapShape& s)
 {
     const Geometry& g = s.geometry;
     if (s.kind == TargetKind::Group) return {};
-    const QString both = s.name + QStringLiteral(" \u00B7 ") + s.sizeText;
     if (s.kind == TargetKind::Node && s.holdsNested) {
+        const QString both = s.name + QStringLiteral(" \u00B7 ") + s.sizeText;
         if (!g.isCircle()) return {fitLabel(both, (g.rect.width() - 10) / 6), {}};
         if (g.radius >= 70) return {fitLabel(both, 1.1 * g.radius / 6), {}};
         return {};

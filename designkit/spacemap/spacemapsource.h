@@ -27,7 +27,7 @@ struct MapShape {
     QString id;        // node id (nodes only)
     QString name;      // node label, remainder caption or group label
     double size = 0;   // the target's size
-    QString sizeText;  // the size through the value text
+    QString sizeText;  // the size through the value text (see showsSizeText)
     QColor color;      // node colour, or the group's tint (invalid: none)
     int node = -1;     // the source's reference to the node
     // Remainder pieces: their tap.
@@ -36,6 +36,21 @@ struct MapShape {
     qint64 tapShown = 0;
     SpaceRemainder tapRest;
 };
+
+// Whether a shape of this kind and geometry can show its size text in the
+// picture (its label, a container's or a group's caption) or in the
+// accessibility actions (remainders). A layout writes the text only for
+// those: on a big tree most shapes are too small for a label, and making
+// a text per shape cost about half the layout. The hover card asks the
+// source for the rest. Keep it a superset of what labelFor and captionFor
+// show.
+inline bool showsSizeText(const MapShape& s)
+{
+    const Geometry& g = s.geometry;
+    if (s.kind != TargetKind::Node) return true;
+    if (!g.isCircle()) return s.holdsNested || (g.rect.width() >= 46 && g.rect.height() >= 40);
+    return g.radius >= (s.holdsNested ? 70 : s.depth == 0 ? 24 : 30);
+}
 
 // A top-level node, for the accessibility summary and actions.
 struct MapTopNode {
@@ -85,7 +100,6 @@ public:
             m.holdsNested = s.holdsNested;
             m.kind = s.target.kind;
             m.size = s.target.size();
-            m.sizeText = m_valueText(m.size);
             switch (s.target.kind) {
             case TargetKind::Node:
                 m.node = ref(s.target.node);
@@ -108,6 +122,7 @@ public:
                 m.tapShown = s.remainder->shown;
                 m.tapRest = s.remainder->rest;
             }
+            if (showsSizeText(m)) m.sizeText = m_valueText(m.size);
             out.push_back(std::move(m));
         }
         return out;

@@ -96,11 +96,20 @@ Packing pack(const std::vector<double>& radii)
     c[1].x = c[0].r;
     if (n >= 3) {
         place(c[2], c[1], c[0]);
-        // The front chain as a cyclic list of indices.
+        // The front chain as a cyclic list of indices, with the score of
+        // each link (p, next[p]): placed circles never move, so a link's
+        // score holds until the link changes.
         std::vector<size_t> next(n, 0);
         std::vector<size_t> prev(n, 0);
-        next[0] = 1; next[1] = 2; next[2] = 0;
-        prev[0] = 2; prev[1] = 0; prev[2] = 1;
+        std::vector<double> score(n, 0);
+        const auto link = [&](size_t p, size_t q) {
+            next[p] = q;
+            prev[q] = p;
+            score[p] = pairScore(c[p], c[q]);
+        };
+        link(0, 1);
+        link(1, 2);
+        link(2, 0);
         size_t a = 0;
         size_t b = 1;
         const double limit = 8.0 * double(n) * double(n) + 1000.0;
@@ -130,8 +139,7 @@ Packing pack(const std::vector<double>& radii)
                 for (size_t guard = 0; guard <= n; ++guard) {
                     if (sj <= sk) {
                         if (overlaps(c[j], c[i])) {
-                            next[a] = j;
-                            prev[j] = a;
+                            link(a, j);
                             b = j;
                             retry = true;
                             break;
@@ -140,8 +148,7 @@ Packing pack(const std::vector<double>& radii)
                         j = next[j];
                     } else {
                         if (overlaps(c[k], c[i])) {
-                            next[k] = b;
-                            prev[b] = k;
+                            link(k, b);
                             a = k;
                             retry = true;
                             break;
@@ -152,16 +159,13 @@ Packing pack(const std::vector<double>& radii)
                     if (j == next[k]) break;
                 }
                 if (retry) continue;
-                prev[i] = a;
-                next[i] = b;
-                next[a] = i;
-                prev[b] = i;
-                double best = pairScore(c[a], c[next[a]]);
+                link(i, b);
+                link(a, i);
+                double best = score[a];
                 size_t bestA = a;
                 for (size_t p = next[i]; p != i; p = next[p]) {
-                    const double s = pairScore(c[p], c[next[p]]);
-                    if (s < best) {
-                        best = s;
+                    if (score[p] < best) {
+                        best = score[p];
                         bestA = p;
                     }
                 }

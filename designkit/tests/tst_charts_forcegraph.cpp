@@ -560,6 +560,45 @@ private slots:
         QVERIFY(std::abs(int(middle.r) - int(middle.b)) < 40);
     }
 
+    // Straight pieces follow the curve within a fifth of a device pixel:
+    // a straight edge takes the fewest, a bent one more, a sharper screen
+    // more again, and a huge bend no more than 32.
+    void edgeSegments_data()
+    {
+        QTest::addColumn<QPointF>("q");
+        QTest::addColumn<double>("pixel");
+        QTest::addColumn<int>("segments");
+        QTest::newRow("straight") << QPointF(50, 0) << 1.0 << 2;
+        QTest::newRow("bent 18 of 100") << QPointF(50, 18) << 1.0 << 7;
+        QTest::newRow("bent 18 of 100 at 2x") << QPointF(50, 18) << 0.5 << 10;
+        QTest::newRow("huge bend") << QPointF(50, 100000) << 1.0 << 32;
+        QTest::newRow("not finite") << QPointF(qInf(), 0) << 1.0 << 2;
+    }
+    void edgeSegments()
+    {
+        QFETCH(QPointF, q);
+        QFETCH(double, pixel);
+        QFETCH(int, segments);
+        const Curve c{QPointF(0, 0), q, QPointF(100, 0)};
+        QCOMPARE(curveSegments(c, pixel), segments);
+        const auto curvePoint = [](const Curve& c, double t) {
+            return (1 - t) * (1 - t) * c.a + 2 * t * (1 - t) * c.q + t * t * c.b;
+        };
+        // The largest gap between the pieces and the curve, sampled.
+        if (segments == 32 || !std::isfinite(q.x())) return;
+        double worst = 0;
+        for (int k = 0; k < segments; ++k) {
+            const double t0 = double(k) / segments, t1 = double(k + 1) / segments;
+            const QPointF p0 = curvePoint(c, t0), p1 = curvePoint(c, t1);
+            for (int j = 1; j < 8; ++j) {
+                const double f = j / 8.0;
+                const QPointF on = curvePoint(c, t0 + f * (t1 - t0)), chord = p0 + f * (p1 - p0);
+                worst = std::max(worst, std::hypot(on.x() - chord.x(), on.y() - chord.y()));
+            }
+        }
+        QVERIFY2(worst <= 0.2 * pixel, qPrintable(QString::number(worst)));
+    }
+
     void summary_data()
     {
         QTest::addColumn<int>("sample");

@@ -1,6 +1,7 @@
 // What the canvas writes and draws: fitted labels by shape size, group
 // captions, the default value text, a host's own node type as a source, and
 // the painted image.
+#include "spacemaplargesample.h"
 #include "spacemappainter.h"
 #include "spacemapsource.h"
 
@@ -125,6 +126,37 @@ private slots:
         QCOMPARE(captionFor(shell), QString());
         shell.geometry = Geometry::circle({0, 0}, 30);
         QCOMPARE(captionFor(shell), QStringLiteral("Media \u00B7 1 GB"));
+    }
+
+    // A layout writes the size text only where it can show; every label and
+    // caption must read as if every shape had it.
+    void sizeTextWhereShown_data()
+    {
+        QTest::addColumn<int>("tree");
+        QTest::addColumn<int>("style");
+        const char* const trees[] = {"flat", "250 x 400", "six levels"};
+        for (int tree = 0; tree < 3; ++tree) {
+            QTest::addRow("%s bubbles", trees[tree]) << tree << int(SpaceMapStyle::Bubbles);
+            QTest::addRow("%s treemap", trees[tree]) << tree << int(SpaceMapStyle::Treemap);
+        }
+    }
+    void sizeTextWhereShown()
+    {
+        QFETCH(int, tree);
+        QFETCH(int, style);
+        const auto source = largeSampleSource(LargeTree(tree));
+        for (const Size size : {Size{1200, 800}, Size{420, 300}}) {
+            const std::vector<MapShape> shapes = source->layout(SpaceMapStyle(style), size, {});
+            QVERIFY(!shapes.empty());
+            for (const MapShape& s : shapes) {
+                MapShape full = s;
+                full.sizeText = source->valueText(s.size);
+                const ShapeLabel lazy = labelFor(s), whole = labelFor(full);
+                QCOMPARE(lazy.first, whole.first);
+                QCOMPARE(lazy.second, whole.second);
+                QCOMPARE(captionFor(s), captionFor(full));
+            }
+        }
     }
 
     void valueText()

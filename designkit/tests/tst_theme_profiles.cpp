@@ -44,6 +44,8 @@ private slots:
     void failedExportKeepsExistingFile();
     void importFileErrors();
     void appDefaultsOnlyWhereNeverChosen();
+    void appDefaultsInOrderOnce();
+    void appDefaultBlockedOnlyByItsOwnKey();
 };
 
 void TestThemeProfiles::snapshotCarriesTheLook()
@@ -513,6 +515,57 @@ void TestThemeProfiles::appDefaultsOnlyWhereNeverChosen()
     QCOMPARE(t.accentColor(), AppAccentColor::Red);
     QCOMPARE(t.appearance(), AppearanceMode::System);
     QVERIFY(!fx.has("theme.appearance"));
+}
+
+void TestThemeProfiles::appDefaultsInOrderOnce()
+{
+    ThemeFixture fx;
+    AppTheme& t = fx.start();
+    QStringList order;
+    connect(&t, &AppTheme::surfaceStyleChanged, this, [&] { order << "surfaceStyle"; });
+    connect(&t, &AppTheme::surfaceOpacityChanged, this, [&] { order << "surfaceOpacity"; });
+    connect(&t, &AppTheme::glassVariantChanged, this, [&] { order << "glassVariant"; });
+    connect(&t, &AppTheme::accentColorChanged, this, [&] { order << "accentColor"; });
+    connect(&t, &AppTheme::appearanceChanged, this, [&] { order << "appearance"; });
+
+    t.applyAppDefaults({});
+    QVERIFY(order.isEmpty());
+    for (const char* key : {"theme.surfaceStyle", "theme.surfaceOpacity", "theme.glassVariant",
+                            "theme.accentColor", "theme.appearance"})
+        QVERIFY2(!fx.has(key), key);
+
+    const QVariantMap first{{"appearance", int(AppearanceMode::Dark)},
+                            {"accentColor", int(AppAccentColor::Indigo)},
+                            {"glassVariant", int(OrviaGlassVariant::Clear)},
+                            {"surfaceOpacity", 0.77},
+                            {"surfaceStyle", int(SurfaceStyle::Frosted)}};
+    t.applyAppDefaults(first);
+    QCOMPARE(order, (QStringList{"surfaceStyle", "surfaceOpacity", "glassVariant", "accentColor", "appearance"}));
+    for (const char* key : {"theme.surfaceStyle", "theme.surfaceOpacity", "theme.glassVariant",
+                            "theme.accentColor", "theme.appearance"})
+        QVERIFY2(fx.has(key), key);
+    QCOMPARE(t.accentLight().preset, QStringLiteral("Indigo"));
+    QCOMPARE(t.accentDark().preset, QStringLiteral("Indigo"));
+
+    order.clear();
+    t.applyAppDefaults({{"appearance", int(AppearanceMode::Light)},
+                        {"surfaceStyle", int(SurfaceStyle::Solid)},
+                        {"surfaceOpacity", 0.1}});
+    QVERIFY(order.isEmpty());
+    QCOMPARE(t.surfaceStyle(), SurfaceStyle::Frosted);
+    QCOMPARE(t.surfaceOpacity(), 0.77);
+}
+
+void TestThemeProfiles::appDefaultBlockedOnlyByItsOwnKey()
+{
+    ThemeFixture fx;
+    fx.set("theme.surfaceOpacity", QStringLiteral("not a number"));
+    AppTheme& t = fx.start();
+    const double opacity = t.surfaceOpacity();
+    t.applyAppDefaults({{"surfaceOpacity", 0.2}, {"glassVariant", int(OrviaGlassVariant::Regular)}});
+    QCOMPARE(t.surfaceOpacity(), opacity);
+    // A default equal to the built-in value still fixes the setting.
+    QVERIFY(fx.has("theme.glassVariant"));
 }
 
 QTEST_MAIN(TestThemeProfiles)

@@ -262,8 +262,8 @@ void AppTheme::applyAppDefaults(const QVariantMap& defaults)
 {
     auto unset = [this](const char* k) { return !m_defaults.contains(QString::fromLatin1(k)); };
     auto given = [&](const char* name) { return defaults.value(QString::fromLatin1(name)); };
-    if (const auto v = enumFromVariant<AppearanceMode>(given("appearance")); v && unset("theme.appearance"))
-        setAppearance(*v);
+    // The host's fields in a fixed order: surface style, opacity, glass
+    // variant, accent, appearance.
     if (const auto v = enumFromVariant<SurfaceStyle>(given("surfaceStyle")); v && unset("theme.surfaceStyle"))
         setSurfaceStyle(*v);
     if (const QVariant v = given("surfaceOpacity"); v.canConvert<double>() && unset("theme.surfaceOpacity"))
@@ -272,6 +272,8 @@ void AppTheme::applyAppDefaults(const QVariantMap& defaults)
         setGlassVariant(*v);
     if (const auto v = enumFromVariant<AppAccentColor>(given("accentColor")); v && unset("theme.accentColor"))
         setAccentColor(*v);
+    if (const auto v = enumFromVariant<AppearanceMode>(given("appearance")); v && unset("theme.appearance"))
+        setAppearance(*v);
 }
 
 }  // namespace orvia

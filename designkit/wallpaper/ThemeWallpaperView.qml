@@ -2,7 +2,6 @@
 // built-in gradient, one image (stills and GIFs) or a slideshow, from the
 // shared theme's settings, with the dim layer over it. It takes no input.
 //   Item { ThemeWallpaperView { anchors.fill: parent }  MainContent {} }
-pragma ComponentBehavior: Bound
 import QtQuick
 import Orvia
 
@@ -30,10 +29,18 @@ Item {
         fill: AppTheme.wallpaperFill
     }
     Loader {
+        id: slideshow
         anchors.fill: parent
         active: view.kind === WallpaperKind.Slideshow
+        // The folder is handed in from outside: an inline component here
+        // reaches no id of this file.
+        Binding {
+            target: slideshow.item
+            property: "folder"
+            value: view.slideshowFolder
+            when: slideshow.item !== null
+        }
         sourceComponent: WallpaperSlideshow {
-            folder: view.slideshowFolder
             fill: AppTheme.wallpaperFill
             interval: AppTheme.wallpaperInterval
             shuffle: AppTheme.wallpaperShuffle

@@ -23,15 +23,17 @@ Premul mix(const Premul& x, const Premul& y, float t)
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
 }
 
+// Rounds half up, as lround does for these non-negative values, without the
+// library call (four per vertex).
 unsigned char byteOf(float v)
 {
-    return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 void appendStroke(const Curve& c, const Premul& from, const Premul& to, double width, double pixel,
                   FrameGeometry& out)
 {
-    const int segments = curveSegments(c);
+    const int segments = curveSegments(c, pixel);
     const double abx = c.b.x() - c.a.x(), aby = c.b.y() - c.a.y();
     const double ab2 = abx * abx + aby * aby;
     const double half = width / 2;
@@ -44,10 +46,11 @@ void appendStroke(const Curve& c, const Premul& from, const Premul& to, double w
         const double t = double(k) / segments, u = 1 - t;
         const QPointF p = u * u * c.a + 2 * t * u * c.q + t * t * c.b;
         QPointF d = 2 * u * (c.q - c.a) + 2 * t * (c.b - c.q);
-        double len = std::hypot(d.x(), d.y());
+        // Screen coordinates: no overflow for hypot to guard against.
+        double len = std::sqrt(d.x() * d.x() + d.y() * d.y());
         if (len < 1e-9) {
             d = c.b - c.a;
-            len = std::hypot(d.x(), d.y());
+            len = std::sqrt(d.x() * d.x() + d.y() * d.y());
         }
         const QPointF normal = len < 1e-9 ? QPointF(0, 1) : QPointF(-d.y() / len, d.x() / len);
         const double offsets[4] = {-outer, -inner, inner, outer};
@@ -88,11 +91,17 @@ void appendDiscs(const DisplayList& list, const std::vector<DiscOp>& ops, double
 
 }  // namespace
 
-int curveSegments(const Curve& c)
+int curveSegments(const Curve& c, double pixel)
 {
-    const double span = std::hypot(c.q.x() - c.a.x(), c.q.y() - c.a.y()) + std::hypot(c.b.x() - c.q.x(), c.b.y() - c.q.y());
-    if (!std::isfinite(span)) return 2;
-    return int(std::clamp(std::ceil(span / 6), 2.0, 32.0));
+    // n equal steps of t put each straight piece of a quadratic at most
+    // |a - 2q + b| / (4 n²) from the curve: enough pieces to keep that
+    // under a fifth of a device pixel. A long, nearly straight edge needs
+    // few; the colours run linearly along a->b either way.
+    const double bx = c.a.x() - 2 * c.q.x() + c.b.x(), by = c.a.y() - 2 * c.q.y() + c.b.y();
+    const double bend = std::hypot(bx, by);
+    const double tolerance = 0.2 * std::max(pixel, 1e-3);
+    if (!std::isfinite(bend)) return 2;
+    return int(std::clamp(std::ceil(std::sqrt(bend / (4 * tolerance))), 2.0, 32.0));
 }
 
 void buildGeometry(const DisplayList& list, double devicePixelRatio, FrameGeometry& out)

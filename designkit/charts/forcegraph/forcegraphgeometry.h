@@ -33,9 +33,9 @@ struct FrameGeometry {
     std::vector<DiscVertex> nodeVertices;
 };
 
-// Segments of a curve: about one per 6 points of its control polygon,
-// 2 to 32.
-int curveSegments(const Curve& c);
+// Segments of a curve: as many straight pieces as keep it within a fifth of
+// a device pixel (`pixel` points) of the true curve, 2 to 32.
+int curveSegments(const Curve& c, double pixel = 1);
 void buildGeometry(const DisplayList& list, double devicePixelRatio, FrameGeometry& out);
 
 }  // namespace orvia::forcegraph

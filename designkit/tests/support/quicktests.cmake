@@ -10,7 +10,7 @@ function(add_quick_test_areas prefix dir)
   add_executable(${_target} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/quick_runner.cpp)
   target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   target_link_libraries(${_target} PRIVATE ${ARGN} Qt6::QuickTest)
-  target_compile_options(${_target} PRIVATE -O0)
+  target_compile_options(${_target} PRIVATE -O0 -g0)
   target_compile_definitions(${_target} PRIVATE
     QUICK_TEST_ROOT="${dir}" QUICK_TEST_PREFIX="${prefix}")
   if(prefix STREQUAL "app")

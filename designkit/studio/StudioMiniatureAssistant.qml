@@ -1,0 +1,34 @@
+// The miniature's assistant column: the chat's message box on the
+// assistant panel's surface.
+import QtQuick
+import QtQuick.Layouts
+import Orvia
+
+StudioHotspot {
+    id: assistant
+
+    target: StudioTarget.Assistant
+
+    WorkspacePanel {
+        anchors.fill: parent
+        panelStyle: AppTheme.assistant
+        radius: 18
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 18
+        color: "transparent"
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.12)
+    }
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 10
+        Item { Layout.fillHeight: true }
+        StudioMessageBox {
+            Layout.fillWidth: true
+            studio: assistant.studio
+        }
+    }
+}

@@ -1,0 +1,63 @@
+// The miniature's sidebar: four navigation rows, the first active, on the
+// sidebar panel's surface.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Orvia
+
+StudioHotspot {
+    id: sidebar
+
+    target: StudioTarget.Sidebar
+
+    WorkspacePanel {
+        anchors.fill: parent
+        panelStyle: AppTheme.sidebar
+        radius: 18
+        ColumnLayout {
+            x: 10
+            y: 10
+            width: sidebar.width - 20
+            spacing: 4
+            Repeater {
+                model: [{ title: "Dashboard", symbol: "square.grid.2x2" }, { title: "Projects", symbol: "folder" },
+                        { title: "Usage", symbol: "chart.bar" }, { title: "Settings", symbol: "gearshape" }]
+                Rectangle {
+                    id: item
+                    required property var modelData
+                    required property int index
+                    readonly property color ink: item.index === 0 ? "white" : item.ForegroundStyle.primary
+                    Layout.fillWidth: true
+                    implicitHeight: itemRow.implicitHeight + 10
+                    radius: 7
+                    color: item.index === 0 ? AppTheme.accent : "transparent"
+                    RowLayout {
+                        id: itemRow
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 8
+                        spacing: 8
+                        SymbolImage {
+                            Layout.preferredWidth: 16
+                            name: item.modelData.symbol
+                            color: item.ink
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: item.modelData.title
+                            color: item.ink
+                            font.pixelSize: TextStyles.callout
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 18
+        color: "transparent"
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.12)
+    }
+}

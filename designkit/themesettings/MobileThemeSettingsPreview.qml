@@ -1,0 +1,9 @@
+// The phone theme editor at 320 wide, on the shared theme: what is changed
+// here is stored.
+import QtQuick
+import Orvia
+
+MobileThemeSettings {
+    width: 320
+    height: 560
+}

@@ -1,0 +1,29 @@
+pragma ComponentBehavior: Bound
+// "Accent Color": the nine presets at the leading edge; a click stores the
+// preset, which also resets both per-appearance accents to it.
+import QtQuick
+import QtQuick.Layouts
+import Orvia
+
+ColumnLayout {
+    id: section
+
+    spacing: 10
+
+    ThemeSectionLabel { title: "Accent Color" }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        Repeater {
+            model: ThemeVocabulary.accentColors
+            delegate: AccentSwatch {
+                required property var modelData
+                objectName: "theme.accent." + modelData.raw
+                accentColor: modelData.value
+                isSelected: AppTheme.accentColor === modelData.value
+                onClicked: AppTheme.accentColor = modelData.value
+            }
+        }
+        Item { Layout.fillWidth: true }
+    }
+}

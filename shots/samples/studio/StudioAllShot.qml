@@ -1,0 +1,6 @@
+// The theme studio with every feature.
+import Orvia
+
+StudioShot {
+    features: ThemeStudioModel.AllFeatures
+}

@@ -1,0 +1,6 @@
+// The theme studio for a host with no optional parts.
+import Orvia
+
+StudioShot {
+    features: ThemeStudioModel.NoFeatures
+}
