@@ -3,10 +3,12 @@
 
 #include "ambientspecs.h"
 #include "chartspecs.h"
+#include "chatspecs.h"
 #include "containerspecs.h"
 #include "fractalspecs.h"
 #include "glassspecs.h"
 #include "instrumentspecs.h"
+#include "mediaspecs.h"
 #include "mobilespecs.h"
 #include "spacemapspecs.h"
 #include "studiospecs.h"
@@ -42,16 +44,16 @@ const std::array<Slot, kListCount>& joinTable()
         {19, "mobile: photo header", &mobilePhotoHeaderSpecs},
         {20, "theme settings: mobile theme settings, reveal sliders", &mobileThemeSettingsSpecs},
         {21, "wallpaper: mobile wallpaper card", &mobileWallpaperCardSpecs},
-        {22, "media: model picker", nullptr},
+        {22, "media: model picker", &modelPickerSpecs},
         {23, "mobile: shrink tab bar, scroll reader, bloom menu, banner host", &mobileMotionSpecs},
-        {24, "chat: bubbles, composer", nullptr},
+        {24, "chat: bubbles, composer", &chatSpecs},
         {25, "containers: workstation split, readable column, left column", &workstationSpecs},
         {26, "containers: customizable stack", &customizableStackSpecs},
         {27, "containers: panel island, workspace panel", &workspacePanelSpecs},
         {28, "containers: toasts", &toastSpecs},
         {29, "glass: modal", &glassModalSpecs},
         {30, "tables: themed table", &themedTableSpecs},
-        {31, "media: media card, lightbox", nullptr},
+        {31, "media: media card, lightbox", &mediaCardSpecs},
         {32, "charts: sparkline", &sparklineSpecs},
         {33, "charts: donut", &donutSpecs},
         {34, "charts: bar list", &barListSpecs},
@@ -72,8 +74,8 @@ const std::array<Slot, kListCount>& joinTable()
         {49, "fractals: film", &fractalFilmSpecs},
         {50, "ambient: torus knot, attractor, Lissajous, screensaver", &screensaverSpecs},
         {51, "ambient: backdrop, animated gradient, grid", &ambientBackdropSpecs},
-        {52, "chat: agent panel, place card sheet", nullptr},
-        {53, "chat: workbench", nullptr},
+        {52, "chat: agent panel, place card sheet", &agentChatPanelSpecs},
+        {53, "chat: workbench", &agentWorkbenchSpecs},
         {54, "mobile: recipe screens", &mobileRecipeSpecs},
         {55, "containers: welcome gate", &welcomeGateSpecs},
     }};

@@ -41,6 +41,7 @@ class WorkbenchStatus {
     Q_PROPERTY(bool showsWarnings READ showsWarnings FINAL)
     Q_PROPERTY(QString addedText READ addedText FINAL)
     Q_PROPERTY(QString removedText READ removedText FINAL)
+    Q_PROPERTY(QString warningsText READ warningsText FINAL)
 
 public:
     QString project;
@@ -52,6 +53,7 @@ public:
     bool showsWarnings() const { return warnings >= 1; }
     QString addedText() const { return workbench::addedText(added); }
     QString removedText() const { return workbench::removedText(removed); }
+    QString warningsText() const { return QString::number(warnings); }
 
     friend bool operator==(const WorkbenchStatus&, const WorkbenchStatus&) = default;
 };

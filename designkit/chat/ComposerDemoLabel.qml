@@ -1,0 +1,10 @@
+// A caption over one composer of the states demo.
+import QtQuick
+import Orvia
+
+Text {
+    textFormat: Text.PlainText
+    font.pixelSize: TextStyles.caption
+    font.weight: Font.DemiBold
+    color: ForegroundStyle.secondary
+}
