@@ -6,12 +6,12 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
-#include <cmath>
 
 #include "colorroles.h"
 #include "filedialogs.h"
 #include "hexcolor.h"
 #include "modelcatalog.h"
+#include "themesettings.h"
 #include "trash.h"
 
 namespace orvia {
@@ -233,46 +233,26 @@ QString ThemeStudioModel::exportFileName(const QString& themeName)
     return name + QStringLiteral(".json");
 }
 
-namespace {
-
-// The value truncated toward zero, or nothing when it has no 64-bit
-// whole-number form.
-std::optional<qint64> truncated(double value)
-{
-    if (!std::isfinite(value)) return std::nullopt;
-    const double whole = std::trunc(value);
-    // 2^63 itself does not fit.
-    if (whole >= 9223372036854775808.0 || whole < -9223372036854775808.0) return std::nullopt;
-    return static_cast<qint64>(whole);
-}
-
-const QString noValue = QStringLiteral("—");
-
-}  // namespace
-
+// The readouts are the theme settings page's: one rule for both.
 QString StudioValues::percentReadout(double value)
 {
-    const auto whole = truncated(value * 100);
-    return whole ? QString::number(*whole) + u'%' : noValue;
+    return themesettings::percentReadout(value);
 }
 
 QString StudioValues::pointReadout(double value)
 {
-    const auto whole = truncated(value);
-    return whole ? QString::number(*whole) + QStringLiteral("pt") : noValue;
+    const auto whole = themesettings::wholeNumber(value);
+    return whole ? QString::number(*whole) + QStringLiteral("pt") : themesettings::wholeText(value);
 }
 
 QString StudioValues::radiusReadout(double value)
 {
-    if (value <= 0) return QStringLiteral("auto");
-    const auto whole = truncated(value);
-    return whole ? QString::number(*whole) : noValue;
+    return themesettings::radiusReadout(value);
 }
 
 QString StudioValues::spokenPercent(double value)
 {
-    const auto whole = truncated(value * 100);
-    return whole ? QString::number(*whole) + QStringLiteral(" percent") : noValue;
+    return themesettings::spokenPercent(value);
 }
 
 QString StudioValues::textSizeDescription(AppTextSize size)
