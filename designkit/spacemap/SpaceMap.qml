@@ -31,6 +31,9 @@ Item {
     // The hover card's content: a component with a `target` property.
     // Default SpaceMapDefaultCard.
     property Component hoverCard: defaultCard
+    // Handed to a custom hover card as its `host` property (the card made
+    // from its own file cannot reach its host's ids). Default none.
+    property QtObject cardHost: null
     readonly property SpaceMapCanvas canvas: canvas
 
     signal selected(var node, int modifiers)
@@ -100,6 +103,12 @@ Item {
             property: "target"
             value: canvas.hoverTarget
             when: content.item !== null
+        }
+        Binding {
+            target: content.item
+            property: "host"
+            value: map.cardHost
+            when: content.item !== null && map.cardHost !== null
         }
     }
 

@@ -19,13 +19,6 @@ GlassCard {
 
     padding: 10
 
-    Component {
-        id: hoverCard
-        MapHoverCard {
-            viewModel: area.viewModel
-        }
-    }
-
     ColumnLayout {
         width: area.width - 2 * area.padding
         height: area.height - 2 * area.padding
@@ -100,7 +93,10 @@ GlassCard {
                 maxDepth: 6
                 nestMinRadius: 16
                 nestFill: 0.84
-                hoverCard: hoverCard
+                // Made by the map, outside this file's context: a component of
+                // its own, given the model as its host.
+                hoverCard: Qt.createComponent("MapHoverCard.qml")
+                cardHost: area.viewModel
                 onSelected: (node, modifiers) => area.viewModel.clickMapItem(node.id, modifiers)
                 onOpened: (node, modifiers) => area.viewModel.clickMapItem(node.id, modifiers)
                 onRemainderOpened: (tap, modifiers) => area.viewModel.openMapRemainder(

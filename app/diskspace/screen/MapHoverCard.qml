@@ -8,13 +8,18 @@ import Kelvaro
 Column {
     id: card
 
-    required property DiskSpaceViewModel viewModel
+    // The screen's model, handed over by the map as the card's host.
+    property DiskSpaceViewModel host: null
     // The hovered shape, as the map gives it.
     property var target: ({})
 
     readonly property bool isNode: target.kind === "node"
-    readonly property mapHoverFace face: card.viewModel.mapHover(card.isNode && card.target.node ? card.target.node.id : "",
-                                                                 card.viewModel.trayRevision)
+    // Shown until the host is set: nothing.
+    property mapHoverFace none
+    readonly property mapHoverFace face: card.host
+                                         ? card.host.mapHover(card.isNode && card.target.node ? card.target.node.id : "",
+                                                              card.host.trayRevision)
+                                         : card.none
 
     spacing: 3
 

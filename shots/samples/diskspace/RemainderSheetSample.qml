@@ -1,6 +1,7 @@
 // The workspace with the sheet of a "more" piece of the map.
 import QtQuick
 import Kelvaro
+import "mappaint.js" as MapPaint
 
 Item {
     id: root
@@ -19,7 +20,9 @@ Item {
         }
     }
     DiskSpaceView {
+        id: view
         anchors.fill: parent
         viewModel: sample.model
+        Component.onCompleted: MapPaint.paintAtOnce(view)
     }
 }

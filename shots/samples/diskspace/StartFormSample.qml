@@ -1,6 +1,7 @@
 // The disk-space start form with two folders chosen.
 import QtQuick
 import Kelvaro
+import "mappaint.js" as MapPaint
 
 Item {
     id: root
@@ -12,7 +13,9 @@ Item {
         Component.onCompleted: sample.model.folders = ["/home/sample/Projects", "/home/sample/Movies"]
     }
     DiskSpaceView {
+        id: view
         anchors.fill: parent
         viewModel: sample.model
+        Component.onCompleted: MapPaint.paintAtOnce(view)
     }
 }

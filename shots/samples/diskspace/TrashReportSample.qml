@@ -1,6 +1,7 @@
 // The Trash report of a run that moved most items and listed failures.
 import QtQuick
 import Kelvaro
+import "mappaint.js" as MapPaint
 
 Item {
     id: root
@@ -27,7 +28,9 @@ Item {
         }
     }
     DiskSpaceView {
+        id: view
         anchors.fill: parent
         viewModel: sample.model
+        Component.onCompleted: MapPaint.paintAtOnce(view)
     }
 }

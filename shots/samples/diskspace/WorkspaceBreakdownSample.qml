@@ -2,6 +2,7 @@
 // folders and files, one folder in the cleanup tray.
 import QtQuick
 import Kelvaro
+import "mappaint.js" as MapPaint
 
 Item {
     id: root
@@ -22,7 +23,9 @@ Item {
         }
     }
     DiskSpaceView {
+        id: view
         anchors.fill: parent
         viewModel: sample.model
+        Component.onCompleted: MapPaint.paintAtOnce(view)
     }
 }

@@ -2,6 +2,7 @@
 // one item in the cleanup tray, the help line and the tray bar.
 import QtQuick
 import Kelvaro
+import "mappaint.js" as MapPaint
 
 Item {
     id: root
@@ -21,7 +22,9 @@ Item {
         }
     }
     DiskSpaceView {
+        id: view
         anchors.fill: parent
         viewModel: sample.model
+        Component.onCompleted: MapPaint.paintAtOnce(view)
     }
 }

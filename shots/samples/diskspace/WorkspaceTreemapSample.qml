@@ -2,6 +2,7 @@
 // file in the cleanup tray.
 import QtQuick
 import Kelvaro
+import "mappaint.js" as MapPaint
 
 Item {
     id: root
@@ -26,7 +27,9 @@ Item {
         }
     }
     DiskSpaceView {
+        id: view
         anchors.fill: parent
         viewModel: sample.model
+        Component.onCompleted: MapPaint.paintAtOnce(view)
     }
 }

@@ -76,6 +76,16 @@ Item {
             compare(sample.model.trayCount, 0)
         }
 
+        function test_hoverCardDescribesTheItem() {
+            const p = centreOf("file-7")
+            canvas().hoverAt(p.x, p.y)
+            let name = null
+            tryVerify(() => (name = findChild(area, "hoverName")) !== null && name.visible)
+            compare(name.text, "trip.mov")
+            verify(findChild(area, "hoverDetail").text.startsWith("1.8 GB"))
+            canvas().hoverAt(-10, -10)
+        }
+
         function test_fileClickSelects() {
             click("file-7", Qt.NoModifier)
             compare(sample.model.selectedKey, "file-7")
