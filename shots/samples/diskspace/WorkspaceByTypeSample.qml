@@ -11,20 +11,19 @@ Item {
 
     DiskSpaceSample {
         id: sample
-        Component.onCompleted: sample.open()
+        Component.onCompleted: {
+            sample.model.groupBy = "type"
+            sample.open()
+        }
     }
     Connections {
         target: sample.model
         // Adopting the results settles the tray first; the sections load last.
         function onSectionsLoadedChanged() {
-            if (sample.model.sectionsLoaded && sample.model.groupBy === "folder")
-                sample.model.groupBy = "type"
-        }
-        function onLevelChanged() {
-            if (sample.model.groupBy === "type" && sample.model.hasLevel && sample.model.trayCount === 0) {
-                sample.model.clickMapItem("file-20", Qt.ShiftModifier)
-                sample.model.clickMapItem("file-7", Qt.NoModifier)
-            }
+            if (!sample.model.sectionsLoaded)
+                return
+            sample.model.clickMapItem("file-20", Qt.ShiftModifier)
+            sample.model.clickMapItem("file-7", Qt.NoModifier)
         }
     }
     DiskSpaceView {

@@ -86,6 +86,22 @@ Item {
             canvas().hoverAt(-10, -10)
         }
 
+        function test_groupsCarryTheirSizeAndTypeTint() {
+            const byFolder = sample.model.mapGroups[0]
+            compare(byFolder.size, 7560000000)
+            verify(byFolder.tint === undefined)
+            sample.model.groupBy = "type"
+            tryVerify(() => !sample.model.loadingLevel && sample.model.mapGroups.length === 4)
+            const code = sample.model.mapGroups[0]
+            compare(code.id, "code")
+            compare(code.label, "Code")
+            // The group's own bytes, not the sum of the items drawn.
+            compare(code.size, 4200000000)
+            verify(Qt.colorEqual(code.tint, AppColors.spaceType("code")))
+            sample.model.groupBy = "folder"
+            tryVerify(() => !sample.model.loadingLevel && sample.model.mapGroups[0].id === "all")
+        }
+
         function test_fileClickSelects() {
             click("file-7", Qt.NoModifier)
             compare(sample.model.selectedKey, "file-7")
