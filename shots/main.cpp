@@ -91,12 +91,20 @@ int main(int argc, char* argv[]) {
         return warnings == 0 ? 0 : 1;
     }
 
-    // Let a few frames pass so layers, effects and text settle.
+    // Let a few frames pass so layers, effects and text settle. A root that
+    // declares `shotReady` (answers that arrive later) is grabbed only once
+    // it is true, and a few frames after that.
     int frames = 0;
     int status = 1;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] { ++frames; });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        const QVariant ready = root->property("shotReady");
+        if (ready.isValid() && !ready.toBool()) {
+            frames = 0;
+            window->update();
+            return;
+        }
         if (frames < 4) {
             window->update();
             return;

@@ -1,5 +1,6 @@
 #include "diskspacesample.h"
 
+#include "diskspacetexts.h"
 #include "spacefutures.h"
 
 #include <QDir>
@@ -109,7 +110,7 @@ QByteArray nodeText(const QString& kind, std::uint64_t id, const QString& path, 
 DiskSpaceSample::DiskSpaceSample(QObject* parent)
     : QObject(parent), m_seam(std::make_unique<SampleResultsSeam>()),
       m_model(std::make_unique<DiskSpaceViewModel>(realEngine(), *m_seam)) {
-    const QString home = QDir::homePath();
+    const QString home = spacetext::homeFolder();
     const QByteArray a = nodeText(QStringLiteral("dir"), 2, home + QStringLiteral("/Projects"), 4200000000, 12000,
                                   QStringLiteral("code"));
     const QByteArray b = nodeText(QStringLiteral("file"), 7, home + QStringLiteral("/Movies/trip.mov"), 1800000000, 1,
@@ -233,7 +234,7 @@ void DiskSpaceSample::setHoldTrash(bool hold) {
 
 void DiskSpaceSample::open() {
     settle(
-        m_model->results().openResults(QStringLiteral("/sample/space.kvs"), {QDir::homePath()}), this,
+        m_model->results().openResults(QStringLiteral("/sample/space.kvs"), {spacetext::homeFolder()}), this,
         [this](const SpaceOverview& overview) { m_model->adopt(overview); }, [](const QString&) {});
 }
 
@@ -257,7 +258,7 @@ void DiskSpaceSample::setReport(double deleted, double freedBytes, double failed
     QByteArray failed = "[";
     for (int i = 0; i < listed; ++i) {
         if (i) failed += ",";
-        failed += "[\"" + QFile::encodeName(QDir::homePath()) + "/Projects/build/cache-" + QByteArray::number(i) +
+        failed += "[\"" + QFile::encodeName(spacetext::homeFolder()) + "/Projects/build/cache-" + QByteArray::number(i) +
                   ".bin\",\"Permission denied\"]";
     }
     failed += "]";

@@ -7,6 +7,8 @@ Item {
     id: root
     width: 1100
     height: 750
+    // Grabbed once the answers are in.
+    property bool shotReady: sample.model.hasTrashReport && !sample.model.trashing && sample.model.sectionsLoaded && !sample.model.loadingLevel
 
     DiskSpaceSample {
         id: sample

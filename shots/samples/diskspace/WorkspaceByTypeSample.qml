@@ -8,6 +8,8 @@ Item {
     id: root
     width: 1100
     height: 750
+    // Grabbed once the answers are in.
+    property bool shotReady: sample.model.trayCount > 0 && sample.model.selectedKey !== "" && !sample.model.loadingLevel
 
     DiskSpaceSample {
         id: sample

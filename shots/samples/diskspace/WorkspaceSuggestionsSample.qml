@@ -8,6 +8,8 @@ Item {
     id: root
     width: 1100
     height: 750
+    // Grabbed once the answers are in.
+    property bool shotReady: sample.model.section === "suggestions"
 
     DiskSpaceSample {
         id: sample
