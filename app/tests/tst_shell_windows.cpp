@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -45,6 +46,38 @@ private slots:
         QCOMPARE(settings->size(), QSize(480, 720));
         QCOMPARE(settings->minimumSize(), QSize(480, 720));
         QCOMPARE(settings->maximumSize(), QSize(480, 720));
+    }
+
+    // A disabled button's text fades in both schemes ("Add Name" with an
+    // empty field beside the enabled "Add File…").
+    void disabledControlsFade() {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        auto settings = make(engine, kSettingsWindowUrl);
+        QVERIFY(settings);
+        auto buttonText = [&](auto match) {
+            QList<QQuickItem*> items{settings->contentItem()};
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                QQuickItem* item = items[i];
+                items += item->childItems();
+                if (item->inherits("QQuickAbstractButton") && match(item)) {
+                    auto* palette = qvariant_cast<QObject*>(item->property("palette"));
+                    return palette ? palette->property("buttonText").value<QColor>() : QColor();
+                }
+            }
+            return QColor();
+        };
+        for (const qint64 colorScheme : {1, 2}) {
+            UserDefaults::standard().setValue(QStringLiteral("colorScheme"), colorScheme);
+            const QColor disabled = buttonText([](QQuickItem* i) {
+                return i->objectName() == QLatin1String("addName") && !i->isEnabled();
+            });
+            const QColor enabled = buttonText([](QQuickItem* i) {
+                return i->property("text").toString() == QStringLiteral("Add File…") && i->isEnabled();
+            });
+            QVERIFY(disabled.isValid() && enabled.isValid());
+            QVERIFY2(disabled != enabled, qPrintable(disabled.name()));
+        }
     }
 
     void schemeAndSurfaceRestyleEveryWindow() {
