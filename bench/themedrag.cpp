@@ -1,9 +1,10 @@
 // Dragging a studio slider: every step writes the panel's whole style to the
-// shared theme, which saves the settings file (a temporary one here). The
+// shared theme, which stores it in the settings file (a temporary one here;
+// the store saves a burst of writes together). The
 // studio is shown with every feature, the sidebar's editor open, and one
 // step is taken per frame, as a pointer drag would; prints the time of the
-// write itself, the frame time with and without the steps, and the time of
-// saving the settings file alone.
+// write itself, the frame time with and without the steps, the time of
+// storing a setting alone, and of saving the file.
 // Run under Xvfb to measure llvmpipe: orvia_theme_drag [seconds]
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -129,7 +130,11 @@ int main(int argc, char** argv)
         saveTotal += ms;
         saveWorst = std::max(saveWorst, ms);
     }
-    std::printf("settings file saved alone: %.3f ms mean, %.3f ms worst over %d saves\n", saveTotal / saves,
+    std::printf("setting stored alone: %.3f ms mean, %.3f ms worst over %d writes\n", saveTotal / saves,
                 saveWorst, saves);
+    QElapsedTimer flush;
+    flush.start();
+    defaults.flush();
+    std::printf("the file saved once afterwards: %.3f ms\n", flush.nsecsElapsed() / 1e6);
     return 0;
 }

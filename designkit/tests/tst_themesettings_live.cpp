@@ -142,6 +142,9 @@ void TestThemeLive::oneThemeAcrossTheViews()
     // The next start reads every setting back as the views left it. QSettings
     // keeps each file it has opened in memory for the whole process, so read
     // a copy under a new name: that one comes from the bytes on disk.
+    // (What the views wrote is saved once the burst of writes ends; the
+    // program saves the rest when it quits.)
+    UserDefaults::standard().flush();
     const QString copy = m_dir.filePath(QStringLiteral("next-start.json"));
     QVERIFY(QFile::copy(UserDefaults::standard().storageFile(), copy));
     UserDefaults again(nullptr);
