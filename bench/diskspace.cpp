@@ -1,6 +1,7 @@
 // Click to map on the disk-space screen: the time from "Scan Folders" to the
 // first level on the map (scan, open, overview, children answer), then the
-// time to open the largest folder of that level, through the real model.
+// time to open the largest folder of that level, through the real model;
+// the shortest and the median of the runs.
 //   kelvaro_bench_diskspace <folder> [runs]
 #include "diskspaceviewmodel.h"
 
@@ -69,8 +70,10 @@ int main(int argc, char** argv) {
     }
     std::sort(toMap.begin(), toMap.end());
     std::sort(toFolder.begin(), toFolder.end());
-    std::printf("click to map: median %lld ms (of %lld runs)\n", toMap.at(toMap.size() / 2), qint64(toMap.size()));
+    std::printf("click to map: min %lld ms, median %lld ms (of %lld runs)\n", toMap.first(),
+                toMap.at(toMap.size() / 2), qint64(toMap.size()));
     if (!toFolder.isEmpty())
-        std::printf("open largest folder: median %lld ms\n", toFolder.at(toFolder.size() / 2));
+        std::printf("open largest folder: min %lld ms, median %lld ms\n", toFolder.first(),
+                    toFolder.at(toFolder.size() / 2));
     return 0;
 }

@@ -14,12 +14,18 @@ public:
     QMutex mutex;
     QHash<QString, QByteArray> answers;
     QHash<kv_results*, QByteArray> kept;
+    QHash<QString, QByteArray> failures;  // by call: the engine's error text
+    QByteArray lastFailure = "The sample has no such answer.";
     std::atomic<bool> hold{false};
     QSemaphore release;
     kv_delete_progress progressRecord{};
 
     const char* answer(kv_results* r, const QString& name) {
         QMutexLocker l(&mutex);
+        if (const auto failure = failures.constFind(name); failure != failures.constEnd()) {
+            lastFailure = *failure;
+            return nullptr;
+        }
         const auto it = answers.constFind(name);
         if (it == answers.constEnd()) return nullptr;
         kept[r] = *it;
@@ -28,7 +34,10 @@ public:
 
     kv_results* openResults(const char*, const char*) override { return reinterpret_cast<kv_results*>(0x5a5a); }
     void closeResults(kv_results*) override {}
-    const char* lastError(kv_results*) override { return "The sample has no such answer."; }
+    const char* lastError(kv_results*) override {
+        QMutexLocker l(&mutex);
+        return lastFailure.constData();
+    }
     const char* scanOverview(kv_results*) override { return nullptr; }
     const char* groupRows(kv_results*, const char*) override { return nullptr; }
     const char* planPreview(kv_results*, const char*) override { return nullptr; }
@@ -51,7 +60,10 @@ public:
     void cancelDelete(kv_results*) override {}
     std::int32_t exportResults(kv_results*, const char*, const char*) override { return -1; }
     const char* spaceOverview(kv_results* r) override { return answer(r, QStringLiteral("overview")); }
-    const char* spaceChildren(kv_results* r, const char*) override { return answer(r, QStringLiteral("children")); }
+    const char* spaceChildren(kv_results* r, const char* q) override {
+        return answer(r, QByteArray(q).contains("\"by\":\"type\"") ? QStringLiteral("childrenByType")
+                                                                       : QStringLiteral("children"));
+    }
     const char* spaceLargest(kv_results* r, const char* q) override {
         return answer(r, QByteArray(q).contains("\"kind\":\"folders\"") ? QStringLiteral("largestFolders")
                                                                           : QStringLiteral("largest"));
@@ -126,15 +138,39 @@ DiskSpaceSample::DiskSpaceSample(QObject* parent)
                        R"({"type":"other","bytes":390000000,"files":640}]})")
             .arg(home)
             .toUtf8());
+    // A level of the whole scan: its node and type totals, then the groups.
+    const auto wholeScan = [](const char* by, const QByteArray& groups) {
+        return R"({"node":{"kind":"all","name":"","path":"/","bytes":7560000000,"logical":7560000000,)"
+               R"("files":13045,"dirs":300,"type":"code","mtime":0,"incomplete":false,"dataless":0,)"
+               R"("hard_linked":false,"protected":false,"root":false},"types":[)"
+               R"({"type":"code","bytes":4200000000,"files":12000},{"type":"media","bytes":2250000000,"files":310},)"
+               R"({"type":"documents","bytes":720000000,"files":95},{"type":"other","bytes":390000000,"files":640}],)"
+               R"("trail":[],"by":")" +
+               QByteArray(by) + R"(","groups":[)" + groups + "]}";
+    };
     m_seam->answers.insert(QStringLiteral("children"),
-                           R"({"node":{"kind":"all","name":"","path":"/","bytes":7560000000,"logical":7560000000,)"
-                           R"("files":13045,"dirs":300,"type":"code","mtime":0,"incomplete":false,"dataless":0,)"
-                           R"("hard_linked":false,"protected":false,"root":false},"types":[)"
-                           R"({"type":"code","bytes":4200000000,"files":12000},{"type":"media","bytes":2250000000,"files":310},)"
-                           R"({"type":"documents","bytes":720000000,"files":95},{"type":"other","bytes":390000000,"files":640}],)"
-                           R"("trail":[],"by":"folder",)"
-                           R"("groups":[{"key":"all","bytes":7560000000,"files":13045,"items":[)" +
-                               a + "," + b + "," + more + R"(],"rest":{"count":37,"bytes":90000000}}]})");
+                           wholeScan("folder", R"({"key":"all","bytes":7560000000,"files":13045,"items":[)" + a + "," +
+                                                   b + "," + more + R"(],"rest":{"count":37,"bytes":90000000}})"));
+    // By type: the largest files of each type under the whole scan.
+    const auto file = [&home](std::uint64_t id, const char* path, std::uint64_t bytes, const char* type) {
+        return nodeText(QStringLiteral("file"), id, home + QLatin1String(path), bytes, 1, QLatin1String(type));
+    };
+    const QByteArray byType =
+        R"({"key":"code","bytes":4200000000,"files":12000,"items":[)" +
+        file(20, "/Projects/app/build/app.bin", 1400000000, "code") + "," +
+        file(21, "/Projects/site/dist/bundle.js", 900000000, "code") + "," +
+        file(22, "/Projects/app/build/app.o", 600000000, "code") +
+        R"(],"rest":{"count":11997,"bytes":1300000000}},)"
+        R"({"key":"media","bytes":2250000000,"files":310,"items":[)" + b + "," +
+        file(25, "/Projects/site/assets/teaser.mp4", 300000000, "media") +
+        R"(],"rest":{"count":308,"bytes":150000000}},)"
+        R"({"key":"documents","bytes":720000000,"files":95,"items":[)" +
+        file(12, "/report.pdf", 120000000, "documents") + "," +
+        file(23, "/Documents/thesis.pdf", 90000000, "documents") +
+        R"(],"rest":{"count":93,"bytes":510000000}},)"
+        R"({"key":"other","bytes":390000000,"files":640,"items":[)" +
+        file(24, "/.cache/index.db", 120000000, "other") + R"(],"rest":{"count":639,"bytes":270000000}})";
+    m_seam->answers.insert(QStringLiteral("childrenByType"), wholeScan("type", byType));
     const QByteArray c = nodeText(QStringLiteral("file"), 8, home + QStringLiteral("/Projects/site/assets/intro.mp4"),
                                   600000000, 1, QStringLiteral("media"));
     const QByteArray d = nodeText(QStringLiteral("dir"), 9, home + QStringLiteral("/Projects/site"), 2100000000, 4000,
@@ -239,6 +275,12 @@ void DiskSpaceSample::setProgress(double done, double total) {
     QMutexLocker l(&m_seam->mutex);
     m_seam->progressRecord.done = static_cast<std::uint64_t>(done);
     m_seam->progressRecord.total = static_cast<std::uint64_t>(total);
+}
+
+void DiskSpaceSample::failCall(const QString& call, const QString& error) {
+    QMutexLocker l(&m_seam->mutex);
+    if (error.isEmpty()) m_seam->failures.remove(call);
+    else m_seam->failures.insert(call, error.toUtf8());
 }
 
 void DiskSpaceSample::releaseTrash() { m_seam->release.release(); }

@@ -41,6 +41,9 @@ public:
                                double skipped, bool needsRescan);
     // The engine's progress of the held run.
     Q_INVOKABLE void setProgress(double done, double total);
+    // From now on the call ("children", "trash", …) fails with `error`;
+    // an empty text answers it again.
+    Q_INVOKABLE void failCall(const QString& call, const QString& error);
     // Lets a held Trash run end.
     Q_INVOKABLE void releaseTrash();
 

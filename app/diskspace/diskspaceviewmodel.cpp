@@ -43,7 +43,8 @@ std::optional<DiskSpaceViewModel::Section> DiskSpaceViewModel::sectionFromRaw(co
 DiskSpaceViewModel::DiskSpaceViewModel(QObject* parent) : DiskSpaceViewModel(realEngine(), realResults(), parent) {}
 
 DiskSpaceViewModel::DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results, QObject* parent)
-    : QObject(parent), m_engineSeam(engine), m_largestFiles(new SpaceNodeList(this)),
+    : QObject(parent), m_engineSeam(engine), m_progressView(new ScanProgressModel(this)),
+      m_largestFiles(new SpaceNodeList(this)),
       m_largestFolders(new SpaceNodeList(this)), m_trashItems(new SpaceNodeList(this)), m_engine(std::make_unique<KelvaroEngine>(engine)),
       m_results(std::make_unique<DiskSpaceResults>(results)), m_historyDir(historyDirectory()),
       m_credentialNames(kelvaro::app::credentialNames(engine)) {
@@ -53,6 +54,7 @@ DiskSpaceViewModel::DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results,
 DiskSpaceViewModel::~DiskSpaceViewModel() = default;
 
 void DiskSpaceViewModel::init() {
+    m_progressView->setTitle(QStringLiteral("Measuring folders…"));
     // The sheet's list and texts follow the job, the tray (a tray job reads
     // it live), the run and its progress.
     const auto refreshSheet = [this] {
@@ -132,12 +134,14 @@ void DiskSpaceViewModel::clearFailureBanner() {
 void DiskSpaceViewModel::setProgress(const std::optional<ScanProgress>& p) {
     if (m_progress == p) return;
     m_progress = p;
+    m_progressView->setProgress(p);
     emit progressChanged();
 }
 
 void DiskSpaceViewModel::setCancelling(bool v) {
     if (m_cancelling == v) return;
     m_cancelling = v;
+    m_progressView->setCancelling(v);
     emit cancellingChanged();
 }
 

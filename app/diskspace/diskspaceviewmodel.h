@@ -8,6 +8,7 @@
 #include "focusbar.h"
 #include "historyface.h"
 #include "itemfaces.h"
+#include "scanprogressmodel.h"
 #include "suggestionsface.h"
 #include "spacenodelist.h"
 #include "spacepagedlists.h"
@@ -34,6 +35,8 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(QString status READ statusRaw NOTIFY statusChanged FINAL)
     Q_PROPERTY(QString errorMessage READ errorText NOTIFY errorMessageChanged FINAL)
     Q_PROPERTY(bool cancelling READ cancelling NOTIFY cancellingChanged FINAL)
+    // The texts of the scanning face, following `progress` and `cancelling`.
+    Q_PROPERTY(kelvaro::app::ScanProgressModel* progressView READ progressView CONSTANT FINAL)
     Q_PROPERTY(QStringList folders READ folders WRITE setFolders NOTIFY foldersChanged FINAL)
     Q_PROPERTY(bool includeHidden READ includeHidden WRITE setIncludeHidden NOTIFY includeHiddenChanged FINAL)
     Q_PROPERTY(bool skipCredentials READ skipCredentials WRITE setSkipCredentials NOTIFY skipCredentialsChanged FINAL)
@@ -137,6 +140,7 @@ public:
     std::optional<QString> errorMessage() const { return m_errorMessage; }
     std::optional<ScanProgress> progress() const { return m_progress; }
     bool cancelling() const { return m_cancelling; }
+    ScanProgressModel* progressView() const { return m_progressView; }
     QStringList folders() const { return m_folders; }
     void setFolders(const QStringList& folders);
     bool includeHidden() const { return m_includeHidden; }
@@ -483,6 +487,7 @@ private:
     bool m_loadingLevel = false;
     std::int64_t m_levelGeneration = 0;
     std::optional<SpaceNode> m_selection;
+    ScanProgressModel* m_progressView = nullptr;
     SpaceNodeList* m_largestFiles = nullptr;
     SpaceNodeList* m_largestFolders = nullptr;
     SpaceNodeList* m_trashItems = nullptr;

@@ -92,8 +92,11 @@ GlassCard {
             font.pixelSize: 12
             color: card.secondary
         }
-        Row {
+        // The second button goes below the first where the card is too
+        // narrow for both side by side.
+        Flow {
             visible: card.texts.body === "shown"
+            Layout.fillWidth: true
             spacing: 8
 
             PillButton {

@@ -62,7 +62,7 @@ SettingsSection {
         }
         Button {
             text: "Add File…"
-            onClicked: section.addChosen(Files.chooseFiles("Never Scan"))
+            onClicked: section.addChosen(Files.chooseFiles("Never Scan", [], "Never Scan"))
         }
     }
 }

@@ -16,20 +16,11 @@ Item {
         anchors.margins: 24
         spacing: 6
 
-        Rectangle {
+        KMark {
             Layout.alignment: Qt.AlignHCenter
-            width: 64
-            height: 64
-            radius: 16
-            color: "#00c7be"
-
-            Text {
-                anchors.centerIn: parent
-                text: "K"
-                color: "white"
-                font.pixelSize: 40
-                font.bold: true
-            }
+            Layout.preferredWidth: 64
+            Layout.preferredHeight: 64
+            size: 64
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
@@ -62,11 +53,13 @@ Item {
             objectName: "aboutLinks"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.RichText
+            // Styled text, not rich text: only styled text draws its links in
+            // `linkColor`.
+            textFormat: Text.StyledText
             text: About.linksHtml
             font.pixelSize: 11
             color: panel.secondary
-            linkColor: "#00c7be"
+            linkColor: panel.dark ? ThemeStore.darkColor : ThemeStore.lightColor
             onLinkActivated: (link) => Shell.openUrl(link)
 
             HoverHandler {

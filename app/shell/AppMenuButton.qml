@@ -2,7 +2,6 @@
 // pages.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Orvia
 import Kelvaro
 
@@ -42,25 +41,10 @@ AbstractButton {
         // The menu opens in the window's overlay, outside this item's tree.
         Environment.colorScheme: button.Environment.colorScheme
 
-        MenuItem {
-            id: settingsItem
+        ShortcutMenuItem {
             text: "Settings…"
+            shortcutText: "Ctrl+,"
             onTriggered: Shell.showSettings()
-            contentItem: RowLayout {
-                spacing: 32
-
-                Text {
-                    Layout.fillWidth: true
-                    text: settingsItem.text
-                    font: settingsItem.font
-                    color: settingsItem.palette.windowText
-                }
-                Text {
-                    text: "Ctrl+,"
-                    font: settingsItem.font
-                    color: settingsItem.palette.placeholderText
-                }
-            }
         }
         MenuItem {
             text: "About kelvaro"

@@ -43,8 +43,9 @@ SchemeWindow {
                 onTriggered: Shell.checkForUpdates()
             }
             MenuSeparator {}
-            MenuItem {
+            ShortcutMenuItem {
                 action: settingsAction
+                shortcutText: "Ctrl+,"
             }
             MenuSeparator {}
             MenuItem {
@@ -54,8 +55,9 @@ SchemeWindow {
         }
         Menu {
             title: "Window"
-            MenuItem {
+            ShortcutMenuItem {
                 action: newWindowAction
+                shortcutText: "Ctrl+N"
             }
             MenuItem {
                 text: "Close Window"

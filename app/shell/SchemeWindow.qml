@@ -18,12 +18,15 @@ ApplicationWindow {
     Environment.colorScheme: scheme
 
     palette.window: solidColor
-    palette.windowText: dark ? "#f2f2f2" : "#1d1d1f"
+    palette.active.windowText: dark ? "#f2f2f2" : "#1d1d1f"
+    palette.inactive.windowText: dark ? "#f2f2f2" : "#1d1d1f"
     palette.base: dark ? "#2a2a2c" : "#ffffff"
     palette.alternateBase: dark ? "#323235" : "#f4f4f6"
-    palette.text: dark ? "#f2f2f2" : "#1d1d1f"
+    palette.active.text: dark ? "#f2f2f2" : "#1d1d1f"
+    palette.inactive.text: dark ? "#f2f2f2" : "#1d1d1f"
     palette.button: dark ? "#3a3a3c" : "#fbfbfd"
-    palette.buttonText: dark ? "#f2f2f2" : "#1d1d1f"
+    palette.active.buttonText: dark ? "#f2f2f2" : "#1d1d1f"
+    palette.inactive.buttonText: dark ? "#f2f2f2" : "#1d1d1f"
     palette.placeholderText: dark ? "#8e8e93" : "#8a8a8e"
     palette.mid: dark ? "#48484a" : "#c7c7cc"
     palette.light: dark ? "#505053" : "#ffffff"
@@ -32,4 +35,9 @@ ApplicationWindow {
     palette.highlightedText: dark ? "#000000" : "#ffffff"
     palette.toolTipBase: dark ? "#3a3a3c" : "#ffffff"
     palette.toolTipText: dark ? "#f2f2f2" : "#1d1d1f"
+    // A disabled control fades. (The text colours are set per group: a
+    // colour set for all groups would also cover the disabled one.)
+    palette.disabled.windowText: dark ? "#6e6e73" : "#a1a1a6"
+    palette.disabled.text: dark ? "#6e6e73" : "#a1a1a6"
+    palette.disabled.buttonText: dark ? "#6e6e73" : "#a1a1a6"
 }

@@ -19,23 +19,37 @@ Item {
     implicitHeight: 52
 
     RowLayout {
+        id: band
+
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         anchors.topMargin: 8
         spacing: 0
 
+        // The brand and the commands take 200 each where they fit, so the tabs
+        // sit in the middle of the window; wider commands push the tabs left.
+        // Where even that leaves no room (the minimum window with "Clear
+        // Results"), the brand drops the version, which the status line
+        // shows too.
         Row {
+            id: brand
             spacing: 8
-            Layout.preferredWidth: 200
-            Layout.maximumWidth: 200
+            Layout.preferredWidth: Math.max(implicitWidth,
+                                            Math.min(200, band.width - tabs.implicitWidth - commands.implicitWidth - 16))
+            Layout.minimumWidth: Layout.preferredWidth
+            Layout.maximumWidth: Layout.preferredWidth
 
             BrandMark {
+                id: mark
                 anchors.verticalCenter: parent.verticalCenter
                 accent: header.accent
                 instrument: header.instrument
             }
             Text {
+                id: version
+                visible: band.width >= mark.implicitWidth + 8 + implicitWidth + tabs.implicitWidth
+                                       + commands.implicitWidth + 24
                 anchors.verticalCenter: parent.verticalCenter
                 text: header.models.version
                 font.pixelSize: 10
@@ -49,6 +63,7 @@ Item {
         }
 
         TabStrip {
+            id: tabs
             models: header.models
             accent: header.accent
             instrument: header.instrument
@@ -59,9 +74,11 @@ Item {
         }
 
         RowLayout {
+            id: commands
             spacing: 6
-            Layout.preferredWidth: 200
-            Layout.maximumWidth: 200
+            Layout.preferredWidth: Math.max(200, implicitWidth)
+            Layout.minimumWidth: implicitWidth
+            Layout.maximumWidth: Math.max(200, implicitWidth)
             layoutDirection: Qt.RightToLeft
 
             AppMenuButton {}

@@ -62,8 +62,11 @@ void Updater::checkForUpdates() {
 
     QByteArray path = url.path(QUrl::FullyEncoded).toUtf8();
     if (path.isEmpty()) path = "/";
+    // The Host line names the port when the feed is not on the scheme's own.
+    QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
+    if (url.port() != -1 && url.port() != (tls ? 443 : 80)) host += ':' + QByteArray::number(url.port());
     const QByteArray request = "GET " + path + '?' + url.query(QUrl::FullyEncoded).toUtf8() +
-                               " HTTP/1.0\r\nHost: " + url.host(QUrl::FullyEncoded).toUtf8() + "\r\n\r\n";
+                               " HTTP/1.0\r\nHost: " + host + "\r\n\r\n";
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
         m_reply += socket->readAll();
         if (m_reply.size() > kMaxReply) {

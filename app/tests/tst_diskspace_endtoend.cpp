@@ -98,10 +98,12 @@ private slots:
         // The run's handle is published before the engine is called: the
         // poller shows its progress.
         QTRY_VERIFY_WITH_TIMEOUT(model->progress().has_value(), 20000);
+        QVERIFY(model->progressView()->hasProgress());
         proceed.release();
         waitIdle(*model);
         QCOMPARE(model->status(), ScanStatus::complete);
         QVERIFY(!model->progress());
+        QVERIFY(!model->progressView()->hasProgress());
         QVERIFY(model->overview());
 
         // Suggestions: the build output beside its package file and the

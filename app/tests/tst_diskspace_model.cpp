@@ -451,7 +451,9 @@ private slots:
         QVERIFY(model->trashing());
         model->startScan();  // refused while the run is under way
         model->newScan();
+        model->confirmTrash({decodeNode(dir(6, "/data/b", 500))});
         QCOMPARE(model->status(), ScanStatus::complete);
+        QVERIFY(model->trashJob() && model->trashJob()->fromTray);
         QTRY_VERIFY(!model->trashing());
         const QStringList names = m_results->callNames();
         const qsizetype applied = names.lastIndexOf(QStringLiteral("set_protected"));
@@ -538,6 +540,7 @@ private slots:
         model.cancel();
         model.cancel();
         QVERIFY(model.cancelling());
+        QCOMPARE(model.progressView()->headline(), QStringLiteral("Stopping…"));
         QVERIFY(m_engine->cancelled);
         m_engine->status = 1;  // the engine's cancelled status
         m_engine->runGate->release.release();
@@ -545,6 +548,7 @@ private slots:
         QVERIFY(!model.errorMessage());
         QCOMPARE(model.folders(), QStringList({"/data"}));
         QVERIFY(!model.cancelling());
+        QCOMPARE(model.progressView()->headline(), QStringLiteral("Measuring folders…"));
         QVERIFY(model.scoped().urls().isEmpty());
     }
 

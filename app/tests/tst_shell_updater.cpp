@@ -74,7 +74,8 @@ private slots:
         updater.checkForUpdates();
         QVERIFY(!updater.canCheckForUpdates());  // one check at a time
         QTRY_COMPARE(done.count(), 1);
-        QCOMPARE(server.request, QByteArray("GET /feed.json?version=0.1.0 HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n"));
+        QCOMPARE(server.request, "GET /feed.json?version=0.1.0 HTTP/1.0\r\nHost: 127.0.0.1:" +
+                                     QByteArray::number(server.serverPort()) + "\r\n\r\n");
         QTEST(done.first().at(0).toString(), "message");
         QTEST(done.first().at(1).toUrl(), "page");
         QVERIFY(updater.canCheckForUpdates());

@@ -1,6 +1,8 @@
 // The program's windows: sizes, menus, and one change of the scheme or the
 // surface restyling every open window at once.
 #include "application.h"
+#include "fakeshellmodels.h"
+#include "mainwindowmodel.h"
 #include "surfacestyle.h"
 #include "testhome.h"
 #include "userdefaults.h"
@@ -8,6 +10,8 @@
 #include <QApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -45,6 +49,87 @@ private slots:
         QCOMPARE(settings->size(), QSize(480, 720));
         QCOMPARE(settings->minimumSize(), QSize(480, 720));
         QCOMPARE(settings->maximumSize(), QSize(480, 720));
+    }
+
+    // A disabled button's text fades in both schemes ("Add Name" with an
+    // empty field beside the enabled "Add File…").
+    void disabledControlsFade() {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        auto settings = make(engine, kSettingsWindowUrl);
+        QVERIFY(settings);
+        auto buttonText = [&](auto match) {
+            QList<QQuickItem*> items{settings->contentItem()};
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                QQuickItem* item = items[i];
+                items += item->childItems();
+                if (item->inherits("QQuickAbstractButton") && match(item)) {
+                    auto* palette = qvariant_cast<QObject*>(item->property("palette"));
+                    return palette ? palette->property("buttonText").value<QColor>() : QColor();
+                }
+            }
+            return QColor();
+        };
+        for (const qint64 colorScheme : {1, 2}) {
+            UserDefaults::standard().setValue(QStringLiteral("colorScheme"), colorScheme);
+            const QColor disabled = buttonText([](QQuickItem* i) {
+                return i->objectName() == QLatin1String("addName") && !i->isEnabled();
+            });
+            const QColor enabled = buttonText([](QQuickItem* i) {
+                return i->property("text").toString() == QStringLiteral("Add File…") && i->isEnabled();
+            });
+            QVERIFY(disabled.isValid() && enabled.isValid());
+            QVERIFY2(disabled != enabled, qPrintable(disabled.name()));
+        }
+    }
+
+    // After a compare the header holds "Clear Results" too; at the smallest
+    // window nothing in it overlaps and the commands stay inside the window.
+    void headerFitsTheSmallestWindow() {
+        using namespace kelvaro::app;
+        auto* compare = new test::FakeCompareModel;
+        MainWindowModel model{ScreenModels{std::unique_ptr<ComparePort>(compare),
+                                           std::make_unique<test::FakeDuplicatesModel>(),
+                                           std::make_unique<test::FakeDiskSpaceModel>()},
+                              nullptr};
+        compare->move(ScanStatus::complete, 7);
+        QVERIFY(model.showsClearResults());
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        view.setInitialProperties({{QStringLiteral("models"), QVariant::fromValue(&model)}});
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Kelvaro/shell/ContentView.qml")));
+        QVERIFY(view.rootObject());
+        for (const int width : {900, 1100}) {
+            view.resize(width, 650);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            // Left to right in the header: the tabs, then each visible command.
+            auto typeIs = [](QQuickItem* item, const char* type) {
+                return QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String(type));
+            };
+            QQuickItem* header = nullptr;
+            for (QQuickItem* item : view.rootObject()->findChildren<QQuickItem*>())
+                if (typeIs(item, "ShellHeader")) header = item;
+            QVERIFY(header);
+            QList<QRectF> boxes;
+            QList<QQuickItem*> items{header};
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                QQuickItem* item = items[i];
+                if (!item->isVisible()) continue;
+                items += item->childItems();
+                const QString text = item->property("text").toString();
+                if (typeIs(item, "ShellTabButton") || typeIs(item, "AppMenuButton") ||
+                    (item->inherits("QQuickAbstractButton") &&
+                     (text == QStringLiteral("Clear Results") || text == QStringLiteral("Compare Folders"))))
+                    boxes << item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            }
+            std::sort(boxes.begin(), boxes.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+            QCOMPARE(boxes.size(), 7);  // four tabs, three commands
+            for (qsizetype i = 1; i < boxes.size(); ++i)
+                QVERIFY2(boxes[i - 1].right() <= boxes[i].left(), qPrintable(QStringLiteral("%1 at %2").arg(i).arg(width)));
+            QVERIFY(boxes.last().right() <= width - 16);
+        }
     }
 
     void schemeAndSurfaceRestyleEveryWindow() {

@@ -25,7 +25,8 @@ Row {
         model: capacity.readouts
         InstrumentReadout {
             required property var modelData
-            anchors.verticalCenter: parent.verticalCenter
+            // A readout being removed has no parent any more.
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             label: modelData.label
             value: modelData.value
             tint: modelData.tint

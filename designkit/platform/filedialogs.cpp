@@ -88,10 +88,11 @@ QString chooseFile(const QString& title, const QStringList& nameFilters, const Q
 }
 
 QStringList chooseFiles(const QString& title, const QStringList& nameFilters, const QString& startFolder,
-                        QWidget* parent) {
+                        QWidget* parent, const QString& confirmLabel) {
     ChooserRequest request;
     request.kind = ChooserRequest::Kind::files;
     request.title = title;
+    request.confirmLabel = confirmLabel;
     request.several = true;
     request.nameFilters = nameFilters;
     request.startFolder = startFolder;
@@ -99,6 +100,7 @@ QStringList chooseFiles(const QString& title, const QStringList& nameFilters, co
     QFileDialog dialog(parent, title, startIn(startFolder));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     if (!nameFilters.isEmpty()) dialog.setNameFilters(nameFilters);
+    if (!confirmLabel.isEmpty()) dialog.setLabelText(QFileDialog::Accept, confirmLabel);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles();
 }

@@ -21,7 +21,8 @@ QString chooseFile(const QString& title, const QStringList& nameFilters = {},
                    const QString& startFolder = {}, QWidget* parent = nullptr);
 // Several existing files at once.
 QStringList chooseFiles(const QString& title, const QStringList& nameFilters = {},
-                        const QString& startFolder = {}, QWidget* parent = nullptr);
+                        const QString& startFolder = {}, QWidget* parent = nullptr,
+                        const QString& confirmLabel = {});
 QString chooseSaveFile(const QString& title, const QString& suggestedName,
                        const QStringList& nameFilters = {}, const QString& startFolder = {},
                        QWidget* parent = nullptr);
@@ -36,7 +37,7 @@ struct ChooserRequest {
     enum class Kind { folders, file, files, saveFile };
     Kind kind = Kind::folders;
     QString title;
-    QString confirmLabel;   // folders only
+    QString confirmLabel;   // folders and files
     bool several = false;   // folders and files
     QStringList nameFilters;
     QString suggestedName;  // save only

@@ -24,8 +24,8 @@ QString Files::chooseFile(const QString& title, const QStringList& nameFilters) 
     return orvia::chooseFile(title, nameFilters);
 }
 
-QStringList Files::chooseFiles(const QString& title, const QStringList& nameFilters) {
-    return orvia::chooseFiles(title, nameFilters);
+QStringList Files::chooseFiles(const QString& title, const QStringList& nameFilters, const QString& confirmLabel) {
+    return orvia::chooseFiles(title, nameFilters, {}, nullptr, confirmLabel);
 }
 
 QString Files::chooseSaveFile(const QString& title, const QString& suggestedName, const QStringList& nameFilters) {

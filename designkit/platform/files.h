@@ -23,12 +23,13 @@ public:
     Q_INVOKABLE static QVariantMap moveToTrash(const QString& path);
     Q_INVOKABLE static void reveal(const QStringList& paths);
     // `confirmLabel` names the accept button ("Never Scan", "Protect",
-    // "Choose"); empty keeps the dialog's own.
+    // "Choose"); empty keeps the dialog's own. The same for chooseFiles.
     Q_INVOKABLE static QStringList chooseFolders(const QString& title, bool several,
                                                  const QString& startFolder = {},
                                                  const QString& confirmLabel = {});
     Q_INVOKABLE static QString chooseFile(const QString& title, const QStringList& nameFilters = {});
-    Q_INVOKABLE static QStringList chooseFiles(const QString& title, const QStringList& nameFilters = {});
+    Q_INVOKABLE static QStringList chooseFiles(const QString& title, const QStringList& nameFilters = {},
+                                               const QString& confirmLabel = {});
     Q_INVOKABLE static QString chooseSaveFile(const QString& title, const QString& suggestedName,
                                               const QStringList& nameFilters = {});
 

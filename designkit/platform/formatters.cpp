@@ -82,8 +82,13 @@ QString abbreviatedDate(const QDateTime& when, const QLocale& locale) {
 
 QString abbreviatedDateTime(const QDateTime& when, const QLocale& locale) {
     if (!when.isValid()) return QString();
+    // A shortened time has hours and minutes only; some locales' (the C
+    // locale's among them) short format carries seconds as well.
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    static const QRegularExpression seconds(QStringLiteral("[^hHmaAt ]?s+"));
+    time.remove(seconds);
     return abbreviatedDate(when, locale) + QStringLiteral(", ") +
-           locale.toString(when.toLocalTime().time(), QLocale::ShortFormat);
+           locale.toString(when.toLocalTime().time(), time.trimmed());
 }
 
 QDateTime dateFromMillis(qint64 millis) { return QDateTime::fromMSecsSinceEpoch(millis, Qt::UTC); }

@@ -76,6 +76,10 @@ private slots:
         const QDateTime when = dateFromMillis(1765705260000);  // 2025-12-14 09:41 UTC
         QCOMPARE(abbreviatedDate(when, us), QStringLiteral("Dec 14, 2025"));
         QCOMPARE(abbreviatedDateTime(when, us), QStringLiteral("Dec 14, 2025, 9:41 AM"));
+        // The time is shortened to hours and minutes, also where the
+        // locale's short format has seconds.
+        QCOMPARE(abbreviatedDateTime(when, QLocale::c()).right(7), QStringLiteral(", 09:41"));
+        QCOMPARE(abbreviatedDateTime(when, QLocale(QLocale::German)).right(7), QStringLiteral(", 09:41"));
         QCOMPARE(abbreviatedDate(QDateTime(), us), QString());
         QVERIFY(!abbreviatedDate(when, QLocale(QLocale::German)).contains(QStringLiteral("Sonntag")));
     }

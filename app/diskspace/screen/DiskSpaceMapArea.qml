@@ -31,7 +31,7 @@ GlassCard {
         height: area.height - 2 * area.padding
         spacing: 8
 
-        InstrumentReadout {
+        LCDStrip {
             objectName: "levelReadout"
             visible: area.viewModel.hasLevel
             label: area.viewModel.levelLabel
@@ -69,11 +69,13 @@ GlassCard {
             Layout.minimumHeight: 280
 
             BusyIndicator {
+                objectName: "levelSpinner"
                 anchors.centerIn: parent
                 running: area.visible && !area.viewModel.hasLevel && !area.failed
                 visible: running
             }
             Text {
+                objectName: "levelFailure"
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 40, 420)
                 visible: area.failed

@@ -13,21 +13,26 @@ Item {
     Component.onCompleted: if (visible) viewModel.restore()
 
     DiskSpaceStartForm {
+        objectName: "startFace"
         anchors.fill: parent
         visible: view.viewModel.status === "idle"
         viewModel: view.viewModel
     }
-    DiskSpaceScanning {
+    ScanProgressView {
+        objectName: "progressFace"
         anchors.fill: parent
         visible: view.viewModel.status === "scanning"
-        viewModel: view.viewModel
+        model: view.viewModel.progressView
+        onCancel: view.viewModel.cancel()
     }
     DiskSpaceFailure {
+        objectName: "failureFace"
         anchors.fill: parent
         visible: view.viewModel.status === "error"
         viewModel: view.viewModel
     }
     DiskSpaceWorkspace {
+        objectName: "resultsFace"
         anchors.fill: parent
         visible: view.viewModel.status === "complete"
         viewModel: view.viewModel

@@ -26,6 +26,7 @@ Item {
 
         // A failed Trash run or level load, until the next action.
         ErrorBanner {
+            objectName: "errorBanner"
             Layout.fillWidth: true
             visible: workspace.viewModel.errorMessage !== ""
             title: qsTr("Something went wrong")

@@ -68,6 +68,7 @@ ColumnLayout {
                     color: ForegroundStyle.primary
                 }
                 Text {
+                    objectName: "changeSize"
                     Layout.leftMargin: 4
                     text: change.modelData.change
                     font.pixelSize: 11

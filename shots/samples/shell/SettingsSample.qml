@@ -14,6 +14,12 @@ SchemeWindow {
     Component.onCompleted: {
         UserDefaults.setValue("surface", shotSurface);
         UserDefaults.setValue("colorScheme", Appearance.preferredScheme === "dark" ? 2 : 1);
+        if (atEnd) {
+            UserDefaults.setValue("customExcludes", ["Taxes", "node_modules",
+                                                     "/Volumes/Archive/Old Projects/2019/Client Work/Final Deliverables",
+                                                     "/home/ann/secrets.txt"]);
+            UserDefaults.setValue("protectedFolders", ["/Volumes/Masters", "/home/ann/Pictures/Family Archive"]);
+        }
         content.active = true;
     }
 

@@ -16,29 +16,42 @@ Item {
         color: WindowSurface.fill(WindowSurfaceStyle.solid, root.dark)
     }
 
-    Row {
+    // A still picture: the widgets are built once motion is off, so no
+    // text is caught in its fade.
+    Component.onCompleted: {
+        Appearance.reduceMotion = true;
+        sheet.active = true;
+    }
+
+    Loader {
+        id: sheet
         anchors.fill: parent
-        Item {
-            width: parent.width / 2
-            height: parent.height
-            WidgetColumn {
-                anchors.fill: parent
-                anchors.margins: 24
-                title: "Ordinary look"
-            }
-        }
-        Item {
-            width: parent.width / 2
-            height: parent.height
-            Environment.colorScheme: "dark"
-            Environment.instrumentStyle: true
-            InstrumentBackdrop {
-                anchors.fill: parent
-            }
-            WidgetColumn {
-                anchors.fill: parent
-                anchors.margins: 24
-                title: "Instrument look"
+        active: false
+        sourceComponent: Component {
+            Row {
+                Item {
+                    width: parent.width / 2
+                    height: parent.height
+                    WidgetColumn {
+                        anchors.fill: parent
+                        anchors.margins: 24
+                        title: "Ordinary look"
+                    }
+                }
+                Item {
+                    width: parent.width / 2
+                    height: parent.height
+                    Environment.colorScheme: "dark"
+                    Environment.instrumentStyle: true
+                    InstrumentBackdrop {
+                        anchors.fill: parent
+                    }
+                    WidgetColumn {
+                        anchors.fill: parent
+                        anchors.margins: 24
+                        title: "Instrument look"
+                    }
+                }
             }
         }
     }

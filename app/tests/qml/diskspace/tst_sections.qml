@@ -117,6 +117,11 @@ Item {
             verify(grew.visible)
             compare(grew.changes.length, 1)
             compare(findChild(history, "shrank").changes[0].change, "\u22121.5 MB")
+            // Drawn in green, the growth in red.
+            const shrinkText = findChild(findChild(history, "shrank"), "changeSize")
+            compare(shrinkText.text, "\u22121.5 MB")
+            verify(Qt.colorEqual(shrinkText.color, AppColors.successGreen))
+            verify(Qt.colorEqual(findChild(grew, "changeSize").color, AppColors.dangerRed))
             verify(!findChild(history, "shrank").changes[0].enabled)
             grew.open(grew.changes[0].id)
             tryVerify(() => sample.model.canGoBack)

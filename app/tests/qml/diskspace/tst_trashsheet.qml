@@ -24,6 +24,16 @@ Item {
         function find(name) {
             return findChild(sheet.contentItem, name)
         }
+        // The report's drawn lines, top to bottom.
+        function reportLines(item, into) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const c = item.children[i]
+                if (c.objectName === "reportLine" && c.visible)
+                    into.push(c)
+                reportLines(c, into)
+            }
+            return into
+        }
         function node(id, name, bytes) {
             return sample.node("dir", id, "/home/sample/" + name, bytes, 3, "code")
         }
@@ -115,6 +125,14 @@ Item {
             compare(sample.model.reportRoles[21], "error")
             compare(lines[21], "5 more failures are not listed.")
             compare(lines[22], "The space is freed when the Trash is emptied.")
+            // Drawn: the headline, 20 failures in red, the count of the rest.
+            let drawn = []
+            tryVerify(() => (drawn = reportLines(sheet.contentItem, [])).length === 23)
+            verify(drawn[1].text.endsWith("/Projects/build/cache-0.bin: Permission denied"))
+            verify(drawn[20].text.endsWith("/Projects/build/cache-19.bin: Permission denied"))
+            compare(drawn[21].text, "5 more failures are not listed.")
+            verify(Qt.colorEqual(drawn[21].color, AppColors.dangerRed))
+            verify(Qt.colorEqual(drawn[20].color, AppColors.dangerRed))
             sample.setReport(2, 6000000000, 0, 0, false, 0, false)
         }
     }

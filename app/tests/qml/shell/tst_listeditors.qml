@@ -85,10 +85,18 @@ Item {
             const addFile = collect(editor, i => i instanceof Button && i.text === "Add File…", [])[0];
             mouseClick(addFile);
             compare(Files.lastChooserRequest().kind, "files");
+            compare(Files.lastChooserRequest().confirmLabel, "Never Scan");
             compare(UserDefaults.value("customExcludes"), ["/srv/archive", "/home/ann/secrets.txt"]);
             compare(rows(editor).map(r => r.symbol), ["folder", "folder"]);
             named(editor, "remove /srv/archive").clicked();
             compare(UserDefaults.value("customExcludes"), ["/home/ann/secrets.txt"]);
+            Files.answerChoosers(["/srv/media/"]);
+            const addFolder = collect(editor, i => i instanceof Button && i.text === "Add Folder…", [])[0];
+            addFolder.clicked();
+            compare(Files.lastChooserRequest().kind, "folders");
+            compare(Files.lastChooserRequest().several, true);
+            compare(Files.lastChooserRequest().confirmLabel, "Never Scan");
+            compare(UserDefaults.value("customExcludes"), ["/home/ann/secrets.txt", "/srv/media"]);
         }
 
         function test_protectSkipsKnownFolders() {

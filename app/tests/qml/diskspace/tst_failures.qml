@@ -1,0 +1,92 @@
+// Failures while results are shown: a Trash run the engine refuses and a
+// level that cannot be loaded show their text in the workspace's banner
+// until the next action, and a first level that fails shows its text where
+// the spinner was.
+import QtQuick
+import QtTest
+import Kelvaro
+
+Item {
+    id: root
+    width: 1100
+    height: 750
+
+    DiskSpaceSample {
+        id: sample
+    }
+    DiskSpaceWorkspace {
+        id: workspace
+        anchors.fill: parent
+        viewModel: sample.model
+    }
+
+    DiskSpaceSample {
+        id: unreadable
+    }
+    DiskSpaceMapArea {
+        id: area
+        width: 600
+        height: 400
+        visible: false
+        viewModel: unreadable.model
+    }
+
+    TestCase {
+        name: "Failures"
+        when: windowShown
+
+        readonly property string refused: "too many items at once (10001; at most 10000)"
+
+        function initTestCase() {
+            sample.open()
+            tryVerify(() => sample.model.hasLevel && !sample.model.loadingLevel)
+        }
+
+        function test_refusedTrashRunShowsTheBanner() {
+            const banner = findChild(workspace, "errorBanner")
+            verify(!banner.visible)
+            sample.failCall("trash", refused)
+            sample.model.confirmTrashNode(sample.node("dir", 1, "/home/sample/one", 1500000, 3, "code"))
+            sample.model.runTrashJob()
+            tryVerify(() => !sample.model.trashing)
+            sample.failCall("trash", "")
+            compare(sample.model.errorMessage, refused)
+            verify(banner.visible)
+            compare(banner.message, refused)
+            verify(!sample.model.hasTrashJob)
+            // The map stays, and the banner goes with the next action.
+            verify(findChild(workspace, "spaceMap").visible)
+            sample.model.groupBy = "type"
+            verify(!banner.visible)
+            tryVerify(() => !sample.model.loadingLevel)
+            sample.model.groupBy = "folder"
+            tryVerify(() => !sample.model.loadingLevel)
+        }
+
+        function test_failedLevelLoadShowsTheBanner() {
+            const banner = findChild(workspace, "errorBanner")
+            sample.failCall("children", "the results file is damaged")
+            sample.model.groupBy = "size"
+            tryVerify(() => !sample.model.loadingLevel)
+            sample.failCall("children", "")
+            verify(banner.visible)
+            compare(banner.message, "the results file is damaged")
+            sample.model.groupBy = "folder"
+            verify(!banner.visible)
+            tryVerify(() => !sample.model.loadingLevel)
+        }
+
+        function test_failedFirstLevelReplacesTheSpinner() {
+            area.visible = true
+            unreadable.failCall("children", "the results file is damaged")
+            unreadable.open()
+            tryVerify(() => unreadable.model.hasOverview && !unreadable.model.loadingLevel)
+            verify(!unreadable.model.hasLevel)
+            const failure = findChild(area, "levelFailure")
+            tryVerify(() => failure.visible)
+            compare(failure.text, "the results file is damaged")
+            verify(!findChild(area, "levelSpinner").visible)
+            verify(!findChild(area, "spaceMap").visible)
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+ShellSample {
+    shotSurface: 0
+    tab: "compare"
+    fixture: "full"
+}
