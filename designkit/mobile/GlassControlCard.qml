@@ -139,22 +139,20 @@ Item {
                 grabPermissions: PointerHandler.CanTakeOverFromItems
                                  | PointerHandler.CanTakeOverFromHandlersOfDifferentType
                                  | PointerHandler.ApprovesTakeOverByAnything
-                // Sampled on movement only, so a release that adds no travel
-                // keeps the last move's velocity.
-                onTranslationChanged: {
-                    drawer.translation = translation.y
+                // Sampled on every move from the press on, not only once the
+                // drag has started: a quick flick may start the drag on its
+                // last move, before any translation is reported. The release
+                // adds no sample, so it keeps the last move's velocity (Qt's,
+                // from the events' own timestamps).
+                onCentroidChanged: {
+                    drawer.translation = centroid.scenePosition.y - centroid.scenePressPosition.y
                     drawer.velocity = centroid.velocity.y
                 }
-                onActiveChanged: {
-                    if (active) {
-                        drawer.translation = 0
-                        drawer.velocity = 0
-                    } else {
-                        drawer.release()
-                    }
-                }
+                onActiveChanged: if (!active) drawer.release()
             }
+            // A tap toggles; travel past the drag's threshold is no tap.
             TapHandler {
+                dragThreshold: 4
                 onTapped: drawer.toggle()
             }
         }

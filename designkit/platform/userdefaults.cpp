@@ -5,13 +5,17 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QJSValue>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,14 +38,27 @@ QVariantMap snapshot(QSettings& s) {
     return all;
 }
 
+void flushStandard() { UserDefaults::standard().flush(); }
+
 }  // namespace
 
-UserDefaults::UserDefaults(QObject* parent) : QObject(parent) {}
+UserDefaults::UserDefaults(QObject* parent) : QObject(parent), m_saveTimer(new QTimer(this)) {
+    m_saveTimer->setSingleShot(true);
+    connect(m_saveTimer, &QTimer::timeout, this, &UserDefaults::flush);
+}
 
-UserDefaults::~UserDefaults() = default;
+UserDefaults::~UserDefaults() { flush(); }
 
 UserDefaults& UserDefaults::standard() {
-    static UserDefaults* instance = new UserDefaults(nullptr);
+    static UserDefaults* instance = [] {
+        auto* d = new UserDefaults(nullptr);
+        // The shared store lives as long as the process: save what waits
+        // when the application quits, and when it is torn down.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, d, &UserDefaults::flush);
+        qAddPostRoutine(flushStandard);
+        return d;
+    }();
     return *instance;
 }
 
@@ -64,6 +81,40 @@ void UserDefaults::openLocked(const QString& path) const {
         QFile::rename(path, aside);
         m_settings = std::make_unique<QSettings>(path, detail::settingsJsonFormat());
     }
+    // QSettings saves itself on the event loop's next turn after each
+    // change; on this thread the store's own timer saves instead.
+    if (QThread::currentThread() == thread())
+        m_settings->installEventFilter(const_cast<UserDefaults*>(this));
+}
+
+bool UserDefaults::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && qobject_cast<QSettings*>(watched)) return true;
+    return QObject::eventFilter(watched, event);
+}
+
+bool UserDefaults::savedOrWaitingLocked() {
+    const bool waits = QThread::currentThread() == thread() && m_settings->thread() == thread() &&
+                       QCoreApplication::instance();
+    if (waits) {
+        m_unsaved = true;
+    } else {
+        m_settings->sync();
+        m_unsaved = false;
+    }
+    return waits;
+}
+
+void UserDefaults::saveSoon() {
+    if (!m_saveTimer->isActive()) m_firstUnsaved.start();
+    const qint64 left = saveMaxDelayMs - m_firstUnsaved.elapsed();
+    m_saveTimer->start(int(std::clamp<qint64>(left, 0, saveDelayMs)));
+}
+
+void UserDefaults::flush() {
+    QMutexLocker lock(&m_mutex);
+    if (!m_unsaved) return;
+    m_unsaved = false;
+    if (m_settings) m_settings->sync();
 }
 
 QSettings& UserDefaults::settingsLocked() const {
@@ -78,6 +129,7 @@ void UserDefaults::setStorageFile(const QString& path) {
         QMutexLocker lock(&m_mutex);
         if (m_settings) {
             m_settings->sync();
+            m_unsaved = false;
             before = snapshot(*m_settings);
             m_settings.reset();
         }
@@ -122,24 +174,28 @@ void UserDefaults::setValue(const QString& key, const QVariant& value) {
     }
     const QVariant stored = normalized(value);
     if (!stored.isValid()) return;
+    bool waits = false;
     {
         QMutexLocker lock(&m_mutex);
         QSettings& s = settingsLocked();
         if (s.contains(key) && sameValue(s.value(key), stored)) return;
         s.setValue(key, stored);
-        s.sync();
+        waits = savedOrWaitingLocked();
     }
+    if (waits) saveSoon();
     emit valueChanged(key);
 }
 
 void UserDefaults::remove(const QString& key) {
+    bool waits = false;
     {
         QMutexLocker lock(&m_mutex);
         QSettings& s = settingsLocked();
         if (!s.contains(key)) return;
         s.remove(key);
-        s.sync();
+        waits = savedOrWaitingLocked();
     }
+    if (waits) saveSoon();
     emit valueChanged(key);
 }
 

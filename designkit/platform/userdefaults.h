@@ -2,6 +2,7 @@
 // with a change signal per key.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -13,6 +14,7 @@
 class QQmlEngine;
 class QJSEngine;
 class QSettings;
+class QTimer;
 
 namespace orvia {
 
@@ -27,7 +29,12 @@ namespace orvia {
 // stored empty text, list or map reads back as that empty value.
 //
 // The default file is <config folder>/<organisation>/<application>.json.
-// Every write is saved at once (atomically, through QSettings). A file that
+// Writes are saved atomically through QSettings. Writes made on the store's
+// own thread are saved together: saveDelayMs after the last of a burst, and
+// at most saveMaxDelayMs after the first (a dragged slider writes every
+// frame, and one save costs about a frame); also when the store is destroyed
+// or pointed at another file, when the application quits, and on flush().
+// Writes from other threads are saved at once. A file that
 // cannot be parsed is kept beside the store as "<file>.corrupt" and the store
 // starts empty, so one bad byte never blocks saving again.
 //
@@ -56,6 +63,11 @@ public:
     Q_INVOKABLE void remove(const QString& key);
     Q_INVOKABLE QStringList keys() const;
 
+    // Saves the writes still waiting, now.
+    void flush();
+    static constexpr int saveDelayMs = 300;
+    static constexpr int saveMaxDelayMs = 1000;
+
     // The value converted to the form the store keeps (see the list above),
     // or an invalid QVariant when the type cannot be stored.
     static QVariant normalized(const QVariant& value);
@@ -73,13 +85,24 @@ public:
 signals:
     void valueChanged(const QString& key);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QSettings& settingsLocked() const;
     void openLocked(const QString& path) const;
+    // After a write: leaves it for the save timer when made on the store's
+    // thread, which its QSettings lives in too (true; call saveSoon() once
+    // unlocked), else saves now (false).
+    bool savedOrWaitingLocked();
+    void saveSoon();
 
     mutable QMutex m_mutex;
     mutable std::unique_ptr<QSettings> m_settings;
     mutable QString m_path;
+    QTimer* m_saveTimer;
+    QElapsedTimer m_firstUnsaved;
+    bool m_unsaved = false;
 };
 
 }  // namespace orvia

@@ -11,34 +11,56 @@ ColumnLayout {
 
     // The studio's state; required.
     property ThemeStudioModel studio
-    readonly property bool dark: panel.Environment.colorScheme === "dark"
 
     spacing: 16
 
     StudioGroup {
         Layout.fillWidth: true
         title: qsTr("Colour scheme")
-        SegmentedControl {
+        RowLayout {
             objectName: "theme.studio.appearance"
-            title: qsTr("Colour scheme")
-            options: StudioValues.segmentOptions(ThemeVocabulary.appearanceModes)
-            current: AppTheme.appearance
-            onActivated: value => AppTheme.appearance = value
+            Layout.fillWidth: true
+            spacing: 8
+            Repeater {
+                model: ThemeVocabulary.appearanceModes
+                AppearanceModeCard {
+                    required property var modelData
+                    objectName: "theme.studio.appearance." + modelData.raw
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    mode: modelData.value
+                    isSelected: AppTheme.appearance === modelData.value
+                    onClicked: AppTheme.appearance = modelData.value
+                }
+            }
         }
     }
     StudioGroup {
         Layout.fillWidth: true
         title: qsTr("Accent")
-        Flow {
+        // As many 32-point columns as fit, 6 apart; rows 8 apart.
+        GridLayout {
+            id: accents
             Layout.fillWidth: true
-            spacing: 6
+            columns: Math.max(1, Math.floor((accents.width + 6) / (32 + 6)))
+            columnSpacing: 6
+            rowSpacing: 8
             Repeater {
                 model: ThemeVocabulary.accentColors
-                StudioAccentSwatch {
+                Item {
+                    id: cell
                     required property var modelData
-                    accent: modelData.value
-                    title: modelData.title
-                    dark: panel.dark
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 32
+                    implicitHeight: swatch.height
+                    AccentSwatch {
+                        id: swatch
+                        objectName: "theme.studio.accent." + cell.modelData.title
+                        anchors.centerIn: parent
+                        accentColor: cell.modelData.value
+                        isSelected: AppTheme.accentColor === cell.modelData.value
+                        onClicked: AppTheme.accentColor = cell.modelData.value
+                    }
                 }
             }
         }

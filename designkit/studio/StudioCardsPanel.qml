@@ -19,13 +19,13 @@ ColumnLayout {
         spacing: 6
         Repeater {
             model: ThemeVocabulary.surfaceStyles
-            StudioSurfaceCard {
+            SurfaceStyleCard {
                 required property var modelData
+                objectName: "theme.studio.surface." + modelData.raw
                 Layout.fillWidth: true
                 surfaceStyle: modelData.value
-                title: modelData.title
-                subtitle: modelData.subtitle
-                symbol: modelData.symbol
+                isSelected: AppTheme.surfaceStyle === modelData.value
+                onClicked: AppTheme.surfaceStyle = modelData.value
             }
         }
     }

@@ -1,5 +1,5 @@
-// A titled block of the studio's editors: the section title, then the body
-// 8 points below.
+// A titled block of the studio's editors: the settings page's section title,
+// then the body 8 points below.
 //   StudioGroup { title: qsTr("Accent"); AccentRow {} }
 import QtQuick
 import QtQuick.Layouts
@@ -14,14 +14,9 @@ ColumnLayout {
 
     spacing: 8
 
-    Text {
+    ThemeSectionLabel {
         objectName: "studioGroupTitle"
-        text: group.title
-        color: group.ForegroundStyle.secondary
-        font.pixelSize: TextStyles.caption
-        font.weight: Font.DemiBold
-        font.capitalization: Font.AllUppercase
-        font.letterSpacing: 0.4
+        title: group.title
     }
     ColumnLayout {
         id: body

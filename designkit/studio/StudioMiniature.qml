@@ -76,6 +76,7 @@ StudioHotspot {
                 studio: window.studio
             }
             StudioMiniatureAssistant {
+                objectName: "studioMiniatureAssistant"
                 Layout.preferredWidth: 250
                 Layout.fillHeight: true
                 Layout.leftMargin: 3

@@ -1,7 +1,6 @@
-// The miniature's assistant column: the chat's message box on the
-// assistant panel's surface.
+// The miniature's assistant column: the short chat and its message box on
+// the assistant panel's surface.
 import QtQuick
-import QtQuick.Layouts
 import Orvia
 
 StudioHotspot {
@@ -21,14 +20,9 @@ StudioHotspot {
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.12)
     }
-    ColumnLayout {
+    StudioMiniatureChat {
         anchors.fill: parent
         anchors.margins: 10
-        spacing: 10
-        Item { Layout.fillHeight: true }
-        StudioMessageBox {
-            Layout.fillWidth: true
-            studio: assistant.studio
-        }
+        studio: assistant.studio
     }
 }

@@ -1,6 +1,6 @@
 // The miniature's main panel: two cards, three sample buttons that never
-// react, four status dots and, without an assistant column, the chat's
-// message box at its foot; each row its own hotspot.
+// react, four status dots and, without an assistant column, the short chat
+// with its message box at its foot; each row its own hotspot.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
@@ -139,12 +139,18 @@ StudioHotspot {
                 Item { Layout.fillWidth: true }
             }
         }
-        Item { Layout.fillHeight: true }
-        StudioMessageBox {
-            objectName: "studioMainMessageBox"
+        Item {
+            Layout.fillHeight: true
+            visible: main.hasAssistant
+        }
+        StudioMiniatureChat {
+            objectName: "studioMainChat"
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 10
             visible: !main.hasAssistant
             studio: main.studio
+            boxName: "studioMainMessageBox"
         }
     }
 }

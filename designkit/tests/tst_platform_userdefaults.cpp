@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QThread>
 #include <QGuiApplication>
 #include <QPoint>
 #include <QQmlComponent>
@@ -124,6 +125,38 @@ private slots:
         QCOMPARE(spy.count(), 5);
         for (const auto& args : spy) QCOMPARE(args.at(0).toString(), k);
         QVERIFY(!store.contains(k));
+    }
+
+    // Writes on the store's thread are saved together once the burst ends
+    // (a dragged slider writes every frame); flush() saves at once, and so
+    // does a write from another thread.
+    void burstOfWritesIsSavedTogether() {
+        const QString path = file("burst.json");
+        auto onDisk = [&](const char* key) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray("\"") + key + '"');
+        };
+        UserDefaults store(nullptr);
+        store.setStorageFile(path);
+        for (int i = 0; i < 50; ++i) store.setValue(QStringLiteral("drag"), i / 50.0);
+        QVERIFY(!onDisk("drag"));
+        QCOMPARE(store.value(QStringLiteral("drag")).toDouble(), 49 / 50.0);
+        QTRY_VERIFY(onDisk("drag"));
+
+        store.setValue(QStringLiteral("flushed"), true);
+        store.flush();
+        QVERIFY(onDisk("flushed"));
+
+        std::unique_ptr<QThread> writer(QThread::create([&] { store.setValue(QStringLiteral("worker"), 1); }));
+        writer->start();
+        QVERIFY(writer->wait());
+        QVERIFY(onDisk("worker"));
+
+        store.setValue(QStringLiteral("last"), 1);
+        store.remove(QStringLiteral("drag"));
+        QVERIFY(!onDisk("last"));
+        QVERIFY(onDisk("drag"));
+        QTRY_VERIFY(onDisk("last") && !onDisk("drag"));
     }
 
     void refusesValuesJsonCannotHold() {

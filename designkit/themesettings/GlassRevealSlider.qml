@@ -35,6 +35,10 @@ Item {
     Accessible.onIncreaseAction: slider.moved(ThemeSettings.revealIncrement(slider.value))
     Accessible.onDecreaseAction: slider.moved(ThemeSettings.revealDecrement(slider.value))
 
+    // The glow: the capsule blurred by 20, drawn past the slider's edges by
+    // the kit's own Gaussian. (Qt5Compat's FastBlur draws the same, but the
+    // Debian package of its module lacks the private module's type file, so
+    // the QML linter rejects its import.)
     SoftShape {
         objectName: "glow"
         anchors.fill: parent

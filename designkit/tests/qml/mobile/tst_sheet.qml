@@ -1,5 +1,6 @@
 // The sheet panel's layout and the drawer: its geometry collapsed and open,
-// taps, and real drags with the mouse (quick and slow) and with touch.
+// taps, and real drags and flicks with the mouse (quick and slow) and with
+// touch.
 import QtQuick
 import QtTest
 import Orvia
@@ -118,7 +119,11 @@ TestCase {
     // (dy, milliseconds since the previous event) from the bar's middle.
     function test_mouseDrags_data() {
         return [
+            { tag: "quick 10-point flick up opens", open: false, moves: [[-5, 10], [-10, 10]], after: true },
+            { tag: "quick 10-point flick in one move opens", open: false, moves: [[-10, 16]], after: true },
+            { tag: "quick 10-point flick down closes", open: true, moves: [[5, 10], [10, 10]], after: false },
             { tag: "slow 10-point drag up keeps", open: false, moves: [[-5, 1000], [-10, 1000]], after: false },
+            { tag: "slow 10-point drag in one move keeps", open: false, moves: [[-10, 1000]], after: false },
             { tag: "30 points up, slowly, opens", open: false, moves: [[-15, 1000], [-30, 1000]], after: true },
             { tag: "40 points down closes", open: true, moves: [[15, 1000], [40, 1000]], after: false },
             { tag: "slow small drag down keeps open", open: true, moves: [[5, 1000], [10, 1000]], after: true },
@@ -155,22 +160,37 @@ TestCase {
         compare(card.expanded, true)
     }
 
-    // Touch reaches the drawer: a tap on the bar opens it, another closes
-    // it. (Touch events carry the real time, so a flick's velocity depends
-    // on how busy the machine is; the throw rule is checked with exact
-    // figures in C++ and through mouse drags above.)
-    function test_touchTapTogglesTheDrawer() {
+    // Touch reaches the drawer: a tap toggles it, and a quick 10-point flick
+    // throws it open and shut. The events go back to back, so the flick is
+    // quick however busy the machine is (touch carries the real clock; the
+    // slow drags are the mouse rows above, whose clock the test sets).
+    function test_touch() {
         const host = createTemporaryObject(cardComponent, testCase)
         const card = host.card
         const bar = barOf(card)
+        const x = 60
         const y = bar.height / 2
         const touch = touchEvent(bar)
-        touch.press(0, bar, 60, y).commit()
-        touch.release(0, bar, 60, y).commit()
+        touch.press(0, bar, x, y).commit()
+        touch.release(0, bar, x, y).commit()
         compare(card.expanded, true)
         settle(card)
-        touch.press(0, bar, 60, y).commit()
-        touch.release(0, bar, 60, y).commit()
+        touch.press(0, bar, x, y).commit()
+        touch.release(0, bar, x, y).commit()
+        compare(card.expanded, false)
+        settle(card)
+        touch.press(0, bar, x, y).commit()
+        touch.move(0, bar, x, y - 5).commit()
+        touch.move(0, bar, x, y - 10).commit()
+        touch.release(0, bar, x, y - 10).commit()
+        compare(card.expanded, true)
+        settle(card)
+        const openBar = barOf(card)
+        const top = openBar.height / 2
+        touch.press(0, openBar, x, top).commit()
+        touch.move(0, openBar, x, top + 5).commit()
+        touch.move(0, openBar, x, top + 10).commit()
+        touch.release(0, openBar, x, top + 10).commit()
         compare(card.expanded, false)
     }
 }

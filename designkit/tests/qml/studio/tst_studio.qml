@@ -39,6 +39,16 @@ TestCase {
         }
         return list
     }
+    // Scrolls the editor column until the item shows in the window.
+    function reveal(studio, item) {
+        const flick = findChild(studio, "studioEditorScroll").contentItem
+        const y = item.mapToItem(flick.contentItem, 0, 0).y
+        flick.contentY = Math.max(0, Math.min(y - flick.height / 2, flick.contentHeight - flick.height))
+        tryVerify(() => {
+            const top = item.mapToItem(testCase, 0, 0).y
+            return top >= 0 && top + item.height <= testCase.height
+        })
+    }
     function placed(item) {
         tryVerify(() => item.width > 0 && item.height > 0 && item.mapToItem(testCase, 0, 0).x > 0)
     }
@@ -128,6 +138,29 @@ TestCase {
         verify(box.visible)
         mouseClick(box, 30, box.height / 2)
         compare(studio.model.selected, StudioTarget.Composer)
+    }
+
+    // The short chat sits in the assistant column, or at the foot of the main
+    // panel when the host has no assistant column.
+    function test_miniatureChat_data() {
+        return [
+            { tag: "assistant column", features: 15, holder: "studioMiniatureAssistant" },
+            { tag: "main panel", features: 0, holder: "studioMainChat" },
+        ]
+    }
+    function test_miniatureChat(data) {
+        const studio = makeStudio(data.features)
+        const holder = findChild(studio, data.holder)
+        verify(holder && holder.visible)
+        const user = findChild(holder, "studioUserBubble")
+        const assistant = findChild(holder, "studioAssistantBubble")
+        placed(user)
+        placed(assistant)
+        compare(user.role, ChatRole.User)
+        compare(user.text, "Why is the build slow?")
+        compare(assistant.role, ChatRole.Assistant)
+        compare(assistant.text, "Two slices rebuild on every edit. One is enough for Debug.")
+        verify(assistant.mapToItem(holder, 0, 0).y >= user.mapToItem(holder, 0, user.height).y)
     }
 
     function test_hoverBadgeAndChip() {
@@ -238,6 +271,7 @@ TestCase {
         const save = findChild(studio, "theme.studio.profile.save")
         tryVerify(() => save !== null)
         placed(save)
+        reveal(studio, save)
         mouseClick(save)
         compare(studio.model.newThemeName, "")
         verify(!save.enabled)
@@ -249,6 +283,7 @@ TestCase {
         Files.answerChoosers(["/nonexistent-folder/Night.json"])
         const exportButton = findChild(row, "studioProfileExport")
         placed(exportButton)
+        reveal(studio, exportButton)
         mouseClick(exportButton)
         Files.stopAnsweringChoosers()
         compare(Files.lastChooserRequest().suggestedName, "Night.json")
