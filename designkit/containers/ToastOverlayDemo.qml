@@ -19,10 +19,18 @@ Item {
     implicitWidth: 520
     implicitHeight: 220
 
+    // The buttons sit on a material capsule so they read over any backdrop.
+    Material {
+        anchors.fill: buttons
+        anchors.margins: -6
+        kind: "regular"
+        shape: "capsule"
+    }
     Row {
+        id: buttons
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
+        anchors.bottomMargin: 18
         spacing: 8
         Repeater {
             model: [ToastKind.Info, ToastKind.Success, ToastKind.Warning, ToastKind.Error]

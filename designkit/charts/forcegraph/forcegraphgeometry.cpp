@@ -41,7 +41,15 @@ void appendStroke(const Curve& c, const Premul& from, const Premul& to, double w
     const double outer = half + pixel / 2;
     // Lines thinner than a pixel fade instead of thinning further.
     const float thin = float(std::min(width / pixel, 1.0));
+    // A solid stroke (every batched one) has one colour whatever the
+    // projection: its inner vertices' bytes are worked out once.
+    const bool solid = from.r == to.r && from.g == to.g && from.b == to.b && from.a == to.a;
+    const EdgeVertex solidInner{0, 0, byteOf(from.r * thin), byteOf(from.g * thin), byteOf(from.b * thin),
+                                byteOf(from.a * thin)};
     const auto base = std::uint32_t(out.edgeVertices.size());
+    out.edgeVertices.resize(out.edgeVertices.size() + size_t(segments + 1) * 4);
+    EdgeVertex* v = out.edgeVertices.data() + base;
+    const double offsets[4] = {-outer, -inner, inner, outer};
     for (int k = 0; k <= segments; ++k) {
         const double t = double(k) / segments, u = 1 - t;
         const QPointF p = u * u * c.a + 2 * t * u * c.q + t * t * c.b;
@@ -53,21 +61,42 @@ void appendStroke(const Curve& c, const Premul& from, const Premul& to, double w
             len = std::sqrt(d.x() * d.x() + d.y() * d.y());
         }
         const QPointF normal = len < 1e-9 ? QPointF(0, 1) : QPointF(-d.y() / len, d.x() / len);
-        const double offsets[4] = {-outer, -inner, inner, outer};
-        for (int side = 0; side < 4; ++side) {
-            const QPointF v = p + normal * offsets[side];
-            const double proj = ab2 > 0 ? ((v.x() - c.a.x()) * abx + (v.y() - c.a.y()) * aby) / ab2 : 0;
-            Premul col = mix(from, to, float(std::clamp(proj, 0.0, 1.0)));
-            const float cover = (side == 0 || side == 3) ? 0.0f : thin;
-            out.edgeVertices.push_back({float(v.x()), float(v.y()), byteOf(col.r * cover), byteOf(col.g * cover),
-                                        byteOf(col.b * cover), byteOf(col.a * cover)});
+        for (int side = 0; side < 4; ++side, ++v) {
+            const QPointF at = p + normal * offsets[side];
+            v->x = float(at.x());
+            v->y = float(at.y());
+            if (side == 0 || side == 3) {
+                // The fringe: no cover, every byte 0.
+                v->r = v->g = v->b = v->a = 0;
+            } else if (solid) {
+                v->r = solidInner.r;
+                v->g = solidInner.g;
+                v->b = solidInner.b;
+                v->a = solidInner.a;
+            } else {
+                const double proj =
+                    ab2 > 0 ? ((at.x() - c.a.x()) * abx + (at.y() - c.a.y()) * aby) / ab2 : 0;
+                const Premul col = mix(from, to, float(std::clamp(proj, 0.0, 1.0)));
+                v->r = byteOf(col.r * thin);
+                v->g = byteOf(col.g * thin);
+                v->b = byteOf(col.b * thin);
+                v->a = byteOf(col.a * thin);
+            }
         }
     }
+    const size_t firstIndex = out.edgeIndices.size();
+    out.edgeIndices.resize(firstIndex + size_t(segments) * 18);
+    std::uint32_t* idx = out.edgeIndices.data() + firstIndex;
     for (int k = 0; k < segments; ++k) {
         const std::uint32_t s0 = base + std::uint32_t(k) * 4, s1 = s0 + 4;
         for (std::uint32_t band = 0; band < 3; ++band) {
-            const std::uint32_t q[4] = {s0 + band, s0 + band + 1, s1 + band, s1 + band + 1};
-            out.edgeIndices.insert(out.edgeIndices.end(), {q[0], q[1], q[2], q[1], q[3], q[2]});
+            const std::uint32_t q0 = s0 + band, q1 = s0 + band + 1, q2 = s1 + band, q3 = s1 + band + 1;
+            *idx++ = q0;
+            *idx++ = q1;
+            *idx++ = q2;
+            *idx++ = q1;
+            *idx++ = q3;
+            *idx++ = q2;
         }
     }
 }

@@ -142,34 +142,85 @@ void ForceGraphSim::step(const ForceGraphPhysics& physics, double now, double wi
         const double c2 = c * c;
         const double columnsD = std::max(std::trunc(width / c) + 1, 1.0);
         const std::int64_t columns = std::isfinite(columnsD) ? std::int64_t(std::min(columnsD, 1e9)) : 1;
-        // Each cell's bodies as a linked list in index order.
-        std::unordered_map<std::int64_t, std::pair<int, int>> cells;  // key → (first, last)
-        cells.reserve(n);
-        m_cellNext.assign(n, -1);
-        std::vector<std::int64_t> cx(n), cy(n);
+        m_cellX.resize(n);
+        m_cellY.resize(n);
+        std::int64_t lastRow = 0;
         for (size_t i = 0; i < n; ++i) {
-            cx[i] = std::int64_t(std::clamp(cellOf(bodies[i].p.x(), c), 0.0, double(columns - 1)));
-            cy[i] = std::int64_t(std::clamp(cellOf(bodies[i].p.y(), c), 0.0, 1e9));
-            auto [it, fresh] = cells.try_emplace(cy[i] * columns + cx[i], int(i), int(i));
-            if (!fresh) {
-                m_cellNext[size_t(it->second.second)] = int(i);
-                it->second.second = int(i);
-            }
+            m_cellX[i] = std::int64_t(std::clamp(cellOf(bodies[i].p.x(), c), 0.0, double(columns - 1)));
+            m_cellY[i] = std::int64_t(std::clamp(cellOf(bodies[i].p.y(), c), 0.0, 1e9));
+            lastRow = std::max(lastRow, m_cellY[i]);
         }
-        for (size_t i = 0; i < n; ++i) {
-            for (int oy = -1; oy <= 1; ++oy)
-                for (int ox = -1; ox <= 1; ++ox) {
-                    const std::int64_t x = cx[i] + ox, y = cy[i] + oy;
-                    if (x < 0 || x >= columns || y < 0) continue;
-                    const auto cell = cells.find(y * columns + x);
-                    if (cell == cells.end()) continue;
-                    for (int j = cell->second.first; j >= 0; j = m_cellNext[size_t(j)]) {
-                        if (size_t(j) <= i) continue;
-                        double dx, dy;
-                        separation(i, size_t(j), dx, dy);
-                        if (dx * dx + dy * dy <= c2) pairForce(i, size_t(j), dx, dy);
+        const std::int64_t cellCount = columns * (lastRow + 1);
+        if (cellCount <= std::int64_t(4 * n) + 4096) {
+            // A dense grid: each cell's bodies side by side in index order
+            // (a counting sort), their positions copied next to them. The
+            // pairs come in the same order as from the sparse grid below,
+            // so the forces add up to the same bits.
+            m_cellStart.assign(size_t(cellCount) + 1, 0);
+            for (size_t i = 0; i < n; ++i) ++m_cellStart[size_t(m_cellY[i] * columns + m_cellX[i]) + 1];
+            for (size_t q = 1; q < m_cellStart.size(); ++q) m_cellStart[q] += m_cellStart[q - 1];
+            m_cellFill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+            m_sorted.resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                const int slot = m_cellFill[size_t(m_cellY[i] * columns + m_cellX[i])]++;
+                m_sorted[size_t(slot)] = {int(i), bodies[i].p.x(), bodies[i].p.y()};
+            }
+            for (size_t i = 0; i < n; ++i) {
+                const double xi = bodies[i].p.x(), yi = bodies[i].p.y();
+                QPointF fi = force[i];
+                for (int oy = -1; oy <= 1; ++oy)
+                    for (int ox = -1; ox <= 1; ++ox) {
+                        const std::int64_t x = m_cellX[i] + ox, y = m_cellY[i] + oy;
+                        if (x < 0 || x >= columns || y < 0 || y > lastRow) continue;
+                        const size_t cell = size_t(y * columns + x);
+                        const Placed* first = m_sorted.data() + m_cellStart[cell];
+                        const Placed* last = m_sorted.data() + m_cellStart[cell + 1];
+                        // Members ascend: skip to those after i.
+                        while (first != last && size_t(first->index) <= i) ++first;
+                        for (; first != last; ++first) {
+                            const size_t j = size_t(first->index);
+                            double dx = xi - first->x, dy = yi - first->y;
+                            if (dx == 0 && dy == 0) {
+                                dx = (double(i) - double(j)) * 0.05;
+                                dy = 0.03;
+                            }
+                            if (dx * dx + dy * dy > c2) continue;
+                            const double d = std::max(std::sqrt(dx * dx + dy * dy), 2.0);
+                            const double f = k2r / (d * d);
+                            fi += QPointF(f * dx, f * dy);
+                            force[j] -= QPointF(f * dx, f * dy);
+                        }
                     }
+                force[i] = fi;
+            }
+        } else {
+            // Bodies spread far below the canvas (a drag out of it): a
+            // sparse grid, each cell's bodies as a linked list in index order.
+            std::unordered_map<std::int64_t, std::pair<int, int>> cells;  // key → (first, last)
+            cells.reserve(n);
+            m_cellNext.assign(n, -1);
+            for (size_t i = 0; i < n; ++i) {
+                auto [it, fresh] = cells.try_emplace(m_cellY[i] * columns + m_cellX[i], int(i), int(i));
+                if (!fresh) {
+                    m_cellNext[size_t(it->second.second)] = int(i);
+                    it->second.second = int(i);
                 }
+            }
+            for (size_t i = 0; i < n; ++i) {
+                for (int oy = -1; oy <= 1; ++oy)
+                    for (int ox = -1; ox <= 1; ++ox) {
+                        const std::int64_t x = m_cellX[i] + ox, y = m_cellY[i] + oy;
+                        if (x < 0 || x >= columns || y < 0) continue;
+                        const auto cell = cells.find(y * columns + x);
+                        if (cell == cells.end()) continue;
+                        for (int j = cell->second.first; j >= 0; j = m_cellNext[size_t(j)]) {
+                            if (size_t(j) <= i) continue;
+                            double dx, dy;
+                            separation(i, size_t(j), dx, dy);
+                            if (dx * dx + dy * dy <= c2) pairForce(i, size_t(j), dx, dy);
+                        }
+                    }
+            }
         }
     }
 

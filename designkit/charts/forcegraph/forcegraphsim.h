@@ -59,8 +59,16 @@ public:
     std::optional<std::uint64_t> key;
 
 private:
-    std::vector<QPointF> m_forces;  // kept between steps to spare the allocation
-    std::vector<int> m_cellStart, m_cellNext;
+    // The repulsion grid's buffers, kept between steps to spare the
+    // allocations.
+    struct Placed {
+        int index;
+        double x, y;
+    };
+    std::vector<QPointF> m_forces;
+    std::vector<std::int64_t> m_cellX, m_cellY;
+    std::vector<int> m_cellStart, m_cellFill, m_cellNext;
+    std::vector<Placed> m_sorted;
 };
 
 }  // namespace orvia::forcegraph
