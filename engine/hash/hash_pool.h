@@ -32,13 +32,16 @@ inline constexpr uint64_t kBatchJobs = 64;
 inline constexpr uint64_t kBatchBytes = 64ull << 20;
 
 // The pool stage's context. The caller fills records, jobs (sorted by record
-// index), progress, threads and useSha256; the rest is the pool's.
+// index), progress, threads, useSha256 and doneBefore; the rest is the pool's.
 struct HashPool {
     HashRecords* records = nullptr;
     std::span<const HashJob> jobs;
     ProgressBlock* progress = nullptr;
     uint32_t threads = 0;  // 0 = one per logical processor
     bool useSha256 = false;
+    // Jobs of the same stage already counted in the block's `done` (digests
+    // taken while the walk ran): the pool counts on from there.
+    uint64_t doneBefore = 0;
 
     std::vector<HashBatch> batches;
     std::atomic<uint64_t> nextBatch{0};
@@ -56,8 +59,8 @@ void cutBatches(HashPool& pool);
 
 // Orders the batches for the workers: batches of kEarlyBatchBytes planned
 // bytes or more first, the largest first, so that no worker is still reading
-// a long file when the others have run out of work; the rest keep record
-// order after them.
+// a long file when the others have run out of work; the rest follow by the
+// least inode number among their files (record order where the inodes tie).
 inline constexpr uint64_t kEarlyBatchBytes = 4ull << 20;
 void scheduleBatches(HashPool& pool);
 
