@@ -1,8 +1,7 @@
-// The duplicate pipeline: walk (hashing beside it), size groups, quick and full digests, groups, totals.
+// The duplicate pipeline: walk, size groups, quick and full digests, groups, totals.
 #include "duplicates/pipeline.h"
 
 #include "core/progress.h"
-#include "duplicates/early_hashing.h"
 #include "duplicates/folder_analysis.h"
 #include "hash/content_hash.h"
 #include "hash/hash_pool.h"
@@ -25,8 +24,6 @@ namespace {
 
 // Quick digests are taken only above this size (or the configured threshold).
 constexpr uint64_t kQuickHashFloor = 65536;
-
-uint64_t quickThreshold(const DuplicateScan& scan) { return std::max(scan.quickHashBytes, kQuickHashFloor); }
 
 bool pathLess(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
@@ -83,11 +80,8 @@ private:
 // are its tail.
 class Pipeline {
 public:
-    Pipeline(DuplicateScan& scan, EarlyDigests& early)
-        : m_scan(scan),
-          m_files(scan.files),
-          m_early(early),
-          m_records(scan.files, m_order, m_quick, m_quickFirst, m_full) {}
+    Pipeline(DuplicateScan& scan)
+        : m_scan(scan), m_files(scan.files), m_records(scan.files, m_order, m_quick, m_quickFirst, m_full) {}
 
     // Steps 8 to 13: size groups, singles counted, clones found.
     void groupBySize() {
@@ -154,28 +148,19 @@ public:
         const uint64_t threshold = quickThreshold();
         std::vector<HashJob> jobs;
         uint64_t planned = 0;
-        Taken taken;
         for (const Range& g : m_groups) {
             if (m_files[m_order[g.begin]].size <= threshold) continue;
             for (size_t k = g.begin; k < g.end; ++k) {
                 if (hasSource(k)) continue;
-                const uint64_t bytes = plannedQuickBytes(m_files[m_order[k]].size);
-                planned = saturatingAdd(planned, bytes);
-                if (const Digest* d = m_early.find(m_files[m_order[k]].path.data(), true)) {
-                    m_quick[k - m_quickFirst].set(*d);
-                    taken.add(bytes);
-                } else {
-                    jobs.push_back({k, true});
-                }
+                jobs.push_back({k, true});
+                planned = saturatingAdd(planned, plannedQuickBytes(m_files[m_order[k]].size));
             }
         }
-        m_early.release(true);
         sortByRecord(jobs);
-        m_scan.totals.quickHashJobs = jobs.size() + taken.jobs;
-        enterPhase(m_scan.walk.progress, Phase::QuickHashing, m_scan.totals.quickHashJobs, planned);
-        taken.count(m_scan.walk.progress);
+        m_scan.totals.quickHashJobs = jobs.size();
+        enterPhase(m_scan.walk.progress, Phase::QuickHashing, jobs.size(), planned);
         if (!jobs.empty()) {
-            if (const EngineError e = runPool(jobs, threads, taken.jobs); e != EngineError::None) return e;
+            if (const EngineError e = runPool(jobs, threads); e != EngineError::None) return e;
         }
         m_scan.quickEnd = stageEnd(m_scan.walk.progress);
         if (cancelled(m_scan.walk.progress)) return EngineError::Cancelled;
@@ -188,7 +173,6 @@ public:
         std::vector<HashJob> whole;
         std::vector<LargeGroup> large;
         uint64_t planned = 0;
-        Taken taken;
         std::vector<uint64_t> members;
         for (const Range& g : m_groups) {
             members.resize(g.size());
@@ -202,24 +186,22 @@ public:
                 while (end < members.size() && quickKey(members[end]) == quickKey(members[begin])) ++end;
                 if (end - begin >= 2)
                     planSubGroup({members.begin() + ptrdiff_t(begin), members.begin() + ptrdiff_t(end)}, whole, large,
-                                 planned, taken);
+                                 planned);
                 begin = end;
             }
         }
         // Quick digests have done their work once the sub-groups are planned.
-        m_early.release(false);
         std::vector<OptionalDigest>().swap(m_quick);
         m_quickFirst = m_order.size();
         uint64_t largeRecords = 0;
         for (const LargeGroup& g : large) largeRecords += g.size();
-        m_scan.totals.fullHashJobs = whole.size() + taken.jobs + largeRecords;
+        m_scan.totals.fullHashJobs = whole.size() + largeRecords;
         enterPhase(m_scan.walk.progress, Phase::FullHashing, m_scan.totals.fullHashJobs, planned);
         if (m_scan.totals.fullHashJobs == 0) return EngineError::None;
-        taken.count(m_scan.walk.progress);
 
         if (!whole.empty()) {
             sortByRecord(whole);
-            if (const EngineError e = runPool(whole, threads, taken.jobs); e != EngineError::None) return e;
+            if (const EngineError e = runPool(whole, threads); e != EngineError::None) return e;
         }
         if (cancelled(m_scan.walk.progress)) return EngineError::Cancelled;
         EngineError result = EngineError::None;
@@ -282,23 +264,7 @@ public:
     }
 
 private:
-    uint64_t quickThreshold() const { return engine::quickThreshold(m_scan); }
-
-    // Jobs of a stage whose digest was taken during the walk: counted as done
-    // the moment the stage begins, with their planned bytes.
-    struct Taken {
-        uint64_t jobs = 0;
-        uint64_t bytes = 0;
-        void add(uint64_t planned) {
-            ++jobs;
-            bytes = saturatingAdd(bytes, planned);
-        }
-        void count(ProgressBlock* progress) const {
-            if (progress == nullptr || jobs == 0) return;
-            progress->addDone(jobs);
-            progress->addBytesDone(bytes);
-        }
-    };
+    uint64_t quickThreshold() const { return std::max(m_scan.quickHashBytes, kQuickHashFloor); }
 
     const Digest& quickKey(uint64_t k) const {
         static const Digest kZero{};
@@ -342,7 +308,7 @@ private:
 
     // Step 20.
     void planSubGroup(std::span<const uint64_t> sub, std::vector<HashJob>& whole, std::vector<LargeGroup>& large,
-                      uint64_t& planned, Taken& taken) {
+                      uint64_t& planned) {
         size_t own = 0;
         for (uint64_t k : sub) own += hasSource(k) ? 0 : 1;
         const bool isLarge = m_files[m_order[sub.front()]].size >= kLargeFileBytes && own >= 2;
@@ -350,16 +316,9 @@ private:
         for (uint64_t k : sub) {
             if (hasSource(k)) continue;
             const WalkFile& f = m_files[m_order[k]];
-            const uint64_t bytes = plannedFullBytes(f.size, f.allocated);
-            planned = saturatingAdd(planned, bytes);
-            if (isLarge) {
-                large.back().push_back(k);
-            } else if (const Digest* d = m_early.find(f.path.data(), false)) {
-                m_full[k].set(*d);
-                taken.add(bytes);
-            } else {
-                whole.push_back({k, false});
-            }
+            if (isLarge) large.back().push_back(k);
+            else whole.push_back({k, false});
+            planned = saturatingAdd(planned, plannedFullBytes(f.size, f.allocated));
         }
     }
 
@@ -414,9 +373,8 @@ private:
         return runSegmentStage(stage, threads);
     }
 
-    EngineError runPool(std::span<const HashJob> jobs, uint32_t threads, uint64_t doneBefore) {
+    EngineError runPool(std::span<const HashJob> jobs, uint32_t threads) {
         HashPool pool;
-        pool.doneBefore = doneBefore;
         pool.records = &m_records;
         pool.jobs = jobs;
         pool.progress = m_scan.walk.progress;
@@ -429,7 +387,6 @@ private:
 
     DuplicateScan& m_scan;
     std::vector<WalkFile>& m_files;
-    EarlyDigests& m_early;  // released kind by kind as the stages take them over
     std::vector<uint64_t> m_order;        // candidates' record indexes, by size then index
     std::vector<Range> m_groups;          // size groups, as ranges of m_order
     std::vector<OptionalDigest> m_quick;  // per candidate from m_quickFirst on, until the full stage
@@ -480,23 +437,14 @@ EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots)
         walk.maxSize = 0;
         walk.followSymlinks = false;
     }
-    // With two workers or more, half of them hash while the walk goes on
-    // (one thread walks first and hashes after). Destroyed before the walk's
-    // state, whose paths its workers may hold.
-    std::optional<EarlyHashing> early;
-    if (threads >= 2) {
-        early.emplace(EarlyHashingSettings{scan.walk.progress, quickThreshold(scan), scan.useSha256, threads / 2});
-        if (early->start()) walk.fileSink = &*early;
-    }
     if (const EngineError e = walkRoots(scan, walk, kept); e != EngineError::None) return e;
-    EarlyDigests earlyDigests = early ? early->finish() : EarlyDigests();
     if (scan.files.empty()) {
         finish(scan);
         return EngineError::None;
     }
 
     enterPhase(scan.walk.progress, Phase::SizeGrouping, scan.files.size());
-    Pipeline pipeline(scan, earlyDigests);
+    Pipeline pipeline(scan);
     pipeline.groupBySize();
     if (const EngineError e = pipeline.quickStage(threads); e != EngineError::None) return e;
     if (const EngineError e = pipeline.fullStage(threads); e != EngineError::None) return e;

@@ -81,7 +81,7 @@ void runBatch(HashPool& pool, ContentHasher& scratch, uint32_t worker, const Has
         }
         clearItem(pool.progress, worker);
         const uint64_t done = pool.jobsDone.fetch_add(1, std::memory_order_release) + 1;
-        if (pool.progress != nullptr) raiseDone(pool.progress->done, pool.doneBefore + done);
+        if (pool.progress != nullptr) raiseDone(pool.progress->done, done);
     }
 }
 

@@ -32,16 +32,13 @@ inline constexpr uint64_t kBatchJobs = 64;
 inline constexpr uint64_t kBatchBytes = 64ull << 20;
 
 // The pool stage's context. The caller fills records, jobs (sorted by record
-// index), progress, threads, useSha256 and doneBefore; the rest is the pool's.
+// index), progress, threads and useSha256; the rest is the pool's.
 struct HashPool {
     HashRecords* records = nullptr;
     std::span<const HashJob> jobs;
     ProgressBlock* progress = nullptr;
     uint32_t threads = 0;  // 0 = one per logical processor
     bool useSha256 = false;
-    // Jobs of the same stage already counted in the block's `done` (digests
-    // taken while the walk ran): the pool counts on from there.
-    uint64_t doneBefore = 0;
 
     std::vector<HashBatch> batches;
     std::atomic<uint64_t> nextBatch{0};

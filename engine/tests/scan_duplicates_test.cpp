@@ -361,11 +361,11 @@ TEST(PipelineFolders, SizeLimitsActOnGroupsNotOnTheFoldersContent) {
 // folder batch, a quick job, and a pair of large files whose quick jobs fail
 // so that they meet again in the large-file stage): they drop out without
 // failing the run, and every job still counts exactly its planned bytes.
-// With two workers or more, files are hashed while the walk goes on; with one,
-// after it. Many folders of files sharing few sizes (small ones read whole,
-// larger ones whose first 4 KiB agree, hard links, files of a size of their
-// own) give the same groups, digests, totals and stage counters either way.
-TEST(PipelineWhileWalking, ResultsDoNotDependOnTheWorkers) {
+// However many workers walk and hash, and in whatever order the hash pool
+// hands out its batches, many folders of files sharing few sizes (small ones
+// read whole, larger ones whose first 4 KiB agree, hard links, files of a size
+// of their own) give the same groups, digests, totals and stage counters.
+TEST(PipelineWorkers, ResultsDoNotDependOnTheWorkers) {
     TempDir dir;
     for (int f = 0; f < 40; ++f) {
         const std::string folder = "r/f" + std::to_string(f) + "/";

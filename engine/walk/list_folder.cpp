@@ -331,7 +331,6 @@ bool addFileRecord(const WalkState& state, WalkWorker& worker, std::string_view 
     file.allocated = allocatedBytes(st);
     file.linkCount = uint32_t(st.st_nlink);
     worker.files.push_back(file);
-    if (state.fileSink != nullptr) state.fileSink->fileFound(path, file.size, file.device, file.inode, file.linkCount);
     return true;
 }
 

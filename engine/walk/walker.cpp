@@ -193,7 +193,6 @@ EngineError walkRootFolder(WalkState& state, std::string_view rootCopy) {
         runWorker(*pool->workers[0]);
         pool->workers[0]->openState.store(kFinished, std::memory_order_release);
     } else if (waitForWorkers(state, *pool, started)) {
-        if (state.fileSink != nullptr) state.abandonedPools.push_back(pool);
         return EngineError::Cancelled;
     }
 

@@ -110,16 +110,6 @@ public:
     virtual int openFolder(const char* path) = 0;
 };
 
-// Receives every file record as the walk makes it, on the thread that made it:
-// the workers call it concurrently, so it must be safe to call from any
-// thread. The path stays valid until the walk state is destroyed.
-class FileSink {
-public:
-    virtual ~FileSink() = default;
-    virtual void fileFound(std::string_view path, uint64_t size, uint64_t device, uint64_t inode,
-                           uint32_t linkCount) = 0;
-};
-
 // How a walk runs, set before the first root. The run's settings are built
 // from the options handle in one place (api/run_common.cpp) and handed down
 // whole: the duplicate scan and the folder compare embed them, WalkState
@@ -148,7 +138,6 @@ struct WalkSettings {
     bool foldHardLinks = false;            // finishWalk folds further paths of one file
     bool walkGameLibraries = false;        // game libraries are walked even with skipPhotoLibraries
     std::shared_ptr<FolderOpener> opener{};  // null: the real open
-    FileSink* fileSink = nullptr;            // null: records are only listed
 };
 
 struct WalkState : WalkSettings {
@@ -175,9 +164,6 @@ struct WalkState : WalkSettings {
     uint64_t repeatLinks = 0;
     uint64_t excluded = 0;
     std::vector<PathStorage> storage;
-    // Pools of roots whose walk was cancelled with a worker abandoned: with a
-    // file sink, paths it was handed may still live in those workers' storage.
-    std::vector<std::shared_ptr<void>> abandonedPools;
     bool storageHandedOver = false;
     bool finished = false;
 };
