@@ -1,3 +1,4 @@
+// The duplicate pipeline: walk, size groups, quick and full digests, groups, totals.
 #include "duplicates/pipeline.h"
 
 #include "core/progress.h"
@@ -59,6 +60,7 @@ public:
     std::string_view path(uint64_t k) const override { return m_files[m_order[k]].path; }
     uint64_t size(uint64_t k) const override { return m_files[m_order[k]].size; }
     uint64_t allocated(uint64_t k) const override { return m_files[m_order[k]].allocated; }
+    uint64_t inode(uint64_t k) const override { return m_files[m_order[k]].inode; }
     OptionalDigest& quickDigest(uint64_t k) override { return m_quick[k - m_quickFirst]; }
     OptionalDigest& fullDigest(uint64_t k) override { return m_full[k]; }
 

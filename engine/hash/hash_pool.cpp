@@ -1,3 +1,4 @@
+// The hash pool: quick and full digests of files under 64 MiB, batched by folder, largest batches first.
 #include "hash/hash_pool.h"
 
 #include "core/progress.h"
@@ -114,30 +115,32 @@ void cutBatches(HashPool& pool) {
 }
 
 void scheduleBatches(HashPool& pool) {
-    struct Sized {
+    struct Keyed {
         HashBatch batch;
-        uint64_t bytes;
+        uint64_t key;  // planned bytes (early batches) or least inode (the rest)
     };
-    std::vector<Sized> early;
-    std::vector<HashBatch> rest;
+    std::vector<Keyed> early;
+    std::vector<Keyed> rest;
     rest.reserve(pool.batches.size());
     for (const HashBatch& b : pool.batches) {
         uint64_t bytes = 0;
+        uint64_t inode = UINT64_MAX;
         for (uint64_t j = b.first; j < b.end; ++j) {
             const uint64_t planned = plannedBytes(*pool.records, pool.jobs[j]);
             bytes = planned > UINT64_MAX - bytes ? UINT64_MAX : bytes + planned;
+            inode = std::min(inode, pool.records->inode(pool.jobs[j].record));
         }
         if (bytes >= kEarlyBatchBytes) {
             early.push_back({b, bytes});
         } else {
-            rest.push_back(b);
+            rest.push_back({b, inode});
         }
     }
-    if (early.empty()) return;
-    std::stable_sort(early.begin(), early.end(), [](const Sized& a, const Sized& b) { return a.bytes > b.bytes; });
+    std::stable_sort(early.begin(), early.end(), [](const Keyed& a, const Keyed& b) { return a.key > b.key; });
+    std::stable_sort(rest.begin(), rest.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     pool.batches.clear();
-    for (const Sized& s : early) pool.batches.push_back(s.batch);
-    pool.batches.insert(pool.batches.end(), rest.begin(), rest.end());
+    for (const Keyed& k : early) pool.batches.push_back(k.batch);
+    for (const Keyed& k : rest) pool.batches.push_back(k.batch);
 }
 
 void runHashWorker(HashPool& pool, uint32_t worker) {

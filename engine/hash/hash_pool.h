@@ -56,8 +56,8 @@ void cutBatches(HashPool& pool);
 
 // Orders the batches for the workers: batches of kEarlyBatchBytes planned
 // bytes or more first, the largest first, so that no worker is still reading
-// a long file when the others have run out of work; the rest keep record
-// order after them.
+// a long file when the others have run out of work; the rest follow by the
+// least inode number among their files (record order where the inodes tie).
 inline constexpr uint64_t kEarlyBatchBytes = 4ull << 20;
 void scheduleBatches(HashPool& pool);
 

@@ -22,13 +22,16 @@ public:
     virtual uint64_t size(uint64_t record) const = 0;
     // Bytes allocated on disk, 0 when unknown.
     virtual uint64_t allocated(uint64_t record) const = 0;
+    // The file's inode number, 0 when unknown: on most file systems it follows
+    // the file's place on the disk, so reads in its order seek less.
+    virtual uint64_t inode(uint64_t) const { return 0; }
     virtual OptionalDigest& quickDigest(uint64_t record) = 0;
     virtual OptionalDigest& fullDigest(uint64_t record) = 0;
 };
 
 // Adapter for any record type with the fields `path` (convertible to
 // std::string_view), `size`, `allocated`, `quickDigest` and `fullDigest`
-// (OptionalDigest).
+// (OptionalDigest), and `inode` when it has one.
 template <typename Record>
 class RecordsOf final : public HashRecords {
 public:
@@ -36,6 +39,13 @@ public:
     std::string_view path(uint64_t i) const override { return std::string_view(m_records[i].path); }
     uint64_t size(uint64_t i) const override { return m_records[i].size; }
     uint64_t allocated(uint64_t i) const override { return m_records[i].allocated; }
+    uint64_t inode(uint64_t i) const override {
+        if constexpr (requires(const Record& r) { uint64_t(r.inode); }) {
+            return m_records[i].inode;
+        } else {
+            return 0;
+        }
+    }
     OptionalDigest& quickDigest(uint64_t i) override { return m_records[i].quickDigest; }
     OptionalDigest& fullDigest(uint64_t i) override { return m_records[i].fullDigest; }
 

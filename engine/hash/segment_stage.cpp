@@ -1,4 +1,4 @@
-// Work sharing in the segment stage.
+// The BLAKE3 segment stage: how the large groups' 64 MiB segments are shared out.
 //
 //   jobs:  s=0: g0f0 g0f1 g1f0 g1f1 g1f2 | s=1: g0f0 g0f1 g1f0 ... | s=2: ...
 //          taken with one fetch-and-add each, so every group's first

@@ -1,3 +1,4 @@
+// The SHA-256 window stage: each large group read in lockstep windows on one worker.
 #include "hash/window_stage.h"
 
 #include "core/progress.h"

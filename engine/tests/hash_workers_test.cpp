@@ -35,6 +35,7 @@ struct Rec {
     std::string path;
     uint64_t size = 0;
     uint64_t allocated = 0;
+    uint64_t inode = 0;
     OptionalDigest quickDigest;
     OptionalDigest fullDigest;
 };
@@ -131,13 +132,15 @@ TEST(HashPool, BatchesByFolderCountAndBytes) {
     EXPECT_EQ(got, expected);
 }
 
-// Each case: files as (folder, size); the batches come out with their first
-// job in this order. Large batches lead, largest first and ties in record
-// order; the small ones follow in record order.
+// Each case: files as (folder, size, inode); the batches come out with their
+// first job in this order. Large batches lead, largest first and ties in
+// record order; the small ones follow by their least inode, ties in record
+// order.
 TEST(HashPool, SchedulesLargeBatchesFirst) {
     struct File {
         const char* folder;
         uint64_t size;
+        uint64_t inode = 0;
     };
     const struct {
         const char* name;
@@ -153,6 +156,9 @@ TEST(HashPool, SchedulesLargeBatchesFirst) {
          {{"/a", 10}, {"/b", 3 * MiB}, {"/b", 3 * MiB}, {"/c", 4 * MiB - 1}},
          {1, 0, 3}},
         {"exactly the bound counts as large", {{"/a", 1}, {"/b", kEarlyBatchBytes}}, {1, 0}},
+        {"small batches by their least inode",
+         {{"/a", 10, 50}, {"/b", 10, 70}, {"/b", 10, 20}, {"/c", 9 * MiB, 1}, {"/d", 10, 30}, {"/e", 10, 30}},
+         {3, 1, 4, 5, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,6 +167,7 @@ TEST(HashPool, SchedulesLargeBatchesFirst) {
             Rec r;
             r.path = std::string(c.files[i].folder) + "/f" + std::to_string(i);
             r.size = c.files[i].size;
+            r.inode = c.files[i].inode;
             recs.push_back(r);
         }
         BatchedPool batched(recs);

@@ -361,6 +361,58 @@ TEST(PipelineFolders, SizeLimitsActOnGroupsNotOnTheFoldersContent) {
 // folder batch, a quick job, and a pair of large files whose quick jobs fail
 // so that they meet again in the large-file stage): they drop out without
 // failing the run, and every job still counts exactly its planned bytes.
+// However many workers walk and hash, and in whatever order the hash pool
+// hands out its batches, many folders of files sharing few sizes (small ones
+// read whole, larger ones whose first 4 KiB agree, hard links, files of a size
+// of their own) give the same groups, digests, totals and stage counters.
+TEST(PipelineWorkers, ResultsDoNotDependOnTheWorkers) {
+    TempDir dir;
+    for (int f = 0; f < 40; ++f) {
+        const std::string folder = "r/f" + std::to_string(f) + "/";
+        for (int i = 0; i < 12; ++i) {
+            // Small: 6 contents over 3 sizes.
+            dir.writeFile(folder + "s" + std::to_string(i), std::string(100 + (i % 3), char('a' + (i + f) % 6)));
+        }
+        // 100 KiB, first 4 KiB equal everywhere: quick digests agree, a few
+        // full contents.
+        const std::string head(4096, 'h');
+        dir.writeFile(folder + "m", head + std::string(100 * 1024 - 4096, char('a' + f % 4)));
+        dir.writeFile(folder + "q", std::string(100 * 1024, char('a' + f % 3)));
+        dir.writeFile(folder + "own", std::string(size_t(5000 + f), 'o'));
+    }
+    ASSERT_EQ(::link((dir / "r/f0/m").c_str(), (dir / "r/f0/m-link").c_str()), 0);
+    ASSERT_EQ(::link((dir / "r/f1/s0").c_str(), (dir / "r/f1/s0-link").c_str()), 0);
+    const std::vector<std::string> roots = {dir / "r"};
+
+    auto describe = [&](uint32_t threads, bool sha) {
+        DuplicateScan scan;
+        ProgressBlock progress;
+        scan.walk.progress = &progress;
+        scan.walk.threads = threads;
+        scan.useSha256 = sha;
+        std::ostringstream out;
+        out << errorName(runDuplicatePipeline(scan, roots)) << "\n";
+        for (const DuplicateGroup& g : scan.groups) {
+            out << g.size << " " << g.savings << " ";
+            for (uint8_t b : g.digest) out << int(b) << ",";
+            for (const GroupMember& m : g.members) out << " " << m.path;
+            out << "\n";
+        }
+        const ScanTotals& t = scan.totals;
+        out << t.candidateFiles << " " << t.sizeGroups << " " << t.quickHashJobs << " " << t.fullHashJobs << " "
+            << t.uniqueSizeFiles << " " << t.duplicateGroups << " " << t.duplicateFiles << " " << t.spaceSavings
+            << "\n";
+        for (const DuplicateScan::StageEnd& end : {scan.quickEnd, scan.fullEnd})
+            out << end.done << "/" << end.total << " " << end.bytesDone << "/" << end.bytesTotal << "\n";
+        return out.str();
+    };
+    for (bool sha : {false, true}) {
+        const std::string alone = describe(1, sha);
+        EXPECT_NE(alone.find("None\n"), std::string::npos);
+        for (uint32_t threads : {2u, 3u, 8u}) EXPECT_EQ(describe(threads, sha), alone) << threads << " workers";
+    }
+}
+
 TEST(PipelineUnreadable, FilesThatCannotBeOpenedDropOutAndStillCountTheirBytes) {
     TempDir dir;
     for (const char* name : {"r/s/1", "r/s/2", "r/s/3"}) dir.writeFile(name, "ten bytes!");
