@@ -139,10 +139,23 @@ int main(int argc, char** argv)
     }
     for (int i = 0; i < 3; ++i) waitFrame(view);
     double scrollWorst = 0;
+    int worstStep = 0;
     const double end = body->property("contentHeight").toDouble() - body->height();
     for (int step = 1; step <= 200; ++step) {
         body->setProperty("contentY", end * step / 200.0);
-        scrollWorst = std::max(scrollWorst, waitFrame(view));
+        const double frame = waitFrame(view);
+        if (frame > scrollWorst) {
+            scrollWorst = frame;
+            worstStep = step;
+        }
+    }
+    // A second pass over the same rows: what remains once every draw state
+    // has been met (the renderer builds a pipeline the first time it needs
+    // one, which llvmpipe compiles with LLVM inside that frame).
+    double secondWorst = 0;
+    for (int step = 199; step >= 0; --step) {
+        body->setProperty("contentY", end * step / 200.0);
+        secondWorst = std::max(secondWorst, waitFrame(view));
     }
     root->setProperty("rows", QVariant::fromValue<QObject*>(&sorted));
     const double swap = waitFrame(view);
@@ -155,7 +168,9 @@ int main(int argc, char** argv)
     std::printf("themed table, %d rows x 4 columns, 1000 x 700\n", count);
     std::printf("window start (engine, GL, an empty page's first frame): %.1f ms\n", start);
     std::printf("first frame of the table in the shown window: %.1f ms (goal < 300)\n", first);
-    std::printf("longest frame scrolling top to bottom in 200 steps: %.1f ms (goal < 50)\n", scrollWorst);
+    std::printf("longest frame scrolling top to bottom in 200 steps: %.1f ms (goal < 50), at step %d, %.0f px down\n",
+                scrollWorst, worstStep, end * worstStep / 200.0);
+    std::printf("longest frame scrolling back up, a second pass: %.1f ms\n", secondWorst);
     std::printf("frame after swapping in a re-sorted copy: %.1f ms (goal < 50)\n", swap);
     std::printf("live row items: %d (rows that fit: %d)\n", live, fit);
     return 0;
