@@ -73,12 +73,6 @@ GlassStage {
                 prompt: "Search Maps"
                 GlassCircleButton { systemImage: "person.crop.circle" }
             }
-            RowLayout {
-                spacing: 18
-                GlassInfoChip { systemImage: "sun.max.fill"; title: "26°"; subtitle: "AQI ●" }
-                GlassQuickAction { title: "Home"; subtitle: "12 min"; systemImage: "house.fill" }
-                GlassQuickAction { title: "Add"; systemImage: "plus"; tint: root.ForegroundStyle.secondary }
-            }
             GlassToggleRow { Layout.fillWidth: true; title: "Avoid Tolls"; subtitle: "On this route"; systemImage: "road.lanes"; isOn: true }
             GlassSettingsCard {
                 Layout.fillWidth: true
@@ -182,9 +176,17 @@ GlassStage {
                     }
                 }
             }
+            RowLayout {
+                // Bare labels, as over a map: on the aurora, not the black checker.
+                Layout.alignment: Qt.AlignHCenter
+                spacing: 18
+                GlassInfoChip { systemImage: "sun.max.fill"; title: "26°"; subtitle: "AQI ●" }
+                GlassQuickAction { title: "Home"; subtitle: "12 min"; systemImage: "house.fill" }
+                GlassQuickAction { title: "Add"; systemImage: "plus"; tint: root.ForegroundStyle.secondary }
+            }
             Item {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 300
+                Layout.preferredHeight: 280
                 GlassBloomMenu {
                     id: menu
                     anchors.horizontalCenter: parent.horizontalCenter
