@@ -2,10 +2,15 @@
 
 #include "diskspacetexts.h"
 #include "spacefutures.h"
+#include "storelocations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <functional>
 
 namespace kelvaro::app {
 
@@ -285,5 +290,155 @@ void DiskSpaceSample::failCall(const QString& call, const QString& error) {
 }
 
 void DiskSpaceSample::releaseTrash() { m_seam->release.release(); }
+
+// ---- the real scan ------------------------------------------------------
+
+namespace {
+
+constexpr qint64 kKiB = 1024;
+constexpr qint64 kMiB = 1024 * 1024;
+
+bool writeFilled(const QString& path, qint64 size) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const QByteArray chunk(static_cast<qsizetype>(std::min<qint64>(size, kMiB)), 'k');
+    for (qint64 left = size; left > 0; left -= chunk.size())
+        if (file.write(chunk.constData(), std::min<qint64>(left, chunk.size())) < 0) return false;
+    return true;
+}
+
+// The home folder lies in the temporary folder: a home made for the run.
+bool temporaryHome() {
+    const QString temp = QDir(QDir::tempPath()).canonicalPath();
+    const QString home = QDir::home().canonicalPath();
+    return !temp.isEmpty() && home.startsWith(temp + u'/');
+}
+
+}  // namespace
+
+DiskSpaceScanSample::DiskSpaceScanSample(QObject* parent)
+    : QObject(parent), m_root(QDir::homePath() + QStringLiteral("/Projects")) {
+    if (!temporaryHome()) {
+        qWarning("DiskSpaceScanSample: the home folder is not a temporary one; nothing is built or scanned");
+    } else {
+        // Each sample starts from nothing: its own tree, no saved results,
+        // no history of other samples' scans.
+        QDir(m_root).removeRecursively();
+        QFile::remove(spaceStorePath());
+        QDir(historyDirectory()).removeRecursively();
+        const struct {
+            const char* path;
+            qint64 size;
+        } files[] = {
+            {"site/package.json", 2 * kKiB},
+            {"site/node_modules/typescript/lib/typescript.js", 9 * kMiB},
+            {"site/node_modules/esbuild/bin/esbuild", 7 * kMiB},
+            {"site/node_modules/react-dom/cjs/react-dom.development.js", 3 * kMiB},
+            {"site/node_modules/lodash/lodash.js", 1 * kMiB},
+            {"site/src/app.tsx", 60 * kKiB},
+            {"site/src/styles.css", 20 * kKiB},
+            {"site/dist/bundle.js", 2 * kMiB},
+            {"site/assets/intro.mp4", 8 * kMiB},
+            {"site/.env", 1 * kKiB},
+            {"site/.npmrc", 1 * kKiB},
+            {"app/.envrc", 1 * kKiB},
+            {".aws/credentials", 1 * kKiB},
+            {"app/build/app.bin", 6 * kMiB},
+            {"app/build/app.o", 3 * kMiB},
+            {"app/src/main.cpp", 40 * kKiB},
+            {"app/src/view.cpp", 90 * kKiB},
+            {"Movies/trip.mov", 18 * kMiB},
+            {"Movies/teaser.mp4", 6 * kMiB},
+            {"Documents/thesis.pdf", 4 * kMiB},
+            {"Documents/budget.xlsx", 600 * kKiB},
+            {"Documents/notes.txt", 30 * kKiB},
+            {"Downloads/x.part", 3 * kMiB},
+            {"Downloads/ubuntu.iso.part", 5 * kMiB},
+            {"Downloads/fonts.zip", 4 * kMiB},
+            {"Music/album/01 Intro.flac", 2 * kMiB},
+            {"Music/album/02 Tides.flac", 3 * kMiB},
+            {"Music/album/03 Harbour.flac", 2 * kMiB},
+        };
+        bool written = true;
+        for (const auto& f : files) written &= writeFilled(m_root + u'/' + QLatin1String(f.path), f.size);
+        // More photos than a nested folder shows: the rest is a "more" piece.
+        for (int i = 1; i <= 30; ++i)
+            written &= writeFilled(m_root + QStringLiteral("/Photos/IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0')),
+                                   (300 + 37 * (i % 9)) * kKiB);
+        if (!written) qWarning("DiskSpaceScanSample: could not write the sample tree");
+    }
+    m_model = std::make_unique<DiskSpaceViewModel>(realEngine(), realResults());
+    m_model->setFolders({m_root});
+    for (auto signal : {&DiskSpaceViewModel::statusChanged, &DiskSpaceViewModel::loadingLevelChanged,
+                        &DiskSpaceViewModel::sectionsLoadedChanged, &DiskSpaceViewModel::trashingChanged,
+                        &DiskSpaceViewModel::levelChanged})
+        connect(m_model.get(), signal, this, &DiskSpaceScanSample::settle);
+}
+
+DiskSpaceScanSample::~DiskSpaceScanSample() = default;
+
+bool DiskSpaceScanSample::idle() const { return m_idle; }
+
+void DiskSpaceScanSample::settle() {
+    const bool idle = m_model->status() != ScanStatus::scanning && m_model->hasLevel() && !m_model->loadingLevel() &&
+                      m_model->sectionsLoaded() && !m_model->trashing();
+    if (idle && !m_counted && m_model->status() == ScanStatus::complete) {
+        m_counted = true;
+        ++m_scans;
+        emit scansChanged();
+    }
+    if (idle != m_idle) {
+        m_idle = idle;
+        emit idleChanged();
+    }
+}
+
+void DiskSpaceScanSample::scan() {
+    if (!temporaryHome()) return;
+    m_counted = false;
+    m_model->startScan();
+    settle();
+}
+
+void DiskSpaceScanSample::changeTree() {
+    if (!temporaryHome()) return;
+    QFile::remove(m_root + QStringLiteral("/Movies/teaser.mp4"));
+    writeFilled(m_root + QStringLiteral("/Downloads/debian.iso"), 12 * kMiB);
+    writeFilled(m_root + QStringLiteral("/Documents/scans/receipts.pdf"), 5 * kMiB);
+}
+
+const SpaceNode* DiskSpaceScanSample::find(const QString& name) const {
+    const std::optional<SpaceChildren>& level = m_model->level();
+    if (!level) return nullptr;
+    const std::function<const SpaceNode*(const std::vector<SpaceNode>&)> in =
+        [&](const std::vector<SpaceNode>& nodes) -> const SpaceNode* {
+        for (const SpaceNode& n : nodes) {
+            if (n.name == name) return &n;
+            if (n.children)
+                if (const SpaceNode* inner = in(*n.children)) return inner;
+        }
+        return nullptr;
+    };
+    for (const SpaceGroup& g : level->groups) {
+        for (const SpaceNode& n : g.items) {
+            if (n.name == name) return &n;
+            if (n.children)
+                if (const SpaceNode* inner = in(*n.children)) return inner;
+        }
+    }
+    return nullptr;
+}
+
+QString DiskSpaceScanSample::keyOf(const QString& name) const {
+    const SpaceNode* n = find(name);
+    return n ? n->key() : QString();
+}
+
+SpaceNode DiskSpaceScanSample::nodeNamed(const QString& name) const {
+    const SpaceNode* n = find(name);
+    if (!n) qWarning("DiskSpaceScanSample: no node named %s in the shown level", qPrintable(name));
+    return n ? *n : SpaceNode{};
+}
 
 }  // namespace kelvaro::app

@@ -1,6 +1,7 @@
-// A disk-space model over canned engine answers, for the screen's tests and
-// sample shots: nodes made to order, a Trash run that can be held, and the
-// report it answers.
+// Disk-space models for the screen's tests and sample shots: one over
+// canned engine answers (nodes made to order, a Trash run that can be held,
+// the report it answers), and one over the real engine scanning a small tree
+// it builds in a temporary home.
 #pragma once
 
 #include "diskspaceviewmodel.h"
@@ -53,6 +54,54 @@ signals:
 private:
     std::unique_ptr<SampleResultsSeam> m_seam;
     std::unique_ptr<DiskSpaceViewModel> m_model;
+};
+
+// The real model, engine and Trash over a small tree under a temporary
+// home (`~/Projects`: folders, build output beside its package file,
+// unfinished downloads, photos enough for a "more" piece). It works only
+// when the home folder lies in the temporary folder, as the shots run it:
+// anywhere else it warns and builds nothing.
+class DiskSpaceScanSample : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(kelvaro::app::DiskSpaceViewModel* model READ model CONSTANT FINAL)
+    Q_PROPERTY(QString root READ root CONSTANT FINAL)
+    Q_PROPERTY(int scans READ scans NOTIFY scansChanged FINAL)
+    Q_PROPERTY(bool idle READ idle NOTIFY idleChanged FINAL)
+public:
+    explicit DiskSpaceScanSample(QObject* parent = nullptr);
+    ~DiskSpaceScanSample() override;
+
+    DiskSpaceViewModel* model() const { return m_model.get(); }
+    QString root() const { return m_root; }
+    // Finished scans whose first level and sections are loaded.
+    int scans() const { return m_scans; }
+    // No scan, level, section or Trash run under way.
+    bool idle() const;
+
+    // Scans the tree's folder.
+    Q_INVOKABLE void scan();
+    // Changes the tree as a week of use would: a film deleted, a download
+    // and documents added.
+    Q_INVOKABLE void changeTree();
+    // The key of the shown level's node named `name`, at any loaded depth.
+    Q_INVOKABLE QString keyOf(const QString& name) const;
+    // The shown level's node named `name`.
+    Q_INVOKABLE kelvaro::app::SpaceNode nodeNamed(const QString& name) const;
+
+signals:
+    void scansChanged();
+    void idleChanged();
+
+private:
+    void settle();
+    const SpaceNode* find(const QString& name) const;
+
+    QString m_root;
+    std::unique_ptr<DiskSpaceViewModel> m_model;
+    int m_scans = 0;
+    bool m_counted = true;
+    bool m_idle = false;
 };
 
 }  // namespace kelvaro::app

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace orvia::spacemap {
 
@@ -161,6 +162,13 @@ QImage paintSpaceMap(const PaintRequest& rq)
     const QFont sizeFont = systemFont(10, QFont::Normal);
     const double tiny = 2.0 / dpr;  // under two device pixels: flat fill only
 
+    struct ShellCaption {
+        QString text;
+        QColor color;
+        QPointF baseline;
+    };
+    std::vector<ShellCaption> shellCaptions;
+
     for (const MapShape& s : rq.shapes) {
         const QPainterPath path = pathOf(s.geometry);
         const bool flat = extent(s.geometry) < tiny;
@@ -185,10 +193,12 @@ QImage paintSpaceMap(const PaintRequest& rq)
                 p.setPen(s.color.isValid() ? s.color : rq.secondary);
                 const QFontMetricsF fm(captionFont);
                 if (s.geometry.isCircle()) {
+                    // Over the shell's top edge, where a neighbouring cluster
+                    // may lie: drawn last, on the backdrop, to stay readable.
                     const double w = fm.horizontalAdvance(caption);
-                    p.drawText(QPointF(s.geometry.center.x - w / 2,
-                                       s.geometry.center.y - s.geometry.radius + 2 - fm.descent()),
-                               caption);
+                    shellCaptions.push_back({caption, p.pen().color(),
+                                             QPointF(s.geometry.center.x - w / 2,
+                                                     s.geometry.center.y - s.geometry.radius + 2 - fm.descent())});
                 } else {
                     p.drawText(QPointF(s.geometry.rect.minX() + 6, s.geometry.rect.minY() + 3 + fm.ascent()),
                                caption);
@@ -234,6 +244,22 @@ QImage paintSpaceMap(const PaintRequest& rq)
                 p.setPen(QColor::fromRgbF(1, 1, 1, 0.85f));
                 p.drawText(QPointF(g.rect.minX() + 5, g.rect.minY() + 19 + sm.ascent()), label.second);
             }
+        }
+    }
+    if (!shellCaptions.empty()) {
+        p.setFont(captionFont);
+        const QFontMetricsF fm(captionFont);
+        const QColor pill = rq.backdrop.alpha() > 0 ? withAlpha(rq.backdrop, 0.8) : QColor();
+        for (const ShellCaption& c : shellCaptions) {
+            if (pill.isValid()) {
+                QPainterPath back;
+                back.addRoundedRect(QRectF(c.baseline.x() - 4, c.baseline.y() - fm.ascent() - 1,
+                                           fm.horizontalAdvance(c.text) + 8, fm.height() + 2),
+                                    4, 4);
+                p.fillPath(back, pill);
+            }
+            p.setPen(c.color);
+            p.drawText(c.baseline, c.text);
         }
     }
     return image;

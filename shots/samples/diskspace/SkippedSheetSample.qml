@@ -1,30 +1,8 @@
-// The workspace with the sheet of the entries the scan skipped.
-import QtQuick
-import Kelvaro
-import "mappaint.js" as MapPaint
-
-Item {
-    id: root
-    width: 1100
-    height: 750
-    // Grabbed once the answers are in.
-    property bool shotReady: sample.model.skippedList !== null && !sample.model.loadingLevel
-
-    DiskSpaceSample {
-        id: sample
-        Component.onCompleted: sample.open()
-    }
-    Connections {
-        target: sample.model
-        function onSectionsLoadedChanged() {
-            if (sample.model.sectionsLoaded)
-                sample.model.openSkippedList()
-        }
-    }
-    DiskSpaceView {
-        id: view
-        anchors.fill: parent
-        viewModel: sample.model
-        Component.onCompleted: MapPaint.paintAtOnce(view)
-    }
+// The workspace with the sheet of the entries the scan skipped, over the
+// map drawn as a treemap (packed bubbles sit under the sheet).
+ScanShot {
+    id: shot
+    mapStyle: "treemap"
+    ready: shot.model.skippedList !== null && shot.model.skippedList.loaded
+    onScanned: shot.model.openSkippedList()
 }

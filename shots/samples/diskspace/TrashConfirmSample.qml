@@ -1,35 +1,13 @@
-// The Trash sheet for a cleanup of three items, over the workspace.
-import QtQuick
-import Kelvaro
-import "mappaint.js" as MapPaint
-
-Item {
-    id: root
-    width: 1100
-    height: 750
-    // Grabbed once the answers are in.
-    property bool shotReady: sample.model.hasTrashJob && sample.model.hasLevel && !sample.model.loadingLevel
-
-    DiskSpaceSample {
-        id: sample
-        Component.onCompleted: sample.open()
-    }
-    Connections {
-        target: sample.model
-        // Adopting the results settles the tray first; the sections load last.
-        function onSectionsLoadedChanged() {
-            if (!sample.model.sectionsLoaded)
-                return
-            sample.model.toggleTray(sample.node("dir", 2, "/home/sample/Projects/app/node_modules", 912000000, 48211, "code"))
-            sample.model.toggleTray(sample.node("file", 7, "/home/sample/Movies/trip.mov", 1800000000, 1, "media", true))
-            sample.model.toggleTray(sample.node("file", 9, "/home/sample/Downloads/ubuntu.iso.part", 1300000000, 1, "archives"))
-            sample.model.reviewTray()
-        }
-    }
-    DiskSpaceView {
-        id: view
-        anchors.fill: parent
-        viewModel: sample.model
-        Component.onCompleted: MapPaint.paintAtOnce(view)
+// The Trash sheet for a cleanup of three items, over the map drawn as a
+// treemap (packed bubbles sit under the sheet).
+ScanShot {
+    id: shot
+    mapStyle: "treemap"
+    onScanned: {
+        shot.model.toggleTray(shot.sample.nodeNamed("node_modules"))
+        shot.model.toggleTray(shot.sample.nodeNamed("trip.mov"))
+        shot.model.toggleTray(shot.sample.nodeNamed("ubuntu.iso.part"))
+        shot.model.reviewTray()
+        shot.ready = true
     }
 }

@@ -1,32 +1,13 @@
-// The workspace on its map section: the toolbar, the map of the level with
-// one item in the cleanup tray, the help line and the tray bar.
+// The workspace on its map section after a real scan: the toolbar, the
+// bubbles of the level with a folder and a file in the cleanup tray, the
+// help line and the tray bar.
 import QtQuick
-import Kelvaro
-import "mappaint.js" as MapPaint
 
-Item {
-    id: root
-    width: 1100
-    height: 750
-    // Grabbed once the answers are in.
-    property bool shotReady: sample.model.trayCount > 0 && !sample.model.loadingLevel
-
-    DiskSpaceSample {
-        id: sample
-        Component.onCompleted: sample.open()
-    }
-    Connections {
-        target: sample.model
-        // Adopting the results settles the tray first; the sections load last.
-        function onSectionsLoadedChanged() {
-            if (sample.model.sectionsLoaded)
-                sample.model.clickMapItem("file-7", Qt.ShiftModifier)
-        }
-    }
-    DiskSpaceView {
-        id: view
-        anchors.fill: parent
-        viewModel: sample.model
-        Component.onCompleted: MapPaint.paintAtOnce(view)
+ScanShot {
+    id: shot
+    onScanned: {
+        shot.model.clickMapItem(shot.sample.keyOf("node_modules"), Qt.ShiftModifier)
+        shot.model.clickMapItem(shot.sample.keyOf("trip.mov"), Qt.ShiftModifier)
+        shot.ready = true
     }
 }

@@ -1,37 +1,13 @@
 // The workspace's map drawn as a treemap, by folder, with a folder and a
 // file in the cleanup tray.
 import QtQuick
-import Kelvaro
-import "mappaint.js" as MapPaint
 
-Item {
-    id: root
-    width: 1100
-    height: 750
-    // Grabbed once the answers are in.
-    property bool shotReady: sample.model.trayCount > 1 && !sample.model.loadingLevel
-
-    DiskSpaceSample {
-        id: sample
-        Component.onCompleted: {
-            sample.model.mapStyle = "treemap"
-            sample.open()
-        }
-    }
-    Connections {
-        target: sample.model
-        // Adopting the results settles the tray first; the sections load last.
-        function onSectionsLoadedChanged() {
-            if (!sample.model.sectionsLoaded)
-                return
-            sample.model.clickMapItem("dir-2", Qt.ShiftModifier)
-            sample.model.clickMapItem("file-7", Qt.ShiftModifier)
-        }
-    }
-    DiskSpaceView {
-        id: view
-        anchors.fill: parent
-        viewModel: sample.model
-        Component.onCompleted: MapPaint.paintAtOnce(view)
+ScanShot {
+    id: shot
+    mapStyle: "treemap"
+    onScanned: {
+        shot.model.clickMapItem(shot.sample.keyOf("Downloads"), Qt.ShiftModifier)
+        shot.model.clickMapItem(shot.sample.keyOf("trip.mov"), Qt.ShiftModifier)
+        shot.ready = true
     }
 }

@@ -1,10 +1,14 @@
 // The space maps under an item paint on the GUI thread, so that a shot's
-// first frames already hold them.
+// first frames already hold them. Answers the first map's canvas.
 .pragma library
 
 function paintAtOnce(item) {
-    if (item.objectName === "spaceMap")
+    let canvas = null
+    if (item.objectName === "spaceMap") {
         item.canvas.synchronousPaint = true
+        canvas = item.canvas
+    }
     for (let i = 0; i < item.children.length; ++i)
-        paintAtOnce(item.children[i])
+        canvas = paintAtOnce(item.children[i]) || canvas
+    return canvas
 }
