@@ -6,14 +6,11 @@
 #include "forcegraphstats.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
-#include <QSGRendererInterface>
-#include <QSurfaceFormat>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include "quickbench.h"
 
 #include <cstdio>
 
@@ -21,9 +18,7 @@ Q_IMPORT_QML_PLUGIN(OrviaPlugin)
 
 int main(int argc, char** argv)
 {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
+    bench::renderWithoutVsync();
     QGuiApplication app(argc, argv);
     const double seconds = argc > 1 ? QByteArray(argv[1]).toDouble() : 5.0;
     const int nodes = argc > 2 ? QByteArray(argv[2]).toInt() : 2000;
@@ -49,20 +44,14 @@ int main(int argc, char** argv)
                 stats: stats
             }
         })").arg(nodes).arg(edges).toUtf8(), QUrl());
-    auto* root = qobject_cast<QQuickItem*>(component.create());
-    if (!root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return 1;
-    }
-    view.setContent(QUrl(), &component, root);
-    view.resize(1200, 800);
-    view.show();
+    QQuickItem* root = bench::showRoot(view, component, QSize(1200, 800));
+    if (!root) return 1;
 
     QTimer::singleShot(int(seconds * 1000), &app, [&] {
         auto* stats = root->property("stats").value<orvia::ForceGraphStats*>();
         std::printf("%s, %d nodes, %d edges: median %.1f fps (%.2f ms), smoothed frame %.2f ms, step %.2f ms, "
                     "build %.2f ms, %d particles\n",
-                    view.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL ? "OpenGL" : "other",
+                    bench::graphicsApiName(view),
                     stats->nodes(), stats->edges(), stats->medianFps(), stats->medianFrameMs(), stats->frameMs(),
                     stats->stepMs(), stats->drawMs(), stats->particles());
         app.quit();

@@ -2,15 +2,11 @@
 // hue-drifting aurora blurred once per frame, thirty glass slabs sampling it.
 // Renders as fast as it can (no vsync) for a few seconds and prints the mean
 // frame time. Run under Xvfb to measure llvmpipe: orvia_glass_frames [seconds]
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
-#include <QSGRendererInterface>
-#include <QQuickItem>
-#include <QQuickView>
-#include <QSurfaceFormat>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include "quickbench.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,9 +15,7 @@ Q_IMPORT_QML_PLUGIN(OrviaPlugin)
 
 int main(int argc, char** argv)
 {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
+    bench::renderWithoutVsync();
     QGuiApplication app(argc, argv);
     const double seconds = argc > 1 ? QByteArray(argv[1]).toDouble() : 5.0;
 
@@ -46,25 +40,15 @@ int main(int argc, char** argv)
                 }
             }
         })", QUrl());
-    auto* root = qobject_cast<QQuickItem*>(component.create());
-    if (!root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return 1;
-    }
-    view.setContent(QUrl(), &component, root);
-    view.resize(1100, 750);
-    view.show();
+    QQuickItem* root = bench::showRoot(view, component, QSize(1100, 750));
+    if (!root) return 1;
 
-    int frames = 0;
-    QElapsedTimer clock;
+    bench::FrameCount count;
     QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
-        if (!clock.isValid()) clock.start();
-        else ++frames;
-        if (clock.elapsed() >= seconds * 1000) {
-            std::printf("%s: %d frames in %.2f s, %.2f ms per frame\n",
-                        qPrintable(view.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL
-                                       ? QStringLiteral("OpenGL") : QStringLiteral("other")),
-                        frames, clock.elapsed() / 1000.0, clock.elapsed() / double(std::max(frames, 1)));
+        count.swapped();
+        if (count.clock.elapsed() >= seconds * 1000) {
+            std::printf("%s: %d frames in %.2f s, %.2f ms per frame\n", bench::graphicsApiName(view), count.frames,
+                        count.seconds(), count.msPerFrame());
             app.quit();
         }
         view.update();

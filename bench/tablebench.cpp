@@ -12,9 +12,10 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QSurfaceFormat>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include "quickbench.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -66,9 +67,7 @@ double waitFrame(QQuickView& view)
 
 int main(int argc, char** argv)
 {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
+    bench::renderWithoutVsync();
     QGuiApplication app(argc, argv);
     const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     BenchRows rows(count, false);

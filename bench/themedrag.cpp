@@ -12,7 +12,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -20,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "quickbench.h"
 #include "themestudiomodel.h"
 #include "userdefaults.h"
 
@@ -28,9 +28,7 @@ Q_IMPORT_QML_PLUGIN(OrviaPlugin)
 namespace {
 
 struct Figures {
-    int frames = 0;
-    double seconds = 0;
-    qint64 worstFrame = 0;
+    bench::FrameCount count;
     double writeTotal = 0;  // milliseconds
     double writeWorst = 0;
     int writes = 0;
@@ -40,18 +38,10 @@ struct Figures {
 Figures run(QQuickView& view, double seconds, bool drag)
 {
     Figures f;
-    QElapsedTimer clock;
-    qint64 last = 0;
     int step = 0;
     QEventLoop loop;
     const auto connection = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
-        if (!clock.isValid()) {
-            clock.start();
-        } else {
-            ++f.frames;
-            f.worstFrame = std::max(f.worstFrame, clock.elapsed() - last);
-        }
-        last = clock.elapsed();
+        f.count.swapped();
         if (drag) {
             // Back and forth over the slider, one step per frame.
             const double opacity = 0.5 + 0.45 * std::sin(++step * 0.05);
@@ -63,8 +53,7 @@ Figures run(QQuickView& view, double seconds, bool drag)
             f.writeWorst = std::max(f.writeWorst, ms);
             ++f.writes;
         }
-        if (clock.elapsed() >= seconds * 1000) {
-            f.seconds = clock.elapsed() / 1000.0;
+        if (f.count.clock.elapsed() >= seconds * 1000) {
             loop.quit();
         }
         view.update();
@@ -79,9 +68,7 @@ Figures run(QQuickView& view, double seconds, bool drag)
 
 int main(int argc, char** argv)
 {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
+    bench::renderWithoutVsync();
     QGuiApplication app(argc, argv);
     const double seconds = argc > 1 ? QByteArray(argv[1]).toDouble() : 5.0;
 
@@ -99,22 +86,16 @@ int main(int argc, char** argv)
             Component.onCompleted: model.selected = StudioTarget.Sidebar
         }
     )", QUrl());
-    auto* root = qobject_cast<QQuickItem*>(component.create());
-    if (!root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return 1;
-    }
-    view.setContent(QUrl(), &component, root);
-    view.resize(1100, 760);
-    view.show();
+    QQuickItem* root = bench::showRoot(view, component, QSize(1100, 760));
+    if (!root) return 1;
 
     const Figures still = run(view, seconds, false);
     const Figures dragged = run(view, seconds, true);
-    std::printf("still: %d frames in %.2f s, %.2f ms per frame, worst %lld ms\n", still.frames, still.seconds,
-                still.seconds * 1000 / std::max(still.frames, 1), static_cast<long long>(still.worstFrame));
-    std::printf("dragged: %d frames in %.2f s, %.2f ms per frame, worst %lld ms\n", dragged.frames,
-                dragged.seconds, dragged.seconds * 1000 / std::max(dragged.frames, 1),
-                static_cast<long long>(dragged.worstFrame));
+    for (const auto& [name, figures] : {std::pair{"still", &still}, std::pair{"dragged", &dragged}}) {
+        const bench::FrameCount& c = figures->count;
+        std::printf("%s: %d frames in %.2f s, %.2f ms per frame, worst %lld ms\n", name, c.frames, c.seconds(),
+                    c.msPerFrame(), static_cast<long long>(c.worst));
+    }
     std::printf("write and save per step: %.3f ms mean, %.3f ms worst over %d steps\n",
                 dragged.writeTotal / std::max(dragged.writes, 1), dragged.writeWorst, dragged.writes);
     // The save alone: one number stored (and the file written) per call.
