@@ -47,7 +47,9 @@ using CloseResults = void (*)(kv_results*);
 using Query = const char* (*)(kv_results*, const char*);
 
 // Seconds spent in each phase the scan published, read from its progress
-// every 20 ms: "scan 0.41 group 0.01 quick 0.05 full 0.62 write 0.02".
+// every 5 ms: "scan 0.41 group 0.01 quick 0.05 full 0.62 write 0.02", and
+// the bytes the hashing phases planned to read (their bytes_total: small
+// files are read through io_uring, which the process's read count misses).
 class PhaseClock {
 public:
     explicit PhaseClock(kv_options* o) : m_options(o), m_thread([this] { poll(); }) {}
@@ -82,9 +84,18 @@ private:
             kv_progress_snapshot snap{};
             progress(m_options, &snap);
             if (snap.phase != m_phase && snap.phase < 8) note(snap.phase);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (snap.phase == 3 || snap.phase == 4) {
+                m_planned[snap.phase - 3] = std::max<unsigned long long>(m_planned[snap.phase - 3], snap.bytes_total);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
+
+public:
+    unsigned long long plannedBytes() const { return m_planned[0] + m_planned[1]; }
+
+private:
+    unsigned long long m_planned[2] = {};
 
     kv_options* m_options;
     std::atomic<bool> m_stop{false};
@@ -93,17 +104,6 @@ private:
     double m_seconds[8] = {};
     std::thread m_thread;
 };
-
-// Bytes this process read through read() and pread() so far.
-unsigned long long bytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    unsigned long long value = 0;
-    while (io >> key >> value) {
-        if (key == "rchar:") return value;
-    }
-    return 0;
-}
 
 int doScan(char** a, std::string& detail) {
     auto runScan = lookup<RunScan>("run_scan");
@@ -121,7 +121,8 @@ int doScan(char** a, std::string& detail) {
     const std::string phases = clock.stop();
     kv_progress_snapshot snap{};
     progress(o, &snap);
-    detail = "files " + std::to_string(snap.files_found) + "; read " + std::to_string(bytesRead()) + "; " + phases;
+    detail = "files " + std::to_string(snap.files_found) + "; read " + std::to_string(clock.plannedBytes()) + "; " +
+             phases;
     options_free(o);
     return status;
 }

@@ -4,6 +4,7 @@
 #include "core/progress.h"
 #include "core/byte_paths.h"
 #include "hash/content_hash.h"
+#include "hash/small_file_ring.h"
 #include "hash/worker_threads.h"
 #include "platform/paths.h"
 #include "platform/thread_count.h"
@@ -27,6 +28,14 @@ std::string_view nameOf(std::string_view path) {
     const size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
+
+// A worker's own hashing state: its hasher and, where the kernel gives one,
+// its ring for small files.
+struct Worker {
+    explicit Worker(DigestAlgorithm algorithm) : hasher(algorithm) {}
+    ContentHasher hasher;
+    std::unique_ptr<SmallFileRing> ring;
+};
 
 // Workers finish jobs out of order: the one that counted the fifth job may
 // store after the one that counted the sixth. `done` only ever moves up, so
@@ -55,33 +64,98 @@ UniqueFd openBatchFolder(const HashPool& pool, const HashBatch& batch) {
     return UniqueFd(::open(buffer, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
-void runBatch(HashPool& pool, ContentHasher& scratch, uint32_t worker, const HashBatch& batch) {
+void storeResult(HashPool& pool, const HashJob& job, const Digest* digest) {
+    OptionalDigest& field = job.quick ? pool.records->quickDigest(job.record) : pool.records->fullDigest(job.record);
+    if (digest != nullptr) {
+        field.set(*digest);
+    } else {
+        field.clear();
+    }
+}
+
+void countJob(HashPool& pool) {
+    const uint64_t done = pool.jobsDone.fetch_add(1, std::memory_order_release) + 1;
+    if (pool.progress != nullptr) raiseDone(pool.progress->done, done);
+}
+
+void runPlain(HashPool& pool, ContentHasher& scratch, uint32_t worker, int folder, const HashJob& job) {
+    const std::string_view path = pool.records->path(job.record);
+    const uint64_t planned = plannedBytes(*pool.records, job);
+    publishItem(pool.progress, worker, path);
+    DigestResult r;
+    if (folder >= 0) {
+        r = hashCandidateFile(scratch, pool.progress, folder, nameOf(path), job.quick, pool.records->size(job.record),
+                              planned);
+    } else {
+        // By full path, of any length (see openRegularFile).
+        r = hashCandidateFile(scratch, pool.progress, AT_FDCWD, path, job.quick, pool.records->size(job.record),
+                              planned);
+    }
+    storeResult(pool, job, r.ok() ? &r.digest : nullptr);
+    clearItem(pool.progress, worker);
+    countJob(pool);
+}
+
+bool ringJob(const HashPool& pool, const HashJob& job) {
+    return !job.quick && pool.records->size(job.record) <= kRingFileBytes;
+}
+
+// Jobs [j, end) that fit one ring round, all small full digests; 0 or 1 job
+// is no round (one file gains nothing from the ring).
+uint64_t ringRoundEnd(const HashPool& pool, uint64_t j, uint64_t end) {
+    unsigned files = 0;
+    uint64_t bytes = 0;
+    uint64_t e = j;
+    while (e < end && ringJob(pool, pool.jobs[e])) {
+        const uint64_t size = pool.records->size(pool.jobs[e].record);
+        if (!SmallFileRing::fits(files, bytes, size)) break;
+        bytes += SmallFileRing::bufferFor(size);
+        ++files;
+        ++e;
+    }
+    return files >= 2 ? e : j;
+}
+
+// Runs jobs [j, e) through the ring; those it leaves go the plain way.
+void runRingRound(HashPool& pool, Worker& w, uint32_t worker, int folder, uint64_t j, uint64_t e) {
+    RingFile files[kRingFiles];
+    RingOutcome out[kRingFiles];
+    const unsigned k = unsigned(e - j);
+    for (unsigned i = 0; i < k; ++i) {
+        const HashJob& job = pool.jobs[j + i];
+        files[i] = RingFile{nameOf(pool.records->path(job.record)), pool.records->size(job.record)};
+    }
+    publishItem(pool.progress, worker, pool.records->path(pool.jobs[j].record));
+    w.ring->hashRound(w.hasher, folder, std::span(files, k), std::span(out, k));
+    clearItem(pool.progress, worker);
+    for (unsigned i = 0; i < k; ++i) {
+        const HashJob& job = pool.jobs[j + i];
+        if (!out[i].settled) {
+            if (pool.progress != nullptr && pool.progress->isCancelled()) return;
+            runPlain(pool, w.hasher, worker, folder, job);
+            continue;
+        }
+        storeResult(pool, job, &out[i].digest);
+        if (pool.progress != nullptr) pool.progress->addBytesDone(plannedBytes(*pool.records, job));
+        countJob(pool);
+    }
+}
+
+void runBatch(HashPool& pool, Worker& w, uint32_t worker, const HashBatch& batch) {
     const UniqueFd folder = openBatchFolder(pool, batch);
-    for (uint64_t j = batch.first; j < batch.end; ++j) {
+    uint64_t j = batch.first;
+    while (j < batch.end) {
         if (pool.progress != nullptr && pool.progress->isCancelled()) return;
-        const HashJob& job = pool.jobs[j];
-        const std::string_view path = pool.records->path(job.record);
-        const uint64_t planned = plannedBytes(*pool.records, job);
-        publishItem(pool.progress, worker, path);
-        DigestResult r;
-        if (folder) {
-            r = hashCandidateFile(scratch, pool.progress, folder.get(), nameOf(path), job.quick,
-                                  pool.records->size(job.record), planned);
-        } else {
-            // By full path, of any length (see openRegularFile).
-            r = hashCandidateFile(scratch, pool.progress, AT_FDCWD, path, job.quick, pool.records->size(job.record),
-                                  planned);
+        if (folder && w.ring && w.ring->usable()) {
+            const uint64_t e = ringRoundEnd(pool, j, batch.end);
+            if (e > j) {
+                runRingRound(pool, w, worker, folder.get(), j, e);
+                j = e;
+                continue;
+            }
         }
-        OptionalDigest& field = job.quick ? pool.records->quickDigest(job.record)
-                                          : pool.records->fullDigest(job.record);
-        if (r.ok()) {
-            field.set(r.digest);
-        } else {
-            field.clear();
-        }
-        clearItem(pool.progress, worker);
-        const uint64_t done = pool.jobsDone.fetch_add(1, std::memory_order_release) + 1;
-        if (pool.progress != nullptr) raiseDone(pool.progress->done, done);
+        runPlain(pool, w.hasher, worker, folder ? folder.get() : -1, pool.jobs[j]);
+        ++j;
     }
 }
 
@@ -145,12 +219,14 @@ void scheduleBatches(HashPool& pool) {
 
 void runHashWorker(HashPool& pool, uint32_t worker) {
     try {
-        ContentHasher scratch(pool.useSha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3);
+        Worker w(pool.useSha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3);
+        // Small full digests go through a ring where the kernel gives one.
+        w.ring = SmallFileRing::open();
         for (;;) {
             const uint64_t b = pool.nextBatch.fetch_add(1, std::memory_order_relaxed);
             if (b >= pool.batches.size()) return;
             if (pool.progress != nullptr && pool.progress->isCancelled()) return;
-            runBatch(pool, scratch, worker, pool.batches[b]);
+            runBatch(pool, w, worker, pool.batches[b]);
         }
     } catch (const std::bad_alloc&) {
         // Only the worker's SHA-256 state can fail to be made.
