@@ -97,7 +97,7 @@ void runPlain(HashPool& pool, ContentHasher& scratch, uint32_t worker, int folde
 }
 
 bool ringJob(const HashPool& pool, const HashJob& job) {
-    return !job.quick && pool.records->size(job.record) <= kRingFileBytes;
+    return !job.quick && SmallFileRing::takes(pool.records->size(job.record));
 }
 
 // Jobs [j, end) that fit one ring round, all small full digests; 0 or 1 job

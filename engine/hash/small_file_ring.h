@@ -1,13 +1,15 @@
-// Small files of one folder read through the ring: their opens in one submit, then each one's status, read and close in a second.
+// Small files of one folder read through the ring: open, read and close of each, a round of files in one submit.
 //
 // A full digest of a file of up to kRingFileBytes is one open, one status,
 // one read and one close. Done one call at a time that is four entries into
-// the kernel per file, more than the hashing costs; through the ring it is two
-// per round of up to kRingFiles files. The ring settles only a file that reads
-// cleanly to its end: a regular file whose read stopped short exactly at the
-// size its descriptor reported. Everything else (an open or read that failed,
-// a file that grew, changed its kind or ended early) is left to the plain path,
-// which then gives the same answer it always gave.
+// the kernel per file, more than the hashing costs; through the ring it is one
+// per round of up to kRingFiles files, and the descriptors live in the ring's
+// own slots. The ring settles only a file that reads cleanly to its end: a
+// read that stopped short of the buffer exactly at the size the walk saw,
+// which for a regular file is its whole content. Everything else (an open or
+// read that failed, a file that grew or shrank, a folder or a pipe in its
+// place) is left to the plain path, which then gives the answer it always
+// gave. Empty files never come here.
 #pragma once
 
 #include "hash/digest.h"
@@ -44,6 +46,8 @@ public:
     // A ring with its buffers for one worker, or none where the kernel gives
     // no ring (the worker then reads every file the plain way).
     static std::unique_ptr<SmallFileRing> open();
+    // Whether a file of the walk's `size` is for the ring.
+    static bool takes(uint64_t size) { return size > 0 && size <= kRingFileBytes; }
     ~SmallFileRing();
     SmallFileRing(const SmallFileRing&) = delete;
     SmallFileRing& operator=(const SmallFileRing&) = delete;

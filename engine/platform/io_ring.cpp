@@ -88,6 +88,13 @@ IoRing::~IoRing() {
     if (m_fd >= 0) ::close(m_fd);
 }
 
+bool IoRing::registerFileSlots(unsigned count) {
+    std::unique_ptr<int[]> empty(new (std::nothrow) int[count]);
+    if (!empty) return false;
+    for (unsigned i = 0; i < count; ++i) empty[i] = -1;
+    return ::syscall(__NR_io_uring_register, m_fd, IORING_REGISTER_FILES, empty.get(), count) == 0;
+}
+
 io_uring_sqe* IoRing::prepare(uint64_t userData) {
     if (m_prepared >= m_entries) return nullptr;
     // Only this thread moves the submission tail; the kernel moves the head,

@@ -24,6 +24,11 @@ public:
     IoRing(const IoRing&) = delete;
     IoRing& operator=(const IoRing&) = delete;
 
+    // Gives the ring `count` empty slots of its own for descriptors that
+    // operations open into and close from (IOSQE_FIXED_FILE), so that they
+    // never enter the process's descriptor table. False where refused.
+    bool registerFileSlots(unsigned count);
+
     // Slots that can be prepared before a submit.
     unsigned capacity() const { return m_entries; }
 

@@ -68,20 +68,20 @@ TEST(SmallFileRing, SettlesOnlyFilesReadCleanlyToTheirEnd) {
         };
     };
     const std::vector<Case> cases = {
-        {"empty", file(0), 0, true},
         {"one", file(1), 1, true},
         {"line", file(63), 63, true},
         {"page", file(4096), 4096, true},
         {"largest", file(kRingFileBytes), kRingFileBytes, true},
         // Grew past the buffer since the walk: the plain path reads it.
         {"grown", file(5000), 10, false},
-        // Shrank: read to its new end, as the plain path would.
-        {"shrunk", file(10), 5000, true},
+        // Shrank: the plain path reads it.
+        {"shrunk", file(10), 5000, false},
         {"link", [&](const std::string& path) { ASSERT_EQ(::symlink("page", path.c_str()), 0); }, 4096, true},
         {"missing", [](const std::string&) {}, 10, false},
         {"folder", [](const std::string& path) { ASSERT_EQ(::mkdir(path.c_str(), 0700), 0); }, 4096, false},
-        // A pipe must neither block the open nor pass for an empty file.
-        {"pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, 0, false},
+        // A pipe where the walk saw a file must neither block the open nor
+        // pass for the file.
+        {"pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, 10, false},
         {"sparse",
          [&](const std::string& path) {
              dir.writeSparse("sparse", 40000);
@@ -94,6 +94,8 @@ TEST(SmallFileRing, SettlesOnlyFilesReadCleanlyToTheirEnd) {
         c.make(dir / c.name);
         files.push_back({c.name, c.walkSize});
     }
+    EXPECT_FALSE(SmallFileRing::takes(0));  // empty files never come to the ring
+    EXPECT_FALSE(SmallFileRing::takes(kRingFileBytes + 1));
     // The round takes what fits its buffer; the rest is checked in a second.
     const UniqueFd folder(::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_TRUE(folder);
@@ -156,7 +158,8 @@ TEST(HashPool, RingAndPlainPathsAgree) {
         add(dir.makeDir(folder + "folder"), 4096);
         add(dir / (folder + "missing"), 50);
         ASSERT_EQ(::mkfifo((dir / (folder + "pipe")).c_str(), 0600), 0);
-        add(dir / (folder + "pipe"), 0);
+        add(dir / (folder + "pipe"), 10);
+        add(dir.writeFile(folder + "empty", ""), 0);
     }
     std::vector<HashJob> jobs;
     for (uint64_t i = 0; i < recs.size(); ++i) jobs.push_back({i, i % 7 == 3});

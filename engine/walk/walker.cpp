@@ -2,6 +2,7 @@
 #include "walk/walker.h"
 
 #include "platform/paths.h"
+#include "platform/prefault.h"
 #include "platform/thread_count.h"
 #include "platform/unique_fd.h"
 #include "walk/privacy_probe.h"
@@ -116,10 +117,11 @@ bool waitForWorkers(WalkState& state, WorkerPool& pool, size_t started) {
 }
 
 // Capacity for `needed` records, growing geometrically so that many roots do
-// not copy the list once each.
+// not copy the list once each; the part about to be written is mapped at once.
 template <typename T>
 void reserveGrowing(std::vector<T>& list, size_t needed) {
     if (needed > list.capacity()) list.reserve(std::max(needed, list.capacity() * 2));
+    if (needed > list.size()) prefaultForWriting(list.data() + list.size(), (needed - list.size()) * sizeof(T));
 }
 
 template <typename T>

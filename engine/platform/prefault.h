@@ -1,0 +1,20 @@
+// Memory about to be written in full, mapped in one go instead of one page fault at a time.
+//
+// A first write to a fresh page traps into the kernel; in a virtual machine
+// each trap also exits to the host, which can cost more than filling the page.
+// Large arrays that are about to be written end to end (the walk's merged
+// file list) are therefore asked for as huge pages where the range allows and
+// populated with one call. Nothing changes in the memory's contents; where the
+// kernel refuses, the pages simply fault in as before.
+#pragma once
+
+#include <cstddef>
+
+namespace kelvaro::engine {
+
+// Below this size a range is left to fault in page by page.
+inline constexpr size_t kPrefaultFromBytes = 1u << 20;
+
+void prefaultForWriting(void* begin, size_t bytes);
+
+}  // namespace kelvaro::engine
