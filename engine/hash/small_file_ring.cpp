@@ -1,5 +1,7 @@
 #include "hash/small_file_ring.h"
 
+#include "hash/blake3_batch.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
@@ -108,6 +110,10 @@ void SmallFileRing::hashRound(ContentHasher& scratch, int dirFd, std::span<const
     });
     if (m_ring->broken()) return;
 
+    std::span<const uint8_t> read[kRingFiles];
+    Digest digests[kRingFiles];
+    unsigned settled[kRingFiles];
+    unsigned count = 0;
     for (unsigned i = 0; i < n; ++i) {
         const Slot& s = m_slots[i];
         if (s.opened != 0 || s.read == kNoResult || s.read < 0) continue;
@@ -118,10 +124,21 @@ void SmallFileRing::hashRound(ContentHasher& scratch, int dirFd, std::span<const
         // (a folder fails its read, a pipe gives what it holds), ends
         // elsewhere, and the plain path decides.
         if (got >= s.capacity || got != files[i].size) continue;
-        scratch.reset();
-        scratch.update(m_buffer.get() + s.offset, size_t(got));
-        out[i].digest = scratch.finish();
-        out[i].settled = true;
+        read[count] = std::span<const uint8_t>(m_buffer.get() + s.offset, size_t(got));
+        settled[count++] = i;
+    }
+    if (scratch.algorithm() == DigestAlgorithm::Blake3) {
+        blake3Batch(std::span(read, count), std::span(digests, count));
+    } else {
+        for (unsigned j = 0; j < count; ++j) {
+            scratch.reset();
+            scratch.update(read[j].data(), read[j].size());
+            digests[j] = scratch.finish();
+        }
+    }
+    for (unsigned j = 0; j < count; ++j) {
+        out[settled[j]].digest = digests[j];
+        out[settled[j]].settled = true;
     }
 }
 
