@@ -17,4 +17,8 @@ inline constexpr size_t kPrefaultFromBytes = 1u << 20;
 
 void prefaultForWriting(void* begin, size_t bytes);
 
+// The whole pages inside [begin, begin + bytes) mapped in one call, whatever
+// the size (no huge pages): for memory that is filled a piece at a time.
+void populateForWriting(void* begin, size_t bytes);
+
 }  // namespace kelvaro::engine

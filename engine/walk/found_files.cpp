@@ -1,5 +1,7 @@
 #include "walk/found_files.h"
 
+#include "platform/prefault.h"
+
 #include <new>
 #include <sys/mman.h>
 #include <type_traits>
@@ -15,6 +17,10 @@ void FoundFileList::addBlock() {
     if (block == MAP_FAILED) throw std::bad_alloc();
     m_blocks.push_back(static_cast<FoundFile*>(block));
     m_lastCount = 0;
+}
+
+void FoundFileList::populateSlice() {
+    populateForWriting(m_blocks.back() + m_lastCount, kPerSlice * sizeof(FoundFile));
 }
 
 void FoundFileList::unmap(FoundFile* block) {

@@ -32,6 +32,7 @@ public:
     // Throws std::bad_alloc when no block can be mapped.
     void push_back(const FoundFile& file) {
         if (m_blocks.empty() || m_lastCount == kPerBlock) addBlock();
+        if (m_lastCount % kPerSlice == 0) populateSlice();
         m_blocks.back()[m_lastCount++] = file;
     }
     size_t size() const { return m_blocks.empty() ? 0 : (m_blocks.size() - 1) * kPerBlock + m_lastCount; }
@@ -57,8 +58,11 @@ public:
 private:
     static constexpr size_t kBlockBytes = 256 * 1024;
     static constexpr size_t kPerBlock = kBlockBytes / sizeof(FoundFile);
+    // A block's pages are mapped a slice ahead, in one call per slice.
+    static constexpr size_t kPerSlice = kPerBlock / 4;
 
     void addBlock();
+    void populateSlice();
     static void unmap(FoundFile* block);
 
     std::vector<FoundFile*> m_blocks;

@@ -1,5 +1,7 @@
 #include "walk/path_storage.h"
 
+#include "platform/prefault.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -10,6 +12,8 @@ char* PathStorage::reserve(size_t n) {
         const size_t size = std::max(n, kBlockBytes);
         m_blocks.reserve(m_blocks.size() + 1);
         m_blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+        // Filled from end to end: its pages are mapped in one call.
+        populateForWriting(m_blocks.back().get(), size);
         m_capacity = size;
         m_used = 0;
     }
