@@ -7,6 +7,7 @@
 #include "hash/hash_pool.h"
 #include "hash/segment_stage.h"
 #include "hash/window_stage.h"
+#include "platform/prefault.h"
 #include "platform/thread.h"
 #include "platform/thread_count.h"
 #include "walk/entry_rules.h"
@@ -44,6 +45,43 @@ DuplicateScan::StageEnd stageEnd(const ProgressBlock* progress) {
 }
 
 // A run of candidates of one size: [begin, end) of the pipeline's ordered list.
+// A file's size and record index, for laying out the size groups.
+struct SizeKey {
+    uint64_t size;
+    uint64_t index;
+};
+
+// Sorts keys made in index order by size, equal sizes keeping index order:
+// a least-significant-byte-first radix sort, skipping the bytes every size
+// shares (most sizes fit in four bytes), so a few linear passes instead of a
+// comparison sort.
+void sortBySize(std::vector<SizeKey>& keys) {
+    const size_t n = keys.size();
+    if (n < 2) return;
+    std::vector<SizeKey> other;
+    other.reserve(n);
+    prefaultForWriting(other.data(), n * sizeof(SizeKey));
+    other.resize(n);
+    uint64_t differing = 0;
+    for (const SizeKey& k : keys) differing |= k.size ^ keys[0].size;
+    for (unsigned shift = 0; shift < 64 && (differing >> shift) != 0; shift += 8) {
+        if (((differing >> shift) & 0xff) == 0) continue;
+        size_t start[257] = {};
+        for (const SizeKey& k : keys) ++start[((k.size >> shift) & 0xff) + 1];
+        for (size_t d = 1; d < 257; ++d) start[d] += start[d - 1];
+        for (const SizeKey& k : keys) other[start[(k.size >> shift) & 0xff]++] = k;
+        keys.swap(other);
+    }
+}
+
+// A fresh list of n values, its memory mapped in one call first.
+template <typename T>
+void resizeMapped(std::vector<T>& list, size_t n) {
+    list.reserve(n);
+    prefaultForWriting(list.data(), n * sizeof(T));
+    list.resize(n);
+}
+
 struct Range {
     size_t begin = 0;
     size_t end = 0;
@@ -88,12 +126,9 @@ public:
         ScanTotals& t = m_scan.totals;
         // Sorting (size, index) pairs lays every size group out contiguously,
         // in index order, and keeps the sort in the processor cache.
-        struct SizeKey {
-            uint64_t size;
-            uint64_t index;
-        };
         std::vector<SizeKey> keys;
         keys.reserve(m_files.size());
+        prefaultForWriting(keys.data(), m_files.size() * sizeof(SizeKey));
         for (size_t i = 0; i < m_files.size(); ++i) {
             const WalkFile& f = m_files[i];
             if (f.isRepeat) continue;
@@ -106,9 +141,7 @@ public:
                 keys.push_back({f.size, i});
             }
         }
-        std::sort(keys.begin(), keys.end(), [](const SizeKey& a, const SizeKey& b) {
-            return a.size != b.size ? a.size < b.size : a.index < b.index;
-        });
+        sortBySize(keys);
         size_t candidates = 0;
         for (size_t begin = 0; begin < keys.size();) {
             size_t end = begin + 1;
@@ -121,6 +154,7 @@ public:
             begin = end;
         }
         m_order.reserve(candidates);
+        prefaultForWriting(m_order.data(), candidates * sizeof(uint64_t));
         for (size_t begin = 0; begin < keys.size();) {
             size_t end = begin + 1;
             while (end < keys.size() && keys[end].size == keys[begin].size) ++end;
@@ -137,8 +171,8 @@ public:
         m_quickFirst = m_order.size();
         for (auto g = m_groups.rbegin(); g != m_groups.rend() && m_files[m_order[g->begin]].size > threshold; ++g)
             m_quickFirst = g->begin;
-        m_quick.resize(m_order.size() - m_quickFirst);
-        m_full.resize(m_order.size());
+        resizeMapped(m_quick, m_order.size() - m_quickFirst);
+        resizeMapped(m_full, m_order.size());
         for (const Range& g : m_groups) markClones(g);
         t.sizeGroups = m_groups.size();
     }

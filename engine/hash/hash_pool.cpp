@@ -35,6 +35,7 @@ struct Worker {
     explicit Worker(DigestAlgorithm algorithm) : hasher(algorithm) {}
     ContentHasher hasher;
     std::unique_ptr<SmallFileRing> ring;
+    bool ringTried = false;
 };
 
 // Workers finish jobs out of order: the one that counted the fifth job may
@@ -146,6 +147,14 @@ void runBatch(HashPool& pool, Worker& w, uint32_t worker, const HashBatch& batch
     uint64_t j = batch.first;
     while (j < batch.end) {
         if (pool.progress != nullptr && pool.progress->isCancelled()) return;
+        if (folder && !w.ringTried) {
+            // Made on the first round it would take: a stage of quick
+            // digests never needs one.
+            if (ringRoundEnd(pool, j, batch.end) > j) {
+                w.ring = SmallFileRing::open();
+                w.ringTried = true;
+            }
+        }
         if (folder && w.ring && w.ring->usable()) {
             const uint64_t e = ringRoundEnd(pool, j, batch.end);
             if (e > j) {
@@ -220,8 +229,6 @@ void scheduleBatches(HashPool& pool) {
 void runHashWorker(HashPool& pool, uint32_t worker) {
     try {
         Worker w(pool.useSha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3);
-        // Small full digests go through a ring where the kernel gives one.
-        w.ring = SmallFileRing::open();
         for (;;) {
             const uint64_t b = pool.nextBatch.fetch_add(1, std::memory_order_relaxed);
             if (b >= pool.batches.size()) return;

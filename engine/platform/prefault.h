@@ -13,7 +13,7 @@
 namespace kelvaro::engine {
 
 // Below this size a range is left to fault in page by page.
-inline constexpr size_t kPrefaultFromBytes = 1u << 20;
+inline constexpr size_t kPrefaultFromBytes = 256u << 10;
 
 void prefaultForWriting(void* begin, size_t bytes);
 
