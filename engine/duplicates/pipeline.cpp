@@ -3,6 +3,7 @@
 
 #include "core/progress.h"
 #include "duplicates/folder_analysis.h"
+#include "duplicates/size_sort.h"
 #include "hash/content_hash.h"
 #include "hash/hash_pool.h"
 #include "hash/segment_stage.h"
@@ -45,35 +46,6 @@ DuplicateScan::StageEnd stageEnd(const ProgressBlock* progress) {
 }
 
 // A run of candidates of one size: [begin, end) of the pipeline's ordered list.
-// A file's size and record index, for laying out the size groups.
-struct SizeKey {
-    uint64_t size;
-    uint64_t index;
-};
-
-// Sorts keys made in index order by size, equal sizes keeping index order:
-// a least-significant-byte-first radix sort, skipping the bytes every size
-// shares (most sizes fit in four bytes), so a few linear passes instead of a
-// comparison sort.
-void sortBySize(std::vector<SizeKey>& keys) {
-    const size_t n = keys.size();
-    if (n < 2) return;
-    std::vector<SizeKey> other;
-    other.reserve(n);
-    prefaultForWriting(other.data(), n * sizeof(SizeKey));
-    other.resize(n);
-    uint64_t differing = 0;
-    for (const SizeKey& k : keys) differing |= k.size ^ keys[0].size;
-    for (unsigned shift = 0; shift < 64 && (differing >> shift) != 0; shift += 8) {
-        if (((differing >> shift) & 0xff) == 0) continue;
-        size_t start[257] = {};
-        for (const SizeKey& k : keys) ++start[((k.size >> shift) & 0xff) + 1];
-        for (size_t d = 1; d < 257; ++d) start[d] += start[d - 1];
-        for (const SizeKey& k : keys) other[start[(k.size >> shift) & 0xff]++] = k;
-        keys.swap(other);
-    }
-}
-
 // A fresh list of n values, its memory mapped in one call first.
 template <typename T>
 void resizeMapped(std::vector<T>& list, size_t n) {
