@@ -61,6 +61,8 @@ void SmallFileRing::hashRound(ContentHasher& scratch, int dirFd, std::span<const
     const unsigned n = unsigned(std::min<size_t>({files.size(), out.size(), kRingFiles}));
     for (unsigned i = 0; i < n; ++i) out[i] = RingOutcome{};
     if (!usable()) return;
+    // Three operations per file; files past the ring's room are left over.
+    const unsigned room = m_ring->capacity() / 3;
 
     // File i is opened into the ring's slot i, read from there and closed,
     // one chain per file: a failed open cancels its read and close, and the
@@ -71,6 +73,7 @@ void SmallFileRing::hashRound(ContentHasher& scratch, int dirFd, std::span<const
     for (unsigned i = 0; i < n; ++i) {
         Slot& s = m_slots[i];
         s = Slot{};
+        if (prepared == room) continue;
         const std::string_view name = files[i].name;
         const uint64_t need = bufferFor(files[i].size);
         if (name.empty() || name.size() >= sizeof s.name || std::memchr(name.data(), 0, name.size()) != nullptr ||
