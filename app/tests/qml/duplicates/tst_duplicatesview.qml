@@ -130,6 +130,10 @@ Item {
             t.vm.folders = ["/a", "/b", "/c"]
             waitForRendering(t.view)
             const row = find(t.view, "folderRow:1")
+            // Until the layout has placed them the rows lie on top of each
+            // other, and a click would reach the last one.
+            const last = find(t.view, "folderRow:2")
+            tryVerify(() => last.y > row.y + row.height / 2)
             mouseClick(findChild(row, "removeFolder"))
             compare(t.vm.folders, ["/a", "/c"])
         }
