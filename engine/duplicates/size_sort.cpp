@@ -1,3 +1,4 @@
+// The size sort: a stable radix sort of (size, record) keys on the bytes in which the sizes differ.
 #include "duplicates/size_sort.h"
 
 #include "platform/prefault.h"

@@ -1,3 +1,4 @@
+// Batched BLAKE3: the whole chunks of many short inputs compressed side by side, each input's tree then finished by the library.
 #include "hash/blake3_batch.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The small-file ring: a round of one folder's small files opened, read and closed in one submit, then hashed together.
 #include "hash/small_file_ring.h"
 
 #include "hash/blake3_batch.h"
@@ -66,8 +67,8 @@ void SmallFileRing::hashRound(ContentHasher& scratch, int dirFd, std::span<const
 
     // File i is opened into the ring's slot i, read from there and closed,
     // one chain per file: a failed open cancels its read and close, and the
-    // close runs whatever the read did. The open takes the plain path's
-    // flags, so a file swapped for a pipe cannot block it.
+    // close runs whatever the read did. The open is non-blocking as on the
+    // plain path, so a file swapped for a pipe cannot block it.
     uint64_t offset = 0;
     unsigned prepared = 0;
     for (unsigned i = 0; i < n; ++i) {
