@@ -51,8 +51,7 @@ private:
     {
         // Editors are built when their target is selected: wait for the item.
         QQuickItem* item = nullptr;
-        QTest::qWaitFor([&] { return (item = lookUp(m_root, QLatin1String(name))) != nullptr; });
-        if (!item) return false;
+        if (!QTest::qWaitFor([&] { return (item = lookUp(m_root, QLatin1String(name))) != nullptr; })) return false;
         if (!QTest::qWaitFor([&] { return item->isVisible() && item->width() > 0 && item->mapToScene({}).x() > 0; }))
             return false;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
