@@ -45,7 +45,6 @@ DuplicateScan::StageEnd stageEnd(const ProgressBlock* progress) {
             progress->bytesDone.load(std::memory_order_acquire), progress->bytesTotal.load(std::memory_order_acquire)};
 }
 
-// A run of candidates of one size: [begin, end) of the pipeline's ordered list.
 // A fresh list of n values, its memory mapped in one call first.
 template <typename T>
 void resizeMapped(std::vector<T>& list, size_t n) {
@@ -54,6 +53,7 @@ void resizeMapped(std::vector<T>& list, size_t n) {
     list.resize(n);
 }
 
+// A run of candidates of one size: [begin, end) of the pipeline's ordered list.
 struct Range {
     size_t begin = 0;
     size_t end = 0;
