@@ -1,18 +1,12 @@
 // Batched BLAKE3: the whole chunks of many short inputs compressed side by side, each input's tree then finished by the library.
 #include "hash/blake3_batch.h"
 
+#include "hash/blake3_internal.h"
+
 #include <algorithm>
 #include <blake3.h>
 #include <cstring>
-#include <numeric>
 #include <vector>
-
-extern "C" {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include "blake3_impl.h"
-#pragma GCC diagnostic pop
-}
 
 namespace kelvaro::engine {
 namespace {

@@ -23,15 +23,10 @@
 // subtrees, and the library's finalisation does the root roll-up.
 #include "hash/segment_hasher.h"
 
+#include "hash/blake3_internal.h"
+
 #include <algorithm>
 #include <cstring>
-
-extern "C" {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include "blake3_impl.h"
-#pragma GCC diagnostic pop
-}
 
 namespace kelvaro::engine {
 namespace {
