@@ -147,21 +147,17 @@ void runBatch(HashPool& pool, Worker& w, uint32_t worker, const HashBatch& batch
     uint64_t j = batch.first;
     while (j < batch.end) {
         if (pool.progress != nullptr && pool.progress->isCancelled()) return;
-        if (folder && !w.ringTried) {
+        const uint64_t e = folder ? ringRoundEnd(pool, j, batch.end) : j;
+        if (e > j && !w.ringTried) {
             // Made on the first round it would take: a stage of quick
             // digests never needs one.
-            if (ringRoundEnd(pool, j, batch.end) > j) {
-                w.ring = SmallFileRing::open();
-                w.ringTried = true;
-            }
+            w.ring = SmallFileRing::open();
+            w.ringTried = true;
         }
-        if (folder && w.ring && w.ring->usable()) {
-            const uint64_t e = ringRoundEnd(pool, j, batch.end);
-            if (e > j) {
-                runRingRound(pool, w, worker, folder.get(), j, e);
-                j = e;
-                continue;
-            }
+        if (e > j && w.ring && w.ring->usable()) {
+            runRingRound(pool, w, worker, folder.get(), j, e);
+            j = e;
+            continue;
         }
         runPlain(pool, w.hasher, worker, folder ? folder.get() : -1, pool.jobs[j]);
         ++j;

@@ -136,14 +136,7 @@ TEST(SmallFileRing, NoneWhenSwitchedOff) {
 // counts are the same through the ring and without it.
 TEST(HashPool, RingAndPlainPathsAgree) {
     TempDir dir;
-    struct Rec {
-        std::string path;
-        uint64_t size = 0;
-        uint64_t allocated = 0;
-        uint64_t inode = 0;
-        OptionalDigest quickDigest;
-        OptionalDigest fullDigest;
-    };
+    using Rec = kelvaro::test::PoolRecord;
     std::vector<Rec> recs;
     auto add = [&](const std::string& path, uint64_t walkSize) { recs.push_back({path, walkSize, 0, 0, {}, {}}); };
     for (int f = 0; f < 3; ++f) {
@@ -176,13 +169,7 @@ TEST(HashPool, RingAndPlainPathsAgree) {
         }
         RecordsOf<Rec> records(recs);
         ProgressBlock block;
-        HashPool pool;
-        pool.records = &records;
-        pool.jobs = jobs;
-        pool.progress = &block;
-        pool.threads = threads;
-        pool.useSha256 = sha;
-        EXPECT_EQ(runHashPool(pool), EngineError::None);
+        EXPECT_EQ(kelvaro::test::runPool(records, jobs, block, threads, sha), EngineError::None);
         Run out;
         for (uint64_t i = 0; i < recs.size(); ++i) {
             const OptionalDigest& d = jobs[i].quick ? recs[i].quickDigest : recs[i].fullDigest;

@@ -25,20 +25,14 @@ using kelvaro::test::firstWordOf;
 using kelvaro::test::hex;
 using kelvaro::test::pattern;
 using kelvaro::test::pwriteAt;
+using kelvaro::test::runPool;
 using kelvaro::test::TempDir;
 
 namespace {
 
 constexpr uint64_t MiB = 1ull << 20;
 
-struct Rec {
-    std::string path;
-    uint64_t size = 0;
-    uint64_t allocated = 0;
-    uint64_t inode = 0;
-    OptionalDigest quickDigest;
-    OptionalDigest fullDigest;
-};
+using Rec = kelvaro::test::PoolRecord;
 
 Rec recordOf(const std::string& path) {
     struct stat st {};
@@ -220,13 +214,7 @@ TEST(HashPool, HashesEveryJobAndCountsPlannedBytes) {
                     planned += quick ? plannedQuickBytes(recs[i].size) : plannedFullBytes(recs[i].size, 0);
                 }
                 ProgressBlock block;
-                HashPool pool;
-                pool.records = &records;
-                pool.jobs = jobs;
-                pool.progress = &block;
-                pool.threads = threads;
-                pool.useSha256 = sha;
-                ASSERT_EQ(runHashPool(pool), EngineError::None);
+                ASSERT_EQ(runPool(records, jobs, block, threads, sha), EngineError::None);
                 EXPECT_EQ(block.done.load(), recs.size());
                 expectSettled(block, planned);
                 for (size_t i = 0; i < recs.size(); ++i) {
@@ -256,12 +244,7 @@ TEST(HashPool, StopsAtCancel) {
     for (uint64_t i = 0; i < recs.size(); ++i) jobs.push_back({i, false});
     ProgressBlock block;
     block.cancel.store(true);
-    HashPool pool;
-    pool.records = &records;
-    pool.jobs = jobs;
-    pool.progress = &block;
-    pool.threads = 3;
-    EXPECT_EQ(runHashPool(pool), EngineError::None);
+    EXPECT_EQ(runPool(records, jobs, block, 3), EngineError::None);
     EXPECT_EQ(block.done.load(), 0u);
     for (const Rec& r : recs) EXPECT_FALSE(r.fullDigest.present);
 }

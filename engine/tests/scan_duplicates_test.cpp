@@ -357,10 +357,6 @@ TEST(PipelineFolders, SizeLimitsActOnGroupsNotOnTheFoldersContent) {
     EXPECT_EQ(scan.folders->sets[0].members.size(), 2u);
 }
 
-// Candidates that cannot be opened at each stage (a whole-file job in a
-// folder batch, a quick job, and a pair of large files whose quick jobs fail
-// so that they meet again in the large-file stage): they drop out without
-// failing the run, and every job still counts exactly its planned bytes.
 // However many workers walk and hash, and in whatever order the hash pool
 // hands out its batches, many folders of files sharing few sizes (small ones
 // read whole, larger ones whose first 4 KiB agree, hard links, files of a size
@@ -413,6 +409,10 @@ TEST(PipelineWorkers, ResultsDoNotDependOnTheWorkers) {
     }
 }
 
+// Candidates that cannot be opened at each stage (a whole-file job in a
+// folder batch, a quick job, and a pair of large files whose quick jobs fail
+// so that they meet again in the large-file stage): they drop out without
+// failing the run, and every job still counts exactly its planned bytes.
 TEST(PipelineUnreadable, FilesThatCannotBeOpenedDropOutAndStillCountTheirBytes) {
     TempDir dir;
     for (const char* name : {"r/s/1", "r/s/2", "r/s/3"}) dir.writeFile(name, "ten bytes!");

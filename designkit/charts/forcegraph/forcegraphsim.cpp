@@ -115,19 +115,28 @@ void ForceGraphSim::step(const ForceGraphPhysics& physics, double now, double wi
     const double k = std::max(8.0, std::min(0.85 * std::sqrt(width * height / double(n)), physics.springLength));
     const double k2r = k * k * physics.repulsion;
 
-    auto pairForce = [&](size_t i, size_t j, double dx, double dy) {
+    // The push of a body at (dx, dy) from another.
+    auto push = [&](double dx, double dy) {
         const double d = std::max(std::sqrt(dx * dx + dy * dy), 2.0);
         const double f = k2r / (d * d);
-        force[i] += QPointF(f * dx, f * dy);
-        force[j] -= QPointF(f * dx, f * dy);
+        return QPointF(f * dx, f * dy);
     };
-    auto separation = [&](size_t i, size_t j, double& dx, double& dy) {
-        dx = bodies[i].p.x() - bodies[j].p.x();
-        dy = bodies[i].p.y() - bodies[j].p.y();
+    auto pairForce = [&](size_t i, size_t j, double dx, double dy) {
+        const QPointF p = push(dx, dy);
+        force[i] += p;
+        force[j] -= p;
+    };
+    // Two bodies on one spot are pulled apart along a fixed direction.
+    auto apart = [](size_t i, size_t j, double& dx, double& dy) {
         if (dx == 0 && dy == 0) {
             dx = (double(i) - double(j)) * 0.05;
             dy = 0.03;
         }
+    };
+    auto separation = [&](size_t i, size_t j, double& dx, double& dy) {
+        dx = bodies[i].p.x() - bodies[j].p.x();
+        dy = bodies[i].p.y() - bodies[j].p.y();
+        apart(i, j, dx, dy);
     };
 
     if (n <= 300 || !physics.fastRepulsion) {
@@ -180,15 +189,11 @@ void ForceGraphSim::step(const ForceGraphPhysics& physics, double now, double wi
                         for (; first != last; ++first) {
                             const size_t j = size_t(first->index);
                             double dx = xi - first->x, dy = yi - first->y;
-                            if (dx == 0 && dy == 0) {
-                                dx = (double(i) - double(j)) * 0.05;
-                                dy = 0.03;
-                            }
+                            apart(i, j, dx, dy);
                             if (dx * dx + dy * dy > c2) continue;
-                            const double d = std::max(std::sqrt(dx * dx + dy * dy), 2.0);
-                            const double f = k2r / (d * d);
-                            fi += QPointF(f * dx, f * dy);
-                            force[j] -= QPointF(f * dx, f * dy);
+                            const QPointF p = push(dx, dy);
+                            fi += p;
+                            force[j] -= p;
                         }
                     }
                 force[i] = fi;
