@@ -725,8 +725,7 @@ QVariantList DiskSpaceViewModel::mapGroups() const {
                           {QStringLiteral("size"), static_cast<double>(g.bytes)},
                           {QStringLiteral("items"), items}};
         // A type's group wears the type's colour; folders and size bands none.
-        if (spaceTypeFromRaw(g.key))
-            if (const std::optional<QColor> tint = spaceTypeColor(g.key)) group.insert(QStringLiteral("tint"), *tint);
+        if (const std::optional<QColor> tint = spaceTypeColor(g.key)) group.insert(QStringLiteral("tint"), *tint);
         if (g.rest.count > 0)
             group.insert(QStringLiteral("rest"),
                          QVariantMap{{QStringLiteral("count"), static_cast<double>(g.rest.count)},
