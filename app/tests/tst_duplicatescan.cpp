@@ -7,6 +7,7 @@
 #include "fakeengine.h"
 #include "protectedfolders.h"
 #include "storelocations.h"
+#include "testhome.h"
 #include "userdefaults.h"
 
 #include <QAbstractItemModelTester>
@@ -107,7 +108,7 @@ struct Fixture {
 class DuplicateScanTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir{orvia::test::folderTemplate()};
 
 private slots:
     void initTestCase() {

@@ -7,6 +7,7 @@
 #include "protectedfolders.h"
 #include "scanresults.h"
 #include "scantree.h"
+#include "testhome.h"
 #include "userdefaults.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ QStringList allPaths(ScanResults& results) {
 class PreferencesEngineTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_home;
+    QTemporaryDir m_home{orvia::test::folderTemplate()};
 
 private slots:
     void initTestCase() {

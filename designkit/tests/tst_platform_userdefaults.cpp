@@ -23,7 +23,7 @@ using orvia::UserDefaults;
 class UserDefaultsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir{orvia::test::folderTemplate()};
     QString file(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
 
 private slots:

@@ -36,7 +36,7 @@ struct ThemeFixtureDefaults {
 class TestThemeSurfaces : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir{orvia::test::folderTemplate()};
     std::unique_ptr<QQmlEngine> m_engine;
 
     std::unique_ptr<QQuickItem> make(const QByteArray& body)

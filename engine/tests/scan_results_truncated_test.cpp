@@ -97,9 +97,18 @@ TEST(ResultsTruncatedDeathTest, AnyOtherSigbusKeepsItsAction) {
     TempDir dir;
     ResultsPtr r = openFixture(dir, queryFixture());  // the guard is installed from here on
     ASSERT_NE(r, nullptr);
+    // Each child runs the test again up to its statement, with a folder of its
+    // own, and dies without running destructors: it removes that folder
+    // first. An open mapping outlives its file's removal.
+    const std::string folder = dir.path();
 
     // Sent, not raised by a fault.
-    EXPECT_EXIT(::raise(SIGBUS), diedOfSigbus, "");
+    EXPECT_EXIT(
+        {
+            removeTree(folder);
+            ::raise(SIGBUS);
+        },
+        diedOfSigbus, "");
 
     // A fault in a mapping that is not a results file.
     const std::string other = dir.writeFile("other", std::string(8192, 'x'));
@@ -107,7 +116,9 @@ TEST(ResultsTruncatedDeathTest, AnyOtherSigbusKeepsItsAction) {
         {
             const int fd = ::open(other.c_str(), O_RDONLY);
             auto* bytes = static_cast<volatile const char*>(::mmap(nullptr, 8192, PROT_READ, MAP_SHARED, fd, 0));
-            if (::truncate(other.c_str(), 0) == 0) std::printf("%c", bytes[4096]);
+            const bool truncated = ::truncate(other.c_str(), 0) == 0;
+            removeTree(folder);
+            if (truncated) std::printf("%c", bytes[4096]);
             std::_Exit(0);
         },
         diedOfSigbus, "");
@@ -115,8 +126,9 @@ TEST(ResultsTruncatedDeathTest, AnyOtherSigbusKeepsItsAction) {
     // A fault in the results mapping outside any engine call.
     EXPECT_EXIT(
         {
-            if (::truncate((dir / "r.kvs").c_str(), 0) == 0)
-                std::printf("%c", *reinterpret_cast<volatile const char*>(r->map));
+            const bool truncated = ::truncate((dir / "r.kvs").c_str(), 0) == 0;
+            removeTree(folder);
+            if (truncated) std::printf("%c", *reinterpret_cast<volatile const char*>(r->map));
             std::_Exit(0);
         },
         diedOfSigbus, "");

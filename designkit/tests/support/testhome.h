@@ -35,6 +35,12 @@ inline QTemporaryDir& temporaryHome() {
     return home.dir;
 }
 
+// A template for a test's own QTemporaryDir inside the run's home. The shared
+// settings store saves once more as the application object goes away, after
+// a test object's folders are gone, and would make its folder again; inside
+// the home, that folder goes with the home at exit.
+inline QString folderTemplate() { return temporaryHome().path() + QStringLiteral("/test-XXXXXX"); }
+
 inline bool isolateUserFolders() {
     const QByteArray home = temporaryHome().path().toLocal8Bit();
     struct Folder {
