@@ -72,6 +72,8 @@ public:
         return text;
     }
 
+    unsigned long long plannedBytes() const { return m_planned[0] + m_planned[1]; }
+
 private:
     void note(uint32_t phase) {
         const auto now = std::chrono::steady_clock::now();
@@ -84,24 +86,19 @@ private:
             kv_progress_snapshot snap{};
             progress(m_options, &snap);
             if (snap.phase != m_phase && snap.phase < 8) note(snap.phase);
-            if (snap.phase == 3 || snap.phase == 4) {
+            if (snap.phase == 3 || snap.phase == 4) {  // quick, full
                 m_planned[snap.phase - 3] = std::max<unsigned long long>(m_planned[snap.phase - 3], snap.bytes_total);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
 
-public:
-    unsigned long long plannedBytes() const { return m_planned[0] + m_planned[1]; }
-
-private:
-    unsigned long long m_planned[2] = {};
-
     kv_options* m_options;
     std::atomic<bool> m_stop{false};
     uint32_t m_phase = 1;
     std::chrono::steady_clock::time_point m_since = std::chrono::steady_clock::now();
     double m_seconds[8] = {};
+    unsigned long long m_planned[2] = {};  // of the quick and full phases
     std::thread m_thread;
 };
 

@@ -45,14 +45,6 @@ DuplicateScan::StageEnd stageEnd(const ProgressBlock* progress) {
             progress->bytesDone.load(std::memory_order_acquire), progress->bytesTotal.load(std::memory_order_acquire)};
 }
 
-// A fresh list of n values, its memory mapped in one call first.
-template <typename T>
-void resizeMapped(std::vector<T>& list, size_t n) {
-    list.reserve(n);
-    prefaultForWriting(list.data(), n * sizeof(T));
-    list.resize(n);
-}
-
 // A run of candidates of one size: [begin, end) of the pipeline's ordered list.
 struct Range {
     size_t begin = 0;
@@ -99,8 +91,7 @@ public:
         // Sorting (size, index) pairs lays every size group out contiguously,
         // in index order, and keeps the sort in the processor cache.
         std::vector<SizeKey> keys;
-        keys.reserve(m_files.size());
-        prefaultForWriting(keys.data(), m_files.size() * sizeof(SizeKey));
+        reserveMapped(keys, m_files.size());
         for (size_t i = 0; i < m_files.size(); ++i) {
             const WalkFile& f = m_files[i];
             if (f.isRepeat) continue;
@@ -125,8 +116,7 @@ public:
             }
             begin = end;
         }
-        m_order.reserve(candidates);
-        prefaultForWriting(m_order.data(), candidates * sizeof(uint64_t));
+        reserveMapped(m_order, candidates);
         for (size_t begin = 0; begin < keys.size();) {
             size_t end = begin + 1;
             while (end < keys.size() && keys[end].size == keys[begin].size) ++end;

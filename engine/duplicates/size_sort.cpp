@@ -11,9 +11,7 @@ void sortBySize(std::vector<SizeKey>& keys) {
     const size_t n = keys.size();
     if (n < 2) return;
     std::vector<SizeKey> other;
-    other.reserve(n);
-    prefaultForWriting(other.data(), n * sizeof(SizeKey));
-    other.resize(n);
+    resizeMapped(other, n);
     uint64_t differing = 0;
     for (const SizeKey& k : keys) differing |= k.size ^ keys[0].size;
     for (unsigned shift = 0; shift < 64 && (differing >> shift) != 0; shift += 8) {

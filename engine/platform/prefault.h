@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 namespace kelvaro::engine {
 
@@ -20,5 +21,19 @@ void prefaultForWriting(void* begin, size_t bytes);
 // The whole pages inside [begin, begin + bytes) mapped in one call, whatever
 // the size (no huge pages): for memory that is filled a piece at a time.
 void populateForWriting(void* begin, size_t bytes);
+
+// Room for `n` values in a fresh list that is about to be filled, mapped at once.
+template <typename T>
+void reserveMapped(std::vector<T>& list, size_t n) {
+    list.reserve(n);
+    prefaultForWriting(list.data(), n * sizeof(T));
+}
+
+// A fresh list of `n` values, its memory mapped at once.
+template <typename T>
+void resizeMapped(std::vector<T>& list, size_t n) {
+    reserveMapped(list, n);
+    list.resize(n);
+}
 
 }  // namespace kelvaro::engine
