@@ -9,6 +9,9 @@ Rectangle {
 
     // The category's display title.
     property string category
+    // The scheme every preview is drawn in, "light" or "dark"; default ""
+    // (each entry's own).
+    property string previewScheme: ""
     // The rows' top edges and heights, once laid out, for cutting pictures.
     readonly property alias rows: column
     readonly property real rowWidth: Math.min(900, width) - 40
@@ -25,13 +28,14 @@ Rectangle {
 
         IndexSectionHeader {
             width: column.width
-            section: page.category
+            title: page.category
         }
         Repeater {
             model: ComponentIndexModel { query: page.category }
             delegate: SpecRow {
                 width: column.width
                 visible: categoryTitle === page.category
+                dark: page.previewScheme === "" ? previewDark : page.previewScheme === "dark"
                 height: visible ? implicitHeight : 0
             }
         }

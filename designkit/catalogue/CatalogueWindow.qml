@@ -1,11 +1,17 @@
-// The catalogue program's window: the component index, under a header that
-// chooses the page. Its colours follow the kit's appearance setting.
+// The catalogue program's window: a header that chooses the page over the
+// component index, the theme studio or the theme settings page. The theme
+// pages edit the shared theme live, and the whole window follows it. The
+// file leaves the window hidden; the program shows it.
 import QtQuick
 import QtQuick.Controls
 import Orvia
 
 ApplicationWindow {
     id: window
+
+    // The page shown: "components", "studio" or "settings". Default
+    // "components".
+    property string page: "components"
 
     width: 1100
     height: 800
@@ -24,10 +30,53 @@ ApplicationWindow {
         anchors.fill: parent
         Environment.colorScheme: Appearance.colorScheme
 
+        Item {
+            id: bar
+            width: parent.width
+            height: 44
+
+            SegmentedControl {
+                objectName: "catalogue.page"
+                anchors.centerIn: parent
+                title: "Page"
+                options: [{ value: "components", text: "Components" },
+                          { value: "studio", text: "Theme Studio" },
+                          { value: "settings", text: "Theme Settings" }]
+                current: window.page
+                onActivated: value => window.page = value
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Qt.rgba(content.ForegroundStyle.primary.r, content.ForegroundStyle.primary.g,
+                               content.ForegroundStyle.primary.b, 0.12)
+            }
+        }
+
         ComponentIndexView {
             id: index
             objectName: "componentIndex"
-            anchors.fill: parent
+            anchors.top: bar.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            visible: window.page === "components"
+        }
+        Loader {
+            objectName: "catalogue.studio"
+            anchors.top: bar.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            active: window.page === "studio"
+            sourceComponent: ThemeSettingsView {}
+        }
+        Loader {
+            objectName: "catalogue.settings"
+            anchors.top: bar.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            active: window.page === "settings"
+            sourceComponent: CatalogueSettingsPage {}
         }
     }
 }

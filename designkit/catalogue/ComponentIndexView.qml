@@ -16,6 +16,10 @@ ListView {
     readonly property real rowWidth: Math.max(0, Math.min(900, width) - 40)
 
     clip: true
+    // No current row: the list would give the current row the keyboard
+    // focus at every filter change, taking it from the search field.
+    currentIndex: -1
+    keyNavigationEnabled: false
     spacing: 14
     topMargin: 20
     bottomMargin: 20
@@ -41,9 +45,13 @@ ListView {
     section.property: "categoryTitle"
     section.criteria: ViewSection.FullString
     section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
+    // Qt 6.4 reuses section headers and renews only their `section` context
+    // property, never a required property: bind the title to the context
+    // property.
     section.delegate: IndexSectionHeader {
         width: view.width
         inset: (view.width - view.rowWidth) / 2
+        title: section
     }
 
     delegate: SpecRow {

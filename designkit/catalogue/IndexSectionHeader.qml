@@ -5,7 +5,10 @@ import Orvia
 Rectangle {
     id: header
 
-    required property string section
+    // The category's display title. Default empty.
+    property string title
+
+    objectName: "componentIndex.sectionHeader"
     // Left inset of the title, to line up with the rows. Default 0.
     property real inset: 0
 
@@ -17,7 +20,7 @@ Rectangle {
         id: title
         x: header.inset
         anchors.verticalCenter: parent.verticalCenter
-        text: header.section
+        text: header.title
         font.pixelSize: TextStyles.title3
         font.bold: true
         color: header.ForegroundStyle.primary

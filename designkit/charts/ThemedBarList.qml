@@ -64,7 +64,7 @@ Column {
 
             objectName: "barList.row." + rowId
             width: list.width
-            height: Math.max(12, label.implicitHeight, value.implicitHeight)
+            height: Math.max(12, label.implicitHeight, valueLabel.implicitHeight)
             opacity: list.hovered !== undefined && list.hovered !== rowId ? list.style.dimmedOpacity : 1
             Accessible.role: Accessible.StaticText
             Accessible.name: String(modelData.label) + ", " + valueText
@@ -100,7 +100,7 @@ Column {
                 objectName: "barList.bar." + row.rowId
                 readonly property real fillWidth: Charts.barFillWidth(width, Number(row.modelData.value), list.scaleMax)
                 x: list.labelWidth + 8
-                width: Math.max(0, row.width - list.labelWidth - value.width - 16)
+                width: Math.max(0, row.width - list.labelWidth - valueLabel.width - 16)
                 height: 12
                 anchors.verticalCenter: parent.verticalCenter
 
@@ -130,7 +130,7 @@ Column {
             }
 
             Text {
-                id: value
+                id: valueLabel
                 objectName: "barList.value." + row.rowId
                 width: Math.max(38, implicitWidth)
                 anchors.right: parent.right

@@ -36,23 +36,23 @@ Item {
     Repeater {
         model: panel.layers
         delegate: Item {
-            id: layer
+            id: fillLayer
             required property var modelData
             anchors.fill: parent
             Material {
                 anchors.fill: parent
-                visible: layer.modelData.kind === "material"
-                kind: layer.modelData.material || "regular"
+                visible: fillLayer.modelData.kind === "material"
+                kind: fillLayer.modelData.material || "regular"
                 radius: panel.radius
                 edge: false
-                opacity: layer.modelData.opacity
+                opacity: fillLayer.modelData.opacity
             }
             Rectangle {
                 anchors.fill: parent
-                visible: layer.modelData.kind === "color"
+                visible: fillLayer.modelData.kind === "color"
                 radius: panel.radius
-                color: layer.modelData.color
-                opacity: layer.modelData.opacity
+                color: fillLayer.modelData.color
+                opacity: fillLayer.modelData.opacity
             }
         }
     }

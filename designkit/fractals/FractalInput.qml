@@ -5,7 +5,7 @@ import QtQuick
 import Orvia
 
 Item {
-    id: layer
+    id: input
 
     required property FractalView view
 
@@ -14,19 +14,19 @@ Item {
     DragHandler {
         target: null
         dragThreshold: 2
-        onTranslationChanged: if (active) layer.view.dragTo(translation.x, translation.y)
-        onActiveChanged: if (!active) layer.view.endDrag()
+        onTranslationChanged: if (active) input.view.dragTo(translation.x, translation.y)
+        onActiveChanged: if (!active) input.view.endDrag()
     }
     PinchHandler {
         target: null
-        onUpdated: if (active) layer.view.pinchTo(activeScale)
-        onActiveChanged: if (!active) layer.view.endPinch()
+        onUpdated: if (active) input.view.pinchTo(activeScale)
+        onActiveChanged: if (!active) input.view.endPinch()
     }
     TapHandler {
-        onDoubleTapped: eventPoint => layer.view.doubleTap(eventPoint.position.x, eventPoint.position.y)
+        onDoubleTapped: eventPoint => input.view.doubleTap(eventPoint.position.x, eventPoint.position.y)
     }
     HoverHandler {
-        onPointChanged: if (hovered) layer.view.hoverAt(point.position.x, point.position.y)
-        onHoveredChanged: if (!hovered) layer.view.hoverExit()
+        onPointChanged: if (hovered) input.view.hoverAt(point.position.x, point.position.y)
+        onHoveredChanged: if (!hovered) input.view.hoverExit()
     }
 }

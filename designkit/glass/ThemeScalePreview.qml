@@ -5,7 +5,7 @@ import QtQuick
 import Orvia
 
 Row {
-    id: scale
+    id: steps
 
     readonly property real base: 15
     readonly property real ratio: 1.618033988749895
@@ -20,14 +20,14 @@ Row {
         Column {
             id: bar
             required property var modelData
-            readonly property real value: Glass.scaleStep(modelData.step, scale.base, scale.ratio)
+            readonly property real value: Glass.scaleStep(modelData.step, steps.base, steps.ratio)
             anchors.bottom: parent.bottom
             spacing: 4
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 16
                 height: Math.min(bar.value, 80)
-                radius: Math.min(width / 2, Glass.scaleStep(-2, scale.base, scale.ratio))
+                radius: Math.min(width / 2, Glass.scaleStep(-2, steps.base, steps.ratio))
                 color: Glass.opacity(AppTheme.accent, 0.6)
             }
             Text {
@@ -35,7 +35,7 @@ Row {
                 text: bar.modelData.name + " " + Math.round(bar.value)
                 font.pixelSize: TextStyles.caption2
                 font.family: "monospace"
-                color: scale.ForegroundStyle.primary
+                color: steps.ForegroundStyle.primary
             }
         }
     }

@@ -6,6 +6,8 @@ Rectangle {
     width: 640
     height: 90
     color: InstrumentTokens.panel
+    // The panel is dark in both schemes, so its texts are the dark scheme's.
+    Environment.colorScheme: "dark"
 
     CapacityReadouts {
         anchors.centerIn: parent

@@ -71,7 +71,7 @@ Column {
                         color: ForegroundStyle.primary
                     }
                     Item {
-                        width: Math.max(0, parent.width - name.width - detail.width - value.width
+                        width: Math.max(0, parent.width - name.width - detail.width - amount.width
                                         - 9 - parent.spacing * (detail.shown ? 4 : 3))
                         height: 1
                     }
@@ -89,7 +89,7 @@ Column {
                         color: ForegroundStyle.tertiary
                     }
                     Text {
-                        id: value
+                        id: amount
                         anchors.verticalCenter: parent.verticalCenter
                         width: 70
                         horizontalAlignment: Text.AlignRight

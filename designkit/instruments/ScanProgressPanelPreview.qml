@@ -7,6 +7,8 @@ Rectangle {
     width: 480
     height: 200
     color: InstrumentTokens.panelRaised
+    // The panel is dark in both schemes, so its texts are the dark scheme's.
+    Environment.colorScheme: "dark"
 
     ScanProgressPanel {
         anchors.fill: parent

@@ -133,7 +133,7 @@ const QList<ComponentSpec>& mobileNavigationSpecs()
 {
     static const QList<ComponentSpec> specs{
         componentSpec("GlassTabBar", C::Mobile,
-                      "The iOS 26 floating pill tab bar \u2014 3\u20135 items in one merged glass capsule, selected "
+                      "The floating pill tab bar \u2014 3\u20135 items in one merged glass capsule, selected "
                       "item on a tinted glass highlight.",
                       "GlassTabBar {\n"
                       "    selection: page.tab\n"

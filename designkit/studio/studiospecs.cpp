@@ -18,7 +18,7 @@ const QList<ComponentSpec>& themeStudioSpecs()
             "The drop-in theme editor bound to AppTheme: appearance, text size, surface style, accent, roles, "
             "scale, buttons. A full-page host (embedded: false, compactPickers: false) gets ThemeStudio; "
             "embedded: true renders just the section stack for a host that scrolls; compactPickers: true is "
-            "REQUIRED in a narrow width-clamped column (on macOS, segmented pickers loop AppKit layout there). "
+            "REQUIRED in a narrow width-clamped column (segmented pickers do not fit there; they become menus). "
             "PatternRoom: Theme \u203A Settings.",
             "ThemeSettingsView {}                                      // full page \u2192 ThemeStudio\n"
             "ThemeSettingsView { embedded: true; showPreview: false }  // inside a host's Settings\n"

@@ -258,7 +258,7 @@ QString StudioValues::spokenPercent(double value)
 QString StudioValues::textSizeDescription(AppTextSize size)
 {
     switch (size) {
-    case AppTextSize::Standard: return QStringLiteral("The system size — what every other Mac app uses.");
+    case AppTextSize::Standard: return QStringLiteral("The system size — what every other app uses.");
     case AppTextSize::Large: return QStringLiteral("A step up, with a wider reading column to match.");
     case AppTextSize::Larger: return QStringLiteral("Noticeably larger — comfortable across the room.");
     case AppTextSize::Largest: return QStringLiteral("Accessibility size. Dense screens will scroll more.");

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace orvia;
@@ -140,6 +141,22 @@ private slots:
             }
             QCOMPARE(names(ComponentCatalog::specs(category)), expected);
         }
+    }
+
+    // What the index shows a person names no other platform: this kit runs
+    // on Linux.
+    void textsNameNoOtherPlatform()
+    {
+        static const QRegularExpression other(
+            QStringLiteral(R"(\b(Mac|macOS|OS X|iOS|iPadOS|iPhone|iPad|AppKit|UIKit|SwiftUI|Finder|Keychain|Apple)\b)"));
+        QStringList found;
+        for (const ComponentSpec& spec : ComponentCatalog::all()) {
+            for (const QString& text : {spec.name, spec.summary, spec.code}) {
+                const auto match = other.match(text);
+                if (match.hasMatch()) found << spec.name + QStringLiteral(": ") + match.captured(1);
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }
 
     void categoryTitles_data()

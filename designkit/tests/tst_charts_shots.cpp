@@ -1,8 +1,8 @@
 // Renders the charts' shots of the shot list in both schemes on the OpenGL
 // scene graph (Xvfb: Mesa llvmpipe) as the shots program does (window
 // colour of the scheme, a few frames to settle), fails on any QML warning
-// or an empty picture, and saves them to <build>/shots for a person to
-// look at.
+// or an empty picture, and saves each in the test's temporary folder (`make
+// shots` draws the ones a person looks at).
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -25,13 +25,13 @@ namespace {
 
 QString samplesFolder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../shots/samples/charts"));
+    return QStringLiteral(SHOTS_SOURCE_DIR "/samples/charts");
 }
 
 // Shot lines of the charts' area in shots/list.txt.
 QList<std::tuple<QString, QString, QSize>> chartShots()
 {
-    QFile list(QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../shots/list.txt")));
+    QFile list(QStringLiteral(SHOTS_SOURCE_DIR "/list.txt"));
     QList<std::tuple<QString, QString, QSize>> shots;
     if (!list.open(QIODevice::ReadOnly)) return shots;
     for (const QByteArray& raw : list.readAll().split('\n')) {
@@ -106,9 +106,13 @@ private slots:
         for (int y = 0; y < image.height() && !drawn; y += 3)
             for (int x = 0; x < image.width() && !drawn; x += 3) drawn = image.pixel(x, y) != ground;
         QVERIFY2(drawn, "an empty picture");
-        const QString out = QCoreApplication::applicationDirPath() + QStringLiteral("/../../shots");
-        QDir().mkpath(out);
-        QVERIFY(image.save(QDir(out).filePath(name + QStringLiteral(".png"))));
+        // Saved and read back in the test's own folder: `make shots` owns
+        // <build>/shots, and a test writing there would race it.
+        QTemporaryDir out(orvia::test::folderTemplate());
+        QVERIFY(out.isValid());
+        const QString saved = out.filePath(name + QStringLiteral(".png"));
+        QVERIFY(image.save(saved));
+        QCOMPARE(QImage(saved).size(), image.size());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
         Appearance::instance().setPreferredScheme(QString());
     }

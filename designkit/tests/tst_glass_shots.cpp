@@ -1,7 +1,8 @@
 // Renders the glass, wallpaper, backdrop and phone-screen samples of the shot
 // list in both schemes on the OpenGL scene graph (Xvfb: Mesa llvmpipe), fails on any QML
-// warning, checks that every material there is really blurred, and saves the
-// pictures to <build>/shots for a person to look at.
+// warning, checks that every material there is really blurred, and saves each
+// picture in the test's temporary folder (`make shots` draws the ones a
+// person looks at).
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -22,7 +23,7 @@ namespace {
 
 QString samplesFolder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../shots/samples"));
+    return QStringLiteral(SHOTS_SOURCE_DIR "/samples");
 }
 
 void collectMaterials(QQuickItem* root, QList<QQuickItem*>& out)
@@ -100,9 +101,13 @@ private slots:
         }
         const QImage image = view.grabWindow();
         QVERIFY(!image.isNull());
-        const QString out = QCoreApplication::applicationDirPath() + QStringLiteral("/../../shots");
-        QDir().mkpath(out);
-        QVERIFY(image.save(QDir(out).filePath(name + QStringLiteral(".png"))));
+        // Saved and read back in the test's own folder: `make shots` owns
+        // <build>/shots, and a test writing there would race it.
+        QTemporaryDir out(orvia::test::folderTemplate());
+        QVERIFY(out.isValid());
+        const QString saved = out.filePath(name + QStringLiteral(".png"));
+        QVERIFY(image.save(saved));
+        QCOMPARE(QImage(saved).size(), image.size());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
         QList<QQuickItem*> materials;
         collectMaterials(view.rootObject(), materials);

@@ -333,7 +333,7 @@ void TestStudioModel::optionIndexMatchesExactly()
     QCOMPARE(StudioValues::textSizeDescription(AppTextSize::Largest),
              QStringLiteral("Accessibility size. Dense screens will scroll more."));
     QCOMPARE(StudioValues::textSizeDescription(AppTextSize::Standard),
-             QStringLiteral("The system size \u2014 what every other Mac app uses."));
+             QStringLiteral("The system size \u2014 what every other app uses."));
 }
 
 void TestStudioModel::saveTrimsBlanks()

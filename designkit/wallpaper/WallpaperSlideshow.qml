@@ -16,15 +16,15 @@ Item {
     property bool shuffle: true
     // Crossfade in seconds; default 2.5.
     property real fade: 2.5
-    readonly property string current: rotation.current
+    readonly property string current: slides.current
 
     SlideshowRotation {
-        id: rotation
+        id: slides
         folder: slideshow.folder
         interval: slideshow.interval
         shuffle: slideshow.shuffle
         active: slideshow.visible
-        onSlideChanged: slideshow.show(rotation.current, rotation.animated)
+        onSlideChanged: slideshow.show(slides.current, slides.animated)
     }
 
     property bool aInFront: false

@@ -1,7 +1,8 @@
 // orvia-catalogue: the design kit's component catalogue in a window of its
 // own. With --shots <folder>, it instead renders the first screen and every
-// category as pictures, in light and dark, and fails when an entry of the
-// catalogue is in no picture or QML warned.
+// category as pictures, in light and dark (each picture's previews in its
+// scheme), and fails when an entry of the catalogue is in no picture or QML
+// warned.
 #include "appearance.h"
 #include "apptheme.h"
 #include "componentcatalog.h"
@@ -122,7 +123,8 @@ private:
         QQmlComponent component(&m_engine, QUrl(QString::fromLatin1(kPageUrl)));
         QQuickWindow window;
         std::unique_ptr<QObject> root(component.createWithInitialProperties(
-            {{QStringLiteral("category"), orvia::categoryTitle(category)}}));
+            {{QStringLiteral("category"), orvia::categoryTitle(category)},
+             {QStringLiteral("previewScheme"), QLatin1String(scheme)}}));
         auto* page = qobject_cast<QQuickItem*>(root.get());
         if (!page) {
             std::fprintf(stderr, "orvia-catalogue: %s\n", qPrintable(component.errorString()));
@@ -201,6 +203,10 @@ int main(int argc, char* argv[])
 
     followThemeAppearance();
     engine.load(QUrl(QString::fromLatin1(kWindowUrl)));
-    if (engine.rootObjects().isEmpty()) return 1;
+    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window) return 1;
+    // The window file leaves itself hidden, so the pictures can size it
+    // first; started plainly, it opens at once.
+    window->show();
     return QApplication::exec();
 }

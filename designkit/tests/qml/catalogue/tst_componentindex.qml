@@ -112,6 +112,60 @@ Item {
                 compare(rowAt(i).categoryTitle, "Surfaces & Reading")
         }
 
+        // Every section header in view names the category of the row just
+        // under it: the first of its section (an inline header) or the row
+        // scrolling under it (the pinned one).
+        function checkHeaders(when) {
+            waitForRendering(index)
+            let checked = 0
+            const items = index.contentItem.children
+            for (let i = 0; i < items.length; ++i) {
+                const header = items[i]
+                if (header.objectName !== "componentIndex.sectionHeader" || !header.visible) continue
+                if (header.y + header.height <= index.contentY || header.y >= index.contentY + index.height) continue
+                const row = index.itemAt(index.width / 2, header.y + header.height + 2)
+                if (!row) continue
+                compare(header.title, row.categoryTitle, when + ": header at " + header.y)
+                ++checked
+            }
+            verify(checked > 0, when + ": no header in view")
+        }
+
+        function test_sectionHeadersNameTheirRows() {
+            checkHeaders("first screen")
+            for (const at of [index.count - 1, Math.floor(index.count / 2), 12, index.count - 20, 3]) {
+                index.positionViewAtIndex(at, ListView.Center)
+                checkHeaders("scrolled to " + at)
+            }
+            for (const query of ["Chart", "glass", "Theme", "tab", ""]) {
+                index.query = query
+                checkHeaders("search " + query)
+                index.positionViewAtIndex(index.count - 1, ListView.End)
+                checkHeaders("search " + query + ", at the end")
+                index.positionViewAtIndex(Math.floor(index.count / 3), ListView.Center)
+                checkHeaders("search " + query + ", a third down")
+            }
+        }
+
+        // Typing into the search field filters the index at each key and
+        // the field keeps the keyboard the whole time.
+        function test_searchFieldKeepsFocusWhileTyping() {
+            const field = findChild(index.headerItem, "componentIndex.search")
+            verify(field)
+            mouseClick(field)
+            verify(field.activeFocus)
+            for (const key of ["g", "l", "a", "s", "s"]) {
+                keyClick(key)
+                verify(field.activeFocus, "after " + field.text)
+            }
+            compare(field.text, "glass")
+            compare(index.query, "glass")
+            keyClick(Qt.Key_Backspace)
+            verify(field.activeFocus)
+            compare(index.query, "glas")
+            field.text = ""
+        }
+
         function test_tallerPreviewIsCut() {
             for (let i = 0; i < index.count; ++i) {
                 const row = rowAt(i)
