@@ -1,10 +1,6 @@
 #include "trash.h"
 
-// GLib names a struct member "signals", which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <gio/gio.h>
-#pragma pop_macro("signals")
+#include "trashfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,22 +52,27 @@ detail::TrashMove currentMove() {
     return replacedMove();
 }
 
-// Moves `from` back to `to` unless something has taken `to` meanwhile.
-bool moveBack(const QByteArray& from, const QByteArray& to) {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
+// Moves `from` back to `name` in `folder` unless something has taken that
+// place meanwhile.
+bool moveBack(const QByteArray& from, int folder, const QByteArray& name) {
+    if (::renameat2(AT_FDCWD, from.constData(), folder, name.constData(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     // A file system without no-replace renames: look first.
     struct stat st {};
-    return ::lstat(to.constData(), &st) != 0 && errno == ENOENT && ::rename(from.constData(), to.constData()) == 0;
+    return ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT &&
+           ::renameat(AT_FDCWD, from.constData(), folder, name.constData()) == 0;
 }
 
 // The item was reported moved but lies at `landed`, outside any Trash: it
-// goes back to `path`, and the move counts as a failure either way.
-QString putBack(const QByteArray& landed, const QByteArray& path, const QString& name) {
-    if (moveBack(landed, path)) return QStringLiteral("Could not move “%1” to the Trash.").arg(name);
+// goes back to its place, and the move counts as a failure either way.
+QString putBack(const QByteArray& landed, const detail::HeldItem& item, const QString& name) {
+    if (moveBack(landed, item.parent.get(), item.name))
+        return QStringLiteral("Could not move “%1” to the Trash.").arg(name);
     return QStringLiteral("“%1” was moved to %2 instead of the Trash and could not be put back.")
         .arg(name, QFile::decodeName(landed));
 }
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // The last component for messages; bytes that are not UTF-8 show as U+FFFD.
 QString shownName(const QByteArray& path) { return QString::fromUtf8(path.mid(path.lastIndexOf('/') + 1)); }
@@ -96,15 +97,6 @@ QByteArray infoPath(const QByteArray& info) {
         if (line.startsWith("Path=")) return detail::decodeTrashInfoPath(line.mid(5));
     }
     return {};
-}
-
-// GIO's name for the id-th item of the same name in one Trash: "a.txt",
-// "a.2.txt", "a.3.txt"; "b", "b.2".
-QByteArray gioTrashName(const QByteArray& base, int id) {
-    if (id == 1) return base;
-    const qsizetype dot = base.indexOf('.');
-    if (dot >= 0) return base.left(dot) + '.' + QByteArray::number(id) + base.mid(dot);
-    return base + '.' + QByteArray::number(id);
 }
 
 // One Trash folder to look in, and the form its .trashinfo gives the path
@@ -142,15 +134,15 @@ QByteArray findTrashed(const TrashCandidate& trash, const QByteArray& base) {
             foundTime = t;
         }
     };
-    // GIO takes the first free name of the series, so the new record lies
-    // before the first gap.
+    // A move takes the first free name of the series, so the new record
+    // lies before the first gap.
     for (int id = 1; id <= 100000; ++id) {
-        const QByteArray name = gioTrashName(base, id);
+        const QByteArray name = detail::trashNameInSeries(base, id);
         if (!lexists(info + name + ".trashinfo")) break;
         consider(name);
     }
     if (!found.isEmpty()) return found;
-    // Not under GIO's usual names: read every record.
+    // Not under the usual names: read every record.
     DIR* dir = ::opendir(info.constData());
     if (!dir) return {};
     while (const dirent* e = ::readdir(dir)) {
@@ -161,11 +153,15 @@ QByteArray findTrashed(const TrashCandidate& trash, const QByteArray& base) {
     return found;
 }
 
-// Where GIO may have put `path`: the home Trash, and the mount-level Trash
-// folders of every folder above it.
+QByteArray homeTrashFolder() {
+    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) + "/Trash";
+}
+
+// Where a move may have put `path`: the home Trash, and the mount-level
+// Trash folders of every folder above it.
 QList<TrashCandidate> trashCandidates(const QByteArray& path) {
     QList<TrashCandidate> out;
-    out.append({QByteArray(g_get_user_data_dir()) + "/Trash", path});
+    out.append({homeTrashFolder(), path});
     const QByteArray uid = QByteArray::number(::getuid());
     QByteArray top = path;
     while (top.size() > 1) {
@@ -179,51 +175,74 @@ QList<TrashCandidate> trashCandidates(const QByteArray& path) {
     return out;
 }
 
+// `landed` when it lies directly in the files/ folder of one of `candidates`
+// and that Trash's record of it names the path; else empty.
+QByteArray recordedAt(const QByteArray& landed, const QList<TrashCandidate>& candidates) {
+    for (const TrashCandidate& trash : candidates) {
+        const QByteArray files = trash.folder + "/files/";
+        if (!landed.startsWith(files) || landed.indexOf('/', files.size()) >= 0) continue;
+        const QByteArray name = landed.mid(files.size());
+        if (!name.isEmpty() && infoPath(trash.folder + "/info/" + name + ".trashinfo") == trash.recorded &&
+            lexists(landed))
+            return landed;
+    }
+    return {};
+}
+
+// Our own move: the Trash of the item's file system, its record, then a
+// rename from the folder held since the item was found.
+detail::TrashMoveOutcome moveHeld(const QByteArray& path, const detail::HeldItem& item) {
+    detail::TrashMoveOutcome move;
+    const detail::TrashFolder trash = detail::trashFolderFor(path, item, &move.error);
+    if (trash.folder.isEmpty()) return move;
+    move.landed = detail::renameIntoTrash(item, trash, &move.error);
+    move.moved = !move.landed.isEmpty();
+    return move;
+}
+
 }  // namespace
 
 TrashResult moveBytesToTrash(const QByteArray& path) {
     TrashResult result;
-    if (!path.startsWith('/')) {
-        result.error = QStringLiteral("“%1” is not an absolute path.").arg(QString::fromUtf8(path));
-        return result;
-    }
-    if (!lexists(path)) {
-        result.error = QStringLiteral("“%1” does not exist.").arg(shownName(path));
-        return result;
-    }
+    // The folder is held from here on: a link put in place of a folder on the
+    // way after this point cannot redirect the move, and one put before it is
+    // refused.
+    detail::HeldItem item;
+    if (detail::holdItem(path, &item, &result.error) != detail::HoldFailure::None) return result;
+    const QByteArray exact = (item.parentPath == "/" ? QByteArray() : item.parentPath) + "/" + item.name;
+    const QString name = shownName(exact);
     detail::TrashMoveOutcome move;
-    if (const detail::TrashMove replaced = currentMove()) {
-        move = replaced(path);
-    } else {
-        GFile* file = g_file_new_for_path(path.constData());
-        GError* error = nullptr;
-        move.moved = g_file_trash(file, nullptr, &error);
-        g_object_unref(file);
-        if (error && error->message) move.error = QString::fromUtf8(error->message);
-        if (error) g_error_free(error);
-    }
+    if (const detail::TrashMove replaced = currentMove()) move = replaced(exact);
+    else move = moveHeld(exact, item);
     if (!move.moved) {
         result.error = !move.error.isEmpty() ? move.error
-                                             : QStringLiteral("Could not move “%1” to the Trash.").arg(shownName(path));
+                                             : QStringLiteral("Could not move “%1” to the Trash.").arg(name);
         return result;
     }
-    // GIO does not say where the item went: its newest record in a Trash does.
-    QByteArray trashed;
-    const QByteArray base = path.mid(path.lastIndexOf('/') + 1);
-    for (const TrashCandidate& trash : trashCandidates(path)) {
-        trashed = findTrashed(trash, base);
-        if (!trashed.isEmpty()) break;
-    }
-    if (!move.landed.isEmpty() && move.landed != trashed && move.landed != path && lexists(move.landed)) {
-        result.error = putBack(move.landed, path, shownName(path));
+    // Where the item went, by the Trash's own record of the path: the place
+    // the move names when it holds that record, else the newest record.
+    const QList<TrashCandidate> candidates = trashCandidates(exact);
+    QByteArray trashed = recordedAt(move.landed, candidates);
+    for (qsizetype i = 0; trashed.isEmpty() && i < candidates.size(); ++i)
+        trashed = findTrashed(candidates[i], item.name);
+    if (!move.landed.isEmpty() && move.landed != trashed && move.landed != exact && lexists(move.landed)) {
+        result.error = putBack(move.landed, item, name);
         return result;
     }
-    if (lexists(path)) {
-        result.error = QStringLiteral("“%1” is still in place after the move to the Trash.").arg(shownName(path));
+    struct stat now {};
+    if (::fstatat(item.parent.get(), item.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        sameFile(now, item.before)) {
+        result.error = QStringLiteral("“%1” is still in place after the move to the Trash.").arg(name);
         return result;
     }
     if (trashed.isEmpty()) {
-        result.error = QStringLiteral("“%1” was moved, but not into a Trash folder.").arg(shownName(path));
+        result.error = QStringLiteral("“%1” was moved, but not into a Trash folder.").arg(name);
+        return result;
+    }
+    // The record may be an older one of the same path: the item it names
+    // must be the one that left its place.
+    if (::lstat(trashed.constData(), &now) != 0 || !sameFile(now, item.before)) {
+        result.error = QStringLiteral("“%1” left its place, but the Trash does not hold it.").arg(name);
         return result;
     }
     result.ok = true;
@@ -256,25 +275,21 @@ void setTrashMove(TrashMove move) {
     replacedMove() = std::move(move);
 }
 
-bool isInTrash(const QString& trashedPath) {
-    if (trashedPath.isEmpty()) return false;
-    const QFileInfo item(trashedPath);
-    const QDir files = item.dir();
-    if (files.dirName() != QLatin1String("files")) return false;
-    QDir trash = files;
-    if (!trash.cdUp()) return false;
-    const QString uid = QString::number(::getuid());
-    const QString name = trash.dirName();
-    const QString parentName = QFileInfo(trash.absolutePath()).dir().dirName();
-    const QString home =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
-    const bool known = QDir::cleanPath(trash.absolutePath()) == QDir::cleanPath(home) ||
-                       name == QStringLiteral(".Trash-") + uid ||
-                       (name == uid && parentName == QLatin1String(".Trash"));
-    if (!known) return false;
-    return QFileInfo::exists(trash.absoluteFilePath(QStringLiteral("info/") + item.fileName() +
-                                                    QStringLiteral(".trashinfo")));
+bool isInTrash(const QByteArray& trashed) {
+    const qsizetype slash = trashed.lastIndexOf('/');
+    if (slash < 0) return false;
+    const QByteArray files = trashed.left(slash);
+    const QByteArray name = trashed.mid(slash + 1);
+    if (name.isEmpty() || !files.endsWith("/files")) return false;
+    const QByteArray trash = files.chopped(6);
+    const QByteArray uid = QByteArray::number(::getuid());
+    const QByteArray last = trash.mid(trash.lastIndexOf('/') + 1);
+    const bool known = QDir::cleanPath(QFile::decodeName(trash)) == QDir::cleanPath(QFile::decodeName(homeTrashFolder())) ||
+                       last == ".Trash-" + uid || trash.endsWith("/.Trash/" + uid);
+    return known && lexists(trash + "/info/" + name + ".trashinfo");
 }
+
+bool isInTrash(const QString& trashedPath) { return isInTrash(QFile::encodeName(trashedPath)); }
 
 QByteArray decodeTrashInfoPath(const QByteArray& value) {
     QByteArray out;
@@ -297,51 +312,19 @@ QByteArray decodeTrashInfoPath(const QByteArray& value) {
 }  // namespace detail
 
 TrashResult moveToTrash(const QString& path) {
-    TrashResult result;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
+        TrashResult result;
         result.error = QStringLiteral("“%1” does not exist.").arg(info.fileName());
         return result;
     }
-    QString error;
-    if (ensureHomeTrash(&error).isEmpty()) {
-        result.error = error;
-        return result;
-    }
-    const QByteArray from = QFile::encodeName(path);
-    detail::TrashMoveOutcome move;
-    if (const detail::TrashMove replaced = currentMove()) {
-        move = replaced(from);
-    } else {
-        QFile file(path);
-        move.moved = file.moveToTrash();
-        if (move.moved) move.landed = QFile::encodeName(file.fileName());
-        else move.error = file.errorString();
-    }
-    if (!move.moved) {
-        result.error = move.error.isEmpty() || move.error == QLatin1String("Unknown error")
-                           ? QStringLiteral("Could not move “%1” to the Trash.").arg(info.fileName())
-                           : move.error;
-        return result;
-    }
-    const QString trashed = QFile::decodeName(move.landed);
-    if (move.landed != from && lexists(move.landed) && !detail::isInTrash(trashed)) {
-        // Qt put it somewhere that is not a Trash (see the header): put it
-        // back, unless something has taken its place meanwhile.
-        result.error = putBack(move.landed, from, info.fileName());
-        return result;
-    }
-    if (lexists(from)) {
-        result.error = QStringLiteral("“%1” is still in place after the move to the Trash.").arg(info.fileName());
-        return result;
-    }
-    if (!detail::isInTrash(trashed)) {
-        result.error = QStringLiteral("“%1” was moved, but not into a Trash folder.").arg(info.fileName());
-        return result;
-    }
-    result.ok = true;
-    result.trashedPath = trashed;
-    return result;
+    // A path given as text may reach its folder through links the caller
+    // meant (a home folder under a linked /home): the item is named through
+    // its folder's real path, and the move itself follows no link.
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    QByteArray bytes = QFile::encodeName(folder.isEmpty() ? info.absolutePath() : folder);
+    if (!bytes.endsWith('/')) bytes += '/';
+    return moveBytesToTrash(bytes + QFile::encodeName(info.fileName()));
 }
 
 }  // namespace orvia

@@ -1,4 +1,4 @@
-// Moving files and folders to the user's Trash (freedesktop Trash).
+// Moving files and folders to the user's Trash (freedesktop Trash), by descriptor.
 #pragma once
 
 #include <QByteArray>
@@ -15,28 +15,33 @@ struct TrashResult {
     QByteArray trashedBytes;  // the same place as bytes (byte-path form only)
 };
 
-// Moves one item to the Trash, blocking, through QFile::moveToTrash. A
-// symbolic link is moved as the link itself.
-//
-// Qt 6.4 trap: when the user's data folder ($XDG_DATA_HOME, by default
-// ~/.local/share) does not exist, moveToTrash moves the item into "files/"
-// under the process's current folder and reports success. So the home Trash
-// (data folder, Trash/files and Trash/info, mode 0700) is made first, and a
-// result outside a real Trash folder counts as a failure: the item is moved
-// back where it was.
+// Moves one item to the Trash, blocking: the text form of moveBytesToTrash.
+// The item is named through its folder's real path (links above it that the
+// caller meant are resolved first); a relative path is taken from the current
+// folder. A symbolic link is moved as the link itself.
 //
 // Thread rule: any thread; one call at a time per item.
 TrashResult moveToTrash(const QString& path);
 
 // Moves one item, named by the exact bytes of its absolute path, to the
-// Trash through GIO (g_file_trash): a name that is not valid UTF-8 is moved
-// as it is, never a lossily decoded look-alike. The home Trash serves items
-// on the home folder's file system, a mount's own ".Trash-<uid>" (or
-// ".Trash/<uid>") the others; the .trashinfo holds the original path
-// percent-encoded. A symbolic link is moved as the link itself. A relative
-// path is refused (nothing resolves against the current folder). After the
-// move the item must be gone from its place and lie in the files/ folder of a
-// real Trash with its .trashinfo; otherwise the move counts as a failure.
+// freedesktop Trash of its own file system, by descriptor: the item's folder
+// is opened without following any link (a path that crosses a link is
+// refused), the .trashinfo record is made exclusively with the path's bytes
+// percent-encoded, and the item is renamed from that folder into the Trash's
+// files/ folder, under the first free name of its series. The home Trash
+// ($XDG_DATA_HOME/Trash, made mode 0700 when missing) serves items on its
+// own disk; other disks use "$top/.Trash/$uid" (sticky, not a link, owned
+// uid folder) or "$top/.Trash-$uid" at the top of their mount; a system
+// mount has none and is refused. A name that is not valid UTF-8 is moved as
+// it is. A symbolic link is moved as the link itself. A relative path, or
+// one with "." or ".." in it, is refused. After the move the item must be
+// gone from its place, and the Trash's record of the path must name the very
+// item that left it; otherwise the move counts as a failure.
+//
+// Path-based moves (g_file_trash, QFile::moveToTrash) cannot give this: a
+// folder swapped for a link between a check and the move redirects them, and
+// Qt 6.4's moveToTrash with no data folder moves into "files/" under the
+// current folder and reports success.
 //
 // Thread rule: any thread; one call at a time per item.
 TrashResult moveBytesToTrash(const QByteArray& path);
@@ -53,17 +58,19 @@ struct TrashMoveOutcome {
     QByteArray landed;
     QString error;
 };
-// Stands in for the host's move of the item at `path` (tests play a host
-// that misbehaves through it); an empty function restores the real move. The
-// checks after the move stay the same: an item that is still in place, or
-// that lies outside a Trash folder, is a failure, and an item the host put
-// elsewhere is moved back where it was.
+// Stands in for the move of the item at `path` into a Trash, after its folder
+// has been opened without links (tests play a host that misbehaves through
+// it); an empty function restores the real move. The checks after the move
+// stay the same: an item that is still in place, that lies outside a Trash
+// folder, or that is not the item the Trash's record names, is a failure, and
+// an item put elsewhere is moved back where it was.
 using TrashMove = std::function<TrashMoveOutcome(const QByteArray& path)>;
 void setTrashMove(TrashMove move);
 
 // True when `trashedPath` lies directly in the files/ folder of a freedesktop
 // Trash ("<data>/Trash", "<top>/.Trash/<uid>" or "<top>/.Trash-<uid>") and
 // that Trash holds its .trashinfo.
+bool isInTrash(const QByteArray& trashedPath);
 bool isInTrash(const QString& trashedPath);
 // The bytes that a .trashinfo "Path=" value stands for (percent-escapes
 // decoded); empty for a malformed escape.

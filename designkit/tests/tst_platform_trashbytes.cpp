@@ -1,11 +1,15 @@
 // The byte-path Trash: a name that is not valid UTF-8 reaches the Trash as
-// its bytes, the .trashinfo records it percent-encoded, and what cannot be
-// moved fails with a text while nothing else moves; a Trash host that says
-// it moved an item it did not put in a Trash never loses it (both forms).
+// its bytes, the .trashinfo records it percent-encoded, a folder swapped for
+// a link before the move refuses it, taken names give the next of the series,
+// and what cannot be moved fails with a text while nothing else moves; a move
+// that puts an item anywhere but a Trash never counts as done (both forms).
 #include "trash.h"
+#include "trashfolders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <fcntl.h>
@@ -41,7 +45,13 @@ QByteArray readRaw(const QByteArray& path) {
 }
 
 // How a stand-in Trash host behaves.
-enum Host { MovesAway, MovesAwayPlaceTaken, Stays, StaysNamingItself };
+enum Host { MovesAway, MovesAwayPlaceTaken, Stays, StaysNamingItself, MovesAwaySilently, MovesAwayOverOldRecord };
+
+int modeOf(const QByteArray& path) {
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0) return -1;
+    return st.st_mode & 07777;
+}
 
 }  // namespace
 
@@ -112,12 +122,20 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("missing") << QByteArray("@/nothing-\xfe") << QStringLiteral("“nothing-\uFFFD” does not exist.");
         QTest::newRow("relative") << QByteArray("tree/x") << QStringLiteral("“tree/x” is not an absolute path.");
+        QTest::newRow("dot-dot") << QByteArray("@/../tree/x")
+                                 << QStringLiteral("“@/../tree/x” is not a plain absolute path.");
+        QTest::newRow("the root") << QByteArray("/") << QStringLiteral("“/” is not a plain absolute path.");
+        QTest::newRow("through a link of the system") << QByteArray("/proc/self/status")
+                                                      << QStringLiteral("“status” was not moved to the Trash: a folder on its path is a link.");
+        QTest::newRow("system mount") << QByteArray("/proc/1/comm")
+                                      << QStringLiteral("“comm” lies on a system disk that has no Trash.");
     }
 
     void refusals() {
         QFETCH(QByteArray, path);
         QFETCH(QString, error);
         path.replace("@", m_root);
+        error.replace(QStringLiteral("@"), QFile::decodeName(m_root));
         const TrashResult r = moveBytesToTrash(path);
         QVERIFY(!r.ok);
         QCOMPARE(r.error, error);
@@ -148,6 +166,17 @@ private slots:
                 << bytes << int(StaysNamingItself)
                 << QStringLiteral("“a.txt” is still in place after the move to the Trash.") << QByteArray("hello")
                 << QByteArray();
+            // The Trash holds no record of the path: the item went elsewhere.
+            QTest::newRow(qPrintable(form + QStringLiteral("moved elsewhere without saying where")))
+                << bytes << int(MovesAwaySilently)
+                << QStringLiteral("“a.txt” was moved, but not into a Trash folder.") << QByteArray()
+                << QByteArray("hello");
+            // The Trash holds an older record of the same path: it names
+            // another item, not this one.
+            QTest::newRow(qPrintable(form + QStringLiteral("moved elsewhere, an older record of the path in the Trash")))
+                << bytes << int(MovesAwayOverOldRecord)
+                << QStringLiteral("“a.txt” left its place, but the Trash does not hold it.") << QByteArray()
+                << QByteArray("hello");
         }
     }
 
@@ -162,6 +191,10 @@ private slots:
         const QByteArray source = folder + "/a.txt";
         const QByteArray away = folder + "/away/a.txt";
         QVERIFY(QDir().mkpath(QFile::decodeName(folder + "/away")));
+        if (host == MovesAwayOverOldRecord) {
+            QVERIFY(writeRaw(source, "old"));
+            QVERIFY(moveBytesToTrash(source).ok);
+        }
         QVERIFY(writeRaw(source, "hello"));
         int calls = 0;
         detail::setTrashMove([&](const QByteArray& item) {
@@ -173,7 +206,7 @@ private slots:
                 out.landed = item;
                 return out;
             }
-            out.landed = away;
+            if (host != MovesAwaySilently && host != MovesAwayOverOldRecord) out.landed = away;
             if (::rename(item.constData(), away.constData()) != 0) out.moved = false;
             if (host == MovesAwayPlaceTaken) writeRaw(source, "newcomer");
             return out;
@@ -187,6 +220,191 @@ private slots:
         QCOMPARE(readRaw(source), left);
         QCOMPARE(lexists(away), !stranded.isEmpty());
         QCOMPARE(readRaw(away), stranded);
+    }
+
+    // A folder on the way swapped for a link to a look-alike folder (same
+    // names, other bytes) after the item was checked: the move refuses, and
+    // neither the look-alike nor the checked item moves. Both ways of
+    // resolving the folder.
+    void linkSwappedInIsRefused_data() {
+        QTest::addColumn<bool>("stepByStep");
+        QTest::addColumn<QByteArray>("swapped");  // below the scan folder
+        for (const bool step : {false, true}) {
+            const QString how = step ? QStringLiteral("step by step, ") : QStringLiteral("openat2, ");
+            QTest::newRow(qPrintable(how + QStringLiteral("the item's own folder"))) << step << QByteArray("/a/b");
+            QTest::newRow(qPrintable(how + QStringLiteral("a folder higher up"))) << step << QByteArray("/a");
+        }
+    }
+
+    void linkSwappedInIsRefused() {
+        QFETCH(bool, stepByStep);
+        QFETCH(QByteArray, swapped);
+        static int round = 0;
+        const QByteArray scan = m_root + "/swap" + QByteArray::number(++round) + "/scan";
+        const QByteArray outside = m_root + "/swap" + QByteArray::number(round) + "/outside";
+        for (const QByteArray& top : {scan, outside}) QVERIFY(QDir().mkpath(QFile::decodeName(top + "/a/b")));
+        const QByteArray item = scan + "/a/b/copy-\xff.bin";
+        QVERIFY(writeRaw(item, "scanned"));
+        QVERIFY(writeRaw(outside + "/a/b/copy-\xff.bin", "never scanned"));
+        // The swap, after the check and before the move.
+        QVERIFY(::rename((scan + swapped).constData(), (scan + swapped + ".was").constData()) == 0);
+        QVERIFY(::symlink((outside + swapped).constData(), (scan + swapped).constData()) == 0);
+
+        detail::setResolveStepByStep(stepByStep);
+        const TrashResult r = moveBytesToTrash(item);
+        detail::setResolveStepByStep(false);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.error, QStringLiteral("“copy-\uFFFD.bin” was not moved to the Trash: a folder on its path is a link."));
+        QCOMPARE(readRaw(outside + "/a/b/copy-\xff.bin"), QByteArray("never scanned"));
+        QCOMPARE(readRaw(scan + swapped + ".was" + item.mid(scan.size() + swapped.size())), QByteArray("scanned"));
+        QVERIFY(!lexists(m_trash + "/info/copy-\xff.bin.trashinfo"));
+    }
+
+    // Names already taken in the Trash (a record, an item without a record,
+    // or both) give the next free name of the series; the record and the
+    // item always share the name, and a record made for a name whose item
+    // place turned out taken is removed.
+    void takenNamesGiveTheNext_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QList<QByteArray>>("takenItems");
+        QTest::addColumn<QList<QByteArray>>("takenRecords");
+        QTest::addColumn<QByteArray>("landed");
+        using L = QList<QByteArray>;
+        QTest::newRow("free") << QByteArray("a.txt") << L{} << L{} << QByteArray("a.txt");
+        QTest::newRow("record taken") << QByteArray("a.txt") << L{} << L{"a.txt"} << QByteArray("a.2.txt");
+        QTest::newRow("item taken, no record") << QByteArray("a.txt") << L{"a.txt"} << L{} << QByteArray("a.2.txt");
+        QTest::newRow("two taken") << QByteArray("a.tar.gz") << L{"a.tar.gz", "a.2.tar.gz"}
+                                   << L{"a.tar.gz", "a.2.tar.gz"} << QByteArray("a.3.tar.gz");
+        QTest::newRow("no extension") << QByteArray("b") << L{"b"} << L{"b"} << QByteArray("b.2");
+        QTest::newRow("hidden") << QByteArray(".rc") << L{".rc"} << L{".rc"} << QByteArray(".rc.2");
+        QTest::newRow("not UTF-8") << QByteArray("c\xfe.d") << L{"c\xfe.d"} << L{"c\xfe.d"} << QByteArray("c\xfe.2.d");
+        // Cut to fit ".trashinfo" in 255 bytes, not through the "é".
+        const QByteArray longName = QByteArray(242, 'x') + "\xc3\xa9.bin";
+        QTest::newRow("too long for a record") << longName << L{} << L{} << QByteArray(242, 'x') + ".1";
+    }
+
+    void takenNamesGiveTheNext() {
+        QFETCH(QByteArray, name);
+        QFETCH(QList<QByteArray>, takenItems);
+        QFETCH(QList<QByteArray>, takenRecords);
+        QFETCH(QByteArray, landed);
+        static int round = 0;
+        const QByteArray folder = m_root + "/taken" + QByteArray::number(++round);
+        QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+        // Each round its own home Trash.
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", data); });
+        qputenv("XDG_DATA_HOME", folder + "-share");
+        const QByteArray trash = folder + "-share/Trash";
+        QVERIFY(QDir().mkpath(QFile::decodeName(trash + "/files")));
+        QVERIFY(QDir().mkpath(QFile::decodeName(trash + "/info")));
+        for (const QByteArray& n : takenItems) QVERIFY(writeRaw(trash + "/files/" + n, "earlier"));
+        for (const QByteArray& n : takenRecords)
+            QVERIFY(writeRaw(trash + "/info/" + n + ".trashinfo", "[Trash Info]\nPath=/elsewhere\n"));
+        const QByteArray path = folder + "/" + name;
+        QVERIFY(writeRaw(path, "mine"));
+
+        const TrashResult r = moveBytesToTrash(path);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.trashedBytes, trash + "/files/" + landed);
+        QCOMPARE(readRaw(r.trashedBytes), QByteArray("mine"));
+        const QByteArray info = readRaw(trash + "/info/" + landed + ".trashinfo");
+        const QList<QByteArray> lines = info.split('\n');
+        QCOMPARE(lines.value(0), QByteArray("[Trash Info]"));
+        QCOMPARE(detail::decodeTrashInfoPath(lines.value(1).mid(5)), path);
+        QVERIFY2(QRegularExpression(QStringLiteral("^DeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$"))
+                     .match(QString::fromLatin1(lines.value(2)))
+                     .hasMatch(),
+                 info.constData());
+        QCOMPARE(modeOf(trash + "/info/" + landed + ".trashinfo"), 0600);
+        // Items taken before keep what they held, and no record is left
+        // without its item.
+        for (const QByteArray& n : takenItems) QCOMPARE(readRaw(trash + "/files/" + n), QByteArray("earlier"));
+        for (const QByteArray& n : QList<QByteArray>{name, "a.2.txt"}) {
+            if (!takenRecords.contains(n) && lexists(trash + "/info/" + n + ".trashinfo"))
+                QVERIFY(lexists(trash + "/files/" + n));
+        }
+    }
+
+    // The Trash at the top of another disk: the shared ".Trash" serves only
+    // when it is a sticky folder and not a link, and the user's own folder
+    // in it (or ".Trash-<uid>") must be a folder the user owns, never a link.
+    void mountTrashLayout_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QByteArray>("folder");  // below the top; empty: no Trash
+        const QByteArray uid = QByteArray::number(::getuid());
+        QTest::newRow("nothing there") << QString() << ".Trash-" + uid;
+        QTest::newRow("shared sticky .Trash") << QStringLiteral("sticky") << ".Trash/" + uid;
+        QTest::newRow(".Trash without the sticky bit") << QStringLiteral("plain") << ".Trash-" + uid;
+        QTest::newRow(".Trash a link to a sticky folder") << QStringLiteral("sticky-link") << ".Trash-" + uid;
+        QTest::newRow("own folder in .Trash a link") << QStringLiteral("sticky,uid-link") << ".Trash-" + uid;
+        QTest::newRow(".Trash-uid a link") << QStringLiteral("own-link") << QByteArray();
+        QTest::newRow(".Trash-uid a file") << QStringLiteral("own-file") << QByteArray();
+        QTest::newRow("own folder in .Trash someone else's") << QStringLiteral("sticky,uid-other")
+                                                             << ".Trash-" + uid;
+        QTest::newRow(".Trash-uid someone else's") << QStringLiteral("own-other") << QByteArray();
+    }
+
+    void mountTrashLayout() {
+        QFETCH(QString, setup);
+        QFETCH(QByteArray, folder);
+        if (setup.contains(QStringLiteral("other")) && ::getuid() != 0)
+            QSKIP("Giving a folder to another user needs root.");
+        static int round = 0;
+        const QByteArray top = m_root + "/mount" + QByteArray::number(++round);
+        const QByteArray elsewhere = m_root + "/mount-elsewhere" + QByteArray::number(round);
+        QVERIFY(QDir().mkpath(QFile::decodeName(top)));
+        QVERIFY(QDir().mkpath(QFile::decodeName(elsewhere)));
+        const QByteArray uid = QByteArray::number(::getuid());
+        const QByteArray own = top + "/.Trash-" + uid;
+        for (const QString& step : setup.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (step == QLatin1String("sticky") || step == QLatin1String("plain")) {
+                QVERIFY(::mkdir((top + "/.Trash").constData(), 0777) == 0);
+                QVERIFY(::chmod((top + "/.Trash").constData(), step == QLatin1String("sticky") ? 01777 : 0777) == 0);
+            } else if (step == QLatin1String("sticky-link")) {
+                QVERIFY(::chmod(elsewhere.constData(), 01777) == 0);
+                QVERIFY(::symlink(elsewhere.constData(), (top + "/.Trash").constData()) == 0);
+            } else if (step == QLatin1String("uid-link")) {
+                QVERIFY(::symlink(elsewhere.constData(), (top + "/.Trash/" + uid).constData()) == 0);
+            } else if (step == QLatin1String("uid-other")) {
+                QVERIFY(::mkdir((top + "/.Trash/" + uid).constData(), 0700) == 0);
+                QVERIFY(::chown((top + "/.Trash/" + uid).constData(), 4242, 4242) == 0);
+            } else if (step == QLatin1String("own-link")) {
+                QVERIFY(::symlink(elsewhere.constData(), own.constData()) == 0);
+            } else if (step == QLatin1String("own-file")) {
+                QVERIFY(writeRaw(own, "x"));
+            } else if (step == QLatin1String("own-other")) {
+                QVERIFY(::mkdir(own.constData(), 0700) == 0);
+                QVERIFY(::chown(own.constData(), 4242, 4242) == 0);
+            }
+        }
+
+        QString error;
+        const detail::TrashFolder trash = detail::openMountTrash(top, &error);
+        if (folder.isEmpty()) {
+            QVERIFY(trash.folder.isEmpty());
+            QCOMPARE(error, QStringLiteral("There is no Trash folder on the disk of %1.").arg(QFile::decodeName(top)));
+        } else {
+            QVERIFY2(!trash.folder.isEmpty(), qPrintable(error));
+            QCOMPARE(trash.folder, top + "/" + folder);
+            QVERIFY(trash.files.valid() && trash.info.valid());
+            for (const char* sub : {"", "/files", "/info"}) QCOMPARE(modeOf(trash.folder + sub), 0700);
+        }
+        // Nothing is ever made through a link.
+        QCOMPARE(QDir(QFile::decodeName(elsewhere)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+
+    void systemMountsTakeNoTrash_data() {
+        QTest::addColumn<QByteArray>("top");
+        QTest::newRow("proc") << QByteArray("/proc");
+        QTest::newRow("sys") << QByteArray("/sys");
+        QTest::newRow("not a mount") << QByteArray("/no-such-mount-here");
+    }
+
+    void systemMountsTakeNoTrash() {
+        QFETCH(QByteArray, top);
+        QVERIFY(detail::isSystemMount(top));
     }
 
     void trashInfoPaths_data() {
@@ -203,6 +421,8 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(QByteArray, bytes);
         QCOMPARE(detail::decodeTrashInfoPath(value), bytes);
+        // What a move writes reads back as the same bytes.
+        if (!bytes.isEmpty()) QCOMPARE(detail::decodeTrashInfoPath(detail::encodeTrashInfoPath(bytes)), bytes);
     }
 };
 
