@@ -9,7 +9,7 @@ using detail::Json;
 using detail::JsonIn;
 using detail::utf8;
 
-Facet readFacet(const JsonIn& in) { return {in.at("key").text(), in.at("count").i64(), in.at("bytes").u64()}; }
+Facet readFacet(const JsonIn& in) { return {in.pathAt("key"), in.at("count").i64(), in.at("bytes").u64()}; }
 
 BulkPlan readPlan(const JsonIn& in) {
     BulkPlan p;
@@ -41,7 +41,7 @@ namespace detail {
 
 FacetPage readFacetPage(const JsonIn& in) {
     FacetPage page;
-    if (const std::optional<JsonIn> b = in.optional("base")) page.base = b->text();
+    page.base = in.optionalPath("base");
     page.facets = in.at("facets").list(readFacet);
     page.total = in.at("total").i64();
     return page;
@@ -50,7 +50,7 @@ FacetPage readFacetPage(const JsonIn& in) {
 Json toJson(const BulkSelection& s) {
     Json j = Json::object();
     j["filters"] = toJson(s.filters);
-    j["excluded"] = jsonTexts(listOf(s.excluded));
+    j["excluded"] = jsonPaths(listOf(s.excluded));
     j["keep"] = toJson(s.keep);
     return j;
 }
@@ -73,7 +73,7 @@ template <> FacetPage decodeAnswer<FacetPage>(const QString& answer) {
 QString encodeQuery(const FileSelection& s) {
     Json j = Json::object();
     if (s.rule) j["rule"] = detail::toJson(*s.rule);
-    j["extra"] = detail::jsonTexts(s.extra);
+    j["extra"] = detail::jsonPaths(s.extra);
     return detail::dump(j);
 }
 
@@ -84,9 +84,9 @@ PlanQuery PlanQuery::from(const BulkSelection& s, const std::optional<QString>& 
 QString encodeQuery(const PlanQuery& q) {
     Json j = Json::object();
     j["filters"] = detail::toJson(q.filters);
-    j["excluded"] = detail::jsonTexts(q.excluded);
+    j["excluded"] = detail::jsonPaths(q.excluded);
     j["keep"] = detail::toJson(q.keep);
-    if (q.under) j["under"] = utf8(*q.under);
+    if (q.under) j["under"] = detail::jsonPath(*q.under);
     j["limit"] = q.limit;
     return detail::dump(j);
 }

@@ -13,7 +13,7 @@ constexpr std::array<OverlapRelation, 4> kRelations = {OverlapRelation::sameCont
                                                       OverlapRelation::bInA, OverlapRelation::overlap};
 
 IdenticalDir readDir(const JsonIn& in) {
-    return {in.at("path").text(), in.at("locked").flag(), in.at("newest_mtime").i64(),
+    return {in.pathAt("path"), in.at("locked").flag(), in.at("newest_mtime").i64(),
             in.at("skipped_entries").u64()};
 }
 
@@ -22,7 +22,7 @@ IdenticalSet readSet(const JsonIn& in) {
     s.index = in.at("index").i64();
     s.digest = in.at("digest").text();
     s.count = in.at("count").i64();
-    s.commonParent = in.at("common_parent").text();
+    s.commonParent = in.pathAt("common_parent");
     s.fileCount = in.at("file_count").u64();
     s.bytes = in.at("bytes").u64();
     s.reclaimable = in.at("reclaimable").u64();
@@ -32,7 +32,7 @@ IdenticalSet readSet(const JsonIn& in) {
 
 OverlapSide readSide(const JsonIn& in) {
     OverlapSide s;
-    s.path = in.at("path").text();
+    s.path = in.pathAt("path");
     s.locked = in.at("locked").flag();
     s.files = in.at("files").u64();
     s.bytes = in.at("bytes").u64();
@@ -43,7 +43,7 @@ OverlapSide readSide(const JsonIn& in) {
     s.sharedFiles = in.at("shared_files").u64();
     s.sharedBytes = in.at("shared_bytes").u64();
     s.onlyCount = in.at("only_count").u64();
-    s.only = in.at("only").texts();
+    s.only = in.pathsAt("only");
     return s;
 }
 
@@ -96,8 +96,8 @@ QString encodeQuery(const QList<FolderDeleteItem>& folders) {
     Json a = Json::array();
     for (const FolderDeleteItem& f : folders) {
         Json j = Json::object();
-        j["path"] = utf8(f.path);
-        j["keepers"] = detail::jsonTexts(f.keepers);
+        j["path"] = detail::jsonPath(f.path);
+        j["keepers"] = detail::jsonPaths(f.keepers);
         j["bytes"] = f.bytes;
         a.push_back(std::move(j));
     }

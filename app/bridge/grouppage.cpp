@@ -14,9 +14,9 @@ GroupPageRow readRow(const JsonIn& in) {
     r.count = in.at("count").i64();
     r.size = in.at("size").u64();
     r.savings = in.at("savings").u64();
-    r.files = in.at("files").texts();
+    r.files = in.pathsAt("files");
     r.mtimes = in.at("mtimes").list([](const JsonIn& v) { return v.i64(); });
-    if (const std::optional<JsonIn> k = in.optional("keeper")) r.keeper = k->text();
+    r.keeper = in.optionalPath("keeper");
     r.locked = in.at("locked").list([](const JsonIn& v) { return v.flag(); });
     r.targets = in.at("targets").list([](const JsonIn& v) { return v.flag(); });
     if (const std::optional<JsonIn> c = in.optional("clones"))

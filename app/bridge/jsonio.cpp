@@ -1,5 +1,7 @@
 #include "jsonio.h"
 
+#include "pathkey.h"
+
 namespace kelvaro::app {
 
 QString snakeCase(const QString& fieldName) {
@@ -53,6 +55,39 @@ QString JsonIn::text() const {
     return QString::fromStdString(m_value->get_ref<const std::string&>());
 }
 
+QByteArray JsonIn::base64(const JsonIn& in) {
+    const QString text = in.text();
+    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || text.size() % 4 != 0) in.fail("is not base64");
+    return *decoded;
+}
+
+QString JsonIn::pathAt(const char* key) const {
+    const QString text = at(key).text();
+    const std::string exact = std::string(key) + "_bytes";
+    if (const std::optional<JsonIn> bytes = optional(exact.c_str())) return pathKey(base64(*bytes));
+    return text;
+}
+
+std::optional<QString> JsonIn::optionalPath(const char* key) const {
+    if (!optional(key)) return std::nullopt;
+    return pathAt(key);
+}
+
+QStringList JsonIn::pathsAt(const char* key) const {
+    QStringList out = at(key).texts();
+    const std::string exact = std::string(key) + "_bytes";
+    const std::optional<JsonIn> bytes = optional(exact.c_str());
+    if (!bytes) return out;
+    const Json& list = bytes->array();
+    if (static_cast<qsizetype>(list.size()) != out.size()) bytes->fail("does not match its paths");
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const JsonIn one(list[static_cast<std::size_t>(i)], bytes->m_path + "[" + std::to_string(i) + "]");
+        if (!one.m_value->is_null()) out[i] = pathKey(base64(one));
+    }
+    return out;
+}
+
 bool JsonIn::flag() const {
     if (!m_value->is_boolean()) fail("is not a Boolean");
     return m_value->get<bool>();
@@ -88,6 +123,18 @@ QStringList JsonIn::texts() const {
 }
 
 std::string utf8(const QString& s) { return s.toStdString(); }
+
+Json jsonPath(const QString& key) {
+    const QByteArray bytes = pathBytes(key);
+    if (isUtf8(bytes)) return bytes.toStdString();
+    return Json{{"bytes", bytes.toBase64().toStdString()}};
+}
+
+Json jsonPaths(const QStringList& keys) {
+    Json a = Json::array();
+    for (const QString& k : keys) a.push_back(jsonPath(k));
+    return a;
+}
 
 Json jsonTexts(const QStringList& list) {
     Json a = Json::array();

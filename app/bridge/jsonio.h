@@ -33,6 +33,14 @@ public:
     std::optional<JsonIn> optional(const char* key) const;
 
     QString text() const;
+    // A path member of this object: the key of the exact bytes in "<key>_bytes"
+    // (base64) when the engine sent them, else of the text's UTF-8 (see
+    // pathkey.h). Malformed base64 throws.
+    QString pathAt(const char* key) const;
+    std::optional<QString> optionalPath(const char* key) const;
+    // An array of paths: "<key>_bytes", when present, has the same length and
+    // holds each element's bytes, or null where the text is exact.
+    QStringList pathsAt(const char* key) const;
     bool flag() const;
     std::uint64_t u64() const;
     std::uint32_t u32() const;
@@ -61,6 +69,7 @@ public:
 
 private:
     const Json& array() const;
+    static QByteArray base64(const JsonIn& in);
 
     const Json* m_value;
     std::string m_path;
@@ -82,6 +91,10 @@ QList<T> readListAnswer(const QString& text, T (*read)(const JsonIn&)) {
 
 std::string utf8(const QString& s);
 Json jsonTexts(const QStringList& list);
+// A path key (pathkey.h) as a query takes it: a plain string when its bytes
+// are valid UTF-8, else {"bytes": "<base64 of the exact bytes>"}.
+Json jsonPath(const QString& key);
+Json jsonPaths(const QStringList& keys);
 // Compact text of a query.
 QString dump(const Json& j);
 

@@ -90,7 +90,7 @@ Json toJson(const GroupFilters& f) {
     j["text"] = utf8(f.text);
     j["min_bytes"] = f.minBytes;
     j["redundant_only"] = f.redundantOnly;
-    if (f.under) j["under"] = utf8(*f.under);
+    if (f.under) j["under"] = jsonPath(*f.under);
     if (f.name) j["name"] = utf8(*f.name);
     if (f.ext) j["ext"] = utf8(*f.ext);
     return j;
@@ -105,9 +105,9 @@ Json toJson(const KeepSpec& k) {
     for (const KeepTypeRule& r : k.byType) rules.push_back(ruleJson(r, kWireKeys));
     j["by_type"] = std::move(rules);
     Json pins = Json::array();
-    for (const KeepPin& p : k.pins) pins.push_back(Json{{"hash", utf8(p.hash)}, {"path", utf8(p.path)}});
+    for (const KeepPin& p : k.pins) pins.push_back(Json{{"hash", utf8(p.hash)}, {"path", jsonPath(p.path)}});
     j["pins"] = std::move(pins);
-    j["delete_only_under"] = jsonTexts(k.deleteOnlyUnder);
+    j["delete_only_under"] = jsonPaths(k.deleteOnlyUnder);
     return j;
 }
 

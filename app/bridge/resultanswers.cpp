@@ -14,7 +14,7 @@ std::uint64_t u64Or0(const JsonIn& in, const char* key) {
 
 ScanOverview readOverview(const JsonIn& in) {
     ScanOverview o;
-    o.roots = in.at("roots").texts();
+    o.roots = in.pathsAt("roots");
     o.generatedAt = QDateTime::fromMSecsSinceEpoch(in.at("generated_at").i64(), Qt::UTC);
     o.filesScanned = in.at("files_scanned").u64();
     o.bytesScanned = in.at("bytes_scanned").u64();

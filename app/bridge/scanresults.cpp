@@ -13,7 +13,7 @@ namespace {
 
 const char* const kScannerFailed = "The scanner failed.";
 
-QString plainList(const QStringList& list) { return detail::dump(detail::jsonTexts(list)); }
+QString plainList(const QStringList& list) { return detail::dump(detail::jsonPaths(list)); }
 
 // The user's protected folders ("protectedFolders"; absent is none).
 QStringList protectedFolders() {

@@ -72,7 +72,7 @@ void DiskSpaceResults::openSessionNow(const QString& storePath, const std::optio
 
 void DiskSpaceResults::applyProtectedNow(const QStringList& paths) {
     kv_results* r = requireSession();
-    const QByteArray list = detail::dump(detail::jsonTexts(paths)).toUtf8();
+    const QByteArray list = detail::dump(detail::jsonPaths(paths)).toUtf8();
     if (m_seam.setProtected(r, list.constData()) != 0) {
         const char* error = m_seam.lastError(r);
         throw Failure::core(error && *error ? QString::fromUtf8(error)

@@ -9,7 +9,7 @@ using detail::Json;
 
 void putPlace(Json& j, const std::optional<std::uint64_t>& node, const std::optional<QString>& path) {
     if (node) j["node"] = *node;
-    if (path) j["path"] = detail::utf8(*path);
+    if (path) j["path"] = detail::jsonPath(*path);
 }
 
 }  // namespace

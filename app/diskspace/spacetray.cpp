@@ -1,12 +1,14 @@
 #include "spacetray.h"
 
+#include "pathkey.h"
+
 #include <QSet>
 #include <QTextBoundaryFinder>
 
 namespace kelvaro::app {
 
 bool hasUtf8Prefix(const QString& text, const QString& prefix) {
-    return text.toUtf8().startsWith(prefix.toUtf8());
+    return pathBytes(text).startsWith(pathBytes(prefix));
 }
 
 QString droppingLast(const QString& text, qsizetype n) {
@@ -37,8 +39,8 @@ QString folderPrefix(const QString& folderPath) {
 }
 
 bool liesInside(const QString& path, const QString& folderPath) {
-    const QByteArray p = path.toUtf8();
-    const QByteArray prefix = folderPrefix(folderPath).toUtf8();
+    const QByteArray p = pathBytes(path);
+    const QByteArray prefix = pathBytes(folderPrefix(folderPath));
     return p.size() > prefix.size() && p.startsWith(prefix);
 }
 

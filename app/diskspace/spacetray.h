@@ -13,7 +13,8 @@
 
 namespace kelvaro::app {
 
-// True when the UTF-8 bytes of `text` begin with all those of `prefix`.
+// True when the bytes of the path key `text` (pathkey.h) begin with all those
+// of `prefix`.
 bool hasUtf8Prefix(const QString& text, const QString& prefix);
 // `text` without its last `n` characters; empty when n reaches its length.
 QString droppingLast(const QString& text, qsizetype n);
@@ -22,8 +23,8 @@ QString droppingLast(const QString& text, qsizetype n);
 std::optional<QString> parentPath(const QString& path);
 // "/" for "/", else the path with one trailing "/" dropped and "/" added.
 QString folderPrefix(const QString& folderPath);
-// `path` lies inside the folder: longer in UTF-8 bytes than the folder's
-// prefix and beginning with it (case-sensitive, no normalisation).
+// `path` lies inside the folder: longer in bytes than the folder's prefix and
+// beginning with it (the keys' exact bytes, pathkey.h; no normalisation).
 bool liesInside(const QString& path, const QString& folderPath);
 
 struct SpaceTray {

@@ -43,8 +43,8 @@ SpaceNode readNode(const JsonIn& in) {
     SpaceNode n;
     n.kind = in.at("kind").oneOf(spaceNodeKindFromRaw);
     n.id = optionalU64(in, "id");
-    n.name = in.at("name").text();
-    n.path = in.at("path").text();
+    n.name = in.pathAt("name");
+    n.path = in.pathAt("path");
     n.bytes = in.at("bytes").u64();
     n.logical = in.at("logical").u64();
     n.files = in.at("files").u64();
@@ -138,7 +138,7 @@ SpaceSuggestions readSuggestions(const JsonIn& in) {
 }
 
 SpaceSkip readSkip(const JsonIn& in) {
-    return {in.at("reason").oneOf(spaceSkipReasonFromRaw), in.at("path").text(), in.at("name").text(),
+    return {in.at("reason").oneOf(spaceSkipReasonFromRaw), in.pathAt("path"), in.pathAt("name"),
             in.at("node").u64(), in.at("dir").flag()};
 }
 
@@ -161,7 +161,7 @@ SpaceHistoryEntry readHistoryEntry(const JsonIn& in) {
 
 SpaceChange readChange(const JsonIn& in) {
     SpaceChange c;
-    c.path = in.at("path").text();
+    c.path = in.pathAt("path");
     c.id = optionalU64(in, "id");
     c.before = optionalU64(in, "before");
     c.now = in.at("now").u64();

@@ -1,5 +1,7 @@
 #include "folderselection.h"
 
+#include "pathkey.h"
+
 #include <algorithm>
 
 namespace kelvaro::app {
@@ -10,7 +12,7 @@ QByteArray normalised(QByteArray p) {
     return p;
 }
 
-QByteArray keyOf(const QString& path) { return normalised(path.toUtf8()); }
+QByteArray keyOf(const QString& path) { return normalised(pathBytes(path)); }
 
 bool sameOrInsideNormalised(const QByteArray& a, const QByteArray& b) {
     if (a == b) return true;
@@ -22,16 +24,16 @@ bool sameOrInsideNormalised(const QByteArray& a, const QByteArray& b) {
 // The prefix every folder strictly inside `p` begins with.
 QByteArray insidePrefix(const QByteArray& p) { return p == "/" ? p : p + '/'; }
 
-bool utf8Less(const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); }
+bool utf8Less(const QString& a, const QString& b) { return pathBytes(a) < pathBytes(b); }
 
 QString identicalRefusal(const QString& path) {
-    return QStringLiteral("Every other copy of “") + path +
+    return QStringLiteral("Every other copy of “") + shownPath(path) +
            QStringLiteral("” is selected too, or has something selected inside it. Keep at least one copy "
                           "completely untouched.");
 }
 
 QString containedRefusal(const QString& path, const QString& keeper) {
-    return QStringLiteral("“") + path + QStringLiteral("” is only safe to delete while “") + keeper +
+    return QStringLiteral("“") + shownPath(path) + QStringLiteral("” is only safe to delete while “") + shownPath(keeper) +
            QStringLiteral("” stays untouched, but that folder (or something inside it) is selected as well.");
 }
 
@@ -41,7 +43,7 @@ bool isSameOrInside(const QByteArray& a, const QByteArray& b) {
     return sameOrInsideNormalised(normalised(a), normalised(b));
 }
 
-bool isSameOrInside(const QString& a, const QString& b) { return isSameOrInside(a.toUtf8(), b.toUtf8()); }
+bool isSameOrInside(const QString& a, const QString& b) { return isSameOrInside(pathBytes(a), pathBytes(b)); }
 
 QList<QByteArray> pathComponents(const QByteArray& path) { return normalised(path).split('/'); }
 
@@ -64,7 +66,7 @@ bool pathPrecedes(const QByteArray& a, const QByteArray& b) {
     return na < nb;
 }
 
-bool pathPrecedes(const QString& a, const QString& b) { return pathPrecedes(a.toUtf8(), b.toUtf8()); }
+bool pathPrecedes(const QString& a, const QString& b) { return pathPrecedes(pathBytes(a), pathBytes(b)); }
 
 const FolderSelection::Item* FolderSelection::item(const QString& path) const {
     const auto it = m_items.constFind(path);
@@ -174,7 +176,7 @@ QStringList FolderSelection::findOutermost() const {
     sorted.reserve(m_order.size());
     QHash<QByteArray, QString> textOf;
     for (const QString& p : m_order) {
-        const QByteArray bytes = p.toUtf8();
+        const QByteArray bytes = pathBytes(p);
         sorted.append(bytes);
         textOf.insert(bytes, p);
     }

@@ -20,6 +20,7 @@ struct NodeSpec {
     bool isProtected = false;
     bool root = false;
     QByteArray children;  // a JSON array, or empty for none
+    QByteArray exact;     // the path's bytes when they are not UTF-8 (`path` is then unused)
 };
 
 inline QByteArray nodeJson(const NodeSpec& n) {
@@ -27,7 +28,15 @@ inline QByteArray nodeJson(const NodeSpec& n) {
     const QString name = n.kind == QLatin1String("all") ? QString() : n.path.mid(slash + 1);
     QByteArray j = "{\"kind\":\"" + n.kind.toUtf8() + "\",";
     if (n.id) j += "\"id\":" + QByteArray::number(quint64(*n.id)) + ",";
-    j += "\"name\":\"" + name.toUtf8() + "\",\"path\":\"" + n.path.toUtf8() + "\",\"bytes\":" +
+    if (!n.exact.isEmpty()) {
+        // The engine's form: the text lossy, the exact bytes beside it.
+        const QByteArray exactName = n.exact.mid(n.exact.lastIndexOf('/') + 1);
+        j += "\"name\":\"" + QString::fromUtf8(exactName).toUtf8() + "\",\"name_bytes\":\"" + exactName.toBase64() +
+             "\",\"path\":\"" + QString::fromUtf8(n.exact).toUtf8() + "\",\"path_bytes\":\"" + n.exact.toBase64() + "\",";
+    } else {
+        j += "\"name\":\"" + name.toUtf8() + "\",\"path\":\"" + n.path.toUtf8() + "\",";
+    }
+    j += "\"bytes\":" +
          QByteArray::number(quint64(n.bytes)) + ",\"logical\":" + QByteArray::number(quint64(n.bytes)) +
          ",\"files\":1,\"dirs\":0,\"type\":\"" + n.type.toUtf8() +
          "\",\"mtime\":0,\"incomplete\":false,\"dataless\":0,\"hard_linked\":false,\"protected\":" +

@@ -5,6 +5,7 @@
 #include "enginerunner.h"
 #include "folderfindings.h"
 #include "grouppage.h"
+#include "pathkey.h"
 #include "resultanswers.h"
 #include "resultsseam.h"
 #include "scantree.h"
@@ -217,6 +218,15 @@ private slots:
         row("delete_selection (nothing)", "/failed", "[[\"/a\",\"m\"],[\"/b\"]]", true);
         row("delete_selection (nothing)", "/failed", "[[1,2]]", false);
         row("delete_selection (nothing)", "/cancelled", "remove", false);
+        // The exact bytes beside a path: base64, and for a list one entry
+        // (or null) per path.
+        row("group_rows", "/rows/0/keeper_bytes", "\"L2EvXzI=\"", true);
+        row("group_rows", "/rows/0/keeper_bytes", "\"L2E*\"", false);
+        row("group_rows", "/rows/0/keeper_bytes", "\"L2E\"", false);
+        row("group_rows", "/rows/0/files_bytes", "[]", false);
+        row("group_rows", "/rows/0/files_bytes", "\"L2E=\"", false);
+        row("set_query", "/rows/0/dirs/0/path_bytes", "\"/w==\"", true);
+        row("set_query", "/rows/0/dirs/0/path_bytes", "7", false);
     }
 
     void damagedAnswers() {
@@ -250,6 +260,68 @@ private slots:
             ok = false;
         }
         QCOMPARE(ok, decodes);
+    }
+
+    // Keys hold a path's exact bytes: two names that read alike stay two
+    // keys, valid UTF-8 reads as itself, and every key gives its bytes back.
+    void pathKeys_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QByteArray("/a/b.txt") << true << QStringLiteral("/a/b.txt");
+        QTest::newRow("accents") << QByteArray("/caf\xc3\xa9") << true << QStringLiteral("/caf\u00e9");
+        QTest::newRow("outside the basic plane") << QByteArray("/\xf0\x9f\x93\x81") << true
+                                                 << QString::fromUtf8("/\xf0\x9f\x93\x81");
+        QTest::newRow("a lone byte") << QByteArray("/copy-\xff.bin") << false << QStringLiteral("/copy-\uFFFD.bin");
+        QTest::newRow("Latin-1") << QByteArray("/caf\xe9") << false << QStringLiteral("/caf\uFFFD");
+        QTest::newRow("cut sequence") << QByteArray("/a\xe2\x82") << false << QStringLiteral("/a\uFFFD\uFFFD");
+        QTest::newRow("overlong slash") << QByteArray("/a\xc0\xaf") << false << QStringLiteral("/a\uFFFD\uFFFD");
+        QTest::newRow("encoded surrogate") << QByteArray("/\xed\xb3\xbf") << false
+                                           << QStringLiteral("/\uFFFD\uFFFD\uFFFD");
+        QTest::newRow("past U+10FFFF") << QByteArray("/\xf4\x90\x80\x80") << false
+                                       << QStringLiteral("/\uFFFD\uFFFD\uFFFD\uFFFD");
+        QTest::newRow("after a pair") << QByteArray("/\xf0\x90\x80\x80\xfe") << false
+                                      << QString::fromUtf8("/\xf0\x90\x80\x80") + QChar(QChar::ReplacementCharacter);
+    }
+
+    void pathKeys() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
+        QFETCH(QString, shown);
+        QCOMPARE(isUtf8(bytes), utf8);
+        const QString key = pathKey(bytes);
+        QCOMPARE(pathBytes(key), bytes);
+        QCOMPARE(shownPath(key), shown);
+        if (utf8) QCOMPARE(key, QString::fromUtf8(bytes));
+        // One changed byte is another key.
+        QByteArray other = bytes;
+        other[other.size() - 1] = char(other.back() ^ 1);
+        QVERIFY(pathKey(other) != key);
+        // Queries name the path by its bytes when its text is not exact.
+        const QString query = encodeQuery(FileSelection{std::nullopt, {key}});
+        const QString expected = utf8 ? QStringLiteral("{\"extra\":[\"%1\"]}").arg(QString::fromUtf8(bytes))
+                                      : QStringLiteral("{\"extra\":[{\"bytes\":\"%1\"}]}")
+                                            .arg(QString::fromLatin1(bytes.toBase64()));
+        QCOMPARE(query, expected);
+    }
+
+    // Two copies that read alike in a page the engine answers: the exact
+    // bytes beside the texts make them two copies, and the keeper its own.
+    void lookAlikesDecodeApart() {
+        const QByteArray ff = QByteArray("/g/copy-\xff.bin").toBase64();
+        const QByteArray fe = QByteArray("/g/copy-\xfe.bin").toBase64();
+        const QString answer = QString::fromUtf8(
+            "{\"rows\":[{\"hash\":\"h\",\"count\":3,\"size\":1,\"savings\":2,"
+            "\"files\":[\"/g/k\xc3\xa9\",\"/g/copy-\xef\xbf\xbd.bin\",\"/g/copy-\xef\xbf\xbd.bin\"],"
+            "\"files_bytes\":[null,\"" + ff + "\",\"" + fe + "\"],\"mtimes\":[0,0,0],"
+            "\"keeper\":\"/g/copy-\xef\xbf\xbd.bin\",\"keeper_bytes\":\"" + fe + "\","
+            "\"locked\":[false,false,false],\"targets\":[true,true,true],\"bulk\":false}],\"total\":1,\"offset\":0}");
+        const GroupRow row = GroupRow::from(decodeAnswer<GroupPageOut>(answer).rows.front());
+        QCOMPARE(pathBytes(row.files[0].path), QByteArray("/g/k\xc3\xa9"));
+        QCOMPARE(pathBytes(row.files[1].path), QByteArray("/g/copy-\xff.bin"));
+        QCOMPARE(pathBytes(row.files[2].path), QByteArray("/g/copy-\xfe.bin"));
+        QCOMPARE(pathBytes(*row.keeper), QByteArray("/g/copy-\xfe.bin"));
+        QCOMPARE(row.deleteIndices(), (QList<int>{0, 1}));
     }
 
     void damagedTextIsRefused() {

@@ -6,6 +6,7 @@
 #include "diskspaceviewmodel.h"
 #include "fakeengine.h"
 #include "fakeresults.h"
+#include "pathkey.h"
 #include "spacefixtures.h"
 #include "userdefaults.h"
 
@@ -328,6 +329,36 @@ private slots:
         QCOMPARE(model->trayNotice().value_or(QString()),
                  QStringLiteral("A scanned folder is never moved to the Trash as a whole. Select what is inside it."));
         QVERIFY(model->noticeTimer().remainingTime() > 2000);
+        // A protected folder that is not a scanned root is refused with its
+        // own reason, and stays out of the tray.
+        NodeSpec prot = dir(2, "/data/keep");
+        prot.isProtected = true;
+        model->toggleTray(decodeNode(prot));
+        QCOMPARE(model->trayNotice().value_or(QString()),
+                 QStringLiteral("This is a protected location and cannot be moved to the Trash."));
+        QVERIFY(model->tray().items.isEmpty());
+    }
+
+    // Two files whose names differ only in bytes that are not UTF-8 read
+    // alike; the tray keeps them apart by their exact bytes.
+    void trayKeepsLookAlikesApart() {
+        auto model = openModel();
+        NodeSpec ff = file(40, QString());
+        ff.exact = "/data/copy-\xff.bin";
+        NodeSpec fe = file(41, QString());
+        fe.exact = "/data/copy-\xfe.bin";
+        const SpaceNode first = decodeNode(ff);
+        const SpaceNode second = decodeNode(fe);
+        QCOMPARE(shownPath(first.path), shownPath(second.path));
+        QVERIFY(first.path != second.path);
+        model->toggleTray(first);
+        model->toggleTray(second);
+        QCOMPARE(model->tray().items.size(), 2);
+        model->toggleTray(second);
+        QCOMPARE(model->tray().items.size(), 1);
+        QCOMPARE(pathBytes(model->tray().items.front().path), QByteArray("/data/copy-\xff.bin"));
+        QCOMPARE(model->trayMarkRaw(first), QStringLiteral("marked"));
+        QCOMPARE(model->trayMarkRaw(second), QString());
     }
 
     void trayOperations() {

@@ -5,6 +5,7 @@
 #include "duplicatefixtures.h"
 #include "duplicatescanviewmodel.h"
 #include "fakeengine.h"
+#include "pathkey.h"
 #include "protectedfolders.h"
 #include "storelocations.h"
 #include "testhome.h"
@@ -524,6 +525,56 @@ private slots:
         // Without a bulk selection, clearing sends no page query.
         f.model->clearSelection();
         QCOMPARE(callCount(f.fake, kRows), pages);
+    }
+
+    // A copy picked by hand that later becomes the group's kept copy (the
+    // keep rules changed, and the page came back with another keeper) is
+    // never shown ticked, and the group's tick counts only the others.
+    void keptCopyIsNeverTickedAfterAHandPick() {
+        Fixture f;
+        KV_SCANNED(f);
+        QAbstractItemModelTester rows(f.model->rowsModel());
+        const GroupRow row = f.model->rows().front();
+        f.model->setSelection({1}, row, true);
+        QVERIFY(f.model->isSelected(row.files[1], 1, row));
+        GroupRow rekept = row;
+        rekept.keeper = row.files[1].path;
+        rekept.targets = {true, false};
+        QVERIFY(!f.model->isSelected(rekept.files[1], 1, rekept));
+        QCOMPARE(f.model->rowState(rekept), RowState::none);
+    }
+
+    // Two copies whose names differ only in bytes that are not UTF-8 both
+    // read "copy-\uFFFD.bin"; the engine sends their exact bytes beside the
+    // text. Ticking one ticks one, the review counts one, and the delete
+    // names that one by its bytes.
+    void lookAlikeNamesAreTwoCopies() {
+        Fixture f;
+        const QByteArray ff = QByteArray("/g/copy-\xff.bin").toBase64();
+        const QByteArray fe = QByteArray("/g/copy-\xfe.bin").toBase64();
+        f.fake.answerFns.insert(kRows, [ff, fe](const QByteArray&) {
+            return "{\"rows\":[{\"hash\":\"h0\",\"count\":3,\"size\":10,\"savings\":20,"
+                   "\"files\":[\"/g/keep.bin\",\"/g/copy-\xef\xbf\xbd.bin\",\"/g/copy-\xef\xbf\xbd.bin\"],"
+                   "\"files_bytes\":[null,\"" + ff + "\",\"" + fe + "\"],"
+                   "\"mtimes\":[0,0,0],\"keeper\":\"/g/keep.bin\",\"locked\":[false,false,false],"
+                   "\"targets\":[false,true,true],\"bulk\":false}],\"total\":1,\"offset\":0}";
+        });
+        *f.groups = 1;
+        KV_SCANNED(f);
+        QAbstractItemModelTester rows(f.model->rowsModel());
+        const GroupRow row = f.model->rows().front();
+        QCOMPARE(pathBytes(row.files[1].path), QByteArray("/g/copy-\xff.bin"));
+        QCOMPARE(pathBytes(row.files[2].path), QByteArray("/g/copy-\xfe.bin"));
+        f.model->setSelection({1}, row, true);
+        QVERIFY(f.model->isSelected(row.files[1], 1, row));
+        QVERIFY(!f.model->isSelected(row.files[2], 2, row));
+        QCOMPARE(f.model->rowState(row), RowState::some);
+        QCOMPARE(f.model->selectedCount(), 1);
+        f.fake.answers.insert(kDelete, reportJson(1));
+        KV_AWAIT(f.model->deleteSelected(false));
+        const QJsonArray extra = queryOf(callTexts(f.fake, kDelete).front())["extra"].toArray();
+        QCOMPARE(extra.size(), 1);
+        QCOMPARE(extra[0].toObject()["bytes"].toString(), QString::fromLatin1(ff));
     }
 
     void picksBeforeABulkSelectionCount() {

@@ -591,6 +591,25 @@ private slots:
         QVERIFY(model.removingPermanently());
     }
 
+    // A selection that no longer leaves an untouched copy (set straight, as
+    // a restored or changed selection can be) is refused at the delete
+    // itself, not only at the review: nothing reaches the engine.
+    void deleteRefusesASelectionWithoutAnUntouchedCopy() {
+        Fixture f;
+        FolderFindingsModel model(f.results, kAnySize);
+        using Why = FolderSelection::Justification;
+        FolderSelection s;
+        s.insert({"/d/a", 10, Why::identical({"/d/a", "/d/b"})});
+        s.insert({"/d/b", 10, Why::identical({"/d/a", "/d/b"})});
+        model.setSelection(s);
+        f.fake.answers.insert(QStringLiteral("delete_folders"), reportJson(2));
+        KV_AWAIT(model.deleteSelected(true));
+        QVERIFY(model.notice().startsWith(QStringLiteral("Every other copy of “/d/a”")));
+        QCOMPARE(callCount(f.fake, QStringLiteral("delete_folders")), 0);
+        QCOMPARE(model.selection(), s);
+        QVERIFY(!model.removing());
+    }
+
     void deleteOfNothingRemovedCallsNoOne() {
         Fixture f;
         FolderFindingsModel model(f.results, kAnySize);

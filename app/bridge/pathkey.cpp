@@ -1,0 +1,85 @@
+#include "pathkey.h"
+
+namespace kelvaro::app {
+namespace {
+
+constexpr char16_t kHeldBase = 0xDC00;  // + the byte (0x80..0xFF)
+
+bool isHeld(QChar c) { return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF; }
+
+// The length of the valid UTF-8 sequence at `i`, or 0 (Unicode's table of
+// well-formed byte sequences).
+int sequenceAt(const QByteArray& b, qsizetype i) {
+    const auto at = [&](qsizetype k) { return k < b.size() ? static_cast<unsigned char>(b[k]) : 0x100u; };
+    const unsigned c = at(i);
+    const auto tail = [&](qsizetype k) { return at(k) >= 0x80 && at(k) <= 0xBF; };
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return tail(i + 1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const unsigned d = at(i + 1);
+        const bool second = c == 0xE0 ? (d >= 0xA0 && d <= 0xBF) : c == 0xED ? (d >= 0x80 && d <= 0x9F) : tail(i + 1);
+        return second && tail(i + 2) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const unsigned d = at(i + 1);
+        const bool second = c == 0xF0 ? (d >= 0x90 && d <= 0xBF) : c == 0xF4 ? (d >= 0x80 && d <= 0x8F) : tail(i + 1);
+        return second && tail(i + 2) && tail(i + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool isUtf8(const QByteArray& bytes) {
+    for (qsizetype i = 0; i < bytes.size();) {
+        const int n = sequenceAt(bytes, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+QString pathKey(const QByteArray& bytes) {
+    QString out;
+    qsizetype run = 0;  // start of the current valid run
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const int n = sequenceAt(bytes, i);
+        if (n > 0) {
+            i += n;
+            continue;
+        }
+        out += QString::fromUtf8(bytes.constData() + run, i - run);
+        out += QChar(char16_t(kHeldBase + static_cast<unsigned char>(bytes[i])));
+        run = ++i;
+    }
+    if (run == 0) return QString::fromUtf8(bytes);
+    out += QString::fromUtf8(bytes.constData() + run, bytes.size() - run);
+    return out;
+}
+
+QByteArray pathBytes(const QString& key) {
+    QByteArray out;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const QChar c = key.at(i);
+        // A held byte is a low surrogate with no high one before it.
+        if (!isHeld(c) || (i > 0 && key.at(i - 1).isHighSurrogate())) continue;
+        out += QStringView(key).mid(run, i - run).toUtf8();
+        out += static_cast<char>(c.unicode() - kHeldBase);
+        run = i + 1;
+    }
+    if (run == 0) return key.toUtf8();
+    out += QStringView(key).mid(run).toUtf8();
+    return out;
+}
+
+QString shownPath(const QString& key) {
+    QString out = key;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (isHeld(out.at(i)) && !(i > 0 && out.at(i - 1).isHighSurrogate())) out[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return out;
+}
+
+}  // namespace kelvaro::app

@@ -1,0 +1,25 @@
+// Paths as the models hold them: a text that keeps a path's exact bytes.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kelvaro::app {
+
+// The key of the path with these bytes. Valid UTF-8 reads as its text; each
+// byte that is not part of valid UTF-8 is held as the lone surrogate
+// U+DC80 + (byte - 0x80), which no valid UTF-8 decodes to. So two paths have
+// equal keys exactly when their bytes are equal (two names that both show as
+// "copy-�.bin" stay two keys), and a key can go through QML and come back
+// unchanged.
+QString pathKey(const QByteArray& bytes);
+// The exact bytes of a key (the inverse of pathKey). Text that did not come
+// from pathKey converts as UTF-8.
+QByteArray pathBytes(const QString& key);
+// The key as the user reads it: every held byte shows as U+FFFD.
+QString shownPath(const QString& key);
+// True when the bytes are valid UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF).
+bool isUtf8(const QByteArray& bytes);
+
+}  // namespace kelvaro::app
