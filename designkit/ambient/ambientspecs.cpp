@@ -38,12 +38,12 @@ const QList<ComponentSpec>& screensaverSpecs()
              "CliffordAttractorView { tint: \"purple\" }",
              "qrc:/qt/qml/Orvia/ambient/CliffordAttractorPreview.qml"),
         spec("LissajousView", "Morphing Lissajous harmonics with a depth-faded trail.",
-             "LissajousView { tint: \"mint\" }", "qrc:/qt/qml/Orvia/ambient/LissajousPreview.qml"),
+             "LissajousView { tint: \"#66D4CF\" }   // mint", "qrc:/qt/qml/Orvia/ambient/LissajousPreview.qml"),
         spec("OrviaScreensaver",
              "The screensaver set as an enum for pickers and rotators \u2014 .knot, .attractor, .lissajous \u2014 "
              "each rendered by view(tint:level:). PatternRoom: Ambient \u203a Screensavers.",
              "ComboBox { id: saver; model: Screensavers.allRawValues() }\n"
-             "ScreensaverView { scene: saver.currentIndex; tint: palette.accent; level: rms }",
+             "ScreensaverView { scene: saver.currentIndex; tint: AppTheme.accent; level: rms }",
              nullptr),
     };
     return specs;

@@ -15,10 +15,9 @@ const QList<ComponentSpec>& chatSpecs()
                  "built on the kit. Give it a content item to keep your own renderer (markdown, a thinking box) "
                  "inside the kit's row chrome; copied is reported through copyAction, and the copy button itself "
                  "shows whenever the style's showCopy is set.",
-                 "ChatBubble { role: ChatRole.Assistant; text: reply; time: date; style: Chat.agent; "
-                 "copyAction: t => host.copied(t) }\n"
-                 "ChatBubble { role: ChatRole.Assistant; text: reply; style: Chat.agent; "
-                 "content: MarkdownView { source: reply } }",
+                 "ChatBubble { role: ChatRole.Assistant; text: reply; time: date; style: Chat.agent; copyAction: t => host.copied(t) }\n"
+                 "ChatBubble { role: ChatRole.Assistant; text: reply; style: Chat.agent\n"
+                 "             content: Text { text: reply; textFormat: Text.MarkdownText } }",
                  170, true, "qrc:/qt/qml/Orvia/chat/ChatBubblePreview.qml"),
         ComponentSpec::fromUtf8("ChatBubbleStyle presets", C::Chat,
                  "Four shipped looks of the same component: Chat.agent (the desktop agent row \u2014 the outcome of "
@@ -39,13 +38,13 @@ const QList<ComponentSpec>& chatSpecs()
                  "ChatComposer { text: draft; isStreaming: true\n"
                  "               onSend: host.send(); onStop: host.stop() }                  // streaming \u00B7 Stop\n"
                  "ChatComposer { text: draft; isStreaming: true\n"
-                 "               onSend: host.send(); onStop: host.stop(); steerAction: host.steer } "
-                 "// streaming \u00B7 Steer + Stop\n"
-                 "ChatComposer { text: draft; onSend: host.send()                            // live pills: each becomes a\n"
-                 "    modelMenu: Menu { Repeater { model: models; MenuItem { required property var modelData; "
-                 "text: modelData.name } } }   // Menu (44pt target, spoken\n"
-                 "    profileMenu: Menu { \u2026 }; effortMenu: Menu { \u2026 }; attachAction: host.attach }   "
-                 "// label); unset = decoration",
+                 "               onSend: host.send(); onStop: host.stop(); steerAction: host.steer } // streaming \u00B7 Steer + Stop\n"
+                 "ChatComposer { text: draft; onSend: host.send()        // live pills: each becomes a Menu (44pt target,\n"
+                 "    modelMenu: Menu { Repeater { model: models; MenuItem { required property var modelData; text: modelData.name } } }\n"
+                 "    profileMenu: Menu { MenuItem { text: \"Work\" } }   // spoken label); unset = decoration\n"
+                 "    effortMenu: Menu { MenuItem { text: \"max\" } }\n"
+                 "    attachAction: host.attach\n"
+                 "}",
                  420, true, "qrc:/qt/qml/Orvia/chat/ChatComposerStatesDemo.qml"),
         ComponentSpec::fromUtf8("ChatComposerStyle", C::Chat,
                  "Every composer knob. Chat.pellow is the full desktop bar (cost row, profile pill, tool icons, model "
@@ -54,8 +53,7 @@ const QList<ComponentSpec>& chatSpecs()
                  "\"max\".",
                  "ChatComposer { text: draft; style: Chat.pellowMobileComposer; onSend: host.send() }\n"
                  "ChatComposer { text: draft; onSend: host.send()\n"
-                 "    style: ({ showCostRow: false, modelLabel: \"Vega 3.2 (L)\", showEffort: true, effortLabel: "
-                 "\"max\" }) }",
+                 "    style.showCostRow: false; style.modelLabel: \"Vega 3.2 (L)\"; style.showEffort: true; style.effortLabel: \"max\" }",
                  200, true, "qrc:/qt/qml/Orvia/chat/ChatComposerStylesDemo.qml"),
     };
     return specs;

@@ -21,9 +21,18 @@ const QList<ComponentSpec>& workstationSpecs()
              "window).",
              "Loader {\n"
              "    sourceComponent: page.wide ? split : stacked\n"
-             "    Component { id: split\n"
-             "        WorkstationSplit { listWidth: 380; list: JobList {}; detail: JobDetail {} } }\n"
-             "    Component { id: stacked; StackView { initialItem: JobList {} } }\n"
+             "    Component {\n"
+             "        id: split\n"
+             "        WorkstationSplit {\n"
+             "            listWidth: 380\n"
+             "            list: ListView {}\n"
+             "            detail: Item {}\n"
+             "        }\n"
+             "    }\n"
+             "    Component {\n"
+             "        id: stacked\n"
+             "        StackView { initialItem: ListView {} }\n"
+             "    }\n"
              "}",
              180, "qrc:/qt/qml/Orvia/containers/WorkstationSplitPreview.qml"),
         spec("readableColumn()", C::Layout,
@@ -31,7 +40,7 @@ const QList<ComponentSpec>& workstationSpecs()
              "views whose own grids are adaptive \u2014 they already use the width.",
              "ReadableColumn {          // measure: 720 for a narrower column\n"
              "    anchors.fill: parent\n"
-             "    SettingsForm {}\n"
+             "    Column {}   // a settings form\n"
              "}",
              170, nullptr),
         spec("WorkstationLeftColumn", C::Layout,
@@ -42,13 +51,15 @@ const QList<ComponentSpec>& workstationSpecs()
              "property bool collapsed: false\n"
              "Row {\n"
              "    WorkstationLeftColumn {\n"
-             "        visible: !collapsed; width: 280; height: parent.height\n"
+             "        visible: !page.collapsed; width: 280; height: parent.height\n"
              "        mode: page.mode; onModeChanged: page.mode = mode\n"
              "        collapsed: page.collapsed; onCollapsedChanged: page.collapsed = collapsed\n"
              "        navTitle: \"Pellow\"; contextTitle: \"Studio\"\n"
-             "        nav: NavList {}; context: StudioList {}; footer: SyncStatus {}\n"
+             "        nav: ListView {}\n"
+             "        context: ListView {}\n"
+             "        footer: Text { text: \"Synced\" }\n"
              "    }\n"
-             "    Detail {\n"
+             "    Item {   // the detail\n"
              "        WorkstationReopenButton {\n"
              "            visible: page.collapsed; x: 8; y: 8\n"
              "            collapsed: page.collapsed; onCollapsedChanged: page.collapsed = collapsed\n"
@@ -78,7 +89,7 @@ const QList<ComponentSpec>& customizableStackSpecs()
              "        DashboardBlock { persistID: \"stats\"; title: \"Stats\"; icon: \"square\" },\n"
              "        DashboardBlock { persistID: \"feed\"; title: \"Feed\"; icon: \"square\" }\n"
              "    ]\n"
-             "    content: Component { Section { required property DashboardBlock block } }\n"
+             "    content: Component { Text { required property DashboardBlock block; text: block.title } }\n"
              "}",
              300, "qrc:/qt/qml/Orvia/containers/CustomizableStackDemo.qml"),
     };
@@ -91,12 +102,12 @@ const QList<ComponentSpec>& workspacePanelSpecs()
         spec("glassPanelIsland()", C::Surfaces,
              "The floating workstation panel (OrviaPellowOS pattern): workspacePanel pipeline, clipped rounded, "
              "hairline border, inset so the wallpaper reads around and through it.",
-             "GlassPanelIsland { panelStyle: AppTheme.sidebar; leading: 8; SidebarList {} }", 170,
+             "GlassPanelIsland { panelStyle: AppTheme.sidebar; leading: 8; ListView {} }", 170,
              "qrc:/qt/qml/Orvia/containers/PanelIslandPreview.qml"),
         spec("workspacePanel()", C::Surfaces,
              "The theme-driven panel surface: Opaque\u2194Glass, per-panel tint \u2014 the truth behind the "
              "Appearance studio preview.",
-             "WorkspacePanel { panelStyle: AppTheme.center; MainView {} }", 170, nullptr),
+             "WorkspacePanel { panelStyle: AppTheme.center; Item {} }", 170, nullptr),
     };
     return specs;
 }
@@ -114,7 +125,7 @@ const QList<ComponentSpec>& toastSpecs()
              "radius), ToastAnchor (top, topTrailing, bottom, bottomTrailing, center), ToastTransition (slide, "
              "scale, pop, blur, flip). actionCopies adds a copy button. PatternRoom: Toasts.",
              "ToastOverlay { id: toasts; anchors.fill: parent; anchor: ToastAnchor.TopTrailing; transition: ToastTransition.Pop }\n"
-             "toasts.toast = Toasts.make(ToastKind.Error, \"Upload failed\", undefined, \"doc.on.doc\", uploadLog)",
+             "// toasts.toast = Toasts.make(ToastKind.Error, \"Upload failed\", undefined, \"doc.on.doc\", uploadLog)",
              220, "qrc:/qt/qml/Orvia/containers/ToastOverlayDemo.qml"),
     };
     return specs;

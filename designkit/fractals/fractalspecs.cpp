@@ -85,7 +85,7 @@ const QList<ComponentSpec>& fractalFilmSpecs()
              "                      frameCount: 240; detailDepth: 46; loopFade: false }\n"
              "// recorder.record() \u2192 progress 0\u20261, then recorder.hasFilm\n"
              "FractalFilmPlayer { recorder: recorder; palette: \"Ocean\" }\n"
-             "recorder.exportVideo(path, \"Ocean\")",
+             "// recorder.exportVideo(path, \"Ocean\")",
              170, nullptr),
     };
     return specs;

@@ -36,7 +36,9 @@ const QList<ComponentSpec>& glassContrastSpecs()
              "How kit widgets dress per mount (chart labels/gridlines, table stripes/hover/header, badge "
              "fill, dot glow). .system = opaque panels, .onGlass(c), .onInset(c); GlassMount says which. "
              "Surfaces inject it automatically \u2014 glassWidgets(_:) is the manual override.",
-             "Chart {\n    Environment.glassWidgetStyle: Glass.onGlass(Glass.contrast(0.4, \"dark\"))\n}"),
+             "ThemedSparkline {\n"
+             "    Environment.glassWidgetStyle: Glass.onGlass(Glass.contrast(0.4, \"dark\"))\n"
+             "}"),
         spec("Color.contrastInk", C::Contrast,
              "Black or white \u2014 whichever reads on this colour (WCAG relative luminance, 0.55 split). "
              "For any fill that follows a user-chosen accent; relativeLuminance is public too.",
@@ -46,7 +48,7 @@ const QList<ComponentSpec>& glassContrastSpecs()
         spec("readableText()", C::Contrast,
              "Raises .secondary/.tertiary text contrast in LIGHT appearance (\u2248#3F4249 / #6B6F76) so "
              "screens read for hours stay legible; no-op in dark. Apply high in the tree. Opens in Light.",
-             "RootView { ReadableText.enabled: true }     // or ReadableText.levels: \u2026",
+             "Item { ReadableText.enabled: true }     // on a root; or ReadableText.levels",
              130, false, "ReadableTextPreview.qml"),
     };
     return specs;
@@ -58,12 +60,15 @@ const QList<ComponentSpec>& statusViewSpecs()
         spec("DS", C::Foundations,
              "The fixed design tokens: spacing xs\u2026xxl (4\u201324), radii radiusSm\u2026radiusXL "
              "(8/12/16/26), hairline, motion durations + animations, minTouchTarget 44.",
-             "padding: DS.lg\nbackground: Rectangle { radius: DS.radius; color: Glass.opacity(ForegroundStyle.primary, 0.1) }",
+             "Pane {\n"
+             "    padding: DS.lg\n"
+             "    background: Rectangle { radius: DS.radius; color: Glass.opacity(ForegroundStyle.primary, 0.1) }\n"
+             "}",
              130, true, "DesignTokensPreview.qml"),
         spec("ThemeScale", C::Foundations,
              "The LIVE proportional scale (theme.scale): every step is base \u00D7 ratio^n, so spacing and "
              "radii reflow when the user tunes base/ratio. Prefer it over DS literals in app chrome.",
-             "padding: AppTheme.scale.md   // ThemeScale { base: 15; ratio: 1.618 } is the default",
+             "Pane { padding: AppTheme.scale.md }   // ThemeScale { base: 15; ratio: 1.618 } is the default",
              130, true, "ThemeScalePreview.qml"),
         spec("PillBadge", C::Controls,
              "Capsule badge; contrast-driven fill + hairline when mounted on glass.",
@@ -75,7 +80,9 @@ const QList<ComponentSpec>& statusViewSpecs()
              "SectionHeader { icon: \"bolt.fill\"; title: \"Agents\"; color: \"purple\" }", 90, true, "SectionHeaderPreview.qml"),
         spec("cardStyle()", C::Controls,
              "Themed padded card on opaque panels; becomes a floater when mounted on glass.",
-             "GlassCard { ColumnLayout { \u2026 } }", 120, true, "CardStylePreview.qml"),
+             "GlassCard {\n"
+             "    ColumnLayout { Text { text: \"Storage\" } Text { text: \"82% full\" } }\n"
+             "}", 120, true, "CardStylePreview.qml"),
     };
     return specs;
 }
@@ -175,7 +182,10 @@ const QList<ComponentSpec>& glassSurfaceSpecs()
              "concentric: true curves a nested surface's corners parallel to the enclosing glassSlab / "
              "glassContainer(cornerRadius:) at a constant margin (ConcentricRectangle, 26+; the explicit "
              "cornerRadius is the fallback).",
-             "GlassSlab {\n    cornerRadius: 34; padding: 10\n    Floater { concentric: true; \u2026 }\n}\n"
+             "GlassSlab {\n"
+             "    cornerRadius: 34; padding: 10\n"
+             "    Floater { concentric: true; implicitWidth: 160; implicitHeight: 64 }\n"
+             "}\n"
              "// a custom container: GlassContainer { cornerRadius: 34 }", 170, true, "ConcentricFloaterPreview.qml"),
         spec("glassIsland()", C::Glass,
              "An independent glass pane floating over the wallpaper \u2014 HUDs, control clusters. Group "
@@ -214,13 +224,19 @@ const QList<ComponentSpec>& liquidGlassSpecs()
         spec("OrviaGlassVariant", C::Glass,
              ".regular (adaptive frosted), .clear (high transparency, over photos), .identity (no glass "
              "\u2014 material). themedLiquidGlass(in:) uses the variant + tint the user picked in Settings.",
-             "background: LiquidGlass { variant: OrviaGlassVariant.Clear; shape: \"capsule\" }\n"
-             "// or ThemedLiquidGlass { shape: \"capsule\" }",
+             "Button {\n"
+             "    text: \"Share\"\n"
+             "    background: LiquidGlass { variant: OrviaGlassVariant.Clear; shape: \"capsule\" }\n"
+             "}\n"
+             "// or background: ThemedLiquidGlass { shape: \"capsule\" }",
              120, true, "GlassVariantPreview.qml"),
         spec("GlassGroup", C::Glass,
              "Groups nearby glass elements so they blend and morph as one (a glass container where the "
              "platform has one; plain content otherwise).",
-             "GlassGroup { spacing: 8; RowLayout { \u2026 } }", 170, true, "GlassGroupPreview.qml"),
+             "GlassGroup {\n"
+             "    spacing: 8\n"
+             "    RowLayout { GlassCircleButton { systemImage: \"plus\" } GlassCircleButton { systemImage: \"minus\" } }\n"
+             "}", 170, true, "GlassGroupPreview.qml"),
         spec("glassActionStyle()", C::Glass,
              "System Liquid Glass button styling \u2014 prominent CTA or quiet secondary (.borderedProminent "
              "/ .bordered without glass). For the kit's own button family see Buttons.",
@@ -242,21 +258,30 @@ const QList<ComponentSpec>& readingSurfaceSpecs()
         spec("readingSurface()", C::Surfaces,
              "Long-form text on GLASS OVER IMAGERY: recessed dark well in dark mode, milk glass in light. "
              "Apply to content inside a glass slab. PatternRoom: Glass Grammar \u203A Reading.",
-             "ReadingSurface { ScrollView { Article {} } }\n// Environment.readingSurfaceStyle: \"pane\" at "
-             "a root: a near-opaque page for text straight over a wallpaper",
+             "ReadingSurface { ScrollView { Text { text: \"A long article\u2026\"; wrapMode: Text.Wrap } } }\n"
+             "// Environment.readingSurfaceStyle: \"pane\" at a root: a near-opaque page for text straight over a wallpaper",
              180, true, "ReadingSurfacePreview.qml"),
         spec("readingSurfaceStyle(.pane)", C::Surfaces,
              "Text laid STRAIGHT over imagery (a phone screen over its wallpaper \u2014 no slab behind): every "
              "readingSurface() below becomes a near-opaque scheme page, near-black in dark, near-white in "
              "light, fully opaque under Reduce Transparency. Primary text holds 4.5:1 over the brightest part "
              "of a busy wallpaper. Set once at the shell root; ShellCard follows.",
-             "PhoneShell {\n    Environment.readingSurfaceStyle: \"pane\"\n    ReadingSurface { \u2026 }\n}",
+             "Item {   // the phone page's root\n"
+             "    Environment.readingSurfaceStyle: \"pane\"\n"
+             "    ReadingSurface { Text { text: \"Reads like paper over any wallpaper.\" } }\n"
+             "}",
              180, true, "ReadingPanePreview.qml"),
         spec("paperSurface() \u00B7 paperCanvas()", C::Surfaces,
              "Cards for apps whose light mode is PAPER, not glass-over-backdrop: paperCanvas() is the page "
              "(a breath off white), paperSurface() the slightly grey card with a hairline. Dark keeps the "
              "recessed well. Opens in Light \u2014 that is the case it exists for.",
-             "PaperCanvas {\n    padding: 18\n    ColumnLayout { PaperSurface { \u2026 } PaperSurface { \u2026 } }\n}",
+             "PaperCanvas {\n"
+             "    padding: 18\n"
+             "    ColumnLayout {\n"
+             "        PaperSurface { Text { text: \"Notes\" } }\n"
+             "        PaperSurface { Text { text: \"Drafts\" } }\n"
+             "    }\n"
+             "}",
              180, false, "PaperSurfacePreview.qml"),
     };
     return specs;
@@ -275,8 +300,8 @@ const QList<ComponentSpec>& controlSurfaceSpecs()
         spec("GlassNavRow", C::Controls,
              "Sidebar row for glass panels: coloured icon square + label, selection fill, hover state. Pass "
              "an action to make it a button.",
-             "GlassNavRow { icon.name: \"house.fill\"; iconColor: \"blue\"; title: \"Home\"; selected: true; "
-             "actionable: true; onClicked: \u2026 }",
+             "GlassNavRow { icon.name: \"house.fill\"; iconColor: \"blue\"; title: \"Home\"; selected: true; actionable: true\n"
+             "              onClicked: page.openHome() }",
              130, true, "GlassNavRowPreview.qml"),
         spec("GlassTogglePill", C::Controls,
              "Control-Center toggle: sliding knob in a capsule tile, accent track when on.",
@@ -293,8 +318,12 @@ const QList<ComponentSpec>& glassModalSpecs()
              "card): isPresented: or item: forms, scrim tap + Esc dismiss, spring in/out, content forced "
              "dark-island with glass widget styling. Close from inside via the binding \u2014 never the "
              "window's own dismiss, which closes the window. Tap Open in the preview. PatternRoom: Cards.",
-             "GlassModal {\n    anchors.fill: parent; maxWidth: 720\n    item: shownPhoto\n"
-             "    content: Component { Lightbox { photo: modal.shownItem; onClose: shownPhoto = null } }\n}\n"
+             "GlassModal {\n"
+             "    id: modal\n"
+             "    anchors.fill: parent; maxWidth: 720\n"
+             "    item: page.shownPhoto\n"
+             "    content: Component { Image { source: modal.shownItem } }\n"
+             "}\n"
              "// or the Boolean form: presented: showing",
              260, true, "GlassModalPreview.qml"),
         spec("GlassModalCard", C::Feedback,

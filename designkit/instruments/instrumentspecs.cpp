@@ -34,8 +34,10 @@ const QList<ComponentSpec>& instrumentComponentSpecs()
         entry("InstrumentCard",
               QStringLiteral("Panel that reads as one instrument: accent border + faint wash, wide-face title, "
                              "headline value."),
-              QStringLiteral("InstrumentCard {\n    title: \"Memory\"; systemImage: \"memorychip\"\n"
-                             "    value: \"18 / 24 GB\"; tint: \"pink\"\n    \u2026\n}"),
+              QStringLiteral("InstrumentCard {\n"
+                             "    title: \"Memory\"; systemImage: \"memorychip\"\n"
+                             "    value: \"18 / 24 GB\"; tint: \"pink\"\n"
+                             "}"),
               190, "InstrumentCardPreview.qml"),
         entry("InstrumentListRow",
               QStringLiteral("Master-list row: icon, wide-face name, two stat lines, live trace thumbnail; solid "
@@ -91,12 +93,14 @@ const QList<ComponentSpec>& diskSpaceWidgetComponentSpecs()
         entry("SpaceMapToolbar",
               QStringLiteral("Back / up, a breadcrumb trail (BreadcrumbTrail), an optional grouping switch and the "
                              "bubbles/treemap switch."),
-              QStringLiteral("SpaceMapToolbar {\n    trail: crumbs; canGoBack: true; canGoUp: true\n"
+              QStringLiteral("SpaceMapToolbar {\n"
+                             "    trail: crumbs; canGoBack: true; canGoUp: true\n"
                              "    onBack: model.back(); onUp: model.up(); onCrumb: id => model.open(id)\n"
-                             "    grouping: model.grouping; groupings: [\"folder\", \"type\", \"size\"]\n"
-                             "    groupingLabel: g => model.label(g)\n"
+                             "    grouping: model.grouping\n"
+                             "    groupings: [{ value: \"folder\", label: \"Folder\" }, { value: \"type\", label: \"Type\" }, { value: \"size\", label: \"Size\" }]\n"
                              "    onGroupingChosen: g => model.grouping = g\n"
-                             "    mapStyle: model.style; onMapStyleChosen: s => model.style = s\n}"),
+                             "    mapStyle: model.style; onMapStyleChosen: s => model.style = s\n"
+                             "}"),
               70, "ToolbarSample.qml"),
         entry("ScanProgressPanel",
               QStringLiteral("Progress-card body: phase title, detail line, LED counter, segment meter (sweeps "

@@ -52,9 +52,12 @@ const QList<ComponentSpec>& modelPickerSpecs()
                 .toUtf8();
         return QList<ComponentSpec>{ComponentSpec::fromUtf8(
             "ModelPickerSheet + ModelCatalog", C::Mobile, summary.constData(),
-            "property var models: ModelCatalogs.consolidate(gateway.listing)\n"
-            "ModelPickerSheet { models: page.models; selectedId: page.wireId\n"
-            "    prefs: ModelPickerPrefs { storageKey: \"chat.modelPicker\" }; onSelect: id => page.wireId = id }",
+            "ModelPickerSheet {\n"
+            "    models: ModelCatalogs.sampleModels()   // a gateway's: ModelCatalogs.consolidate(listing)\n"
+            "    selectedId: page.wireId\n"
+            "    prefs: ModelPickerPrefs { storageKey: \"chat.modelPicker\" }\n"
+            "    onSelect: id => page.wireId = id\n"
+            "}",
             520, true, "qrc:/qt/qml/Orvia/media/ModelPickerPreview.qml")};
     }();
     return specs;

@@ -80,7 +80,7 @@ const QList<ComponentSpec>& mobileControlSpecs()
                       "bar (header) to FULL SCREEN (header + scrollable content), corners melting 26\u219242. Put it "
                       "in a ZStack(alignment: .bottom). Tap the bar in the preview. PatternRoom: Mobile \u203A Motion.",
                       "Item {\n"
-                      "    Stage { anchors.fill: parent }\n"
+                      "    GlassDemoMapBackdrop { anchors.fill: parent }\n"
                       "    GlassControlCard {\n"
                       "        anchors.fill: parent\n"
                       "        header: Component {\n"
@@ -91,7 +91,7 @@ const QList<ComponentSpec>& mobileControlSpecs()
                       "                SymbolImage { name: parent.expanded ? \"chevron.down\" : \"chevron.up\" }\n"
                       "            }\n"
                       "        }\n"
-                      "        content: Component { Controls {} }\n"
+                      "        content: Component { Column { Text { text: \"Controls go here\" } } }\n"
                       "    }\n"
                       "}",
                       300, MOBILE_PREVIEW("GlassControlCardPreview.qml")),
@@ -113,7 +113,7 @@ const QList<ComponentSpec>& mobileShellSpecs()
                       "Content card on the reading surface, titled with an optional count and \"All \u203A\" jump.",
                       "ShellCard {\n"
                       "    ShellCardHeader { icon: \"checklist\"; title: \"Work\"; count: \"12 open\"\n"
-                      "                      onAll: page.showAll() }\n"
+                      "                      action: () => page.showAll() }\n"
                       "    Text { text: \"Restyle the phone app\" }\n"
                       "}",
                       170, MOBILE_PREVIEW("ShellCardPreview.qml")),
@@ -193,7 +193,7 @@ const QList<ComponentSpec>& mobilePhotoHeaderSpecs()
                       "    title: \"Corvane La Ca\u00F1ada\"; subtitle: \"Electronics Store\"\n"
                       "    leading: Component { GlassCircleButton { systemImage: \"square.and.arrow.up\" } }\n"
                       "    trailing: Component { GlassCircleButton { systemImage: \"xmark\" } }\n"
-                      "    badge: Component { StoreBadge {} }\n"
+                      "    badge: Component { PillBadge { text: \"Open\" } }\n"
                       "    photo: Component { Image { source: \"storefront.jpg\"; fillMode: Image.PreserveAspectCrop } }\n"
                       "}",
                       430, MOBILE_PREVIEW("StorefrontCardPreview.qml")),
@@ -209,7 +209,7 @@ const QList<ComponentSpec>& mobileMotionSpecs()
                       "in. Drive `compact` from a ScrollDirectionReader.",
                       "ScrollDirectionReader {\n"
                       "    onChange: direction => bar.compact = direction === GlassScrollDirection.Down\n"
-                      "    Rows {}\n"
+                      "    Column {}   // the scrolling rows\n"
                       "}\n"
                       "GlassShrinkTabBar {\n"
                       "    id: bar\n"
@@ -224,7 +224,7 @@ const QList<ComponentSpec>& mobileMotionSpecs()
                       "chrome.",
                       "ScrollDirectionReader {\n"
                       "    onChange: direction => page.compact = direction === GlassScrollDirection.Down\n"
-                      "    Column { Repeater { model: rows; RowView {} } }\n"
+                      "    Column { Repeater { model: 40; Text { required property int index; text: \"Row \" + index } } }\n"
                       "}",
                       170, nullptr),
         componentSpec("GlassBloomMenu", C::Motion,
@@ -245,10 +245,9 @@ const QList<ComponentSpec>& mobileMotionSpecs()
                       "    banner: page.banner\n"
                       "    onBannerChanged: page.banner = banner\n"
                       "}\n"
-                      "// later:\n"
-                      "page.banner = bannerData.createObject(page, {\n"
-                      "    title: \"Route updated\", message: \"A faster route is available\",\n"
-                      "    systemImage: \"car.fill\", actionLabel: \"Go\" })",
+                      "// later: page.banner = bannerData.createObject(page, {\n"
+                      "//     title: \"Route updated\", message: \"A faster route is available\",\n"
+                      "//     systemImage: \"car.fill\", actionLabel: \"Go\" })",
                       240, MOBILE_PREVIEW("BannerHostDemo.qml")),
     };
     return specs;
@@ -268,7 +267,7 @@ const QList<ComponentSpec>& mobileRecipeSpecs()
                       "        const shrink = direction === GlassScrollDirection.Down\n"
                       "        if (shrink !== page.compact) page.compact = shrink   // the bar morphs\n"
                       "    }\n"
-                      "    ResultRows {}\n"
+                      "    Column {}   // the result rows\n"
                       "}\n"
                       "GlassSearchField {\n"
                       "    prompt: \"Search places\"\n"

@@ -52,19 +52,22 @@ const QList<ComponentSpec>& themeComponentSpecs()
                            ".color(.accent). Per-mode accents (AccentChoice, preset or hex), status "
                            "roles, and chartPalette(for:) \u2014 the accent-led order every chart "
                            "defaults to."),
-            QStringLiteral("readonly property var theme: Environment.theme\n"
-                           "readonly property bool dark: Environment.colorScheme === \"dark\"\n"
-                           "color: theme.resolvedPalette(dark).color(ColorToken.Danger)\n"
-                           "property var series: theme.chartPalette(dark)"
-                           "  // accent, running, success, warning, \u2026"),
+            QStringLiteral("Rectangle {\n"
+                           "    readonly property var theme: Environment.theme\n"
+                           "    readonly property bool dark: Environment.colorScheme === \"dark\"\n"
+                           "    color: theme.resolvedPalette(dark).color(ColorToken.Danger)\n"
+                           "    property var series: theme.chartPalette(dark)  // accent, running, success, warning, \u2026\n"
+                           "}"),
             130, true, themeQml("ThemePaletteSwatches.qml")),
         ComponentSpec(
             QStringLiteral("AppTextSize"), ComponentCategory::Theme,
             QStringLiteral("In-app Dynamic Type for the desktop (which has no system control): "
                            "Standard\u2026Largest map to DynamicTypeSize, and widthFactor grows "
                            "the reading column with the type so the measure stays readable."),
-            QStringLiteral("font.pixelSize: 13 * AppTheme.textScale\n"
-                           "Layout.maximumWidth: 720 * AppTheme.widthFactor"),
+            QStringLiteral("Text {\n"
+                           "    font.pixelSize: 13 * AppTheme.textScale\n"
+                           "    Layout.maximumWidth: 720 * AppTheme.widthFactor\n"
+                           "}"),
             190, true, themeQml("TextSizePreview.qml")),
         ComponentSpec(
             QStringLiteral("applyAppDefaults(_:)"), ComponentCategory::Theme,
@@ -72,9 +75,9 @@ const QList<ComponentSpec>& themeComponentSpecs()
                            "variant, accent, appearance). Writes only settings the user has NEVER "
                            "chosen \u2014 a default, not an override. Call in the App initializer. "
                            "AppTheme.accentLightOverrides retunes the light half of accent presets."),
-            QStringLiteral("AppTheme.applyAppDefaults({ surfaceStyle: SurfaceStyle.LiquidGlass,\n"
-                           "                           glassVariant: OrviaGlassVariant.Regular,\n"
-                           "                           accentColor: AppAccentColor.Indigo })"),
+            QStringLiteral("Component.onCompleted: AppTheme.applyAppDefaults({ surfaceStyle: SurfaceStyle.LiquidGlass,\n"
+                           "                                                  glassVariant: OrviaGlassVariant.Regular,\n"
+                           "                                                  accentColor: AppAccentColor.Indigo })"),
             170, true, QUrl()),
     };
     return specs;
@@ -89,9 +92,8 @@ const QList<ComponentSpec>& surfaceComponentSpecs()
                            "(standard \u00B7 liquid glass \u00B7 frosted \u00B7 ultra thin \u00B7 "
                            "solid) and the Opaque\u2194Glass slider; surfaceStyle(_:) pins one. "
                            "PatternRoom: Theme \u203A Surfaces."),
-            QStringLiteral("Sidebar { background: SurfaceBackground { cornerRadius: 12 } }\n"
-                           "Card { background: SurfaceBackground { style: SurfaceStyle.Frosted; "
-                           "cornerRadius: 12 } }"),
+            QStringLiteral("Pane { background: SurfaceBackground { cornerRadius: 12 } }   // a sidebar\n"
+                           "Pane { background: SurfaceBackground { style: SurfaceStyle.Frosted; cornerRadius: 12 } }   // a card"),
             150, true, themeQml("SurfaceStyleTiles.qml")),
         ComponentSpec(
             QStringLiteral("themedCard \u00B7 themedGlass \u00B7 themedPanel"),
@@ -101,11 +103,9 @@ const QList<ComponentSpec>& surfaceComponentSpecs()
                            "material + tint in any shape; themedPanel(_:) paints tinted glass only "
                            "when the panel has a tint (no-op otherwise). Prefer workspacePanel for "
                            "real app panels."),
-            QStringLiteral("Sheet { background: ThemedCard { cornerRadius: 12 } }\n"
-                           "Chip { background: ThemedGlass { style: AppTheme.sidebar; "
-                           "radius: height / 2 } }\n"
-                           "ListView { ThemedPanel { anchors.fill: parent; z: -1; "
-                           "style: AppTheme.sidebar } }"),
+            QStringLiteral("Pane { background: ThemedCard { cornerRadius: 12 } }   // a sheet\n"
+                           "Pane { background: ThemedGlass { style: AppTheme.sidebar; radius: height / 2 } }   // a chip\n"
+                           "ListView { ThemedPanel { anchors.fill: parent; z: -1; style: AppTheme.sidebar } }"),
             170, true, QUrl()),
         ComponentSpec(
             QStringLiteral("ThemedGroupBoxStyle"), ComponentCategory::Surfaces,

@@ -22,7 +22,7 @@ const QList<ComponentSpec>& mobileThemeSettingsSpecs()
             "ScrollView {\n"
             "    Column {\n"
             "        MobileThemeSettingsStack { wallpaper: true }\n"
-            "        OtherSettings { }\n"
+            "        Column {}   // the host's other settings\n"
             "    }\n"
             "}"),
         ComponentSpec::fromUtf8(

@@ -19,7 +19,10 @@ const QList<ComponentSpec>& themeWallpaperSpecs()
              "The configured wallpaper at the window root, behind every panel \u2014 glass needs something to "
              "refract. WallpaperKind: none \u00B7 gradient \u00B7 custom image/GIF \u00B7 slideshow; "
              "WallpaperFill: fill \u00B7 fitBlur \u00B7 stretch; dim slider on top.",
-             "Item {\n    ThemeWallpaperView { anchors.fill: parent }\n    MainContent {}\n}", 170, nullptr),
+             "Item {\n"
+             "    ThemeWallpaperView { anchors.fill: parent }\n"
+             "    Item { anchors.fill: parent }   // the window's content\n"
+             "}", 170, nullptr),
         spec("WallpaperGradient", C::Theme,
              "Built-in wallpaper gradients. .system follows the appearance (soft greys in light, graphite in "
              "dark) \u2014 the fixed ones are one colour in both, so a dark one frames light-mode glass in "
@@ -30,11 +33,11 @@ const QList<ComponentSpec>& themeWallpaperSpecs()
              "A folder of images cycled on a timer with a long crossfade \u2014 the screensaver behind the glass "
              "(WallpaperKind.slideshow). Rotation lives in a .task, so it stops with the view. "
              "WallpaperLibrary.seedOnce copies bundled slides into the default folder on first launch.",
-             "WallpaperSlideshow { folder: WallpaperLibrary.defaultFolder;\n"
+             "WallpaperSlideshow { folder: WallpaperLibrary.defaultFolder\n"
              "                     fill: WallpaperFill.Fill; interval: 900; shuffle: true; fade: 2.5 }\n"
-             "// at start-up, from C++: wallpaper::seedOnce(slidesFolder, {}, \"orvia-pellow-\", "
-             "\"orvia-pellow-phone-\",\n//     wallpaper::defaultFolder(), \"theme.wallpaper.seeded.v1\")\n"
-             "WallpaperLibrary.resolve(storedPath)   // survives the data folder moving",
+             "// at start-up, from C++: wallpaper::seedOnce(slidesFolder, {}, \"orvia-pellow-\", \"orvia-pellow-phone-\",\n"
+             "//     wallpaper::defaultFolder(), \"theme.wallpaper.seeded.v1\")\n"
+             "// WallpaperLibrary.resolve(storedPath) survives the data folder moving",
              170, nullptr),
     };
     return specs;
