@@ -25,6 +25,11 @@ constexpr size_t kFolderPathLimit = 4096;
 constexpr const char* kNotIdentical =
     "no longer identical to a surviving copy (or it differs in files the scan ignored, such as dependency "
     "folders). Use the Trash instead.";
+// The same refusal in the Trash mode, which has no other way to offer.
+constexpr const char* kNotIdenticalForTrash =
+    "no longer identical to a surviving copy (or it differs in files the scan ignored, such as dependency "
+    "folders)";
+constexpr const char* kNoKeeper = "no surviving copy was named";
 
 struct FolderTarget {
     std::string path;
@@ -100,7 +105,17 @@ private:
         return removePermanently(entry, st);
     }
 
+    // The Trash mode holds the copy that stays to the same test as the
+    // permanent mode: a folder moves only while a named keeper is present and
+    // identical to it, file for file. Without it, two windows each trashing
+    // the other twin of a set, or a twin edited since the scan, would leave
+    // the set's last copy in the Trash, lost once the Trash is emptied.
     const char* trash(const FolderTarget& entry) {
+        if (entry.keepers.empty()) return kNoKeeper;
+        if (!confirmedByAKeeper(entry)) {
+            m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
+            return kNotIdenticalForTrash;
+        }
         char buffer[kTrashErrorBytes];
         buffer[0] = '\0';
         const char* paths[1] = {entry.path.c_str()};
@@ -119,9 +134,18 @@ private:
         return resolveRealPath(keeper);
     }
 
+    // True when one of the entry's keepers, in order, holds the same files as
+    // the folder at this moment (the remaining keepers are not looked at).
+    bool confirmedByAKeeper(const FolderTarget& entry) const {
+        for (const auto& keeper : entry.keepers) {
+            if (keeperUsable(keeper) && foldersIdentical(entry.path, keeper)) return true;
+        }
+        return false;
+    }
+
     const char* removePermanently(const FolderTarget& entry, const struct stat& checked) {
         const std::string& path = entry.path;
-        if (entry.keepers.empty()) return "no surviving copy was named";
+        if (entry.keepers.empty()) return kNoKeeper;
         if (::faccessat(AT_FDCWD, parentOf(path).c_str(), W_OK | X_OK, 0) != 0)
             return "permission denied: its parent folder does not let this account remove it";
         {
@@ -129,15 +153,7 @@ private:
             if (probe && !treeAllowsRemoval(probe.get()))
                 return "permission denied: a folder inside it does not let this account remove what it holds";
         }
-        bool confirmed = false;
-        for (const auto& keeper : entry.keepers) {
-            if (!keeperUsable(keeper)) continue;
-            if (foldersIdentical(path, keeper)) {
-                confirmed = true;
-                break;
-            }
-        }
-        if (!confirmed) {
+        if (!confirmedByAKeeper(entry)) {
             m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
             return kNotIdentical;
         }

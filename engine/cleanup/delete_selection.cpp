@@ -60,10 +60,11 @@ Selection parseSelection(const char* text) {
 using FileId = std::pair<dev_t, ino_t>;
 
 // The pre-hash of one batch: each group's keep candidate (the first
-// non-target that exists as a regular file of the group's size) and every
-// unprotected target, hashed on all processors into `cache`.
+// non-target that exists as a regular file of the group's size) and, when
+// `withTargets`, every unprotected target, hashed on all processors into
+// `cache`.
 void prehashBatch(ResultsHandle& handle, std::span<const GroupTargets> batch, const ProtectionSettings& protection,
-                  PrehashCache& cache) {
+                  bool withTargets, PrehashCache& cache) {
     cache.clear();
     std::vector<PrehashItem> items;
     std::vector<LiveMember> members;
@@ -82,6 +83,7 @@ void prehashBatch(ResultsHandle& handle, std::span<const GroupTargets> batch, co
             items.push_back(PrehashItem{m.path, group.size, 0, {}, false});
             break;
         }
+        if (!withTargets) continue;
         for (uint32_t t : entry.targets) {
             if (t >= members.size()) throwCorrupt();
             if (isInProtectedLocation(protection, members[t].path)) continue;
@@ -97,9 +99,15 @@ public:
     DeleteRun(ResultsHandle& h, DeleteJob& job, DeleteTally& tally, bool toTrash, trash_callback callback,
               void* context)
         : m_h(h), m_job(job), m_tally(tally), m_toTrash(toTrash), m_callback(callback), m_context(context) {
-        m_mode.rehash = !toTrash;
-        m_mode.sha256 = m_mode.rehash && h.header.usesSha256();
-        m_prehash = m_mode.rehash && !m_mode.sha256;
+        // The copy that stays is hashed again in both modes: a Trash move can
+        // be undone, but not once the Trash is emptied, and by then a keeper
+        // rewritten since the scan would have been the last copy. A target
+        // itself is checked by its content only when it is removed for good.
+        m_keeperMode.rehash = true;
+        m_keeperMode.sha256 = h.header.usesSha256();
+        m_targetMode.rehash = !toTrash;
+        m_targetMode.sha256 = m_targetMode.rehash && m_keeperMode.sha256;
+        m_prehash = !m_keeperMode.sha256;
         m_protection = protectionSettings(h);
     }
 
@@ -117,10 +125,11 @@ public:
                 end = next;
                 while (end < entries.size() && end - next < kPrehashBatchEntries && bytes < kPrehashBatchBytes) {
                     const GroupRecord g = readGroup(m_h, entries[end].group);
-                    bytes = saturatingAdd(bytes, saturatingMul(g.size, entries[end].targets.size() + 1));
+                    const uint64_t hashed = m_toTrash ? 1 : entries[end].targets.size() + 1;
+                    bytes = saturatingAdd(bytes, saturatingMul(g.size, hashed));
                     ++end;
                 }
-                prehashBatch(m_h, std::span(entries).subspan(next, end - next), m_protection, m_cache);
+                prehashBatch(m_h, std::span(entries).subspan(next, end - next), m_protection, !m_toTrash, m_cache);
             }
             for (size_t i = next; i < end; ++i) {
                 if (m_job.cancelRequested()) {
@@ -202,13 +211,14 @@ private:
         };
         const PrehashCache* cache = m_prehash ? &m_cache : nullptr;
 
-        // The copy that stays: the first non-target that still is the scan's
-        // file, reached without links, and not a file this job removes.
+        // The copy that stays: the first non-target that still holds the
+        // scan's content, reached without links, and not a file this job
+        // removes.
         std::optional<FileId> keeper;
         for (const auto& m : members) {
             if (isTarget(m.position) || !folderIsReal(m.path)) continue;
             struct stat st {};
-            if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_mode, cache, &st)) continue;
+            if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_keeperMode, cache, &st)) continue;
             const FileId id{st.st_dev, st.st_ino};
             if (m_queued.count(id)) continue;
             keeper = id;
@@ -234,7 +244,7 @@ private:
             struct stat st {};
             // A target that is the very file some group keeps (a hard link, a
             // bind mount, the same path listed twice) must stay.
-            if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_mode, cache, &st) ||
+            if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_targetMode, cache, &st) ||
                 m_kept.count(FileId{st.st_dev, st.st_ino})) {
                 m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
                 continue;
@@ -260,7 +270,8 @@ private:
     bool m_toTrash;
     trash_callback m_callback;
     void* m_context;
-    VerifyMode m_mode;
+    VerifyMode m_keeperMode;
+    VerifyMode m_targetMode;
     bool m_prehash = false;
     ProtectionSettings m_protection;
     PrehashCache m_cache;

@@ -137,20 +137,33 @@ TEST(DeleteFolders, TrashGoesThroughTheHost) {
     EXPECT_EQ(delete_folders(t.r.get(), R"({"path":"/x"})", 1, nullptr, nullptr), nullptr);
     EXPECT_STREQ(last_error(t.r.get()), "folder list is not valid JSON");
     RefusingTrash refusing("the Trash is full");
-    EXPECT_EQ(text(delete_folders(t.r.get(), t.one(t / "b", {}).c_str(), 1, &RefusingTrash::callback, &refusing)),
-              failure(t / "b", "the Trash is full"));
-    EXPECT_EQ(text(delete_folders(t.r.get(), t.one("b", {}).c_str(), 1, &RefusingTrash::callback, &refusing)),
+    EXPECT_EQ(
+        text(delete_folders(t.r.get(), t.one(t / "b", {t / "a"}).c_str(), 1, &RefusingTrash::callback, &refusing)),
+        failure(t / "b", "the Trash is full"));
+    EXPECT_EQ(text(delete_folders(t.r.get(), t.one("b", {t / "a"}).c_str(), 1, &RefusingTrash::callback, &refusing)),
               failure("b", "not an absolute folder path"));
+    // The copy that stays is checked as for a permanent delete.
+    EXPECT_EQ(text(delete_folders(t.r.get(), t.one(t / "b", {}).c_str(), 1, &RefusingTrash::callback, &refusing)),
+              failure(t / "b", "no surviving copy was named"));
+    t.dir.writeFile("a/sub/.hidden", "other hidden");
+    EXPECT_EQ(
+        text(delete_folders(t.r.get(), t.one(t / "b", {t / "a"}).c_str(), 1, &RefusingTrash::callback, &refusing)),
+        failure(t / "b",
+                "no longer identical to a surviving copy (or it differs in files the scan ignored, such as "
+                "dependency folders)",
+                1));
+    t.dir.writeFile("a/sub/.hidden", "same hidden");
+    EXPECT_EQ(refusing.calls.size(), 1u);
     MoveTrash moving(t / "bin");
     EXPECT_EQ(
-        text(delete_folders(t.r.get(), t.one(t / "b", {}, 5).c_str(), 1, &MoveTrash::callback, &moving)),
+        text(delete_folders(t.r.get(), t.one(t / "b", {t / "a"}, 5).c_str(), 1, &MoveTrash::callback, &moving)),
         R"({"deleted":1,"freed_bytes":5,"skipped_changed":0,"failed_count":0,"failed":[],"cancelled":false,"needs_rescan":false})");
     EXPECT_TRUE(exists(t / "bin/0/x.txt"));
     EXPECT_EQ(
         text(delete_folders(t.r.get(), "[]", 1, &MoveTrash::callback, &moving)),
         R"({"deleted":0,"freed_bytes":0,"skipped_changed":0,"failed_count":0,"failed":[],"cancelled":false,"needs_rescan":false})");
     cancel_delete(t.r.get());
-    EXPECT_NE(text(delete_folders(t.r.get(), t.one(t / "a", {}).c_str(), 1, &MoveTrash::callback, &moving))
+    EXPECT_NE(text(delete_folders(t.r.get(), t.one(t / "a", {t / "b"}).c_str(), 1, &MoveTrash::callback, &moving))
                   .find(R"("cancelled":true)"),
               std::string::npos);
     EXPECT_TRUE(exists(t / "a"));
@@ -262,7 +275,7 @@ TEST(DeleteFolders, AKeeperThatIsTheSameFolderThroughABindMountConfirmsNothing) 
 TEST(DeleteFolders, AHostThatReportsSuccessWithoutMovingGetsAFailure) {
     FolderTree t;
     auto lying = [](void*, const char* const*, int64_t, char*, int64_t) -> int32_t { return 0; };
-    EXPECT_EQ(text(delete_folders(t.r.get(), t.one(t / "b", {}).c_str(), 1, lying, nullptr)),
+    EXPECT_EQ(text(delete_folders(t.r.get(), t.one(t / "b", {t / "a"}).c_str(), 1, lying, nullptr)),
               failure(t / "b", "could not be moved to the Trash"));
     EXPECT_EQ(text(removed_status(t.r.get())), R"({"count":0,"needs_rescan":false})");
 }

@@ -239,7 +239,13 @@ KELVARO_API const char *protection_report(kv_results *results);
  * provided", "out of memory", ...). `to_trash` non-zero moves to the Trash
  * through `callback` (called on the deleting thread, may block; `context` is
  * handed through); zero deletes permanently after hashing every file again.
- * When the removed paths cannot be saved to "<name>.removed.json" the report
+ * In both modes the copy that stays is hashed again just before anything of
+ * its group moves (a file group's keeper; for a folder, a named keeper that
+ * must hold the same files, whole): when it no longer holds the scan's
+ * content nothing of the group moves and it counts as skipped_changed. (The
+ * Trash mode once skipped this check; a Trash emptied later would then lose
+ * files whose only other copy had changed.) A Trash target itself is checked
+ * by type, size and modification time. When the removed paths cannot be saved to "<name>.removed.json" the report
  * still counts every removal and says "needs_rescan"; if something that is
  * not a file holds that name, the last error names it. */
 
@@ -261,9 +267,9 @@ KELVARO_API void delete_progress(kv_results *results, kv_delete_progress *progre
 KELVARO_API void cancel_delete(kv_results *results);
 /* {"count":N,"needs_rescan":B} for the paths removed since the scan. */
 KELVARO_API const char *removed_status(kv_results *results);
-/* Removes whole folders [{"path","keepers":[...],"bytes"}...]; permanently only
- * while a keeper is still identical. Invalid list: NULL, "folder list is not
- * valid JSON". Blocks. */
+/* Removes whole folders [{"path","keepers":[...],"bytes"}...], in both modes
+ * only while a keeper is present and still identical. Invalid list: NULL,
+ * "folder list is not valid JSON". Blocks. */
 KELVARO_API const char *delete_folders(kv_results *results, const char *folders,
                                        int32_t to_trash, trash_callback callback,
                                        void *context);
