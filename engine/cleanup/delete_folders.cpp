@@ -45,8 +45,8 @@ std::vector<FolderTarget> parseFolderList(const char* text) {
     for (const auto& item : value->items) {
         requireObject(item);
         FolderTarget t;
-        if (const auto* v = item.find("path")) t.path = readString(*v);
-        if (const auto* v = item.find("keepers")) t.keepers = readStringArray(*v);
+        if (const auto* v = item.find("path")) t.path = readPath(*v);
+        if (const auto* v = item.find("keepers")) t.keepers = readPaths(*v);
         if (const auto* v = item.find("bytes")) t.bytes = readU64(*v);
         out.push_back(std::move(t));
     }

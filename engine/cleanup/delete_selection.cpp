@@ -6,8 +6,8 @@
 #include "kelvaro/engine.h"
 #include "platform/paths.h"
 #include "queries/group_list.h"
+#include "queries/path_names.h"
 #include "queries/results_access.h"
-#include "json/valid_utf8.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -15,7 +15,6 @@
 #include <cstring>
 #include <map>
 #include <set>
-#include <unordered_set>
 
 namespace kelvaro::engine {
 namespace {
@@ -31,13 +30,13 @@ struct GroupTargets {
 
 struct BulkSelection {
     FilterSpec filters;
-    std::unordered_set<std::string> excluded;
+    std::vector<PathName> excluded;
     KeepSpec keep;
 };
 
 struct Selection {
     std::optional<BulkSelection> rule;
-    std::vector<std::string> extra;
+    std::vector<PathName> extra;
 };
 
 Selection parseSelection(const char* text) {
@@ -47,13 +46,11 @@ Selection parseSelection(const char* text) {
         requireObject(*v);
         BulkSelection rule;
         rule.filters = parseFilters(v->find("filters"));
-        if (const auto* e = v->find("excluded")) {
-            for (auto& path : readStringArray(*e)) rule.excluded.insert(std::move(path));
-        }
+        if (const auto* e = v->find("excluded")) rule.excluded = readPathNames(*e);
         rule.keep = parseKeepSpec(v->find("keep"));
         s.rule = std::move(rule);
     }
-    if (const auto* v = q.find("extra")) s.extra = readStringArray(*v);
+    if (const auto* v = q.find("extra")) s.extra = readPathNames(*v);
     return s;
 }
 
@@ -145,30 +142,48 @@ public:
     }
 
 private:
+    // Hand-picked copies and the rule's exclusions are named by their exact
+    // bytes, or by a text that fits one path only (see queries/path_names.h).
+    // A text that fits several look-alike paths picks none of them and, as
+    // an exclusion, holds every one of them back: either way nothing is
+    // removed that the host may not have meant.
     std::vector<GroupTargets> resolve(const Selection& selection, const std::vector<uint32_t>& ruleGroups) {
-        // Hand-picked copies, matched by their path as valid UTF-8.
-        std::map<uint32_t, std::vector<uint32_t>> picked;
-        std::unordered_set<std::string> pickedPaths;
+        const std::vector<PathName> noNames;
+        const std::vector<PathName>& excludedNames = selection.rule ? selection.rule->excluded : noNames;
+        PathNameMatch extra(selection.extra);
+        PathNameMatch excluded(excludedNames);
+        struct Candidate {
+            uint32_t group;
+            uint32_t position;
+            std::string_view path;
+        };
+        std::vector<Candidate> candidates;
         std::vector<LiveMember> members;
         if (!selection.extra.empty()) {
-            const std::unordered_set<std::string> wanted(selection.extra.begin(), selection.extra.end());
-            std::string scratch;
             for (uint64_t g = 0; g < m_h.tableCount(kTableGroups) && g <= UINT32_MAX; ++g) {
                 listAllMembers(m_h, readGroup(m_h, g), members);
                 for (const auto& m : members) {
-                    const std::string_view valid = toValidUtf8(m.path, scratch);
-                    if (!wanted.count(std::string(valid))) continue;
-                    picked[uint32_t(g)].push_back(m.position);
-                    pickedPaths.insert(std::string(valid));
+                    if (extra.offer(m.path)) candidates.push_back(Candidate{uint32_t(g), m.position, m.path});
                 }
             }
+        }
+        // Exclusions among the copies the rule may remove, as the plan
+        // preview reads them.
+        if (!excludedNames.empty()) {
+            for (uint32_t g : ruleGroups) {
+                listLiveMembers(m_h, readGroup(m_h, g), members);
+                for (const auto& m : members) excluded.offer(m.path);
+            }
+        }
+        std::map<uint32_t, std::vector<uint32_t>> picked;
+        for (const auto& c : candidates) {
+            if (extra.named(c.path)) picked[c.group].push_back(c.position);
         }
 
         std::vector<GroupTargets> entries;
         std::set<uint32_t> ruleSet;
         if (selection.rule) {
             GroupPlan plan;
-            std::string scratch;
             for (uint32_t g : ruleGroups) {
                 const GroupRecord group = readGroup(m_h, g);
                 listLiveMembers(m_h, group, members);
@@ -176,7 +191,7 @@ private:
                 GroupTargets entry{g, {}};
                 for (size_t i = 0; i < members.size(); ++i) {
                     if (!plan.targets[i]) continue;
-                    if (selection.rule->excluded.count(std::string(toValidUtf8(members[i].path, scratch)))) continue;
+                    if (excluded.named(members[i].path) || excluded.amongSeveral(members[i].path)) continue;
                     entry.targets.push_back(members[i].position);
                 }
                 if (auto it = picked.find(g); it != picked.end()) {
@@ -192,8 +207,16 @@ private:
         for (auto& [g, positions] : picked) {
             if (!ruleSet.count(g)) entries.push_back(GroupTargets{g, positions});
         }
-        for (const auto& path : selection.extra) {
-            if (!pickedPaths.count(path)) recordDeleteFailure(m_tally, path, "not a duplicate in the current results");
+        for (size_t i = 0; i < selection.extra.size(); ++i) {
+            const auto outcome = extra.outcome(i);
+            if (outcome == PathNameMatch::Outcome::Missing)
+                recordDeleteFailure(m_tally, selection.extra[i].bytes, "not a duplicate in the current results");
+            else if (outcome == PathNameMatch::Outcome::Several)
+                recordDeleteFailure(m_tally, selection.extra[i].bytes, kMatchesSeveralFiles);
+        }
+        for (size_t i = 0; i < excludedNames.size(); ++i) {
+            if (excluded.outcome(i) == PathNameMatch::Outcome::Several)
+                recordDeleteFailure(m_tally, excludedNames[i].bytes, kMatchesSeveralFiles);
         }
         return entries;
     }

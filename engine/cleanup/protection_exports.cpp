@@ -4,6 +4,7 @@
 #include "json/json_writer.h"
 #include "kelvaro/engine.h"
 #include "json/json_reader.h"
+#include "queries/path_names.h"
 #include "queries/results_access.h"
 #include "walk/entry_rules.h"
 
@@ -18,20 +19,22 @@ extern "C" KELVARO_API int32_t set_protected(kv_results* results, const char* js
     try {
         h.beginCall();
         const auto value = parseJson(std::string_view(json, std::strlen(json)));
-        if (!value || value->kind != JsonValue::Kind::Array ||
-            std::any_of(value->items.begin(), value->items.end(),
-                        [](const JsonValue& v) { return v.kind != JsonValue::Kind::String; })) {
+        std::vector<std::string> given;
+        try {
+            if (!value) throw InvalidQuery{};
+            given = readPaths(*value);  // texts or {"bytes": ...}
+        } catch (const InvalidQuery&) {
             setLastError(h, "protected locations are not a JSON array of paths");
             return -1;
         }
         std::vector<std::string> raw;
         std::vector<std::string> effective;
-        for (const auto& item : value->items) {
-            if (item.text.empty() || item.text[0] != '/') {
-                setLastError(h, "protected location \"" + quotedInput(item.text) + "\" is not an absolute path");
+        for (const auto& path : given) {
+            if (path.empty() || path[0] != '/') {
+                setLastError(h, "protected location \"" + quotedInput(path) + "\" is not an absolute path");
                 return -1;
             }
-            raw.push_back(trimTrailingSlashes(item.text));
+            raw.push_back(trimTrailingSlashes(path));
         }
         for (const auto& entry : raw) {
             effective.push_back(entry);

@@ -1,5 +1,7 @@
 #include "queries/filters.h"
 
+#include "queries/path_names.h"
+
 #include <algorithm>
 
 namespace kelvaro::engine {
@@ -21,8 +23,8 @@ FilterSpec parseFilters(const JsonValue* object) {
     requireObject(*object);
     if (const auto* v = object->find("text")) f.text = trimQueryText(readString(*v));
     if (const auto* v = object->find("min_bytes")) f.minBytes = readU64(*v);
-    if (const auto* v = object->find("under")) f.under = readOptionalString(*v);
-    if (const auto* v = object->find("name")) f.name = readOptionalString(*v);
+    if (const auto* v = object->find("under")) f.under = readOptionalPath(*v);
+    if (const auto* v = object->find("name")) f.name = readOptionalPath(*v);
     if (const auto* v = object->find("ext")) f.ext = readOptionalString(*v);
     if (const auto* v = object->find("redundant_only")) f.redundantOnly = readBool(*v);
     return f;

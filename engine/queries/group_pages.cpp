@@ -4,6 +4,7 @@
 #include "kelvaro/engine.h"
 #include "queries/facets.h"
 #include "queries/group_list.h"
+#include "queries/path_names.h"
 #include "queries/results_access.h"
 #include "json/valid_utf8.h"
 
@@ -121,13 +122,11 @@ extern "C" KELVARO_API const char* plan_preview(kv_results* results, const char*
         const JsonValue* filtersValue = q.find("filters");
         if (filtersValue == nullptr) throw InvalidQuery{};
         const FilterSpec filters = parseFilters(filtersValue);
-        std::unordered_set<std::string> excluded;
-        if (const auto* v = q.find("excluded")) {
-            for (auto& path : readStringArray(*v)) excluded.insert(std::move(path));
-        }
+        std::vector<PathName> excludedNames;
+        if (const auto* v = q.find("excluded")) excludedNames = readPathNames(*v);
         const KeepSpec keep = parseKeepSpec(q.find("keep"));
         std::optional<std::string> under;
-        if (const auto* v = q.find("under")) under = readOptionalString(*v);
+        if (const auto* v = q.find("under")) under = readOptionalPath(*v);
         const uint64_t limit = readLimit(q, 20);
 
         const std::vector<std::string> roots = trimmedRoots(h);
@@ -137,10 +136,18 @@ extern "C" KELVARO_API const char* plan_preview(kv_results* results, const char*
         const std::vector<uint32_t> list = selectGroups(h, GroupSort::Savings, filters);
         const ProtectionSettings protection = protectionSettings(h);
         std::vector<LiveMember> live;
+        // Exclusions as the delete reads them: a text that fits several
+        // look-alike copies holds each of them back.
+        PathNameMatch excluded(excludedNames);
+        if (!excludedNames.empty()) {
+            for (uint32_t index : list) {
+                listLiveMembers(h, readGroup(h, index), live);
+                for (const auto& m : live) excluded.offer(m.path);
+            }
+        }
         std::vector<uint8_t> deleted;
         GroupPlan plan;
         FacetTally breakdown;
-        std::string scratch;
         uint64_t groups = 0, files = 0, bytes = 0, locked = 0, untouched = 0;
         for (uint32_t index : list) {
             const GroupRecord group = readGroup(h, index);
@@ -150,7 +157,7 @@ extern "C" KELVARO_API const char* plan_preview(kv_results* results, const char*
             uint64_t groupDeleted = 0;
             for (size_t i = 0; i < live.size(); ++i) {
                 if (plan.locked[i]) ++locked;
-                if (!plan.targets[i] || excluded.count(std::string(toValidUtf8(live[i].path, scratch)))) continue;
+                if (!plan.targets[i] || excluded.named(live[i].path) || excluded.amongSeveral(live[i].path)) continue;
                 deleted[i] = 1;
                 ++groupDeleted;
                 if (auto key = facetKey(FacetBy::Location, folderOf(live[i].path), base, roots)) {

@@ -1,6 +1,7 @@
 #include "queries/keep_rules.h"
 
 #include "queries/filters.h"
+#include "queries/path_names.h"
 #include "json/valid_utf8.h"
 
 #include <unordered_map>
@@ -22,8 +23,8 @@ std::vector<KeepTypeRule> parseTypeRules(const JsonValue& value) {
         const auto* ext = item.find("ext");
         if (ext == nullptr) throw InvalidQuery{};
         rule.ext = readString(*ext);
-        if (const auto* v = item.find("prefer_under")) rule.preferUnder = readStringArray(*v);
-        if (const auto* v = item.find("avoid_under")) rule.avoidUnder = readStringArray(*v);
+        if (const auto* v = item.find("prefer_under")) rule.preferUnder = readPaths(*v);
+        if (const auto* v = item.find("avoid_under")) rule.avoidUnder = readPaths(*v);
         if (const auto* v = item.find("fallback")) rule.fallback = parseFallback(*v);
         rules.push_back(std::move(rule));
     }
@@ -38,7 +39,7 @@ std::vector<KeepPin> parsePins(const JsonValue& value) {
         const auto* hash = item.find("hash");
         const auto* path = item.find("path");
         if (hash == nullptr || path == nullptr) throw InvalidQuery{};
-        pins.push_back(KeepPin{readString(*hash), readString(*path)});
+        pins.push_back(KeepPin{readString(*hash), readPathName(*path)});
     }
     return pins;
 }
@@ -77,12 +78,12 @@ KeepSpec parseKeepSpec(const JsonValue* object) {
     KeepSpec keep;
     if (object == nullptr) return keep;
     requireObject(*object);
-    if (const auto* v = object->find("prefer_under")) keep.preferUnder = readStringArray(*v);
-    if (const auto* v = object->find("avoid_under")) keep.avoidUnder = readStringArray(*v);
+    if (const auto* v = object->find("prefer_under")) keep.preferUnder = readPaths(*v);
+    if (const auto* v = object->find("avoid_under")) keep.avoidUnder = readPaths(*v);
     if (const auto* v = object->find("fallback")) keep.fallback = parseFallback(*v);
     if (const auto* v = object->find("by_type")) keep.byType = parseTypeRules(*v);
     if (const auto* v = object->find("pins")) keep.pins = parsePins(*v);
-    if (const auto* v = object->find("delete_only_under")) keep.deleteOnlyUnder = readStringArray(*v);
+    if (const auto* v = object->find("delete_only_under")) keep.deleteOnlyUnder = readPaths(*v);
     return keep;
 }
 
@@ -126,8 +127,19 @@ void planGroup(const ProtectionSettings& protection, const KeepSpec& keep, const
         for (const auto& pin : keep.pins) {
             if (pin.hash.size() != 64 || !equalsIgnoringAsciiCase(pin.hash, hex)) continue;
             for (size_t i = 0; i < n; ++i) {
-                if (toValidUtf8(members[i].path, scratch) == pin.path) return finish(i, true);
+                if (members[i].path == pin.path.bytes) return finish(i, true);
             }
+            if (pin.path.exact) continue;
+            // A text copied from an answer pins the one copy it stands for;
+            // one that fits several look-alike copies pins none.
+            std::optional<size_t> alike;
+            bool several = false;
+            for (size_t i = 0; i < n && !several; ++i) {
+                if (isValidUtf8(members[i].path) || toValidUtf8(members[i].path, scratch) != pin.path.bytes) continue;
+                several = alike.has_value() && members[*alike].path != members[i].path;
+                alike = i;
+            }
+            if (alike && !several) return finish(*alike, true);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "core/saturating.h"
 #include "protection/protection.h"
 #include "json/json_reader.h"
+#include "queries/path_names.h"
 
 #include <array>
 #include <cstdint>
@@ -27,7 +28,7 @@ struct KeepTypeRule {
 
 struct KeepPin {
     std::string hash;
-    std::string path;
+    PathName path;
 };
 
 struct KeepSpec {

@@ -77,12 +77,17 @@ SpaceTarget resolveSpaceTarget(const SpaceQueryContext& context, std::optional<u
         if (found->isFile) fail(SpaceFault::NotFound);
         candidate = found->index;
     } else {
-        // A path copied from an answer had its invalid bytes replaced.
+        // A path copied from an answer had its invalid bytes replaced; a
+        // text that fits several folders names none of them.
         std::string scratch;
-        for (uint64_t index = 0; index < view.nodeCount() && !candidate; ++index) {
+        bool several = false;
+        for (uint64_t index = 0; index < view.nodeCount() && !several; ++index) {
             const std::string full = spaceDirPath(view, index);
-            if (toValidUtf8(full, scratch) == wanted) candidate = index;
+            if (toValidUtf8(full, scratch) != wanted) continue;
+            several = candidate.has_value();
+            candidate = index;
         }
+        if (several) candidate.reset();
     }
     if (!candidate || context.removed.folderRemoved(*candidate)) fail(SpaceFault::NotFound);
     return candidate;
@@ -110,8 +115,6 @@ std::optional<uint64_t> readOptionalNode(const JsonValue& value) {
     if (node > UINT32_MAX) throw InvalidQuery{};
     return node;
 }
-
-std::optional<std::string> readOptionalPath(const JsonValue& value) { return readOptionalString(value); }
 
 uint64_t readBounded(const JsonValue& value, uint64_t maximum) {
     const uint64_t number = readU64(value);

@@ -5,6 +5,7 @@
 
 #include "protection/protection.h"
 #include "json/json_reader.h"
+#include "queries/path_names.h"
 #include "protection/folder_recognition.h"
 #include "space/removed_index.h"
 #include "space/space_paths.h"
@@ -66,7 +67,6 @@ NodeTotals scanTotals(const SpaceQueryContext& context);
 // as null is passed as null. Throws InvalidQuery.
 const JsonValue& parseQueryObject(const char* text, std::optional<JsonValue>& storage);
 std::optional<uint64_t> readOptionalNode(const JsonValue& value);
-std::optional<std::string> readOptionalPath(const JsonValue& value);
 uint64_t readBounded(const JsonValue& value, uint64_t maximum);
 // A signed 64-bit integer: a number, or a string holding one, whole and in range.
 int64_t readSigned(const JsonValue& value);

@@ -5,6 +5,7 @@
 // nothing from outside the scan moves.
 #include "cleanup/removal.h"
 #include "delete_fixture.h"
+#include "store/side_json.h"
 
 #include <cctype>
 #include <dirent.h>
@@ -17,6 +18,9 @@ using namespace kelvaro::test;
 namespace {
 
 const std::string kContent = "content of the scanned copies";
+const std::string kAlikeContent = "two names alike";
+
+std::string exactName(const std::string& path) { return R"({"bytes":")" + base64Encode(path) + R"("})"; }
 
 // A Trash that moves each path by descriptor: the parent folder is opened
 // without following links and the item is renamed from it into `bin`.
@@ -64,9 +68,10 @@ bool isRealFileWith(const std::string& path, const std::string& bytes) {
 }
 
 // The scanned tree: one group of three copies x/f.bin, y/f.bin, z/f.bin (the
-// default rules keep x's), an identical folder set sets/A, sets/B, and
-// outside/f.bin, which looks like the copies (name, size, time) but was never
-// scanned.
+// default rules keep x's), a group of x/keep.bin and two copies whose names
+// differ only in a byte that is not UTF-8 (both read "copy-\uFFFD.bin" as
+// text), an identical folder set sets/A, sets/B, and outside/f.bin, which
+// looks like the copies (name, size, time) but was never scanned.
 struct World {
     TempDir dir;
     std::string base = canonicalOf(dir.path());
@@ -77,21 +82,28 @@ struct World {
     std::string folderA = base + "/sets/A";
     std::string folderB = base + "/sets/B";
     std::string bin = base + "/bin";
+    std::string keep = base + "/x/keep.bin";
+    std::string alikeFF = base + "/w/copy-\xFF.bin";
+    std::string alikeFE = base + "/w/copy-\xFE.bin";
+    std::string alikeText = base + "/w/copy-\uFFFD.bin";
     ResultsFixture fixture;
 
     World() {
-        for (const char* folder : {"x", "y", "z", "bin"}) dir.makeDir(folder);
+        for (const char* folder : {"x", "y", "z", "w", "bin"}) dir.makeDir(folder);
         for (const char* side : {"A", "B"}) {
             dir.writeFile(std::string("sets/") + side + "/x.txt", "same x");
             dir.writeFile(std::string("sets/") + side + "/sub/h.txt", "same hidden");
         }
         fixture.groups.push_back(diskGroup({x, y, z}, kContent));
+        fixture.groups.push_back(diskGroup({keep, alikeFF, alikeFE}, kAlikeContent));
         dir.writeFile("outside/f.bin", std::string(kContent.size(), 'o'));
         setMtime(outside, mtimeOf(y));
     }
 
-    bool groupKeepsACopy() const {
-        return isRealFileWith(x, kContent) || isRealFileWith(y, kContent) || isRealFileWith(z, kContent);
+    bool groupsKeepACopy() const {
+        return (isRealFileWith(x, kContent) || isRealFileWith(y, kContent) || isRealFileWith(z, kContent)) &&
+               (isRealFileWith(keep, kAlikeContent) || isRealFileWith(alikeFF, kAlikeContent) ||
+                isRealFileWith(alikeFE, kAlikeContent));
     }
     bool setKeepsACopy() const {
         for (const std::string& folder : {folderA, folderB}) {
@@ -121,11 +133,13 @@ struct Case {
     std::function<Request(World&)> prepare;
     int movedToTrash;  // items removed in each mode, over both requests
     int removedForGood;
+    std::vector<std::string> stay = {};  // paths that must still be there afterwards
+    const char* reported = "";           // a text the (first) report holds
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-const char* kRuleAll = R"({"rule":{"filters":{}}})";
+const char* kRuleAll = R"({"rule":{"filters":{"name":"f.bin"}}})";
 
 const Case kCases[] = {
     {"every copy picked",
@@ -135,7 +149,7 @@ const Case kCases[] = {
      0, 0},
     {"every copy picked by the rule and by hand",
      [](World& w) {
-         return Request{false, R"({"rule":{"filters":{}},"extra":)" + jsonList({w.x}) + "}", {}};
+         return Request{false, R"({"rule":{"filters":{"name":"f.bin"}},"extra":)" + jsonList({w.x}) + "}", {}};
      },
      0, 0},
     {"kept copy rewritten",
@@ -206,6 +220,36 @@ const Case kCases[] = {
          return Request{false, w.picked({w.y, w.z}), w.picked({w.x})};
      },
      2, 2},
+    {"look-alike named by its text",
+     [](World& w) {
+         return Request{false, w.picked({w.alikeText}), {}};
+     },
+     0,
+     0,
+     {},
+     "matches more than one file; choose it by its exact name"},
+    {"look-alike named by its exact bytes",
+     [](World& w) {
+         return Request{false, R"({"extra":[)" + exactName(w.alikeFF) + "]}", {}};
+     },
+     1,
+     1,
+     {"alikeFE"}},
+    {"look-alike held back by its text",
+     [](World& w) {
+         return Request{false, R"({"rule":{"filters":{},"excluded":)" + jsonList({w.alikeText}) + "}}", {}};
+     },
+     2,
+     2,
+     {"alikeFF", "alikeFE"},
+     "matches more than one file; choose it by its exact name"},
+    {"look-alike held back by its exact bytes",
+     [](World& w) {
+         return Request{false, R"({"rule":{"filters":{},"excluded":[)" + exactName(w.alikeFE) + "]}}", {}};
+     },
+     3,
+     3,
+     {"alikeFE"}},
     {"folder twin present",
      [](World& w) {
          return Request{true, w.folders(w.folderA, {w.folderB}), {}};
@@ -279,11 +323,17 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
         EXPECT_NE(answer, nullptr) << last_error(r);
         return answer ? std::string(answer) : std::string();
     };
-    uint64_t moved = deletedIn(run(first.get(), request.first));
+    const std::string report = run(first.get(), request.first);
+    uint64_t moved = deletedIn(report);
     if (second) moved += deletedIn(run(second.get(), request.second));
+    EXPECT_NE(report.find(c.reported), std::string::npos) << report;
+    for (const std::string& name : c.stay) {
+        const std::string& path = name == "alikeFF" ? w.alikeFF : w.alikeFE;
+        EXPECT_TRUE(isRealFileWith(path, kAlikeContent)) << name;
+    }
 
     EXPECT_EQ(moved, uint64_t(toTrash ? c.movedToTrash : c.removedForGood));
-    EXPECT_TRUE(w.groupKeepsACopy());
+    EXPECT_TRUE(w.groupsKeepACopy());
     EXPECT_TRUE(w.setKeepsACopy());
     EXPECT_TRUE(isRealFileWith(w.outside, std::string(kContent.size(), 'o')));
     EXPECT_EQ(entriesIn(w.bin), toTrash ? moved : 0u);

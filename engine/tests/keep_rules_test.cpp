@@ -148,6 +148,26 @@ TEST(KeepRules, KeeperAndTargetsFollowTheRuleOrder) {
          three,
          {},
          {1, {0, 2}}},
+        {"a pin's text names the one copy that looks like it",
+         R"({"pins":[{"hash":")" + hexOf(false) + "\",\"path\":\"/b/copy-\uFFFD.bin\"}]}",
+         {{"/a/copy.bin", 1}, {"/b/copy-\xFF.bin", 2}},
+         {},
+         {1, {0}}},
+        {"a pin's text that fits two look-alike copies pins neither",
+         R"({"pins":[{"hash":")" + hexOf(false) + "\",\"path\":\"/b/copy-\uFFFD.bin\"}]}",
+         {{"/a/copy.bin", 1}, {"/b/copy-\xFE.bin", 2}, {"/b/copy-\xFF.bin", 3}},
+         {},
+         {0, {1, 2}}},
+        {"a pin by exact bytes picks one of the look-alikes",
+         R"({"pins":[{"hash":")" + hexOf(false) + R"(","path":{"bytes":"L2IvY29weS3/LmJpbg=="}}]})",
+         {{"/a/copy.bin", 1}, {"/b/copy-\xFE.bin", 2}, {"/b/copy-\xFF.bin", 3}},
+         {},
+         {2, {0, 1}}},
+        {"folders named by exact bytes",
+         R"({"prefer_under":[{"bytes":"L2L/"}]})",
+         {{"/a/x", 1}, {"/b\xFE/x", 2}, {"/b\xFF/x", 3}},
+         {},
+         {2, {0, 1}}},
         {"a short pin hash never matches",
          R"({"pins":[{"hash":")" + hexOf(false).substr(0, 63) + R"(","path":"/b/22"}]})",
          three,
@@ -193,7 +213,8 @@ TEST(KeepRules, InvalidKeepObjectsAreRefused) {
           R"({"by_type":[{"prefer_under":[]}]})", R"({"prefer_under":"/a"})", R"({"delete_only_under":[1]})",
           R"({"pins":[{"path":"/a"}]})", R"({"pins":[{"hash":"x","path":null}]})", R"({"by_type":{}})",
           R"({"by_type":[{"ext":null}]})", R"({"avoid_under":[null]})", R"({"fallback":null})", R"({"pins":{}})", "[]",
-          "null"}) {
+          "null", R"({"prefer_under":[{"bytes":"L2E"}]})", R"({"prefer_under":[{"bytes":"L2E=","x":1}]})",
+          R"({"prefer_under":[{}]})", R"({"pins":[{"hash":"x","path":{"bytes":1}}]})"}) {
         auto v = parseJson(bad);
         ASSERT_TRUE(v) << bad;
         EXPECT_THROW(parseKeepSpec(&*v), InvalidQuery) << bad;
@@ -205,7 +226,8 @@ TEST(KeepRules, InvalidKeepObjectsAreRefused) {
     const KeepSpec keep = parseKeepSpec(&*v);
     EXPECT_EQ(keep.fallback, KeepFallback::ShortestPath);
     ASSERT_EQ(keep.pins.size(), 1u);
-    EXPECT_EQ(keep.pins[0].path, "p");
+    EXPECT_EQ(keep.pins[0].path.bytes, "p");
+    EXPECT_FALSE(keep.pins[0].path.exact);
     ASSERT_EQ(keep.byType.size(), 1u);
     EXPECT_EQ(keep.byType[0].fallback, KeepFallback::Oldest);
 }

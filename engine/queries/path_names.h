@@ -1,0 +1,65 @@
+// Paths the host names in queries, selections and lists: a JSON string (its
+// UTF-8 bytes) or {"bytes":"<base64>"} (exactly those bytes), and the
+// matching of such names against the paths of a results file.
+#pragma once
+
+#include "json/json_reader.h"
+
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kelvaro::engine {
+
+// The message for a text that fits more than one path and so names none.
+inline constexpr const char* kMatchesSeveralFiles = "matches more than one file; choose it by its exact name";
+
+struct PathName {
+    std::string bytes;
+    bool exact = false;  // given as {"bytes": ...}: never matched by its text
+};
+
+// A string or {"bytes":"<base64>"} (no other member; malformed base64, or
+// anything else, throws InvalidQuery).
+PathName readPathName(const JsonValue& value);
+std::vector<PathName> readPathNames(const JsonValue& value);
+
+// The bytes of a path named either way, where a path is taken as it stands
+// (folders to remove, folders a rule prefers or avoids, filter folders).
+std::string readPath(const JsonValue& value);
+std::vector<std::string> readPaths(const JsonValue& value);
+// A path, or null for none.
+std::optional<std::string> readOptionalPath(const JsonValue& value);
+
+// Resolves names against the paths of a results file. Every candidate path is
+// offered once or more (a path listed twice is one path); then a name names
+// the path with its exact bytes, else (a text, never an exact name) the one
+// path whose UTF-8 repaired text equals it. A text that fits several paths
+// names none of them (`several`). Offered bytes must outlive the match.
+class PathNameMatch {
+public:
+    explicit PathNameMatch(std::span<const PathName> names);
+
+    // Offers a candidate; true when some name may name it.
+    bool offer(std::string_view path);
+
+    enum class Outcome : uint8_t { Missing, Found, Several };
+    // After every candidate was offered.
+    Outcome outcome(size_t name) const;
+    // The path is one a name resolved to.
+    bool named(std::string_view path) const;
+    // The path is one of the look-alikes of a text that named several paths.
+    bool amongSeveral(std::string_view path) const;
+
+private:
+    std::unordered_map<std::string, std::vector<size_t>> m_byBytes;
+    std::unordered_map<std::string, std::vector<size_t>> m_byText;  // texts only
+    std::vector<bool> m_exactHit;
+    std::vector<std::set<std::string_view>> m_textHits;  // distinct paths whose repaired text fits
+};
+
+}  // namespace kelvaro::engine
