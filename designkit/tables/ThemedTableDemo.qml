@@ -12,6 +12,9 @@ Floater {
     readonly property ThemedTable tableItem: table
 
     cornerRadius: 12
+    // The table's inks on the floater follow the preview's scheme (the
+    // glass contrast otherwise stays dark: white titles on light frost).
+    contentStyle: Glass.onGlass(Glass.contrast(0, demo.Environment.colorScheme))
     implicitWidth: 480
     implicitHeight: 38 * 3 + 31
 
