@@ -50,6 +50,8 @@ Item {
             const cases = [
                 { name: "buttons", url: "qrc:/qt/qml/Orvia/glass/OrviaButtonPreview.qml",
                   texts: ["tinted", "bordered", "plain"], ground: "plate" },
+                { name: "glass actions", url: "qrc:/qt/qml/Orvia/glass/GlassActionStylePreview.qml",
+                  texts: ["Cancel"], ground: "plate" },
                 { name: "model picker", url: "qrc:/qt/qml/Orvia/media/ModelPickerPreview.qml",
                   names: ["sectionHeader", "modelPicker.done"], ground: "plate" },
                 { name: "capacity", url: "qrc:/qt/qml/Orvia/instruments/CapacityReadoutsPreview.qml",
