@@ -43,7 +43,7 @@ SpaceNode readNode(const JsonIn& in) {
     SpaceNode n;
     n.kind = in.at("kind").oneOf(spaceNodeKindFromRaw);
     n.id = optionalU64(in, "id");
-    n.name = in.pathAt("name");
+    n.name = in.at("name").text();
     n.path = in.pathAt("path");
     n.bytes = in.at("bytes").u64();
     n.logical = in.at("logical").u64();
@@ -92,7 +92,7 @@ SpaceSkipCounts readSkipCounts(const JsonIn& in) {
 
 SpaceOverview readOverview(const JsonIn& in) {
     SpaceOverview o;
-    o.roots = in.at("roots").texts();
+    o.roots = in.pathsAt("roots");
     o.generatedAt = in.at("generated_at").i64();
     o.scanTimeNs = in.at("scan_time_ns").u64();
     const JsonIn v = in.at("volume");
@@ -138,7 +138,7 @@ SpaceSuggestions readSuggestions(const JsonIn& in) {
 }
 
 SpaceSkip readSkip(const JsonIn& in) {
-    return {in.at("reason").oneOf(spaceSkipReasonFromRaw), in.pathAt("path"), in.pathAt("name"),
+    return {in.at("reason").oneOf(spaceSkipReasonFromRaw), in.pathAt("path"), in.at("name").text(),
             in.at("node").u64(), in.at("dir").flag()};
 }
 
@@ -149,7 +149,7 @@ SpaceSkipped readSkipped(const JsonIn& in) {
 SpaceHistoryEntry readHistoryEntry(const JsonIn& in) {
     SpaceHistoryEntry e;
     e.generatedAt = in.at("generated_at").i64();
-    e.roots = in.at("roots").texts();
+    e.roots = in.pathsAt("roots");
     e.total = in.at("total").u64();
     e.free = in.at("free").u64();
     e.used = in.at("used").u64();
