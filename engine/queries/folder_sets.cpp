@@ -186,8 +186,9 @@ extern "C" KELVARO_API const char* set_query(kv_results* results, const char* qu
 extern "C" KELVARO_API const char* identical_set_detail(kv_results* results, uint64_t index) {
     if (results == nullptr) return nullptr;
     ResultsHandle& h = *results;
-    return runQuery(h, "scan results file is corrupted", [&] {
-        if (index >= h.tableCount(kTableSets)) throwCorrupt();
+    // An index past the last set (every index, when the scan found none) names no set.
+    return runQuery(h, "there is no identical folder set with that index", [&] {
+        if (index >= h.tableCount(kTableSets)) throw InvalidQuery{};
         const SetRecord set = readSet(h, index);
         std::vector<LiveFolder> live;
         listSetFolders(h, set, live);

@@ -150,6 +150,8 @@ HistoryEntry buildHistoryEntry(const SpaceView& view, std::vector<std::string> r
     std::vector<uint8_t> depth(view.nodeCount());
     for (uint64_t index = 0; index < view.nodeCount(); ++index) {
         const NodeRecord node = view.node(index);
+        // A parent stands before its child; anything else was changed after the file was opened.
+        if (node.parent != kNoParent && node.parent >= index) fail(SpaceFault::Corrupted);
         const uint32_t parentDepth = node.parent == kNoParent ? 0 : depth[node.parent] + 1u;
         depth[index] = static_cast<uint8_t>(std::min<uint32_t>(parentDepth, 4));
         if (depth[index] <= 3 && node.totals.bytes() >= threshold) best.offer(node.totals.bytes(), index);

@@ -48,12 +48,16 @@ struct FoundPath {
 std::optional<FoundPath> findSpacePath(const SpaceView& view, std::string_view path);
 
 // The top-level folders in order: node 0, then each at the previous one's end.
+// Like every walk over stored records, it advances or stops: a record whose
+// end does not lie past itself (a page that reads as zeros once the file was
+// cut) is a corrupted file.
 template <typename F>
 void forEachTopLevel(const SpaceView& view, F&& visit) {
     uint64_t index = 0;
     while (index < view.nodeCount()) {
         const NodeRecord node = view.node(index);
         visit(index, node);
+        if (node.subtreeEnd <= index) fail(SpaceFault::Corrupted);
         index = node.subtreeEnd;
     }
 }

@@ -47,8 +47,16 @@ TEST(QueryRules, InvalidQueriesGiveTheirMessageAndNull) {
     }
     EXPECT_EQ(plan_preview(r.get(), "{}"), nullptr);
     EXPECT_STREQ(last_error(r.get()), "plan query is not valid JSON (it needs \"filters\")");
-    EXPECT_EQ(identical_set_detail(r.get(), 2), nullptr);
-    EXPECT_STREQ(last_error(r.get()), "scan results file is corrupted");
+    // Past the last set, and any index of results with no sets, names no set.
+    TempDir bare;
+    ResultsFixture noSets = queryFixture();
+    noSets.sets.clear();
+    noSets.pairs.clear();
+    auto none = openFixture(bare, noSets);
+    for (auto [handle, index] : {std::pair{r.get(), uint64_t{2}}, std::pair{none.get(), uint64_t{0}}}) {
+        EXPECT_EQ(identical_set_detail(handle, index), nullptr) << index;
+        EXPECT_STREQ(last_error(handle), "there is no identical folder set with that index");
+    }
     EXPECT_EQ(scan_overview(nullptr), nullptr);
 }
 

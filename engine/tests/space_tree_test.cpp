@@ -1,6 +1,8 @@
 // The disk-space tree build, its bounded largest heap, the section writer and
 // the section's validating reader.
+#include "queries/history.h"
 #include "space/file_types.h"
+#include "space/space_paths.h"
 #include "space/space_section.h"
 #include "space/space_tree_build.h"
 #include "space/volume.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -429,6 +432,61 @@ TEST(SpaceSection, ReaderRejectsBrokenInvariants) {
         std::vector<uint8_t> bytes = good;
         c.damage(bytes);
         EXPECT_FALSE(SpaceView::open(bytes.data(), bytes.size())) << c.what;
+    }
+}
+
+// Records changed after the section was opened (a page that reads as zeros
+// once the file was cut under its mapping): every walk over them advances or
+// stops, and none reads outside its tables.
+TEST(SpaceSection, WalksStopOnRecordsDamagedAfterOpening) {
+    const SpaceTree tree = build(sampleWalk());
+    const std::vector<uint8_t> good = writeSection(tree);
+    uint64_t folders = 0;
+    std::memcpy(&folders, good.data() + 16, 8);
+    struct Damage {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> apply;
+        bool historyFails = false;  // the history entry's own walk refuses it
+    };
+    const uint64_t nodeBytes = 144 * 4;
+    const std::vector<Damage> damages = {
+        {"node table zeroed", [&](auto& b) { std::memset(b.data() + folders, 0, nodeBytes); }},
+        {"root ends at itself", [&](auto& b) { poke<uint32_t>(b, folders + 120, 0); }},
+        {"child ends before itself", [&](auto& b) { poke<uint32_t>(b, folders + 144 * 2 + 120, 1); }},
+        {"parent outside the table", [&](auto& b) { poke<uint32_t>(b, folders + 144 * 1 + 116, 1000); }, true},
+    };
+    // A walk that visits more records than the table holds has looped.
+    struct Looped {};
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        std::vector<uint8_t> bytes = good;
+        auto view = SpaceView::open(bytes.data(), bytes.size());
+        ASSERT_TRUE(view);
+        damage.apply(bytes);
+        uint64_t visits = 0;
+        auto count = [&](uint64_t, const NodeRecord&) {
+            if (++visits > view->nodeCount()) throw Looped{};
+        };
+        auto walks = {
+            std::function<void()>([&] { forEachTopLevel(*view, count); }),
+            std::function<void()>([&] { forEachChildFolder(*view, std::nullopt, count); }),
+            std::function<void()>([&] { forEachChildFolder(*view, 0, count); }),
+            std::function<void()>([&] { (void)findSpacePath(*view, "/home/u/a.txt"); }),
+        };
+        for (const auto& walk : walks) {
+            visits = 0;
+            try {
+                walk();
+            } catch (const SpaceQueryFailure&) {
+            } catch (const Looped&) {
+                ADD_FAILURE() << "a walk visited more records than the table holds";
+            }
+        }
+        // The history entry's walk over every folder (it has no visitor to
+        // stop it, so only where the ends are intact).
+        if (damage.historyFails) {
+            EXPECT_THROW(buildHistoryEntry(*view, {"/"}, 0), SpaceQueryFailure);
+        }
     }
 }
 
