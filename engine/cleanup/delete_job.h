@@ -65,7 +65,7 @@ const char* runDeleteExport(ResultsHandle& handle, std::string_view invalidMessa
     DeleteJob job(handle);
     if (!job.claimed()) return nullptr;
     DeleteTally tally;
-    return guardResultsCall<const char*>(handle, nullptr, [&]() -> const char* {
+    return guardDeleteCall<const char*>(handle, nullptr, [&]() -> const char* {
         try {
             auto request = parse();
             if (toTrash && callback == nullptr) {

@@ -250,7 +250,7 @@ extern "C" KELVARO_API const char* space_trash_items(kv_results* results, const 
     // The claim lives here, outside the guarded call (see store/mapping_guard.h).
     DeleteJob job(handle);
     if (!job.claimed()) return nullptr;
-    return guardResultsCall<const char*>(handle, nullptr, [&]() -> const char* {
+    return guardDeleteCall<const char*>(handle, nullptr, [&]() -> const char* {
         std::vector<RequestItem> items;
         try {
             items = parseRequest(request);

@@ -38,6 +38,10 @@ struct PrehashJob {
 
 struct PrehashContext {
     std::vector<PrehashItem>* items = nullptr;
+    // Copies of the items' paths, made on the calling thread: the paths lie
+    // in the results mapping, whose guard is armed on that thread alone
+    // (store/mapping_guard.h), so no worker reads the mapping.
+    const std::vector<std::string>* paths = nullptr;
     std::vector<std::unique_ptr<PrehashFile>>* files = nullptr;
     std::vector<PrehashJob>* jobs = nullptr;
     std::atomic<uint64_t> next{0};
@@ -47,9 +51,9 @@ struct PrehashContext {
 int64_t fileSize(const struct stat& st) { return st.st_size < 0 ? 0 : st.st_size; }
 
 void hashSegment(PrehashContext& ctx, const PrehashJob& job) {
-    PrehashItem& item = (*ctx.items)[job.item];
+    const PrehashItem& item = (*ctx.items)[job.item];
     PrehashFile& file = *(*ctx.files)[job.item];
-    const std::string path(item.path);
+    const std::string& path = (*ctx.paths)[job.item];
     // Never through a link: verification compares this digest with what the
     // path itself holds. A path of any length, reached folder by folder when
     // the kernel refuses it in one call.
@@ -153,8 +157,11 @@ bool verifyUntouched(std::string_view path, uint64_t size, int64_t scanMtime, co
 void prehashItems(std::vector<PrehashItem>& items, const std::atomic<uint8_t>& cancel) {
     std::vector<std::unique_ptr<PrehashFile>> files;
     std::vector<PrehashJob> jobs;
+    std::vector<std::string> paths;
     files.reserve(items.size());
+    paths.reserve(items.size());
     for (uint32_t i = 0; i < items.size(); ++i) {
+        paths.emplace_back(items[i].path);
         auto file = std::make_unique<PrehashFile>();
         file->segments = uint32_t(segmentCount(items[i].size));
         file->chaining.resize(file->segments - 1);
@@ -166,6 +173,7 @@ void prehashItems(std::vector<PrehashItem>& items, const std::atomic<uint8_t>& c
 
     PrehashContext ctx;
     ctx.items = &items;
+    ctx.paths = &paths;
     ctx.files = &files;
     ctx.jobs = &jobs;
     ctx.cancel = &cancel;

@@ -9,6 +9,11 @@
 // file changed on disk; scan again" and the handle refuses every later call.
 // Any other SIGBUS (another address, another thread, one sent by a process)
 // goes to the action that was there before, by default ending the process.
+// So only the armed thread reads the mapping: work handed to other threads
+// takes copies of what it needs first. A cut inside the mapping's last page
+// raises nothing and reads as zeros, and a new scan may replace the file
+// under its path: each guarded call also looks at the file before it runs
+// and before it answers (`resultsFileChanged`) and fails the same way.
 //
 // What the jump skips. siglongjmp runs no destructor of the frames between
 // the boundary and the fault. Those frames are arranged to own nothing that
@@ -123,12 +128,25 @@ template <typename T, typename F>
 
 }  // namespace mapping_guard
 
+// Whether a guarded call's answer is given up when the file changed while it
+// ran: a query's answer may hold zeros read from a cut page; a delete's report
+// tells what already left the disk and is always given.
+enum class AnswerCheck : uint8_t { AfterCall, None };
+
+inline void markResultsChanged(ResultsHandle& handle) {
+    handle.changedOnDisk = true;
+    setLastError(handle, kResultsChangedText);
+}
+
 // Runs `body` (through guardStatus, so no exception leaves) with the guard
-// armed over the handle's mapping. After a fault inside it, and on every call
-// once one happened, returns `failure` with kResultsChangedText as the last
-// error.
+// armed over the handle's mapping. Before the body, and after it unless
+// `check` says otherwise, the file is looked at (`resultsFileChanged`). After
+// a fault inside the body, a changed file, and on every call once either
+// happened, returns `failure` with kResultsChangedText as the last error.
 template <typename T, typename F>
-[[gnu::noinline]] T guardResultsCall(ResultsHandle& handle, T failure, F&& body) noexcept {
+[[gnu::noinline]] T guardResultsCall(ResultsHandle& handle, T failure, F&& body,
+                                     AnswerCheck check = AnswerCheck::AfterCall) noexcept {
+    if (!handle.changedOnDisk && resultsFileChanged(handle)) handle.changedOnDisk = true;
     if (handle.changedOnDisk) {
         setLastError(handle, kResultsChangedText);
         return failure;
@@ -140,14 +158,24 @@ template <typename T, typename F>
     frame.length = handle.mapLength;
     if (sigsetjmp(jump, 1) != 0) {
         disarmMappingGuard(frame);
-        handle.changedOnDisk = true;
-        setLastError(handle, kResultsChangedText);
+        markResultsChanged(handle);
         return failure;
     }
     armMappingGuard(frame);
     T result = mapping_guard::runBody<T>(failure, body);
     disarmMappingGuard(frame);
+    if (check == AnswerCheck::AfterCall && result != failure && resultsFileChanged(handle)) {
+        markResultsChanged(handle);
+        return failure;
+    }
     return result;
+}
+
+// guardResultsCall for a delete: its report tells what already left the disk,
+// so it is given even when the file changed while the delete ran.
+template <typename T, typename F>
+T guardDeleteCall(ResultsHandle& handle, T failure, F&& body) noexcept {
+    return guardResultsCall<T>(handle, failure, std::forward<F>(body), AnswerCheck::None);
 }
 
 }  // namespace kelvaro::engine

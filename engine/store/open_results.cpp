@@ -5,6 +5,7 @@
 #include "space/space_section.h"
 #include "store/file_io.h"
 #include "store/mapping_guard.h"
+#include "store/open_results.h"
 #include "store/results_handle.h"
 #include "store/side_json.h"
 #include "walk/entry_rules.h"
@@ -126,7 +127,46 @@ std::optional<std::string> homeFolder() {
     return canonicalPathOrCopy(home);
 }
 
-std::unique_ptr<kv_results> openResults(const char* path, const char* rootsJson) {
+// Everything an open reads of the mapping, run with the mapping guard armed.
+bool readMappedResults(ResultsHandle& handle, const char* path, size_t pathLength, const char* rootsJson) {
+    if (!validateHeader(handle.map, handle.mapLength, handle.header)) return false;
+    const TableEntry& section = handle.header.tables[kTableSpace];
+    if (section.count != 0) {
+        if (!space::SpaceView::open(handle.map + section.offset, section.count)) return false;
+        handle.space = SpaceSection{true, handle.map + section.offset, section.count};
+    }
+    handle.resultsPath.assign(path, pathLength);
+
+    const std::string rootsFile = sideFilePath(handle.resultsPath, "roots.json");
+    if (rootsJson != nullptr) {
+        const std::optional<std::vector<std::string>> roots = parseStringArray(rootsJson);
+        if (!roots) return false;
+        handle.roots = canonicalPathList(*roots);
+        // The handle works without the side file (a reopen then derives the
+        // roots); something in its place that is not a file is named.
+        if (replaceFile(rootsFile, stringArrayJson(handle.roots)) == ReplaceOutcome::NotRegular)
+            setNotRegularError(handle, rootsFile);
+    } else {
+        std::optional<std::vector<std::string>> roots;
+        if (const std::optional<std::string> text = readSmallFile(rootsFile, kMaxRootsFileBytes)) {
+            roots = parseStringArray(*text);
+        }
+        if (roots && !roots->empty()) {
+            handle.roots = std::move(*roots);
+        } else {
+            handle.roots = deriveRoots(handle);
+        }
+    }
+
+    loadRemovedPaths(handle.removed, handle.resultsPath, rootsJson != nullptr);
+    handle.home = homeFolder();
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<kv_results> openResultsFile(const char* path, const char* rootsJson,
+                                            const std::function<void()>& afterMapping) {
     const size_t pathLength = std::strlen(path);
     if (pathLength >= kMaxResultsPathBytes) return nullptr;
 
@@ -144,43 +184,18 @@ std::unique_ptr<kv_results> openResults(const char* path, const char* rootsJson)
     if (mapping == MAP_FAILED) return nullptr;
     auto handle = std::make_unique<kv_results>();
     handle->map = static_cast<const uint8_t*>(mapping);
-    handle->mapLength = size;  // unmapped by the handle from here on
+    handle->mapLength = size;   // unmapped by the handle from here on
+    handle->fd = fd.release();  // closed by the handle
+    handle->fileDevice = uint64_t(st.st_dev);
+    handle->fileInode = uint64_t(st.st_ino);
+    if (afterMapping) afterMapping();
 
-    if (!validateHeader(handle->map, size, handle->header)) return nullptr;
-    const TableEntry& section = handle->header.tables[kTableSpace];
-    if (section.count != 0) {
-        if (!space::SpaceView::open(handle->map + section.offset, section.count)) return nullptr;
-        handle->space = SpaceSection{true, handle->map + section.offset, section.count};
-    }
-    handle->resultsPath.assign(path, pathLength);
-
-    const std::string rootsFile = sideFilePath(handle->resultsPath, "roots.json");
-    if (rootsJson != nullptr) {
-        const std::optional<std::vector<std::string>> roots = parseStringArray(rootsJson);
-        if (!roots) return nullptr;
-        handle->roots = canonicalPathList(*roots);
-        // The handle works without the side file (a reopen then derives the
-        // roots); something in its place that is not a file is named.
-        if (replaceFile(rootsFile, stringArrayJson(handle->roots)) == ReplaceOutcome::NotRegular)
-            setNotRegularError(*handle, rootsFile);
-    } else {
-        std::optional<std::vector<std::string>> roots;
-        if (const std::optional<std::string> text = readSmallFile(rootsFile, kMaxRootsFileBytes)) {
-            roots = parseStringArray(*text);
-        }
-        if (roots && !roots->empty()) {
-            handle->roots = std::move(*roots);
-        } else {
-            handle->roots = deriveRoots(*handle);
-        }
-    }
-
-    loadRemovedPaths(handle->removed, handle->resultsPath, rootsJson != nullptr);
-    handle->home = homeFolder();
+    // A file cut while it is read fails the open instead of ending the process.
+    if (!guardResultsCall<bool>(*handle, false,
+                                [&] { return readMappedResults(*handle, path, pathLength, rootsJson); }))
+        return nullptr;
     return handle;
 }
-
-}  // namespace
 
 }  // namespace kelvaro::engine
 
@@ -188,7 +203,7 @@ using namespace kelvaro::engine;
 
 extern "C" KELVARO_API kv_results* open_results(const char* path, const char* roots_json) {
     if (path == nullptr) return nullptr;
-    return guardStatus<kv_results*>(nullptr, [&] { return openResults(path, roots_json).release(); });
+    return guardStatus<kv_results*>(nullptr, [&] { return openResultsFile(path, roots_json).release(); });
 }
 
 extern "C" KELVARO_API void close_results(kv_results* results) { delete results; }

@@ -2,6 +2,8 @@
 
 #include <new>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelvaro::engine {
 
@@ -11,6 +13,15 @@ ResultsHandle::~ResultsHandle() {
     releaseDeleteJob(*this);
     clearProtectedLists(*this);
     if (map != nullptr) ::munmap(const_cast<uint8_t*>(map), mapLength);
+    if (fd >= 0) ::close(fd);
+}
+
+bool resultsFileChanged(const ResultsHandle& handle) {
+    if (handle.fd < 0) return false;
+    struct stat st {};
+    if (::fstat(handle.fd, &st) != 0 || st.st_size < 0 || uint64_t(st.st_size) < handle.mapLength) return true;
+    if (handle.resultsPath.empty() || ::stat(handle.resultsPath.c_str(), &st) != 0) return false;
+    return uint64_t(st.st_dev) != handle.fileDevice || uint64_t(st.st_ino) != handle.fileInode;
 }
 
 void ResultsHandle::beginCall() {

@@ -75,6 +75,12 @@ struct ResultsHandle {
     // The whole file, mapped read-only and private.
     const uint8_t* map = nullptr;
     uint64_t mapLength = 0;
+    // The mapped file, kept open so that each call can tell whether it was
+    // cut short, and its identity, to tell whether its path now names
+    // another file (`resultsFileChanged`).
+    int fd = -1;
+    uint64_t fileDevice = 0;
+    uint64_t fileInode = 0;
 
     ResultsHeader header;
     std::string resultsPath;
@@ -160,6 +166,12 @@ inline constexpr size_t kQuotedInputBytes = 200;
 std::string quotedInput(std::string_view input);
 
 // ---- Handle routines ----------------------------------------------------
+
+// The mapped file is shorter than its mapping (a cut reads as zeros inside
+// its last page and faults past it), or its path now names another file (a
+// new scan replaced it). Either way the mapping no longer holds these
+// results. A path that names nothing leaves the mapping as it was.
+bool resultsFileChanged(const ResultsHandle& handle);
 
 // Drops the group-list cache (its filter copies and list).
 void releaseDeleteJob(ResultsHandle& handle);

@@ -439,7 +439,8 @@ TEST(SpaceSection, ReaderRejectsBrokenInvariants) {
 // once the file was cut under its mapping): every walk over them advances or
 // stops, and none reads outside its tables.
 TEST(SpaceSection, WalksStopOnRecordsDamagedAfterOpening) {
-    const SpaceTree tree = build(sampleWalk());
+    const Walk walk = sampleWalk();  // the tree points into it
+    const SpaceTree tree = build(walk);
     const std::vector<uint8_t> good = writeSection(tree);
     uint64_t folders = 0;
     std::memcpy(&folders, good.data() + 16, 8);
