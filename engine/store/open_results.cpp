@@ -158,7 +158,7 @@ bool readMappedResults(ResultsHandle& handle, const char* path, size_t pathLengt
         }
     }
 
-    loadRemovedPaths(handle.removed, handle.resultsPath, rootsJson != nullptr);
+    loadRemovedPaths(handle.removed, handle.resultsPath, handle.header.scanId, rootsJson != nullptr);
     handle.home = homeFolder();
     return true;
 }

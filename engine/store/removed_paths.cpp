@@ -1,12 +1,15 @@
 #include "store/removed_paths.h"
 
 #include "platform/file_replace.h"
+#include "platform/unique_fd.h"
 #include "store/file_io.h"
 #include "store/results_handle.h"
 #include "store/side_json.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <new>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace kelvaro::engine {
@@ -14,6 +17,35 @@ namespace kelvaro::engine {
 namespace {
 
 constexpr uint64_t kMaxRemovedFileBytes = 64ull << 20;
+
+std::string hexOf(const ScanId& id) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    if (!hasScanId(id)) return {};
+    std::string out;
+    for (uint8_t b : id) {
+        out.push_back(kDigits[b >> 4]);
+        out.push_back(kDigits[b & 15]);
+    }
+    return out;
+}
+
+// The exclusive lock on the side file's lock file, held for one read, merge
+// and write. Without a lock file (a folder that cannot take one) the update
+// goes ahead unlocked: the write would fail there all the same.
+class RecordLock {
+public:
+    explicit RecordLock(const std::string& path) {
+        if (path.empty()) return;
+        m_fd = UniqueFd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+        if (!m_fd) return;
+        while (::flock(m_fd.get(), LOCK_EX) != 0) {
+            if (errno != EINTR) break;
+        }
+    }  // the lock goes with the descriptor
+
+private:
+    UniqueFd m_fd;
+};
 
 bool writeRecord(RemovedPaths& record) {
     if (!record.filePath) return true;
@@ -28,11 +60,43 @@ bool writeRecord(RemovedPaths& record) {
     return !record.writeFailed;
 }
 
+enum class OnDisk : uint8_t { Absent, Ours, Foreign };
+
+// Adds what the side file holds to `record` when it belongs to these results.
+OnDisk mergeSideFile(RemovedPaths& record) {
+    const std::optional<std::string> text = readSmallFile(*record.filePath, kMaxRemovedFileBytes);
+    if (!text) return OnDisk::Absent;
+    const std::optional<RemovedDocument> doc = parseRemovedDocument(*text);
+    if (!doc) return OnDisk::Absent;
+    if (doc->resultsId != record.resultsId) return OnDisk::Foreign;
+    if (doc->overflowed) record.overflowed = true;
+    if (record.overflowed) {
+        record.paths.clear();
+        return OnDisk::Ours;
+    }
+    try {
+        for (const std::string& encoded : doc->pathsB64) {
+            std::optional<std::string> path = base64Decode(encoded);
+            if (!path) continue;
+            if (record.paths.size() >= record.limit && record.paths.find(*path) == record.paths.end()) {
+                record.overflowed = true;
+                record.paths.clear();
+                break;
+            }
+            record.paths.insert(std::move(*path));
+        }
+    } catch (const std::bad_alloc&) {
+        // Keep what was added so far.
+    }
+    return OnDisk::Ours;
+}
+
 }  // namespace
 
 std::string removedPathsJson(const RemovedPaths& record) {
-    std::string out = record.overflowed ? "{\"overflowed\":true,\"paths_b64\":["
-                                        : "{\"overflowed\":false,\"paths_b64\":[";
+    std::string out = "{";
+    if (!record.resultsId.empty()) out += "\"results_id\":\"" + record.resultsId + "\",";
+    out += record.overflowed ? "\"overflowed\":true,\"paths_b64\":[" : "\"overflowed\":false,\"paths_b64\":[";
     bool first = true;
     for (const std::string& path : record.paths) {
         if (!first) out.push_back(',');
@@ -45,36 +109,34 @@ std::string removedPathsJson(const RemovedPaths& record) {
     return out;
 }
 
-void loadRemovedPaths(RemovedPaths& record, std::string_view resultsPath, bool fresh) {
+void loadRemovedPaths(RemovedPaths& record, std::string_view resultsPath, const ScanId& scanId, bool fresh) {
     record.filePath = sideFilePath(resultsPath, "removed.json");
+    record.lockPath = sideFilePath(resultsPath, "removed.lock");
+    record.resultsId = hexOf(scanId);
     record.paths.clear();
     record.overflowed = false;
     record.writeFailed = false;
     record.writeRefused = false;
     ++record.generation;
+    // Reads need no lock: every write replaces the file whole, by a rename.
     if (fresh) {
         // A new scan: whatever an earlier scan under this name removed must
         // not hide files of this one on a later reopen.
         if (::unlink(record.filePath->c_str()) != 0 && errno != ENOENT) writeRecord(record);
         return;
     }
-    const std::optional<std::string> text = readSmallFile(*record.filePath, kMaxRemovedFileBytes);
-    if (!text) return;
-    const std::optional<RemovedDocument> doc = parseRemovedDocument(*text);
-    if (!doc) return;
-    record.overflowed = doc->overflowed;
-    if (record.overflowed) return;
-    try {
-        for (const std::string& encoded : doc->pathsB64) {
-            std::optional<std::string> path = base64Decode(encoded);
-            if (path) record.paths.insert(std::move(*path));
-        }
-    } catch (const std::bad_alloc&) {
-        // Keep what was added so far.
+    // A record of other results under this name hides nothing here; it is
+    // replaced so that a later reopen does not read it either (unless a
+    // handle of these results wrote its own in between).
+    if (mergeSideFile(record) == OnDisk::Foreign) {
+        RecordLock lock(record.lockPath);
+        if (mergeSideFile(record) == OnDisk::Foreign) writeRecord(record);
     }
 }
 
 bool saveRemovedPaths(RemovedPaths& record, const std::string_view* paths, size_t count) {
+    RecordLock lock(record.filePath ? record.lockPath : std::string());
+    if (record.filePath) mergeSideFile(record);
     try {
         for (size_t i = 0; i < count && !record.overflowed; ++i) {
             if (record.paths.size() >= record.limit) {

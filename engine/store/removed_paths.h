@@ -1,6 +1,15 @@
 // RemovedPaths: the paths removed since the scan, kept in the side file
 // "<results>.removed.json" so that reopened results leave them out.
+//
+// The side file names the results file it belongs to (the scan id of the
+// results header, in hex): a record written for other results under the same
+// name is ignored and replaced. Several handles, in one process or several,
+// may write it: each update takes an exclusive lock on
+// "<results>.removed.lock" beside it, reads what is on disk, adds its own
+// paths and writes the whole, so that no window's removals are lost.
 #pragma once
+
+#include "store/results_format.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,8 +27,11 @@ struct RemovedPaths {
     // Grows with every load and every save, so caches built on the set can
     // tell that it changed.
     uint64_t generation = 0;
-    // The side file, once a results path is known.
+    // The side file, once a results path is known, and its lock file.
     std::optional<std::string> filePath;
+    std::string lockPath;
+    // The scan id of the results, in hex; empty for results written without one.
+    std::string resultsId;
     uint64_t limit = kDefaultLimit;
     // Set once more than `limit` paths were removed: the set is then empty and
     // stays empty; the results can no longer tell what is gone.
@@ -38,18 +50,24 @@ struct RemovedPaths {
     bool needsRescan() const { return overflowed || writeFailed; }
 };
 
-// Points `record` at the side file of `resultsPath`, empties it and bumps the
-// generation. Unless `fresh`, reads the side file (best effort: a missing or
-// damaged file gives an empty set). When `fresh`, the side file of an earlier
-// scan is cleared so that it can never hide files of this one.
-void loadRemovedPaths(RemovedPaths& record, std::string_view resultsPath, bool fresh);
+// Points `record` at the side file of `resultsPath` (results whose header
+// holds `scanId`), empties it and bumps the generation. Unless `fresh`, reads
+// the side file (best effort: a missing or damaged file gives an empty set);
+// a side file that names other results is ignored and replaced by an empty
+// one. When `fresh`, the side file of an earlier scan is cleared so that it
+// can never hide files of this one.
+void loadRemovedPaths(RemovedPaths& record, std::string_view resultsPath, const ScanId& scanId, bool fresh);
 
-// Adds `paths` (until the record overflows), bumps the generation and rewrites
-// the side file. Returns false when the caller must ask for a rescan: the
-// record overflowed or the side file could not be written.
+// Under the side file's lock: merges what the side file holds now (written by
+// other handles since), adds `paths` (until the record overflows), bumps the
+// generation and rewrites the side file. Returns false when the caller must
+// ask for a rescan: the record overflowed or the side file could not be
+// written.
 bool saveRemovedPaths(RemovedPaths& record, const std::string_view* paths, size_t count);
 
-// The compact JSON text of the side file: {"overflowed":B,"paths_b64":[...]}.
+// The compact JSON text of the side file:
+// {"results_id":"<hex>","overflowed":B,"paths_b64":[...]} ("results_id" only
+// for results with a scan id).
 std::string removedPathsJson(const RemovedPaths& record);
 
 }  // namespace kelvaro::engine

@@ -29,6 +29,7 @@ ResultsHeader decodeHeader(const uint8_t* p, bool v2) {
         h.datalessSkipped = loadU64(p + 256);
         h.datalessBytes = loadU64(p + 264);
         h.cloneHashSkips = loadU64(p + 272);
+        std::memcpy(h.scanId.data(), p + 280, kScanIdBytes);
     }
     return h;
 }

@@ -22,7 +22,11 @@
 //   256   u64   dataless_skipped    (version 2 only)
 //   264   u64   dataless_bytes      (version 2 only)
 //   272   u64   clone_hash_skips    (version 2 only)
-//   280   40    reserved, zero
+//   280   16    scan id: random bytes drawn when the file is written, so
+//                    that its side files can tell it from any other results
+//                    file of the same name; all zero in files written before
+//                    it (version 2 only)
+//   296   24    reserved, zero
 //
 // T0 groups, 56 bytes:  digest[32] | size u64 | first member u64 |
 //                       member count u32 | clone members u32
@@ -45,6 +49,7 @@
 
 #include "hash/digest.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -102,6 +107,15 @@ struct TableEntry {
     uint64_t count = 0;  // records; bytes for the pool and the section
 };
 
+// The identity of one written results file (all zero: none recorded).
+inline constexpr size_t kScanIdBytes = 16;
+using ScanId = std::array<uint8_t, kScanIdBytes>;
+inline bool hasScanId(const ScanId& id) {
+    for (uint8_t b : id)
+        if (b != 0) return true;
+    return false;
+}
+
 // The header as read (version-2 counters are 0 for a version-1 file).
 struct ResultsHeader {
     char magic[8] = {};
@@ -125,6 +139,7 @@ struct ResultsHeader {
     uint64_t datalessSkipped = 0;
     uint64_t datalessBytes = 0;
     uint64_t cloneHashSkips = 0;
+    ScanId scanId{};
 
     bool folderAnalysisRan() const { return (flags & kFlagFolderAnalysis) != 0; }
     bool usesSha256() const { return (flags & kFlagSha256) != 0; }

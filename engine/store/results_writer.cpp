@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <string>
 #include <unistd.h>
@@ -225,7 +227,8 @@ private:
     EngineError m_error = EngineError::WriteFailed;
 };
 
-void buildHeader(uint8_t* h, const ResultsWriterInput& in, uint64_t tables[kTableCount][2], uint64_t fileLength) {
+void buildHeader(uint8_t* h, const ResultsWriterInput& in, const ScanId& id, uint64_t tables[kTableCount][2],
+                 uint64_t fileLength) {
     std::memset(h, 0, kHeaderSizeV2);
     std::memcpy(h, kResultsMagic, 8);
     putU32(h + 8, kResultsVersion);
@@ -253,13 +256,37 @@ void buildHeader(uint8_t* h, const ResultsWriterInput& in, uint64_t tables[kTabl
     putU64(h + 256, t.datalessSkipped);
     putU64(h + 264, t.datalessBytes);
     putU64(h + 272, t.cloneHashSkips);
+    std::memcpy(h + 280, id.data(), id.size());
+}
+
+// Random bytes for a new file's scan id; never all zero, which means none.
+ScanId newScanId() {
+    ScanId id{};
+    size_t filled = 0;
+    while (filled < id.size()) {
+        const ssize_t n = ::getrandom(id.data() + filled, id.size() - filled, 0);
+        if (n > 0) {
+            filled += size_t(n);
+        } else if (n < 0 && errno != EINTR) {
+            break;
+        }
+    }
+    if (filled < id.size() || !hasScanId(id)) {
+        // No random source: the time and the process tell runs apart.
+        const uint64_t a = uint64_t(::time(nullptr)) ^ (uint64_t(::getpid()) << 32);
+        const uint64_t b = uint64_t(reinterpret_cast<uintptr_t>(&id)) | 1;
+        std::memcpy(id.data(), &a, 8);
+        std::memcpy(id.data() + 8, &b, 8);
+    }
+    return id;
 }
 
 EngineError writeBody(int fd, const ResultsWriterInput& in) {
     uint8_t header[kHeaderSizeV2];
     uint64_t tables[kTableCount][2] = {};
     BufferedOutput out(fd);
-    buildHeader(header, in, tables, 0);
+    const ScanId id = newScanId();
+    buildHeader(header, in, id, tables, 0);
     if (!out.write(header, sizeof header)) return EngineError::WriteFailed;
     TableWriter writer(out, in);
     if (const EngineError e = writer.run(tables); e != EngineError::None) return e;
@@ -274,7 +301,7 @@ EngineError writeBody(int fd, const ResultsWriterInput& in) {
         tables[kTableSpace][1] = placement.length;
     }
     if (!out.flush()) return EngineError::WriteFailed;
-    buildHeader(header, in, tables, out.position());
+    buildHeader(header, in, id, tables, out.position());
     if (!out.writeAt(0, header, sizeof header)) return EngineError::WriteFailed;
     return EngineError::None;
 }

@@ -138,6 +138,8 @@ std::optional<RemovedDocument> parseRemovedDocument(std::string_view text) {
                 else return std::nullopt;
             } else if (key == "paths_b64") {
                 if (!stringArray(r, doc.pathsB64)) return std::nullopt;
+            } else if (key == "results_id") {
+                if (!r.string(doc.resultsId)) return std::nullopt;
             } else if (!r.skipValue()) {
                 return std::nullopt;
             }

@@ -15,11 +15,13 @@ namespace kelvaro::engine {
 std::optional<std::vector<std::string>> parseStringArray(std::string_view text);
 
 // The removed-paths document. A missing "overflowed" reads false, a missing
-// "paths_b64" empty; other members are ignored; a member given twice, a
+// "paths_b64" empty, a missing "results_id" (the scan id of the results file
+// it belongs to, in hex) empty; other members are ignored; a member given twice, a
 // value of the wrong type or anything that is not one object gives nullopt.
 struct RemovedDocument {
     bool overflowed = false;
     std::vector<std::string> pathsB64;
+    std::string resultsId;
 };
 std::optional<RemovedDocument> parseRemovedDocument(std::string_view text);
 

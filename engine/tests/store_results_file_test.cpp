@@ -99,6 +99,8 @@ struct Fixture {
 // Hex dump, 16 bytes a line, with the wall-clock field blanked.
 std::string hexDump(std::string bytes) {
     if (bytes.size() >= 40) std::memset(bytes.data() + 32, 0, 8);
+    // The scan id is random: blanked too.
+    if (bytes.size() >= 296 && bytes.compare(0, 8, "KVSTORE1") == 0) std::memset(bytes.data() + 280, 0, 16);
     std::string out;
     char line[80];
     for (size_t i = 0; i < bytes.size(); i += 16) {
@@ -167,7 +169,8 @@ TEST(ResultsWriter, OneGroupLaidOutByHand) {
     // T2 to T5 empty at 376 + 48 = 424, T6 the pool at 424 (5 bytes), no T7.
     for (uint64_t v : {320, 1, 376, 2, 424, 0, 424, 0, 424, 0, 424, 0, 424, 5, 0, 0}) le(v, 8);
     for (uint64_t v : {3, 4, 6}) le(v, 8);  // dataless_skipped, dataless_bytes, clone_hash_skips
-    e.append(40, '\0');
+    e.append(16, '\0');                     // scan id (random: blanked on both sides)
+    e.append(24, '\0');
     ASSERT_EQ(e.size(), 320u);
     // T0: digest, size, first member, member count, clones (2 members - 2 copies).
     for (int i = 0; i < 32; ++i) e.push_back(char(0xC0 + i));
@@ -208,7 +211,8 @@ TEST(ResultsWriter, EmptyScanIsAHeaderAlone) {
     }
     EXPECT_EQ(h.tables[kTableSpace].offset, 0u);
     EXPECT_EQ(h.tables[kTableSpace].count, 0u);
-    EXPECT_EQ(bytes.substr(280, 40), std::string(40, '\0'));
+    EXPECT_TRUE(hasScanId(h.scanId));
+    EXPECT_EQ(bytes.substr(296, 24), std::string(24, '\0'));
 }
 
 TEST(ResultsWriter, FlagsFollowSha256AndFolderAnalysis) {
@@ -398,6 +402,29 @@ TEST(OpenResults, AFreshOpenStartsANewRemovedSet) {
     close_results(h);
     h = open_results((dir / "last.kvs").c_str(), nullptr);
     ASSERT_NE(h, nullptr);
+    EXPECT_FALSE(h->removed.contains("/r/a/x.bin"));
+    close_results(h);
+}
+
+// Each written file has a scan id of its own, and a removed-paths record of
+// an earlier file under the same name hides nothing of a new one opened
+// without roots.
+TEST(OpenResults, ANewFileUnderTheSameNameIgnoresTheOldRemovedRecord) {
+    TempDir dir;
+    Fixture f;
+    ASSERT_EQ(writeResultsFile(dir / "last.kvs", f.input), EngineError::None);
+    kv_results* h = open_results((dir / "last.kvs").c_str(), "[\"/r\"]");
+    ASSERT_NE(h, nullptr);
+    const ScanId first = h->header.scanId;
+    EXPECT_TRUE(hasScanId(first));
+    const std::string_view gone[] = {"/r/a/x.bin"};
+    EXPECT_TRUE(saveRemovedPaths(h->removed, gone, 1));
+    close_results(h);
+
+    ASSERT_EQ(writeResultsFile(dir / "last.kvs", f.input), EngineError::None);
+    h = open_results((dir / "last.kvs").c_str(), nullptr);
+    ASSERT_NE(h, nullptr);
+    EXPECT_NE(h->header.scanId, first);
     EXPECT_FALSE(h->removed.contains("/r/a/x.bin"));
     close_results(h);
 }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 namespace kelvaro::engine {
 namespace {
@@ -125,7 +127,7 @@ TEST(RemovedPaths, SaveAndReloadKeepTheSet) {
     TempDir dir;
     const std::string results = dir / "last.kvs";
     RemovedPaths saved;
-    loadRemovedPaths(saved, results, false);
+    loadRemovedPaths(saved, results, {}, false);
     const std::string_view paths[] = {"/a/x", std::string_view("/a/\xff", 4), "/a/x"};
     EXPECT_TRUE(saveRemovedPaths(saved, paths, 3));
     EXPECT_EQ(saved.count(), 2u);
@@ -134,7 +136,7 @@ TEST(RemovedPaths, SaveAndReloadKeepTheSet) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
     RemovedPaths reloaded;
-    loadRemovedPaths(reloaded, results, false);
+    loadRemovedPaths(reloaded, results, {}, false);
     EXPECT_EQ(reloaded.paths, saved.paths);
     EXPECT_GT(reloaded.generation, 0u);
 }
@@ -143,14 +145,14 @@ TEST(RemovedPaths, InvalidEntriesAreSkippedOnLoad) {
     TempDir dir;
     dir.writeFile("r.removed.json", R"({"overflowed":false,"paths_b64":["L2E=","bad","L2I="]})");
     RemovedPaths record;
-    loadRemovedPaths(record, dir / "r.kvs", false);
+    loadRemovedPaths(record, dir / "r.kvs", {}, false);
     EXPECT_EQ(record.paths, (std::unordered_set<std::string>{"/a", "/b"}));
 }
 
 TEST(RemovedPaths, OverflowEmptiesTheSetForGood) {
     TempDir dir;
     RemovedPaths record;
-    loadRemovedPaths(record, dir / "r.kvs", false);
+    loadRemovedPaths(record, dir / "r.kvs", {}, false);
     record.limit = 3;
     const std::string_view first[] = {"/1", "/2", "/3"};
     EXPECT_TRUE(saveRemovedPaths(record, first, 3));
@@ -166,17 +168,89 @@ TEST(RemovedPaths, FreshLoadClearsAnEarlierScansFile) {
     TempDir dir;
     dir.writeFile("r.removed.json", R"({"overflowed":true,"paths_b64":[]})");
     RemovedPaths record;
-    loadRemovedPaths(record, dir / "r.kvs", true);
+    loadRemovedPaths(record, dir / "r.kvs", {}, true);
     EXPECT_FALSE(record.needsRescan());
     RemovedPaths reopened;
-    loadRemovedPaths(reopened, dir / "r.kvs", false);
+    loadRemovedPaths(reopened, dir / "r.kvs", {}, false);
     EXPECT_FALSE(reopened.overflowed);
+}
+
+// The record names the results it belongs to; one written for other results
+// under the same name (or with no name, for results that have an id) hides
+// nothing and is replaced. Results written before ids read records written
+// before ids.
+TEST(RemovedPaths, ARecordOfOtherResultsIsIgnoredAndReplaced) {
+    ScanId ours{};
+    ours.fill(0x11);
+    const std::string oursHex(32, '1');
+    struct Case {
+        const char* what;
+        ScanId results;
+        std::string recordId;  // empty: the record has no "results_id"
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"same results", ours, oursHex, true},
+        {"other results", ours, std::string(32, '2'), false},
+        {"record without an id", ours, "", false},
+        {"neither has an id", ScanId{}, "", true},
+        {"results without an id", ScanId{}, oursHex, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string id = c.recordId.empty() ? "" : R"("results_id":")" + c.recordId + "\",";
+        dir.writeFile("r.removed.json", "{" + id + R"("overflowed":false,"paths_b64":["L2E="]})");
+        RemovedPaths record;
+        loadRemovedPaths(record, dir / "r.kvs", c.results, false);
+        EXPECT_EQ(record.contains("/a"), c.kept);
+        const std::optional<std::string> after = readSmallFile(dir / "r.removed.json", 1000);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->find("L2E=") != std::string::npos, c.kept) << *after;
+        if (!c.kept && hasScanId(c.results)) {
+            EXPECT_NE(after->find(oursHex), std::string::npos) << *after;
+        }
+    }
+}
+
+// Two handles of the same results (two windows, or two processes) each save
+// their removals: neither loses the other's, in turn or at the same time.
+TEST(RemovedPaths, HandlesOfTheSameResultsMergeTheirRemovals) {
+    ScanId id{};
+    id.fill(0x42);
+    TempDir dir;
+    const std::string results = dir / "r.kvs";
+    RemovedPaths first, second;
+    loadRemovedPaths(first, results, id, false);
+    loadRemovedPaths(second, results, id, false);
+    const std::string_view a[] = {"/a"};
+    const std::string_view b[] = {"/b"};
+    EXPECT_TRUE(saveRemovedPaths(first, a, 1));
+    EXPECT_TRUE(saveRemovedPaths(second, b, 1));
+    EXPECT_TRUE(second.contains("/a"));
+
+    constexpr int kEach = 40;
+    auto saveMany = [&](char prefix) {
+        RemovedPaths record;
+        loadRemovedPaths(record, results, id, false);
+        for (int i = 0; i < kEach; ++i) {
+            const std::string path = "/" + std::string(1, prefix) + std::to_string(i);
+            const std::string_view one[] = {path};
+            EXPECT_TRUE(saveRemovedPaths(record, one, 1));
+        }
+    };
+    std::thread other([&] { saveMany('x'); });
+    saveMany('y');
+    other.join();
+    RemovedPaths reopened;
+    loadRemovedPaths(reopened, results, id, false);
+    EXPECT_EQ(reopened.count(), 2u + 2 * kEach);
 }
 
 TEST(RemovedPaths, AFailedWriteAsksForARescan) {
     TempDir dir;
     RemovedPaths record;
-    loadRemovedPaths(record, dir / "gone/r.kvs", false);  // its folder does not exist
+    loadRemovedPaths(record, dir / "gone/r.kvs", {}, false);  // its folder does not exist
     const std::string_view paths[] = {"/a"};
     EXPECT_FALSE(saveRemovedPaths(record, paths, 1));
     EXPECT_TRUE(record.needsRescan());

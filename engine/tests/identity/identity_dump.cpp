@@ -45,13 +45,14 @@ namespace fs = std::filesystem;
 struct Engine {
 #define KV_FN(name) decltype(&::name) name = nullptr;
     KV_FN(options_new)
-    KV_FN(options_free) KV_FN(set_mode) KV_FN(set_min_size) KV_FN(set_max_size) KV_FN(set_include_hidden)
-        KV_FN(set_follow_symlinks) KV_FN(set_threads) KV_FN(set_use_sha256) KV_FN(set_analyze_dirs)
-            KV_FN(set_ignore_build_output) KV_FN(set_skip_credentials) KV_FN(set_stay_on_volume)
-                KV_FN(set_skip_photo_libraries) KV_FN(add_root) KV_FN(add_exclude_name) KV_FN(add_exclude_path)
-                    KV_FN(run_scan) KV_FN(run_report) KV_FN(default_protected_names) KV_FN(engine_version)
-                        KV_FN(hash_file) KV_FN(open_results) KV_FN(close_results) KV_FN(last_error) KV_FN(scan_overview)
-                            KV_FN(group_rows) KV_FN(plan_preview) KV_FN(plan_totals) KV_FN(facet_query) KV_FN(set_query)
+    KV_FN(options_free)
+    KV_FN(set_mode) KV_FN(set_min_size) KV_FN(set_max_size) KV_FN(set_include_hidden) KV_FN(set_follow_symlinks)
+        KV_FN(set_threads) KV_FN(set_use_sha256) KV_FN(set_analyze_dirs) KV_FN(set_ignore_build_output)
+            KV_FN(set_skip_credentials) KV_FN(set_stay_on_volume) KV_FN(set_skip_photo_libraries) KV_FN(add_root)
+                KV_FN(add_exclude_name) KV_FN(add_exclude_path) KV_FN(run_scan) KV_FN(run_report)
+                    KV_FN(default_protected_names) KV_FN(engine_version) KV_FN(hash_file) KV_FN(open_results)
+                        KV_FN(close_results) KV_FN(last_error) KV_FN(scan_overview) KV_FN(group_rows)
+                            KV_FN(plan_preview) KV_FN(plan_totals) KV_FN(facet_query) KV_FN(set_query)
                                 KV_FN(identical_set_detail) KV_FN(overlap_query) KV_FN(set_protected) KV_FN(set_home)
                                     KV_FN(protection_report) KV_FN(delete_selection) KV_FN(removed_status)
                                         KV_FN(delete_folders) KV_FN(export_results) KV_FN(space_overview)
@@ -67,18 +68,19 @@ struct Engine {
     name = reinterpret_cast<decltype(name)>(dlsym(lib, #name)); \
     if (!name) die("missing " #name);
         KV_FN(options_new)
-        KV_FN(options_free) KV_FN(set_mode) KV_FN(set_min_size) KV_FN(set_max_size) KV_FN(set_include_hidden)
-            KV_FN(set_follow_symlinks) KV_FN(set_threads) KV_FN(set_use_sha256) KV_FN(set_analyze_dirs)
-                KV_FN(set_ignore_build_output) KV_FN(set_skip_credentials) KV_FN(set_stay_on_volume)
-                    KV_FN(set_skip_photo_libraries) KV_FN(add_root) KV_FN(add_exclude_name) KV_FN(add_exclude_path)
-                        KV_FN(run_scan) KV_FN(run_report) KV_FN(default_protected_names) KV_FN(engine_version)
-                            KV_FN(hash_file) KV_FN(open_results) KV_FN(close_results) KV_FN(last_error)
-                                KV_FN(scan_overview) KV_FN(group_rows) KV_FN(plan_preview) KV_FN(plan_totals)
-                                    KV_FN(facet_query) KV_FN(set_query) KV_FN(identical_set_detail) KV_FN(overlap_query)
-                                        KV_FN(set_protected) KV_FN(set_home) KV_FN(protection_report)
-                                            KV_FN(delete_selection) KV_FN(removed_status) KV_FN(delete_folders)
-                                                KV_FN(export_results) KV_FN(space_overview) KV_FN(space_children)
-                                                    KV_FN(space_largest) KV_FN(space_skipped) KV_FN(space_trash_items)
+        KV_FN(options_free)
+        KV_FN(set_mode) KV_FN(set_min_size) KV_FN(set_max_size) KV_FN(set_include_hidden) KV_FN(set_follow_symlinks)
+            KV_FN(set_threads) KV_FN(set_use_sha256) KV_FN(set_analyze_dirs) KV_FN(set_ignore_build_output)
+                KV_FN(set_skip_credentials) KV_FN(set_stay_on_volume) KV_FN(set_skip_photo_libraries) KV_FN(add_root)
+                    KV_FN(add_exclude_name) KV_FN(add_exclude_path) KV_FN(run_scan) KV_FN(run_report)
+                        KV_FN(default_protected_names) KV_FN(engine_version) KV_FN(hash_file) KV_FN(open_results)
+                            KV_FN(close_results) KV_FN(last_error) KV_FN(scan_overview) KV_FN(group_rows)
+                                KV_FN(plan_preview) KV_FN(plan_totals) KV_FN(facet_query) KV_FN(set_query)
+                                    KV_FN(identical_set_detail) KV_FN(overlap_query) KV_FN(set_protected)
+                                        KV_FN(set_home) KV_FN(protection_report) KV_FN(delete_selection)
+                                            KV_FN(removed_status) KV_FN(delete_folders) KV_FN(export_results)
+                                                KV_FN(space_overview) KV_FN(space_children) KV_FN(space_largest)
+                                                    KV_FN(space_skipped) KV_FN(space_trash_items)
                                                         KV_FN(space_suggestions) KV_FN(space_history) KV_FN(progress)
 #undef KV_FN
     }
@@ -113,13 +115,14 @@ uint64_t getU64(const std::string& bytes, size_t at) {
 }
 
 // A results file with what differs from run to run zeroed: the header's
-// generated_at and scan_time_ns, and the disk-space section's free and
-// available volume bytes.
+// generated_at, scan_time_ns and scan id, and the disk-space section's free
+// and available volume bytes.
 std::string stableResults(const std::string& path) {
     std::string bytes = readFile(path);
     if (bytes.size() < 256 || bytes.compare(0, 8, "KVSTORE1") != 0) return bytes;
     putU64(bytes, 32, 0);
     putU64(bytes, 80, 0);
+    if (bytes.size() >= 296) bytes.replace(280, 16, 16, '\0');
     const uint64_t space = getU64(bytes, 128 + 7 * 16);
     const uint64_t spaceBytes = getU64(bytes, 128 + 7 * 16 + 8);
     if (spaceBytes >= 184 && space + spaceBytes <= bytes.size()) {
@@ -136,7 +139,7 @@ const char* const kVaryingKeys[] = {
     "generated_at", "scan_time",  "scan_time_ns", "scan_seconds",     "duration",    "duration_ns",
     "elapsed",      "elapsed_ns", "volume_free",  "volume_available", "free",        "available",
     "date",         "time",       "timestamp",    "scanned_at",       "recorded_at", "started_at",
-    "finished_at",  "current",    "used",         "scan_duration_ms"};
+    "finished_at",  "current",    "used",         "scan_duration_ms", "results_id"};
 
 // Replaces every time stamp written as text ("2026-01-31T12:00:00Z").
 std::string maskStamps(std::string text) {
