@@ -102,11 +102,14 @@ void Updater::onAnswer() {
     const QJsonObject answer = QJsonDocument::fromJson(m_reply.mid(split + 4)).object();
     const QVersionNumber latest = QVersionNumber::fromString(answer.value(QStringLiteral("version")).toString());
     const QUrl page(answer.value(QStringLiteral("url")).toString());
+    // Only a web page is offered to open; a newer version is reported either way.
+    const bool webPage = page.isValid() && !page.host().isEmpty() &&
+                         (page.scheme() == QLatin1String("https") || page.scheme() == QLatin1String("http"));
     if (latest.isNull()) {
         finish(QStringLiteral("Could not check for updates."));
-    } else if (latest > QVersionNumber::fromString(m_version) && page.isValid() &&
-               (page.scheme() == QLatin1String("https") || page.scheme() == QLatin1String("http"))) {
-        finish(QStringLiteral("kelvaro ") + latest.toString() + QStringLiteral(" is available."), page);
+    } else if (latest > QVersionNumber::fromString(m_version)) {
+        finish(QStringLiteral("kelvaro ") + latest.toString() + QStringLiteral(" is available."),
+               webPage ? page : QUrl());
     } else {
         finish(QStringLiteral("kelvaro is up to date."));
     }

@@ -56,7 +56,14 @@ private slots:
                               << "kelvaro is up to date." << QUrl();
         QTest::newRow("newer with a page that is no web page")
             << QByteArray("HTTP/1.0 200 OK\r\n\r\n{\"version\":\"9\",\"url\":\"file:///etc/passwd\"}")
-            << "kelvaro is up to date." << QUrl();
+            << "kelvaro 9 is available." << QUrl();
+        QTest::newRow("newer without a page")
+            << QByteArray("HTTP/1.0 200 OK\r\n\r\n{\"version\":\"0.3\"}") << "kelvaro 0.3 is available." << QUrl();
+        QTest::newRow("newer with a web scheme but no host")
+            << QByteArray("HTTP/1.0 200 OK\r\n\r\n{\"version\":\"1.0\",\"url\":\"https:relative\"}")
+            << "kelvaro 1.0 is available." << QUrl();
+        QTest::newRow("older") << QByteArray("HTTP/1.0 200 OK\r\n\r\n{\"version\":\"0.0.9\",\"url\":\"https://example.org/get\"}")
+                               << "kelvaro is up to date." << QUrl();
         QTest::newRow("not found") << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n")
                                    << "Could not check for updates." << QUrl();
         QTest::newRow("not JSON") << QByteArray("HTTP/1.0 200 OK\r\n\r\n<html>")

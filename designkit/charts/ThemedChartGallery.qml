@@ -125,7 +125,10 @@ ScrollView {
         }
         Item {
             width: section.width
-            height: (panel.children.length > 0 ? panel.children[0].implicitHeight || panel.children[0].height : 0) + 28
+            objectName: "galleryPanel"
+            // The chart's own height: its implicit one unless it sets one
+            // (the radial graph's 320).
+            height: (panel.children.length > 0 ? panel.children[0].height : 0) + 28
             SurfaceBackground {
                 anchors.fill: parent
                 cornerRadius: 10

@@ -11,6 +11,12 @@ Rectangle {
     property workbenchDiffLine diffLine
 
     readonly property bool dark: line.Environment.colorScheme === "dark"
+    // The inks of the ground the line sits on: the diff pane's well, dark in
+    // both schemes, whose white inks it writes; named token colours take
+    // their dark-scheme variants there too.
+    readonly property glassWidgetStyle ink: Glass.resolve(line.Environment.glassWidgetStyle,
+                                                          line.ForegroundStyle.primary,
+                                                          line.ForegroundStyle.secondary)
 
     implicitHeight: Math.max(code.implicitHeight, number.implicitHeight) + 5
     color: !diffLine.changed ? "transparent"
@@ -43,7 +49,7 @@ Rectangle {
         textFormat: Text.PlainText
         font.family: "monospace"
         font.pixelSize: 11
-        color: Qt.rgba(1, 1, 1, 0.45)
+        color: line.ink.secondaryLabel
     }
     Row {
         id: code
@@ -60,8 +66,8 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.family: "monospace"
                 font.pixelSize: 12
-                color: Chat.resolve(modelData.color, line.dark, line.ForegroundStyle.primary,
-                                    line.ForegroundStyle.secondary, AppTheme.accent)
+                color: Chat.resolve(modelData.color, true, line.ink.label, line.ink.secondaryLabel,
+                                    AppTheme.accent)
             }
         }
     }

@@ -1,5 +1,5 @@
-// The self-driving fractal screensaver: dives through its kind's targets
-// with an exponential zoom while the palette flows, fading through black
+// The self-driving fractal screensaver: dives through the given targets (or
+// its kind's own) with an exponential zoom while the palette flows, fading through black
 // between dives. Pass-through for clicks is the cover's business.
 import QtQuick
 import Orvia
@@ -9,6 +9,9 @@ Rectangle {
 
     // "mandelbrot" (default) or "sierpinski".
     property alias kind: canvas.kind
+    // The dive targets, each {centerX, centerY, span, maxIterations} (the
+    // centre as numbers or decimal texts); unset, the kind's own targets.
+    property alias dives: canvas.dives
     // Seconds per dive (at least 4; default 45).
     property alias diveDuration: canvas.diveDuration
     // Field pixels per point (default 0.5).

@@ -70,6 +70,36 @@ QList<MandelbrotParameters> resolve(FractalKind kind, const std::optional<QList<
     return list;
 }
 
+int defaultIterations(FractalKind kind)
+{
+    return kind == FractalKind::Sierpinski ? 46 : 2000;
+}
+
+QList<MandelbrotParameters> fromVariantList(const QVariantList& list, int defaultIterations)
+{
+    const auto coordinate = [](const QVariant& v) -> std::optional<DoubleDouble> {
+        if (v.typeId() == QMetaType::QString) return DoubleDouble::parse(v.toString());
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (!ok || !std::isfinite(d)) return std::nullopt;
+        return DoubleDouble(d);
+    };
+    QList<MandelbrotParameters> out;
+    for (const QVariant& entry : list) {
+        const QVariantMap map = entry.toMap();
+        const auto x = coordinate(map.value(QStringLiteral("centerX")));
+        const auto y = coordinate(map.value(QStringLiteral("centerY")));
+        bool spanOk = false;
+        const double span = map.value(QStringLiteral("span")).toDouble(&spanOk);
+        const QVariant cap = map.value(QStringLiteral("maxIterations"));
+        bool capOk = true;
+        const int iterations = cap.isValid() ? cap.toInt(&capOk) : defaultIterations;
+        if (!x || !y || !spanOk || !std::isfinite(span) || !(span > 0) || !capOk || iterations < 1) continue;
+        out.append(MandelbrotParameters(*x, *y, span, iterations));
+    }
+    return out;
+}
+
 DiveState schedule(FractalKind kind, const QList<MandelbrotParameters>& dives, double diveDuration, double t)
 {
     const QList<MandelbrotParameters>& list = dives.isEmpty() ? mandelbrotDives() : dives;
@@ -100,6 +130,7 @@ DiveState schedule(FractalKind kind, const QList<MandelbrotParameters>& dives, d
 
 FractalAmbientCanvas::FractalAmbientCanvas(QQuickItem* parent)
     : FractalView(Kind::Mandelbrot, parent, std::make_shared<AmbientRenderer>())
+    , m_dives(FractalDives::resolve(m_fractalKind, std::nullopt))
 {
     setAnimatePalette(true);
 }
@@ -109,8 +140,35 @@ void FractalAmbientCanvas::setKindText(const QString& text)
     const auto kind = fractalKindFromText(text);
     if (!kind || *kind == m_fractalKind) return;
     m_fractalKind = *kind;
+    updateDives();
     emit ambientChanged();
     markDirty();
+}
+
+void FractalAmbientCanvas::setDives(const QVariantList& dives)
+{
+    if (m_givenDives == dives) return;
+    m_givenDives = dives;
+    updateDives();
+    emit ambientChanged();
+    markDirty();
+}
+
+void FractalAmbientCanvas::resetDives()
+{
+    if (!m_givenDives) return;
+    m_givenDives.reset();
+    updateDives();
+    emit ambientChanged();
+    markDirty();
+}
+
+void FractalAmbientCanvas::updateDives()
+{
+    std::optional<QList<MandelbrotParameters>> given;
+    if (m_givenDives)
+        given = FractalDives::fromVariantList(*m_givenDives, FractalDives::defaultIterations(m_fractalKind));
+    m_dives = FractalDives::resolve(m_fractalKind, given);
 }
 
 void FractalAmbientCanvas::setDiveDuration(double v)
@@ -158,7 +216,7 @@ void FractalAmbientCanvas::prepareFrame(FractalFrameInput& in)
 {
     const double t = m_fixedTime >= 0 ? m_fixedTime : (m_paused ? m_pausedAt : in.now);
     const DiveState state =
-        FractalDives::schedule(m_fractalKind, FractalDives::resolve(m_fractalKind, std::nullopt), m_diveDuration, t);
+        FractalDives::schedule(m_fractalKind, m_dives, m_diveDuration, t);
     in.params = state.params;
     in.opacity = state.opacity;
     in.scale = renderScale();

@@ -6,6 +6,8 @@
 #include "fractalkind.h"
 #include "fractalview.h"
 
+#include <QVariantList>
+
 namespace orvia {
 
 struct DiveState {
@@ -19,6 +21,15 @@ const QList<MandelbrotParameters>& sierpinskiDives();
 // The kind's defaults when `dives` is absent; an empty list becomes the
 // Mandelbrot dives for either kind.
 QList<MandelbrotParameters> resolve(FractalKind kind, const std::optional<QList<MandelbrotParameters>>& dives);
+// Dive targets given from QML: each entry a map with `centerX` and `centerY`
+// (numbers, or decimal texts for full double-double precision), `span` (the
+// span reached at the dive's end) and `maxIterations` (the iteration cap, or
+// the level depth of a Sierpinski dive; `defaultIterations` when absent).
+// Entries without a finite centre, a finite span above 0 or a cap of at least
+// 1 are left out.
+QList<MandelbrotParameters> fromVariantList(const QVariantList& list, int defaultIterations);
+// The cap of a given target that names none: 2000, or 46 levels.
+int defaultIterations(FractalKind kind);
 // The state at t seconds since 1 January 2001 UTC (diveDuration >= 4).
 DiveState schedule(FractalKind kind, const QList<MandelbrotParameters>& dives, double diveDuration, double t);
 }  // namespace FractalDives
@@ -26,8 +37,14 @@ DiveState schedule(FractalKind kind, const QList<MandelbrotParameters>& dives, d
 class FractalAmbientCanvas : public orvia::FractalView {
     Q_OBJECT
     QML_ELEMENT
-    // "mandelbrot" (default) or "sierpinski"; the dives are the kind's defaults.
+    // "mandelbrot" (default) or "sierpinski".
     Q_PROPERTY(QString kind READ kindText WRITE setKindText NOTIFY ambientChanged FINAL)
+    // The dive targets, in order (see FractalDives::fromVariantList); unset
+    // (or reset), the kind's own. A list left empty dives through the
+    // Mandelbrot targets.
+    Q_PROPERTY(QVariantList dives READ dives WRITE setDives RESET resetDives NOTIFY ambientChanged FINAL)
+    // How many targets are dived through, in turn.
+    Q_PROPERTY(int diveCount READ diveCount NOTIFY ambientChanged FINAL)
     // Seconds per dive, at least 4 (default 45).
     Q_PROPERTY(double diveDuration READ diveDuration WRITE setDiveDuration NOTIFY ambientChanged FINAL)
     // Seconds per palette cycle, at least 2 (default 16).
@@ -45,6 +62,12 @@ public:
 
     QString kindText() const { return fractalKindText(m_fractalKind); }
     void setKindText(const QString& text);
+    QVariantList dives() const { return m_givenDives.value_or(QVariantList()); }
+    void setDives(const QVariantList& dives);
+    void resetDives();
+    int diveCount() const { return int(m_dives.size()); }
+    // The targets in force.
+    const QList<MandelbrotParameters>& resolvedDives() const { return m_dives; }
     double diveDuration() const { return m_diveDuration; }
     void setDiveDuration(double v);
     double palettePeriodValue() const { return m_palettePeriod; }
@@ -65,7 +88,11 @@ protected:
     void frameFinished(const FractalFrameOutput& out) override;
 
 private:
+    void updateDives();
+
     FractalKind m_fractalKind = FractalKind::Mandelbrot;
+    std::optional<QVariantList> m_givenDives;
+    QList<MandelbrotParameters> m_dives;
     double m_diveDuration = 45;
     double m_palettePeriod = 16;
     bool m_paused = false;

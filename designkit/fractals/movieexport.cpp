@@ -1,6 +1,7 @@
 // FFmpeg: the "mov" muxer with libx264. Times are in 1/600 s (the muxer is
 // told so, else it raises the track's time scale); frame i is presented at
-// llround(i x 600 / fps). Colours go BGRA -> yuv420p by libswscale in BT.709
+// llround(i x 600 / fps) and lasts until the next frame's time (the last one
+// as long as the others). Colours go BGRA -> yuv420p by libswscale in BT.709
 // (the stream is tagged so); odd sizes cannot be coded in 4:2:0 and use
 // yuv444p.
 #include "movieexport.h"
@@ -48,6 +49,8 @@ struct Writer {
     SwsContext* scaler = nullptr;
     AVPacket* packet = nullptr;
     bool fileOpen = false;
+    double fps = 0;
+    qint64 packetsWritten = 0;
 
     ~Writer()
     {
@@ -68,6 +71,11 @@ struct Writer {
             const int r = avcodec_receive_packet(codec, packet);
             if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return true;
             if (r < 0) return false;
+            // Packets leave in frame order (there are no B-frames): each lasts
+            // until the next frame's time, the last one too, so the movie runs
+            // frameCount / fps seconds.
+            const qint64 k = packetsWritten++;
+            packet->duration = std::llround(double(k + 1) * 600.0 / fps) - std::llround(double(k) * 600.0 / fps);
             av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
             if (av_interleaved_write_frame(format, packet) < 0) return false;
@@ -80,6 +88,7 @@ ExportError writeMovie(const FractalFilm& film, const MovieExport& s, const QByt
     const int w = film.width(), h = film.height();
     av_log_set_level(AV_LOG_ERROR);  // the encoder's statistics are not ours to print
     Writer wr;
+    wr.fps = s.fps;
     if (avformat_alloc_output_context2(&wr.format, nullptr, "mov", path.constData()) < 0 || !wr.format)
         return ExportError::Setup;
     const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_H264);

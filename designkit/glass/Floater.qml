@@ -1,6 +1,7 @@
 // A lighter pane resting on glass (floater): a fill and a top-lit rim, never
-// a second layer of glass. Without platform concentric shapes its corners
-// are always `cornerRadius`, `concentric` or not.
+// a second layer of glass. `concentric` curves its corners parallel to the
+// enclosing slab or `GlassContainer` at its margin from it (`cornerRadius`
+// outside any); otherwise its corners are `cornerRadius`.
 import QtQuick
 import Orvia
 
@@ -13,9 +14,10 @@ SurfaceFrame {
     property bool concentric: false
     readonly property glassContrast contrast: Glass.contrastOf(floater.Environment.glassContrast)
 
+    concentricFallback: floater.cornerRadius
     contentStyle: Glass.onGlass(contrast)
     background: GlassShape {
-        radius: floater.cornerRadius
+        radius: floater.concentric ? floater.concentricRadius : floater.cornerRadius
         fill: Glass.opacity("white", Glass.floaterFillOpacity(floater.contrast.dark))
         rimTop: Glass.opacity("white", 0.35)
         rimBottom: Glass.opacity("white", 0.05)

@@ -12,6 +12,8 @@ SurfaceFrame {
     // Default none: the theme's glass tint.
     property color tint: "transparent"
 
+    // The container shape of the concentric surfaces inside.
+    GlassContainer.cornerRadius: slab.cornerRadius
     contentStyle: Glass.onGlass(Glass.contrastOf(slab.Environment.glassContrast))
     background: ThemedLiquidGlass {
         radius: slab.cornerRadius

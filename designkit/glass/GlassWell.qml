@@ -13,9 +13,10 @@ SurfaceFrame {
     property bool concentric: false
     readonly property glassContrast contrast: Glass.contrastOf(well.Environment.glassContrast)
 
+    concentricFallback: well.cornerRadius
     contentStyle: Glass.onInset(contrast)
     background: GlassShape {
-        radius: well.cornerRadius
+        radius: well.concentric ? well.concentricRadius : well.cornerRadius
         fill: Glass.opacity("black", Glass.wellFillOpacity(well.contrast.dark, well.contrast.boost))
         rimTop: Glass.opacity("white", 0.1)
     }

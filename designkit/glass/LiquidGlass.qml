@@ -2,7 +2,9 @@
 // glass where there is some (never here), else the blur material in the
 // shape: ultra thin for clear, regular for regular and identity. A tint lies
 // over the frost at 0.8 × its alpha (none for identity); `interactive` has no
-// look of its own on the material path.
+// look of its own on the material path. Glass on glass (inside a pane that
+// writes `Environment.glassBelow`) samples the same backdrop as the pane
+// below, so it draws an edge and a lift of frost to stand apart from it.
 //   Label { background: LiquidGlass { variant: OrviaGlassVariant.Clear; shape: "capsule" } }
 import QtQuick
 import Orvia
@@ -22,6 +24,10 @@ Item {
     property color tint: "transparent"
     // Whether the frost is really blurred here (false on the plain fill).
     readonly property bool blurred: material.blurred
+    // Whether this glass lies on another pane of glass.
+    readonly property var environmentValues: verb.Environment.values
+    readonly property bool onGlass: verb.environmentValues["glassBelow"] === true
+    readonly property bool dark: verb.Environment.colorScheme === "dark"
 
     Material {
         id: material
@@ -29,7 +35,10 @@ Item {
         kind: Glass.materialKind(verb.variant)
         shape: verb.shape
         radius: verb.radius
-        edge: false
-        glassTint: Glass.frostTint(verb.variant, verb.tint)
+        edge: verb.onGlass
+        edgeColor: verb.dark ? Qt.rgba(1, 1, 1, 0.3) : Qt.rgba(0, 0, 0, 0.16)
+        glassTint: verb.onGlass && verb.tint.a === 0
+                   ? (verb.dark ? Qt.rgba(1, 1, 1, 0.1) : Qt.rgba(1, 1, 1, 0.5))
+                   : Glass.frostTint(verb.variant, verb.tint)
     }
 }

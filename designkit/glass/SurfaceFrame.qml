@@ -22,6 +22,20 @@ Item {
     property var contentStyle
     // "dark" or "light" to force the content's scheme; "" (default) keeps it.
     property string contentScheme: ""
+    // The radius a concentric surface takes inside the nearest container
+    // shape (`GlassContainer`, a slab): the container's radius less this
+    // frame's margin to it; `concentricFallback` outside any container.
+    property real concentricFallback: 0
+    readonly property real concentricRadius: {
+        // Read again when the frame moves or resizes, and once everything
+        // around it is placed.
+        const geometry = [frame.placed, frame.x, frame.y, frame.width, frame.height]
+        return geometry.length > 0 ? Glass.concentricRadius(frame.Environment.values["glassContainer"], frame,
+                                                           frame.concentricFallback)
+                                   : frame.concentricFallback
+    }
+    property bool placed: false
+    Component.onCompleted: frame.placed = true
 
     implicitWidth: holder.implicitWidth + leftPadding + rightPadding
     implicitHeight: holder.implicitHeight + topPadding + bottomPadding

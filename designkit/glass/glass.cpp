@@ -8,6 +8,8 @@
 #include "platformcolors.h"
 #include "glassmetrics.h"
 
+#include <QQuickItem>
+
 #include <cmath>
 
 namespace orvia {
@@ -54,6 +56,59 @@ void GlassBoost::publish()
     // change signal this write raises comes back here without effect.
     m_environment->write(QStringLiteral("glassContrast"),
                          QVariant::fromValue(GlassContrast(m_boost, m_environment->colorScheme())));
+}
+
+GlassContainer::GlassContainer(QObject* target)
+    : QObject(target), m_target(target), m_environment(Environment::of(target))
+{
+}
+
+void GlassContainer::setCornerRadius(double radius)
+{
+    if (radius == m_radius || (std::isnan(radius) && std::isnan(m_radius))) return;
+    m_radius = radius;
+    emit cornerRadiusChanged();
+    if (!m_environment) return;
+    if (std::isnan(radius)) {
+        m_environment->unwrite(QStringLiteral("glassContainer"));
+        return;
+    }
+    m_environment->write(QStringLiteral("glassContainer"),
+                         QVariantMap{{QStringLiteral("radius"), radius},
+                                     {QStringLiteral("item"), QVariant::fromValue(m_target)}});
+}
+
+void ScrollEdgeEffect::setStyle(Style style)
+{
+    if (style == m_style) return;
+    m_style = style;
+    emit styleChanged();
+}
+
+void ScrollEdgeEffect::setEdges(Qt::Edges edges)
+{
+    if (edges == m_edges) return;
+    m_edges = edges;
+    emit edgesChanged();
+}
+
+void TabBarMinimize::setBehavior(Behavior behavior)
+{
+    if (behavior == m_behavior) return;
+    m_behavior = behavior;
+    emit behaviorChanged();
+}
+
+double Glass::concentricRadius(const QVariant& container, QQuickItem* item, double fallback)
+{
+    const QVariantMap shape = container.toMap();
+    auto* outer = qobject_cast<QQuickItem*>(shape.value(QStringLiteral("item")).value<QObject*>());
+    bool ok = false;
+    const double radius = shape.value(QStringLiteral("radius")).toDouble(&ok);
+    if (!item || !outer || !ok) return fallback;
+    const QRectF r = item->mapRectToItem(outer, QRectF(0, 0, item->width(), item->height()));
+    const double margin = std::min({r.left(), r.top(), outer->width() - r.right(), outer->height() - r.bottom()});
+    return glass::concentricRadius(radius, margin, fallback);
 }
 
 GlassContrast contrastFromValue(const QVariant& value)

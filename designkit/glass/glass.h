@@ -12,6 +12,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class QQuickItem;
+
 #include <limits>
 
 namespace orvia {
@@ -53,6 +55,104 @@ private:
     Environment* m_environment = nullptr;
     double m_boost = std::numeric_limits<double>::quiet_NaN();
     bool m_written = false;
+};
+
+// Attached to any item as `GlassContainer`: `GlassContainer.cornerRadius: 34`
+// makes the item the container shape (a rounded rectangle of that radius
+// over the item's own rectangle) for the concentric floaters and wells
+// inside it; it draws nothing. A nearer container wins. The slab is one.
+// The value written is `Environment.glassContainer`: {radius, item}.
+class GlassContainer : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("GlassContainer is an attached property")
+    QML_ATTACHED(orvia::GlassContainer)
+    // Default: not written (NaN).
+    Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged FINAL)
+
+public:
+    explicit GlassContainer(QObject* target);
+    static GlassContainer* qmlAttachedProperties(QObject* target) { return new GlassContainer(target); }
+
+    double cornerRadius() const { return m_radius; }
+    void setCornerRadius(double radius);
+
+signals:
+    void cornerRadiusChanged();
+
+private:
+    QObject* m_target = nullptr;
+    Environment* m_environment = nullptr;
+    double m_radius = std::numeric_limits<double>::quiet_NaN();
+};
+
+// Attached to a scrolling view as `ScrollEdgeEffect`: how its content fades
+// under glass chrome at the chosen edges (`style`: Automatic, Hard or Soft;
+// `edges`: Qt.TopEdge | Qt.BottomEdge …). The desktop has no platform
+// scroll-edge effect, so `drawn` is false and the view looks and lays out
+// exactly as without it; the values are kept for where there is one.
+class ScrollEdgeEffect : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("ScrollEdgeEffect is an attached property")
+    QML_ATTACHED(orvia::ScrollEdgeEffect)
+    // Default Automatic.
+    Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged FINAL)
+    // Default none.
+    Q_PROPERTY(Qt::Edges edges READ edges WRITE setEdges NOTIFY edgesChanged FINAL)
+    Q_PROPERTY(bool drawn READ drawn CONSTANT FINAL)
+
+public:
+    enum Style { Automatic, Hard, Soft };
+    Q_ENUM(Style)
+
+    explicit ScrollEdgeEffect(QObject* target) : QObject(target) {}
+    static ScrollEdgeEffect* qmlAttachedProperties(QObject* target) { return new ScrollEdgeEffect(target); }
+
+    Style style() const { return m_style; }
+    void setStyle(Style style);
+    Qt::Edges edges() const { return m_edges; }
+    void setEdges(Qt::Edges edges);
+    static bool drawn() { return false; }
+
+signals:
+    void styleChanged();
+    void edgesChanged();
+
+private:
+    Style m_style = Automatic;
+    Qt::Edges m_edges;
+};
+
+// Attached to a tab bar as `TabBarMinimize`: a phone tab bar's minimising
+// when the content scrolls (`behavior`: Automatic, OnScrollDown, OnScrollUp
+// or Never). A desktop window has no such tab bar: `drawn` is false and the
+// bar is left as it is. The kit's own scroll-away bar is GlassShrinkTabBar.
+class TabBarMinimize : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("TabBarMinimize is an attached property")
+    QML_ATTACHED(orvia::TabBarMinimize)
+    // Default Automatic.
+    Q_PROPERTY(Behavior behavior READ behavior WRITE setBehavior NOTIFY behaviorChanged FINAL)
+    Q_PROPERTY(bool drawn READ drawn CONSTANT FINAL)
+
+public:
+    enum Behavior { Automatic, OnScrollDown, OnScrollUp, Never };
+    Q_ENUM(Behavior)
+
+    explicit TabBarMinimize(QObject* target) : QObject(target) {}
+    static TabBarMinimize* qmlAttachedProperties(QObject* target) { return new TabBarMinimize(target); }
+
+    Behavior behavior() const { return m_behavior; }
+    void setBehavior(Behavior behavior);
+    static bool drawn() { return false; }
+
+signals:
+    void behaviorChanged();
+
+private:
+    Behavior m_behavior = Automatic;
 };
 
 class Glass : public QObject {
@@ -103,6 +203,11 @@ public:
     Q_INVOKABLE static double tileFillOpacity(double boost, bool hovering);
     Q_INVOKABLE static double floaterFillOpacity(bool dark);
     Q_INVOKABLE static double wellFillOpacity(bool dark, double boost);
+    // The corner radius of a concentric shape at `item` inside the container
+    // shape `container` (the `Environment.glassContainer` value): the
+    // container's radius less the item's nearest margin to its edges;
+    // `fallback` without a container.
+    Q_INVOKABLE static double concentricRadius(const QVariant& container, QQuickItem* item, double fallback);
 
     // Kit buttons at the theme's scale; size texts as stored ("small", …).
     Q_INVOKABLE static double buttonHorizontalPadding(const QString& size, double base, double ratio);

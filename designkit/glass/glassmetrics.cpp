@@ -32,6 +32,12 @@ double tileFillOpacity(double boost, bool hovering)
 
 double floaterFillOpacity(bool dark) { return dark ? 0.0 : 0.55; }
 
+double concentricRadius(double containerRadius, double margin, double fallback)
+{
+    if (std::isnan(containerRadius) || std::isnan(margin)) return fallback;
+    return std::max(containerRadius - std::max(margin, 0.0), 0.0);
+}
+
 QList<AccentSwatch> accentSwatches(bool dark)
 {
     QList<AccentSwatch> swatches;

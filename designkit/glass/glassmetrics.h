@@ -33,6 +33,11 @@ double floaterFillOpacity(bool dark);
 // Well fill opacity (black), before clamping: 0.7 dark, 0.79 + boost light.
 double wellFillOpacity(bool dark, double boost);
 
+// A concentric corner: the container's radius less the margin between the
+// container's edge and the nested shape (a negative margin counts as 0),
+// never below 0. Not a number anywhere gives `fallback`.
+double concentricRadius(double containerRadius, double margin, double fallback);
+
 // Kit buttons: sizes "small", "medium", "large" (anything else: medium).
 enum class ButtonSize { Small, Medium, Large };
 ButtonSize buttonSizeFromText(const QString& text);

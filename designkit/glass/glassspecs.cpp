@@ -186,7 +186,7 @@ const QList<ComponentSpec>& glassSurfaceSpecs()
              "    cornerRadius: 34; padding: 10\n"
              "    Floater { concentric: true; implicitWidth: 160; implicitHeight: 64 }\n"
              "}\n"
-             "// a custom container: GlassContainer { cornerRadius: 34 }", 170, true, "ConcentricFloaterPreview.qml"),
+             "// a custom container: Item { GlassContainer.cornerRadius: 34 }", 170, true, "ConcentricFloaterPreview.qml"),
         spec("glassIsland()", C::Glass,
              "An independent glass pane floating over the wallpaper \u2014 HUDs, control clusters. Group "
              "islands in GlassGroup so near neighbours morph. PatternRoom: Glass Grammar \u203A Islands.",
@@ -244,10 +244,11 @@ const QList<ComponentSpec>& liquidGlassSpecs()
         spec("orviaScrollEdgeEffect()", C::Glass,
              "How scrolled content fades under glass chrome (.automatic / .soft / .hard, per edge). No-op "
              "without platform glass.",
-             "ListView { ScrollEdgeEffect.style: ScrollEdgeEffect.Soft; ScrollEdgeEffect.edges: Qt.TopEdge }"),
+             "ListView { ScrollEdgeEffect.style: ScrollEdgeEffect.Soft; ScrollEdgeEffect.edges: Qt.TopEdge }"
+             "   // no effect on the desktop"),
         spec("orviaTabBarMinimize()", C::Glass,
              "Phone tab bar minimizes on scroll-down. No-op on the desktop.",
-             "TabView { /* no effect on the desktop */ }"),
+             "GlassTabBar { TabBarMinimize.behavior: TabBarMinimize.OnScrollDown }   // no effect on the desktop"),
     };
     return specs;
 }

@@ -99,11 +99,19 @@ void ModelPickerPrefs::load()
         if (!it.value().isString()) return;
         choice.insert(it.key(), it.value().toString());
     }
-    m_pinned = *pinned;
-    m_hidden = QSet<QString>(hidden->begin(), hidden->end());
-    m_shown = QSet<QString>(shown->begin(), shown->end());
-    m_routeChoice = choice;
-    m_showOlder = showOlder.toBool();
+    // Declared in QML, the object loads once complete, after the bindings
+    // that read it were first evaluated: each loaded value that differs from
+    // what they read is announced (nothing is written).
+    const auto take = [this](auto& field, auto value, void (ModelPickerPrefs::*changed)()) {
+        if (field == value) return;
+        field = std::move(value);
+        emit(this->*changed)();
+    };
+    take(m_pinned, *pinned, &ModelPickerPrefs::pinnedChanged);
+    take(m_hidden, QSet<QString>(hidden->begin(), hidden->end()), &ModelPickerPrefs::hiddenChanged);
+    take(m_shown, QSet<QString>(shown->begin(), shown->end()), &ModelPickerPrefs::shownChanged);
+    take(m_routeChoice, choice, &ModelPickerPrefs::routeChoiceChanged);
+    take(m_showOlder, showOlder.toBool(), &ModelPickerPrefs::showOlderChanged);
 }
 
 QStringList ModelPickerPrefs::sortedByCodePoint(const QSet<QString>& ids)

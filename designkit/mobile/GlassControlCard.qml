@@ -71,6 +71,8 @@ Item {
         Item {
             id: clipLayer
             anchors.fill: parent
+            // The glass inside lies on the card's pane.
+            Environment.overrides: ({ glassBelow: true })
             clip: true
             visible: contentLoader.active
             opacity: card.openness
@@ -101,6 +103,7 @@ Item {
         Item {
             id: bar
             objectName: "bar"
+            Environment.overrides: ({ glassBelow: true })
             width: parent.width
             height: card.barHeight
 

@@ -48,6 +48,8 @@ Item {
         }
         ColumnLayout {
             id: rows
+            // The glass inside lies on the card's pane.
+            Environment.overrides: ({ glassBelow: true })
             Layout.fillWidth: true
             spacing: 14
         }

@@ -46,6 +46,8 @@ Item {
     Item {
         id: holder
         objectName: "content"
+        // The glass inside lies on this pane.
+        Environment.overrides: ({ glassBelow: true })
         x: 16
         y: panel.contentTop
         width: Math.max(0, panel.width - 32)

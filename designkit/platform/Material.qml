@@ -32,7 +32,8 @@ Item {
         return table[kind] !== undefined ? table[kind] : table.regular
     }
     readonly property color tint: dark ? Qt.rgba(0.16, 0.16, 0.17, 1) : Qt.rgba(0.97, 0.97, 0.98, 1)
-    readonly property color edgeColor: dark ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(1, 1, 1, 0.55)
+    // The edge's colour; default white at 0.14 (dark) or 0.55 (light).
+    property color edgeColor: dark ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(1, 1, 1, 0.55)
     // The corner radius the shape really has.
     readonly property real effectiveRadius: shape === "roundedRect"
                                             ? Math.max(0, Math.min(radius, width / 2, height / 2))

@@ -188,9 +188,11 @@ std::vector<Rect> squarify(const std::vector<double>& values, const Rect& in)
     for (double v : values) total += nonNegative(v);
     if (!(total > 0) || in.isNull() || !(in.width() > 0) || !(in.height() > 0) || !std::isfinite(total))
         return out;
-    const double scale = in.width() * in.height() / total;
+    // Value times area, then divided by the total: a share of the whole is
+    // then the whole area exactly, where a rounded area per unit would not be.
+    const double whole = in.width() * in.height();
     std::vector<double> area(n);
-    for (size_t i = 0; i < n; ++i) area[i] = nonNegative(values[i]) * scale;
+    for (size_t i = 0; i < n; ++i) area[i] = nonNegative(values[i]) * whole / total;
 
     double fx = in.x();
     double fy = in.y();
@@ -225,9 +227,12 @@ std::vector<Rect> squarify(const std::vector<double>& values, const Rect& in)
             smallest = newSmallest;
             ++e;
         }
+        // The last row takes what is left of the free rectangle, which its
+        // areas add up to: its far edge is the frame's own, not a rounding of it.
+        const bool last = e == n && sum > 0;
         if (fh <= fw) {
             // A column at the left edge.
-            const double colW = sum / fh;
+            const double colW = last ? fw : sum / fh;
             double y = fy;
             for (size_t i = s; i < e; ++i) {
                 const double h = sum > 0 ? area[i] / sum * fh : 0;
@@ -238,7 +243,7 @@ std::vector<Rect> squarify(const std::vector<double>& values, const Rect& in)
             fw = std::max(fw - colW, 0.0);
         } else {
             // A strip along the top edge.
-            const double stripH = sum / fw;
+            const double stripH = last ? fh : sum / fw;
             double x = fx;
             for (size_t i = s; i < e; ++i) {
                 const double w = sum > 0 ? area[i] / sum * fw : 0;

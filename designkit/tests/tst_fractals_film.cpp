@@ -30,6 +30,7 @@ struct MovieFacts {
     AVRational timeBase{0, 1};
     int width = 0, height = 0;
     QList<qint64> pts;
+    qint64 duration = -1;  // of the track, in its time base
     double firstFrameMeanLuma = -1;
 };
 
@@ -46,6 +47,7 @@ MovieFacts readMovie(const QString& path)
     facts.timeBase = stream->time_base;
     facts.width = stream->codecpar->width;
     facts.height = stream->codecpar->height;
+    facts.duration = stream->duration;
     const AVCodec* decoder = avcodec_find_decoder(facts.codec);
     AVCodecContext* dec = avcodec_alloc_context3(decoder);
     avcodec_parameters_to_context(dec, stream->codecpar);
@@ -209,6 +211,7 @@ private slots:
         QTest::newRow("odd size") << 33 << 19 << 5 << 30.0;
         QTest::newRow("29.97 fps") << 16 << 16 << 7 << 29.97;
         QTest::newRow("one frame") << 16 << 8 << 1 << 30.0;
+        QTest::newRow("48 frames, 24 fps") << 16 << 8 << 48 << 24.0;
     }
 
     void exportReadsBack()
@@ -242,6 +245,8 @@ private slots:
         QList<qint64> expected;
         for (int i = 0; i < frames; ++i) expected << std::llround(i * 600.0 / fps);
         QCOMPARE(facts.pts, expected);
+        // The last frame lasts as long as the others: the movie runs frames / fps.
+        QCOMPARE(facts.duration, std::llround(frames * 600.0 / fps));
         // With the loop fade, frame 0 is black: luma 16 in limited range, give
         // or take what the tiny bit rate of a tiny film costs (the palette's
         // colours are far brighter).

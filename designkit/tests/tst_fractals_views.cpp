@@ -50,6 +50,8 @@ FractalView* rootItem(QQuickView& view)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(QList<orvia::MandelbrotParameters>)
+
 class FractalsViewsTest : public QObject {
     Q_OBJECT
 
@@ -221,6 +223,83 @@ private slots:
         QCOMPARE(fractalKindFromText(u"sierpinski"), std::optional(FractalKind::Sierpinski));
         QVERIFY(!fractalKindFromText(u"Sierpinski"));
         QCOMPARE(fractalKindTitle(FractalKind::Mandelbrot), QStringLiteral("Mandelbrot"));
+    }
+
+    void givenDives_data()
+    {
+        QTest::addColumn<QVariantList>("given");
+        QTest::addColumn<QList<MandelbrotParameters>>("dives");
+        const auto target = [](QVariant x, QVariant y, QVariant span, QVariant cap = {}) {
+            QVariantMap m{{"centerX", x}, {"centerY", y}, {"span", span}};
+            if (cap.isValid()) m.insert("maxIterations", cap);
+            return QVariant(m);
+        };
+        QTest::newRow("numbers") << QVariantList{target(-0.75, 0.1, 1e-6, 900)}
+                                 << QList{MandelbrotParameters::fromCenter(-0.75, 0.1, 1e-6, 900)};
+        QTest::newRow("decimal texts keep their precision")
+            << QVariantList{target("-0.743643887037158704752191506114774", "0.131825904205311970493132056385139",
+                                   1e-13, 6000)}
+            << QList{MandelbrotParameters::fromTexts(u"-0.743643887037158704752191506114774",
+                                                     u"0.131825904205311970493132056385139", 1e-13, 6000)};
+        QTest::newRow("no cap takes the default") << QVariantList{target(0.25, 0, 1e-4)}
+                                                  << QList{MandelbrotParameters::fromCenter(0.25, 0, 1e-4, 77)};
+        QTest::newRow("bad entries are left out")
+            << QVariantList{target(0.1, 0.2, 0),         target(0.1, 0.2, -1),      target("x", 0.2, 1e-3),
+                            target(0.1, 0.2, 1e-3, 0),   target(qInf(), 0.2, 1e-3), target(0.1, 0.2, qQNaN()),
+                            QVariant(3),                 target(0.3, 0.4, 1e-3, 10)}
+            << QList{MandelbrotParameters::fromCenter(0.3, 0.4, 1e-3, 10)};
+        QTest::newRow("none") << QVariantList{} << QList<MandelbrotParameters>{};
+    }
+    void givenDives()
+    {
+        QFETCH(QVariantList, given);
+        QFETCH(QList<MandelbrotParameters>, dives);
+        QCOMPARE(FractalDives::fromVariantList(given, 77), dives);
+    }
+
+    // The screensaver dives through its user's targets, and through its
+    // kind's own when it is given none.
+    void screensaverTakesGivenDives()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Orvia\n"
+                          "FractalAmbientCanvas { fixedTime: 22.5 }",
+                          QUrl("qrc:/fractals-dives.qml"));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto* canvas = qobject_cast<FractalAmbientCanvas*>(object.get());
+        QVERIFY(canvas);
+        QSignalSpy changed(canvas, &FractalAmbientCanvas::ambientChanged);
+        QCOMPARE(canvas->resolvedDives(), FractalDives::mandelbrotDives());
+        canvas->setKindText(QStringLiteral("sierpinski"));
+        QCOMPARE(canvas->resolvedDives(), FractalDives::sierpinskiDives());
+
+        const QVariantList two{QVariantMap{{"centerX", 0.5}, {"centerY", 0.25}, {"span", 1e-6}},
+                               QVariantMap{{"centerX", 0.25}, {"centerY", 0.125}, {"span", 1e-8}, {"maxIterations", 30}}};
+        canvas->setProperty("dives", two);
+        QCOMPARE(canvas->diveCount(), 2);
+        QCOMPARE(canvas->resolvedDives(), (QList{MandelbrotParameters::fromCenter(0.5, 0.25, 1e-6, 46),
+                                                 MandelbrotParameters::fromCenter(0.25, 0.125, 1e-8, 30)}));
+        QCOMPARE(canvas->property("dives").toList(), two);
+        // The second dive follows the first on the clock.
+        const DiveState second =
+            FractalDives::schedule(FractalKind::Sierpinski, canvas->resolvedDives(), canvas->diveDuration(), 45 + 22.5);
+        QCOMPARE(second.params.centerX.hi, 0.25);
+        QCOMPARE(second.params.maxIterations, 30);
+
+        // A kind change keeps the given targets; their defaulted caps follow the kind.
+        canvas->setKindText(QStringLiteral("mandelbrot"));
+        QCOMPARE(canvas->resolvedDives().first().maxIterations, 2000);
+        // Nothing usable given: the Mandelbrot targets.
+        canvas->setProperty("dives", QVariantList{QVariantMap{{"span", 1}}});
+        QCOMPARE(canvas->resolvedDives(), FractalDives::mandelbrotDives());
+        // Reset: the kind's own again.
+        canvas->setKindText(QStringLiteral("sierpinski"));
+        QVERIFY(canvas->metaObject()->property(canvas->metaObject()->indexOfProperty("dives")).reset(canvas));
+        QCOMPARE(canvas->resolvedDives(), FractalDives::sierpinskiDives());
+        QCOMPARE(changed.count(), 6);
     }
 
     void shownImageIsTheEngines_data()

@@ -192,6 +192,26 @@ private slots:
         QVERIFY(near(glass::tileFillOpacity(boost, hovering), opacity));
     }
 
+    void concentricCorners_data()
+    {
+        QTest::addColumn<double>("container");
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<double>("radius");
+        QTest::newRow("slab 34, padded 10") << 34.0 << 10.0 << 24.0;
+        QTest::newRow("flush with the edge") << 26.0 << 0.0 << 26.0;
+        QTest::newRow("margin past the radius") << 8.0 << 20.0 << 0.0;
+        QTest::newRow("poking out counts as flush") << 20.0 << -3.0 << 20.0;
+        QTest::newRow("no radius: the fallback") << qQNaN() << 10.0 << 18.0;
+        QTest::newRow("no margin: the fallback") << 30.0 << qQNaN() << 18.0;
+    }
+    void concentricCorners()
+    {
+        QFETCH(double, container);
+        QFETCH(double, margin);
+        QFETCH(double, radius);
+        QCOMPARE(glass::concentricRadius(container, margin, 18), radius);
+    }
+
     void buttonMetrics_data()
     {
         QTest::addColumn<double>("base");

@@ -345,17 +345,36 @@ private slots:
         QVERIFY(!layout(std::vector{group("g", items)}, SpaceMapStyle::Treemap, {21, 300}).empty());
     }
 
-    void treemapTiles()
+    // One item fills the frame to its exact edge whatever its size, and a
+    // point on that edge is outside it.
+    void treemapSingleTile_data()
     {
-        const std::vector<SpaceItem> one{leaf("a", 5)};
-        Shapes s = layout(std::vector{group("g", one)}, SpaceMapStyle::Treemap, {400, 300});
+        QTest::addColumn<double>("value");
+        QTest::newRow("5") << 5.0;
+        QTest::newRow("100") << 100.0;
+        QTest::newRow("3") << 3.0;
+        QTest::newRow("7") << 7.0;
+        QTest::newRow("0.1") << 0.1;
+        QTest::newRow("a large file") << 123456789012.0;
+    }
+    void treemapSingleTile()
+    {
+        QFETCH(double, value);
+        const std::vector<SpaceItem> one{leaf("a", value)};
+        const Shapes s = layout(std::vector{group("g", one)}, SpaceMapStyle::Treemap, {400, 300});
         QCOMPARE(s.size(), size_t(1));
         QCOMPARE(s[0].geometry, Geometry::rectangle(Rect(3, 3, 394, 294)));
+        QVERIFY(!hitTest({397, 100}, s));
+        QVERIFY(!hitTest({100, 297}, s));
+        QCOMPARE(hitTest({396.99, 296.99}, s).value_or(999), size_t(0));
+    }
 
+    void treemapTiles()
+    {
         const std::vector<SpaceItem> a{leaf("a", 3)};
         const std::vector<SpaceItem> b{leaf("b", 1)};
         const std::vector groups{group("a", a), group("b", b)};
-        s = layout(groups, SpaceMapStyle::Treemap, {404, 304});
+        const Shapes s = layout(groups, SpaceMapStyle::Treemap, {404, 304});
         QCOMPARE(s.size(), size_t(4));
         QCOMPARE(s[0].geometry, Geometry::rectangle(Rect(2, 2, 300, 300)));
         QCOMPARE(s[1].geometry, Geometry::rectangle(Rect(4, 22, 296, 278).insetBy(1, 1)));

@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QSignalSpy>
 
 using namespace orvia;
@@ -171,6 +172,89 @@ private slots:
         QCOMPARE(theme.wallpaperKind(), WallpaperKind::Custom);
         QCOMPARE(*theme.wallpaperPath(), card.slides().first());
         QCOMPARE(card.selectedSlide(), card.slides().first());
+    }
+
+    // The slideshow switch: on clears the folder and keeps the path; off
+    // stays on the stored picture (as it resolves now), else the first slide,
+    // else no wallpaper.
+    void slideshowSwitch_data()
+    {
+        QTest::addColumn<QStringList>("names");  // file names in the library
+        QTest::addColumn<QString>("stored");       // "" none; "lib:" a library name; else a path
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<WallpaperKind>("kind");
+        QTest::addColumn<QString>("path");  // expected, in the same form
+        QTest::newRow("on keeps the path") << QStringList{"a.png", "b.png"} << "lib:b.png" << true
+                                           << WallpaperKind::Slideshow << "lib:b.png";
+        QTest::newRow("on without slides") << QStringList{} << "" << true << WallpaperKind::Slideshow << "";
+        QTest::newRow("off stays on the stored picture")
+            << QStringList{"a.png", "b.png"} << "lib:b.png" << false << WallpaperKind::Custom << "lib:b.png";
+        QTest::newRow("off takes the library's file of that name")
+            << QStringList{"a.png", "b.png"} << "/gone/folder/b.png" << false << WallpaperKind::Custom << "lib:b.png";
+        QTest::newRow("off with a path gone takes the first slide")
+            << QStringList{"a.png", "b.png"} << "/gone/folder/c.png" << false << WallpaperKind::Custom << "lib:a.png";
+        QTest::newRow("off with no path takes the first slide")
+            << QStringList{"b.png", "a.png"} << "" << false << WallpaperKind::Custom << "lib:a.png";
+        QTest::newRow("off with nothing to show") << QStringList{} << "/gone/folder/c.png" << false
+                                                  << WallpaperKind::None << "/gone/folder/c.png";
+    }
+    void slideshowSwitch()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, stored);
+        QFETCH(bool, on);
+        QFETCH(WallpaperKind, kind);
+        QFETCH(QString, path);
+        const auto full = [this](const QString& p) -> std::optional<QString> {
+            if (p.isEmpty()) return std::nullopt;
+            return p.startsWith(QLatin1String("lib:")) ? QDir(library()).filePath(p.mid(4)) : p;
+        };
+        for (const QString& name : names) touch(QDir(library()).filePath(name), png(2, 3));
+        AppTheme& theme = AppTheme::shared();
+        theme.setWallpaperKind(on ? WallpaperKind::Custom : WallpaperKind::Slideshow);
+        theme.setWallpaperFolder(QStringLiteral("/some/folder"));
+        theme.setWallpaperPath(full(stored));
+        MobileWallpaperCardModel card;
+        card.reload();
+        QTRY_COMPARE(card.slides().size(), names.size());
+        QCOMPARE(card.isSlideshowOn(), !on);
+        card.setSlideshowOn(on);
+        QCOMPARE(theme.wallpaperKind(), kind);
+        QCOMPARE(theme.wallpaperPath(), full(path));
+        QCOMPARE(card.isSlideshowOn(), on);
+        if (on) {
+            QCOMPARE(theme.wallpaperFolder(), std::nullopt);
+            QCOMPARE(card.selectedSlide(), QString());
+        } else {
+            QCOMPARE(theme.wallpaperFolder(), std::optional<QString>(QStringLiteral("/some/folder")));
+            QCOMPARE(card.selectedSlide(), kind == WallpaperKind::Custom ? *full(path) : QString());
+        }
+    }
+
+    // A slide's thumbnail is cut to its tile's rounded corners.
+    void thumbnailCornersAreRound()
+    {
+        QTemporaryDir dir;
+        touch(dir.filePath("slide.png"), png(60, 90));
+        WallpaperThumbnail thumb;
+        QSignalSpy ready(&thumb, &WallpaperThumbnail::readyChanged);
+        thumb.setSize(QSizeF(60, 90));
+        thumb.setRadius(12);
+        thumb.setPath(dir.filePath("slide.png"));
+        QVERIFY(ready.wait(5000));
+        QImage drawn(60, 90, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        thumb.paint(&painter);
+        painter.end();
+        QCOMPARE(qAlpha(drawn.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(drawn.pixel(59, 0)), 0);
+        QCOMPARE(qAlpha(drawn.pixel(0, 89)), 0);
+        QCOMPARE(qAlpha(drawn.pixel(59, 89)), 0);
+        QCOMPARE(qAlpha(drawn.pixel(2, 2)), 0);  // inside the square, outside the round
+        QCOMPARE(drawn.pixel(30, 45), QColor(Qt::darkCyan).rgba());
+        QCOMPARE(drawn.pixel(0, 45), QColor(Qt::darkCyan).rgba());
+        QCOMPARE(drawn.pixel(30, 0), QColor(Qt::darkCyan).rgba());
     }
 
     void resolve()

@@ -20,6 +20,7 @@ GlassSettingsCard {
     Component.onCompleted: cardModel.reload()
     onVisibleChanged: if (visible) cardModel.reload()
 
+    // A tile is a button; a selected one says so to assistive technology.
     component Tile: Item {
         id: tile
         property bool selected: false
@@ -27,6 +28,10 @@ GlassSettingsCard {
         signal tapped()
         implicitWidth: 60
         implicitHeight: 90
+        Accessible.role: Accessible.Button
+        Accessible.selectable: true
+        Accessible.selected: tile.selected
+        Accessible.onPressAction: tile.tapped()
         Rectangle {
             anchors.fill: parent
             radius: 12
@@ -89,6 +94,7 @@ GlassSettingsCard {
                     onTapped: cardModel.chooseSlide(modelData)
                     WallpaperThumbnail {
                         anchors.fill: parent
+                        radius: 12
                         path: slideTile.modelData
                     }
                 }

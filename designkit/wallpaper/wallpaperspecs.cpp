@@ -51,7 +51,7 @@ const QList<ComponentSpec>& mobileWallpaperCardSpecs()
              "one), None, a Photos tile that copies the pick into the library, Slideshow on/off + interval + "
              "shuffle, and Dim. Bound to AppTheme.shared; MobileThemeSettingsStack(wallpaper: true) includes it.",
              "MobileThemeSettingsStack { wallpaper: true }   // or MobileWallpaperCard {} alone", 320,
-             "qrc:/qt/qml/Orvia/wallpaper/MobileWallpaperCard.qml"),
+             "qrc:/qt/qml/Orvia/wallpaper/MobileWallpaperCardPreview.qml"),
     };
     return specs;
 }

@@ -7,6 +7,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvia::wallpaper {
 
@@ -78,14 +79,32 @@ void WallpaperThumbnail::setPath(const QString& path)
     m_watcher.setFuture(QtConcurrent::run([path] { return wallpaper::thumbnail(path, maxPixels); }));
 }
 
+void WallpaperThumbnail::setRadius(qreal radius)
+{
+    radius = std::isfinite(radius) ? std::max(radius, 0.0) : 0.0;
+    if (radius == m_radius) return;
+    m_radius = radius;
+    emit radiusChanged();
+    update();
+}
+
 void WallpaperThumbnail::paint(QPainter* painter)
 {
     if (m_image.isNull() || width() <= 0 || height() <= 0) return;
     const double s = std::max(width() / m_image.width(), height() / m_image.height());
     const QSizeF size(m_image.width() * s, m_image.height() * s);
     const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
+    const QRectF bounds(0, 0, width(), height());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(target, m_image);
+    painter->setRenderHint(QPainter::Antialiasing);
+    // The image as the brush of the rounded shape: an antialiased edge, which
+    // a clip path would not give.
+    const double r = std::min({m_radius, width() / 2, height() / 2});
+    QBrush brush(m_image);
+    brush.setTransform(QTransform::fromTranslate(target.x(), target.y()).scale(s, s));
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(brush);
+    painter->drawRoundedRect(bounds, r, r);
 }
 
 }  // namespace orvia

@@ -25,13 +25,15 @@ QString displayName(const QString& path);
 }  // namespace wallpaper
 
 // A wallpaper file's thumbnail (at most 240 px) filling the item with its
-// aspect kept (the overflow is for the container to clip); transparent until
-// decoded or when the file cannot be read.
+// aspect kept, cut to the item's rectangle with corners of `radius`;
+// transparent until decoded or when the file cannot be read.
 class WallpaperThumbnail : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString path READ path WRITE setPath NOTIFY pathChanged FINAL)
     Q_PROPERTY(bool ready READ isReady NOTIFY readyChanged FINAL)
+    // Corner radius of the cut, in points; default 0 (square corners).
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged FINAL)
 
 public:
     static constexpr int maxPixels = 240;
@@ -40,15 +42,19 @@ public:
     QString path() const { return m_path; }
     void setPath(const QString& path);
     bool isReady() const { return !m_image.isNull(); }
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
     void paint(QPainter* painter) override;
 
 signals:
     void pathChanged();
     void readyChanged();
+    void radiusChanged();
 
 private:
     QString m_path;
     QImage m_image;
+    qreal m_radius = 0;
     QFutureWatcher<QImage> m_watcher;
 };
 

@@ -41,6 +41,7 @@ TestCase {
 
     function cleanup() {
         KitClock.setStepped(false)
+        Appearance.preferredScheme = ""
     }
     function make(props) {
         const panel = createTemporaryObject(panelComponent, testCase, props)
@@ -212,5 +213,49 @@ TestCase {
         demo.visible = false
         demo.visible = true
         verify(first.selected)
+    }
+
+    // WCAG relative luminance and contrast of a colour drawn over `ground`.
+    function luminance(c) {
+        const f = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
+    }
+    function over(c, ground) {
+        return Qt.rgba(c.r * c.a + ground.r * (1 - c.a), c.g * c.a + ground.g * (1 - c.a),
+                       c.b * c.a + ground.b * (1 - c.a), 1)
+    }
+    function contrast(a, b) {
+        const la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+    // The diff's code, numbers included, reads on its dark well in both
+    // schemes (the well's fill over a white page is the lightest it gets).
+    function test_diffInks_data() {
+        return [{ tag: "light", scheme: "light" }, { tag: "dark", scheme: "dark" }]
+    }
+    function test_diffInks(data) {
+        Appearance.preferredScheme = data.scheme
+        const demo = createTemporaryObject(workbenchComponent, testCase)
+        waitForRendering(demo)
+        const bench = findChild(demo, "workbench")
+        const wellFill = Glass.wellFillOpacity(data.scheme === "dark", Glass.defaultContrast.boost)
+        const ground = over(Qt.rgba(0, 0, 0, Math.min(1, wellFill)), Qt.rgba(1, 1, 1, 1))
+        let runs = 0
+        for (let i = 0; i < 4; ++i) {
+            const line = findChild(bench, "diffLine-" + i)
+            const lineGround = over(line.color, ground)
+            const number = findChild(line, "number")
+            verify(contrast(over(number.color, lineGround), lineGround) >= 3, "number " + i)
+            const code = findChild(line, "code")
+            for (let k = 0; k < code.children.length; ++k) {
+                const run = code.children[k]
+                if (run.text === undefined || run.text.trim() === "")
+                    continue
+                const ratio = contrast(over(run.color, lineGround), lineGround)
+                verify(ratio >= 4.5, "line " + i + " '" + run.text + "': " + ratio.toFixed(2))
+                ++runs
+            }
+        }
+        verify(runs >= 4, "runs: " + runs)
     }
 }

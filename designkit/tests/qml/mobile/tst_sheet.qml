@@ -129,6 +129,10 @@ TestCase {
             { tag: "slow small drag down keeps open", open: true, moves: [[5, 1000], [10, 1000]], after: true },
             { tag: "up on an open card keeps it", open: true, moves: [[-15, 10], [-40, 10]], after: true },
             { tag: "down on a closed card keeps it", open: false, moves: [[15, 10], [40, 10]], after: false },
+            { tag: "30 up, held still, then let go, opens", open: false, moves: [[-15, 400], [-30, 400]],
+              hold: 1500, after: true },
+            { tag: "30 down, held still, then let go, closes", open: true, moves: [[15, 400], [30, 400]],
+              hold: 1500, after: false },
         ]
     }
     function test_mouseDrags(data) {
@@ -145,7 +149,7 @@ TestCase {
         for (const [dy, ms] of data.moves)
             mouseMove(bar, x, y + dy, ms)
         const last = data.moves[data.moves.length - 1][0]
-        mouseRelease(bar, x, y + last, Qt.LeftButton, Qt.NoModifier, 1)
+        mouseRelease(bar, x, y + last, Qt.LeftButton, Qt.NoModifier, data.hold ?? 1)
         compare(card.expanded, data.after)
     }
 

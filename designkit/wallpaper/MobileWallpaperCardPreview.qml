@@ -1,0 +1,7 @@
+// The catalogue's wallpaper card, at the phone editor's width of 340.
+import QtQuick
+import Orvia
+
+MobileWallpaperCard {
+    width: 340
+}
