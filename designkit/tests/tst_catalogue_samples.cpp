@@ -59,11 +59,6 @@ private slots:
                                  .arg(code);
         QQmlComponent component(&engine);
         component.setData(file.toUtf8(), QUrl(QStringLiteral("qrc:/sample/Sample.qml")));
-        // The scroll-edge effect and the tab bar's minimise behaviour are not
-        // in the kit yet; their samples load once they are.
-        const QByteArray tag(QTest::currentDataTag());
-        if (tag == "orviaScrollEdgeEffect()" || tag == "orviaTabBarMinimize()")
-            QEXPECT_FAIL("", "the sample's API is not in the kit yet", Abort);
         QVERIFY2(component.isReady(), qPrintable(component.errorString() + QStringLiteral("\n") + file));
         std::unique_ptr<QObject> made(component.create());
         QVERIFY2(made, qPrintable(component.errorString() + QStringLiteral("\n") + file));
