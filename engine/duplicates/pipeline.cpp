@@ -400,6 +400,9 @@ EngineError walkRoots(DuplicateScan& scan, WalkState& walk, std::span<const std:
         if (e != EngineError::None) ++scan.failedPaths;
     }
     if (const EngineError e = finishWalk(walk); e != EngineError::None) return e;
+    // Entries the walk had to leave out (past the path limit, unreadable
+    // folders, failed status reads) are failures like a root that failed.
+    scan.failedPaths = saturatingAdd(scan.failedPaths, walk.errors);
     scan.files = std::move(walk.files);
     scan.storage = std::move(walk.storage);
     walk.storageHandedOver = true;

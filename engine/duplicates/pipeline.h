@@ -41,7 +41,8 @@ struct DuplicateScan {
     std::vector<WalkSkip> skips;         // with folder analysis only
     std::vector<DuplicateGroup> groups;  // final order: savings descending, then digest
     ScanTotals totals;
-    uint64_t failedPaths = 0;               // roots whose walk failed (not cancelled, not out of memory)
+    uint64_t failedPaths =
+        0;  // roots whose walk failed (not cancelled, not out of memory) and entries left out by errors
     std::optional<FolderAnalysis> folders;  // present when the folder analysis ran
 
     // The progress counters as each hashing stage left them (all zero for a

@@ -6,6 +6,8 @@
 #include "store/results_handle.h"
 #include "walk/entry_rules.h"
 #include "support/temp_tree.h"
+#include "support/walk_fixture.h"
+#include "walk/walker.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,31 @@ TEST(RunScan, DuplicateScanWritesAResultsFileThatOpens) {
     EXPECT_EQ(r->header.duplicateGroups, 1u);
     EXPECT_EQ(r->header.overlappingRoots, 1u);
     EXPECT_EQ(r->roots, std::vector<std::string>{dir / "t"});
+    close_results(r);
+}
+
+// An entry past the walker's path limit is left out and counted as failed,
+// as the disk-space scan lists it as skipped.
+TEST(RunScan, DuplicateScanCountsEntriesItHadToLeaveOut) {
+    TempDir dir;
+    dir.writeFile("t/a", "same");
+    dir.writeFile("t/b", "same");
+    std::string rel = "t";
+    while (dir.path().size() + rel.size() < kMaxWalkPath + 300) rel += "/" + std::string(250, 'p');
+    const std::string deep = test::makeDeepDir(dir.path(), rel);
+    struct Cleanup {
+        std::string base;
+        ~Cleanup() { test::removeDeepTree(base); }
+    } cleanup{dir / ("t/" + std::string(250, 'p'))};
+    Handle h;
+    ASSERT_EQ(add_root(h.o, (dir / "t").c_str()), 0);
+    const std::string results = dir / "last.kvs";
+    ASSERT_EQ(run_scan(h.o, results.c_str()), 0);
+    kv_results* r = open_results(results.c_str(), nullptr);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->header.duplicateGroups, 1u);
+    EXPECT_GE(r->header.failedPaths, 1u);
+    EXPECT_NE(std::string(scan_overview(r)).find("\"failed_paths\":"), std::string::npos);
     close_results(r);
 }
 
