@@ -53,7 +53,7 @@ const QList<Answer>& answers() {
              return QStringLiteral("total %1 first count %2 replaced %3")
                  .arg(page.total)
                  .arg(page.rows.value(0).count)
-                 .arg(pathsOf(page).contains(QStringLiteral("z-\uFFFD.bin")));
+                 .arg(shownPath(pathsOf(page)).contains(QStringLiteral("z-\uFFFD.bin")));
          }},
         {"facet_query by type", [](kv_results* h, const ScanTree&) {
              static const QByteArray q = encodeQuery(FacetQuery{QStringLiteral("groups"), FacetBy::type, {}, 100}).toUtf8();
