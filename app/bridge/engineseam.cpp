@@ -1,6 +1,9 @@
 #include "engineseam.h"
 
+#include <cerrno>
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelvaro::app {
 namespace {
@@ -42,6 +45,12 @@ public:
     }
     const char* runReport(kv_options* o) override { return run_report(o); }
     const char* defaultProtectedNames() override { return default_protected_names(); }
+    int rootState(const char* path) override {
+        struct stat st {};
+        if (::stat(path, &st) != 0) return errno;
+        if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+        return ::access(path, R_OK | X_OK) == 0 ? 0 : errno;
+    }
 };
 
 }  // namespace

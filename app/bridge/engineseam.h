@@ -36,6 +36,11 @@ public:
     virtual std::int32_t runScan(kv_options* o, const char* resultsPath) = 0;
     virtual const char* runReport(kv_options* o) = 0;
     virtual const char* defaultProtectedNames() = 0;
+    // Whether a folder chosen to be scanned is there to scan: 0 for a folder
+    // that can be listed, else the errno that says why not (ENOTDIR for
+    // something other than a folder). Asked before a scan starts, since the
+    // engine leaves a missing or unreadable top folder out without a word.
+    virtual int rootState(const char* path) = 0;
 };
 
 // The seam over the engine library. Shared, stateless.

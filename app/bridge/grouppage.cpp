@@ -1,5 +1,7 @@
 #include "grouppage.h"
 
+#include <algorithm>
+
 #include "querywriters.h"
 
 namespace kelvaro::app {
@@ -73,6 +75,16 @@ GroupRow GroupRow::from(const GroupPageRow& row) {
     g.clones = row.clones.value_or(QList<std::uint32_t>());
     g.bulk = row.bulk;
     return g;
+}
+
+std::uint64_t GroupRow::reclaimBytes() const {
+    const qsizetype going = deleteIndices().size();
+    if (going == 0) return 0;
+    const bool keeperListed =
+        keeper && std::any_of(files.cbegin(), files.cend(), [this](const FileRow& f) { return f.path == *keeper; });
+    const std::uint64_t staying = std::uint64_t(files.size() - going - (keeperListed ? 1 : 0));
+    const std::uint64_t kept = size * staying;
+    return kept >= savings ? 0 : savings - kept;
 }
 
 QList<int> GroupRow::deleteIndices() const {

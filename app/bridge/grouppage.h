@@ -67,6 +67,11 @@ struct GroupRow {
     // The copies a delete of this group removes: targeted, not locked, not
     // the keeper; never an index past the end of `targets`.
     QList<int> deleteIndices() const;
+    // The bytes that delete frees: what the row shows to reclaim, and what
+    // the results' reclaim total adds up. The group's savings less the
+    // listed copies that stay besides the keeper (protected or not
+    // targeted); nothing when no copy goes.
+    std::uint64_t reclaimBytes() const;
 };
 
 }  // namespace kelvaro::app

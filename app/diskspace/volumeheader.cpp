@@ -74,7 +74,13 @@ VolumeHeaderFace volumeHeaderFace(const SpaceOverview& o, bool restored, const Q
             "Scanned size is larger than used space because cloned files and shared blocks are counted once per file");
     else
         f.outside = size(used - scanned, locale) + QStringLiteral(" used outside the scan");
-    f.free = size(v.free, locale) + QStringLiteral(" free");
+    // One "free" figure on the whole header, the space the user can fill
+    // (the readout's and the usage line's); blocks the file system keeps for
+    // the system are named as such, so used, free and reserved add up to the
+    // total.
+    f.free = size(v.available, locale) + QStringLiteral(" free");
+    if (v.free > v.available && v.free <= v.total)
+        f.free += QStringLiteral(" · ") + size(v.free - v.available, locale) + QStringLiteral(" reserved for the system");
 
     const SpaceSkipCounts& skipped = o.skipped;
     if (skipped.recorded) {

@@ -14,7 +14,7 @@ Item {
     required property string hash
     required property real count
     required property real size
-    required property real savings
+    required property real reclaim
     required property var deleteIndices
     required property int rowState
     required property string displayName
@@ -111,7 +111,7 @@ Item {
             objectName: "reclaim"
             Layout.preferredWidth: 82
             horizontalAlignment: Text.AlignRight
-            text: line.locked ? "none" : Formatters.byteCount(line.savings)
+            text: line.locked ? "none" : Formatters.byteCount(line.reclaim)
             font.pixelSize: 13
             font.weight: Font.DemiBold
             color: line.locked ? line.secondary : AppColors.successGreen

@@ -14,6 +14,8 @@ Item {
 
     readonly property var overview: sidebar.viewModel.overview
     readonly property bool hasOverview: overview.bytesScanned !== undefined
+    // What the rows show to reclaim, added up; 0 until the engine answered.
+    readonly property real reclaim: Math.max(0, sidebar.viewModel.reclaimBytes)
     readonly property bool dark: sidebar.Environment.colorScheme === "dark"
     readonly property color secondary: AppColors.primary(dark, 0.55)
 
@@ -28,8 +30,9 @@ Item {
             visible: sidebar.hasOverview
             spacing: 6
             LCDStrip {
+                objectName: "reclaimTotal"
                 label: "Reclaim"
-                value: Formatters.byteCount(sidebar.overview.spaceSavings ?? 0)
+                value: sidebar.viewModel.reclaimBytes < 0 ? "…" : Formatters.byteCount(sidebar.reclaim)
                 tint: InstrumentTokens.green
                 size: 14
             }
@@ -37,7 +40,7 @@ Item {
                 objectName: "shareMeter"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 10
-                value: (sidebar.overview.spaceSavings ?? 0) / Math.max(1, sidebar.overview.bytesScanned ?? 0)
+                value: sidebar.reclaim / Math.max(1, sidebar.overview.bytesScanned ?? 0)
                 segments: 24
                 direction: Qt.Horizontal
                 color: InstrumentTokens.green
@@ -66,6 +69,15 @@ Item {
                 HoverHandler { id: cloudHover }
                 ToolTip.visible: cloudHover.hovered
                 ToolTip.text: "Their content is in the cloud, not on this disk. Reading them would download them."
+            }
+            Text {
+                objectName: "unreadLine"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: DuplicateTexts.unreadLine(sidebar.overview.failedPaths ?? 0)
+                wrapMode: Text.WordWrap
+                font.pixelSize: 11
+                color: AppColors.warningAmber
             }
         }
 

@@ -87,6 +87,7 @@ Row {
         ToolTip.text: actions.scanSummary
     }
     ScanActions {
+        objectName: "scanActions"
         anchors.verticalCenter: parent.verticalCenter
         compact: actions.compact
         disabled: actions.deleting

@@ -149,14 +149,9 @@ Item {
                     title: "Folders"
                     count: form.viewModel.folders.length > 0 ? String(form.viewModel.folders.length) : ""
                     FolderPickerButton {
-                        id: picker
                         objectName: "addFolderButton"
                         allowsMultiple: true
-                        onSelectedFoldersChanged: form.viewModel.folders = picker.selectedFolders
-                        // Kept in step after the button's own assignment too.
-                        Binding on selectedFolders {
-                            value: form.viewModel.folders
-                        }
+                        onChosen: folders => form.viewModel.addFolders(folders)
                     }
                 }
                 Text {
@@ -282,6 +277,18 @@ Item {
                     onToggled: on => form.viewModel.skipCredentials = on
                 }
             }
+        }
+
+        // Why the last "Scan for Duplicates" did not start.
+        Text {
+            objectName: "setupError"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: form.viewModel.errorMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: AppColors.dangerRed
         }
 
         PillButton {

@@ -158,10 +158,11 @@ void DuplicateScanViewModel::loadPage(int page, int generation) {
              this, [this, page, generation](Outcome<Page<GroupRow>> answer) {
                  if (generation == m_pageGeneration) {
                      if (answer.ok()) {
-                         m_rows = std::move(answer.value->rows);
-                         m_total = answer.value->total;
-                         m_page = page;
-                         m_rowsModel->reload();
+                         m_rowsModel->replace([&] {
+                             m_rows = std::move(answer.value->rows);
+                             m_total = answer.value->total;
+                             m_page = page;
+                         });
                          emit rowsChanged();
                      } else {
                          setError(QStringLiteral("Could not load the duplicate groups: ") + answer.error);
@@ -254,8 +255,7 @@ void DuplicateScanViewModel::rebuildTree() {
             {m_treeModel->role("expanded"), m_treeModel->role("loaded"), m_treeModel->role("childCount")});
         return;
     }
-    m_treeLines = std::move(lines);
-    m_treeModel->reload();
+    m_treeModel->replace([&] { m_treeLines = std::move(lines); });
     emit treeChanged();
 }
 
@@ -273,10 +273,11 @@ void DuplicateScanViewModel::loadFacets() {
     whenDone(m_results->facets(m_facetBy, currentFilters(), kFacetLimit), this,
              [this, generation](Outcome<FacetPage> answer) {
                  if (generation != m_facetGeneration || !answer.ok()) return;
-                 m_facets = answer.value->facets;
-                 m_facetBase = answer.value->base;
-                 m_facetTotal = answer.value->total;
-                 m_facetsModel->reload();
+                 m_facetsModel->replace([&] {
+                     m_facets = answer.value->facets;
+                     m_facetBase = answer.value->base;
+                     m_facetTotal = answer.value->total;
+                 });
                  emit facetsChanged();
              });
 }

@@ -3,7 +3,11 @@
 
 #include "userdefaults.h"
 
+#include <QFile>
 #include <QPointer>
+
+#include <cerrno>
+#include <cstring>
 
 namespace kelvaro::app {
 namespace {
@@ -47,6 +51,25 @@ QString scanStatusName(ScanStatus s) {
     return QString();
 }
 
+// Why a scan of these folders cannot start, or nothing.
+std::optional<QString> refusedFolders(const QStringList& folders, EngineSeam& engine) {
+    if (folders.isEmpty()) return QStringLiteral("Add at least one folder to scan.");
+    for (const QString& folder : folders) {
+        const QString quoted = QStringLiteral("“") + folder + QStringLiteral("”");
+        switch (const int state = engine.rootState(QFile::encodeName(folder).constData())) {
+        case 0: continue;
+        case ENOENT: return QStringLiteral("The folder ") + quoted + QStringLiteral(" does not exist.");
+        case ENOTDIR: return quoted + QStringLiteral(" is not a folder.");
+        case EACCES:
+        case EPERM: return QStringLiteral("The folder ") + quoted + QStringLiteral(" cannot be read: permission denied.");
+        default:
+            return QStringLiteral("The folder ") + quoted + QStringLiteral(" cannot be read: ") +
+                   QString::fromLocal8Bit(std::strerror(state)) + u'.';
+        }
+    }
+    return std::nullopt;
+}
+
 QString phaseName(ScanProgress::Phase p) {
     static const char* const names[] = {"idle",        "scanning", "sizeGrouping", "quickHashing",
                                         "fullHashing", "analyzing", "writing",     "done"};
@@ -85,7 +108,7 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     m_progressView = new ScanProgressModel(this);
     m_progressView->setTitle(QStringLiteral("Scanning for duplicates…"));
     m_rowsModel = new ValueListModel({"hash", "count", "size", "savings", "files", "keeper", "locked", "targets",
-                                      "bulk", "deleteIndices", "rowState", "ticks", "open", "displayName"},
+                                      "bulk", "deleteIndices", "rowState", "ticks", "open", "displayName", "reclaim"},
                                      [this] { return int(m_rows.size()); },
                                      [this](int row, int role) { return rowValue(row, role); }, this);
     m_facetsModel = new ValueListModel(
@@ -130,6 +153,8 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
             [this, tickRoles] { m_rowsModel->refreshRoles(tickRoles); });
     connect(this, &DuplicateScanViewModel::openHashChanged, this,
             [this] { m_rowsModel->refreshRoles({m_rowsModel->role("open")}); });
+    // The rows' reclaim follows the keep rules; so does their total.
+    connect(this, &DuplicateScanViewModel::keepSpecChanged, this, &DuplicateScanViewModel::refreshReclaim);
     connect(this, &DuplicateScanViewModel::facetUnderChanged, this,
             [this] { m_treeModel->refreshRoles({m_treeModel->role("selected")}); });
     for (auto signal : {&DuplicateScanViewModel::facetNameChanged, &DuplicateScanViewModel::facetExtChanged})
@@ -210,12 +235,24 @@ void DuplicateScanViewModel::setCancelling(bool on) {
 void DuplicateScanViewModel::setFolders(const QStringList& folders) {
     if (folders == m_folders) return;
     m_folders = folders;
-    emit foldersChanged();
+    foldersEdited();
 }
 
 void DuplicateScanViewModel::removeFolder(int index) {
     if (index < 0 || index >= m_folders.size()) return;
     m_folders.removeAt(index);
+    foldersEdited();
+}
+
+void DuplicateScanViewModel::addFolders(const QStringList& folders) {
+    if (folders.isEmpty()) return;
+    m_folders.append(folders);
+    foldersEdited();
+}
+
+void DuplicateScanViewModel::foldersEdited() {
+    // A refusal on the start form was about the list as it was.
+    if (m_status == ScanStatus::idle) setError(std::nullopt);
     emit foldersChanged();
 }
 
@@ -320,6 +357,13 @@ std::optional<QString> DuplicateScanViewModel::optionalFromQml(const QVariant& v
 QFuture<void> DuplicateScanViewModel::startScan() {
     // A second run would share the progress context and the results file.
     if (m_status == ScanStatus::scanning) return Completion::done();
+    // Checked before anything changes: an engine run over nothing would
+    // replace the saved results with empty ones.
+    if (const auto refusal = refusedFolders(m_folders, m_engineSeam)) {
+        setError(*refusal);
+        if (showsFolders()) m_folderFindings->showNotice(*refusal);
+        return Completion::done();
+    }
     Completion done;
     ++m_lifecycle;
     m_restoreClosed = false;
@@ -420,6 +464,7 @@ void DuplicateScanViewModel::adoptResults() {
     const bool folders = m_overview->hasDirectories && m_overview->identicalSets + m_overview->overlaps > 0;
     setFindings(folders ? Findings::folders : Findings::files);
     reload(false);
+    refreshReclaim();
     if (m_overview->hasDirectories) m_folderFindings->reload(0, 0, false);
 }
 
@@ -463,6 +508,7 @@ QFuture<void> DuplicateScanViewModel::restore() {
 
 void DuplicateScanViewModel::reset() {
     setOverview(std::nullopt);
+    refreshReclaim();
     // No answer about the closed results may land from here on.
     m_reloadTimer.stop();
     bumpPageGeneration();
@@ -471,16 +517,16 @@ void DuplicateScanViewModel::reset() {
     bumpPlanGeneration();
     setPlanLoading(false);
     const bool hadRows = !m_rows.isEmpty() || m_total != 0 || m_page != 0;
-    m_rows.clear();
-    m_total = 0;
-    m_page = 0;
     if (hadRows) {
-        m_rowsModel->reload();
+        m_rowsModel->replace([this] {
+            m_rows.clear();
+            m_total = 0;
+            m_page = 0;
+        });
         emit rowsChanged();
     }
     if (!m_facets.isEmpty()) {
-        m_facets.clear();
-        m_facetsModel->reload();
+        m_facetsModel->replace([this] { m_facets.clear(); });
         emit facetsChanged();
     }
     m_treeChildren.clear();

@@ -34,7 +34,7 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(QString errorMessage READ errorMessage WRITE setErrorMessage NOTIFY errorMessageChanged FINAL)
     Q_PROPERTY(QVariantMap progress READ scanProgressForQml NOTIFY progressChanged FINAL)
     Q_PROPERTY(bool cancelling READ cancelling NOTIFY cancellingChanged FINAL)
-    Q_PROPERTY(QStringList folders READ folders WRITE setFolders NOTIFY foldersChanged FINAL)
+    Q_PROPERTY(QStringList folders READ folders NOTIFY foldersChanged FINAL)
     Q_PROPERTY(double minSize READ minSizeForQml WRITE setMinSizeForQml NOTIFY settingsChanged FINAL)
     Q_PROPERTY(double maxSize READ maxSizeForQml WRITE setMaxSizeForQml NOTIFY settingsChanged FINAL)
     Q_PROPERTY(bool includeHidden READ includeHidden WRITE setIncludeHidden NOTIFY settingsChanged FINAL)
@@ -84,6 +84,9 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(double selectedBytes READ selectedBytesForQml NOTIFY selectionStateChanged FINAL)
     Q_PROPERTY(QVariantMap plan READ planForQml NOTIFY selectionStateChanged FINAL)
     Q_PROPERTY(bool planLoading READ planLoading NOTIFY planLoadingChanged FINAL)
+    // The bytes a delete of every group's copies would free under the keep
+    // rules (the sum of what the rows show to reclaim); -1 until known.
+    Q_PROPERTY(double reclaimBytes READ reclaimBytesForQml NOTIFY reclaimChanged FINAL)
     Q_PROPERTY(int planGeneration READ planGeneration NOTIFY planGenerationChanged FINAL)
     // Delete.
     Q_PROPERTY(QVariantMap removing READ removingForQml NOTIFY removingChanged FINAL)
@@ -131,9 +134,15 @@ public:
     Q_INVOKABLE void dismissError() { setError(std::nullopt); }
     const std::optional<ScanProgress>& progress() const { return m_progress; }
     bool cancelling() const { return m_cancelling; }
+    // The folders to scan belong to this model: the screens show them and
+    // change them only through these calls, so a view rebuilt on a tab
+    // change cannot write its empty start state into them.
     QStringList folders() const { return m_folders; }
-    void setFolders(const QStringList& folders);
+    Q_INVOKABLE void setFolders(const QStringList& folders);
     Q_INVOKABLE void removeFolder(int index);
+    // Adds the chosen folders after the others; the same folder twice is
+    // listed twice.
+    Q_INVOKABLE void addFolders(const QStringList& folders);
     std::uint64_t minSize() const { return m_minSize; }
     void setMinSize(std::uint64_t v);
     std::uint64_t maxSize() const { return m_maxSize; }
@@ -168,6 +177,9 @@ public:
 
     // Scan lifecycle --------------------------------------------------------
     // The returned futures end when the operation has ended.
+    // A scan with no folder, or with a folder that is missing, is not a
+    // folder or cannot be listed, does not start: the message names the
+    // folder, and the open results and the saved ones stay as they are.
     QFuture<void> startScan();
     QFuture<void> restore();
     Q_INVOKABLE void cancel();
@@ -256,6 +268,9 @@ public:
     Q_INVOKABLE void selectDuplicates(const QString& folder);
     Q_INVOKABLE void clearSelection();
     Q_INVOKABLE void refreshPlan();
+    std::optional<std::uint64_t> reclaim() const { return m_reclaim; }
+    // Asks the engine for the reclaim total of the open results again.
+    void refreshReclaim();
     std::int64_t selectedCount() const;
     std::uint64_t selectedBytes() const;
     // "Select All Duplicates": every group of the current filters.
@@ -327,6 +342,7 @@ signals:
     void removingPermanentlyChanged();
     void lastReportChanged();
     void restoreEnded();
+    void reclaimChanged();
     void openRowChanged();
 
 private:
@@ -338,6 +354,7 @@ private:
     void init(std::optional<std::uint64_t> folderMinBytes);
     void readSettings();
     void setStatus(ScanStatus status);
+    void foldersEdited();
     void setError(const std::optional<QString>& message);
     void setProgress(const std::optional<ScanProgress>& progress);
     void setCancelling(bool on);
@@ -410,6 +427,8 @@ private:
     QVariant openHashForQml() const { return optionalForQml(m_openHash); }
     void setOpenHashForQml(const QVariant& v) { setOpenHash(optionalFromQml(v)); }
     double selectedCountForQml() const { return double(selectedCount()); }
+    double reclaimBytesForQml() const { return m_reclaim ? double(*m_reclaim) : -1.0; }
+    void setReclaim(std::optional<std::uint64_t> bytes);
     double selectedBytesForQml() const { return double(selectedBytes()); }
     QVariantMap planForQml() const;
     QVariantMap removingForQml() const { return m_removing ? progressForQml(*m_removing) : QVariantMap(); }
@@ -481,6 +500,8 @@ private:
     bool m_planLoading = false;
     int m_planGeneration = 0;
     std::optional<QString> m_openHash;
+    std::optional<std::uint64_t> m_reclaim;
+    int m_reclaimGeneration = 0;
 
     std::optional<DeleteProgress> m_removing;
     bool m_removingPermanently = false;

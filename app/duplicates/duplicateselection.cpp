@@ -192,6 +192,29 @@ void DuplicateScanViewModel::refreshPlan() {
              });
 }
 
+void DuplicateScanViewModel::setReclaim(std::optional<std::uint64_t> bytes) {
+    if (bytes == m_reclaim) return;
+    m_reclaim = bytes;
+    emit reclaimChanged();
+}
+
+void DuplicateScanViewModel::refreshReclaim() {
+    const int generation = ++m_reclaimGeneration;
+    if (!m_overview) {
+        setReclaim(std::nullopt);
+        return;
+    }
+    // The plan of deleting every group's targets: the same keep rules and
+    // protected copies that decide what each row shows to reclaim.
+    BulkSelection everything;
+    everything.keep = keepSpec();
+    whenDone(m_results->bulkPlan(everything, std::nullopt, 1), this,
+             [this, generation](Outcome<BulkPlan> answer) {
+                 if (generation != m_reclaimGeneration || !answer.ok()) return;
+                 setReclaim(answer.value->bytes);
+             });
+}
+
 std::int64_t DuplicateScanViewModel::selectedCount() const {
     std::int64_t count = m_handPicked.size();
     if (m_bulk && m_plan) count += std::int64_t(m_plan->files);
@@ -269,6 +292,7 @@ QVariant DuplicateScanViewModel::rowValue(int index, int role) const {
         return duptexts::lastComponent(row.keeper ? *row.keeper
                                        : row.files.isEmpty() ? QString()
                                                              : row.files.first().path);
+    case 14: return double(row.reclaimBytes());
     }
     return {};
 }
@@ -363,6 +387,7 @@ QFuture<void> DuplicateScanViewModel::refreshAfterRemoval(bool needsRescan) {
         setRemovedSince(removed.value.value_or(RemovedStatus{}));
         m_treeKey.reset();
         selectionChanged();
+        refreshReclaim();
         refreshTree();
         if (m_overview && m_overview->hasDirectories)
             m_folderFindings->reload(m_folderFindings->setsPage(), m_folderFindings->pairsPage(), false);

@@ -203,6 +203,13 @@ QString cloudOnlyLine(std::uint64_t n, std::uint64_t b, const QLocale& locale) {
            QStringLiteral(" not downloaded or compared.");
 }
 
+QString unreadLine(std::uint64_t n, const QLocale& locale) {
+    if (n == 0) return QString();
+    return orvia::groupedCount(quint64(n), locale) +
+           (n == 1 ? QStringLiteral(" folder or file could not be read and was left out.")
+                   : QStringLiteral(" folders or files could not be read and were left out."));
+}
+
 QString scannedLine(std::uint64_t bytesScanned, std::uint64_t groups, std::uint64_t filesCount,
                     const QLocale& locale) {
     return QStringLiteral("of ") + bytes(bytesScanned, locale) + QStringLiteral(" scanned · ") +
@@ -273,7 +280,7 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
             {QStringLiteral("count"), double(row.count)},
             {QStringLiteral("copiesLine"), count(row.count, locale) + QStringLiteral(" copies · ") +
                                                bytes(row.size, locale) + QStringLiteral(" each")},
-            {QStringLiteral("reclaimLine"), bytes(row.savings, locale) + QStringLiteral(" to reclaim")},
+            {QStringLiteral("reclaimLine"), bytes(row.reclaimBytes(), locale) + QStringLiteral(" to reclaim")},
             {QStringLiteral("folderLine"),
              common.isEmpty() ? QString() : QStringLiteral("in ") + pathFromHome(common, home) + u'/'},
             {QStringLiteral("protectedLine"),
@@ -391,6 +398,8 @@ QString DuplicateTexts::moreCopiesNote(double n) { return duptexts::moreCopiesNo
 QString DuplicateTexts::cloudOnlyLine(double files, double bytes) {
     return duptexts::cloudOnlyLine(std::uint64_t(whole(files)), std::uint64_t(whole(bytes)));
 }
+
+QString DuplicateTexts::unreadLine(double count) { return duptexts::unreadLine(std::uint64_t(whole(count))); }
 
 QString DuplicateTexts::scannedLine(double bytesScanned, double groups, double files) {
     return duptexts::scannedLine(std::uint64_t(whole(bytesScanned)), std::uint64_t(whole(groups)),

@@ -85,6 +85,9 @@ QVariantList reviewLines(bool planShown, std::uint64_t groups, std::uint64_t loc
 QString moreCopiesNote(std::int64_t n, const QLocale& locale = QLocale());
 // "3 cloud-only files (1.2 GB) were not downloaded or compared."
 QString cloudOnlyLine(std::uint64_t files, std::uint64_t bytes, const QLocale& locale = QLocale());
+// How many folders and files the scan could not read and left out; "" for
+// none.
+QString unreadLine(std::uint64_t count, const QLocale& locale = QLocale());
 // "of 12 GB scanned · 1,208 groups · 3,001 copies".
 QString scannedLine(std::uint64_t bytesScanned, std::uint64_t groups, std::uint64_t files,
                     const QLocale& locale = QLocale());
@@ -142,6 +145,7 @@ public:
     Q_INVOKABLE static QVariantList reviewLines(const QVariantMap& plan, bool planShown, double handPicked);
     Q_INVOKABLE static QString moreCopiesNote(double n);
     Q_INVOKABLE static QString cloudOnlyLine(double files, double bytes);
+    Q_INVOKABLE static QString unreadLine(double count);
     Q_INVOKABLE static QString scannedLine(double bytesScanned, double groups, double files);
     Q_INVOKABLE static QString facetNote(double shown, double total);
     Q_INVOKABLE static QString typeRuleText(const QStringList& preferUnder);

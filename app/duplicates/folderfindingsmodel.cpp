@@ -296,15 +296,22 @@ void FolderFindingsModel::commit(const Request& request, PageOut<IdenticalSet> s
 
     const bool setsDiffer = sets.rows != m_sets || sets.total != m_setsTotal || request.setsPage != m_setsPage;
     const bool pairsDiffer = pairs.rows != m_pairs || pairs.total != m_pairsTotal || request.pairsPage != m_pairsPage;
+    // Each list changes inside its model's reset, and only then do the
+    // copies and ticks of the rows announce themselves: a view told about
+    // rows the list no longer holds would read past its end.
     if (setsDiffer) {
-        m_sets = std::move(sets.rows);
-        m_setsTotal = int(sets.total);
-        m_setsPage = request.setsPage;
+        m_setsModel->replace([&] {
+            m_sets = std::move(sets.rows);
+            m_setsTotal = int(sets.total);
+            m_setsPage = request.setsPage;
+        });
     }
     if (pairsDiffer) {
-        m_pairs = std::move(pairs.rows);
-        m_pairsTotal = int(pairs.total);
-        m_pairsPage = request.pairsPage;
+        m_pairsModel->replace([&] {
+            m_pairs = std::move(pairs.rows);
+            m_pairsTotal = int(pairs.total);
+            m_pairsPage = request.pairsPage;
+        });
     }
 
     QMap<std::int64_t, QList<IdenticalDir>> kept;
@@ -313,14 +320,8 @@ void FolderFindingsModel::commit(const Request& request, PageOut<IdenticalSet> s
         if (it != m_members.constEnd() && it->size() == s.count) kept.insert(s.index, *it);
     }
     setMembers(std::move(kept));
-    if (setsDiffer) {
-        m_setsModel->reload();
-        emit setsChanged();
-    }
-    if (pairsDiffer) {
-        m_pairsModel->reload();
-        emit pairsChanged();
-    }
+    if (setsDiffer) emit setsChanged();
+    if (pairsDiffer) emit pairsChanged();
 
     const IdenticalSet* preload = nullptr;
     for (const IdenticalSet& s : m_sets)
@@ -354,17 +355,20 @@ void FolderFindingsModel::reset() {
     emit generationChanged();
     const bool hadSets = !m_sets.isEmpty() || m_setsTotal != 0 || m_setsPage != 0;
     const bool hadPairs = !m_pairs.isEmpty() || m_pairsTotal != 0 || m_pairsPage != 0;
-    m_sets.clear();
-    m_pairs.clear();
-    m_setsTotal = m_pairsTotal = m_setsPage = m_pairsPage = 0;
     if (hadSets) {
-        m_setsModel->reload();
-        emit setsChanged();
+        m_setsModel->replace([this] {
+            m_sets.clear();
+            m_setsTotal = m_setsPage = 0;
+        });
     }
     if (hadPairs) {
-        m_pairsModel->reload();
-        emit pairsChanged();
+        m_pairsModel->replace([this] {
+            m_pairs.clear();
+            m_pairsTotal = m_pairsPage = 0;
+        });
     }
+    if (hadSets) emit setsChanged();
+    if (hadPairs) emit pairsChanged();
     setMembers({});
     setSelection(FolderSelection());
     setOpenSet(std::nullopt);

@@ -88,9 +88,12 @@ void SetDetailModel::rebuild() {
         m_set ? setCopyLines(*m_set, m_shown, m_findings->selection(), userHomeFolder()) : QList<SetCopyLine>();
     const bool sameSet = hadSet && m_set && m_set->index == before;
     const bool sameRows = sameSet && lines.size() == m_lines.size();
-    m_lines = lines;
-    if (sameRows) m_copies->refreshRoles({});
-    else m_copies->reload();
+    if (sameRows) {
+        m_lines = lines;
+        m_copies->refreshRoles({});
+    } else {
+        m_copies->replace([&] { m_lines = lines; });
+    }
     emit changed();
     // The pane loads the rest of a set's copies as soon as it shows the set.
     if (m_set && !sameSet && !m_findings->membersCache().contains(m_set->index)) m_findings->members(*m_set);

@@ -12,14 +12,18 @@ int ValueListModel::rowCount(const QModelIndex& parent) const { return parent.is
 QVariant ValueListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
     if (!m_roleNames.contains(role)) return {};
+    // A row the owner no longer has (its rows changed outside replace()):
+    // nothing, rather than a read past the end of its list.
+    if (index.row() >= m_counter()) return {};
     return m_reader(index.row(), role);
 }
 
 int ValueListModel::role(const QByteArray& name) const { return m_roleNames.key(name, -1); }
 
-void ValueListModel::reload() {
+void ValueListModel::replace(const std::function<void()>& change) {
     beginResetModel();
     const int before = m_count;
+    if (change) change();
     m_count = std::max(0, m_counter());
     endResetModel();
     if (before != m_count) emit countChanged();

@@ -1,6 +1,6 @@
 // A list model whose rows are read from their owner's state on demand: the
 // owner says how many rows there are and what each role of a row holds, and
-// tells the model when a page was replaced or when some roles changed.
+// replaces its rows through the model, and tells it when some roles changed.
 #pragma once
 
 #include <QAbstractListModel>
@@ -33,8 +33,10 @@ public:
     // The role number of a role name, or -1.
     int role(const QByteArray& name) const;
 
-    // The owner's rows were replaced: a reset, always.
-    void reload();
+    // Replaces the owner's rows: `change` runs between the begin and the end
+    // of a reset, so no view ever reads the new rows with the old count (or
+    // the old rows with the new one). A reset, always.
+    void replace(const std::function<void()>& change);
     // The values of these roles may have changed in every row.
     void refreshRoles(const QList<int>& roles);
 

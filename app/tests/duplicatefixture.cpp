@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QQmlEngine>
 
 namespace kelvaro::app::test {
@@ -241,6 +243,7 @@ DuplicateEngineFixture::DuplicateEngineFixture(QObject* parent) : QObject(parent
 }
 
 DuplicateEngineFixture::~DuplicateEngineFixture() {
+    m_next.reset();
     m_model.reset();
     QFile::remove(resultsStorePath());
 }
@@ -252,6 +255,21 @@ QStringList DuplicateEngineFixture::trashedNames() const {
 
 bool DuplicateEngineFixture::exists(const QString& relative) const {
     return QFileInfo::exists(root() + u'/' + relative);
+}
+
+QStringList DuplicateEngineFixture::savedRoots() const {
+    QFile file(QFileInfo(resultsStorePath()).dir().filePath(QStringLiteral("last.roots.json")));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList roots;
+    for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).array()) roots << v.toString();
+    return roots;
+}
+
+DuplicateScanViewModel* DuplicateEngineFixture::restarted() {
+    m_next = std::make_unique<DuplicateScanViewModel>(std::make_shared<ScanResults>(), realEngine(), std::uint64_t(0));
+    // Handed to QML, but owned here.
+    QQmlEngine::setObjectOwnership(m_next.get(), QQmlEngine::CppOwnership);
+    return m_next.get();
 }
 
 void DuplicateFixture::registerTypes() {

@@ -93,10 +93,16 @@ public:
     Q_INVOKABLE QStringList trashedNames() const;
     // Whether a file or folder of the tree (relative path) still exists.
     Q_INVOKABLE bool exists(const QString& relative) const;
+    // The top folders of the saved results, as written beside them; empty
+    // when there are none.
+    Q_INVOKABLE QStringList savedRoots() const;
+    // A second model, as the next start of the application makes it.
+    Q_INVOKABLE kelvaro::app::DuplicateScanViewModel* restarted();
 
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<DuplicateScanViewModel> m_model;
+    std::unique_ptr<DuplicateScanViewModel> m_next;
 };
 
 }  // namespace kelvaro::app::test

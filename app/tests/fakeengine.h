@@ -6,6 +6,7 @@
 #include "engineseam.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSemaphore>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,7 @@ public:
     kv_options* handle = reinterpret_cast<kv_options*>(0x1000);
     bool failNew = false;
     QString refuse;  // a rule or root that add_* refuses
+    QHash<QString, int> rootStates;  // the errno of a folder that is not there to scan
     std::int32_t status = 0;
     const char* report = "{}";
     const char* protectedNames = "[\"id_rsa\",\".ssh\"]";
@@ -88,6 +90,8 @@ public:
         return cancelled ? nullptr : report;
     }
     const char* defaultProtectedNames() override { return protectedNames; }
+    // Every folder is there unless `rootStates` says otherwise.
+    int rootState(const char* path) override { return rootStates.value(QString::fromUtf8(path), 0); }
 
 private:
     void hold() {

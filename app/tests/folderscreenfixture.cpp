@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QQmlEngine>
 
+#include <algorithm>
+
 namespace kelvaro::app::test {
 namespace {
 
@@ -113,7 +115,20 @@ void FolderScreenFixture::useSets(const QVariantList& sets, int total) {
                                 {"reclaimable", number(s, "reclaimable", number(s, "bytes", 1000))},
                                 {"dirs", dirsJson(dirs)}});
     }
-    m_fake.answers.insert(QStringLiteral("set_query"), page(rows, total));
+    // A typed filter keeps the sets with a copy whose path holds the text.
+    m_fake.answerFns.insert(QStringLiteral("set_query"), [rows, total](const QByteArray& query) {
+        const QString text = QJsonDocument::fromJson(query)["filters"]["text"].toString();
+        if (text.isEmpty()) return page(rows, total);
+        QJsonArray kept;
+        for (const QJsonValue& row : rows) {
+            const QJsonArray dirs = row["dirs"].toArray();
+            if (std::any_of(dirs.begin(), dirs.end(), [&](const QJsonValue& d) {
+                    return d["path"].toString().contains(text, Qt::CaseInsensitive);
+                }))
+                kept.append(row);
+        }
+        return page(kept, -1);
+    });
 }
 
 void FolderScreenFixture::usePairs(const QVariantList& pairs, int total) {

@@ -47,6 +47,7 @@ public:
     }
     const char* runReport(kv_options* o) override { return real.runReport(o); }
     const char* defaultProtectedNames() override { return real.defaultProtectedNames(); }
+    int rootState(const char* path) override { return real.rootState(path); }
 };
 
 }  // namespace kelvaro::app::test

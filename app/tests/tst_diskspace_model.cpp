@@ -9,6 +9,7 @@
 #include "pathkey.h"
 #include "spacefixtures.h"
 #include "userdefaults.h"
+#include "viewreader.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -100,6 +101,38 @@ private slots:
                                       << "treemap";
         QTest::newRow("text hidden") << QVariant("false") << QVariant("Type") << QVariant("Treemap") << true << "folder"
                                      << "bubbles";
+    }
+
+    // The node lists behind the largest lists, suggestions and the tray:
+    // replaced by longer, shorter, equal and empty rows, and added to.
+    void nodeListUnderAView() {
+        auto nodes = [](int n, const QString& base) {
+            QList<SpaceNode> out;
+            for (int i = 0; i < n; ++i) {
+                SpaceNode node;
+                node.name = base + QString::number(i);
+                node.path = QStringLiteral("/d/") + node.name;
+                node.bytes = std::uint64_t(1000 - i);
+                out << node;
+            }
+            return out;
+        };
+        SpaceNodeList list;
+        ViewReader view(&list);
+        QSignalSpy counts(&list, &SpaceNodeList::countChanged);
+        QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+        list.setNodes(nodes(5, QStringLiteral("a")));
+        list.setNodes(nodes(2, QStringLiteral("b")));
+        list.setNodes(nodes(2, QStringLiteral("b")));
+        QCOMPARE(resets.size(), 2);
+        list.append(nodes(3, QStringLiteral("c")));
+        QCOMPARE(list.rowCount(), 5);
+        QCOMPARE(list.data(list.index(4), SpaceNodeList::NameRole).toString(), QStringLiteral("c2"));
+        list.setNodes({});
+        QCOMPARE(list.rowCount(), 0);
+        QCOMPARE(counts.size(), 4);
+        QCOMPARE(view.problems(), QStringList());
+        QCOMPARE(view.reads(), 5 + 2 + 3);
     }
 
     void settingsAtCreation() {

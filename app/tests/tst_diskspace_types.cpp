@@ -378,7 +378,8 @@ private slots:
         QCOMPARE(f.scannedLine, QStringLiteral("Scanned 100 GB in 1,234 files, 56 folders"));
         QCOMPARE(f.outside, QStringLiteral("20 GB used outside the scan"));
         QVERIFY(f.largerThanUsed.isEmpty());
-        QCOMPARE(f.free, QStringLiteral("380 GB free"));
+        // The same free figure as the readout and the usage line.
+        QCOMPARE(f.free, QStringLiteral("370 GB free · 10 GB reserved for the system"));
         QVERIFY(f.unreadLink.isEmpty() && f.leftOutLink.isEmpty() && f.notes.isEmpty());
 
         // Named volume, reopened, a scan larger than the use, skip counts.

@@ -210,6 +210,9 @@ private slots:
         QCOMPARE(moreCopiesNote(0, us), "");
         QCOMPARE(cloudOnlyLine(1, 5000, us), "1 cloud-only file (5 KB) was not downloaded or compared.");
         QCOMPARE(cloudOnlyLine(2, 0, us), "2 cloud-only files (Zero KB) were not downloaded or compared.");
+        QCOMPARE(unreadLine(0, us), QString());
+        QCOMPARE(unreadLine(1, us), "1 folder or file could not be read and was left out.");
+        QCOMPARE(unreadLine(1234, us), "1,234 folders or files could not be read and were left out.");
         QCOMPARE(scannedLine(12000000000, 1208, 3001, us), "of 12 GB scanned · 1,208 groups · 3,001 copies");
         QCOMPARE(facetNote(100, 1500, us), "The 100 largest of 1,500 are shown. Filter the list to see others.");
         QCOMPARE(facetNote(100, 100, us), "");
@@ -220,7 +223,7 @@ private slots:
         row.hash = "h1";
         row.count = 5;
         row.size = 1000;
-        row.savings = 3000;
+        row.savings = 4000;
         row.files = {file(home + "/p/a/x.jpg"), file(home + "/p/b/x.jpg"), file(home + "/p/c/y.jpg"),
                      file(home + "/p/d/x.jpg")};
         row.keeper = home + "/p/b/x.jpg";

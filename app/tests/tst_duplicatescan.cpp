@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -206,6 +208,90 @@ private slots:
         QAbstractItemModelTester rows(f.model->rowsModel());
         QAbstractItemModelTester tree(f.model->treeModel());
         QAbstractItemModelTester facets(f.model->facetsModel());
+    }
+
+    // A scan of no folder, or of a folder that is not there to scan, does
+    // not start: the open results stay, the engine is not asked, and the
+    // message names the folder.
+    void scanOfNothingIsRefused_data() {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no folder") << QStringList() << 0 << QStringLiteral("Add at least one folder to scan.");
+        QTest::newRow("missing") << QStringList{"/data", "/gone"} << ENOENT
+                                 << QStringLiteral("The folder “/gone” does not exist.");
+        QTest::newRow("a file") << QStringList{"/gone"} << ENOTDIR << QStringLiteral("“/gone” is not a folder.");
+        QTest::newRow("unreadable") << QStringList{"/gone"} << EACCES
+                                    << QStringLiteral("The folder “/gone” cannot be read: permission denied.");
+        QTest::newRow("other") << QStringList{"/gone"} << EIO
+                               << QStringLiteral("The folder “/gone” cannot be read: ") +
+                                      QString::fromLocal8Bit(std::strerror(EIO)) + u'.';
+    }
+    void scanOfNothingIsRefused() {
+        QFETCH(QStringList, folders);
+        QFETCH(int, state);
+        QFETCH(QString, message);
+        Fixture f(true, 2);
+        KV_SCANNED(f);
+        QVERIFY(f.model->showsFolders());
+        const int runs = int(f.engine.calls.count(QStringLiteral("run ") + resultsStorePath()));
+        QCOMPARE(runs, 1);
+        f.engine.rootStates.insert(QStringLiteral("/gone"), state);
+        f.model->setFolders(folders);
+        KV_AWAIT(f.model->startScan());
+        QCOMPARE(f.model->status(), ScanStatus::complete);
+        QCOMPARE(f.model->errorMessage(), message);
+        QCOMPARE(f.model->folderFindings()->notice(), message);
+        QVERIFY(f.model->overview());
+        QCOMPARE(int(f.model->rows().size()), 3);
+        QCOMPARE(int(f.engine.calls.count(QStringLiteral("run ") + resultsStorePath())), runs);
+
+        // On the start form the message goes with the next change of the list.
+        f.model->newScan();
+        KV_AWAIT(f.model->startScan());
+        QCOMPARE(f.model->status(), ScanStatus::idle);
+        QCOMPARE(f.model->errorMessage(), message);
+        f.model->addFolders({QStringLiteral("/data")});
+        QCOMPARE(f.model->errorMessage(), QString());
+        QCOMPARE(f.model->folders(), folders + QStringList{"/data"});
+    }
+
+    // A row shows to reclaim what a delete of its copies frees (protected
+    // copies and the keeper free nothing); the total is the engine's plan of
+    // deleting every group's copies under the same keep rules, asked again
+    // after a removal and whenever the keep rules change.
+    void reclaimTotalAddsUpTheRows() {
+        GroupRow row;
+        row.size = 1000;
+        row.savings = 2000;
+        row.files = {{QStringLiteral("/k")}, {QStringLiteral("/locked")}, {QStringLiteral("/gone")}};
+        row.keeper = QStringLiteral("/k");
+        row.targets = {false, true, true};
+        row.locked = {false, true, false};
+        QCOMPARE(row.reclaimBytes(), 1000u);
+        row.locked = {false, true, true};
+        QCOMPARE(row.reclaimBytes(), 0u);
+
+        Fixture f;
+        QCOMPARE(f.model->property("reclaimBytes").toDouble(), -1.0);
+        KV_SCANNED(f);
+        QTRY_COMPARE(f.model->reclaim(), std::optional<std::uint64_t>(3000));
+        ValueListModel* rows = f.model->rowsModel();
+        QCOMPARE(rows->data(rows->index(0), rows->role("reclaim")).toDouble(), 1000.0);
+
+        f.fake.answers.insert(kPlan, R"({"groups":2,"files":2,"bytes":2000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
+        KV_AWAIT(f.model->refreshAfterRemoval(false));
+        QTRY_COMPARE(f.model->reclaim(), std::optional<std::uint64_t>(2000));
+
+        f.fake.answers.insert(kPlan, R"({"groups":1,"files":1,"bytes":1000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
+        const int plans = callCount(f.fake, kPlan);
+        f.model->setDeleteOnly({QStringLiteral("/g/0")});
+        QTRY_COMPARE(f.model->reclaim(), std::optional<std::uint64_t>(1000));
+        QVERIFY(callCount(f.fake, kPlan) > plans);
+        QVERIFY(queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject()["delete_only_under"].toArray().contains(QStringLiteral("/g/0")));
+
+        f.model->newScan();
+        QCOMPARE(f.model->reclaim(), std::nullopt);
     }
 
     void failedScanClearsOldResults() {
@@ -512,10 +598,12 @@ private slots:
         QCOMPARE(f.model->selectedBytes(), std::uint64_t(3145728));
         QCOMPARE(f.model->selectedCount(), 1);
         QCOMPARE(f.model->rowState(row), RowState::all);
+        // Only the reclaim total has asked for a plan.
+        const int plans = callCount(f.fake, kPlan);
         f.model->refreshPlan();
         QVERIFY(!f.model->plan());
         QVERIFY(!f.model->planLoading());
-        QCOMPARE(callCount(f.fake, kPlan), 0);
+        QCOMPARE(callCount(f.fake, kPlan), plans);
         // Pinning the picked copy unticks it, and reloads nothing.
         const int pages = callCount(f.fake, kRows);
         f.model->setPin(row.files[1].path, row);

@@ -4,6 +4,7 @@
 #include "duplicatefixtures.h"
 #include "folderfindingsmodel.h"
 #include "userdefaults.h"
+#include "viewreader.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -166,6 +167,45 @@ private slots:
         QCOMPARE(queryOf(callTexts(f.fake, kSets).front())["filters"].toObject()["text"].toString(),
                  QStringLiteral("pho"));
         QCOMPARE(model.sets().size(), 3);
+    }
+
+    // A page replaced by a shorter one (typed filter, next page, reset)
+    // while the copies of its first set are at hand: every row a view is
+    // told about still exists when it reads it.
+    void rowsShrinkUnderAView_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("filter to 3") << "filter" << 150 << 3 << 3;
+        QTest::newRow("filter to none") << "filter" << 150 << 0 << 0;
+        QTest::newRow("filter to more") << "filter" << 3 << 150 << 100;
+        QTest::newRow("last page") << "page" << 150 << 150 << 50;
+        QTest::newRow("reset") << "reset" << 150 << 150 << 0;
+    }
+    void rowsShrinkUnderAView() {
+        QFETCH(QString, action);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(int, rows);
+        Fixture f;
+        *f.sets = before;
+        FolderFindingsModel model(f.results, kAnySize);
+        ViewReader view(model.setsModel());
+        reloaded(model, f.fake);
+        QVERIFY(model.membersCache().contains(0));
+        // Other sets from here on, so the cached copies of set 0 go.
+        auto total = std::make_shared<std::atomic<int>>(after);
+        f.fake.answerFns.insert(kSets, pagedAnswer(total, [](int i) { return plainSet(1000 + i); }));
+        const int queries = callCount(f.fake, kPairs);
+        if (action == QLatin1String("filter")) model.setFilterText(QStringLiteral("2019"));
+        else if (action == QLatin1String("page")) model.nextPage();
+        else model.reset();
+        if (action != QLatin1String("reset")) QTRY_VERIFY(callCount(f.fake, kPairs) > queries && !model.loading());
+        QCOMPARE(model.setsModel()->rowCount(), rows);
+        QCOMPARE(int(model.sets().size()), rows);
+        QCOMPARE(view.problems(), QStringList());
+        QVERIFY(view.reads() > 0);
     }
 
     void pagingMovesTheShownKind_data() {

@@ -1,6 +1,5 @@
-// "Add Folder…": opens the folder chooser and replaces the screen's folders
-// with the choice, or adds to them when several are allowed (duplicates
-// kept, order kept). A cancel changes nothing.
+// "Add Folder…": opens the folder chooser and hands the choice to the screen
+// with chosen(); the screen's model keeps the list. A cancel hands nothing.
 import QtQuick
 import Orvia
 import Kelvaro
@@ -8,17 +7,17 @@ import Kelvaro
 PillButton {
     id: button
 
-    // The folders chosen so far, owned by the screen.
-    property var selectedFolders: []
-    // Several folders at once, each choice adding to the list. Default false.
+    // Several folders at once. Default false.
     property bool allowsMultiple: false
+
+    // The folders picked in the chooser, in its order; never empty.
+    signal chosen(var folders)
 
     text: "Add Folder…"
     symbol: "folder.badge.plus"
     onClicked: {
-        const chosen = Files.chooseFolders("Add Folder", button.allowsMultiple, "", "Choose")
-        if (chosen.length === 0)
-            return
-        button.selectedFolders = button.allowsMultiple ? button.selectedFolders.concat(chosen) : chosen
+        const picked = Files.chooseFolders("Add Folder", button.allowsMultiple, "", "Choose")
+        if (picked.length > 0)
+            button.chosen(picked)
     }
 }

@@ -54,8 +54,7 @@ ScrollView {
                     count: form.viewModel.folders.length > 0 ? String(form.viewModel.folders.length) : ""
                     FolderPickerButton {
                         allowsMultiple: true
-                        selectedFolders: form.viewModel.folders
-                        onSelectedFoldersChanged: form.viewModel.folders = selectedFolders
+                        onChosen: folders => form.viewModel.addFolders(folders)
                     }
                 }
                 Text {

@@ -67,8 +67,8 @@ Item {
         }
         if (shot.stage === "empty")
             return
-        vm.folders = ["/srv/media/Photos", "/mnt/backup/2021-03-14 full copy of the laptop/Users/alex/Pictures/Imported/From the old phone and the camera card",
-                      "/srv/media/Downloads"]
+        vm.setFolders(["/srv/media/Photos", "/mnt/backup/2021-03-14 full copy of the laptop/Users/alex/Pictures/Imported/From the old phone and the camera card",
+                       "/srv/media/Downloads"])
         if (shot.stage === "folders")
             return
         if (shot.stage === "scanning") {

@@ -347,6 +347,35 @@ Item {
             verify(!card.parent.visible)
         }
 
+        // Typing in "Filter by path" replaces a full page by a short one
+        // while the open set's copies are at hand; the screen redraws the
+        // rows that are left.
+        function test_typedFilter() {
+            const fixture = makeFixture()
+            const sets = []
+            for (let i = 0; i < 100; ++i)
+                sets.push({ index: i, dirs: [dir("/s/" + i + "/a"), dir("/t/" + i + "/b")] })
+            fixture.useSets(sets)
+            const view = makeView(fixture)
+            const field = item(view, "pathFilter")
+            mouseClick(field)
+            for (const key of [Qt.Key_Slash, Qt.Key_S, Qt.Key_Slash, Qt.Key_7])
+                keyClick(key)
+            compare(fixture.findings.filterText, "/s/7")
+            tryCompare(fixture.findings, "currentCount", 11)
+            tryCompare(fixture.findings, "loading", false)
+            waitForRendering(view)
+            compare(item(view, "rangeText").text, "1–11 of 11")
+            compare(item(view, "setList").count, 11)
+            compare(item(view, "setLine:10").visible, true)
+            // Back to every set.
+            for (let i = 0; i < 4; ++i)
+                keyClick(Qt.Key_Backspace)
+            tryCompare(fixture.findings, "currentCount", 100)
+            tryCompare(fixture.findings, "loading", false)
+            waitForRendering(view)
+        }
+
         function test_pagingAndSort() {
             const fixture = makeFixture()
             const sets = []

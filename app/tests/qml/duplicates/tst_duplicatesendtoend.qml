@@ -5,7 +5,8 @@ import Kelvaro
 import KelvaroFixtures
 
 // The Duplicates tab on the real engine over a temporary tree, with the
-// temporary Trash: scan, Select All Duplicates, review, confirm.
+// temporary Trash: scan, Select All Duplicates, review, confirm; the folder
+// list across tab changes, Rescan and a restart.
 Item {
     id: root
     width: 1280
@@ -33,6 +34,52 @@ Item {
             return findChild(parent, name)
         }
 
+        // The tab is left and shown again (its screen is built anew), then
+        // Rescan; a scan of no folder is refused; the next start finds the
+        // same folders and results.
+        function test_foldersSurviveTabsAndRestart() {
+            const fixture = fixtureComponent.createObject(testCase)
+            const vm = fixture.viewModel
+            let view = createTemporaryObject(viewComponent, root, { viewModel: vm })
+            tryCompare(view, "shown", true)
+            vm.setFolders([fixture.root])
+            mouseClick(find(view, "scanButton"))
+            tryCompare(vm, "status", "complete", 60000)
+            compare(fixture.savedRoots(), [fixture.root])
+
+            view.destroy()
+            wait(0)
+            view = createTemporaryObject(viewComponent, root, { viewModel: vm })
+            tryCompare(view, "shown", true)
+            compare(vm.folders, [fixture.root])
+            find(view.workspace, "scanActions").rescan()
+            tryCompare(vm, "status", "complete", 60000)
+            compare(vm.overview.roots, [fixture.root])
+            compare(fixture.savedRoots(), [fixture.root])
+
+            // New Scan, every folder removed: Scan refuses, nothing is replaced.
+            vm.newScan()
+            vm.removeFolder(0)
+            compare(vm.folders, [])
+            vm.scan()
+            compare(vm.status, "idle")
+            compare(vm.errorMessage, "Add at least one folder to scan.")
+            compare(find(view, "setupError").text, "Add at least one folder to scan.")
+            compare(fixture.savedRoots(), [fixture.root])
+            vm.setFolders([fixture.root])
+            compare(vm.errorMessage, "")
+
+            const next = fixture.restarted()
+            const again = createTemporaryObject(viewComponent, root, { viewModel: next })
+            tryCompare(again, "shown", true)
+            compare(next.status, "complete")
+            compare(next.folders, [fixture.root])
+            compare(next.overview.roots, [fixture.root])
+            again.destroy()
+            view.destroy()
+            wait(0)
+        }
+
         function test_scanSelectAllAndTrash() {
             // The fixture outlives the view, which never sees its model go.
             const fixture = fixtureComponent.createObject(testCase)
@@ -40,7 +87,7 @@ Item {
             const view = createTemporaryObject(viewComponent, root, { viewModel: vm })
             tryCompare(view, "shown", true)
             compare(vm.status, "idle")
-            vm.folders = [fixture.root]
+            vm.setFolders([fixture.root])
             mouseClick(find(view, "scanButton"))
             tryCompare(vm, "status", "complete", 60000)
             tryVerify(() => vm.rows.count > 0 && !vm.loadingPage, 10000)

@@ -66,7 +66,7 @@ Item {
             verify(find(t.view, "setupFace").visible)
             compare(find(t.view, "noFoldersHint").visible, true)
             compare(find(t.view, "scanButton").enabled, false)
-            t.vm.folders = ["/srv/media"]
+            t.vm.setFolders(["/srv/media"])
             compare(find(t.view, "foldersHeader").count, "1")
             compare(find(t.view, "noFoldersHint").visible, false)
             compare(find(t.view, "scanButton").enabled, true)
@@ -127,7 +127,7 @@ Item {
 
         function test_removeFolderRow() {
             const t = makeView()
-            t.vm.folders = ["/a", "/b", "/c"]
+            t.vm.setFolders(["/a", "/b", "/c"])
             waitForRendering(t.view)
             const row = find(t.view, "folderRow:1")
             // Until the layout has placed them the rows lie on top of each
@@ -160,7 +160,7 @@ Item {
         function test_seed(data) {
             const t = data.status === "complete" ? resultsView() : makeView()
             if (data.status === "error") {
-                t.vm.folders = ["/x"]
+                t.vm.setFolders(["/x"])
                 t.fixture.failRuns()
                 t.fixture.scan()
                 tryCompare(t.vm, "status", "error")

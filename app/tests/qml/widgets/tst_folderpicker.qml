@@ -3,9 +3,9 @@ import QtTest
 import Orvia
 import Kelvaro
 
-// "Add Folder…" replaces the folders, or adds to them when several are
-// allowed (the same folder twice stays twice); a cancel changes nothing.
-// The chooser is answered through the Files test seam.
+// "Add Folder…" hands the chooser's folders to the screen (several when
+// allowed), and nothing on a cancel; it keeps no list of its own. The
+// chooser is answered through the Files test seam.
 Item {
     width: 400
     height: 200
@@ -14,38 +14,42 @@ Item {
         id: picker
     }
 
+    SignalSpy {
+        id: chosen
+        target: picker
+        signalName: "chosen"
+    }
+
     TestCase {
         name: "FolderPickerButton"
         when: windowShown
 
+        function init() {
+            chosen.clear()
+        }
         function cleanup() {
             Files.stopAnsweringChoosers()
         }
 
-        function test_oneFolderReplaces() {
-            picker.allowsMultiple = false
-            picker.selectedFolders = ["/old"]
-            Files.answerChoosers(["/new"])
+        function test_choice_data() {
+            return [
+                { tag: "one folder", several: false, answer: ["/new"] },
+                { tag: "several", several: true, answer: ["/a", "/b"] }
+            ]
+        }
+        function test_choice(data) {
+            picker.allowsMultiple = data.several
+            Files.answerChoosers(data.answer)
             mouseClick(picker)
-            compare(picker.selectedFolders, ["/new"])
-            compare(Files.lastChooserRequest().several, false)
+            compare(chosen.count, 1)
+            compare(chosen.signalArguments[0][0], data.answer)
+            compare(Files.lastChooserRequest().several, data.several)
         }
 
-        function test_severalAdd() {
-            picker.allowsMultiple = true
-            picker.selectedFolders = ["/a"]
-            Files.answerChoosers(["/b"])
-            mouseClick(picker)
-            mouseClick(picker)
-            compare(picker.selectedFolders, ["/a", "/b", "/b"])
-            compare(Files.lastChooserRequest().several, true)
-        }
-
-        function test_cancelChangesNothing() {
-            picker.selectedFolders = ["/kept"]
+        function test_cancelHandsNothing() {
             Files.answerChoosers([])
             mouseClick(picker)
-            compare(picker.selectedFolders, ["/kept"])
+            compare(chosen.count, 0)
         }
     }
 }
