@@ -4,6 +4,7 @@
 #include "queries/results_access.h"
 #include "json/valid_utf8.h"
 #include "store/removed_paths.h"
+#include "store/side_json.h"
 
 namespace kelvaro::engine {
 
@@ -62,9 +63,12 @@ void writeDeleteReport(json::Writer& w, const DeleteTally& tally) {
     w.key("skipped_changed").number(tally.skippedChanged);
     w.key("failed_count").number(tally.failedCount);
     w.key("failed").beginArray();
+    std::string scratch;
+    bool exactNeeded = false;
     for (const auto& sample : tally.failed) {
         w.beginArray();
-        w.string(sample.path);
+        w.string(toValidUtf8(sample.path, scratch));
+        exactNeeded = exactNeeded || !isValidUtf8(sample.path);
         if (isValidUtf8(sample.message)) {
             w.string(sample.message);
         } else {
@@ -76,6 +80,16 @@ void writeDeleteReport(json::Writer& w, const DeleteTally& tally) {
         w.endArray();
     }
     w.endArray();
+    // The samples' paths as exact bytes, as for an array of paths: one
+    // element per sample, null where the text is exact.
+    if (exactNeeded) {
+        w.key("failed_bytes").beginArray();
+        for (const auto& sample : tally.failed) {
+            if (isValidUtf8(sample.path)) w.null();
+            else w.string(base64Encode(sample.path));
+        }
+        w.endArray();
+    }
     w.key("cancelled").boolean(tally.cancelled);
     w.key("needs_rescan").boolean(tally.needsRescan);
     w.endObject();

@@ -77,10 +77,7 @@ extern "C" KELVARO_API const char* protection_report(kv_results* results) {
     return runQuery(h, "out of memory", [&] {
         json::Writer w(h.answer);
         auto list = [&](const char* key, auto&& entries) {
-            w.key(key);
-            w.beginArray();
-            for (const auto& e : entries) writeValidString(w, e);
-            w.endArray();
+            writePathArrayMember(w, key, entries, [](const auto& e) { return std::string_view(e); });
         };
         w.beginObject();
         list("system", systemRoots());

@@ -132,7 +132,7 @@ void recordDeleteFailure(DeleteTally& tally, std::string_view path, std::string_
     tally.failedCount = saturatingAdd(tally.failedCount, 1);
     if (tally.failed.size() >= DeleteTally::kMaxSamples) return;
     try {
-        tally.failed.push_back(FailureSample{validUtf8Copy(path), std::string(message)});
+        tally.failed.push_back(FailureSample{std::string(path), std::string(message)});
     } catch (...) {
         // A lost sample only shortens the list; the count stays exact.
     }

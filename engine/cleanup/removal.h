@@ -24,7 +24,7 @@ struct RemovalItem {
 };
 
 struct FailureSample {
-    std::string path;  // valid UTF-8
+    std::string path;  // the exact bytes
     std::string message;
 };
 
@@ -62,7 +62,7 @@ int openParentNoFollow(std::string_view path, UniqueFd& parent, std::string& nam
 // The failure message for an error of openParentNoFollow.
 const char* parentErrorText(int error);
 
-// Counts the failure; keeps a sample (path made valid UTF-8) while fewer
+// Counts the failure; keeps a sample (the path's exact bytes) while fewer
 // than 20 are kept.
 void recordDeleteFailure(DeleteTally& tally, std::string_view path, std::string_view message);
 

@@ -5,6 +5,7 @@
 #include "kelvaro/engine.h"
 #include "queries/keep_rules.h"
 #include "queries/results_access.h"
+#include "store/side_json.h"
 #include "json/valid_utf8.h"
 
 #include <algorithm>
@@ -161,6 +162,10 @@ void writeGroup(std::string& out, ExportFormat format, const GroupRecord& group,
         for (size_t i = 0; i < live.size(); ++i) {
             out.append("        { \"path\": ");
             json::appendQuoted(out, toValidUtf8(live[i].path, scratch));
+            if (!isValidUtf8(live[i].path)) {
+                // The text names no file: the exact bytes follow it.
+                out.append(", \"path_bytes\": \"").append(base64Encode(live[i].path)).push_back('"');
+            }
             out.append(", \"mtime\": \"");
             appendIso(out, live[i].mtime);
             out.append("\" }");
@@ -172,7 +177,7 @@ void writeGroup(std::string& out, ExportFormat format, const GroupRecord& group,
     case ExportFormat::Csv:
         for (const auto& m : live) {
             out.append(hex).push_back(',');
-            appendCsvPath(out, toValidUtf8(m.path, scratch));
+            appendCsvPath(out, m.path);  // the exact bytes, as the file system has them
             out.push_back(',');
             json::appendNumber(out, group.size);
             out.push_back(',');
@@ -190,7 +195,7 @@ void writeGroup(std::string& out, ExportFormat format, const GroupRecord& group,
                 out.append(" copies");
             }
             out.append("</td><td>");
-            appendHtmlEscaped(out, toValidUtf8(live[i].path, scratch));
+            appendHtmlEscaped(out, live[i].path);  // the exact bytes
             out.append("</td><td>");
             appendHuman(out, group.size);
             out.append("</td><td>");

@@ -1,5 +1,6 @@
 // facet_query and the facet rules it shares with the cleanup plan.
 #include "queries/facets.h"
+#include "queries/path_names.h"
 
 #include "json/json_writer.h"
 #include "kelvaro/engine.h"
@@ -52,16 +53,14 @@ void writeFacetPage(json::Writer& w, const FacetTally& tally, const std::optiona
                                             [](char x, char y) { return uint8_t(x) < uint8_t(y); });
     });
     w.beginObject();
-    w.key("base");
-    if (base) writeValidString(w, *base);
-    else w.null();
+    if (base) writePathMember(w, "base", *base);
+    else w.key("base").null();
     w.key("facets");
     w.beginArray();
     const size_t shown = size_t(std::min<uint64_t>({limit, 100, entries.size()}));
     for (size_t i = 0; i < shown; ++i) {
         w.beginObject();
-        w.key("key");
-        writeValidString(w, entries[i]->first);
+        writePathMember(w, "key", entries[i]->first);
         w.key("count");
         w.number(entries[i]->second.count);
         w.key("bytes");

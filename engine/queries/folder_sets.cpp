@@ -3,6 +3,7 @@
 #include "duplicates/folder_records.h"
 #include "json/json_writer.h"
 #include "kelvaro/engine.h"
+#include "queries/path_names.h"
 #include "queries/results_access.h"
 
 #include <algorithm>
@@ -56,8 +57,7 @@ std::string commonParent(std::span<const LiveFolder> folders) {
 
 void writeFolder(json::Writer& w, ProtectionSettings& protection, const LiveFolder& f) {
     w.beginObject();
-    w.key("path");
-    writeValidString(w, f.path);
+    writePathMember(w, "path", f.path);
     w.key("newest_mtime");
     w.signedNumber(toMillis(f.newestMtime));
     w.key("skipped_entries");
@@ -70,8 +70,7 @@ void writeFolder(json::Writer& w, ProtectionSettings& protection, const LiveFold
 void writeSide(json::Writer& w, const ResultsHandle& h, ProtectionSettings& protection, const PairSideRecord& side) {
     const std::string_view path = poolPath(h, side.path);
     w.beginObject();
-    w.key("path");
-    writeValidString(w, path);
+    writePathMember(w, "path", path);
     w.key("locked");
     w.boolean(holdsProtectedLocation(protection, path));
     const std::pair<const char*, uint64_t> before[] = {{"files", side.files}, {"bytes", side.bytes}};
@@ -93,14 +92,13 @@ void writeSide(json::Writer& w, const ResultsHandle& h, ProtectionSettings& prot
         w.key(k);
         w.number(v);
     }
-    w.key("only");
-    w.beginArray();
+    std::vector<std::string_view> only;
     for (uint32_t k = 0; k < side.onlyStored; ++k) {
         PoolRef ref;
         if (!h.onlyPath(side.firstOnly + k, ref)) throwCorrupt();
-        writeValidString(w, poolPath(h, ref));
+        only.push_back(poolPath(h, ref));
     }
-    w.endArray();
+    writePathArrayMember(w, "only", std::span<const std::string_view>(only));
     w.endObject();
 }
 
@@ -160,8 +158,7 @@ extern "C" KELVARO_API const char* set_query(kv_results* results, const char* qu
             w.digest(set.digest);
             w.key("count");
             w.number(live.size());
-            w.key("common_parent");
-            writeValidString(w, commonParent(live));
+            writePathMember(w, "common_parent", commonParent(live));
             w.key("file_count");
             w.number(set.files);
             w.key("bytes");

@@ -2,6 +2,7 @@
 #include "json/json_writer.h"
 #include "kelvaro/engine.h"
 #include "queries/keep_rules.h"
+#include "queries/path_names.h"
 #include "queries/results_access.h"
 
 #include <cstdint>
@@ -26,10 +27,7 @@ extern "C" KELVARO_API const char* scan_overview(kv_results* results) {
         const ResultsHeader& hd = h.header;
         json::Writer w(h.answer);
         w.beginObject();
-        w.key("roots");
-        w.beginArray();
-        for (const auto& root : h.roots) writeValidString(w, root);
-        w.endArray();
+        writePathArrayMember(w, "roots", h.roots, [](const std::string& root) { return std::string_view(root); });
         w.key("generated_at");
         // The header keeps unsigned seconds: a value past the signed range
         // saturates like any other too-large time instead of turning negative.

@@ -1,6 +1,7 @@
 #include "queries/path_names.h"
 
 #include "store/side_json.h"
+#include "json/json_writer.h"
 #include "json/valid_utf8.h"
 
 namespace kelvaro::engine {
@@ -36,6 +37,30 @@ std::vector<std::string> readPaths(const JsonValue& value) {
 std::optional<std::string> readOptionalPath(const JsonValue& value) {
     if (value.isNull()) return std::nullopt;
     return readPath(value);
+}
+
+void writePathMember(json::Writer& writer, std::string_view key, std::string_view bytes) {
+    std::string scratch;
+    writer.key(key).string(toValidUtf8(bytes, scratch));
+    if (!isValidUtf8(bytes)) writer.key(std::string(key) + "_bytes").string(base64Encode(bytes));
+}
+
+void writePathArrayMember(json::Writer& writer, std::string_view key, std::span<const std::string_view> paths) {
+    std::string scratch;
+    writer.key(key).beginArray();
+    bool exactNeeded = false;
+    for (const std::string_view path : paths) {
+        writer.string(toValidUtf8(path, scratch));
+        exactNeeded = exactNeeded || !isValidUtf8(path);
+    }
+    writer.endArray();
+    if (!exactNeeded) return;
+    writer.key(std::string(key) + "_bytes").beginArray();
+    for (const std::string_view path : paths) {
+        if (isValidUtf8(path)) writer.null();
+        else writer.string(base64Encode(path));
+    }
+    writer.endArray();
 }
 
 PathNameMatch::PathNameMatch(std::span<const PathName> names)

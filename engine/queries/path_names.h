@@ -15,6 +15,10 @@
 
 namespace kelvaro::engine {
 
+namespace json {
+class Writer;
+}
+
 // The message for a text that fits more than one path and so names none.
 inline constexpr const char* kMatchesSeveralFiles = "matches more than one file; choose it by its exact name";
 
@@ -40,6 +44,22 @@ std::optional<std::string> readOptionalPath(const JsonValue& value);
 // the path with its exact bytes, else (a text, never an exact name) the one
 // path whose UTF-8 repaired text equals it. A text that fits several paths
 // names none of them (`several`). Offered bytes must outlive the match.
+// Writing paths into answers: member `key` holds the path's text made valid
+// UTF-8 (for display) and, only when the bytes are not valid UTF-8, member
+// `key_bytes` right after it holds their base64 (the exact bytes). For an
+// array of paths, `key_bytes` is an array of the same length, base64 for each
+// path that is not valid UTF-8 and null for the others, present only when
+// some path needs it.
+void writePathMember(json::Writer& writer, std::string_view key, std::string_view bytes);
+void writePathArrayMember(json::Writer& writer, std::string_view key, std::span<const std::string_view> paths);
+
+template <typename Range, typename BytesOf>
+void writePathArrayMember(json::Writer& writer, std::string_view key, const Range& items, BytesOf&& bytesOf) {
+    std::vector<std::string_view> paths;
+    for (const auto& item : items) paths.push_back(bytesOf(item));
+    writePathArrayMember(writer, key, std::span<const std::string_view>(paths));
+}
+
 class PathNameMatch {
 public:
     explicit PathNameMatch(std::span<const PathName> names);

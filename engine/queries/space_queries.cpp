@@ -77,8 +77,7 @@ void writeTrail(const SpaceQueryContext& context, json::Writer& writer, SpaceTar
             writer.beginObject();
             writer.key("id");
             writer.number(*it);
-            writer.key("name");
-            writeText(writer, nodeName(context.view, nodeAt(context.view, *it)));
+            writePathMember(writer, "name", nodeName(context.view, nodeAt(context.view, *it)));
             writer.endObject();
         }
     }
@@ -324,10 +323,8 @@ const char* skippedAnswer(const SpaceQueryContext& context, const SkippedQuery& 
             writer.beginObject();
             writer.key("reason");
             writer.string(kReasonNames[reason]);
-            writer.key("path");
-            writeText(writer, path);
-            writer.key("name");
-            writeText(writer, *name);
+            writePathMember(writer, "path", path);
+            writePathMember(writer, "name", *name);
             writer.key("node");
             writer.number(skip.folder);
             writer.key("dir");
@@ -351,10 +348,7 @@ const char* overviewAnswer(const SpaceQueryContext& context) {
     const NodeTotals totals = scanTotals(context);
     json::Writer writer(handle.answer);
     writer.beginObject();
-    writer.key("roots");
-    writer.beginArray();
-    for (const std::string& root : handle.roots) writeText(writer, root);
-    writer.endArray();
+    writePathArrayMember(writer, "roots", handle.roots, [](const std::string& root) { return std::string_view(root); });
     writer.key("generated_at");
     writer.signedNumber(secondsToMillis(static_cast<int64_t>(handle.header.generatedAt)));
     writer.key("scan_time_ns");
@@ -363,8 +357,7 @@ const char* overviewAnswer(const SpaceQueryContext& context) {
     if (!mount) fail(SpaceFault::Corrupted);
     writer.key("volume");
     writer.beginObject();
-    writer.key("mount");
-    writeText(writer, *mount);
+    writePathMember(writer, "mount", *mount);
     writer.key("total");
     writer.number(view.header64(160));
     writer.key("free");

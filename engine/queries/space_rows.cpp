@@ -1,5 +1,6 @@
 // Folder, file and whole-scan rows, and the child listing.
 #include "queries/space_rows.h"
+#include "queries/path_names.h"
 
 #include "json/valid_utf8.h"
 #include "space/file_types.h"
@@ -21,11 +22,6 @@ uint8_t dominantType(const NodeTotals& totals) {
         }
     }
     return best;
-}
-
-void writeText(json::Writer& writer, std::string_view bytes) {
-    std::string scratch;
-    writer.string(toValidUtf8(bytes, scratch));
 }
 
 void writeRest(json::Writer& writer, std::string_view key, uint64_t count, uint64_t bytes) {
@@ -77,10 +73,8 @@ void beginRow(json::Writer& writer, const RowFields& row) {
     writer.key("id");
     if (row.id) writer.number(*row.id);
     else writer.null();
-    writer.key("name");
-    writeText(writer, row.name);
-    writer.key("path");
-    writeText(writer, row.path);
+    writePathMember(writer, "name", row.name);
+    writePathMember(writer, "path", row.path);
     writer.key("bytes").number(row.bytes);
     writer.key("logical").number(row.logical);
     writer.key("files").number(row.files);

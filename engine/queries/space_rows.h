@@ -31,9 +31,6 @@ struct ListingCounts {
 // The type with the most bytes (ties to the lower code); "other" when all are 0.
 uint8_t dominantType(const NodeTotals& totals);
 
-// Writes `bytes` as a JSON string made valid UTF-8.
-void writeText(json::Writer& writer, std::string_view bytes);
-
 void writeFolderRow(const SpaceQueryContext& context, json::Writer& writer, uint64_t index, const NodeRecord& node,
                     const NodeTotals& live, const NestingRequest& nesting);
 void writeFileRow(const SpaceQueryContext& context, json::Writer& writer, uint64_t index);

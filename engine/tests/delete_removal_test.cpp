@@ -62,16 +62,16 @@ TEST(Removal, OnePathAtATimeAndPermanentRoutes) {
     EXPECT_EQ(permanent.removedPaths, (std::vector<std::string_view>{file}));
 }
 
-TEST(Removal, FailureListKeepsTwentySamplesAndRepairsPaths) {
+TEST(Removal, FailureListKeepsTwentySamplesWithTheirExactPaths) {
     DeleteTally tally;
     for (int i = 0; i < 25; ++i) recordDeleteFailure(tally, "/p/" + std::to_string(i), "m");
     recordDeleteFailure(tally, "/bad\xFF", "m");
     EXPECT_EQ(tally.failedCount, 26u);
     ASSERT_EQ(tally.failed.size(), 20u);
     EXPECT_EQ(tally.failed[19].path, "/p/19");
-    DeleteTally repaired;
-    recordDeleteFailure(repaired, "/bad\xFF", "m");
-    EXPECT_EQ(repaired.failed[0].path, "/bad\xEF\xBF\xBD");
+    DeleteTally exact;
+    recordDeleteFailure(exact, "/bad\xFF", "m");
+    EXPECT_EQ(exact.failed[0].path, "/bad\xFF");
     DeleteTally big;
     countRemoved(big, {"/a", UINT64_MAX});
     countRemoved(big, {"/b", 5});
@@ -90,6 +90,21 @@ TEST(Removal, ReportWritesAMessageCutInsideACharacterAsBytes) {
     EXPECT_EQ(
         out,
         R"({"deleted":2,"freed_bytes":2097152,"skipped_changed":0,"failed_count":1,"failed":[["/p\"q",[99,97,102,195]]],"cancelled":false,"needs_rescan":false})");
+}
+
+// A failed path that is not UTF-8 is shown repaired and given exactly in
+// "failed_bytes", one element per sample.
+TEST(Removal, ReportGivesTheExactBytesOfFailedPaths) {
+    DeleteTally tally;
+    recordDeleteFailure(tally, "/ok", "m");
+    recordDeleteFailure(tally, "/copy-\xFF.bin", "m");
+    std::string out;
+    kelvaro::engine::json::Writer w(out);
+    writeDeleteReport(w, tally);
+    EXPECT_EQ(out,
+              "{\"deleted\":0,\"freed_bytes\":0,\"skipped_changed\":0,\"failed_count\":2,\"failed\":[[\"/ok\",\"m\"],"
+              "[\"/copy-\xEF\xBF\xBD.bin\",\"m\"]],\"failed_bytes\":[null,\"L2NvcHkt/y5iaW4=\"],\"cancelled\":false,"
+              "\"needs_rescan\":false}");
 }
 
 // Between the check of a target and its removal, the folder above it is

@@ -189,7 +189,10 @@ KELVARO_API const char *last_error(kv_results *results);
  * ("group query is not valid JSON", ...); a damaged results file gives "scan
  * results file is corrupted" (or "... is invalid"), exhausted memory "out of
  * memory". Paths in answers are made valid UTF-8 (U+FFFD per ill-formed
- * subpart); times are milliseconds since 1970. Calls on one handle must not
+ * subpart) for display; a path that is not valid UTF-8 also comes exactly as
+ * "<key>_bytes" (base64) right after its field, and every query takes a path
+ * as a string or as {"bytes":"<base64>"} (engine/README.md, "Paths in
+ * JSON"); times are milliseconds since 1970. Calls on one handle must not
  * overlap. */
 
 /* The results file as a whole: roots, header counters, folder set totals. */
