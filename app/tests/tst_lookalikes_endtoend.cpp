@@ -1,0 +1,146 @@
+// Two copies whose names differ only in bytes that are not UTF-8
+// ("copy-\xff.bin" and "copy-\xfe.bin", both shown as "copy-�.bin"), through
+// the real engine: the duplicate model ticks, counts and moves to the Trash
+// the one copy picked, and the disk-space tray keeps the two apart. HOME, the
+// XDG folders and the tree share one temporary folder, so the home Trash
+// serves the tree.
+#include "diskspaceviewmodel.h"
+#include "duplicatescanviewmodel.h"
+#include "enginerunner.h"
+#include "engineseam.h"
+#include "pathkey.h"
+#include "resultsseam.h"
+#include "storelocations.h"
+#include "userdefaults.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kelvaro::app;
+
+namespace {
+
+#define KV_AWAIT(operation)                                      \
+    do {                                                         \
+        auto kvAwaited = (operation);                            \
+        QTRY_VERIFY_WITH_TIMEOUT(kvAwaited.isFinished(), 30000); \
+    } while (false)
+
+bool lexists(const QByteArray& path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+void writeBytes(const QByteArray& path, const QByteArray& content) {
+    QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, content.constData(), static_cast<size_t>(content.size())), ssize_t(content.size()));
+    ::close(fd);
+}
+
+}  // namespace
+
+class LookAlikesEndToEndTest : public QObject {
+    Q_OBJECT
+
+    QByteArray m_root;
+    QByteArray m_trash;
+    const QByteArray m_ff = "/alike/copy-\xff.bin";
+    const QByteArray m_fe = "/alike/copy-\xfe.bin";
+
+private slots:
+    void initTestCase() {
+        m_root = QFile::encodeName(QDir::homePath()) + "/tree";
+        m_trash = qgetenv("XDG_DATA_HOME") + "/Trash";
+        orvia::UserDefaults::standard().setStorageFile(QDir::home().filePath(QStringLiteral("defaults.json")));
+        const QByteArray content(4000, 'c');
+        writeBytes(m_root + "/keep/copy.bin", content);
+        writeBytes(m_root + m_ff, content);
+        writeBytes(m_root + m_fe, content);
+    }
+
+    void duplicateModelPicksOneOfTwo() {
+        DuplicateScanViewModel model(std::make_shared<ScanResults>(), realEngine(), std::uint64_t(0));
+        QAbstractItemModelTester rows(model.rowsModel());
+        model.setFolders({QFile::decodeName(m_root)});
+        model.setMinSize(1);
+        model.setThreads(2);
+        KV_AWAIT(model.startScan());
+        QCOMPARE(model.status(), ScanStatus::complete);
+        QTRY_VERIFY(!model.loadingPage() && model.rows().size() == 1);
+        const GroupRow row = model.rows().front();
+        QCOMPARE(row.files.size(), 3);
+        int ff = -1, fe = -1;
+        for (int i = 0; i < row.files.size(); ++i) {
+            const QByteArray bytes = pathBytes(row.files[i].path);
+            if (bytes == m_root + m_ff) ff = i;
+            if (bytes == m_root + m_fe) fe = i;
+        }
+        QVERIFY2(ff >= 0 && fe >= 0, "each look-alike is its own copy");
+        QCOMPARE(shownPath(row.files[ff].path), shownPath(row.files[fe].path));
+        // The kept copy may be either look-alike: pick one that is not it.
+        const int picked = row.keeper && *row.keeper == row.files[ff].path ? fe : ff;
+        const int other = picked == ff ? fe : ff;
+        model.setSelection({picked}, row, true);
+        QVERIFY(model.isSelected(row.files[picked], picked, row));
+        QVERIFY(!model.isSelected(row.files[other], other, row));
+        QCOMPARE(model.selectedCount(), 1);
+        KV_AWAIT(model.deleteSelected(false));
+        QVERIFY2(model.errorMessage().isEmpty(), qPrintable(model.errorMessage()));
+        QCOMPARE(model.lastReport()->deleted, std::uint64_t(1));
+        const QByteArray pickedBytes = pathBytes(row.files[picked].path);
+        QVERIFY(!lexists(pickedBytes));
+        QVERIFY(lexists(pathBytes(row.files[other].path)));
+        QVERIFY(lexists(m_trash + "/files/" + pickedBytes.mid(pickedBytes.lastIndexOf('/') + 1)));
+    }
+
+    void trayKeepsTheTwoApart() {
+        // The copy left by the test above, and a new look-alike beside it.
+        const QByteArray gone = lexists(m_root + m_ff) ? m_fe : m_ff;
+        writeBytes(m_root + gone, QByteArray(4000, 'c'));
+        DiskSpaceViewModel model(realEngine(), realResults());
+        model.setFolders({QFile::decodeName(m_root)});
+        model.startScan();
+        QTRY_VERIFY_WITH_TIMEOUT(model.status() != ScanStatus::scanning, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(model.level() && !model.loadingLevel() && model.sectionsLoaded(), 30000);
+        std::optional<SpaceNode> folder;
+        for (const SpaceGroup& g : model.level()->groups)
+            for (const SpaceNode& n : g.items)
+                if (n.name == QLatin1String("alike")) folder = n;
+        QVERIFY(folder);
+        model.open(folder->id);
+        QTRY_VERIFY(!model.loadingLevel() && model.level()->node.path == folder->path);
+        std::optional<SpaceNode> ff, fe;
+        for (const SpaceGroup& g : model.level()->groups) {
+            for (const SpaceNode& n : g.items) {
+                if (pathBytes(n.path) == m_root + m_ff) ff = n;
+                if (pathBytes(n.path) == m_root + m_fe) fe = n;
+            }
+        }
+        QVERIFY2(ff && fe, "each look-alike is its own item");
+        model.toggleTray(*ff);
+        model.toggleTray(*fe);
+        QCOMPARE(model.tray().items.size(), 2);
+        model.toggleTray(*fe);
+        QCOMPARE(model.tray().items.size(), 1);
+        QCOMPARE(pathBytes(model.tray().items.front().path), m_root + m_ff);
+        model.reviewTray();
+        QVERIFY(model.trashJob());
+        model.runTrashJob();
+        QTRY_VERIFY_WITH_TIMEOUT(!model.trashing(), 30000);
+        QVERIFY(model.trashReport());
+        QCOMPARE(model.trashReport()->deleted, 1u);
+        QVERIFY(!lexists(m_root + m_ff));
+        QVERIFY(lexists(m_root + m_fe));
+    }
+};
+
+QTEST_MAIN(LookAlikesEndToEndTest)
+#include "tst_lookalikes_endtoend.moc"
