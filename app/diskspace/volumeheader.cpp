@@ -93,7 +93,7 @@ VolumeHeaderFace volumeHeaderFace(const SpaceOverview& o, bool restored, const Q
     QStringList notes;
     if (!skipped.recorded && o.incompleteDirs > 0)
         notes << count(o.incompleteDirs, locale) + u' ' + plural(o.incompleteDirs, "folder", "folders") +
-                     QStringLiteral(" could not be read in full (permission, or only in the cloud). Scan again to see "
+                     QStringLiteral(" could not be read in full (no permission, or a read error). Scan again to see "
                                     "which.");
     if (o.datalessFiles > 0)
         notes << count(o.datalessFiles, locale) + u' ' + plural(o.datalessFiles, "file is", "files are") +

@@ -97,6 +97,8 @@ Item {
         objectName: "resultsFace"
         anchors.fill: parent
         visible: view.status === "complete" && !view.showsFolders
+        // The shown page has the keyboard.
+        focus: visible
         viewModel: view.viewModel
         // The sheets start closed each time results are shown.
         onVisibleChanged: {
@@ -112,6 +114,7 @@ Item {
         objectName: "folderFace"
         anchors.fill: parent
         visible: view.status === "complete" && view.showsFolders
+        focus: visible
         viewModel: view.viewModel
         model: view.viewModel.folderFindings
         // The review sheet starts closed each time the page is shown.

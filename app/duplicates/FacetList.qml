@@ -29,7 +29,7 @@ ColumnLayout {
         id: chip
         readonly property bool dark: chip.Environment.colorScheme === "dark"
         Layout.fillWidth: true
-        Layout.maximumWidth: implicitWidth
+        Layout.maximumWidth: TextFit.whole(implicitWidth)
         leftPadding: 7
         rightPadding: 7
         topPadding: 3

@@ -9,7 +9,8 @@ import QtQuick.Layouts
 import Orvia
 import Kelvaro
 
-Item {
+// A focus scope: shown, it hands the keyboard to the list of sets or pairs.
+FocusScope {
     id: view
 
     required property DuplicateScanViewModel viewModel
@@ -39,6 +40,16 @@ Item {
         // Reaches the toolbar's end, so the actions sit at the right.
         width: Math.max(implicitWidth, toolbar.width - x - 12)
         height: implicitHeight
+
+        // Ctrl+F reaches the path filter of the form in view.
+        Shortcut {
+            sequence: "Ctrl+F"
+            enabled: trailing.visible
+            onActivated: {
+                pathFilter.forceActiveFocus(Qt.ShortcutFocusReason)
+                pathFilter.selectAll()
+            }
+        }
 
         RowLayout {
             id: trailingRow
@@ -73,6 +84,7 @@ Item {
                         color: AppColors.primary(view.dark, 0.55)
                     }
                     TextField {
+                        id: pathFilter
                         objectName: "pathFilter"
                         Layout.fillWidth: true
                         placeholderText: "Filter by path"

@@ -208,6 +208,13 @@ Item {
                 id: setList
                 objectName: "setList"
                 anchors.fill: parent
+                focus: !table.overlapping
+                // The arrow keys move the current row; the row takes the
+                // other keys.
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                // A filled page starts with its first row current.
+                onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
                 visible: !table.overlapping
                 opacity: table.model.loading ? 0.6 : 1
                 clip: true
@@ -226,6 +233,13 @@ Item {
                 id: pairList
                 objectName: "pairList"
                 anchors.fill: parent
+                focus: table.overlapping
+                // The arrow keys move the current row; the row takes the
+                // other keys.
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                // A filled page starts with its first row current.
+                onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
                 visible: table.overlapping
                 opacity: table.model.loading ? 0.6 : 1
                 clip: true

@@ -1,5 +1,7 @@
 // One duplicate group in the table: its tick, name, copies, size and the
-// space a delete would reclaim. A click opens it in the group detail.
+// space a delete would reclaim. A click opens it in the group detail and
+// makes it the list's current row; as the current row, Space ticks it and
+// Return opens it.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -29,6 +31,10 @@ Item {
 
     objectName: "groupLine:" + hash
     implicitHeight: 33
+    // The list gives its current row the keyboard.
+    Keys.onSpacePressed: if (!line.locked) line.viewModel.toggleRowAt(line.index)
+    Keys.onReturnPressed: line.viewModel.openHash = line.hash
+    Keys.onEnterPressed: line.viewModel.openHash = line.hash
 
     Rectangle {
         anchors.fill: parent
@@ -49,9 +55,21 @@ Item {
         color: AppColors.primary(line.dark, 0.06)
     }
 
+    CurrentRowRing {
+        objectName: "currentRing"
+        anchors.fill: parent
+        anchors.bottomMargin: 1
+        visible: line.activeFocus
+        accent: line.accent
+    }
+
     MouseArea {
         anchors.fill: parent
-        onClicked: line.viewModel.openHash = line.hash
+        onClicked: {
+            line.ListView.view.currentIndex = line.index
+            line.ListView.view.forceActiveFocus()
+            line.viewModel.openHash = line.hash
+        }
     }
 
     RowLayout {
@@ -64,6 +82,7 @@ Item {
         AbstractButton {
             objectName: "tick"
             Layout.preferredWidth: 20
+            Layout.minimumWidth: 20
             Layout.alignment: Qt.AlignVCenter
             enabled: !line.locked
             opacity: line.locked ? 0.3 : 1
@@ -73,6 +92,8 @@ Item {
         }
         Row {
             Layout.fillWidth: true
+            // Takes what the fixed columns leave, however long the name.
+            Layout.preferredWidth: 0
             spacing: 5
             SymbolImage {
                 visible: line.locked
@@ -95,6 +116,7 @@ Item {
         }
         Text {
             Layout.preferredWidth: 54
+            Layout.minimumWidth: 54
             horizontalAlignment: Text.AlignRight
             text: Formatters.grouped(line.count)
             font.pixelSize: 13
@@ -102,6 +124,7 @@ Item {
         }
         Text {
             Layout.preferredWidth: 70
+            Layout.minimumWidth: 70
             horizontalAlignment: Text.AlignRight
             text: Formatters.byteCount(line.size)
             font.pixelSize: 13
@@ -110,6 +133,7 @@ Item {
         Text {
             objectName: "reclaim"
             Layout.preferredWidth: 82
+            Layout.minimumWidth: 82
             horizontalAlignment: Text.AlignRight
             text: line.locked ? "none" : Formatters.byteCount(line.reclaim)
             font.pixelSize: 13

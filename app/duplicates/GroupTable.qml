@@ -19,7 +19,6 @@ Item {
     readonly property int pageCount: table.viewModel.pageCount
 
     // A column title that sorts by its value; " ▾" marks the current sort.
-    // A column title that sorts by its value; " ▾" marks the current sort.
     component SortHeader: AbstractButton {
         id: header
         required property string title
@@ -176,6 +175,13 @@ Item {
                 opacity: table.viewModel.loadingPage ? 0.6 : 1
                 model: table.viewModel.rows
                 boundsBehavior: Flickable.StopAtBounds
+                // The arrow keys move the current row; the row takes Space
+                // and Return.
+                focus: true
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                // A filled page starts with its first row current.
+                onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 delegate: GroupLine {
                     width: list.width

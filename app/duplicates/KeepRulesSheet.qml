@@ -62,7 +62,8 @@ Popup {
     padding: 22
     modal: true
     focus: true
-    closePolicy: Popup.CloseOnEscape
+    // Escape closes it, unless an extension is typed for a rule not added.
+    closePolicy: sheet.newExt === "" ? Popup.CloseOnEscape : Popup.NoAutoClose
     onClosed: dismissed()
 
     background: Rectangle {

@@ -121,7 +121,7 @@ ColumnLayout {
                         spacing: 4
                         Text {
                             Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
+                            Layout.maximumWidth: TextFit.whole(implicitWidth)
                             text: DuplicateTexts.home(limitFolder.modelData)
                             textFormat: Text.PlainText
                             elide: Text.ElideMiddle

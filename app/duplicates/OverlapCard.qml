@@ -82,6 +82,8 @@ Item {
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
+                    // Takes what the letter leaves, however long the path.
+                    Layout.preferredWidth: 0
                     spacing: 1
                     HoverHandler { id: nameHover }
                     ToolTip.visible: nameHover.hovered
@@ -91,8 +93,9 @@ Item {
                         Layout.fillWidth: true
                         spacing: 6
                         Text {
+                            objectName: "sideName"
                             Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
+                            Layout.maximumWidth: TextFit.whole(implicitWidth)
                             text: box.side.name
                             elide: Text.ElideMiddle
                             maximumLineCount: 1

@@ -1,5 +1,6 @@
 // One overlapping pair in the folder table: how the folders relate, their
-// names, the share of files they have in common and its size.
+// names, the share of files they have in common and its size. A click, or
+// Return on the list's current row, opens it.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -26,6 +27,9 @@ Item {
 
     objectName: "pairLine:" + index
     implicitHeight: 42 + 1
+    // The list gives its current row the keyboard.
+    Keys.onReturnPressed: line.findings.openPair = line.pairId
+    Keys.onEnterPressed: line.findings.openPair = line.pairId
 
     Rectangle {
         width: parent.width
@@ -46,10 +50,21 @@ Item {
         color: line.accent
         intensity: line.open ? 0.6 : 0
     }
+    CurrentRowRing {
+        objectName: "currentRing"
+        width: parent.width
+        height: 42
+        visible: line.activeFocus
+        accent: line.accent
+    }
     MouseArea {
         width: parent.width
         height: 42
-        onClicked: line.findings.openPair = line.pairId
+        onClicked: {
+            line.ListView.view.currentIndex = line.index
+            line.ListView.view.forceActiveFocus()
+            line.findings.openPair = line.pairId
+        }
     }
 
     RowLayout {
@@ -63,6 +78,7 @@ Item {
 
         Item {
             Layout.preferredWidth: 70
+            Layout.minimumWidth: 70
             Layout.preferredHeight: badge.implicitHeight
             Rectangle {
                 id: badge
@@ -88,6 +104,8 @@ Item {
         }
         ColumnLayout {
             Layout.fillWidth: true
+            // Takes what the fixed columns leave, however long its texts.
+            Layout.preferredWidth: 0
             spacing: 1
             HoverHandler { id: namesHover }
             ToolTip.visible: namesHover.hovered
@@ -115,6 +133,7 @@ Item {
         Text {
             objectName: "pairShare"
             Layout.preferredWidth: 48
+            Layout.minimumWidth: 48
             horizontalAlignment: Text.AlignRight
             text: FolderTexts.pairShare(line.a, line.b)
             font.pixelSize: 13
@@ -122,6 +141,7 @@ Item {
         }
         Text {
             Layout.preferredWidth: 80
+            Layout.minimumWidth: 80
             horizontalAlignment: Text.AlignRight
             text: FolderTexts.pairSharedBytes(line.a, line.b)
             font.pixelSize: 13

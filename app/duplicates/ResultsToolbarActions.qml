@@ -26,6 +26,17 @@ Row {
 
     spacing: 10
 
+    // Ctrl+F reaches the path filter of the toolbar form in view (the
+    // toolbar holds a full and a compact one; one is shown at a time).
+    Shortcut {
+        sequence: "Ctrl+F"
+        enabled: actions.visible
+        onActivated: {
+            search.forceActiveFocus(Qt.ShortcutFocusReason)
+            search.selectAll()
+        }
+    }
+
     ComboBox {
         objectName: "smallestFilePicker"
         anchors.verticalCenter: parent.verticalCenter

@@ -9,7 +9,8 @@ import QtQuick.Layouts
 import Orvia
 import Kelvaro
 
-Item {
+// A focus scope: shown, it hands the keyboard to the group list.
+FocusScope {
     id: workspace
 
     required property DuplicateScanViewModel viewModel

@@ -188,7 +188,7 @@ Item {
                                 font.pixelSize: 13
                                 font.weight: Font.Medium
                                 color: form.ink
-                                Layout.maximumWidth: implicitWidth
+                                Layout.maximumWidth: TextFit.whole(implicitWidth)
                             }
                             Text {
                                 Layout.fillWidth: true
@@ -265,7 +265,7 @@ Item {
                 }
                 ToggleRow {
                     title: "Ignore dependency and build folders"
-                    help: "Ignores node_modules, __pycache__, .zig-cache, Rust target/, other caches and .DS_Store, which can be regenerated. .git is never ignored."
+                    help: "Ignores node_modules, __pycache__, .zig-cache, Rust target/, other caches and the folder-view files other systems leave behind, which can be regenerated. .git is never ignored."
                     checked: form.viewModel.ignoreBuildOutput
                     onToggled: on => form.viewModel.ignoreBuildOutput = on
                 }

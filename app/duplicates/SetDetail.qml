@@ -198,16 +198,21 @@ Item {
                         RowLayout {
                             Layout.fillWidth: true
                             spacing: 8
+                            // The date gives way first: the ignored count
+                            // always shows whole.
                             Text {
+                                objectName: "newestText"
+                                Layout.fillWidth: true
+                                Layout.maximumWidth: TextFit.whole(implicitWidth)
+                                elide: Text.ElideRight
                                 text: copy.newest
                                 font.pixelSize: 11
                                 color: pane.secondary
                             }
                             Text {
+                                objectName: "ignoredText"
                                 visible: copy.ignored !== ""
-                                Layout.fillWidth: true
-                                Layout.maximumWidth: implicitWidth
-                                elide: Text.ElideRight
+                                Layout.minimumWidth: TextFit.whole(implicitWidth)
                                 text: copy.ignored
                                 font.pixelSize: 11
                                 color: AppColors.warningAmber

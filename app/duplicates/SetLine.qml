@@ -1,5 +1,7 @@
 // One identical set in the folder table: its tick box, name and parent,
-// copies, size of one copy and the space it can free.
+// copies, size of one copy and the space it can free. A click opens it and
+// makes it the list's current row; as the current row, Space ticks it and
+// Return opens it.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -33,6 +35,10 @@ Item {
 
     objectName: "setLine:" + index
     implicitHeight: 40 + 1
+    // The list gives its current row the keyboard.
+    Keys.onSpacePressed: if (line.deletableCount > 0) line.findings.toggleSetAt(line.index)
+    Keys.onReturnPressed: line.findings.openSetAt(line.index)
+    Keys.onEnterPressed: line.findings.openSetAt(line.index)
 
     Rectangle {
         anchors.fill: row
@@ -53,9 +59,19 @@ Item {
         intensity: line.open ? 0.6 : 0
     }
     // Under the row's content, so the tick box keeps its own clicks.
+    CurrentRowRing {
+        objectName: "currentRing"
+        anchors.fill: row
+        visible: line.activeFocus
+        accent: line.accent
+    }
     MouseArea {
         anchors.fill: row
-        onClicked: line.findings.openSetAt(line.index)
+        onClicked: {
+            line.ListView.view.currentIndex = line.index
+            line.ListView.view.forceActiveFocus()
+            line.findings.openSetAt(line.index)
+        }
     }
 
     RowLayout {
@@ -69,6 +85,7 @@ Item {
             objectName: "setTick"
             Layout.leftMargin: 12
             Layout.preferredWidth: 20
+            Layout.minimumWidth: 20
             Layout.preferredHeight: 20
             enabled: line.deletableCount > 0
             opacity: enabled ? 1 : 0.3
@@ -84,6 +101,8 @@ Item {
         }
         ColumnLayout {
             Layout.fillWidth: true
+            // Takes what the fixed columns leave, however long its texts.
+            Layout.preferredWidth: 0
             spacing: 1
             RowLayout {
                 Layout.fillWidth: true
@@ -116,6 +135,7 @@ Item {
         }
         Text {
             Layout.preferredWidth: 54
+            Layout.minimumWidth: 54
             horizontalAlignment: Text.AlignRight
             text: FolderTexts.grouped(line.count)
             font.pixelSize: 13
@@ -123,30 +143,41 @@ Item {
         }
         Text {
             Layout.preferredWidth: 70
+            Layout.minimumWidth: 70
             horizontalAlignment: Text.AlignRight
             text: FolderTexts.size(line.bytes)
             font.pixelSize: 13
             color: line.secondary
         }
         RowLayout {
+            objectName: "reclaimCell"
             Layout.preferredWidth: line.narrow ? 80 : 140
+            Layout.minimumWidth: line.narrow ? 80 : 140
             Layout.maximumWidth: line.narrow ? 80 : 140
             Layout.rightMargin: 12
             spacing: 6
             Item { Layout.fillWidth: true }
-            SegmentMeter {
-                objectName: "reclaimMeter"
-                visible: !line.narrow
-                Layout.preferredWidth: 50
+            // Always in the row, only its width follows the layout: a layout
+            // item that turns visible after the first layout is left at zero
+            // size, and the meters vanished when the window widened.
+            Item {
+                Layout.preferredWidth: line.narrow ? 0 : 50
+                Layout.minimumWidth: line.narrow ? 0 : 50
                 Layout.preferredHeight: 8
-                value: line.reclaimable / line.pageScale
-                segments: 10
-                direction: Qt.Horizontal
-                color: InstrumentTokens.green
-                gap: 1.5
-                label: "Reclaimable space relative to the largest on this page"
+                SegmentMeter {
+                    objectName: "reclaimMeter"
+                    anchors.fill: parent
+                    visible: !line.narrow
+                    value: line.reclaimable / line.pageScale
+                    segments: 10
+                    direction: Qt.Horizontal
+                    color: InstrumentTokens.green
+                    gap: 1.5
+                    label: "Reclaimable space relative to the largest on this page"
+                }
             }
             Text {
+                objectName: "reclaimText"
                 text: FolderTexts.size(line.reclaimable)
                 font.pixelSize: 13
                 font.weight: Font.DemiBold

@@ -10,6 +10,9 @@ import Kelvaro
 SettingsSection {
     id: section
 
+    // A name is typed but not added yet: a choice not stored.
+    readonly property bool hasTypedName: nameField.text !== ""
+
     function addName() {
         if (excludes.add(nameField.text))
             nameField.text = "";

@@ -13,6 +13,8 @@ Item {
 
     readonly property bool instrument: WindowScheme.surface === 2
     readonly property bool dark: Environment.colorScheme === "dark"
+    // Something typed is not stored yet (every other control stores at once).
+    readonly property bool hasUnsavedEntry: neverScan.hasTypedName
 
     // Shows the end of the form.
     function scrollToEnd() {
@@ -190,7 +192,7 @@ Item {
                     SettingsToggle {
                         Layout.fillWidth: true
                         label: "Ignore dependency and build folders"
-                        detail: "Ignores node_modules, __pycache__, .zig-cache, Rust target/, other caches and .DS_Store, which can be regenerated. .git is never ignored."
+                        detail: "Ignores node_modules, __pycache__, .zig-cache, Rust target/, other caches and the folder-view files other systems leave behind, which can be regenerated. .git is never ignored."
                         checked: settings.ignoreBuildOutput
                         onToggled: (on) => settings.ignoreBuildOutput = on
                     }
@@ -205,6 +207,8 @@ Item {
                 }
 
                 NeverScanEditor {
+                    id: neverScan
+                    objectName: "neverScanEditor"
                     Layout.fillWidth: true
                     Layout.leftMargin: 20
                     Layout.rightMargin: 20

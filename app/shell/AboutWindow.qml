@@ -1,5 +1,5 @@
 // The About window: the program's name and version, what it does and does
-// not do, and its three web pages.
+// not do, and its three web pages. Escape closes it; Ctrl+Q quits.
 import QtQuick
 import Kelvaro
 
@@ -13,12 +13,18 @@ SchemeWindow {
     minimumHeight: 330
     maximumHeight: 330
     title: "About kelvaro"
-    scheme: WindowScheme.settingsScheme
+    scheme: WindowScheme.scheme
     WindowGlass {
         anchors.fill: parent
         style: 1
     }
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: Shell.quit()
+    }
     AboutPanel {
         anchors.fill: parent
+        focus: true
+        Keys.onEscapePressed: window.close()
     }
 }

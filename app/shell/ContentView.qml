@@ -51,6 +51,8 @@ Item {
             Loader {
                 id: compareLoader
                 anchors.fill: parent
+                // The shown screen has the keyboard.
+                focus: active
                 active: root.tab === "compare" && root.models.compareViewModel !== null
                 onLoaded: screen.fadeIn(compareLoader.item)
                 Component.onCompleted: setSource("qrc:/qt/qml/Kelvaro/compare/SplitPaneCompareView.qml",
@@ -59,6 +61,7 @@ Item {
             Loader {
                 id: duplicatesLoader
                 anchors.fill: parent
+                focus: active
                 active: root.tab === "duplicates" && root.models.duplicatesViewModel !== null
                 onLoaded: screen.fadeIn(duplicatesLoader.item)
                 sourceComponent: DuplicatesView {
@@ -78,6 +81,7 @@ Item {
             Loader {
                 id: diskSpaceLoader
                 anchors.fill: parent
+                focus: active
                 active: root.tab === "diskSpace" && root.models.diskSpaceViewModel !== null
                 onLoaded: screen.fadeIn(diskSpaceLoader.item)
                 sourceComponent: DiskSpaceView {
@@ -87,6 +91,7 @@ Item {
             Loader {
                 id: resultsLoader
                 anchors.fill: parent
+                focus: active
                 active: root.tab === "results"
                 onLoaded: screen.fadeIn(resultsLoader.item)
                 sourceComponent: ResultsOverview {

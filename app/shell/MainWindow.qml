@@ -13,7 +13,7 @@ SchemeWindow {
     minimumHeight: 650
     visible: true
     title: "kelvaro"
-    scheme: WindowScheme.mainScheme
+    scheme: WindowScheme.scheme
 
     // The one owner of each shortcut in this window; the menu button's items
     // only show them.
@@ -22,6 +22,12 @@ SchemeWindow {
         text: "Settings…"
         shortcut: "Ctrl+,"
         onTriggered: Shell.showSettings()
+    }
+    Action {
+        id: quitAction
+        text: "Quit"
+        shortcut: "Ctrl+Q"
+        onTriggered: Shell.quit()
     }
     Action {
         id: newWindowAction
@@ -48,9 +54,9 @@ SchemeWindow {
                 shortcutText: "Ctrl+,"
             }
             MenuSeparator {}
-            MenuItem {
-                text: "Quit"
-                onTriggered: Shell.quit()
+            ShortcutMenuItem {
+                action: quitAction
+                shortcutText: "Ctrl+Q"
             }
         }
         Menu {

@@ -109,7 +109,10 @@ void Shell::showUpdateOutcome(const QString& message, const QUrl& page) {
 
 void Shell::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
-void Shell::quit() { QCoreApplication::quit(); }
+void Shell::quit() {
+    emit quitRequested();
+    QCoreApplication::quit();
+}
 
 bool loadMainWindow(QQmlApplicationEngine& engine) {
     // The kit's QML files live under qrc:/qt/qml, which Qt 6.4 does not search

@@ -46,10 +46,13 @@ public:
     Q_INVOKABLE void showAbout();
     Q_INVOKABLE void checkForUpdates();
     Q_INVOKABLE void openUrl(const QUrl& url);
+    // Ends the program (emits quitRequested first).
     Q_INVOKABLE void quit();
 
 signals:
     void mainWindowCountChanged();
+    // Quit was asked for, from a menu or Ctrl+Q.
+    void quitRequested();
 
 private:
     explicit Shell(QObject* parent);

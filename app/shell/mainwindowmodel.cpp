@@ -2,7 +2,6 @@
 
 #include "compareport.h"
 #include "screenadapters.h"
-#include "statusline.h"
 #include "userdefaults.h"
 
 #include <QCoreApplication>
@@ -76,6 +75,13 @@ void MainWindowModel::setDuplicatesSeed(const QString& folder) {
 }
 
 QString MainWindowModel::compareStatus() const { return statusRaw(m_models.compare->status()); }
+
+QString MainWindowModel::stateTone() const { return statusRaw(lineState().tone); }
+
+StatusState MainWindowModel::lineState() const {
+    return statusState(m_models.compare->status(), m_scanState, m_models.duplicates->status(),
+                       m_models.diskSpace->status());
+}
 
 QString MainWindowModel::summary() const {
     StatusInputs in;

@@ -6,6 +6,7 @@
 #include "diskspaceviewmodel.h"
 #include "duplicatescanviewmodel.h"
 #include "screenports.h"
+#include "statusline.h"
 
 #include <QObject>
 #include <QString>
@@ -42,9 +43,13 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(kelvaro::app::DiskSpaceViewModel* diskSpaceViewModel READ diskSpaceViewModel CONSTANT FINAL)
     // A folder handed to the duplicate screen; the screen empties it.
     Q_PROPERTY(QString duplicatesSeed READ duplicatesSeed WRITE setDuplicatesSeed NOTIFY duplicatesSeedChanged FINAL)
+    // The state text at the left of the status line.
     Q_PROPERTY(QString scanState READ scanState NOTIFY statusLineChanged FINAL)
     // "idle", "scanning", "complete" or "error": the compare model's status.
     Q_PROPERTY(QString compareStatus READ compareStatus NOTIFY statusLineChanged FINAL)
+    // The status that colours the dot beside the state text, in the same
+    // words: "scanning" while any scan runs.
+    Q_PROPERTY(QString stateTone READ stateTone NOTIFY statusLineChanged FINAL)
     Q_PROPERTY(QString summary READ summary NOTIFY statusLineChanged FINAL)
     Q_PROPERTY(bool showsClearResults READ showsClearResults NOTIFY statusLineChanged FINAL)
     Q_PROPERTY(bool canCompare READ canCompare NOTIFY statusLineChanged FINAL)
@@ -73,8 +78,9 @@ public:
     DiskSpacePort& diskSpace() const { return *m_models.diskSpace; }
     QString duplicatesSeed() const { return m_seed; }
     void setDuplicatesSeed(const QString& folder);
-    QString scanState() const { return m_scanState; }
+    QString scanState() const { return lineState().text; }
     QString compareStatus() const;
+    QString stateTone() const;
     QString summary() const;
     bool showsClearResults() const;
     bool canCompare() const;
@@ -95,6 +101,7 @@ signals:
 
 private:
     void onCompareStatus();
+    StatusState lineState() const;
 
     ScreenModels m_models;
     QString m_seed;

@@ -47,6 +47,18 @@ QString compareStateText(ScanStatus status) {
     return QStringLiteral("Ready");
 }
 
+StatusState statusState(ScanStatus compare, const QString& compareText, ScanStatus duplicates,
+                        ScanStatus diskSpace) {
+    if (compare == ScanStatus::scanning) return {compareText, compare};
+    const bool findingDuplicates = duplicates == ScanStatus::scanning;
+    const bool measuringSpace = diskSpace == ScanStatus::scanning;
+    if (findingDuplicates && measuringSpace)
+        return {QStringLiteral("Scanning for duplicates and disk space…"), ScanStatus::scanning};
+    if (findingDuplicates) return {QStringLiteral("Scanning for duplicates…"), ScanStatus::scanning};
+    if (measuringSpace) return {QStringLiteral("Scanning disk space…"), ScanStatus::scanning};
+    return {compareText, compare};
+}
+
 QString versionLabel(const QString& applicationVersion) {
     return QStringLiteral("v") + (applicationVersion.isEmpty() ? QStringLiteral("1.0") : applicationVersion);
 }

@@ -30,6 +30,19 @@ QString statusSummary(const StatusInputs& in);
 // The state text after the compare model moved to `status`.
 QString compareStateText(ScanStatus status);
 
+// The left end of the line: its text and the status that colours the dot.
+struct StatusState {
+    QString text;
+    ScanStatus tone = ScanStatus::idle;
+    bool operator==(const StatusState&) const = default;
+};
+
+// A running compare says so; else a running duplicate or disk-space scan
+// does (the line never says "Ready" while one runs); else the line keeps
+// what the last compare left (`compareText`, `compare`).
+StatusState statusState(ScanStatus compare, const QString& compareText, ScanStatus duplicates,
+                        ScanStatus diskSpace);
+
 // "v" and the program's version, "v1.0" when it has none.
 QString versionLabel(const QString& applicationVersion);
 

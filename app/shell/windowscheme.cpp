@@ -18,11 +18,7 @@ std::optional<QString> preferredScheme(qint64 surface, qint64 colorScheme) {
     return scheme;
 }
 
-QString mainWindowScheme(qint64 surface, qint64 colorScheme) {
-    return preferredScheme(surface, colorScheme).value_or(QStringLiteral("dark"));
-}
-
-QString settingsWindowScheme(qint64 surface, qint64 colorScheme, const QString& systemScheme) {
+QString windowScheme(qint64 surface, qint64 colorScheme, const QString& systemScheme) {
     return preferredScheme(surface, colorScheme).value_or(systemScheme);
 }
 
@@ -42,10 +38,8 @@ WindowScheme::WindowScheme(QObject* parent) : QObject(parent) {
 
 int WindowScheme::surface() const { return effectiveSurface(storedSurface()); }
 
-QString WindowScheme::mainScheme() const { return mainWindowScheme(storedSurface(), storedColorScheme()); }
-
-QString WindowScheme::settingsScheme() const {
-    return settingsWindowScheme(storedSurface(), storedColorScheme(), orvia::Appearance::instance().systemScheme());
+QString WindowScheme::scheme() const {
+    return windowScheme(storedSurface(), storedColorScheme(), orvia::Appearance::instance().systemScheme());
 }
 
 }  // namespace kelvaro::app

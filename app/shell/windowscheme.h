@@ -1,5 +1,5 @@
-// Which colour scheme each kind of window uses, from the stored appearance
-// and window surface; follows both keys live.
+// Which colour scheme the windows of the program use, from the stored
+// appearance and window surface and the desktop; follows all three live.
 #pragma once
 
 #include <QObject>
@@ -15,10 +15,10 @@ namespace kelvaro::app {
 // none (follow the desktop). Texts are "light" and "dark".
 std::optional<QString> preferredScheme(qint64 surface, qint64 colorScheme);
 
-// Main windows are dark where the settings name no scheme; the Settings
-// window follows the desktop there.
-QString mainWindowScheme(qint64 surface, qint64 colorScheme);
-QString settingsWindowScheme(qint64 surface, qint64 colorScheme, const QString& systemScheme);
+// The scheme of every window of the program, main windows and Settings
+// alike: the one the settings name, else the desktop's, so "System" never
+// shows a dark main window beside a light Settings window.
+QString windowScheme(qint64 surface, qint64 colorScheme, const QString& systemScheme);
 
 // The stored "surface" as a window draws it: 2 instrument, 1 solid, any
 // other value glass (0).
@@ -31,16 +31,15 @@ class WindowScheme : public QObject {
     // The stored "surface" drawn as 0 glass, 1 solid or 2 instrument.
     Q_PROPERTY(int surface READ surface NOTIFY changed FINAL)
     Q_PROPERTY(bool instrument READ instrument NOTIFY changed FINAL)
-    Q_PROPERTY(QString mainScheme READ mainScheme NOTIFY changed FINAL)
-    Q_PROPERTY(QString settingsScheme READ settingsScheme NOTIFY changed FINAL)
+    // The scheme of every window: "light" or "dark".
+    Q_PROPERTY(QString scheme READ scheme NOTIFY changed FINAL)
 
 public:
     explicit WindowScheme(QObject* parent = nullptr);
 
     int surface() const;
     bool instrument() const { return surface() == 2; }
-    QString mainScheme() const;
-    QString settingsScheme() const;
+    QString scheme() const;
 
 signals:
     void changed();

@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(f.parts.at(0).toMap().value("fraction").toDouble(), 0.0);
         QVERIFY(f.partsHelp.isEmpty());
         QCOMPARE(f.outside, QStringLiteral("Zero KB used outside the scan"));
-        QCOMPARE(f.notes, QStringLiteral("1 folder could not be read in full (permission, or only in the cloud). "
+        QCOMPARE(f.notes, QStringLiteral("1 folder could not be read in full (no permission, or a read error). "
                                          "Scan again to see which. 3 files are only in the cloud (Zero KB not on "
                                          "this disk). 1 extra hard link counted once. 2 items (Zero KB) moved to "
                                          "the Trash since the scan."));

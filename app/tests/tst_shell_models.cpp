@@ -87,6 +87,23 @@ private slots:
         QCOMPARE(w.model.summary(), QStringLiteral("kelvaro ") + w.model.version());
     }
 
+    // The line follows a duplicate scan through the screen's port and goes
+    // back to the compare's state when it ends.
+    void runningScanShowsOnTheLine() {
+        Window w;
+        QSignalSpy line(&w.model, &MainWindowModel::statusLineChanged);
+        w.duplicates->state = ScanStatus::scanning;
+        emit w.duplicates->changed();
+        QCOMPARE(line.count(), 1);
+        QCOMPARE(w.model.scanState(), QStringLiteral("Scanning for duplicates…"));
+        QCOMPARE(w.model.stateTone(), QStringLiteral("scanning"));
+        QCOMPARE(w.model.compareStatus(), QStringLiteral("idle"));
+        w.duplicates->state = ScanStatus::complete;
+        emit w.duplicates->changed();
+        QCOMPARE(w.model.scanState(), QStringLiteral("Ready"));
+        QCOMPARE(w.model.stateTone(), QStringLiteral("idle"));
+    }
+
     void twoWindowsShareTheTabNotTheirModels() {
         Window a;
         Window b;

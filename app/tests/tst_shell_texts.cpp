@@ -81,6 +81,41 @@ private slots:
         QCOMPARE(versionLabel(QString()), QStringLiteral("v1.0"));
     }
 
+    // A running scan of any screen shows at the left end; a running compare
+    // comes first, and with nothing running the compare's last state stays.
+    void lineState_data() {
+        QTest::addColumn<int>("compare");
+        QTest::addColumn<int>("duplicates");
+        QTest::addColumn<int>("diskSpace");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("tone");
+        const int idle = int(ScanStatus::idle), scanning = int(ScanStatus::scanning),
+                  complete = int(ScanStatus::complete), error = int(ScanStatus::error);
+        QTest::newRow("nothing runs") << idle << idle << idle << "Ready" << idle;
+        QTest::newRow("duplicate scan") << idle << scanning << idle << "Scanning for duplicates…" << scanning;
+        QTest::newRow("disk-space scan") << idle << complete << scanning << "Scanning disk space…" << scanning;
+        QTest::newRow("both scans") << idle << scanning << scanning << "Scanning for duplicates and disk space…"
+                                    << scanning;
+        QTest::newRow("compare first") << scanning << scanning << scanning << "Comparing…" << scanning;
+        QTest::newRow("scan over a finished compare")
+            << complete << scanning << idle << "Scanning for duplicates…" << scanning;
+        QTest::newRow("finished scans leave the compare's state")
+            << error << complete << error << "Comparison failed" << error;
+        QTest::newRow("finished compare") << complete << idle << complete << "Comparison complete" << complete;
+    }
+    void lineState() {
+        QFETCH(int, compare);
+        QFETCH(int, duplicates);
+        QFETCH(int, diskSpace);
+        QFETCH(QString, text);
+        QFETCH(int, tone);
+        const auto status = [](int v) { return ScanStatus(v); };
+        const StatusState state = statusState(status(compare), compareStateText(status(compare)),
+                                              status(duplicates), status(diskSpace));
+        QCOMPARE(state.text, text);
+        QCOMPARE(int(state.tone), tone);
+    }
+
     void roots_data() {
         QTest::addColumn<QStringList>("paths");
         QTest::addColumn<QString>("expected");
@@ -262,22 +297,24 @@ private slots:
     void schemes_data() {
         QTest::addColumn<qint64>("surface");
         QTest::addColumn<qint64>("colorScheme");
-        QTest::addColumn<QString>("main");
-        QTest::addColumn<QString>("settings");
-        QTest::newRow("nothing stored") << 0ll << 0ll << "dark" << "light";
-        QTest::newRow("light") << 0ll << 1ll << "light" << "light";
-        QTest::newRow("light on solid") << 1ll << 1ll << "light" << "light";
-        QTest::newRow("light on instrument") << 2ll << 1ll << "dark" << "dark";
-        QTest::newRow("dark") << 1ll << 2ll << "dark" << "dark";
-        QTest::newRow("3 counts as system") << 0ll << 3ll << "dark" << "light";
-        QTest::newRow("-1 counts as system") << 1ll << -1ll << "dark" << "light";
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing stored, light desktop") << 0ll << 0ll << "light" << "light";
+        QTest::newRow("nothing stored, dark desktop") << 0ll << 0ll << "dark" << "dark";
+        QTest::newRow("light") << 0ll << 1ll << "dark" << "light";
+        QTest::newRow("light on solid") << 1ll << 1ll << "dark" << "light";
+        QTest::newRow("light on instrument") << 2ll << 1ll << "light" << "dark";
+        QTest::newRow("system on instrument") << 2ll << 0ll << "light" << "dark";
+        QTest::newRow("dark") << 1ll << 2ll << "light" << "dark";
+        QTest::newRow("3 counts as system") << 0ll << 3ll << "light" << "light";
+        QTest::newRow("-1 counts as system") << 1ll << -1ll << "dark" << "dark";
     }
+    // Main windows and Settings share one rule.
     void schemes() {
         QFETCH(qint64, surface);
         QFETCH(qint64, colorScheme);
-        QTEST(mainWindowScheme(surface, colorScheme), "main");
-        // The desktop is light here.
-        QTEST(settingsWindowScheme(surface, colorScheme, QStringLiteral("light")), "settings");
+        QFETCH(QString, desktop);
+        QTEST(windowScheme(surface, colorScheme, desktop), "expected");
     }
 
     void surfaces() {

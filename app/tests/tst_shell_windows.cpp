@@ -1,6 +1,7 @@
 // The program's windows: sizes, menus, and one change of the scheme or the
 // surface restyling every open window at once.
 #include "application.h"
+#include "appearance.h"
 #include "fakeshellmodels.h"
 #include "mainwindowmodel.h"
 #include "surfacestyle.h"
@@ -13,10 +14,12 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
+using kelvaro::app::kAboutWindowUrl;
 using kelvaro::app::kMainWindowUrl;
 using kelvaro::app::kSettingsWindowUrl;
 using orvia::UserDefaults;
@@ -132,6 +135,54 @@ private slots:
         }
     }
 
+    // Escape closes Settings (unless a typed name is not added yet) and
+    // About; Ctrl+Q asks to quit from every kind of window.
+    void windowKeys() {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        auto& shell = kelvaro::app::Shell::instance();
+        QSignalSpy quits(&shell, &kelvaro::app::Shell::quitRequested);
+        auto showActive = [](QQuickWindow* w) {
+            w->show();
+            w->requestActivate();
+            return QTest::qWaitForWindowActive(w);
+        };
+        auto main = make(engine, kMainWindowUrl);
+        auto settings = make(engine, kSettingsWindowUrl);
+        auto about = make(engine, kAboutWindowUrl);
+        QVERIFY(main && settings && about);
+        for (QQuickWindow* w : {main.get(), settings.get(), about.get()}) {
+            QVERIFY(showActive(w));
+            QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+        }
+        QCOMPARE(quits.count(), 3);
+
+        QVERIFY(showActive(settings.get()));
+        QQuickItem* name = nullptr;
+        QList<QQuickItem*> items{settings->contentItem()};
+        for (qsizetype i = 0; i < items.size() && !name; ++i) {
+            items += items[i]->childItems();
+            if (items[i]->objectName() == QLatin1String("neverScanName")) name = items[i];
+        }
+        QVERIFY(name);
+        name->forceActiveFocus();
+        for (const Qt::Key key : {Qt::Key_T, Qt::Key_A, Qt::Key_X}) QTest::keyClick(settings.get(), key);
+        QCOMPARE(name->property("text").toString(), QStringLiteral("tax"));
+        QTest::keyClick(settings.get(), Qt::Key_Escape);
+        QVERIFY(settings->isVisible());
+        name->setProperty("text", QString());
+        QTest::keyClick(settings.get(), Qt::Key_Escape);
+        QVERIFY(!settings->isVisible());
+
+        QVERIFY(showActive(about.get()));
+        QTest::keyClick(about.get(), Qt::Key_Escape);
+        QVERIFY(!about->isVisible());
+        // A main window stays.
+        QVERIFY(showActive(main.get()));
+        QTest::keyClick(main.get(), Qt::Key_Escape);
+        QVERIFY(main->isVisible());
+    }
+
     void schemeAndSurfaceRestyleEveryWindow() {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -139,12 +190,11 @@ private slots:
         auto second = make(engine, kMainWindowUrl);
         auto settings = make(engine, kSettingsWindowUrl);
         QVERIFY(first && second && settings);
-        const QString desktop = settings->property("scheme").toString();
+        const QString desktop = orvia::Appearance::instance().systemScheme();
 
-        // Nothing stored: the main windows are dark, Settings follows the
-        // desktop.
-        QCOMPARE(scheme(first.get()), QStringLiteral("dark"));
-        QCOMPARE(scheme(second.get()), QStringLiteral("dark"));
+        // Nothing stored: every window follows the desktop, so "System"
+        // never shows a dark main window beside a light Settings window.
+        for (QQuickWindow* w : {first.get(), second.get(), settings.get()}) QCOMPARE(scheme(w), desktop);
 
         UserDefaults::standard().setValue(QStringLiteral("colorScheme"), qint64(1));
         QCOMPARE(scheme(first.get()), QStringLiteral("light"));
@@ -158,12 +208,12 @@ private slots:
         }
 
         UserDefaults::standard().setValue(QStringLiteral("surface"), qint64(1));
-        UserDefaults::standard().setValue(QStringLiteral("colorScheme"), qint64(0));
-        QCOMPARE(scheme(first.get()), QStringLiteral("dark"));
-        QCOMPARE(scheme(settings.get()), desktop);
+        UserDefaults::standard().setValue(QStringLiteral("colorScheme"), qint64(2));
         const QColor solidDark = kelvaro::app::WindowSurface::windowColor(1, true);
         QCOMPARE(first->color(), solidDark);
         QCOMPARE(second->color(), solidDark);
+        UserDefaults::standard().setValue(QStringLiteral("colorScheme"), qint64(0));
+        for (QQuickWindow* w : {first.get(), second.get(), settings.get()}) QCOMPARE(scheme(w), desktop);
     }
 };
 

@@ -9,9 +9,13 @@
 #include "pathlabels.h"
 #include "scanprogressmodel.h"
 #include "surfacestyle.h"
+#include "textfit.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
+#include <limits>
 
 using namespace kelvaro::app;
 
@@ -187,6 +191,27 @@ private slots:
     }
 
     // --- path labels ---------------------------------------------------
+
+    // A name laid out at its natural width rounded down is cut in the
+    // middle; it gets the next whole pixel instead.
+    void wholeTextWidths_data() {
+        QTest::addColumn<double>("natural");
+        QTest::addColumn<double>("whole");
+        QTest::newRow("git-man") << 50.484375 << 51.0;
+        QTest::newRow("xvfb") << 28.1875 << 29.0;
+        QTest::newRow("a quarter over") << 109.25 << 110.0;
+        QTest::newRow("already whole") << 42.0 << 42.0;
+        QTest::newRow("rounding noise") << 42.0000001 << 42.0;
+        QTest::newRow("just under") << 41.999 << 42.0;
+        QTest::newRow("empty text") << 0.0 << 0.0;
+        QTest::newRow("negative") << -3.5 << 0.0;
+        QTest::newRow("unknown") << std::nan("") << 0.0;
+        QTest::newRow("endless") << std::numeric_limits<double>::infinity() << 0.0;
+    }
+    void wholeTextWidths() {
+        QFETCH(double, natural);
+        QTEST(wholeTextWidth(natural), "whole");
+    }
 
     void pathLabels_data() {
         QTest::addColumn<QStringList>("paths");

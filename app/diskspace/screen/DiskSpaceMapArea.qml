@@ -56,10 +56,15 @@ GlassCard {
             onMapStyleChosen: value => area.viewModel.mapStyle = value
         }
 
+        // The card as a whole keeps its 280 points; the map inside takes what
+        // its readout, toolbar, focus bar and help leave, so at the smallest
+        // window they stay inside the card instead of running under the
+        // status line.
         Item {
+            objectName: "mapBox"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: 280
+            Layout.minimumHeight: 120
 
             BusyIndicator {
                 objectName: "levelSpinner"
@@ -112,6 +117,7 @@ GlassCard {
         }
 
         Text {
+            objectName: "mapHelp"
             Layout.fillWidth: true
             text: qsTr("Click a folder to open it, a file to select it, or a “more” item to list its contents, and shift-click to add an item to the cleanup. Each item’s area is its space on disk, and items in the cleanup are marked in red.")
             wrapMode: Text.WordWrap

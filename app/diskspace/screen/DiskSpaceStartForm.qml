@@ -168,7 +168,7 @@ ScrollView {
                 Text {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
-                    text: qsTr("The scan stays on the disk of the selected folders and skips photo and music libraries. Game libraries are measured and protected (never moved to the Trash), and files that are only in the cloud are never downloaded.")
+                    text: qsTr("The scan stays on the disk of the selected folders and skips photo and music libraries. Game libraries are measured and protected (never moved to the Trash).")
                     font.pixelSize: 11
                     color: form.secondary
                 }

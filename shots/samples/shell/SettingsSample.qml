@@ -9,7 +9,7 @@ SchemeWindow {
     property int shotSurface: 0
     property bool atEnd: false
 
-    scheme: WindowScheme.settingsScheme
+    scheme: WindowScheme.scheme
 
     Component.onCompleted: {
         UserDefaults.setValue("surface", shotSurface);

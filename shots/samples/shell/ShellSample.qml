@@ -13,7 +13,7 @@ SchemeWindow {
     property string tab: "compare"
     property string fixture: "empty"
 
-    scheme: WindowScheme.mainScheme
+    scheme: WindowScheme.scheme
 
     Component.onCompleted: {
         // A still picture: no fade between tabs.

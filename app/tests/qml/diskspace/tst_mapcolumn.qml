@@ -56,6 +56,18 @@ Item {
             sample.model.clearTray()
         }
 
+        // The smallest main window leaves the card about 360 points: the
+        // map gives way, and the readout, focus bar and help stay inside.
+        function test_smallCardKeepsItsContentInside() {
+            root.height = 360
+            waitForRendering(area)
+            const help = findChild(area, "mapHelp")
+            const bottom = help.mapToItem(area, 0, help.height).y
+            verify(bottom <= area.height, "help ends at " + bottom + " of " + area.height)
+            verify(findChild(area, "mapBox").height >= 120)
+            root.height = 750
+        }
+
         function test_shiftTogglesTheTrayInsteadOfOpeningOrSelecting_data() {
             return [
                 { tag: "folder", key: "dir-2" },

@@ -1,0 +1,124 @@
+import QtQuick
+import QtTest
+import Orvia
+import Kelvaro
+import KelvaroFixtures
+
+// The group list from the keyboard: the shown results take the keys, the
+// arrows move the current row, Space ticks it, Return opens it; Ctrl+F
+// reaches the path filter of the toolbar form in view.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    TestCase {
+        id: testCase
+        name: "GroupListKeys"
+        when: windowShown
+
+        Component {
+            id: fixtureComponent
+            DuplicateFixture {}
+        }
+        Component {
+            id: viewComponent
+            DuplicatesView {}
+        }
+
+        function find(parent, name) {
+            tryVerify(() => findChild(parent, name) !== null, 3000, "no " + name)
+            return findChild(parent, name)
+        }
+
+        // A view of `width` showing results with the first page in.
+        function resultsView(width) {
+            const fixture = fixtureComponent.createObject(testCase)
+            const view = createTemporaryObject(viewComponent, root,
+                                               { viewModel: fixture.viewModel, width: width, height: 800 })
+            tryCompare(view, "shown", true)
+            fixture.scan()
+            tryCompare(fixture.viewModel, "status", "complete")
+            tryVerify(() => fixture.viewModel.rows.count === 100 && !fixture.viewModel.loadingPage)
+            waitForRendering(view)
+            return { view: view, vm: fixture.viewModel, list: find(view, "groupList") }
+        }
+
+        function test_arrowsSpaceReturn() {
+            const t = resultsView(1280)
+            // The results take the keyboard as they show.
+            tryCompare(t.list, "activeFocus", true)
+            compare(t.list.currentIndex, 0)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(t.list.currentIndex, 2)
+            const line = t.list.currentItem
+            verify(line.activeFocus)
+            verify(findChild(line, "currentRing").visible)
+            keyClick(Qt.Key_Up)
+            compare(t.list.currentIndex, 1)
+            const hash = t.list.currentItem.hash
+            compare(t.list.currentItem.rowState, 0)
+            keyClick(Qt.Key_Space)
+            tryCompare(t.list.currentItem, "rowState", 2)
+            verify(t.vm.selectedCount > 0)
+            keyClick(Qt.Key_Space)
+            tryCompare(t.list.currentItem, "rowState", 0)
+            keyClick(Qt.Key_Return)
+            compare(t.vm.openHash, hash)
+            // The detail now shows it; the arrows still move the row only.
+            keyClick(Qt.Key_Down)
+            compare(t.list.currentIndex, 2)
+            compare(t.vm.openHash, hash)
+        }
+
+        // A click makes the row current and gives the list the keyboard back.
+        function test_clickMakesCurrent() {
+            const t = resultsView(1280)
+            const filter = find(t.view, "filterField")
+            filter.forceActiveFocus()
+            const line = find(t.view, "groupLine:h3")
+            mouseClick(line, line.width / 2, line.height / 2)
+            compare(t.vm.openHash, "h3")
+            verify(t.list.activeFocus)
+            compare(t.list.currentItem, line)
+            keyClick(Qt.Key_Down)
+            compare(t.list.currentIndex, line.index + 1)
+        }
+
+        // A locked group takes no tick from Space.
+        function test_spaceSkipsLockedGroup() {
+            const t = resultsView(1280)
+            const line = find(t.view, "groupLine:h6")
+            t.list.currentIndex = line.index
+            t.list.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            compare(line.rowState, 0)
+            compare(t.vm.selectedCount, 0)
+        }
+
+        function test_ctrlFReachesTheShownFilter_data() {
+            return [{ tag: "full toolbar", width: 1600 }, { tag: "compact toolbar", width: 960 }]
+        }
+        function test_ctrlFReachesTheShownFilter(data) {
+            const t = resultsView(data.width)
+            tryCompare(t.list, "activeFocus", true)
+            keyClick(Qt.Key_F, Qt.ControlModifier)
+            const fields = []
+            const walk = item => {
+                if (item.objectName === "filterField")
+                    fields.push(item)
+                const kids = item.children ?? []
+                for (let i = 0; i < kids.length; ++i)
+                    walk(kids[i])
+            }
+            walk(t.view)
+            compare(fields.length, 2)
+            const shown = fields.filter(f => f.visible)
+            compare(shown.length, 1)
+            verify(shown[0].activeFocus)
+            keyClick(Qt.Key_A)
+            compare(t.vm.filterText, "a")
+        }
+    }
+}
