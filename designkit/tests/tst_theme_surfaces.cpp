@@ -416,10 +416,10 @@ private slots:
         t.setAccentDark(AccentChoice::custom(QStringLiteral("#FF00AA")));
         t.setDangerHex(QStringLiteral("#112233"));
         const QByteArray sample = themeComponentSpecs().at(0).code.toUtf8();
-        auto item = make("Item { Environment.colorScheme: 'dark'\n Rectangle { objectName: 'sample'\n"
-                         + sample + "\n } }");
+        auto item = make("Item { Environment.colorScheme: 'dark'\n" + sample + "\n }");
         QVERIFY(item);
-        QQuickItem* rect = part(item.get(), "sample");
+        QCOMPARE(item->childItems().size(), 1);
+        QQuickItem* rect = item->childItems().at(0);
         QCOMPARE(rect->property("color").value<QColor>().rgb(), 0xFF112233u);
         const QVariantList series = rect->property("series").toList();
         QCOMPARE(series.size(), 7);
