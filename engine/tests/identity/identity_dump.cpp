@@ -41,47 +41,72 @@ namespace fs = std::filesystem;
     std::exit(2);
 }
 
+// Every export the dump calls, listed once for the members and their lookup.
+// clang-format off
+#define KV_ENGINE_FUNCTIONS(X) \
+    X(options_new) \
+    X(options_free) \
+    X(set_mode) \
+    X(set_min_size) \
+    X(set_max_size) \
+    X(set_include_hidden) \
+    X(set_follow_symlinks) \
+    X(set_threads) \
+    X(set_use_sha256) \
+    X(set_analyze_dirs) \
+    X(set_ignore_build_output) \
+    X(set_skip_credentials) \
+    X(set_stay_on_volume) \
+    X(set_skip_photo_libraries) \
+    X(add_root) \
+    X(add_exclude_name) \
+    X(add_exclude_path) \
+    X(run_scan) \
+    X(run_report) \
+    X(default_protected_names) \
+    X(engine_version) \
+    X(hash_file) \
+    X(open_results) \
+    X(close_results) \
+    X(last_error) \
+    X(scan_overview) \
+    X(group_rows) \
+    X(plan_preview) \
+    X(plan_totals) \
+    X(facet_query) \
+    X(set_query) \
+    X(identical_set_detail) \
+    X(overlap_query) \
+    X(set_protected) \
+    X(set_home) \
+    X(protection_report) \
+    X(delete_selection) \
+    X(removed_status) \
+    X(delete_folders) \
+    X(export_results) \
+    X(space_overview) \
+    X(space_children) \
+    X(space_largest) \
+    X(space_skipped) \
+    X(space_trash_items) \
+    X(space_suggestions) \
+    X(space_history) \
+    X(progress)
+// clang-format on
+
 // The engine's exports, resolved from the loaded library.
 struct Engine {
 #define KV_FN(name) decltype(&::name) name = nullptr;
-    KV_FN(options_new)
-    KV_FN(options_free)
-    KV_FN(set_mode) KV_FN(set_min_size) KV_FN(set_max_size) KV_FN(set_include_hidden) KV_FN(set_follow_symlinks)
-        KV_FN(set_threads) KV_FN(set_use_sha256) KV_FN(set_analyze_dirs) KV_FN(set_ignore_build_output)
-            KV_FN(set_skip_credentials) KV_FN(set_stay_on_volume) KV_FN(set_skip_photo_libraries) KV_FN(add_root)
-                KV_FN(add_exclude_name) KV_FN(add_exclude_path) KV_FN(run_scan) KV_FN(run_report)
-                    KV_FN(default_protected_names) KV_FN(engine_version) KV_FN(hash_file) KV_FN(open_results)
-                        KV_FN(close_results) KV_FN(last_error) KV_FN(scan_overview) KV_FN(group_rows)
-                            KV_FN(plan_preview) KV_FN(plan_totals) KV_FN(facet_query) KV_FN(set_query)
-                                KV_FN(identical_set_detail) KV_FN(overlap_query) KV_FN(set_protected) KV_FN(set_home)
-                                    KV_FN(protection_report) KV_FN(delete_selection) KV_FN(removed_status)
-                                        KV_FN(delete_folders) KV_FN(export_results) KV_FN(space_overview)
-                                            KV_FN(space_children) KV_FN(space_largest) KV_FN(space_skipped)
-                                                KV_FN(space_trash_items) KV_FN(space_suggestions) KV_FN(space_history)
-                                                    KV_FN(progress)
+    KV_ENGINE_FUNCTIONS(KV_FN)
 #undef KV_FN
 
-                                                        explicit Engine(const std::string& path) {
+    explicit Engine(const std::string& path) {
         void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!lib) die(std::string("cannot load ") + path + ": " + dlerror());
 #define KV_FN(name)                                             \
     name = reinterpret_cast<decltype(name)>(dlsym(lib, #name)); \
     if (!name) die("missing " #name);
-        KV_FN(options_new)
-        KV_FN(options_free)
-        KV_FN(set_mode) KV_FN(set_min_size) KV_FN(set_max_size) KV_FN(set_include_hidden) KV_FN(set_follow_symlinks)
-            KV_FN(set_threads) KV_FN(set_use_sha256) KV_FN(set_analyze_dirs) KV_FN(set_ignore_build_output)
-                KV_FN(set_skip_credentials) KV_FN(set_stay_on_volume) KV_FN(set_skip_photo_libraries) KV_FN(add_root)
-                    KV_FN(add_exclude_name) KV_FN(add_exclude_path) KV_FN(run_scan) KV_FN(run_report)
-                        KV_FN(default_protected_names) KV_FN(engine_version) KV_FN(hash_file) KV_FN(open_results)
-                            KV_FN(close_results) KV_FN(last_error) KV_FN(scan_overview) KV_FN(group_rows)
-                                KV_FN(plan_preview) KV_FN(plan_totals) KV_FN(facet_query) KV_FN(set_query)
-                                    KV_FN(identical_set_detail) KV_FN(overlap_query) KV_FN(set_protected)
-                                        KV_FN(set_home) KV_FN(protection_report) KV_FN(delete_selection)
-                                            KV_FN(removed_status) KV_FN(delete_folders) KV_FN(export_results)
-                                                KV_FN(space_overview) KV_FN(space_children) KV_FN(space_largest)
-                                                    KV_FN(space_skipped) KV_FN(space_trash_items)
-                                                        KV_FN(space_suggestions) KV_FN(space_history) KV_FN(progress)
+        KV_ENGINE_FUNCTIONS(KV_FN)
 #undef KV_FN
     }
 };
