@@ -1,6 +1,7 @@
 #include "enginerunner.h"
 
 #include "jsoncodec.h"
+#include "pathkey.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,11 +26,11 @@ struct HandleOwner {
 
 RunResult addRules(EngineSeam& e, kv_options* o, const ScanOptions& s) {
     for (const QString& name : s.excludeNames)
-        if (e.addExcludeName(o, name.toUtf8().constData()) != 0) return KelvaroError::invalidExclude(name);
+        if (e.addExcludeName(o, pathBytes(name).constData()) != 0) return KelvaroError::invalidExclude(name);
     for (const QString& path : s.excludePaths)
-        if (e.addExcludePath(o, path.toUtf8().constData()) != 0) return KelvaroError::invalidExclude(path);
+        if (e.addExcludePath(o, pathBytes(path).constData()) != 0) return KelvaroError::invalidExclude(path);
     for (const QString& path : s.paths)
-        if (e.addRoot(o, path.toUtf8().constData()) != 0) return KelvaroError::invalidPath(path);
+        if (e.addRoot(o, pathBytes(path).constData()) != 0) return KelvaroError::invalidPath(path);
     return std::nullopt;
 }
 
@@ -155,8 +156,8 @@ CompareOutcome runCompare(EngineSeam& e, LiveContext& live, const QString& first
     e.setMinSize(o, 0);
     e.setIncludeHidden(o, includeHidden);
     e.setFollowSymlinks(o, followSymlinks);
-    if (e.addRoot(o, first.toUtf8().constData()) != 0) return endUnpublished(live, KelvaroError::invalidPath(first));
-    if (e.addRoot(o, second.toUtf8().constData()) != 0)
+    if (e.addRoot(o, pathBytes(first).constData()) != 0) return endUnpublished(live, KelvaroError::invalidPath(first));
+    if (e.addRoot(o, pathBytes(second).constData()) != 0)
         return endUnpublished(live, KelvaroError::invalidPath(second));
     publish(e, live, o);
     const char* answer = e.runReport(o);

@@ -74,6 +74,30 @@ QByteArray pathBytes(const QString& key) {
     return out;
 }
 
+QUrl pathUrl(const QString& key) {
+    return QUrl::fromEncoded("file://" + pathBytes(key).toPercentEncoding("/"), QUrl::StrictMode);
+}
+
+QVariant storedPath(const QString& key) {
+    const QByteArray bytes = pathBytes(key);
+    return isUtf8(bytes) ? QVariant(key) : QVariant(bytes);
+}
+
+std::optional<QString> pathFromStored(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QString: return value.toString();
+    case QMetaType::QByteArray: return pathKey(value.toByteArray());
+    default: return std::nullopt;
+    }
+}
+
+QStringList storedPathList(const QVariant& list) {
+    QStringList keys;
+    for (const QVariant& v : list.toList())
+        if (const std::optional<QString> key = pathFromStored(v)) keys << *key;
+    return keys;
+}
+
 QString shownPath(const QString& key) {
     QString out = key;
     for (qsizetype i = 0; i < out.size(); ++i) {

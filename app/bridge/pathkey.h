@@ -3,6 +3,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+#include <optional>
 
 namespace kelvaro::app {
 
@@ -16,6 +21,19 @@ QString pathKey(const QByteArray& bytes);
 // The exact bytes of a key (the inverse of pathKey). Text that did not come
 // from pathKey converts as UTF-8.
 QByteArray pathBytes(const QString& key);
+// The file URL of the key's exact bytes, each byte outside the URL's plain
+// characters percent-encoded ("/tmp/copy-\xff.bin" gives
+// file:///tmp/copy-%FF.bin). QUrl::fromLocalFile takes text and would name
+// another file for a name that is not UTF-8.
+QUrl pathUrl(const QString& key);
+// A path as the settings keep it: its text when the bytes are UTF-8, else
+// the bytes themselves (a QByteArray), which text would lose.
+QVariant storedPath(const QString& key);
+// The key of a stored path: a text (also the form every path had before
+// bytes were kept) or bytes; nothing for any other value.
+std::optional<QString> pathFromStored(const QVariant& value);
+// The keys of a stored list of paths; entries of any other kind are left out.
+QStringList storedPathList(const QVariant& list);
 // The key as the user reads it: every held byte shows as U+FFFD.
 QString shownPath(const QString& key);
 // True when the bytes are valid UTF-8 (no overlong forms, no surrogates,

@@ -1,6 +1,7 @@
 #include "scanresults.h"
 
 #include "jsonio.h"
+#include "pathkey.h"
 #include "trashcallback.h"
 #include "userdefaults.h"
 
@@ -17,7 +18,7 @@ QString plainList(const QStringList& list) { return detail::dump(detail::jsonPat
 
 // The user's protected folders ("protectedFolders"; absent is none).
 QStringList protectedFolders() {
-    return orvia::UserDefaults::standard().value(QStringLiteral("protectedFolders")).toStringList();
+    return storedPathList(orvia::UserDefaults::standard().value(QStringLiteral("protectedFolders")));
 }
 
 }  // namespace

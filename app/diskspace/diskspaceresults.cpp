@@ -1,6 +1,7 @@
 #include "diskspaceresults.h"
 
 #include "jsonio.h"
+#include "pathkey.h"
 #include "trashcallback.h"
 #include "userdefaults.h"
 
@@ -17,7 +18,7 @@ namespace {
 const char* const kScannerFailed = "The scanner failed.";
 
 QStringList userProtectedFolders() {
-    return orvia::UserDefaults::standard().value(QStringLiteral("protectedFolders")).toStringList();
+    return storedPathList(orvia::UserDefaults::standard().value(QStringLiteral("protectedFolders")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "skippedtexts.h"
 #include "spacefutures.h"
 #include "formatters.h"
+#include "pathkey.h"
 #include "userdefaults.h"
 
 #include <QDesktopServices>
@@ -979,7 +980,7 @@ QString DiskSpaceViewModel::mapAccessibilityName() const {
 
 void DiskSpaceViewModel::openItem(const SpaceNode& node) {
     if (node.path.isEmpty()) return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(node.path));
+    QDesktopServices::openUrl(pathUrl(node.path));
 }
 
 void DiskSpaceViewModel::addSuggestionsToTray() {

@@ -162,7 +162,7 @@ Item {
                 width: list.width
                 onToggle: detail.tick([copyRow.index], !copyRow.ticked)
                 onKeep: detail.keep(copyRow.path)
-                onReveal: Files.reveal([copyRow.path])
+                onReveal: PathActions.reveal([copyRow.path])
             }
         }
 

@@ -105,7 +105,7 @@ Item {
                         }
                         LinkButton {
                             text: "Show"
-                            onClicked: Files.reveal([box.side.path])
+                            onClicked: PathActions.reveal([box.side.path])
                         }
                         Item { Layout.fillWidth: true }
                     }

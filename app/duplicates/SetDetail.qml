@@ -224,7 +224,7 @@ Item {
                             LinkButton {
                                 text: "Show"
                                 size: 10.5
-                                onClicked: Files.reveal([copy.path])
+                                onClicked: PathActions.reveal([copy.path])
                             }
                         }
                     }

@@ -153,9 +153,10 @@ void DuplicateScanViewModel::setLoadingPage(bool on) {
 void DuplicateScanViewModel::loadPage(int page, int generation) {
     setLoadingPage(true);
     const std::optional<GroupFilters> bulkFilters = m_bulk ? std::optional(m_bulk->filters) : std::nullopt;
+    const int keepGeneration = m_keepGeneration;
     whenDone(m_results->groupPage(std::int64_t(page) * kPageSize, kPageSize, m_sort, currentFilters(), bulkFilters,
                                   keepSpec()),
-             this, [this, page, generation](Outcome<Page<GroupRow>> answer) {
+             this, [this, page, generation, keepGeneration](Outcome<Page<GroupRow>> answer) {
                  if (generation == m_pageGeneration) {
                      if (answer.ok()) {
                          m_rowsModel->replace([&] {
@@ -163,6 +164,8 @@ void DuplicateScanViewModel::loadPage(int page, int generation) {
                              m_total = answer.value->total;
                              m_page = page;
                          });
+                         // A page asked for under older rules shows old keepers.
+                         if (keepGeneration == m_keepGeneration) noteKeptCopies(m_rows);
                          emit rowsChanged();
                      } else {
                          setError(QStringLiteral("Could not load the duplicate groups: ") + answer.error);

@@ -94,6 +94,7 @@ DuplicateScanViewModel::~DuplicateScanViewModel() = default;
 
 void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     createKeepPreferences();
+    m_keepSeen = keepSpec();
     m_folderFindings = folderMinBytes ? new FolderFindingsModel(m_results, *folderMinBytes, this)
                                       : new FolderFindingsModel(m_results, this);
     readSettings();
@@ -154,6 +155,7 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     connect(this, &DuplicateScanViewModel::openHashChanged, this,
             [this] { m_rowsModel->refreshRoles({m_rowsModel->role("open")}); });
     // The rows' reclaim follows the keep rules; so does their total.
+    connect(this, &DuplicateScanViewModel::keepSpecChanged, this, &DuplicateScanViewModel::followKeepSpec);
     connect(this, &DuplicateScanViewModel::keepSpecChanged, this, &DuplicateScanViewModel::refreshReclaim);
     connect(this, &DuplicateScanViewModel::facetUnderChanged, this,
             [this] { m_treeModel->refreshRoles({m_treeModel->role("selected")}); });
@@ -545,6 +547,7 @@ void DuplicateScanViewModel::reset() {
     m_bulk.reset();
     m_plan.reset();
     m_handPicked.clear();
+    m_pickGroups.clear();
     selectionTouched();
     storeReport(std::nullopt, false);
     setRemovedSince(std::nullopt);

@@ -12,6 +12,7 @@
 #include "storelocations.h"
 #include "valuelistmodel.h"
 
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QSet>
@@ -252,10 +253,18 @@ public:
     Q_INVOKABLE void unpin(const QString& hash);
     int openRowIndex() const;
     QVariantMap openRowForQml() const;
-    int handPickedCount() const { return int(m_handPicked.size()); }
+    // The copies picked by hand that a delete would take now (goingPicks()).
+    int handPickedCount() const { return int(goingPicks().size()); }
     ScanProgressModel* progressView() const { return m_progressView; }
     void setDeleteOnly(const QStringList& folders);
     const QMap<QString, std::uint64_t>& handPicked() const { return m_handPicked; }
+    // The one rule behind the ticks, the counts and the delete list of the
+    // copies picked by hand: a pick goes only while the last page loaded
+    // under the current keep rules and protection showed its group, and
+    // there it was neither the kept copy nor locked. Until its group is seen
+    // again after a change of the rules, a pick waits and counts nothing.
+    bool pickGoes(const QString& path) const;
+    QStringList goingPicks() const;
     const std::optional<BulkSelection>& bulk() const { return m_bulk; }
     void setBulk(const std::optional<BulkSelection>& bulk);
     bool hasBulk() const { return m_bulk.has_value(); }
@@ -382,6 +391,13 @@ private:
     void setPlanLoading(bool on);
     void setPlan(const std::optional<BulkPlan>& plan);
     void selectionTouched();
+    // Follows a change of the keep spec: a pin changes only its group's
+    // kept copy; any other change leaves no group checked.
+    void followKeepSpec();
+    void forgetKeptCopies();
+    // Takes in what a page loaded under the current rules says of each
+    // group, and drops the picks it shows to be kept or locked.
+    void noteKeptCopies(const QList<GroupRow>& rows);
     void rebuildTree();
     void setTreeChildren(const QString& key, const QList<Facet>& children);
     void setRemoving(const std::optional<DeleteProgress>& removing);
@@ -495,6 +511,15 @@ private:
     QMap<QString, QString> m_pins;
     QStringList m_deleteOnly;
     QMap<QString, std::uint64_t> m_handPicked;
+    // What the selection rule knows of the groups of picked copies.
+    struct KeptCopies {
+        std::optional<QString> keeper;
+        QSet<QString> locked;
+    };
+    QHash<QString, QString> m_pickGroups;        // picked path -> its group's hash
+    QHash<QString, KeptCopies> m_keptCopies;     // group hash -> as last loaded
+    int m_keepGeneration = 0;                    // bumped by every keep or protection change
+    KeepSpec m_keepSeen;                         // the spec followKeepSpec() last saw
     std::optional<BulkSelection> m_bulk;
     std::optional<BulkPlan> m_plan;
     bool m_planLoading = false;

@@ -24,6 +24,7 @@ void DuplicateScanViewModel::setPin(const std::optional<QString>& path, const Gr
     if (path) {
         m_pins.insert(row.hash, *path);
         m_handPicked.remove(*path);
+        m_pickGroups.remove(*path);
     } else {
         m_pins.remove(row.hash);
     }
@@ -79,6 +80,74 @@ void DuplicateScanViewModel::setDeleteOnly(const QStringList& folders) {
     emit keepSpecChanged();
 }
 
+void DuplicateScanViewModel::followKeepSpec() {
+    const KeepSpec now = keepSpec();
+    KeepSpec rules = now;
+    KeepSpec seenRules = m_keepSeen;
+    rules.pins.clear();
+    seenRules.pins.clear();
+    if (rules != seenRules) {
+        forgetKeptCopies();
+    } else if (now.pins != m_keepSeen.pins) {
+        QMap<QString, QString> before;
+        for (const KeepPin& p : m_keepSeen.pins) before.insert(p.hash, p.path);
+        QSet<QString> hashes(before.keyBegin(), before.keyEnd());
+        for (const KeepPin& p : now.pins) hashes.insert(p.hash);
+        for (const QString& hash : hashes) {
+            const auto pinned = m_pins.constFind(hash);
+            const auto was = before.constFind(hash);
+            if (pinned != m_pins.constEnd() && was != before.constEnd() && *pinned == *was) continue;
+            // A new pin names the group's kept copy; without one, the rules
+            // choose again and the group waits for its next page.
+            const auto kept = m_keptCopies.find(hash);
+            if (pinned == m_pins.constEnd()) m_keptCopies.remove(hash);
+            else if (kept != m_keptCopies.end()) kept->keeper = *pinned;
+        }
+        ++m_keepGeneration;
+    }
+    m_keepSeen = now;
+    selectionTouched();
+}
+
+void DuplicateScanViewModel::forgetKeptCopies() {
+    m_keptCopies.clear();
+    ++m_keepGeneration;
+}
+
+void DuplicateScanViewModel::noteKeptCopies(const QList<GroupRow>& rows) {
+    bool touched = false;
+    for (const GroupRow& row : rows) {
+        KeptCopies kept{row.keeper, {}};
+        for (qsizetype i = 0; i < row.files.size() && i < row.locked.size(); ++i)
+            if (row.locked.at(i)) kept.locked.insert(row.files.at(i).path);
+        for (const FileRow& f : row.files) {
+            if (!m_handPicked.contains(f.path)) continue;
+            touched = true;
+            if (kept.keeper == f.path || kept.locked.contains(f.path)) {
+                m_handPicked.remove(f.path);
+                m_pickGroups.remove(f.path);
+            } else {
+                m_pickGroups.insert(f.path, row.hash);
+            }
+        }
+        m_keptCopies.insert(row.hash, kept);
+    }
+    if (touched) selectionTouched();
+}
+
+bool DuplicateScanViewModel::pickGoes(const QString& path) const {
+    if (!m_handPicked.contains(path)) return false;
+    const auto kept = m_keptCopies.constFind(m_pickGroups.value(path));
+    return kept != m_keptCopies.constEnd() && kept->keeper != path && !kept->locked.contains(path);
+}
+
+QStringList DuplicateScanViewModel::goingPicks() const {
+    QStringList out;
+    for (auto it = m_handPicked.cbegin(); it != m_handPicked.cend(); ++it)
+        if (pickGoes(it.key())) out << it.key();
+    return out;
+}
+
 // Selection ---------------------------------------------------------------------
 
 void DuplicateScanViewModel::selectionTouched() { emit selectionStateChanged(); }
@@ -92,7 +161,7 @@ void DuplicateScanViewModel::setBulk(const std::optional<BulkSelection>& bulk) {
 bool DuplicateScanViewModel::isSelected(const FileRow& file, int index, const GroupRow& row) const {
     if (index >= 0 && index < row.locked.size() && row.locked.at(index)) return false;
     if (row.keeper && file.path == *row.keeper) return false;
-    if (m_handPicked.contains(file.path)) return true;
+    if (m_handPicked.contains(file.path)) return pickGoes(file.path);
     if (m_bulk && row.bulk && index >= 0 && index < row.targets.size() && row.targets.at(index))
         return !m_bulk->excluded.contains(file.path);
     return false;
@@ -117,11 +186,15 @@ void DuplicateScanViewModel::setSelection(const QList<int>& indices, const Group
             if (ticked) working->excluded.remove(path);
             else working->excluded.insert(path);
             picksChanged |= m_handPicked.remove(path) > 0;
+            m_pickGroups.remove(path);
         } else if (ticked) {
+            if (row.keeper == path || row.locked.value(i)) continue;  // never picked
             picksChanged |= !m_handPicked.contains(path) || m_handPicked.value(path) != row.size;
             m_handPicked.insert(path, row.size);
+            m_pickGroups.insert(path, row.hash);
         } else {
             picksChanged |= m_handPicked.remove(path) > 0;
+            m_pickGroups.remove(path);
         }
     }
     if (m_bulk && working->excluded != m_bulk->excluded) {
@@ -153,6 +226,7 @@ void DuplicateScanViewModel::clearSelection() {
     setDeleteOnly({});
     m_plan.reset();
     m_handPicked.clear();
+    m_pickGroups.clear();
     selectionTouched();
     if (hadBulk) selectionChanged();
 }
@@ -216,14 +290,14 @@ void DuplicateScanViewModel::refreshReclaim() {
 }
 
 std::int64_t DuplicateScanViewModel::selectedCount() const {
-    std::int64_t count = m_handPicked.size();
+    std::int64_t count = goingPicks().size();
     if (m_bulk && m_plan) count += std::int64_t(m_plan->files);
     return count;
 }
 
 std::uint64_t DuplicateScanViewModel::selectedBytes() const {
     std::uint64_t bytes = 0;
-    for (std::uint64_t b : m_handPicked) bytes += b;
+    for (const QString& path : goingPicks()) bytes += m_handPicked.value(path);
     if (m_bulk && m_plan) bytes += m_plan->bytes;
     return bytes;
 }
@@ -304,6 +378,8 @@ QFuture<void> DuplicateScanViewModel::protect(const QString& folder) {
     const QStringList folders = addProtectedFolder(folder);
     whenDone(m_results->applyProtectedFolders(folders), this, [this, folder, done](Outcome<void> applied) {
         if (applied.ok()) {
+            forgetKeptCopies();  // copies in the folder are locked now
+            selectionTouched();
             selectionChanged();
             refreshPlan();
         } else {
@@ -353,7 +429,7 @@ QFuture<void> DuplicateScanViewModel::deleteSelected(bool permanently) {
 
     std::optional<BulkSelection> rule = m_bulk;
     if (rule) rule->keep = keepSpec();
-    const QStringList extra = m_handPicked.keys();
+    const QStringList extra = goingPicks();
     whenDone(m_results->deleteFiles(rule, extra, !permanently), this,
              [this, permanently, done](Outcome<DeleteReport> answer) {
                  if (!answer.ok()) {

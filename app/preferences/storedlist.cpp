@@ -1,5 +1,6 @@
 #include "storedlist.h"
 
+#include "pathkey.h"
 #include "userdefaults.h"
 
 namespace kelvaro::app {
@@ -15,8 +16,9 @@ std::optional<QStringList> stringListAt(const QString& key) {
     if (v.metaType().id() != QMetaType::QVariantList) return std::nullopt;
     QStringList out;
     for (const QVariant& item : v.toList()) {
-        if (item.metaType().id() != QMetaType::QString) return std::nullopt;
-        out << item.toString();
+        const std::optional<QString> key = pathFromStored(item);
+        if (!key) return std::nullopt;
+        out << *key;
     }
     return out;
 }
@@ -60,7 +62,7 @@ void StoredList::removeAndWrite(const QString& entry) {
 void StoredList::write() {
     QVariantList out;
     out.reserve(m_list.size());
-    for (const QString& s : m_list) out << s;
+    for (const QString& s : m_list) out << storedPath(s);
     orvia::UserDefaults::standard().setValue(m_key, out);
 }
 

@@ -17,8 +17,9 @@ namespace kelvaro::app {
 // character is left ("Photos/" → "Photos", "//" → "/").
 QString normalizedEntry(const QString& text);
 
-// The string array stored under `key`; nothing when the key is absent or
-// holds anything but an array of strings.
+// The array of paths or rules stored under `key`, as keys (pathkey.h): each
+// entry a text, or the exact bytes of one that is not UTF-8. Nothing when the
+// key is absent or holds anything else.
 std::optional<QStringList> stringListAt(const QString& key);
 // The same, empty in place of nothing.
 inline QStringList storedStringList(const QString& key) { return stringListAt(key).value_or(QStringList()); }

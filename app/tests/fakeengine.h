@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engineseam.h"
+#include "pathkey.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -60,8 +61,8 @@ public:
     void setIgnoreBuildOutput(kv_options*, bool v) override { calls << QStringLiteral("build %1").arg(v); }
     void setSkipCredentials(kv_options*, bool v) override { calls << QStringLiteral("creds %1").arg(v); }
     std::int32_t add(const char* what, const char* v) {
-        calls << QLatin1String(what) + u' ' + QString::fromUtf8(v);
-        return refuse == QString::fromUtf8(v) ? -1 : 0;
+        calls << QLatin1String(what) + u' ' + pathKey(QByteArray(v));  // exact bytes
+        return refuse == pathKey(QByteArray(v)) ? -1 : 0;
     }
     std::int32_t addRoot(kv_options*, const char* p) override {
         if (onAddRoot) onAddRoot();

@@ -307,6 +307,27 @@ private slots:
 
     // Two copies that read alike in a page the engine answers: the exact
     // bytes beside the texts make them two copies, and the keeper its own.
+    // The file URL of a key names the key's own bytes: what the file
+    // manager is asked to show and what "Open" opens.
+    void pathUrls_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("not UTF-8") << QByteArray("/tmp/d\xfe/copy-\xff.bin")
+                                   << QStringLiteral("file:///tmp/d%FE/copy-%FF.bin");
+        QTest::newRow("UTF-8, space, percent, hash")
+            << QByteArray("/a b/\xc3\xa9 50%#1") << QStringLiteral("file:///a%20b/%C3%A9%2050%25%231");
+        QTest::newRow("root") << QByteArray("/") << QStringLiteral("file:///");
+    }
+    void pathUrls() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, url);
+        const QUrl u = pathUrl(pathKey(bytes));
+        QVERIFY(u.isValid());
+        QVERIFY(u.isLocalFile());
+        QCOMPARE(u.toString(QUrl::FullyEncoded), url);
+        QCOMPARE(QByteArray::fromPercentEncoding(u.path(QUrl::FullyEncoded).toLatin1()), bytes);
+    }
+
     void lookAlikesDecodeApart() {
         const QByteArray ff = QByteArray("/g/copy-\xff.bin").toBase64();
         const QByteArray fe = QByteArray("/g/copy-\xfe.bin").toBase64();

@@ -12,6 +12,7 @@
 #include "viewreader.h"
 
 #include <QAbstractItemModelTester>
+#include <QDesktopServices>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -51,6 +52,17 @@ void barrier(DiskSpaceViewModel& model) {
     QTRY_VERIFY(done.isFinished());
     QCoreApplication::processEvents();
 }
+
+// Receives what QDesktopServices::openUrl is asked to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
 
 const QByteArray kTopLevel = childrenJson(wholeScan(), {}, QStringLiteral("folder"),
                                           {{QStringLiteral("all"), nodesArray({dir(5, "/data/a", 500)}), 0}});
@@ -392,6 +404,29 @@ private slots:
         QCOMPARE(pathBytes(model->tray().items.front().path), QByteArray("/data/copy-\xff.bin"));
         QCOMPARE(model->trayMarkRaw(first), QStringLiteral("marked"));
         QCOMPARE(model->trayMarkRaw(second), QString());
+    }
+
+    // A stored protected folder whose name is not UTF-8 guards the results
+    // by its exact bytes.
+    void storedProtectedFolderKeepsItsBytes() {
+        const QByteArray kept("/data/p\xfe");
+        orvia::UserDefaults::standard().setValue(QStringLiteral("protectedFolders"), QVariantList{kept});
+        auto model = openModel();
+        QCOMPARE(textsOf(*m_results, QStringLiteral("set_protected")).last(),
+                 "[{\"bytes\":\"" + kept.toBase64() + "\"}]");
+    }
+
+    // "Open" hands the desktop the file URL of the item's exact bytes.
+    void openItemNamesTheExactBytes() {
+        auto model = openModel();
+        NodeSpec ff = file(40, QString());
+        ff.exact = "/data/copy-\xff.bin";
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        model->openItem(decodeNode(ff));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(catcher.urls.front().toString(QUrl::FullyEncoded), QStringLiteral("file:///data/copy-%FF.bin"));
     }
 
     void trayOperations() {

@@ -632,6 +632,78 @@ private slots:
         QCOMPARE(f.model->rowState(rekept), RowState::none);
     }
 
+    // The ticks, the counts and the delete list follow one rule: a copy
+    // picked by hand that the keep rules or the removal of a pin make the
+    // group's kept copy is neither ticked, nor counted, nor sent, while a
+    // pick in another group still goes. Until the page comes back under the
+    // new rules, the ticks and the count agree.
+    void pickThatBecomesTheKeeperNeverGoes_data() {
+        QTest::addColumn<bool>("byUnpin");
+        QTest::newRow("keep rules changed") << false;
+        QTest::newRow("pin removed") << true;
+    }
+    void pickThatBecomesTheKeeperNeverGoes() {
+        QFETCH(bool, byUnpin);
+        Fixture f;
+        // Group i keeps /g/<i>/a, or its pin; under "newest", group 0 keeps b.
+        f.fake.answerFns.insert(kRows, [total = f.groups](const QByteArray& text) {
+            const QJsonObject keep = queryOf(text)["keep"].toObject();
+            QMap<QString, QString> pins;
+            for (const QJsonValue& p : keep["pins"].toArray())
+                pins.insert(p.toObject()["hash"].toString(), p.toObject()["path"].toString());
+            const bool newest = keep["fallback"].toString() == QLatin1String("newest");
+            return pagedAnswer(total, [pins, newest](int i) {
+                const QString base = QStringLiteral("/g/%1/").arg(i);
+                const QString keeper =
+                    pins.value(QStringLiteral("h%1").arg(i), base + (newest && i == 0 ? u'b' : u'a'));
+                const bool aKept = keeper == base + u'a';
+                return "{\"hash\":\"h" + QByteArray::number(i) + "\",\"count\":2,\"size\":1000,\"savings\":1000,"
+                       "\"files\":" + jsonList({base + u'a', base + u'b'}) + ",\"mtimes\":[0,0],\"keeper\":" +
+                       jsonText(keeper) + ",\"locked\":[false,false],\"targets\":[" +
+                       (aKept ? "false,true" : "true,false") + "],\"bulk\":false}";
+            })(text);
+        });
+        KV_SCANNED(f);
+        ValueListModel* rows = f.model->rowsModel();
+        QAbstractItemModelTester tester(rows);
+        const auto ticks = [&](int row) { return rows->data(rows->index(row), rows->role("ticks")).toList(); };
+        const auto tickedOnPage = [&] {
+            int n = 0;
+            for (int r = 0; r < rows->rowCount(); ++r)
+                for (const QVariant& t : ticks(r)) n += t.toBool() ? 1 : 0;
+            return n;
+        };
+
+        if (byUnpin) {
+            f.model->setPinAt(0, QStringLiteral("/g/0/b"));
+            f.model->selectionChanged();
+            QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().front().keeper == QStringLiteral("/g/0/b"));
+        }
+        const int pickIndex = byUnpin ? 0 : 1;
+        const QString picked = f.model->rows().front().files[pickIndex].path;
+        f.model->setSelectionAt(0, {pickIndex}, true);
+        f.model->setSelectionAt(1, {1}, true);
+        QCOMPARE(f.model->selectedCount(), 2);
+        QVERIFY(ticks(0)[pickIndex].toBool());
+
+        if (byUnpin) f.model->unpin(QStringLiteral("h0"));
+        else f.model->keepPrefs()->setFallback(KeepFallback::newest);
+        QCOMPARE(f.model->selectedCount(), tickedOnPage());
+        f.model->selectionChanged();  // what the screen does on every keep change
+        QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().front().keeper == picked);
+
+        QCOMPARE(ticks(0), (QVariantList{false, false}));
+        QCOMPARE(f.model->rowState(f.model->rows().front()), RowState::none);
+        QCOMPARE(f.model->selectedCount(), 1);
+        QCOMPARE(f.model->selectedCount(), tickedOnPage());
+        QCOMPARE(f.model->handPickedCount(), 1);
+        QCOMPARE(f.model->selectedBytes(), std::uint64_t(1000));
+        f.fake.answers.insert(kDelete, reportJson(1));
+        KV_AWAIT(f.model->deleteSelected(false));
+        const QJsonArray extra = queryOf(callTexts(f.fake, kDelete).front())["extra"].toArray();
+        QCOMPARE(extra, (QJsonArray{QStringLiteral("/g/1/b")}));
+    }
+
     // Two copies whose names differ only in bytes that are not UTF-8 both
     // read "copy-\uFFFD.bin"; the engine sends their exact bytes beside the
     // text. Ticking one ticks one, the review counts one, and the delete
@@ -725,6 +797,23 @@ private slots:
         KV_SCANNED(f);
         QVERIFY(f.engine.calls.contains(QStringLiteral("xname node_modules")));
         QVERIFY(f.engine.calls.contains(QStringLiteral("xpath /data/tmp")));
+    }
+
+    // Stored Never Scan paths, stored protected folders and the folders to
+    // scan reach the engine as their exact bytes when they are not UTF-8.
+    void storedPathsReachTheEngineExactly() {
+        const QByteArray never("/data/t\xff");
+        const QByteArray kept("/data/p\xfe");
+        orvia::UserDefaults::standard().setValue(QStringLiteral("customExcludes"), QVariantList{never});
+        orvia::UserDefaults::standard().setValue(QStringLiteral("protectedFolders"),
+                                                 QVariantList{kept, QStringLiteral("/data/plain")});
+        Fixture f;
+        f.model->setFolders({pathKey("/data/r\xfd")});
+        KV_SCANNED(f);
+        QVERIFY(f.engine.calls.contains(QStringLiteral("xpath ") + pathKey(never)));
+        QVERIFY(f.engine.calls.contains(QStringLiteral("root ") + pathKey("/data/r\xfd")));
+        QCOMPARE(callTexts(f.fake, QStringLiteral("set_protected")).last(),
+                 "[{\"bytes\":\"" + kept.toBase64() + "\"},\"/data/plain\"]");
     }
 
     void protectGoesThroughTheSharedStore() {

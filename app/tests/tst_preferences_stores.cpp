@@ -4,6 +4,7 @@
 #include "customexcludes.h"
 #include "homefolder.h"
 #include "keeppreferences.h"
+#include "pathkey.h"
 #include "platformcolors.h"
 #include "protectedfolders.h"
 #include "themestore.h"
@@ -285,6 +286,31 @@ private slots:
         QCOMPARE(ProtectedFolders(nullptr).folders(), QStringList());
         defaults().setValue(QStringLiteral("protectedFolders"), QVariantList{QStringLiteral("/a"), true});
         QCOMPARE(ProtectedFolders(nullptr).folders(), QStringList());
+    }
+
+    // A folder whose name is not UTF-8 is stored by its exact bytes, through
+    // the settings file and back, in both path lists; paths stored as text
+    // (also every path stored before bytes were kept) still read.
+    void listsKeepExactBytes() {
+        const QByteArray bytes("/data/d\xff");
+        const QString key = pathKey(bytes);
+        ProtectedFolders protect(nullptr);
+        QVERIFY(protect.add(key));
+        CustomExcludes never;
+        QVERIFY(never.add(key));
+        QVERIFY(never.add(QStringLiteral("caf\u00e9")));
+        QCOMPARE(defaults().value(QStringLiteral("protectedFolders")), QVariant(QVariantList{bytes}));
+        defaults().setStorageFile(m_dir.filePath(QStringLiteral("defaults.json")));  // read back from the file
+        QCOMPARE(ProtectedFolders(nullptr).folders(), QStringList{key});
+        QCOMPARE(CustomExcludes::storedRules().paths, QStringList{key});
+        QCOMPARE(CustomExcludes::storedRules().names, QStringList{QStringLiteral("caf\u00e9")});
+        QCOMPARE(pathBytes(protect.folders().front()), bytes);
+
+        const QStringList older{QStringLiteral("/old/caf\u00e9"), QStringLiteral("/old/x\uFFFD")};
+        defaults().setValue(QStringLiteral("protectedFolders"), variantList(older));
+        QCOMPARE(ProtectedFolders(nullptr).folders(), older);
+        protect.remove(older.front());
+        QCOMPARE(defaults().value(QStringLiteral("protectedFolders")), QVariant(variantList({older.back()})));
     }
 
     // Two holders (the settings window's list and a results screen) of one

@@ -3,9 +3,12 @@
 #include "duplicatescanviewmodel.h"
 #include "fakeshellmodels.h"
 #include "mainwindowmodel.h"
+#include "pathactions.h"
+#include "pathkey.h"
 #include "resultsoverviewmodel.h"
 #include "resultstexts.h"
 #include "settingsviewmodel.h"
+#include "reveal.h"
 #include "userdefaults.h"
 
 #include <QLocale>
@@ -37,6 +40,19 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void init() {
         for (const QString& key : UserDefaults::standard().keys()) UserDefaults::standard().remove(key);
+    }
+
+    // "Reveal in File Manager" names a file whose name is not UTF-8 by its
+    // own bytes: without the file manager's D-Bus service, its folder opens.
+    void revealKeepsTheExactBytes() {
+        QList<QUrl> opened;
+        orvia::detail::setUseSessionBus(false);
+        orvia::detail::setFolderOpener([&](const QUrl& u) { opened << u; });
+        PathActions::reveal({pathKey(QByteArray("/tmp/d\xff/copy-\xff.bin")), QString()});
+        orvia::detail::setFolderOpener({});
+        orvia::detail::setUseSessionBus(true);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.front().toString(QUrl::FullyEncoded), QStringLiteral("file:///tmp/d%FF"));
     }
 
     void firstStart() {

@@ -172,6 +172,37 @@ private slots:
                                       QUrl::fromLocalFile(QStringLiteral("/a"))}));
     }
 
+    // A name that is not UTF-8 keeps its bytes in the URL the file manager
+    // gets, and in the folder opened when it cannot select.
+    void revealNamesTheExactBytes_data() {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("not UTF-8") << QByteArray("/tmp/d\xff/copy-\xff.bin")
+                                   << QStringLiteral("file:///tmp/d%FF/copy-%FF.bin") << QStringLiteral("file:///tmp/d%FF");
+        QTest::newRow("spaces, percent, UTF-8")
+            << QByteArray("/tmp/a b/50% \xc3\xa9") << QStringLiteral("file:///tmp/a%20b/50%25%20%C3%A9")
+            << QStringLiteral("file:///tmp/a%20b");
+        QTest::newRow("top level") << QByteArray("/x") << QStringLiteral("file:///x") << QStringLiteral("file:///");
+    }
+    void revealNamesTheExactBytes() {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, uri);
+        QFETCH(QString, folder);
+        const QUrl url = localFileUrl(path);
+        QVERIFY(url.isValid());
+        QCOMPARE(detail::showItemsUris({url}), QStringList{uri});
+        QCOMPARE(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()), path);
+        QList<QUrl> opened;
+        detail::setUseSessionBus(false);
+        detail::setFolderOpener([&](const QUrl& u) { opened << u; });
+        revealItemsInFileManager({url, url});
+        detail::setFolderOpener({});
+        detail::setUseSessionBus(true);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.front().toString(QUrl::FullyEncoded), folder);
+    }
+
     void folderDialogAllowsSeveral() {
         QFileDialog several;
         configureFolderDialog(several, true);

@@ -107,7 +107,7 @@ Well {
                 visible: bar.face.fileActions
                 symbol: "magnifyingglass"
                 help: qsTr("Reveal in File Manager")
-                onClicked: if (bar.face.path !== "") Files.reveal([bar.face.path])
+                onClicked: if (bar.face.path !== "") PathActions.reveal([bar.face.path])
             }
             FocusIconButton {
                 objectName: "openButton"

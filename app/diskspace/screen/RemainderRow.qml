@@ -107,7 +107,7 @@ Item {
                 symbol: "magnifyingglass"
                 help: qsTr("Reveal in File Manager")
                 ink: row.ink
-                onClicked: if (row.node.path !== "") Files.reveal([row.node.path])
+                onClicked: if (row.node.path !== "") PathActions.reveal([row.node.path])
             }
         }
     }

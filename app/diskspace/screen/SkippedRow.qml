@@ -102,7 +102,7 @@ Item {
                 objectName: "revealButton"
                 symbol: "magnifyingglass"
                 help: qsTr("Reveal in File Manager")
-                onClicked: if (row.path !== "") Files.reveal([row.path])
+                onClicked: if (row.path !== "") PathActions.reveal([row.path])
             }
         }
     }

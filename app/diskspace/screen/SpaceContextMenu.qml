@@ -31,7 +31,7 @@ Menu {
     MenuItem {
         objectName: "menuReveal"
         text: qsTr("Reveal in File Manager")
-        onTriggered: if (menu.item.path !== "") Files.reveal([menu.item.path])
+        onTriggered: if (menu.item.path !== "") PathActions.reveal([menu.item.path])
     }
     MenuItem {
         objectName: "menuOpen"
