@@ -72,7 +72,7 @@ void DuplicateScanViewModel::setFacetBy(FacetBy by) {
     if (by == m_facetBy) return;
     m_facetBy = by;
     emit facetByChanged();
-    m_facetsModel->refreshRoles({m_facetsModel->role("label"), m_facetsModel->role("selected")});
+    m_facetsModel->refreshRoles({int(FacetRole::label), int(FacetRole::selected)});
     loadFacets();
 }
 
@@ -254,8 +254,7 @@ void DuplicateScanViewModel::rebuildTree() {
                                      return a.facet == b.facet && a.depth == b.depth;
                                  });
     if (same) {
-        m_treeModel->refreshRoles(
-            {m_treeModel->role("expanded"), m_treeModel->role("loaded"), m_treeModel->role("childCount")});
+        m_treeModel->refreshRoles({int(TreeRole::expanded), int(TreeRole::loaded), int(TreeRole::childCount)});
         return;
     }
     m_treeModel->replace([&] { m_treeLines = std::move(lines); });

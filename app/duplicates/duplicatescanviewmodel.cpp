@@ -108,39 +108,65 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
 
     m_progressView = new ScanProgressModel(this);
     m_progressView->setTitle(QStringLiteral("Scanning for duplicates…"));
-    m_rowsModel = new ValueListModel({"hash", "count", "size", "savings", "files", "keeper", "locked", "targets",
-                                      "bulk", "deleteIndices", "rowState", "ticks", "open", "displayName", "reclaim"},
-                                     [this] { return int(m_rows.size()); },
-                                     [this](int row, int role) { return rowValue(row, role); }, this);
+    m_rowsModel = new ValueListModel(
+        namedRoles<GroupRole>({{GroupRole::hash, "hash"},
+                               {GroupRole::count, "count"},
+                               {GroupRole::size, "size"},
+                               {GroupRole::savings, "savings"},
+                               {GroupRole::files, "files"},
+                               {GroupRole::keeper, "keeper"},
+                               {GroupRole::locked, "locked"},
+                               {GroupRole::targets, "targets"},
+                               {GroupRole::bulk, "bulk"},
+                               {GroupRole::deleteIndices, "deleteIndices"},
+                               {GroupRole::rowState, "rowState"},
+                               {GroupRole::ticks, "ticks"},
+                               {GroupRole::open, "open"},
+                               {GroupRole::displayName, "displayName"},
+                               {GroupRole::reclaim, "reclaim"}}),
+        [this] { return int(m_rows.size()); }, [this](int row, int role) { return rowValue(row, role); }, this);
     m_facetsModel = new ValueListModel(
-        {"key", "label", "count", "bytes", "selected"}, [this] { return int(m_facets.size()); },
+        namedRoles<FacetRole>({{FacetRole::key, "key"},
+                               {FacetRole::label, "label"},
+                               {FacetRole::count, "count"},
+                               {FacetRole::bytes, "bytes"},
+                               {FacetRole::selected, "selected"}}),
+        [this] { return int(m_facets.size()); },
         [this](int row, int role) -> QVariant {
             const Facet& f = m_facets.at(row);
-            switch (role - Qt::UserRole - 1) {
-            case 0: return f.key;
-            case 1: return facetLabel(f.key);
-            case 2: return double(f.count);
-            case 3: return double(f.bytes);
-            case 4: return isFacetSelected(f.key);
+            switch (FacetRole(role)) {
+            case FacetRole::key: return f.key;
+            case FacetRole::label: return facetLabel(f.key);
+            case FacetRole::count: return double(f.count);
+            case FacetRole::bytes: return double(f.bytes);
+            case FacetRole::selected: return isFacetSelected(f.key);
             }
             return {};
         },
         this);
     m_treeModel = new ValueListModel(
-        {"key", "count", "bytes", "depth", "expanded", "selected", "loaded", "childCount", "parentKey"},
+        namedRoles<TreeRole>({{TreeRole::key, "key"},
+                              {TreeRole::count, "count"},
+                              {TreeRole::bytes, "bytes"},
+                              {TreeRole::depth, "depth"},
+                              {TreeRole::expanded, "expanded"},
+                              {TreeRole::selected, "selected"},
+                              {TreeRole::loaded, "loaded"},
+                              {TreeRole::childCount, "childCount"},
+                              {TreeRole::parentKey, "parentKey"}}),
         [this] { return int(m_treeLines.size()); },
         [this](int row, int role) -> QVariant {
             const TreeLine& line = m_treeLines.at(row);
-            switch (role - Qt::UserRole - 1) {
-            case 0: return line.facet.key;
-            case 1: return double(line.facet.count);
-            case 2: return double(line.facet.bytes);
-            case 3: return line.depth;
-            case 4: return m_treeExpanded.contains(line.facet.key);
-            case 5: return m_facetUnder == line.facet.key;
-            case 6: return m_treeChildren.contains(line.facet.key);
-            case 7: return int(m_treeChildren.value(line.facet.key).size());
-            case 8: return line.parentKey;
+            switch (TreeRole(role)) {
+            case TreeRole::key: return line.facet.key;
+            case TreeRole::count: return double(line.facet.count);
+            case TreeRole::bytes: return double(line.facet.bytes);
+            case TreeRole::depth: return line.depth;
+            case TreeRole::expanded: return m_treeExpanded.contains(line.facet.key);
+            case TreeRole::selected: return m_facetUnder == line.facet.key;
+            case TreeRole::loaded: return m_treeChildren.contains(line.facet.key);
+            case TreeRole::childCount: return int(m_treeChildren.value(line.facet.key).size());
+            case TreeRole::parentKey: return line.parentKey;
             }
             return {};
         },
@@ -149,18 +175,18 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     for (auto signal : {&DuplicateScanViewModel::rowsChanged, &DuplicateScanViewModel::openHashChanged,
                         &DuplicateScanViewModel::selectionStateChanged, &DuplicateScanViewModel::keepSpecChanged})
         connect(this, signal, this, &DuplicateScanViewModel::openRowChanged);
-    const QList<int> tickRoles = {m_rowsModel->role("rowState"), m_rowsModel->role("ticks")};
+    const QList<int> tickRoles = {int(GroupRole::rowState), int(GroupRole::ticks)};
     connect(this, &DuplicateScanViewModel::selectionStateChanged, this,
             [this, tickRoles] { m_rowsModel->refreshRoles(tickRoles); });
     connect(this, &DuplicateScanViewModel::openHashChanged, this,
-            [this] { m_rowsModel->refreshRoles({m_rowsModel->role("open")}); });
+            [this] { m_rowsModel->refreshRoles({int(GroupRole::open)}); });
     // The rows' reclaim follows the keep rules; so does their total.
     connect(this, &DuplicateScanViewModel::keepSpecChanged, this, &DuplicateScanViewModel::followKeepSpec);
     connect(this, &DuplicateScanViewModel::keepSpecChanged, this, &DuplicateScanViewModel::refreshReclaim);
     connect(this, &DuplicateScanViewModel::facetUnderChanged, this,
-            [this] { m_treeModel->refreshRoles({m_treeModel->role("selected")}); });
+            [this] { m_treeModel->refreshRoles({int(TreeRole::selected)}); });
     for (auto signal : {&DuplicateScanViewModel::facetNameChanged, &DuplicateScanViewModel::facetExtChanged})
-        connect(this, signal, this, [this] { m_facetsModel->refreshRoles({m_facetsModel->role("selected")}); });
+        connect(this, signal, this, [this] { m_facetsModel->refreshRoles({int(FacetRole::selected)}); });
     for (auto signal : {&DuplicateScanViewModel::sortChanged, &DuplicateScanViewModel::filterTextChanged,
                         &DuplicateScanViewModel::filterMinBytesChanged, &DuplicateScanViewModel::facetUnderChanged,
                         &DuplicateScanViewModel::facetNameChanged, &DuplicateScanViewModel::facetExtChanged})

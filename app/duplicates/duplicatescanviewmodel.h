@@ -26,6 +26,47 @@
 
 namespace kelvaro::app {
 
+// The roles of a group row.
+enum class GroupRole {
+    hash = Qt::UserRole + 1,
+    count,
+    size,
+    savings,
+    files,
+    keeper,
+    locked,
+    targets,
+    bulk,
+    deleteIndices,
+    rowState,
+    ticks,
+    open,
+    displayName,
+    reclaim,
+};
+
+// The roles of a facet (a file type, a name or an extension).
+enum class FacetRole {
+    key = Qt::UserRole + 1,
+    label,
+    count,
+    bytes,
+    selected,
+};
+
+// The roles of a folder tree line.
+enum class TreeRole {
+    key = Qt::UserRole + 1,
+    count,
+    bytes,
+    depth,
+    expanded,
+    selected,
+    loaded,
+    childCount,
+    parentKey,
+};
+
 class DuplicateScanViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -336,37 +336,37 @@ void DuplicateScanViewModel::setPinAt(int row, const QString& path) {
 
 QVariant DuplicateScanViewModel::rowValue(int index, int role) const {
     const GroupRow& row = m_rows.at(index);
-    switch (role - Qt::UserRole - 1) {
-    case 0: return row.hash;
-    case 1: return double(row.count);
-    case 2: return double(row.size);
-    case 3: return double(row.savings);
-    case 4: {
+    switch (GroupRole(role)) {
+    case GroupRole::hash: return row.hash;
+    case GroupRole::count: return double(row.count);
+    case GroupRole::size: return double(row.size);
+    case GroupRole::savings: return double(row.savings);
+    case GroupRole::files: {
         QVariantList files;
         for (const FileRow& f : row.files)
             files << QVariantMap{{QStringLiteral("path"), f.path}, {QStringLiteral("modified"), f.modified}};
         return files;
     }
-    case 5: return row.keeper ? QVariant(*row.keeper) : QVariant();
-    case 6: return QVariant::fromValue(QVariantList(row.locked.cbegin(), row.locked.cend()));
-    case 7: return QVariant::fromValue(QVariantList(row.targets.cbegin(), row.targets.cend()));
-    case 8: return row.bulk;
-    case 9: {
+    case GroupRole::keeper: return row.keeper ? QVariant(*row.keeper) : QVariant();
+    case GroupRole::locked: return QVariant::fromValue(QVariantList(row.locked.cbegin(), row.locked.cend()));
+    case GroupRole::targets: return QVariant::fromValue(QVariantList(row.targets.cbegin(), row.targets.cend()));
+    case GroupRole::bulk: return row.bulk;
+    case GroupRole::deleteIndices: {
         const QList<int> indices = row.deleteIndices();
         return QVariant::fromValue(QVariantList(indices.cbegin(), indices.cend()));
     }
-    case 10: return int(rowState(row));
-    case 11: {
+    case GroupRole::rowState: return int(rowState(row));
+    case GroupRole::ticks: {
         QVariantList ticks;
         for (int i = 0; i < row.files.size(); ++i) ticks << isSelected(row.files.at(i), i, row);
         return ticks;
     }
-    case 12: return m_openHash == row.hash;
-    case 13:
+    case GroupRole::open: return m_openHash == row.hash;
+    case GroupRole::displayName:
         return duptexts::lastComponent(row.keeper ? *row.keeper
                                        : row.files.isEmpty() ? QString()
                                                              : row.files.first().path);
-    case 14: return double(row.reclaimBytes());
+    case GroupRole::reclaim: return double(row.reclaimBytes());
     }
     return {};
 }

@@ -82,47 +82,65 @@ void FolderFindingsModel::init() {
     connect(&m_pollTimer, &QTimer::timeout, this, &FolderFindingsModel::pollDelete);
 
     m_setsModel = new ValueListModel(
-        {"setIndex", "digest", "count", "commonParent", "fileCount", "bytes", "reclaimable", "dirs", "lockedDirs",
-         "deletableCount", "tickState", "open", "firstDir", "anyLocked"},
+        namedRoles<SetRole>({{SetRole::setIndex, "setIndex"},
+                             {SetRole::digest, "digest"},
+                             {SetRole::count, "count"},
+                             {SetRole::commonParent, "commonParent"},
+                             {SetRole::fileCount, "fileCount"},
+                             {SetRole::bytes, "bytes"},
+                             {SetRole::reclaimable, "reclaimable"},
+                             {SetRole::dirs, "dirs"},
+                             {SetRole::lockedDirs, "lockedDirs"},
+                             {SetRole::deletableCount, "deletableCount"},
+                             {SetRole::tickState, "tickState"},
+                             {SetRole::open, "open"},
+                             {SetRole::firstDir, "firstDir"},
+                             {SetRole::anyLocked, "anyLocked"}}),
         [this] { return int(m_sets.size()); },
         [this](int row, int role) -> QVariant {
             const IdenticalSet& s = m_sets.at(row);
-            switch (role - Qt::UserRole - 1) {
-            case 0: return double(s.index);
-            case 1: return s.digest;
-            case 2: return double(s.count);
-            case 3: return s.commonParent;
-            case 4: return double(s.fileCount);
-            case 5: return double(s.bytes);
-            case 6: return double(s.reclaimable);
-            case 7: return pathsOf(copies(s));
-            case 8: {
+            switch (SetRole(role)) {
+            case SetRole::setIndex: return double(s.index);
+            case SetRole::digest: return s.digest;
+            case SetRole::count: return double(s.count);
+            case SetRole::commonParent: return s.commonParent;
+            case SetRole::fileCount: return double(s.fileCount);
+            case SetRole::bytes: return double(s.bytes);
+            case SetRole::reclaimable: return double(s.reclaimable);
+            case SetRole::dirs: return pathsOf(copies(s));
+            case SetRole::lockedDirs: {
                 QVariantList locked;
                 for (const IdenticalDir& d : copies(s)) locked << d.locked;
                 return locked;
             }
-            case 9: return deletableCount(s);
-            case 10: return int(state(s));
-            case 11: {
+            case SetRole::deletableCount: return deletableCount(s);
+            case SetRole::tickState: return int(state(s));
+            case SetRole::open: {
                 const auto open = openSetRow();
                 return open && open->index == s.index;
             }
-            case 12: return s.dirs.isEmpty() ? QString() : s.dirs.front().path;
-            case 13: return std::any_of(s.dirs.cbegin(), s.dirs.cend(), [](const IdenticalDir& d) { return d.locked; });
+            case SetRole::firstDir: return s.dirs.isEmpty() ? QString() : s.dirs.front().path;
+            case SetRole::anyLocked:
+                return std::any_of(s.dirs.cbegin(), s.dirs.cend(), [](const IdenticalDir& d) { return d.locked; });
             }
             return {};
         },
         this);
     m_pairsModel = new ValueListModel(
-        {"pairId", "relation", "a", "b", "open"}, [this] { return int(m_pairs.size()); },
+        namedRoles<PairRole>({{PairRole::pairId, "pairId"},
+                              {PairRole::relation, "relation"},
+                              {PairRole::a, "a"},
+                              {PairRole::b, "b"},
+                              {PairRole::open, "open"}}),
+        [this] { return int(m_pairs.size()); },
         [this](int row, int role) -> QVariant {
             const OverlapRow& p = m_pairs.at(row);
-            switch (role - Qt::UserRole - 1) {
-            case 0: return p.identity();
-            case 1: return overlapRelationRaw(p.relation);
-            case 2: return sideForQml(p.a);
-            case 3: return sideForQml(p.b);
-            case 4: {
+            switch (PairRole(role)) {
+            case PairRole::pairId: return p.identity();
+            case PairRole::relation: return overlapRelationRaw(p.relation);
+            case PairRole::a: return sideForQml(p.a);
+            case PairRole::b: return sideForQml(p.b);
+            case PairRole::open: {
                 const auto open = openPairRow();
                 return open && open->identity() == p.identity();
             }
@@ -138,16 +156,16 @@ void FolderFindingsModel::init() {
     for (auto signal :
          {&FolderFindingsModel::kindChanged, &FolderFindingsModel::setsChanged, &FolderFindingsModel::pairsChanged})
         connect(this, signal, this, &FolderFindingsModel::pageShown);
-    const QList<int> tickRoles = {m_setsModel->role("tickState")};
+    const QList<int> tickRoles = {int(SetRole::tickState)};
     connect(this, &FolderFindingsModel::selectionChanged, this, [this, tickRoles] { m_setsModel->refreshRoles(tickRoles); });
     connect(this, &FolderFindingsModel::membersChanged, this, [this] {
-        m_setsModel->refreshRoles({m_setsModel->role("dirs"), m_setsModel->role("lockedDirs"),
-                                   m_setsModel->role("deletableCount"), m_setsModel->role("tickState")});
+        m_setsModel->refreshRoles(
+            {int(SetRole::dirs), int(SetRole::lockedDirs), int(SetRole::deletableCount), int(SetRole::tickState)});
     });
     connect(this, &FolderFindingsModel::openSetChanged, this,
-            [this] { m_setsModel->refreshRoles({m_setsModel->role("open")}); });
+            [this] { m_setsModel->refreshRoles({int(SetRole::open)}); });
     connect(this, &FolderFindingsModel::openPairChanged, this,
-            [this] { m_pairsModel->refreshRoles({m_pairsModel->role("open")}); });
+            [this] { m_pairsModel->refreshRoles({int(PairRole::open)}); });
 }
 
 // Filters ------------------------------------------------------------------

@@ -24,6 +24,33 @@ namespace kelvaro::app {
 // How much of a group or an identical set is ticked for deletion.
 enum class RowState { none, some, all };
 
+// The roles of an identical folder set.
+enum class SetRole {
+    setIndex = Qt::UserRole + 1,
+    digest,
+    count,
+    commonParent,
+    fileCount,
+    bytes,
+    reclaimable,
+    dirs,
+    lockedDirs,
+    deletableCount,
+    tickState,
+    open,
+    firstDir,
+    anyLocked,
+};
+
+// The roles of an overlapping pair of folders.
+enum class PairRole {
+    pairId = Qt::UserRole + 1,
+    relation,
+    a,
+    b,
+    open,
+};
+
 class FolderFindingsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -45,21 +45,30 @@ QList<SetCopyLine> setCopyLines(const IdenticalSet& set, const QList<IdenticalDi
 
 SetDetailModel::SetDetailModel(QObject* parent) : QObject(parent) {
     m_copies = new ValueListModel(
-        {"path", "label", "locked", "newest", "ignored", "isKeeper", "selected", "blocked", "tappable", "offersKeep"},
+        namedRoles<CopyRole>({{CopyRole::path, "path"},
+                              {CopyRole::label, "label"},
+                              {CopyRole::locked, "locked"},
+                              {CopyRole::newest, "newest"},
+                              {CopyRole::ignored, "ignored"},
+                              {CopyRole::isKeeper, "isKeeper"},
+                              {CopyRole::selected, "selected"},
+                              {CopyRole::blocked, "blocked"},
+                              {CopyRole::tappable, "tappable"},
+                              {CopyRole::offersKeep, "offersKeep"}}),
         [this] { return int(m_lines.size()); },
         [this](int row, int role) -> QVariant {
             const SetCopyLine& l = m_lines.at(row);
-            switch (role - Qt::UserRole - 1) {
-            case 0: return l.dir.path;
-            case 1: return l.label;
-            case 2: return l.dir.locked;
-            case 3: return foldertext::newestFile(l.dir.newestMtime);
-            case 4: return foldertext::ignoredCount(l.dir.skippedEntries);
-            case 5: return l.isKeeper;
-            case 6: return l.selected;
-            case 7: return l.blocked;
-            case 8: return l.tappable;
-            case 9: return l.offersKeep;
+            switch (CopyRole(role)) {
+            case CopyRole::path: return l.dir.path;
+            case CopyRole::label: return l.label;
+            case CopyRole::locked: return l.dir.locked;
+            case CopyRole::newest: return foldertext::newestFile(l.dir.newestMtime);
+            case CopyRole::ignored: return foldertext::ignoredCount(l.dir.skippedEntries);
+            case CopyRole::isKeeper: return l.isKeeper;
+            case CopyRole::selected: return l.selected;
+            case CopyRole::blocked: return l.blocked;
+            case CopyRole::tappable: return l.tappable;
+            case CopyRole::offersKeep: return l.offersKeep;
             }
             return {};
         },

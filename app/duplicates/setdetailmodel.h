@@ -30,6 +30,20 @@ struct SetCopyLine {
 QList<SetCopyLine> setCopyLines(const IdenticalSet& set, const QList<IdenticalDir>& shown,
                                 const FolderSelection& selection, const QString& home);
 
+// The roles of one copy of the open set.
+enum class CopyRole {
+    path = Qt::UserRole + 1,
+    label,
+    locked,
+    newest,
+    ignored,
+    isKeeper,
+    selected,
+    blocked,
+    tappable,
+    offersKeep,
+};
+
 class SetDetailModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -2,10 +2,11 @@
 
 namespace kelvaro::app {
 
-ValueListModel::ValueListModel(const QList<QByteArray>& roleNames, Counter counter, Reader reader, QObject* parent)
-    : QAbstractListModel(parent), m_counter(std::move(counter)), m_reader(std::move(reader)) {
-    for (qsizetype i = 0; i < roleNames.size(); ++i) m_roleNames.insert(Qt::UserRole + 1 + int(i), roleNames[i]);
-}
+ValueListModel::ValueListModel(QHash<int, QByteArray> roleNames, Counter counter, Reader reader, QObject* parent)
+    : QAbstractListModel(parent),
+      m_roleNames(std::move(roleNames)),
+      m_counter(std::move(counter)),
+      m_reader(std::move(reader)) {}
 
 int ValueListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_count; }
 

@@ -10,6 +10,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace kelvaro::app {
 
@@ -22,8 +24,9 @@ public:
     using Counter = std::function<int()>;
     using Reader = std::function<QVariant(int row, int role)>;
 
-    // Roles are numbered from Qt::UserRole + 1 in the order of `roleNames`.
-    ValueListModel(const QList<QByteArray>& roleNames, Counter counter, Reader reader, QObject* parent = nullptr);
+    // `roleNames` maps each role the owner's reader answers to its name;
+    // owners build it with `namedRoles` from their own role enumeration.
+    ValueListModel(QHash<int, QByteArray> roleNames, Counter counter, Reader reader, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -49,5 +52,13 @@ private:
     Reader m_reader;
     int m_count = 0;
 };
+
+// A role table from an enumeration of roles and their names.
+template <typename Role>
+QHash<int, QByteArray> namedRoles(std::initializer_list<std::pair<Role, const char*>> roles) {
+    QHash<int, QByteArray> names;
+    for (const auto& [role, name] : roles) names.insert(int(role), QByteArray(name));
+    return names;
+}
 
 }  // namespace kelvaro::app
