@@ -80,7 +80,7 @@ Item {
             Layout.fillHeight: true
             visible: page.status === "scanning"
 
-            GlassCard {
+            ScreenCard {
                 anchors.centerIn: parent
                 padding: 20
 

@@ -19,7 +19,7 @@ Item {
 
     implicitHeight: card.implicitHeight + 20
 
-    GlassCard {
+    ScreenCard {
         id: card
         objectName: "reportCard"
         anchors.left: parent.left

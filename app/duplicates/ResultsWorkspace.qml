@@ -152,7 +152,7 @@ FocusScope {
                 Layout.fillHeight: true
                 spacing: 0
 
-                GlassCard {
+                ScreenCard {
                     objectName: "errorBanner"
                     Layout.fillWidth: true
                     Layout.margins: 10
@@ -184,7 +184,7 @@ FocusScope {
                     }
                 }
 
-                GlassCard {
+                ScreenCard {
                     id: reportBanner
                     objectName: "reportBanner"
                     readonly property var report: workspace.viewModel.lastReport

@@ -135,7 +135,7 @@ Item {
             }
         }
 
-        GlassCard {
+        ScreenCard {
             objectName: "foldersCard"
             Layout.fillWidth: true
             padding: 14
@@ -218,7 +218,7 @@ Item {
             }
         }
 
-        GlassCard {
+        ScreenCard {
             objectName: "optionsCard"
             Layout.fillWidth: true
             padding: 14

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Orvia
 import Kelvaro
 
-GlassCard {
+ScreenCard {
     id: card
 
     required property ResultsOverviewModel overview

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Orvia
 import Kelvaro
 
-GlassCard {
+ScreenCard {
     id: card
 
     required property ResultsOverviewModel overview

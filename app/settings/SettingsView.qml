@@ -105,7 +105,7 @@ Item {
 
                             Repeater {
                                 model: ThemeStore.themes()
-                                delegate: AccentSwatch {
+                                delegate: SettingsSwatch {
                                     required property var modelData
                                     name: modelData.name
                                     fill: settings.accentColor(modelData.raw, view.dark)

@@ -29,7 +29,7 @@ Item {
         }
     }
 
-    GlassCard {
+    ScreenCard {
         id: card
         anchors.centerIn: parent
         width: Math.max(0, Math.min(560, view.width - 48))

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Orvia
 import Kelvaro
 
-GlassCard {
+ScreenCard {
     id: bar
 
     required property DiskSpaceViewModel viewModel

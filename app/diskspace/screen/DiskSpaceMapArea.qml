@@ -9,7 +9,7 @@ import QtQuick.Layouts
 import Orvia
 import Kelvaro
 
-GlassCard {
+ScreenCard {
     id: area
 
     required property DiskSpaceViewModel viewModel

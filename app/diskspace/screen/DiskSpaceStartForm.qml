@@ -41,7 +41,7 @@ ScrollView {
             }
         }
 
-        GlassCard {
+        ScreenCard {
             Layout.fillWidth: true
             padding: 14
             ColumnLayout {
@@ -114,7 +114,7 @@ ScrollView {
             }
         }
 
-        GlassCard {
+        ScreenCard {
             Layout.fillWidth: true
             padding: 14
             ColumnLayout {

@@ -7,7 +7,7 @@ import QtQuick.Layouts
 import Orvia
 import Kelvaro
 
-GlassCard {
+ScreenCard {
     id: panel
 
     required property DiskSpaceViewModel viewModel

@@ -6,7 +6,7 @@ import QtQuick.Layouts
 import Orvia
 import Kelvaro
 
-GlassCard {
+ScreenCard {
     id: card
 
     required property DiskSpaceViewModel viewModel

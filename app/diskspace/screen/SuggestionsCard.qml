@@ -27,7 +27,7 @@ Item {
         visible: running
     }
 
-    GlassCard {
+    ScreenCard {
         id: nothing
         objectName: "nothingToSuggest"
         width: parent.width
@@ -42,7 +42,7 @@ Item {
         }
     }
 
-    GlassCard {
+    ScreenCard {
         id: found
         objectName: "suggestions"
         width: parent.width

@@ -7,7 +7,7 @@ import QtQuick.Layouts
 import Orvia
 import Kelvaro
 
-GlassCard {
+ScreenCard {
     id: header
 
     required property DiskSpaceViewModel viewModel

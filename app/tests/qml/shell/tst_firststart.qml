@@ -77,7 +77,7 @@ Item {
             const segments = collect(settings, i => i instanceof AbstractButton && i.text === "Glass", []);
             compare(segments.length, 1);
             verify(segments[0].checked);
-            const swatches = collect(settings, i => i instanceof AccentSwatch && i.current, []);
+            const swatches = collect(settings, i => i instanceof SettingsSwatch && i.current, []);
             compare(swatches.map(s => s.name), ["Mint"]);
             compare(named(settings, "Include hidden files").checked, true);
             compare(named(settings, "Follow symbolic links").checked, false);
