@@ -1,5 +1,5 @@
-// The application's open set of duplicate results: owns one results handle
-// and runs every call on it, one at a time, on its own serial executor.
+// The application's open set of duplicate results: its queries, deletes and
+// export, each run in order on its results session.
 #pragma once
 
 #include "bulkplan.h"
@@ -8,71 +8,25 @@
 #include "grouppage.h"
 #include "resultanswers.h"
 #include "resultsseam.h"
+#include "resultssession.h"
 
-#include <QException>
 #include <QFuture>
-#include <QMutex>
-#include <QThreadPool>
 
 #include <memory>
 #include <optional>
 
 namespace kelvaro::app {
 
-// Lets the delete-progress poller and Stop reach the handle while the
-// executor is busy inside a delete. `session` is always the results' open
-// handle or null; it changes only under `lock`, and is cleared before the
-// handle is closed, so nobody reaches a closed handle through it.
-class DeleteState {
-public:
-    explicit DeleteState(ResultsSeam& seam) : m_seam(seam) {}
-
-    // Any thread. All zero when nothing is open.
-    DeleteProgress progress();
-    // Any thread: the running delete stops before its next item.
-    void cancel();
-
-    void setSession(kv_results* session);
-
-private:
-    ResultsSeam& m_seam;
-    QMutex m_lock;
-    kv_results* m_session = nullptr;
-};
-
 class ScanResults {
 public:
-    // The error of every operation, travelling through the QFuture. A
-    // decoding failure arrives as DecodeError instead, unchanged.
-    class Failure : public QException {
-    public:
-        enum class Kind { core, noResults };
-        static Failure core(const QString& text) { return Failure(Kind::core, text); }
-        static Failure noResults() { return Failure(Kind::noResults, QString()); }
-
-        Kind kind() const { return m_kind; }
-        // The engine's text (or the operation's own), or "No scan results
-        // are open.".
-        QString message() const;
-        const char* what() const noexcept override { return m_utf8.c_str(); }
-        void raise() const override { throw *this; }
-        Failure* clone() const override { return new Failure(*this); }
-
-    private:
-        Failure(Kind kind, const QString& text);
-        Kind m_kind;
-        QString m_text;
-        std::string m_utf8;
-    };
+    using Failure = ResultsFailure;
     using Selection = FileSelection;
 
     explicit ScanResults(ResultsSeam& seam = realResults());
-    // Waits for the queued operations, then closes the handle.
-    ~ScanResults();
     ScanResults(const ScanResults&) = delete;
     ScanResults& operator=(const ScanResults&) = delete;
 
-    const std::shared_ptr<DeleteState>& deleteState() const { return m_deleteState; }
+    const std::shared_ptr<DeleteState>& deleteState() const { return m_session.deleteState(); }
 
     // Every operation is queued in order and runs on the executor; the
     // future carries the answer or the failure.
@@ -117,21 +71,13 @@ public:
     QFuture<void> exportTo(const QString& path, ExportFormat format);
 
 private:
-    template <class F>
-    auto enqueue(F&& body);
-
-    kv_results* requireSession() const;
-    QString answerOf(const char* answer) const;
-    void openSessionNow(const QString& storePath, const std::optional<QString>& rootsJson);
-    void closeNow();
+    kv_results* requireSession() const { return m_session.handle(); }
+    QString answerOf(const char* answer) const { return m_session.answerOf(answer); }
     ScanOverview overviewNow();
-    void applyProtectedNow(const QStringList& paths);
     DeleteReport deleteNow(const char* answer);
 
     ResultsSeam& m_seam;
-    std::shared_ptr<DeleteState> m_deleteState;
-    kv_results* m_session = nullptr;  // touched only on the executor
-    QThreadPool m_executor;
+    ResultsSession m_session;
 };
 
 }  // namespace kelvaro::app

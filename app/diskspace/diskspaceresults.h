@@ -1,13 +1,12 @@
-// The open disk-space results: owns one results handle and runs every call
-// on it, one at a time, on its own serial executor.
+// The open disk-space results: their queries, history and Trash runs, each
+// run in order on its results session.
 #pragma once
 
-#include "scanresults.h"
+#include "resultssession.h"
 #include "spacequeries.h"
 #include "spacetypes.h"
 
 #include <QFuture>
-#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -17,27 +16,25 @@ namespace kelvaro::app {
 
 class DiskSpaceResults {
 public:
-    using Failure = ScanResults::Failure;
-    // The protected folders to apply; read on the executor each time.
-    using ProtectedList = std::function<QStringList()>;
+    using Failure = ResultsFailure;
+    using ProtectedList = ResultsSession::ProtectedList;
 
     explicit DiskSpaceResults(ResultsSeam& seam = realResults());
-    // Waits for the queued operations, then closes the handle.
-    ~DiskSpaceResults();
     DiskSpaceResults(const DiskSpaceResults&) = delete;
     DiskSpaceResults& operator=(const DiskSpaceResults&) = delete;
 
     // Read without waiting for the executor: the Trash poller and Stop reach
     // the running delete through it.
-    const std::shared_ptr<DeleteState>& deleteState() const { return m_deleteState; }
+    const std::shared_ptr<DeleteState>& deleteState() const { return m_session.deleteState(); }
 
     // Replaces where the protected folders come from (the user's list by
     // default). Call before queuing work.
-    void setProtectedList(ProtectedList list) { m_protected = std::move(list); }
+    void setProtectedList(ProtectedList list) { m_session.setProtectedList(std::move(list)); }
 
     // Every operation is queued in order; the future carries the answer or
     // the failure (Failure, or DecodeError for an answer that does not decode).
     QFuture<SpaceOverview> openResults(const QString& storePath, const QStringList& roots);
+    // Nothing on any failure.
     QFuture<std::optional<SpaceOverview>> reopenIfPresent(const QString& storePath);
     QFuture<void> openSession(const QString& storePath, const std::optional<QString>& rootsJson);
     QFuture<void> close();
@@ -58,21 +55,12 @@ public:
                                       void* context = nullptr);
 
 private:
-    template <class F>
-    auto enqueue(F&& body);
-
-    kv_results* requireSession() const;
-    QString answerOf(const char* answer) const;
-    void openSessionNow(const QString& storePath, const std::optional<QString>& rootsJson);
-    void closeNow();
+    kv_results* requireSession() const { return m_session.handle(); }
+    QString answerOf(const char* answer) const { return m_session.answerOf(answer); }
     SpaceOverview overviewNow();
-    void applyProtectedNow(const QStringList& paths);
 
     ResultsSeam& m_seam;
-    std::shared_ptr<DeleteState> m_deleteState;
-    ProtectedList m_protected;
-    kv_results* m_session = nullptr;  // touched only on the executor
-    QThreadPool m_executor;
+    ResultsSession m_session;
 };
 
 // "<application data folder>/space-history", made on the way (a failure to

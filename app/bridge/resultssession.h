@@ -1,0 +1,146 @@
+// One open results file of either kind (duplicates or disk space) on its own
+// serial executor: the handle, opening, closing and reopening the saved file
+// with the protected folders applied, and its error texts.
+#pragma once
+
+#include "resultanswers.h"
+#include "resultsseam.h"
+
+#include <QException>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kelvaro::app {
+
+// The error of every results operation, travelling through the QFuture. A
+// decoding failure arrives as DecodeError instead, unchanged.
+class ResultsFailure : public QException {
+public:
+    enum class Kind { core, noResults };
+    static ResultsFailure core(const QString& text) { return ResultsFailure(Kind::core, text); }
+    static ResultsFailure noResults() { return ResultsFailure(Kind::noResults, QString()); }
+
+    Kind kind() const { return m_kind; }
+    // The engine's text (or the operation's own), or "No scan results are
+    // open.".
+    QString message() const;
+    const char* what() const noexcept override { return m_utf8.c_str(); }
+    void raise() const override { throw *this; }
+    ResultsFailure* clone() const override { return new ResultsFailure(*this); }
+
+private:
+    ResultsFailure(Kind kind, const QString& text);
+    Kind m_kind;
+    QString m_text;
+    std::string m_utf8;
+};
+
+// Lets the delete-progress poller and Stop reach the handle while the
+// executor is busy inside a delete. `session` is always the results' open
+// handle or null; it changes only under `lock`, and is cleared before the
+// handle is closed, so nobody reaches a closed handle through it.
+class DeleteState {
+public:
+    explicit DeleteState(ResultsSeam& seam) : m_seam(seam) {}
+
+    // Any thread. All zero when nothing is open.
+    DeleteProgress progress();
+    // Any thread: the running delete stops before its next item.
+    void cancel();
+
+    void setSession(kv_results* session);
+
+private:
+    ResultsSeam& m_seam;
+    QMutex m_lock;
+    kv_results* m_session = nullptr;
+};
+
+class ResultsSession {
+public:
+    enum class Kind { duplicates, diskSpace };
+    // The protected folders to apply; read on the executor each time.
+    using ProtectedList = std::function<QStringList()>;
+
+    ResultsSession(Kind kind, ResultsSeam& seam);
+    // Waits for the queued operations, then closes the handle.
+    ~ResultsSession();
+    ResultsSession(const ResultsSession&) = delete;
+    ResultsSession& operator=(const ResultsSession&) = delete;
+
+    ResultsSeam& seam() const { return m_seam; }
+    // Read without waiting for the executor.
+    const std::shared_ptr<DeleteState>& deleteState() const { return m_deleteState; }
+    // Replaces where the protected folders come from (the user's list by
+    // default). Call before queuing work.
+    void setProtectedList(ProtectedList list) { m_protected = std::move(list); }
+
+    // Queues `body` on the executor: operations run one at a time, in the
+    // order queued.
+    template <class F>
+    auto run(F&& body) {
+        return QtConcurrent::run(&m_executor, std::forward<F>(body));
+    }
+
+    // The rest runs on the executor only.
+
+    // The open handle; throws noResults when none is open.
+    kv_results* handle() const;
+    // Copies the answer out of the handle's buffer at once; a NULL answer
+    // throws the handle's last error, or "The scanner failed.".
+    QString answerOf(const char* answer) const;
+    // Replaces the open results (the old handle is closed first, so a failed
+    // open leaves nothing open) and applies the protected folders; when those
+    // are refused, the results stay open and the failure is thrown.
+    void open(const QString& storePath, const std::optional<QString>& rootsJson);
+    void close();
+    void applyProtected(const QStringList& paths);
+    void applyProtected() { applyProtected(m_protected()); }
+    // The overview of the open results, else of the saved file at
+    // `storePath` (its roots as recorded beside it); nothing when there is
+    // no file or anything fails, never a throw. Results it opened itself are
+    // closed again when their overview fails.
+    template <class Overview>
+    std::optional<Overview> reopen(const QString& storePath, const std::function<Overview()>& overview) {
+        if (m_handle) {
+            try {
+                return overview();
+            } catch (...) {
+                return std::nullopt;
+            }
+        }
+        if (!savedFileExists(storePath)) return std::nullopt;
+        try {
+            open(storePath, std::nullopt);
+        } catch (...) {
+            return std::nullopt;
+        }
+        try {
+            return overview();
+        } catch (...) {
+            close();
+            return std::nullopt;
+        }
+    }
+
+private:
+    static bool savedFileExists(const QString& storePath);
+    QString openFailureText() const;
+
+    Kind m_kind;
+    ResultsSeam& m_seam;
+    std::shared_ptr<DeleteState> m_deleteState;
+    ProtectedList m_protected;
+    kv_results* m_handle = nullptr;  // touched only on the executor
+    QThreadPool m_executor;
+};
+
+}  // namespace kelvaro::app
