@@ -6,7 +6,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kelvaro::app {
 namespace {
@@ -16,6 +21,45 @@ const char* const kScannerFailed = "The scanner failed.";
 // The user's protected folders ("protectedFolders"; absent is none).
 QStringList userProtectedFolders() {
     return storedPathList(orvia::UserDefaults::standard().value(QStringLiteral("protectedFolders")));
+}
+
+// Damage noted per saved file, for every window of the program: the first
+// window to reopen a damaged file moves it aside, the others still say so.
+QMutex g_damageLock;
+QHash<QString, SavedResultsDamage>& damageTable() {
+    static QHash<QString, SavedResultsDamage> table;
+    return table;
+}
+
+QString damageKey(const QString& storePath) { return QFileInfo(storePath).absoluteFilePath(); }
+
+void noteDamage(const QString& storePath, const SavedResultsDamage& damage) {
+    QMutexLocker locker(&g_damageLock);
+    damageTable().insert(damageKey(storePath), damage);
+}
+
+// Renames `path` to "<path>.damaged" (then "-2", "-3", ...) without ever
+// replacing an existing file; a link is renamed itself, never followed.
+// The new path, or empty when it could not be moved.
+QString moveAside(const QString& path) {
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 1; n <= 99; ++n) {
+        QByteArray to = from + ".damaged";
+        if (n > 1) to += '-' + QByteArray::number(n);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return QFile::decodeName(to);
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return QString();
+        // A file system without exclusive renames: a hard link fails when
+        // the name is taken (and links the link itself), then the old name
+        // goes.
+        if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), 0) == 0) {
+            ::unlink(from.constData());
+            return QFile::decodeName(to);
+        }
+        if (errno != EEXIST) return QString();
+    }
+    return QString();
 }
 
 }  // namespace
@@ -43,6 +87,22 @@ void DeleteState::cancel() {
 void DeleteState::setSession(kv_results* session) {
     QMutexLocker locker(&m_lock);
     m_session = session;
+}
+
+QString savedResultsNotice(const SavedResultsDamage& damage) {
+    QString text = QStringLiteral("The saved results could not be read");
+    text += damage.reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + damage.reason;
+    if (!text.endsWith(u'.')) text += u'.';
+    if (damage.keptAs.isEmpty())
+        text += QStringLiteral(" They could not be set aside; a new scan replaces them.");
+    else
+        text += QStringLiteral(" The file was kept as “%1”.").arg(QFileInfo(damage.keptAs).fileName());
+    return text;
+}
+
+QString savedResultsNotice(const QString& storePath) {
+    const auto damage = ResultsSession::damage(storePath);
+    return damage ? savedResultsNotice(*damage) : QString();
 }
 
 ResultsSession::ResultsSession(Kind kind, ResultsSeam& seam)
@@ -96,6 +156,7 @@ void ResultsSession::open(const QString& storePath, const std::optional<QString>
     if (!opened) throw ResultsFailure::core(openFailureText());
     m_handle = opened;
     m_deleteState->setSession(opened);
+    if (rootsJson) forgetDamage(storePath);
     applyProtected();
 }
 
@@ -111,6 +172,39 @@ void ResultsSession::applyProtected(const QStringList& paths) {
 
 bool ResultsSession::savedFileExists(const QString& storePath) {
     return !storePath.isEmpty() && QFileInfo::exists(storePath);
+}
+
+bool ResultsSession::openSaved(const QString& storePath) {
+    try {
+        open(storePath, std::nullopt);
+        return true;
+    } catch (const ResultsFailure& f) {
+        // Refused protected folders leave the file open: the file is sound,
+        // but this reopening gives nothing.
+        if (m_handle) {
+            close();
+            return false;
+        }
+        setAside(storePath, f.message());
+    }
+    return false;
+}
+
+void ResultsSession::setAside(const QString& storePath, const QString& reason) {
+    close();
+    noteDamage(storePath, SavedResultsDamage{reason, moveAside(storePath)});
+}
+
+void ResultsSession::forgetDamage(const QString& storePath) {
+    QMutexLocker locker(&g_damageLock);
+    damageTable().remove(damageKey(storePath));
+}
+
+std::optional<SavedResultsDamage> ResultsSession::damage(const QString& storePath) {
+    QMutexLocker locker(&g_damageLock);
+    const auto it = damageTable().constFind(damageKey(storePath));
+    if (it == damageTable().constEnd()) return std::nullopt;
+    return *it;
 }
 
 }  // namespace kelvaro::app

@@ -1,6 +1,7 @@
 // One open results file of either kind (duplicates or disk space) on its own
 // serial executor: the handle, opening, closing and reopening the saved file
-// with the protected folders applied, and its error texts.
+// with the protected folders applied, its error texts, and the notice left
+// when a saved file could not be read and was kept aside.
 #pragma once
 
 #include "resultanswers.h"
@@ -64,6 +65,21 @@ private:
     kv_results* m_session = nullptr;
 };
 
+// A saved results file that could not be read when it was reopened.
+struct SavedResultsDamage {
+    // Why: the engine's text, or the opening's own when it gives none.
+    QString reason;
+    // Where the file was kept; empty when it could not be moved aside.
+    QString keptAs;
+
+    bool operator==(const SavedResultsDamage&) const = default;
+};
+
+// The screens' notice for damaged saved results.
+QString savedResultsNotice(const SavedResultsDamage& damage);
+// The notice for the saved file at `storePath`, empty when none was damaged.
+QString savedResultsNotice(const QString& storePath);
+
 class ResultsSession {
 public:
     enum class Kind { duplicates, diskSpace };
@@ -99,15 +115,18 @@ public:
     QString answerOf(const char* answer) const;
     // Replaces the open results (the old handle is closed first, so a failed
     // open leaves nothing open) and applies the protected folders; when those
-    // are refused, the results stay open and the failure is thrown.
+    // are refused, the results stay open and the failure is thrown. A fresh
+    // scan's results (with roots) clear the damage noted for the path.
     void open(const QString& storePath, const std::optional<QString>& rootsJson);
     void close();
     void applyProtected(const QStringList& paths);
     void applyProtected() { applyProtected(m_protected()); }
     // The overview of the open results, else of the saved file at
     // `storePath` (its roots as recorded beside it); nothing when there is
-    // no file or anything fails, never a throw. Results it opened itself are
-    // closed again when their overview fails.
+    // no file or anything fails, never a throw. A saved file that cannot be
+    // opened or read is closed, moved aside ("<name>.damaged", or
+    // "<name>.damaged-2" and on, never over an earlier one, the link itself
+    // when it is a link) and noted for damage().
     template <class Overview>
     std::optional<Overview> reopen(const QString& storePath, const std::function<Overview()>& overview) {
         if (m_handle) {
@@ -118,21 +137,32 @@ public:
             }
         }
         if (!savedFileExists(storePath)) return std::nullopt;
+        if (!openSaved(storePath)) return std::nullopt;
         try {
-            open(storePath, std::nullopt);
+            Overview sound = overview();
+            forgetDamage(storePath);
+            return sound;
+        } catch (const ResultsFailure& f) {
+            setAside(storePath, f.message());
+        } catch (const std::exception& e) {
+            setAside(storePath, QString::fromUtf8(e.what()));
         } catch (...) {
-            return std::nullopt;
+            setAside(storePath, QString());
         }
-        try {
-            return overview();
-        } catch (...) {
-            close();
-            return std::nullopt;
-        }
+        return std::nullopt;
     }
 
+    // Any thread: the damage noted when the saved file at `storePath` was
+    // last reopened, until results are opened there again.
+    static std::optional<SavedResultsDamage> damage(const QString& storePath);
+
 private:
+    static void forgetDamage(const QString& storePath);
     static bool savedFileExists(const QString& storePath);
+    // Opens the saved file; a file the engine refuses is set aside. False
+    // when nothing was opened.
+    bool openSaved(const QString& storePath);
+    void setAside(const QString& storePath, const QString& reason);
     QString openFailureText() const;
 
     Kind m_kind;

@@ -36,6 +36,8 @@ public:
     QFuture<ScanOverview> open(const QString& storePath, const QStringList& roots);
     // The overview of the open results, else of the file at `storePath` when
     // there is one (its roots as recorded beside it); nothing on any failure.
+    // A saved file that cannot be read is set aside and noted
+    // (ResultsSession::damage).
     QFuture<std::optional<ScanOverview>> reopenIfPresent(const QString& storePath);
     // Replaces the open results (the old handle is closed first, so a failed
     // open leaves nothing open) and applies the protected folders; when those

@@ -34,7 +34,8 @@ public:
     // Every operation is queued in order; the future carries the answer or
     // the failure (Failure, or DecodeError for an answer that does not decode).
     QFuture<SpaceOverview> openResults(const QString& storePath, const QStringList& roots);
-    // Nothing on any failure.
+    // Nothing on any failure; a saved file that cannot be read is set aside
+    // and noted (ResultsSession::damage).
     QFuture<std::optional<SpaceOverview>> reopenIfPresent(const QString& storePath);
     QFuture<void> openSession(const QString& storePath, const std::optional<QString>& rootsJson);
     QFuture<void> close();

@@ -173,6 +173,12 @@ void DiskSpaceViewModel::setOverview(const std::optional<SpaceOverview>& overvie
     if (!same) emit overviewChanged();
 }
 
+void DiskSpaceViewModel::setSavedResultsNotice(const QString& text) {
+    if (text == m_savedResultsNotice) return;
+    m_savedResultsNotice = text;
+    emit savedResultsNoticeChanged();
+}
+
 void DiskSpaceViewModel::setRestored(bool v) {
     if (m_restored == v) return;
     m_restored = v;
@@ -385,6 +391,7 @@ void DiskSpaceViewModel::startScan() {
             settle(
                 m_results->openResults(store, roots), this,
                 [this, store](const SpaceOverview& overview) {
+                    setSavedResultsNotice(app::savedResultsNotice(store));
                     ScopedRoots::saveBookmarks(m_folders, store);
                     setRestored(false);
                     SpaceTray emptied = m_tray;
@@ -431,6 +438,7 @@ QFuture<void> DiskSpaceViewModel::reopenSaved() {
     return settle(
         m_results->reopenIfPresent(store), this,
         [this, store](const std::optional<SpaceOverview>& overview) {
+            setSavedResultsNotice(app::savedResultsNotice(store));
             // A scan started meanwhile has the screen now.
             if (!overview || m_status != ScanStatus::idle || m_overview) return;
             const LoadedBookmarks saved = ScopedRoots::loadBookmarks(store);

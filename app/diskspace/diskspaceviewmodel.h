@@ -41,6 +41,9 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(bool includeHidden READ includeHidden WRITE setIncludeHidden NOTIFY includeHiddenChanged FINAL)
     Q_PROPERTY(bool skipCredentials READ skipCredentials WRITE setSkipCredentials NOTIFY skipCredentialsChanged FINAL)
     Q_PROPERTY(bool restored READ restored NOTIFY restoredChanged FINAL)
+    // Why the saved results could not be reopened, shown with the scan form;
+    // empty when they were sound or a scan has replaced them.
+    Q_PROPERTY(QString savedResultsNotice READ savedResultsNotice NOTIFY savedResultsNoticeChanged FINAL)
     Q_PROPERTY(QString credentialNamesText READ credentialNamesText CONSTANT FINAL)
     Q_PROPERTY(QString volumeName READ volumeNameText NOTIFY volumeNameChanged FINAL)
     Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY overviewChanged FINAL)
@@ -152,6 +155,7 @@ public:
     bool hasOverview() const { return m_overview.has_value(); }
     VolumeHeaderFace volumeHeader() const;
     bool restored() const { return m_restored; }
+    QString savedResultsNotice() const { return m_savedResultsNotice; }
     // The engine's credential and key-store names that the option leaves out.
     QStringList credentialNames() const { return m_credentialNames; }
     QString credentialNamesText() const { return m_credentialNames.join(QStringLiteral(", ")); }
@@ -383,6 +387,7 @@ signals:
     void skipCredentialsChanged();
     void overviewChanged();
     void restoredChanged();
+    void savedResultsNoticeChanged();
     void volumeNameChanged();
     // The overview, `restored` or the volume name changed.
     void volumeHeaderChanged();
@@ -430,6 +435,7 @@ private:
     void setProgress(const std::optional<ScanProgress>& p);
     void setCancelling(bool v);
     void setRestored(bool v);
+    void setSavedResultsNotice(const QString& text);
     void setVolumeName(const std::optional<QString>& v);
     void setNode(std::optional<std::uint64_t> id);
     void setLevel(const std::optional<SpaceChildren>& level);
@@ -477,6 +483,7 @@ private:
     bool m_skipCredentials = true;
     std::optional<SpaceOverview> m_overview;
     bool m_restored = false;
+    QString m_savedResultsNotice;
     std::optional<QString> m_volumeName;
     std::optional<std::uint64_t> m_node;
     std::optional<SpaceChildren> m_level;

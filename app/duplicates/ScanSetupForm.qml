@@ -279,6 +279,18 @@ Item {
             }
         }
 
+        // Why the saved results could not be reopened.
+        Text {
+            objectName: "savedResultsNotice"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: form.viewModel.savedResultsNotice
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: AppColors.warningAmber
+        }
+
         // Why the last "Scan for Duplicates" did not start.
         Text {
             objectName: "setupError"

@@ -357,6 +357,12 @@ QVariantMap DuplicateScanViewModel::overviewForQml() const {
             {QStringLiteral("reclaimable"), double(o.reclaimable)}};
 }
 
+void DuplicateScanViewModel::setSavedResultsNotice(const QString& text) {
+    if (text == m_savedResultsNotice) return;
+    m_savedResultsNotice = text;
+    emit savedResultsNoticeChanged();
+}
+
 void DuplicateScanViewModel::setRestored(bool on) {
     if (on == m_restored) return;
     m_restored = on;
@@ -435,6 +441,7 @@ QFuture<void> DuplicateScanViewModel::startScan() {
                 return;
             }
             setOverview(*opened.value);
+            setSavedResultsNotice(app::savedResultsNotice(store));
             ScopedRoots::saveBookmarks(m_folders, store);
             setRestored(false);
             setRemovedSince(std::nullopt);
@@ -507,6 +514,7 @@ QFuture<void> DuplicateScanViewModel::restore() {
     };
     whenDone(m_results->reopenIfPresent(store), this,
              [this, store, done, stillWanted](Outcome<std::optional<ScanOverview>> reopened) {
+                 setSavedResultsNotice(app::savedResultsNotice(store));
                  if (!reopened.ok() || !*reopened.value || !stillWanted() || m_overview) {
                      done.finish();
                      return;

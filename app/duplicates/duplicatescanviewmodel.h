@@ -95,6 +95,9 @@ class DuplicateScanViewModel : public QObject {
     // The page shows whole duplicate folders: chosen, and the results have them.
     Q_PROPERTY(bool showsFolders READ showsFolders NOTIFY showsFoldersChanged FINAL)
     Q_PROPERTY(bool restored READ restored NOTIFY restoredChanged FINAL)
+    // Why the saved results could not be reopened, shown with the scan form;
+    // empty when they were sound or a scan has replaced them.
+    Q_PROPERTY(QString savedResultsNotice READ savedResultsNotice NOTIFY savedResultsNoticeChanged FINAL)
     Q_PROPERTY(QVariantMap removedSince READ removedSinceForQml NOTIFY removedSinceChanged FINAL)
     // Pages, filters, facets and tree.
     Q_PROPERTY(kelvaro::app::ValueListModel* rows READ rowsModel CONSTANT FINAL)
@@ -215,6 +218,7 @@ public:
     bool hasFolderFindings() const { return m_overview && m_overview->hasDirectories; }
     bool showsFolders() const { return m_findings == Findings::folders && hasFolderFindings(); }
     bool restored() const { return m_restored; }
+    QString savedResultsNotice() const { return m_savedResultsNotice; }
     const std::optional<RemovedStatus>& removedSince() const { return m_removedSince; }
 
     // Scan lifecycle --------------------------------------------------------
@@ -365,6 +369,7 @@ signals:
     void overviewChanged();
     void showsFoldersChanged();
     void restoredChanged();
+    void savedResultsNoticeChanged();
     void removedSinceChanged();
     void rowsChanged();
     void loadingPageChanged();
@@ -410,6 +415,7 @@ private:
     void setCancelling(bool on);
     void setOverview(const std::optional<ScanOverview>& overview);
     void setRestored(bool on);
+    void setSavedResultsNotice(const QString& text);
     void setRemovedSince(const std::optional<RemovedStatus>& status);
     void adoptResults();
     void startPolling();
@@ -518,6 +524,7 @@ private:
     Findings m_findings = Findings::files;
     std::optional<ScanOverview> m_overview;
     bool m_restored = false;
+    QString m_savedResultsNotice;
     std::optional<RemovedStatus> m_removedSince;
     // Set by newScan: the screens restore each time they are shown, and must
     // not bring back the results just closed. A scan clears it.

@@ -9,6 +9,7 @@ ScreenCard {
     id: card
 
     required property ResultsOverviewModel overview
+    readonly property bool damaged: (card.texts.notice ?? "") !== ""
     readonly property var texts: overview.diskCard
     readonly property color primary: AppColors.primary(card.dark, 0.85)
     readonly property color secondary: AppColors.primary(card.dark, 0.55)
@@ -40,10 +41,21 @@ ScreenCard {
             color: card.primary
         }
         Text {
-            visible: card.texts.body === "none"
+            visible: card.texts.body === "none" && !card.damaged
             text: "No disk-space scan yet."
             font.pixelSize: 13
             color: card.secondary
+        }
+        // Why the saved results could not be reopened.
+        Text {
+            objectName: "savedResultsNotice"
+            visible: card.texts.body === "none" && card.damaged
+            Layout.fillWidth: true
+            text: card.texts.notice ?? ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 13
+            color: AppColors.warningAmber
         }
 
         Row {

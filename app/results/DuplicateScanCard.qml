@@ -8,6 +8,7 @@ ScreenCard {
     id: card
 
     required property ResultsOverviewModel overview
+    readonly property bool damaged: (card.texts.notice ?? "") !== ""
     readonly property var texts: overview.duplicateCard
     readonly property color primary: AppColors.primary(card.dark, 0.85)
     readonly property color secondary: AppColors.primary(card.dark, 0.55)
@@ -39,10 +40,21 @@ ScreenCard {
             color: card.primary
         }
         Text {
-            visible: card.texts.body === "none"
+            visible: card.texts.body === "none" && !card.damaged
             text: "No duplicate scan yet."
             font.pixelSize: 13
             color: card.secondary
+        }
+        // Why the saved results could not be reopened.
+        Text {
+            objectName: "savedResultsNotice"
+            visible: card.texts.body === "none" && card.damaged
+            Layout.fillWidth: true
+            text: card.texts.notice ?? ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 13
+            color: AppColors.warningAmber
         }
         PillButton {
             visible: card.texts.body !== "shown"

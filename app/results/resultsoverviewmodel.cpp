@@ -56,7 +56,7 @@ QVariantMap ResultsOverviewModel::duplicateCard() const {
     return {{QStringLiteral("body"), bodyRaw(t.body)}, {QStringLiteral("date"), t.date},
             {QStringLiteral("reclaim"), t.reclaim},   {QStringLiteral("groups"), t.groups},
             {QStringLiteral("finding"), t.finding},   {QStringLiteral("folders"), t.folders},
-            {QStringLiteral("removed"), t.removed}};
+            {QStringLiteral("removed"), t.removed},   {QStringLiteral("notice"), d.savedResultsNotice()}};
 }
 
 QVariantMap ResultsOverviewModel::diskCard() const {
@@ -77,7 +77,8 @@ QVariantMap ResultsOverviewModel::diskCard() const {
             {QStringLiteral("suggestionsTotal"), t.suggestionsTotal},
             {QStringLiteral("suggestions"), rows},
             {QStringLiteral("tray"), t.tray},
-            {QStringLiteral("button"), t.button}};
+            {QStringLiteral("button"), t.button},
+            {QStringLiteral("notice"), s.savedResultsNotice()}};
 }
 
 QVariantMap ResultsOverviewModel::historyCard() const {

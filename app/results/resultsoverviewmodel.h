@@ -22,9 +22,10 @@ class ResultsOverviewModel : public QObject {
     // True once both reopenings have returned.
     Q_PROPERTY(bool opened READ isOpened NOTIFY openedChanged FINAL)
     // Card texts. duplicateCard: body ("running", "none", "shown"), date,
-    // reclaim, groups, finding, folders, removed. diskCard: body, date, used,
-    // free, measure, suggestionsTotal, suggestions (list of key, label,
-    // color, fraction, bytes, tooltip), tray, button. historyCard: shown,
+    // reclaim, groups, finding, folders, removed, notice. diskCard: body,
+    // date, used, free, measure, suggestionsTotal, suggestions (list of key,
+    // label, color, fraction, bytes, tooltip), tray, button, notice. The
+    // notice, when not empty, says why the saved results could not be read. historyCard: shown,
     // title, count, range, lo, hi, values, firstDate, lastDate, growthTitle,
     // growth (list of path, delta, enabled, index), accessibleLabel,
     // accessibleValue.

@@ -7,6 +7,7 @@ DuplicatesAdapter::DuplicatesAdapter(QObject* parent)
     connect(m_model, &DuplicateScanViewModel::statusChanged, this, &DuplicatesPort::changed);
     connect(m_model, &DuplicateScanViewModel::overviewChanged, this, &DuplicatesPort::changed);
     connect(m_model, &DuplicateScanViewModel::removedSinceChanged, this, &DuplicatesPort::changed);
+    connect(m_model, &DuplicateScanViewModel::savedResultsNoticeChanged, this, &DuplicatesPort::changed);
 }
 
 void DuplicatesAdapter::setOnCompare(std::function<void(const QString&, const QString&)> link) {
@@ -16,7 +17,8 @@ void DuplicatesAdapter::setOnCompare(std::function<void(const QString&, const QS
 DiskSpaceAdapter::DiskSpaceAdapter(QObject* parent) : DiskSpacePort(parent), m_model(new DiskSpaceViewModel(this)) {
     for (auto signal : {&DiskSpaceViewModel::statusChanged, &DiskSpaceViewModel::overviewChanged,
                         &DiskSpaceViewModel::volumeNameChanged, &DiskSpaceViewModel::historyChanged,
-                        &DiskSpaceViewModel::suggestionsChanged, &DiskSpaceViewModel::trayChanged})
+                        &DiskSpaceViewModel::suggestionsChanged, &DiskSpaceViewModel::trayChanged,
+                        &DiskSpaceViewModel::savedResultsNoticeChanged})
         connect(m_model, signal, this, &DiskSpacePort::changed);
 }
 

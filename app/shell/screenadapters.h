@@ -16,6 +16,7 @@ public:
     ScanStatus status() const override { return m_model->status(); }
     std::optional<ScanOverview> overview() const override { return m_model->overview(); }
     std::optional<RemovedStatus> removedSince() const override { return m_model->removedSince(); }
+    QString savedResultsNotice() const override { return m_model->savedResultsNotice(); }
     QFuture<void> restore() override { return m_model->restore(); }
     void newScan() override { m_model->newScan(); }
     void setFolders(const QStringList& paths) override { m_model->setFolders(paths); }
@@ -37,6 +38,7 @@ public:
     std::optional<SpaceHistoryFacts> history() const override;
     std::optional<QList<SpaceSuggestionFacts>> suggestions() const override;
     SpaceTrayFacts tray() const override;
+    QString savedResultsNotice() const override { return m_model->savedResultsNotice(); }
     QFuture<void> restore() override { return m_model->reopenSaved(); }
     void showSuggestions(const QString& key) override;
     void reviewTray() override { m_model->reviewTray(); }

@@ -49,6 +49,8 @@ public:
     virtual ScanStatus status() const = 0;
     virtual std::optional<ScanOverview> overview() const = 0;
     virtual std::optional<RemovedStatus> removedSince() const = 0;
+    // Why the saved results could not be reopened; empty when they could.
+    virtual QString savedResultsNotice() const { return QString(); }
     // Reopens the saved results when idle and showing none; the future ends
     // when that is done, whether or not anything was reopened.
     virtual QFuture<void> restore() = 0;
@@ -121,6 +123,8 @@ public:
     // None when the model has no suggestions.
     virtual std::optional<QList<SpaceSuggestionFacts>> suggestions() const = 0;
     virtual SpaceTrayFacts tray() const = 0;
+    // Why the saved results could not be reopened; empty when they could.
+    virtual QString savedResultsNotice() const { return QString(); }
     virtual QFuture<void> restore() = 0;
     // Shows the suggestions section with `key` chosen, writing each only
     // when it changes.

@@ -1,6 +1,8 @@
 // The results session behind both the duplicate and the disk-space results,
-// each case run for both kinds: the texts of failed opens and queries, and
-// reopening saved results.
+// each case run for both kinds: the texts of failed opens and queries,
+// reopening saved results, and a saved file that cannot be read: set aside
+// (never over an earlier one, never through a link), noted until a fresh
+// scan's results replace it, and answered as absent.
 #include "diskspaceresults.h"
 #include "fakeresults.h"
 #include "scanresults.h"
@@ -173,6 +175,7 @@ private slots:
         QCOMPARE(fake.calls()[0].text, QFile::encodeName(store()) + "|NULL");
         QVERIFY(results->reopen(store()));  // open already: not opened again
         QCOMPARE(fake.callNames().count(QStringLiteral("open_results")), 1);
+        QVERIFY(!ResultsSession::damage(store()));
         QVERIFY(QFileInfo::exists(store()));
     }
 
@@ -187,9 +190,108 @@ private slots:
         QVERIFY(writeFile(store(), "results"));
         QVERIFY(!results->reopen(store()));
         QVERIFY(fake.callNames().contains(QStringLiteral("close_results")));
+        QVERIFY(!ResultsSession::damage(store()));
         QVERIFY(QFileInfo::exists(store()));
     }
 
+    void damagedFileIsSetAside_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("refused");  // else opened, but its overview fails
+        QTest::addColumn<QByteArray>("engineText");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shown");  // as the notice gives it
+        for (const QString& kind : {QStringLiteral("duplicates"), QStringLiteral("diskSpace")}) {
+            const QString refusedText = kind == QLatin1String("duplicates")
+                                            ? QStringLiteral("Scan results could not be opened.")
+                                            : QStringLiteral("Disk space scan results could not be opened.");
+            QTest::addRow("%s, refused", qPrintable(kind))
+                << kind << true << QByteArray() << refusedText << refusedText;
+            QTest::addRow("%s, overview fails", qPrintable(kind))
+                << kind << false << QByteArray("results file is cut short")
+                << QStringLiteral("results file is cut short") << QStringLiteral("results file is cut short.");
+            QTest::addRow("%s, overview fails silently", qPrintable(kind))
+                << kind << false << QByteArray() << QStringLiteral("The scanner failed.")
+                << QStringLiteral("The scanner failed.");
+        }
+    }
+
+    void damagedFileIsSetAside() {
+        QFETCH(QString, kind);
+        QFETCH(bool, refused);
+        QFETCH(QByteArray, engineText);
+        QFETCH(QString, reason);
+        QFETCH(QString, shown);
+        FakeResults fake;
+        auto results = resultsOf(kind, fake);
+        fake.failOpen = refused;
+        if (!refused) fake.answers.remove(overviewCall(kind));
+        fake.errorText = engineText;
+        // An earlier damaged file is never replaced.
+        QVERIFY(writeFile(store() + QStringLiteral(".damaged"), "earlier"));
+        QVERIFY(writeFile(store(), "garbage"));
+
+        QVERIFY(!results->reopen(store()));
+        const QString keptAs = store() + QStringLiteral(".damaged-2");
+        QCOMPARE(ResultsSession::damage(store()), std::optional(SavedResultsDamage{reason, keptAs}));
+        QVERIFY(!QFileInfo::exists(store()));
+        QCOMPARE(readFile(keptAs), QByteArray("garbage"));
+        QCOMPARE(readFile(store() + QStringLiteral(".damaged")), QByteArray("earlier"));
+        QCOMPARE(savedResultsNotice(store()), QStringLiteral("The saved results could not be read: ") + shown +
+                                                  QStringLiteral(" The file was kept as “last.kvs.damaged-2”."));
+        // Nothing stays open, and with the file gone a second reopen is
+        // quiet and keeps the notice.
+        QCOMPARE(results->overviewFailure(), QStringLiteral("No scan results are open."));
+        const int opens = int(fake.callNames().count(QStringLiteral("open_results")));
+        QVERIFY(!results->reopen(store()));
+        QCOMPARE(fake.callNames().count(QStringLiteral("open_results")), opens);
+        QVERIFY(ResultsSession::damage(store()));
+
+        // A fresh scan's results clear it.
+        fake.failOpen = false;
+        fake.answers.insert(QStringLiteral("scan_overview"), kScanOverview);
+        fake.answers.insert(QStringLiteral("space_overview"), kelvaro::app::test::overviewJson());
+        results->openFresh(store());
+        QVERIFY(!ResultsSession::damage(store()));
+        QVERIFY(savedResultsNotice(store()).isEmpty());
+    }
+
+    // A saved file that is a link: the link is set aside, what it leads to
+    // stays as it was.
+    void damagedLinkIsSetAsideItself_data() { addKinds(); }
+    void damagedLinkIsSetAsideItself() {
+        QFETCH(QString, kind);
+        FakeResults fake;
+        auto results = resultsOf(kind, fake);
+        fake.failOpen = true;
+        const QString target = m_dir->filePath(QStringLiteral("elsewhere.kvs"));
+        QVERIFY(writeFile(target, "someone's file"));
+        QVERIFY(QFile::link(target, store()));
+        QVERIFY(!results->reopen(store()));
+        const QString keptAs = store() + QStringLiteral(".damaged");
+        QCOMPARE(ResultsSession::damage(store())->keptAs, keptAs);
+        QVERIFY(QFileInfo(keptAs).isSymLink());
+        QCOMPARE(QFileInfo(keptAs).symLinkTarget(), target);
+        QCOMPARE(readFile(target), QByteArray("someone's file"));
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral(".damaged")));
+    }
+
+    // A file that cannot be moved aside is still noted; the notice says a
+    // new scan replaces it.
+    void damagedFileThatCannotMove_data() { addKinds(); }
+    void damagedFileThatCannotMove() {
+        QFETCH(QString, kind);
+        FakeResults fake;
+        auto results = resultsOf(kind, fake);
+        fake.failOpen = true;
+        // Every name it could take is taken.
+        QVERIFY(writeFile(store(), "garbage"));
+        QVERIFY(writeFile(store() + QStringLiteral(".damaged"), "x"));
+        for (int n = 2; n <= 99; ++n) QVERIFY(writeFile(store() + QStringLiteral(".damaged-%1").arg(n), "x"));
+        QVERIFY(!results->reopen(store()));
+        QCOMPARE(ResultsSession::damage(store())->keptAs, QString());
+        QCOMPARE(readFile(store()), QByteArray("garbage"));
+        QVERIFY(savedResultsNotice(store()).endsWith(QStringLiteral("They could not be set aside; a new scan replaces them.")));
+    }
 };
 
 QTEST_GUILESS_MAIN(BridgeSessionTest)

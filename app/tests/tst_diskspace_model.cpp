@@ -659,19 +659,30 @@ private slots:
         QTRY_VERIFY(none.isFinished());
         QCOMPARE(model.status(), ScanStatus::idle);
         QVERIFY(!m_results->callNames().contains(QStringLiteral("open_results")));
-        // A file the engine cannot open: quiet too.
+        QVERIFY(model.savedResultsNotice().isEmpty());
+        // A file the engine cannot open: the start form stays, with the
+        // notice; the file is kept aside.
         QFile f(spaceStorePath());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("not results");
         f.close();
+        QFile::remove(spaceStorePath() + QStringLiteral(".damaged"));
         m_results->failOpen = true;
         model.restore();
         QTRY_VERIFY(m_results->callNames().contains(QStringLiteral("open_results")));
         barrier(model);
         QCOMPARE(model.status(), ScanStatus::idle);
         QVERIFY(!model.errorMessage());
+        QTRY_COMPARE(model.savedResultsNotice(),
+                     QStringLiteral("The saved results could not be read: Disk space scan results could not be "
+                                    "opened. The file was kept as “space.kvs.damaged”."));
+        QVERIFY(!QFile::exists(spaceStorePath()));
+        QVERIFY(QFile::remove(spaceStorePath() + QStringLiteral(".damaged")));
         // An openable file: results come back, folders from its roots.
         m_results->failOpen = false;
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("results");
+        f.close();
         QFuture<void> reopened = model.reopenSaved();
         QTRY_VERIFY(reopened.isFinished());
         // The future ends once the results are shown.

@@ -1,7 +1,8 @@
 // The duplicate models on the real engine and real results: a scan with
 // folder analysis, Select All with its plan and a delete to the Trash, one
 // identical folder ticked and moved to the Trash, a permanent delete of a
-// copy rewritten after the scan, and a restore by a second model.
+// copy rewritten after the scan, and a restore by a second model, of sound
+// and of cut results.
 #include "duplicatescanviewmodel.h"
 #include "hookedengine.h"
 #include "scantree.h"
@@ -186,6 +187,43 @@ private slots:
         QCOMPARE(second.folders(), QStringList{tree.root()});
         QCOMPARE(second.overview()->duplicateGroups, first->overview()->duplicateGroups);
         QCOMPARE(second.removedSince(), std::optional(RemovedStatus{0, false}));
+    }
+
+    // Saved results cut short: the next window's model shows the scan form
+    // with the notice, the cut file kept aside as it was, and a new scan
+    // clears the notice.
+    void cutResultsAreSetAside() {
+        ScanTree tree;
+        auto first = modelFor(tree, realEngine());
+        KV_AWAIT(first->startScan());
+        QCOMPARE(first->status(), ScanStatus::complete);
+        first.reset();
+        QFile saved(resultsStorePath());
+        QVERIFY(saved.open(QIODevice::ReadWrite));
+        const QByteArray head = saved.read(saved.size() / 2);
+        QVERIFY(saved.resize(head.size()));
+        saved.close();
+
+        auto second = modelFor(tree, realEngine());
+        second->setFolders({});
+        KV_AWAIT(second->restore());
+        QCOMPARE(second->status(), ScanStatus::idle);
+        QVERIFY(!second->overview());
+        QVERIFY(second->folders().isEmpty());
+        QCOMPARE(second->savedResultsNotice(),
+                 QStringLiteral("The saved results could not be read: Scan results could not be opened. "
+                                "The file was kept as “last.kvs.damaged”."));
+        QVERIFY(!QFile::exists(resultsStorePath()));
+        QFile kept(resultsStorePath() + QStringLiteral(".damaged"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), head);
+        kept.close();
+
+        second->setFolders({tree.root()});
+        KV_AWAIT(second->startScan());
+        QCOMPARE(second->status(), ScanStatus::complete);
+        QVERIFY(second->savedResultsNotice().isEmpty());
+        QVERIFY(QFile::remove(resultsStorePath() + QStringLiteral(".damaged")));
     }
 };
 

@@ -392,6 +392,49 @@ private slots:
         QCOMPARE(callCount(f.fake, QStringLiteral("open_results")), 1);
     }
 
+    // Saved results that cannot be read: the setup form with the notice,
+    // the file kept aside; a scan clears the notice.
+    void restoreDamaged_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("refused") << true << QStringLiteral("Scan results could not be opened.");
+        QTest::newRow("overview fails") << false << QStringLiteral("results file is cut short.");
+    }
+    void restoreDamaged() {
+        QFETCH(bool, refused);
+        QFETCH(QString, reason);
+        Fixture f;
+        f.fake.failOpen = refused;
+        if (!refused) {
+            f.fake.answers.remove(QStringLiteral("scan_overview"));
+            f.fake.errorText = "results file is cut short";
+        }
+        QFile::remove(resultsStorePath() + QStringLiteral(".damaged"));
+        {
+            QFile file(resultsStorePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not results");
+        }
+        QSignalSpy noticeChanged(f.model.get(), &DuplicateScanViewModel::savedResultsNoticeChanged);
+        KV_AWAIT(f.model->restore());
+        QCOMPARE(f.model->status(), ScanStatus::idle);
+        QVERIFY(!f.model->overview());
+        QVERIFY(!f.model->restored());
+        QVERIFY(f.model->errorMessage().isEmpty());
+        QCOMPARE(f.model->savedResultsNotice(), QStringLiteral("The saved results could not be read: ") + reason +
+                                                    QStringLiteral(" The file was kept as “last.kvs.damaged”."));
+        QCOMPARE(noticeChanged.count(), 1);
+        QVERIFY(!QFile::exists(resultsStorePath()));
+        QVERIFY(QFile::exists(resultsStorePath() + QStringLiteral(".damaged")));
+
+        f.fake.failOpen = false;
+        f.fake.errorText.clear();
+        f.fake.answers.insert(QStringLiteral("scan_overview"), overviewJson({"/data"}));
+        KV_SCANNED(f);
+        QVERIFY(f.model->savedResultsNotice().isEmpty());
+        QFile::remove(resultsStorePath() + QStringLiteral(".damaged"));
+    }
+
     void restoreWithFailingRemovedStatus() {
         Fixture f;
         f.fake.answers.remove(QStringLiteral("removed_status"));

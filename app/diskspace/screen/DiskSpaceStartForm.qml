@@ -41,6 +41,18 @@ ScrollView {
             }
         }
 
+        // Why the saved results could not be reopened.
+        Text {
+            objectName: "savedResultsNotice"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: form.viewModel.savedResultsNotice
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: AppColors.warningAmber
+        }
+
         ScreenCard {
             Layout.fillWidth: true
             padding: 14
