@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 WERROR     ?= $(if $(CI),ON,OFF)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run catalogue test test-main test-asan test-tsan bench shots clean
+.PHONY: all deps configure build run catalogue test test-main test-asan test-tsan format-check bench shots clean
 
 all: build
 
@@ -59,6 +59,10 @@ test-tsan: deps
 	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_TESTS)
 	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) -R '^($(TSAN_AREAS))_'
+
+# The application's and the kit's C++ files against .clang-format.
+format-check:
+	@bash scripts/check-format
 
 bench: build
 	@bash bench/run --build $(BUILD) $(BENCH_ARGS)
