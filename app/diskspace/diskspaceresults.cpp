@@ -18,7 +18,7 @@ SpaceOverview DiskSpaceResults::overviewNow() {
 }
 
 QFuture<SpaceOverview> DiskSpaceResults::openResults(const QString& storePath, const QStringList& roots) {
-    const QString rootsJson = detail::dump(detail::jsonTexts(roots));
+    const QString rootsJson = detail::dump(detail::jsonPaths(roots));
     return m_session.run([this, storePath, rootsJson] {
         m_session.open(storePath, rootsJson);
         return overviewNow();

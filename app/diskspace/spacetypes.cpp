@@ -171,7 +171,7 @@ SpaceChange readChange(const JsonIn& in) {
 
 SpaceHistory readHistory(const JsonIn& in) {
     SpaceHistory h;
-    h.mount = in.at("mount").text();
+    h.mount = in.pathAt("mount");
     h.current = in.at("current").i64();
     if (const std::optional<JsonIn> p = in.optional("previous")) h.previous = p->i64();
     h.entries = in.at("entries").list(readHistoryEntry);

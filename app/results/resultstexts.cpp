@@ -2,6 +2,7 @@
 
 #include "formatters.h"
 #include "homefolder.h"
+#include "pathkey.h"
 
 #include <algorithm>
 
@@ -159,7 +160,7 @@ HistoryCardTexts historyCardTexts(const std::optional<SpaceHistoryFacts>& histor
     if (!history || history->entries.size() < 2) return t;
     const SpaceHistoryFacts& h = *history;
     t.shown = true;
-    t.title = QStringLiteral("History of ") + volumeName.value_or(h.mount);
+    t.title = QStringLiteral("History of ") + volumeName.value_or(shownPath(h.mount));
     t.count = QString::number(h.entries.size()) + QStringLiteral(" scans");
     for (const auto& e : h.entries) t.values << double(e.used);
     const auto [lo, hi] = traceRange(t.values);

@@ -7,6 +7,7 @@
 // model restores the results.
 #include "diskspacetexts.h"
 #include "diskspaceviewmodel.h"
+#include "pathkey.h"
 #include "hookedengine.h"
 #include "userdefaults.h"
 
@@ -15,6 +16,7 @@
 #include <QSemaphore>
 #include <QTest>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -207,6 +209,23 @@ private slots:
         QVERIFY(again.restored());
         QCOMPARE(again.overview()->generatedAt, scanned);
         QCOMPARE(again.folders(), QStringList({root}));
+    }
+
+    // A folder whose name is not UTF-8 is scanned, opened and recorded in
+    // the history by its exact bytes.
+    void rootThatIsNotUtf8KeepsItsBytes() {
+        const QByteArray root = QFile::encodeName(QDir::homePath()) + "/odd-\xff";
+        QVERIFY(::mkdir(root.constData(), 0755) == 0 || errno == EEXIST);
+        writeBytes(root + "/a.bin", 50000);
+        HookedEngine engine;
+        auto model = std::make_unique<DiskSpaceViewModel>(engine, realResults());
+        model->setFolders({pathKey(root)});
+        model->startScan();
+        waitIdle(*model);
+        QCOMPARE(model->status(), ScanStatus::complete);
+        QCOMPARE(model->overview()->roots, QStringList{pathKey(root)});
+        QTRY_VERIFY(model->history());
+        QCOMPARE(model->history()->entries.back().roots, QStringList{pathKey(root)});
     }
 
     void missingOrCorruptStoreLeavesTheStartForm() {

@@ -651,6 +651,21 @@ private slots:
         QVERIFY(model.scoped().urls().isEmpty());
     }
 
+    // A folder whose name is not UTF-8 is scanned and opened by its bytes,
+    // so the results and their history keep the root exactly.
+    void rootThatIsNotUtf8KeepsItsBytes() {
+        DiskSpaceViewModel model(*m_engine, *m_results);
+        const QByteArray root("/data/r\xff");
+        model.setFolders({pathKey(root)});
+        model.startScan();
+        QTRY_VERIFY(m_results->callNames().contains(QStringLiteral("open_results")));
+        QVERIFY(m_engine->calls.contains(QStringLiteral("root ") + pathKey(root)));
+        QVERIFY(textsOf(*m_results, QStringLiteral("open_results"))
+                    .front()
+                    .endsWith("|[{\"bytes\":\"" + root.toBase64() + "\"}]"));
+        barrier(model);
+    }
+
     void restoreQuietly() {
         // No results file: the start form stays, nothing is opened.
         DiskSpaceViewModel model(*m_engine, *m_results);

@@ -3,6 +3,7 @@
 #include "diskspacetexts.h"
 #include "focusbar.h"
 #include "historyface.h"
+#include "pathkey.h"
 #include "itemfaces.h"
 #include "spacefixtures.h"
 #include "spacequeries.h"
@@ -160,6 +161,23 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DecodeError, decodeAnswer<SpaceOverview>(QStringLiteral("{\"roots\":[]}")));
         QVERIFY_THROWS_EXCEPTION(DecodeError, decodeAnswer<SpaceSkipped>(QStringLiteral(
             R"({"items":[{"reason":"Denied","path":"/a","name":"a","node":1,"dir":false}],"total":1,"offset":0})")));
+    }
+
+    // The history answer names roots, folders and the volume by their exact
+    // bytes where they are not UTF-8.
+    void historyKeepsExactBytes() {
+        const QByteArray root("/r\xff");
+        const QByteArray mount("/m\xfe");
+        const SpaceHistory h = decodeAnswer<SpaceHistory>(QString::fromUtf8(
+            R"({"mount":"/m\uFFFD","mount_bytes":")" + mount.toBase64() +
+            R"(","current":5,"previous":null,"entries":[{"generated_at":5,"roots":["/r\uFFFD","/s"],"roots_bytes":[")" +
+            root.toBase64() +
+            R"(",null],"total":1,"free":0,"used":1,"bytes":1,"files":1,"same_roots":true}],)"
+            R"("growth":[{"path":"/r\uFFFD/d","path_bytes":")" + QByteArray(root + "/d").toBase64() +
+            R"(","id":1,"before":null,"now":3,"delta":3}],"shrink":[]})"));
+        QCOMPARE(pathBytes(h.mount), mount);
+        QCOMPARE(h.entries.at(0).roots, (QStringList{pathKey(root), QStringLiteral("/s")}));
+        QCOMPARE(pathBytes(h.growth.at(0).path), QByteArray(root + "/d"));
     }
 
     void queries_data() {

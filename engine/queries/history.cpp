@@ -5,10 +5,12 @@
 #include "platform/file_replace.h"
 #include "json/json_reader.h"
 #include "json/valid_utf8.h"
+#include "queries/path_names.h"
 #include "queries/space_context.h"
 #include "space/space_paths.h"
 #include "space/space_tree.h"
 #include "space/wyhash.h"
+#include "store/side_json.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -44,6 +46,15 @@ const std::string& readText(const JsonValue& value) {
     return value.text;
 }
 
+// The exact bytes a "<key>_bytes" value gives (base64), or the text where it
+// is null or absent.
+std::string exactOr(const JsonValue* bytes, const std::string& text) {
+    if (!bytes || bytes->kind == JsonValue::Kind::Null) return text;
+    std::optional<std::string> exact = base64Decode(readText(*bytes));
+    if (!exact) throw Invalid{};
+    return std::move(*exact);
+}
+
 const JsonValue& member(const JsonValue& object, std::string_view key, bool required) {
     static const JsonValue absent;
     const JsonValue* found = object.find(key);
@@ -62,7 +73,11 @@ HistoryEntry readEntry(const JsonValue& object) {
     if (!generated || !roots) throw Invalid{};
     entry.generatedAt = readSignedNumber(*generated);
     if (roots->kind != JsonValue::Kind::Array) throw Invalid{};
-    for (const JsonValue& root : roots->items) entry.roots.push_back(readText(root));
+    const JsonValue* rootBytes = object.find("roots_bytes");
+    if (rootBytes && (rootBytes->kind != JsonValue::Kind::Array || rootBytes->items.size() != roots->items.size()))
+        throw Invalid{};
+    for (size_t i = 0; i < roots->items.size(); ++i)
+        entry.roots.push_back(exactOr(rootBytes ? &rootBytes->items[i] : nullptr, readText(roots->items[i])));
     if (const JsonValue* v = object.find("total")) entry.total = readUnsigned(*v);
     if (const JsonValue* v = object.find("free")) entry.free = readUnsigned(*v);
     if (const JsonValue* v = object.find("bytes")) entry.bytes = readUnsigned(*v);
@@ -76,7 +91,7 @@ HistoryEntry readEntry(const JsonValue& object) {
         for (const JsonValue& folder : folders->items) {
             if (folder.kind != JsonValue::Kind::Object) throw Invalid{};
             RecordedFolder recorded;
-            recorded.path = readText(member(folder, "path", true));
+            recorded.path = exactOr(folder.find("path_bytes"), readText(member(folder, "path", true)));
             recorded.bytes = readUnsigned(member(folder, "bytes", true));
             entry.folders.push_back(std::move(recorded));
         }
@@ -157,7 +172,7 @@ HistoryEntry buildHistoryEntry(const SpaceView& view, std::vector<std::string> r
         if (depth[index] <= 3 && node.totals.bytes() >= threshold) best.offer(node.totals.bytes(), index);
     }
     for (const LargestItem& item : best.sorted())
-        entry.folders.push_back({validUtf8Copy(spaceDirPath(view, item.id)), item.bytes});
+        entry.folders.push_back({spaceDirPath(view, item.id), item.bytes});
     return entry;
 }
 
@@ -184,10 +199,7 @@ void writeEntryStart(json::Writer& writer, const HistoryEntry& entry) {
     writer.beginObject();
     writer.key("generated_at");
     writer.signedNumber(entry.generatedAt);
-    writer.key("roots");
-    writer.beginArray();
-    for (const std::string& root : entry.roots) writer.string(root);
-    writer.endArray();
+    writePathArrayMember(writer, "roots", entry.roots, [](const std::string& root) { return std::string_view(root); });
     writer.key("total");
     writer.number(entry.total);
     writer.key("free");
@@ -200,8 +212,7 @@ std::string serializeHistory(std::string_view mount, const std::vector<HistoryEn
     writer.beginObject();
     writer.key("version");
     writer.number(1);
-    writer.key("mount");
-    writer.string(mount);
+    writePathMember(writer, "mount", mount);
     writer.key("entries");
     writer.beginArray();
     for (const HistoryEntry& entry : entries) {
@@ -218,8 +229,7 @@ std::string serializeHistory(std::string_view mount, const std::vector<HistoryEn
         writer.beginArray();
         for (const RecordedFolder& folder : entry.folders) {
             writer.beginObject();
-            writer.key("path");
-            writer.string(folder.path);
+            writePathMember(writer, "path", folder.path);
             writer.key("bytes");
             writer.number(folder.bytes);
             writer.endObject();
@@ -234,8 +244,12 @@ std::string serializeHistory(std::string_view mount, const std::vector<HistoryEn
 
 bool sameRoots(const std::vector<std::string>& stored, const std::vector<std::string>& other) {
     if (stored.size() != other.size()) return false;
-    for (const std::string& root : stored)
-        if (std::find(other.begin(), other.end(), root) == other.end()) return false;
+    for (const std::string& root : stored) {
+        const bool found = std::any_of(other.begin(), other.end(), [&](const std::string& o) {
+            return o == root || (!isValidUtf8(o) && validUtf8Copy(o) == root);
+        });
+        if (!found) return false;
+    }
     return true;
 }
 
@@ -244,10 +258,8 @@ HistoryRecord recordSpaceHistory(const SpaceView& view, const std::vector<std::s
     auto mount = view.mount();
     if (!mount) fail(SpaceFault::Corrupted);
     HistoryRecord record;
-    record.mount = validUtf8Copy(*mount);
-    std::vector<std::string> validRoots;
-    for (const std::string& root : roots) validRoots.push_back(validUtf8Copy(root));
-    record.current = buildHistoryEntry(view, std::move(validRoots), generatedAt);
+    record.mount = std::string(*mount);
+    record.current = buildHistoryEntry(view, roots, generatedAt);
 
     // The file is named after the mount bytes as recorded.
     const std::string path = historyFilePath(folder, *mount);

@@ -23,13 +23,13 @@ inline constexpr size_t kHistoryFolders = 3000;
 inline constexpr uint64_t kHistoryFileLimit = 67108864;
 
 struct RecordedFolder {
-    std::string path;  // valid UTF-8
+    std::string path;  // exact bytes (text made valid UTF-8 in files written before bytes were kept)
     uint64_t bytes = 0;
 };
 
 struct HistoryEntry {
     int64_t generatedAt = 0;         // milliseconds since 1970
-    std::vector<std::string> roots;  // valid UTF-8
+    std::vector<std::string> roots;  // exact bytes, as RecordedFolder::path
     uint64_t total = 0;
     uint64_t free = 0;
     uint64_t bytes = 0;
@@ -50,14 +50,17 @@ HistoryEntry buildHistoryEntry(const SpaceView& view, std::vector<std::string> r
 std::optional<std::vector<HistoryEntry>> parseHistory(std::string_view text);
 std::string serializeHistory(std::string_view mount, const std::vector<HistoryEntry>& entries);
 
-// Opens an entry's object with its "generated_at", "roots", "total", "free".
+// Opens an entry's object with its "generated_at", "roots" (and
+// "roots_bytes" when a root is not UTF-8), "total", "free".
 void writeEntryStart(json::Writer& writer, const HistoryEntry& entry);
 
-// Same number of roots, and each stored root among the other list's.
+// Same number of roots, and each stored root among the other list's: the
+// same bytes, or, for a root stored as repaired text by an older file, the
+// repaired text of a root that is not UTF-8.
 bool sameRoots(const std::vector<std::string>& stored, const std::vector<std::string>& other);
 
 struct HistoryRecord {
-    std::string mount;  // valid UTF-8
+    std::string mount;  // exact bytes
     std::vector<HistoryEntry> entries;
     HistoryEntry current;
     bool addedNow = false;  // the scan was written into the file by this call

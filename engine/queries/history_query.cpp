@@ -5,6 +5,7 @@
 #include "core/boundary.h"
 #include "json/valid_utf8.h"
 #include "queries/history.h"
+#include "queries/path_names.h"
 #include "queries/space_context.h"
 #include "queries/space_rows.h"
 
@@ -28,8 +29,9 @@ int64_t clampedDelta(uint64_t now, uint64_t before) {
     return static_cast<int64_t>(delta);
 }
 
-// Finds folders of the open scan by their (valid UTF-8) path; paths whose
-// bytes were not valid UTF-8 are found through a map of their repaired form.
+// Finds folders of the open scan by their exact path; paths that an older
+// history file kept as repaired text are found through a map of the repaired
+// form of the paths that are not UTF-8.
 class FolderLookup {
 public:
     explicit FolderLookup(const SpaceView& view) : m_view(view) {}
@@ -115,8 +117,7 @@ const char* historyAnswer(const SpaceQueryContext& context, std::string_view fol
     json::Writer writer(handle.answer);
     auto writeRow = [&](const ChangeRow& row) {
         writer.beginObject();
-        writer.key("path");
-        writer.string(row.path);
+        writePathMember(writer, "path", row.path);
         writer.key("id");
         if (auto index = lookup.find(row.path)) writer.number(*index);
         else writer.null();
@@ -130,8 +131,7 @@ const char* historyAnswer(const SpaceQueryContext& context, std::string_view fol
         writer.endObject();
     };
     writer.beginObject();
-    writer.key("mount");
-    writer.string(record.mount);
+    writePathMember(writer, "mount", record.mount);
     writer.key("current");
     writer.signedNumber(generatedAt);
     writer.key("previous");

@@ -139,7 +139,7 @@ bool readMappedResults(ResultsHandle& handle, const char* path, size_t pathLengt
 
     const std::string rootsFile = sideFilePath(handle.resultsPath, "roots.json");
     if (rootsJson != nullptr) {
-        const std::optional<std::vector<std::string>> roots = parseStringArray(rootsJson);
+        const std::optional<std::vector<std::string>> roots = parsePathArray(rootsJson);
         if (!roots) return false;
         handle.roots = canonicalPathList(*roots);
         // The handle works without the side file (a reopen then derives the

@@ -103,6 +103,19 @@ bool stringArray(Reader& r, std::vector<std::string>& out) {
     return r.consume(']');
 }
 
+// A string, or {"bytes":"<base64>"} and nothing else.
+bool pathItem(Reader& r, std::string& out) {
+    if (r.peek() != '{') return r.string(out);
+    r.consume('{');
+    std::string key;
+    std::string text;
+    if (!r.string(key) || key != "bytes" || !r.consume(':') || !r.string(text) || !r.consume('}')) return false;
+    std::optional<std::string> bytes = base64Decode(text);
+    if (!bytes) return false;
+    out = std::move(*bytes);
+    return true;
+}
+
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 int base64Value(char c) {
@@ -120,6 +133,22 @@ std::optional<std::vector<std::string>> parseStringArray(std::string_view text) 
     Reader r(text);
     std::vector<std::string> out;
     if (!stringArray(r, out) || !r.atEnd()) return std::nullopt;
+    return out;
+}
+
+std::optional<std::vector<std::string>> parsePathArray(std::string_view text) {
+    Reader r(text);
+    std::vector<std::string> out;
+    if (!r.consume('[')) return std::nullopt;
+    if (!r.consume(']')) {
+        std::string item;
+        do {
+            if (!pathItem(r, item)) return std::nullopt;
+            out.push_back(item);
+        } while (r.consume(','));
+        if (!r.consume(']')) return std::nullopt;
+    }
+    if (!r.atEnd()) return std::nullopt;
     return out;
 }
 

@@ -14,6 +14,11 @@ namespace kelvaro::engine {
 // survive a round trip; escapes are decoded. nullopt for anything else.
 std::optional<std::vector<std::string>> parseStringArray(std::string_view text);
 
+// The roots given to `open_results`: one JSON array whose elements are
+// strings (bytes as they are) or {"bytes":"<base64>"} (exactly those bytes).
+// nullopt for anything else, malformed base64 included.
+std::optional<std::vector<std::string>> parsePathArray(std::string_view text);
+
 // The removed-paths document. A missing "overflowed" reads false, a missing
 // "paths_b64" empty, a missing "results_id" (the scan id of the results file
 // it belongs to, in hex) empty; other members are ignored; a member given twice, a

@@ -1,6 +1,8 @@
 // The disk-space history file and space_history: recording, strict reading,
 // merging and trimming, growth and shrink between scans of the same roots.
+#include "json/valid_utf8.h"
 #include "queries/history.h"
+#include "store/side_json.h"
 #include "support/space_results.h"
 #include "support/temp_tree.h"
 
@@ -42,7 +44,10 @@ kv_results* openScan(TempDir& dir, const std::string& name, int64_t seconds,
     const std::string path = dir / name;
     EXPECT_TRUE(writeSpaceResults(f, path));
     pwriteAt(path, 32, std::string(reinterpret_cast<const char*>(&seconds), 8));
-    return openSpaceResults(path, json::array({root}).dump().c_str());
+    const std::string roots = kelvaro::engine::isValidUtf8(root)
+                                  ? json::array({root}).dump()
+                                  : R"([{"bytes":")" + kelvaro::engine::base64Encode(root) + R"("}])";
+    return openSpaceResults(path, roots.c_str());
 }
 
 json history(kv_results* results, const std::string& folder) {
@@ -235,9 +240,70 @@ TEST(SpaceHistory, NamesThatAreNotUtf8) {
     ASSERT_EQ(answer["growth"].size(), 2u);
     EXPECT_EQ(answer["growth"][0]["path"], "/fixture");
     EXPECT_EQ(answer["growth"][1]["path"], "/fixture/bad\xEF\xBF\xBD");
+    EXPECT_EQ(answer["growth"][1]["path_bytes"], kelvaro::engine::base64Encode("/fixture/bad\xFF"));
     EXPECT_EQ(answer["growth"][1]["id"], 1);
     EXPECT_EQ(answer["growth"][1]["before"], 2 * MB);
     close_results(b);
+}
+
+// A root whose name is not UTF-8 is recorded and answered by its bytes: the
+// next scan of it finds the earlier one, and a root that only reads the same
+// is another root.
+TEST(SpaceHistory, RootsThatAreNotUtf8KeepTheirBytes) {
+    using kelvaro::engine::base64Encode;
+    TempDir dir;
+    const std::string folder = dir.makeDir("h");
+    const std::string root = "/fixture-\xFF";
+    const std::string lookAlike = "/fixture-\xFE";
+    kv_results* a = openScan(dir, "a.kvs", 1000, {{"d\xFE", 2 * MB}}, root);
+    ASSERT_NE(a, nullptr);
+    history(a, folder);
+    close_results(a);
+    kv_results* other = openScan(dir, "o.kvs", 1500, {{"d\xFE", 3 * MB}}, lookAlike);
+    ASSERT_NE(other, nullptr);
+    history(other, folder);
+    close_results(other);
+    kv_results* b = openScan(dir, "b.kvs", 2000, {{"d\xFE", 5 * MB}}, root);
+    ASSERT_NE(b, nullptr);
+    const json answer = history(b, folder);
+    close_results(b);
+    EXPECT_EQ(answer["previous"], 1000000);
+    const json entries = answer["entries"];
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0]["roots"], json::array({"/fixture-\xEF\xBF\xBD"}));
+    EXPECT_EQ(entries[0]["roots_bytes"], json::array({base64Encode(root)}));
+    EXPECT_EQ(entries[1]["roots_bytes"], json::array({base64Encode(lookAlike)}));
+    EXPECT_EQ(entries[0]["same_roots"], true);
+    EXPECT_EQ(entries[1]["same_roots"], false);
+    EXPECT_EQ(entries[2]["same_roots"], true);
+    const json growth = answer["growth"];
+    ASSERT_EQ(growth.size(), 2u);
+    EXPECT_EQ(growth[0]["path_bytes"], base64Encode(root));
+    EXPECT_EQ(growth[1]["path_bytes"], base64Encode(root + "/d\xFE"));
+    EXPECT_EQ(growth[1]["id"], 1);
+    EXPECT_EQ(growth[1]["before"], 2 * MB);
+    // The file keeps the bytes too, and reads back the same.
+    const std::string file = folder + "/space-history-165d314300e5aadc.json";
+    const auto stored = kelvaro::engine::space::parseHistory(readFile(file));
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_EQ(stored->size(), 3u);
+    EXPECT_EQ(stored->front().roots, std::vector<std::string>{root});
+    EXPECT_EQ(stored->front().folders.back().path, root + "/d\xFE");
+}
+
+// A file written before bytes were kept holds a root that is not UTF-8 as
+// its repaired text; the next scan of that root still follows it.
+TEST(SpaceHistory, RepairedRootsOfOlderFilesStillMatch) {
+    using kelvaro::engine::space::sameRoots;
+    EXPECT_TRUE(sameRoots({"/r-\xEF\xBF\xBD"}, {"/r-\xFF"}));
+    EXPECT_TRUE(sameRoots({"/r-\xFF"}, {"/r-\xFF"}));
+    EXPECT_FALSE(sameRoots({"/r-\xFE"}, {"/r-\xFF"}));
+    EXPECT_FALSE(sameRoots({"/r-\xEF\xBF\xBD"}, {"/r-\xEF\xBF\xBD", "/s"}));
+    EXPECT_FALSE(sameRoots({"/r"}, {"/r-\xFF"}));
+    using kelvaro::engine::space::parseHistory;
+    EXPECT_FALSE(parseHistory(R"({"entries":[{"generated_at":5,"roots":["/a"],"roots_bytes":["!!"]}]})"));
+    EXPECT_FALSE(parseHistory(R"({"entries":[{"generated_at":5,"roots":["/a"],"roots_bytes":[]}]})"));
+    EXPECT_TRUE(parseHistory(R"({"entries":[{"generated_at":5,"roots":["/a"],"roots_bytes":[null]}]})"));
 }
 
 TEST(SpaceHistory, MergingTrimmingAndDamagedFiles) {

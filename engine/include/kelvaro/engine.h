@@ -160,8 +160,8 @@ typedef int32_t (*trash_callback)(void *context, const char *const *paths,
 
 /* Opens the results file at `path` (checked: magic, version, header size,
  * length and every table's bounds; nothing is trusted) and maps it read-only.
- * `roots_json` is a JSON array of the scanned folders, given after a fresh
- * scan: the roots are then written to the side file "<name>.roots.json" and
+ * `roots_json` is a JSON array of the scanned folders (each a string or
+ * {"bytes":"<base64>"}), given after a fresh scan: the roots are then written to the side file "<name>.roots.json" and
  * the removed paths start empty (an earlier "<name>.removed.json" is
  * cleared). With NULL the roots come from the side file, else from the
  * results, and the removed paths from "<name>.removed.json". Side files are
