@@ -92,6 +92,7 @@ RunResult runScanWith(EngineSeam& e, LiveContext& live, const ScanOptions& s, co
     case 0: return std::nullopt;
     case 2: return KelvaroError::of(KelvaroError::Kind::cancelled);
     case 3: return KelvaroError::of(KelvaroError::Kind::unsupported);
+    case 4: return KelvaroError::of(KelvaroError::Kind::resultsBusy);
     default:
         return KelvaroError::of(cancelled ? KelvaroError::Kind::cancelled : KelvaroError::Kind::scanFailed);
     }

@@ -51,6 +51,8 @@ QString KelvaroError::message() const {
     case Kind::scanFailed: return QStringLiteral("Could not complete the scan.");
     case Kind::cancelled: return QStringLiteral("Scan cancelled.");
     case Kind::unsupported: return QStringLiteral("The scanner does not support this operation.");
+    case Kind::resultsBusy:
+        return QStringLiteral("Another scan is writing these results; try again when it has finished.");
     }
     return {};
 }

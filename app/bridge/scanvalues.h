@@ -67,7 +67,16 @@ std::optional<AppTab> appTabFromRaw(const QString& raw);
 
 // The bridge's errors, with the text the screens show.
 struct KelvaroError {
-    enum class Kind { invalidPath, invalidExclude, decodingFailed, initFailed, scanFailed, cancelled, unsupported };
+    enum class Kind {
+        invalidPath,
+        invalidExclude,
+        decodingFailed,
+        initFailed,
+        scanFailed,
+        cancelled,
+        unsupported,
+        resultsBusy,  // another scan is writing the same results file
+    };
     Kind kind;
     QString payload;  // the path, the rule or the decoding detail
 

@@ -127,6 +127,7 @@ private slots:
         QTest::newRow("ok") << 0 << false << -1;
         QTest::newRow("cancelled") << 2 << false << int(Kind::cancelled);
         QTest::newRow("unsupported") << 3 << false << int(Kind::unsupported);
+        QTest::newRow("results being written") << 4 << false << int(Kind::resultsBusy);
         QTest::newRow("failed") << 1 << false << int(Kind::scanFailed);
         QTest::newRow("failed after a cancel") << 1 << true << int(Kind::cancelled);
     }

@@ -85,6 +85,8 @@ private slots:
         QCOMPARE(KelvaroError::of(KelvaroError::Kind::cancelled).message(), QStringLiteral("Scan cancelled."));
         QCOMPARE(KelvaroError::of(KelvaroError::Kind::unsupported).message(),
                  QStringLiteral("The scanner does not support this operation."));
+        QCOMPARE(KelvaroError::of(KelvaroError::Kind::resultsBusy).message(),
+                 QStringLiteral("Another scan is writing these results; try again when it has finished."));
     }
 
     void utf8Cut_data() {

@@ -8,6 +8,7 @@ WalkSettings walkSettings(Options& options, ScanMode mode) {
     walk.threads = options.threads;
     walk.includeHidden = options.includeHidden;
     walk.stayOnVolume = options.stayOnVolume;
+    walk.opener = options.folderOpener;
     if (mode != ScanMode::DiskSpace) {
         walk.minSize = options.minSize;
         walk.maxSize = options.maxSize;

@@ -6,6 +6,7 @@
 #include "duplicates/pipeline.h"
 #include "space/space_tree_build.h"
 #include "store/results_writer.h"
+#include "store/scan_lock.h"
 #include "walk/entry_rules.h"
 #include "walk/roots.h"
 #include "walk/walker.h"
@@ -17,7 +18,7 @@ namespace kelvaro::engine {
 
 namespace {
 
-enum Status : int32_t { kDone = 0, kFailed = 1, kCancelled = 2, kNoResultsFile = 3 };
+enum Status : int32_t { kDone = 0, kFailed = 1, kCancelled = 2, kNoResultsFile = 3, kResultsBusy = 4 };
 
 int32_t statusOf(EngineError e) {
     if (e == EngineError::None) return kDone;
@@ -105,6 +106,13 @@ int32_t diskSpaceScan(Options& options, std::string_view path) {
 int32_t runScan(Options& options, const char* resultsPath) {
     if (options.mode == uint32_t(ScanMode::FolderCompare)) return kNoResultsFile;
     ProgressBlock& progress = options.progress;
+    // Held from before the first stage to after the rename, so a second run
+    // for the same results is refused rather than replacing them under this
+    // one. A folder that takes no lock file runs unlocked: the write fails
+    // there all the same.
+    const ScanLock lock(resultsPath);
+    if (lock.state() == ScanLock::State::Busy) return kResultsBusy;
+    if (lock.state() == ScanLock::State::NotRegular) return kFailed;
     progress.beginRun();
     CancelReset reset(progress);
     try {

@@ -5,10 +5,13 @@
 #include "kelvaro/engine.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace kelvaro::engine {
+
+class FolderOpener;
 
 // A list of owned byte strings, in the order they were added.
 using ByteStringList = std::vector<std::string>;
@@ -35,6 +38,9 @@ struct Options {
     uint32_t mode = 0;
     bool ignoreBuildOutput = false;
     bool skipCredentials = false;
+    // How the walks of this handle's runs open folders; null: the real open.
+    // Tests set it to hold a run inside its walk.
+    std::shared_ptr<FolderOpener> folderOpener;
 };
 
 // The 27 credential names, in their published order.

@@ -5,6 +5,7 @@
 #include "kelvaro/engine.h"
 #include "store/results_handle.h"
 #include "walk/entry_rules.h"
+#include "support/scripted_opener.h"
 #include "support/temp_tree.h"
 #include "support/walk_fixture.h"
 #include "walk/walker.h"
@@ -12,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <thread>
@@ -27,6 +32,11 @@ constexpr uint64_t kMiB = 1ull << 20;
 bool exists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 struct Handle {
@@ -104,6 +114,78 @@ TEST(RunScan, DuplicateScanCountsEntriesItHadToLeaveOut) {
     EXPECT_GE(r->header.failedPaths, 1u);
     EXPECT_NE(std::string(scan_overview(r)).find("\"failed_paths\":"), std::string::npos);
     close_results(r);
+}
+
+// A run holds "<results>.scan.lock" from its start to its end: a second run
+// for the same results, from another handle while the first is still in its
+// walk, is refused and changes nothing; the first writes its own results.
+TEST(RunScan, ASecondRunForResultsBeingWrittenIsRefused) {
+    TempDir dir;
+    dir.writeFile("t/a", "same");
+    dir.writeFile("t/b", "same");
+    dir.writeFile("t/held/c", "same");
+    dir.writeFile("u/d", "other");
+    dir.writeFile("u/e", "other");
+    const std::string results = dir / "last.kvs";
+    const std::string lock = results + ".scan.lock";
+    Handle first, second;
+    ASSERT_EQ(add_root(first.o, (dir / "t").c_str()), 0);
+    ASSERT_EQ(add_root(second.o, (dir / "u").c_str()), 0);
+    auto opener = std::make_shared<test::ScriptedOpener>();
+    opener->hangOn = dir / "t/held";
+    first.o->folderOpener = opener;
+
+    int32_t firstStatus = -1;
+    std::thread runner([&] { firstStatus = run_scan(first.o, results.c_str()); });
+    opener->waitUntilHanging();
+    EXPECT_TRUE(exists(lock));
+    EXPECT_EQ(run_scan(second.o, results.c_str()), 4);
+    kv_progress_snapshot snap{};
+    progress(second.o, &snap);
+    EXPECT_EQ(snap.phase, 0u);  // the refused run never started
+    EXPECT_FALSE(exists(results));
+    opener->release();
+    runner.join();
+    ASSERT_EQ(firstStatus, 0);
+    EXPECT_FALSE(exists(lock));
+
+    kv_results* r = open_results(results.c_str(), nullptr);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->header.duplicateGroups, 1u);
+    EXPECT_EQ(r->header.duplicateFiles, 2u);  // three copies, two beyond the first
+    EXPECT_EQ(r->roots, std::vector<std::string>{dir / "t"});
+    close_results(r);
+
+    // Once the first is done, the second goes ahead.
+    EXPECT_EQ(run_scan(second.o, results.c_str()), 0);
+    EXPECT_FALSE(exists(lock));
+}
+
+// The lock as another process holds it, and a lock file left by a run that
+// died: the first refuses, the second is taken over and removed.
+TEST(RunScan, ALockHeldElsewhereRefusesAndALeftOverOneDoesNot) {
+    TempDir dir;
+    dir.writeFile("t/a", "same");
+    dir.writeFile("t/b", "same");
+    const std::string results = dir / "last.kvs";
+    const std::string lock = results + ".scan.lock";
+    dir.writeFile("last.kvs", "earlier");
+    Handle h;
+    ASSERT_EQ(add_root(h.o, (dir / "t").c_str()), 0);
+    {
+        const int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        EXPECT_EQ(run_scan(h.o, results.c_str()), 4);
+        EXPECT_EQ(contents(results), "earlier");
+        EXPECT_TRUE(exists(lock));
+        ::close(held);
+    }
+    // Nobody holds the file now: it is what a killed run leaves.
+    ASSERT_TRUE(exists(lock));
+    EXPECT_EQ(run_scan(h.o, results.c_str()), 0);
+    EXPECT_NE(contents(results), "earlier");
+    EXPECT_FALSE(exists(lock));
 }
 
 TEST(RunScan, CancelBeforeTheRunStopsItAndIsCleared) {

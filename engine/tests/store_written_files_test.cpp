@@ -147,12 +147,22 @@ TEST(WrittenFiles, RemovedSideFileIsNeverWrittenThroughAFifoOrLink) {
     }
 }
 
-TEST(WrittenFiles, ScanNeverOpensAPartialFileLeftInThePlace) {
+// A folder t with two copies, and a handle that scans it.
+struct TwoCopiesScan {
+    TwoCopiesScan() {
+        dir.writeFile("t/a", "same");
+        dir.writeFile("t/b", "same");
+        EXPECT_EQ(add_root(options, (dir / "t").c_str()), 0);
+    }
+    ~TwoCopiesScan() { options_free(options); }
     TempDir dir;
-    dir.writeFile("t/a", "same");
-    dir.writeFile("t/b", "same");
     kv_options* options = options_new();
-    ASSERT_EQ(add_root(options, (dir / "t").c_str()), 0);
+};
+
+TEST(WrittenFiles, ScanNeverOpensAPartialFileLeftInThePlace) {
+    TwoCopiesScan scan;
+    const TempDir& dir = scan.dir;
+    kv_options* options = scan.options;
     const std::string results = dir / "r.kvs";
     ReadFifo partial(results + ".partial");
     EXPECT_EQ(run_scan(options, results.c_str()), 0);
@@ -166,7 +176,43 @@ TEST(WrittenFiles, ScanNeverOpensAPartialFileLeftInThePlace) {
     EXPECT_EQ(run_scan(options, named.path.c_str()), 1);
     EXPECT_TRUE(named.untouched());
     EXPECT_EQ(strayNames(dir.path(), {"t", "r.kvs", "r.kvs.partial", "fifo.kvs"}), std::vector<std::string>{});
-    options_free(options);
+}
+
+// The scan lock file beside the results is never followed as a link and never
+// opened when it is a FIFO or a folder: the run fails, the thing in its place
+// stays as it was, and the earlier results are kept.
+TEST(WrittenFiles, ScanLockInTheWayFailsTheRunAndStays) {
+    TempDir outside;
+    const std::string target = outside / "made-through-a-link";
+    TwoCopiesScan scan;
+    const TempDir& dir = scan.dir;
+    kv_options* options = scan.options;
+
+    const std::string results = dir / "r.kvs";
+    const std::string lock = results + ".scan.lock";
+    dir.writeFile("r.kvs", "earlier");
+    {
+        ReadFifo fifo(lock);
+        EXPECT_EQ(run_scan(options, results.c_str()), 1);
+        EXPECT_TRUE(fifo.untouched());
+        ASSERT_EQ(::unlink(lock.c_str()), 0);
+    }
+    ASSERT_EQ(::symlink(target.c_str(), lock.c_str()), 0);
+    EXPECT_EQ(run_scan(options, results.c_str()), 1);
+    EXPECT_FALSE(exists(target));
+    struct stat st {};
+    EXPECT_TRUE(::lstat(lock.c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+    ASSERT_EQ(::unlink(lock.c_str()), 0);
+    dir.makeDir("r.kvs.scan.lock");
+    EXPECT_EQ(run_scan(options, results.c_str()), 1);
+    EXPECT_TRUE(::lstat(lock.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+    EXPECT_EQ(readText(results), "earlier");
+    EXPECT_EQ(strayNames(dir.path(), {"t", "r.kvs", "r.kvs.scan.lock"}), std::vector<std::string>{});
+    ASSERT_EQ(::rmdir(lock.c_str()), 0);
+
+    // With the way clear the run goes ahead and takes its lock file away.
+    EXPECT_EQ(run_scan(options, results.c_str()), 0);
+    EXPECT_EQ(strayNames(dir.path(), {"t", "r.kvs"}), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -111,9 +111,15 @@ KELVARO_API uint64_t progress_path(kv_options *options, uint8_t *buffer,
  * partial file of its own ("<results_path>.partial.XXXXXX") and a rename: a
  * failed or cancelled run leaves neither file and keeps an earlier results
  * file of that name; a FIFO, device or folder at `results_path` fails the run
- * and is left alone. Returns 0 done,
+ * and is left alone. From its start to its end a run holds an exclusive
+ * `flock` on "<results_path>.scan.lock" (created if missing, removed by the
+ * run when it ends; never followed as a link, never written); a link, FIFO,
+ * device or folder in that place fails the run and is left alone, and a
+ * folder that cannot take the file runs unlocked. Returns 0 done,
  * 1 failed (also for a NULL argument), 2 cancelled, 3 for mode 1 (writes no
- * results file; nothing else happens). The cancel flag reads false again once
+ * results file; nothing else happens), 4 when another run (in this process
+ * or another) is writing the same results file: nothing happens, try again
+ * once it has finished. The cancel flag reads false again once
  * a run has started and returned. Other threads may call `cancel_scan`,
  * `progress` and `progress_path` meanwhile. */
 KELVARO_API int32_t run_scan(kv_options *options, const char *results_path);

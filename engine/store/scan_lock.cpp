@@ -1,0 +1,77 @@
+#include "store/scan_lock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace kelvaro::engine {
+
+namespace {
+
+// A run that finished between this one's open and lock makes it start
+// again; one that keeps losing that race many times over is as good as busy.
+constexpr int kAttempts = 16;
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
+std::string ScanLock::lockPath(std::string_view resultsPath) {
+    std::string path(resultsPath);
+    path += ".scan.lock";
+    return path;
+}
+
+ScanLock::ScanLock(std::string_view resultsPath) : m_path(lockPath(resultsPath)) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        struct stat named {};
+        if (::lstat(m_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
+            m_state = State::NotRegular;
+            return;
+        }
+        UniqueFd fd(::open(m_path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
+        if (!fd) {
+            // ELOOP: a link was put there after the lstat.
+            m_state = errno == ELOOP ? State::NotRegular : State::Unavailable;
+            return;
+        }
+        struct stat held {};
+        if (::fstat(fd.get(), &held) != 0) {
+            m_state = State::Unavailable;
+            return;
+        }
+        if (!S_ISREG(held.st_mode)) {
+            m_state = State::NotRegular;
+            return;
+        }
+        int result = 0;
+        while ((result = ::flock(fd.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+        if (result != 0) {
+            m_state = errno == EWOULDBLOCK ? State::Busy : State::Unavailable;
+            return;
+        }
+        if (::lstat(m_path.c_str(), &named) == 0 && sameFile(named, held)) {
+            m_fd = std::move(fd);
+            m_device = uint64_t(held.st_dev);
+            m_inode = uint64_t(held.st_ino);
+            m_state = State::Held;
+            return;
+        }
+    }
+    m_state = State::Busy;
+}
+
+ScanLock::~ScanLock() {
+    if (m_state != State::Held) return;
+    // Removed while still locked: whoever opened it meanwhile sees, once it
+    // has the lock, that the name no longer leads to it.
+    struct stat named {};
+    if (::lstat(m_path.c_str(), &named) == 0 && uint64_t(named.st_dev) == m_device &&
+        uint64_t(named.st_ino) == m_inode) {
+        ::unlink(m_path.c_str());
+    }
+}  // the descriptor closes after this body: the lock goes with it
+
+}  // namespace kelvaro::engine
