@@ -1,18 +1,10 @@
 #include "protectedfolders.h"
 
-#include <QJSEngine>
-
 namespace kelvaro::app {
 
 ProtectedFolders& ProtectedFolders::shared() {
     static ProtectedFolders* instance = new ProtectedFolders(nullptr);
     return *instance;
-}
-
-ProtectedFolders* ProtectedFolders::create(QQmlEngine*, QJSEngine*) {
-    ProtectedFolders* p = &shared();
-    QJSEngine::setObjectOwnership(p, QJSEngine::CppOwnership);
-    return p;
 }
 
 ProtectedFolders::ProtectedFolders(QObject* parent)

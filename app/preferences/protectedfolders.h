@@ -27,6 +27,7 @@ class ProtectedFolders : public QObject {
 
 public:
     static ProtectedFolders& shared();
+    // The QML engine's instance: shared() (defined with the QML module).
     static ProtectedFolders* create(QQmlEngine*, QJSEngine*);
 
     explicit ProtectedFolders(QObject* parent);

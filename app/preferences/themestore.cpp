@@ -3,7 +3,6 @@
 #include "platformcolors.h"
 #include "userdefaults.h"
 
-#include <QJSEngine>
 #include <QVariantMap>
 
 namespace kelvaro::app {
@@ -59,12 +58,6 @@ QString requestedColorScheme(int storedColorScheme, int storedSurface) {
 ThemeStore& ThemeStore::shared() {
     static ThemeStore* instance = new ThemeStore(nullptr);
     return *instance;
-}
-
-ThemeStore* ThemeStore::create(QQmlEngine*, QJSEngine*) {
-    ThemeStore* s = &shared();
-    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
-    return s;
 }
 
 ThemeStore::ThemeStore(QObject* parent) : QObject(parent) {

@@ -64,6 +64,7 @@ class ThemeStore : public QObject {
 
 public:
     static ThemeStore& shared();
+    // The QML engine's instance: shared() (defined with the QML module).
     static ThemeStore* create(QQmlEngine*, QJSEngine*);
 
     // Reads "accentTheme": mint when absent or no raw value exactly.
