@@ -13,8 +13,8 @@ Rectangle {
     property real inset: 0
 
     height: title.implicitHeight + 12
-    color: Qt.rgba(windowColor.r, windowColor.g, windowColor.b, 0.92)
-    readonly property color windowColor: header.Environment.colorScheme === "dark" ? "#1E1E1E" : "#ECECEC"
+    // The page's own background, so the pinned title shows no band of its own.
+    color: Qt.rgba(AppTheme.windowBackground.r, AppTheme.windowBackground.g, AppTheme.windowBackground.b, 0.92)
 
     Text {
         id: title

@@ -90,7 +90,8 @@ Item {
             width: column.width
             height: codeText.implicitHeight + 16
             radius: 7
-            color: Qt.rgba(0, 0, 0, 0.22)
+            // A shade under the code: deep in dark, light in light.
+            color: Qt.rgba(0, 0, 0, row.Environment.colorScheme === "dark" ? 0.22 : 0.06)
             TextEdit {
                 id: codeText
                 x: 8

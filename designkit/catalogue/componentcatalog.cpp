@@ -30,7 +30,7 @@ const std::array<Slot, kListCount>& joinTable()
         {5, "glass: liquid glass, variants, group, action style, edge effects", &liquidGlassSpecs},
         {6, "glass: slab, floater, well, island", &glassSurfaceSpecs},
         {7, "glass: reading and paper surfaces", &readingSurfaceSpecs},
-        {8, "theme: panel backgrounds, themed fills, group box", &surfaceComponentSpecs},
+        {8, "glass: panel backgrounds, themed fills, group box", &surfaceComponentSpecs},
         {9, "glass: contrast, widget style, ink, readable text", &glassContrastSpecs},
         {10, "glass: buttons, roles, themed button, shimmer, scroll button", &orviaButtonSpecs},
         {11, "glass: clear glass buttons", &clearGlassSpecs},

@@ -5,6 +5,9 @@ import Orvia
 
 GlassSlab {
     width: 320
+    // The contrast of the scheme the preview is shown in, so the floater's
+    // label reads in light as in dark.
+    GlassBoost.boost: 0.3
     cornerRadius: 34
     padding: 10
 

@@ -6,6 +6,9 @@ import Orvia
 
 GlassSlab {
     width: 420
+    // The contrast of the scheme the preview is shown in, so the floater's
+    // label reads in light as in dark.
+    GlassBoost.boost: 0.3
     cornerRadius: 26
     padding: 14
 

@@ -6,7 +6,7 @@ import QtQuick
 import Orvia
 
 OrviaButton {
-    kind: ThemeSettings.themedButtonKind(AppTheme.buttonKind)
-    size: ThemeSettings.themedButtonSize(AppTheme.buttonSize)
-    cornerRadius: ThemeSettings.themedButtonRadius(AppTheme.buttonRadius)
+    kind: Glass.themedButtonKind(AppTheme.buttonKind)
+    size: Glass.themedButtonSize(AppTheme.buttonSize)
+    cornerRadius: Glass.themedButtonRadius(AppTheme.buttonRadius)
 }

@@ -78,27 +78,6 @@ void GlassContainer::setCornerRadius(double radius)
                                      {QStringLiteral("item"), QVariant::fromValue(m_target)}});
 }
 
-void ScrollEdgeEffect::setStyle(Style style)
-{
-    if (style == m_style) return;
-    m_style = style;
-    emit styleChanged();
-}
-
-void ScrollEdgeEffect::setEdges(Qt::Edges edges)
-{
-    if (edges == m_edges) return;
-    m_edges = edges;
-    emit edgesChanged();
-}
-
-void TabBarMinimize::setBehavior(Behavior behavior)
-{
-    if (behavior == m_behavior) return;
-    m_behavior = behavior;
-    emit behaviorChanged();
-}
-
 double Glass::concentricRadius(const QVariant& container, QQuickItem* item, double fallback)
 {
     const QVariantMap shape = container.toMap();

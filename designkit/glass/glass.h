@@ -3,6 +3,7 @@
 #pragma once
 
 #include "glasscontrast.h"
+#include "glassmetrics.h"
 #include "glasswidgetstyle.h"
 #include "themeenums.h"
 
@@ -86,75 +87,6 @@ private:
     double m_radius = std::numeric_limits<double>::quiet_NaN();
 };
 
-// Attached to a scrolling view as `ScrollEdgeEffect`: how its content fades
-// under glass chrome at the chosen edges (`style`: Automatic, Hard or Soft;
-// `edges`: Qt.TopEdge | Qt.BottomEdge …). The desktop has no platform
-// scroll-edge effect, so `drawn` is false and the view looks and lays out
-// exactly as without it; the values are kept for where there is one.
-class ScrollEdgeEffect : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("ScrollEdgeEffect is an attached property")
-    QML_ATTACHED(orvia::ScrollEdgeEffect)
-    // Default Automatic.
-    Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged FINAL)
-    // Default none.
-    Q_PROPERTY(Qt::Edges edges READ edges WRITE setEdges NOTIFY edgesChanged FINAL)
-    Q_PROPERTY(bool drawn READ drawn CONSTANT FINAL)
-
-public:
-    enum Style { Automatic, Hard, Soft };
-    Q_ENUM(Style)
-
-    explicit ScrollEdgeEffect(QObject* target) : QObject(target) {}
-    static ScrollEdgeEffect* qmlAttachedProperties(QObject* target) { return new ScrollEdgeEffect(target); }
-
-    Style style() const { return m_style; }
-    void setStyle(Style style);
-    Qt::Edges edges() const { return m_edges; }
-    void setEdges(Qt::Edges edges);
-    static bool drawn() { return false; }
-
-signals:
-    void styleChanged();
-    void edgesChanged();
-
-private:
-    Style m_style = Automatic;
-    Qt::Edges m_edges;
-};
-
-// Attached to a tab bar as `TabBarMinimize`: a phone tab bar's minimising
-// when the content scrolls (`behavior`: Automatic, OnScrollDown, OnScrollUp
-// or Never). A desktop window has no such tab bar: `drawn` is false and the
-// bar is left as it is. The kit's own scroll-away bar is GlassShrinkTabBar.
-class TabBarMinimize : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("TabBarMinimize is an attached property")
-    QML_ATTACHED(orvia::TabBarMinimize)
-    // Default Automatic.
-    Q_PROPERTY(Behavior behavior READ behavior WRITE setBehavior NOTIFY behaviorChanged FINAL)
-    Q_PROPERTY(bool drawn READ drawn CONSTANT FINAL)
-
-public:
-    enum Behavior { Automatic, OnScrollDown, OnScrollUp, Never };
-    Q_ENUM(Behavior)
-
-    explicit TabBarMinimize(QObject* target) : QObject(target) {}
-    static TabBarMinimize* qmlAttachedProperties(QObject* target) { return new TabBarMinimize(target); }
-
-    Behavior behavior() const { return m_behavior; }
-    void setBehavior(Behavior behavior);
-    static bool drawn() { return false; }
-
-signals:
-    void behaviorChanged();
-
-private:
-    Behavior m_behavior = Automatic;
-};
-
 class Glass : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -172,6 +104,10 @@ public:
 
     // `GlassContrast(boost:scheme:)`; scheme "dark" or anything else (light).
     Q_INVOKABLE static orvia::GlassContrast contrast(double boost, const QString& scheme);
+    // The themed button's stored kind, size and radius as it takes them.
+    Q_INVOKABLE static QString themedButtonKind(const QString& stored) { return glass::themedButtonKind(stored); }
+    Q_INVOKABLE static QString themedButtonSize(const QString& stored) { return glass::themedButtonSize(stored); }
+    Q_INVOKABLE static double themedButtonRadius(double stored) { return glass::themedButtonRadius(stored); }
     // The environment values as read (undefined gives the default).
     Q_INVOKABLE static orvia::GlassContrast contrastOf(const QVariant& value);
     Q_INVOKABLE static orvia::GlassWidgetStyle styleOf(const QVariant& value);

@@ -144,4 +144,17 @@ double cardCornerRadius(const ThemeScale& scale)
     return snapToGrid(scale.base * std::pow(scale.ratio, -0.5));
 }
 
+QString themedButtonKind(const QString& stored)
+{
+    return fromRawValue<OrviaButtonKind>(stored) ? stored : QStringLiteral("filled");
+}
+
+QString themedButtonSize(const QString& stored)
+{
+    if (stored == QLatin1String("small") || stored == QLatin1String("large")) return stored;
+    return QStringLiteral("medium");
+}
+
+double themedButtonRadius(double stored) { return stored > 0 ? stored : std::nan(""); }
+
 }  // namespace orvia::glass

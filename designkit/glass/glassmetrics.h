@@ -94,4 +94,12 @@ double modalOfferedWidth(double maxWidth, double hostWidth);
 double cardPadding(const ThemeScale& scale);
 double cardCornerRadius(const ThemeScale& scale);
 
+// The themed button's stored settings as the button takes them: the kind
+// when it is one of the six exactly, else "filled"; "small" and "large" as
+// stored, "medium" for anything else; a radius above 0 as it is, NaN
+// (derive from the scale) otherwise.
+QString themedButtonKind(const QString& stored);
+QString themedButtonSize(const QString& stored);
+double themedButtonRadius(double stored);
+
 }  // namespace orvia::glass

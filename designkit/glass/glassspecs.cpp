@@ -242,13 +242,15 @@ const QList<ComponentSpec>& liquidGlassSpecs()
              "/ .bordered without glass). For the kit's own button family see Buttons.",
              "GlassActionButton { text: \"Run\"; prominent: true }", 170, true, "GlassActionStylePreview.qml"),
         spec("orviaScrollEdgeEffect()", C::Glass,
-             "How scrolled content fades under glass chrome (.automatic / .soft / .hard, per edge). No-op "
-             "without platform glass.",
-             "ListView { ScrollEdgeEffect.style: ScrollEdgeEffect.Soft; ScrollEdgeEffect.edges: Qt.TopEdge }"
-             "   // no effect on the desktop"),
+             "How scrolled content fades under glass chrome (.automatic / .soft / .hard, per edge). Drawn "
+             "as a fade into the window colour while content passes under the edge.",
+             "ListView { ScrollEdgeEffect.style: ScrollEdgeEffect.Soft; ScrollEdgeEffect.edges: Qt.TopEdge }"),
         spec("orviaTabBarMinimize()", C::Glass,
-             "Phone tab bar minimizes on scroll-down. No-op on the desktop.",
-             "GlassTabBar { TabBarMinimize.behavior: TabBarMinimize.OnScrollDown }   // no effect on the desktop"),
+             "Phone tab bar minimizes on scroll-down: GlassShrinkTabBar turns compact while its view scrolls.",
+             "GlassShrinkTabBar {\n"
+             "    TabBarMinimize.scrollView: list\n"
+             "    TabBarMinimize.behavior: TabBarMinimize.OnScrollDown\n"
+             "}"),
     };
     return specs;
 }
@@ -333,6 +335,39 @@ const QList<ComponentSpec>& glassModalSpecs()
              "GlassModalCard {\n    cornerRadius: 24; baseOpacity: 0.55\n    Label { text: \"Delete 3 items?\"; "
              "padding: 24 }\n}",
              150, true, "GlassModalCardPreview.qml"),
+    };
+    return specs;
+}
+
+const QList<ComponentSpec>& surfaceComponentSpecs()
+{
+    static const QList<ComponentSpec> specs{
+        ComponentSpec(
+            QStringLiteral("panelBackground() \u00B7 surfaceStyle()"), ComponentCategory::Surfaces,
+            QStringLiteral("The themed panel fill: panelBackground() follows the user's SurfaceStyle "
+                           "(standard \u00B7 liquid glass \u00B7 frosted \u00B7 ultra thin \u00B7 "
+                           "solid) and the Opaque\u2194Glass slider; surfaceStyle(_:) pins one. "
+                           "PatternRoom: Theme \u203A Surfaces."),
+            QStringLiteral("Pane { background: SurfaceBackground { cornerRadius: 12 } }   // a sidebar\n"
+                           "Pane { background: SurfaceBackground { style: SurfaceStyle.Frosted; cornerRadius: 12 } }   // a card"),
+            150, true, preview("SurfaceStyleTiles.qml")),
+        ComponentSpec(
+            QStringLiteral("themedCard \u00B7 themedGlass \u00B7 themedPanel"),
+            ComponentCategory::Surfaces,
+            QStringLiteral("Material fills that carry a PanelStyle's tint: themedCard(cornerRadius:) "
+                           "adopts the centre-panel tint for sheets and cards; themedGlass(_:in:) is "
+                           "material + tint in any shape; themedPanel(_:) paints tinted glass only "
+                           "when the panel has a tint (no-op otherwise). Prefer workspacePanel for "
+                           "real app panels."),
+            QStringLiteral("Pane { background: ThemedCard { cornerRadius: 12 } }   // a sheet\n"
+                           "Pane { background: ThemedGlass { style: AppTheme.sidebar; radius: height / 2 } }   // a chip\n"
+                           "ListView { ThemedPanel { anchors.fill: parent; z: -1; style: AppTheme.sidebar } }"),
+            170, true, QUrl()),
+        ComponentSpec(
+            QStringLiteral("ThemedGroupBoxStyle"), ComponentCategory::Surfaces,
+            QStringLiteral("GroupBox on the active surface style instead of the system box."),
+            QStringLiteral("ThemedGroupBox { title: \"Account\" }"),
+            130, true, preview("ThemedGroupBoxPreview.qml")),
     };
     return specs;
 }

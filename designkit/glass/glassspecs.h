@@ -11,6 +11,7 @@ const QList<ComponentSpec>& glassActionTileSpecs();   // GlassActionTile
 const QList<ComponentSpec>& orviaButtonSpecs();       // OrviaButton, roles, themed, shimmer, scroll button
 const QList<ComponentSpec>& clearGlassSpecs();        // ClearGlassButton
 const QList<ComponentSpec>& glassFieldSpecs();        // GlassTextField
+const QList<ComponentSpec>& surfaceComponentSpecs();  // panel backgrounds, themed fills, group box
 const QList<ComponentSpec>& glassSurfaceSpecs();      // GlassSlab, Floater, GlassWell, GlassIsland
 const QList<ComponentSpec>& glassIslandWidgetSpecs(); // GlassCircleTile, GlassSliderIsland, GlassStatusRow
 const QList<ComponentSpec>& liquidGlassSpecs();       // LiquidGlass, variants, GlassGroup, adapters

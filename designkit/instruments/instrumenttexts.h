@@ -2,7 +2,7 @@
 // binds: the fullness line, the kit's byte-count text, grouped counts.
 #pragma once
 
-#include "spacemapmodel.h"
+#include "formatters.h"
 
 #include <QObject>
 #include <QString>
@@ -21,7 +21,7 @@ public:
     Q_INVOKABLE static QString fullness(double fullness);
     // "72 percent", the segment meter's accessibility value.
     Q_INVOKABLE static QString meterValue(double value);
-    Q_INVOKABLE static QString byteCount(double bytes) { return spacemap::kitByteCount(bytes); }
+    Q_INVOKABLE static QString byteCount(double bytes) { return kitByteCount(bytes); }
     // A whole number with the locale's grouping ("1,284"); NaN gives 0.
     Q_INVOKABLE static QString grouped(double count);
     // "1,373 files": the count truncated and grouped.

@@ -3,9 +3,13 @@
 // the selection is outside the items). Every change of `compact` morphs on
 // the 0.38 / 0.82 spring: the bar grows to 1.15 and fades as the pill grows
 // in from 0.8, and back. A tap on the pill writes false into `compact`.
-// The owner places it (usually at the bottom centre).
+// The owner places it (usually at the bottom centre). With
+// `TabBarMinimize.scrollView` and a behaviour set, the bar also turns compact
+// and back as that view scrolls.
 //   GlassShrinkTabBar { selection: page.tab; onSelectionChanged: page.tab = selection
 //       compact: page.compact; onCompactChanged: page.compact = compact; items: tabs }
+//   GlassShrinkTabBar { items: tabs; TabBarMinimize.scrollView: list
+//       TabBarMinimize.behavior: TabBarMinimize.OnScrollDown }
 import QtQuick
 import Orvia
 
@@ -26,6 +30,11 @@ Item {
 
     implicitWidth: compact ? 58 : full.implicitWidth
     implicitHeight: compact ? 40 : full.implicitHeight
+
+    Connections {
+        target: shrink.TabBarMinimize
+        function onMinimizedChanged() { MobileGlass.write(shrink, "compact", shrink.TabBarMinimize.minimized) }
+    }
 
     GlassTabBar {
         id: full
@@ -75,7 +84,10 @@ Item {
             color: shrink.ForegroundStyle.primary
         }
         TapHandler {
-            onTapped: MobileGlass.write(shrink, "compact", false)
+            onTapped: {
+                shrink.TabBarMinimize.expand()
+                MobileGlass.write(shrink, "compact", false)
+            }
         }
     }
 }

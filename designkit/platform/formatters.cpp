@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -99,6 +100,12 @@ QString Formatters::grouped(double count) { return groupedCount(clampToInt64(cou
 
 QString Formatters::dateFromEngine(double millis) {
     return abbreviatedDate(dateFromMillis(clampToInt64(millis)));
+}
+
+QString kitByteCount(double bytes)
+{
+    if (!(bytes > 0)) return byteCountText(0);
+    return byteCountText(qint64(std::trunc(std::min(bytes, 9.2e18))));
 }
 
 }  // namespace orvia

@@ -16,6 +16,10 @@ namespace orvia {
 // the next unit. Negative counts get a minus sign. Digits and separators
 // follow `locale`.
 QString byteCountText(qint64 bytes, const QLocale& locale = QLocale());
+// The kit's byte-count text for a size given as a number (the space map's
+// and the instruments' value text): clamped to 0 ... 9.2e18 (negative and
+// NaN give 0), truncated to an integer and written as byteCountText.
+QString kitByteCount(double bytes);
 
 // An integer with the locale's grouping separators ("1,373").
 QString groupedCount(qint64 count, const QLocale& locale = QLocale());

@@ -1,5 +1,6 @@
 #include "spacemaplargesample.h"
 
+#include "formatters.h"
 #include "instrumenttokens.h"
 
 #include <functional>

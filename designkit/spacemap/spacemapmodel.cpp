@@ -27,12 +27,6 @@ QString spaceMapStyleSymbol(SpaceMapStyle style)
                                            : QStringLiteral("circle.hexagongrid");
 }
 
-QString kitByteCount(double bytes)
-{
-    if (!(bytes > 0)) return byteCountText(0);
-    return byteCountText(qint64(std::trunc(std::min(bytes, 9.2e18))));
-}
-
 QString defaultRestLabel(const SpaceRemainder& rest)
 {
     return QLocale().toString(rest.count) + QStringLiteral(" more");

@@ -18,11 +18,6 @@
 
 namespace orvia::spacemap {
 
-// The kit's byte-count text, the map's default value text: the size
-// clamped to 0 ... 9.2e18 (negative and NaN give 0), truncated to an integer
-// and written in the file style.
-QString kitByteCount(double bytes);
-
 // Items hidden behind one "N more" piece.
 struct SpaceRemainder {
     qint64 count = 0;

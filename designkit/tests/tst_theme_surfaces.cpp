@@ -16,6 +16,7 @@
 #include "componentspec.h"
 #include "cyclingpalette.h"
 #include "environment.h"
+#include "glassspecs.h"
 #include "motion.h"
 #include "platformcolors.h"
 #include "readabletext.h"

@@ -1,6 +1,7 @@
 // The theme settings page and phone editor as numbers and texts: readouts
 // (with values that have no whole-number form), ratio chips, the themed
 // button's resolution, the reveal slider's geometry and the editor's seeds.
+#include "glassmetrics.h"
 #include "themesettings.h"
 
 #include <QTest>
@@ -146,9 +147,9 @@ private slots:
         QFETCH(QString, wantKind);
         QFETCH(QString, wantSize);
         QFETCH(double, wantRadius);
-        QCOMPARE(themedButtonKind(kind), wantKind);
-        QCOMPARE(themedButtonSize(size), wantSize);
-        const double got = themedButtonRadius(radius);
+        QCOMPARE(glass::themedButtonKind(kind), wantKind);
+        QCOMPARE(glass::themedButtonSize(size), wantSize);
+        const double got = glass::themedButtonRadius(radius);
         if (std::isnan(wantRadius))
             QVERIFY(std::isnan(got));
         else

@@ -83,37 +83,4 @@ const QList<ComponentSpec>& themeComponentSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& surfaceComponentSpecs()
-{
-    static const QList<ComponentSpec> specs{
-        ComponentSpec(
-            QStringLiteral("panelBackground() \u00B7 surfaceStyle()"), ComponentCategory::Surfaces,
-            QStringLiteral("The themed panel fill: panelBackground() follows the user's SurfaceStyle "
-                           "(standard \u00B7 liquid glass \u00B7 frosted \u00B7 ultra thin \u00B7 "
-                           "solid) and the Opaque\u2194Glass slider; surfaceStyle(_:) pins one. "
-                           "PatternRoom: Theme \u203A Surfaces."),
-            QStringLiteral("Pane { background: SurfaceBackground { cornerRadius: 12 } }   // a sidebar\n"
-                           "Pane { background: SurfaceBackground { style: SurfaceStyle.Frosted; cornerRadius: 12 } }   // a card"),
-            150, true, themeQml("SurfaceStyleTiles.qml")),
-        ComponentSpec(
-            QStringLiteral("themedCard \u00B7 themedGlass \u00B7 themedPanel"),
-            ComponentCategory::Surfaces,
-            QStringLiteral("Material fills that carry a PanelStyle's tint: themedCard(cornerRadius:) "
-                           "adopts the centre-panel tint for sheets and cards; themedGlass(_:in:) is "
-                           "material + tint in any shape; themedPanel(_:) paints tinted glass only "
-                           "when the panel has a tint (no-op otherwise). Prefer workspacePanel for "
-                           "real app panels."),
-            QStringLiteral("Pane { background: ThemedCard { cornerRadius: 12 } }   // a sheet\n"
-                           "Pane { background: ThemedGlass { style: AppTheme.sidebar; radius: height / 2 } }   // a chip\n"
-                           "ListView { ThemedPanel { anchors.fill: parent; z: -1; style: AppTheme.sidebar } }"),
-            170, true, QUrl()),
-        ComponentSpec(
-            QStringLiteral("ThemedGroupBoxStyle"), ComponentCategory::Surfaces,
-            QStringLiteral("GroupBox on the active surface style instead of the system box."),
-            QStringLiteral("ThemedGroupBox { title: \"Account\" }"),
-            130, true, themeQml("ThemedGroupBoxPreview.qml")),
-    };
-    return specs;
-}
-
 }  // namespace orvia

@@ -92,7 +92,6 @@ public:
 // The theme core's own entries: the palette, text sizes and app defaults
 // (category Theme), then the surfaces (category Surfaces).
 const QList<ComponentSpec>& themeComponentSpecs();
-const QList<ComponentSpec>& surfaceComponentSpecs();
 
 }  // namespace orvia
 

@@ -82,20 +82,6 @@ const std::array<RatioPreset, 3>& ratioPresets()
 
 bool ratioMatches(double ratio, double preset) { return std::abs(ratio - preset) < 0.001; }
 
-QString themedButtonKind(const QString& stored)
-{
-    return fromRawValue<OrviaButtonKind>(stored) ? stored : QStringLiteral("filled");
-}
-
-QString themedButtonSize(const QString& stored)
-{
-    if (stored == QLatin1String("small") || stored == QLatin1String("large"))
-        return stored;
-    return QStringLiteral("medium");
-}
-
-double themedButtonRadius(double stored) { return stored > 0 ? stored : std::nan(""); }
-
 RevealGeometry revealGeometry(double width, double height, double value)
 {
     RevealGeometry g;

@@ -55,15 +55,6 @@ const std::array<RatioPreset, 3>& ratioPresets();
 // A chip is selected while the ratio lies within 0.001 of its value.
 bool ratioMatches(double ratio, double preset);
 
-// ---- Themed button -----------------------------------------------------------
-
-// The stored kind when it is one of the six exactly, else "filled".
-QString themedButtonKind(const QString& stored);
-// "small" and "large" as stored; "medium" for anything else.
-QString themedButtonSize(const QString& stored);
-// A radius above 0 as it is; NaN (derive from the scale) otherwise.
-double themedButtonRadius(double stored);
-
 // ---- Reveal slider -----------------------------------------------------------
 
 struct RevealGeometry {
@@ -147,15 +138,6 @@ public:
         return themesettings::ratioMatches(ratio, preset);
     }
 
-    Q_INVOKABLE static QString themedButtonKind(const QString& stored)
-    {
-        return themesettings::themedButtonKind(stored);
-    }
-    Q_INVOKABLE static QString themedButtonSize(const QString& stored)
-    {
-        return themesettings::themedButtonSize(stored);
-    }
-    Q_INVOKABLE static double themedButtonRadius(double stored) { return themesettings::themedButtonRadius(stored); }
 
     // The text size's one-line explanation.
     Q_INVOKABLE static QString textSizeCaption(orvia::AppTextSizes::AppTextSize size);

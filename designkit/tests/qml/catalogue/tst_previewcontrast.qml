@@ -58,6 +58,10 @@ Item {
                   all: true, ground: "plate" },
                 { name: "scan progress", url: "qrc:/qt/qml/Orvia/instruments/ScanProgressPanelPreview.qml",
                   all: true, ground: "plate" },
+                { name: "glass surfaces", url: "qrc:/qt/qml/Orvia/glass/GlassSurfacesPreview.qml",
+                  texts: ["Floater \u2014 a pane ON the slab"], ground: "stage", schemes: [false] },
+                { name: "concentric floater", url: "qrc:/qt/qml/Orvia/glass/ConcentricFloaterPreview.qml",
+                  texts: ["Concentric floater"], ground: "stage", schemes: [false] },
                 { name: "table", url: "qrc:/qt/qml/Orvia/tables/ThemedTableDemo.qml",
                   names: ["header-0", "header-1", "header-2"], ground: "stage", schemes: [false] },
             ]

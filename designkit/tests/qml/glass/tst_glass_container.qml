@@ -1,7 +1,8 @@
 // Container shapes and the glass behaviours the desktop keeps as values: a
 // concentric floater or well follows the nearest slab or GlassContainer at
 // its margin, a plain one keeps its own radius; the scroll-edge effect and
-// the tab bar's minimising are kept and change nothing.
+// the tab bar's minimising keep their values and draw only where they can
+// (tst_glass_scrolledge.qml shows them drawn).
 import QtQuick
 import QtTest
 import Orvia
@@ -126,11 +127,15 @@ TestCase {
         compare(shapeOf(concentricWell).radius, 22)
     }
 
-    function test_desktopKeepsTheBehavioursAsValues() {
+    function test_theBehavioursKeepTheirValues() {
         compare(list.ScrollEdgeEffect.style, ScrollEdgeEffect.Soft)
         compare(list.ScrollEdgeEffect.edges, Qt.TopEdge)
-        compare(list.ScrollEdgeEffect.drawn, false)
+        compare(list.ScrollEdgeEffect.drawn, true)
         compare(plainList.ScrollEdgeEffect.style, ScrollEdgeEffect.Automatic)
+        // Only a scrolling view has edges to fade.
+        plainList.ScrollEdgeEffect.edges = Qt.TopEdge
+        compare(plainList.ScrollEdgeEffect.drawn, false)
+        // A tab bar with no view to follow stays as it is.
         compare(tabs.TabBarMinimize.behavior, TabBarMinimize.OnScrollDown)
         compare(tabs.TabBarMinimize.drawn, false)
     }

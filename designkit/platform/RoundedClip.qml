@@ -8,5 +8,5 @@ ShaderEffect {
     property real radius: 12
     readonly property size size: Qt.size(width, height)
 
-    fragmentShader: "qrc:/qt/qml/Orvia/catalogue/shaders/roundedclip.frag.qsb"
+    fragmentShader: "qrc:/qt/qml/Orvia/platform/shaders/roundedclip.frag.qsb"
 }

@@ -4,14 +4,14 @@
 
 namespace orvia {
 
-namespace mobile {
+namespace glass {
 std::optional<GlassScrollDirection> scrollStep(double last, double y, double threshold)
 {
     if (y < last - threshold) return GlassScrollDirection::Down;
     if (y > last + threshold) return GlassScrollDirection::Up;
     return std::nullopt;
 }
-}  // namespace mobile
+}  // namespace glass
 
 void ScrollDirectionMeter::setThreshold(double threshold)
 {
@@ -23,7 +23,7 @@ void ScrollDirectionMeter::setThreshold(double threshold)
 void ScrollDirectionMeter::measure(double offset)
 {
     if (!std::isfinite(offset)) return;
-    const auto step = mobile::scrollStep(m_last, offset, m_threshold);
+    const auto step = glass::scrollStep(m_last, offset, m_threshold);
     if (offset != m_last) {
         m_last = offset;
         emit lastChanged();

@@ -16,13 +16,13 @@ Q_ENUM_NS(GlassScrollDirection)
 }  // namespace GlassScrollDirections
 using GlassScrollDirections::GlassScrollDirection;
 
-namespace mobile {
+namespace glass {
 // The step from `last` to the new offset `y` (the content's top edge below
 // the view's top: 0 at rest, falling while scrolling down): down when it
 // falls by more than `threshold`, up when it rises by more, else nothing.
 // Both comparisons are strict.
 std::optional<GlassScrollDirection> scrollStep(double last, double y, double threshold);
-}  // namespace mobile
+}  // namespace glass
 
 // The reader's state: the previous offset (0 at first). `measure` decides
 // on the step and keeps the new offset whether or not it reported.
