@@ -13,8 +13,7 @@
 namespace orvia {
 
 namespace glass {
-double edgeFadeStrength(double hidden, double length)
-{
+double edgeFadeStrength(double hidden, double length) {
     if (!(length > 0) || !std::isfinite(hidden)) return 0;
     return std::clamp(hidden / length, 0.0, 1.0);
 }
@@ -22,20 +21,15 @@ double edgeFadeStrength(double hidden, double length)
 
 namespace {
 
-bool isFlickableItem(const QObject* object)
-{
+bool isFlickableItem(const QObject* object) {
     return qobject_cast<const QQuickItem*>(object) && object->metaObject()->indexOfProperty("contentY") >= 0;
 }
 
-double propertyNumber(const QObject* object, const char* name)
-{
-    return object->property(name).toDouble();
-}
+double propertyNumber(const QObject* object, const char* name) { return object->property(name).toDouble(); }
 
 // Calls `slot` of `receiver` whenever one of the `changes` signals of
 // `sender` fires; a signal the sender lacks is left out.
-void followChanges(QObject* sender, std::initializer_list<const char*> changes, QObject* receiver, const char* slot)
-{
+void followChanges(QObject* sender, std::initializer_list<const char*> changes, QObject* receiver, const char* slot) {
     const QMetaMethod target = receiver->metaObject()->method(receiver->metaObject()->indexOfSlot(slot));
     for (const char* change : changes) {
         const int index = sender->metaObject()->indexOfSignal(change);
@@ -47,34 +41,30 @@ constexpr std::array<Qt::Edge, 4> bandEdges{Qt::TopEdge, Qt::LeftEdge, Qt::Right
 
 }  // namespace
 
-ScrollEdgeEffect::ScrollEdgeEffect(QObject* target) : QObject(target)
-{
+ScrollEdgeEffect::ScrollEdgeEffect(QObject* target) : QObject(target) {
     if (!isFlickableItem(target)) return;
     m_flickable = qobject_cast<QQuickItem*>(target);
     followChanges(target,
-           {"contentXChanged()", "contentYChanged()", "originXChanged()", "originYChanged()",
-            "contentWidthChanged()", "contentHeightChanged()", "widthChanged()", "heightChanged()",
-            "topMarginChanged()", "bottomMarginChanged()", "leftMarginChanged()", "rightMarginChanged()"},
-           this, "refresh()");
+                  {"contentXChanged()", "contentYChanged()", "originXChanged()", "originYChanged()",
+                   "contentWidthChanged()", "contentHeightChanged()", "widthChanged()", "heightChanged()",
+                   "topMarginChanged()", "bottomMarginChanged()", "leftMarginChanged()", "rightMarginChanged()"},
+                  this, "refresh()");
     connect(m_flickable, &QQuickItem::windowChanged, this, &ScrollEdgeEffect::followWindow);
     followWindow();
 }
 
-ScrollEdgeEffect::~ScrollEdgeEffect()
-{
+ScrollEdgeEffect::~ScrollEdgeEffect() {
     for (auto& band : m_bands) delete band;
 }
 
-void ScrollEdgeEffect::setStyle(Style style)
-{
+void ScrollEdgeEffect::setStyle(Style style) {
     if (style == m_style) return;
     m_style = style;
     emit styleChanged();
     rebuild();
 }
 
-void ScrollEdgeEffect::setEdges(Qt::Edges edges)
-{
+void ScrollEdgeEffect::setEdges(Qt::Edges edges) {
     if (edges == m_edges) return;
     const bool wasDrawn = drawn();
     m_edges = edges;
@@ -83,32 +73,23 @@ void ScrollEdgeEffect::setEdges(Qt::Edges edges)
     rebuild();
 }
 
-QColor ScrollEdgeEffect::color() const
-{
+QColor ScrollEdgeEffect::color() const {
     if (m_color.isValid()) return m_color;
     return m_window ? m_window->color() : QColor(Qt::transparent);
 }
 
-void ScrollEdgeEffect::setColor(const QColor& color)
-{
+void ScrollEdgeEffect::setColor(const QColor& color) {
     if (color == m_color) return;
     m_color = color;
     emit colorChanged();
     rebuild();
 }
 
-void ScrollEdgeEffect::resetColor()
-{
-    setColor(QColor());
-}
+void ScrollEdgeEffect::resetColor() { setColor(QColor()); }
 
-bool ScrollEdgeEffect::drawn() const
-{
-    return m_flickable && m_edges;
-}
+bool ScrollEdgeEffect::drawn() const { return m_flickable && m_edges; }
 
-double ScrollEdgeEffect::strength(int edge) const
-{
+double ScrollEdgeEffect::strength(int edge) const {
     if (!m_flickable || !(m_edges & Qt::Edge(edge))) return 0;
     const QQuickItem* f = m_flickable;
     double hidden = 0;
@@ -117,22 +98,21 @@ double ScrollEdgeEffect::strength(int edge) const
         hidden = propertyNumber(f, "contentY") + propertyNumber(f, "topMargin") - propertyNumber(f, "originY");
         break;
     case Qt::BottomEdge:
-        hidden = propertyNumber(f, "originY") + propertyNumber(f, "contentHeight") + propertyNumber(f, "bottomMargin") - f->height() -
-                 propertyNumber(f, "contentY");
+        hidden = propertyNumber(f, "originY") + propertyNumber(f, "contentHeight") + propertyNumber(f, "bottomMargin") -
+                 f->height() - propertyNumber(f, "contentY");
         break;
     case Qt::LeftEdge:
         hidden = propertyNumber(f, "contentX") + propertyNumber(f, "leftMargin") - propertyNumber(f, "originX");
         break;
     case Qt::RightEdge:
-        hidden = propertyNumber(f, "originX") + propertyNumber(f, "contentWidth") + propertyNumber(f, "rightMargin") - f->width() -
-                 propertyNumber(f, "contentX");
+        hidden = propertyNumber(f, "originX") + propertyNumber(f, "contentWidth") + propertyNumber(f, "rightMargin") -
+                 f->width() - propertyNumber(f, "contentX");
         break;
     }
     return glass::edgeFadeStrength(hidden, length());
 }
 
-void ScrollEdgeEffect::followWindow()
-{
+void ScrollEdgeEffect::followWindow() {
     if (m_window) disconnect(m_window, nullptr, this, nullptr);
     m_window = m_flickable ? m_flickable->window() : nullptr;
     if (m_window) connect(m_window, &QQuickWindow::colorChanged, this, &ScrollEdgeEffect::rebuild);
@@ -140,8 +120,7 @@ void ScrollEdgeEffect::followWindow()
     rebuild();
 }
 
-void ScrollEdgeEffect::rebuild()
-{
+void ScrollEdgeEffect::rebuild() {
     for (size_t i = 0; i < bandEdges.size(); ++i) {
         const bool wanted = m_flickable && (m_edges & bandEdges[i]);
         if (!wanted) {
@@ -154,8 +133,7 @@ void ScrollEdgeEffect::rebuild()
     refresh();
 }
 
-void ScrollEdgeEffect::refresh()
-{
+void ScrollEdgeEffect::refresh() {
     if (!m_flickable) return;
     const double w = m_flickable->width();
     const double h = m_flickable->height();
@@ -176,30 +154,39 @@ void ScrollEdgeEffect::refresh()
     }
 }
 
-ScrollEdgeFade::ScrollEdgeFade(Qt::Edge edge, QQuickItem* parent) : QQuickPaintedItem(parent), m_edge(edge)
-{
+ScrollEdgeFade::ScrollEdgeFade(Qt::Edge edge, QQuickItem* parent) : QQuickPaintedItem(parent), m_edge(edge) {
     setObjectName(QStringLiteral("scrollEdgeFade"));
     setVisible(false);
 }
 
-void ScrollEdgeFade::setLook(const QColor& color, bool hard)
-{
+void ScrollEdgeFade::setLook(const QColor& color, bool hard) {
     if (color == m_color && hard == m_hard) return;
     m_color = color;
     m_hard = hard;
     update();
 }
 
-void ScrollEdgeFade::paint(QPainter* painter)
-{
+void ScrollEdgeFade::paint(QPainter* painter) {
     const QRectF r = boundingRect();
     QPointF from;
     QPointF to;
     switch (m_edge) {
-    case Qt::TopEdge: from = r.topLeft(); to = r.bottomLeft(); break;
-    case Qt::BottomEdge: from = r.bottomLeft(); to = r.topLeft(); break;
-    case Qt::LeftEdge: from = r.topLeft(); to = r.topRight(); break;
-    case Qt::RightEdge: from = r.topRight(); to = r.topLeft(); break;
+    case Qt::TopEdge:
+        from = r.topLeft();
+        to = r.bottomLeft();
+        break;
+    case Qt::BottomEdge:
+        from = r.bottomLeft();
+        to = r.topLeft();
+        break;
+    case Qt::LeftEdge:
+        from = r.topLeft();
+        to = r.topRight();
+        break;
+    case Qt::RightEdge:
+        from = r.topRight();
+        to = r.topLeft();
+        break;
     }
     QColor clear = m_color;
     clear.setAlphaF(0);
@@ -216,8 +203,7 @@ void ScrollEdgeFade::paint(QPainter* painter)
     painter->fillRect(r, gradient);
 }
 
-void TabBarMinimize::setBehavior(Behavior behavior)
-{
+void TabBarMinimize::setBehavior(Behavior behavior) {
     if (behavior == m_behavior) return;
     const bool wasDrawn = drawn();
     m_behavior = behavior;
@@ -226,8 +212,7 @@ void TabBarMinimize::setBehavior(Behavior behavior)
     if (!drawn()) setMinimized(false);
 }
 
-void TabBarMinimize::setScrollView(QQuickItem* view)
-{
+void TabBarMinimize::setScrollView(QQuickItem* view) {
     if (view == m_scrollView) return;
     const bool wasDrawn = drawn();
     if (m_scrollView) disconnect(m_scrollView, nullptr, this, nullptr);
@@ -241,13 +226,9 @@ void TabBarMinimize::setScrollView(QQuickItem* view)
     if (!drawn()) setMinimized(false);
 }
 
-bool TabBarMinimize::drawn() const
-{
-    return m_scrollView && (m_behavior == OnScrollDown || m_behavior == OnScrollUp);
-}
+bool TabBarMinimize::drawn() const { return m_scrollView && (m_behavior == OnScrollDown || m_behavior == OnScrollUp); }
 
-void TabBarMinimize::measure()
-{
+void TabBarMinimize::measure() {
     if (!m_scrollView) return;
     const double offset = propertyNumber(m_scrollView, "originY") - propertyNumber(m_scrollView, "contentY");
     if (!std::isfinite(offset)) return;
@@ -261,8 +242,7 @@ void TabBarMinimize::measure()
     if (step) setMinimized((*step == GlassScrollDirection::Down) == (m_behavior == OnScrollDown));
 }
 
-void TabBarMinimize::setMinimized(bool minimized)
-{
+void TabBarMinimize::setMinimized(bool minimized) {
     if (minimized == m_minimized) return;
     m_minimized = minimized;
     emit minimizedChanged();
