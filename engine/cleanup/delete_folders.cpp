@@ -9,6 +9,7 @@
 #include "platform/unique_fd.h"
 #include "json/json_reader.h"
 #include "queries/keep_rules.h"
+#include "queries/path_names.h"
 #include "queries/results_access.h"
 #include "walk/entry_rules.h"
 
@@ -35,19 +36,79 @@ struct FolderTarget {
     std::string path;
     std::vector<std::string> keepers;
     uint64_t bytes = 0;
+    const char* refusal = nullptr;  // set when the names given cannot be resolved
 };
 
-std::vector<FolderTarget> parseFolderList(const char* text) {
+// One entry of the list as the host named its folders.
+struct FolderRequest {
+    PathName path;
+    std::vector<PathName> keepers;
+    uint64_t bytes = 0;
+};
+
+std::vector<FolderRequest> parseFolderList(const char* text) {
     const auto value = parseJson(std::string_view(text, std::strlen(text)));
     if (!value) throw InvalidQuery{};
     requireArray(*value);
-    std::vector<FolderTarget> out;
+    std::vector<FolderRequest> out;
     for (const auto& item : value->items) {
         requireObject(item);
-        FolderTarget t;
-        if (const auto* v = item.find("path")) t.path = readPath(*v);
-        if (const auto* v = item.find("keepers")) t.keepers = readPaths(*v);
+        FolderRequest t;
+        if (const auto* v = item.find("path")) t.path = readPathName(*v);
+        if (const auto* v = item.find("keepers")) t.keepers = readPathNames(*v);
         if (const auto* v = item.find("bytes")) t.bytes = readU64(*v);
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+// Folders and keepers are named by their exact bytes, or by a text (a path
+// copied from an answer, its stray bytes shown as U+FFFD) that fits one
+// folder of the results' identical sets and overlapping pairs. A text whose
+// own bytes name something on disk is taken as it stands. A folder text that
+// fits several look-alike folders names none of them and the entry is
+// refused; a keeper text that does is not used, and an entry left with no
+// keeper for that reason is refused the same way.
+std::vector<FolderTarget> resolveFolderNames(const ResultsHandle& h, const std::vector<FolderRequest>& requests) {
+    std::vector<PathName> names;
+    for (const auto& request : requests) {
+        names.push_back(request.path);
+        names.insert(names.end(), request.keepers.begin(), request.keepers.end());
+    }
+    for (PathName& name : names) {
+        struct stat st {};
+        if (!name.exact && ::fstatat(AT_FDCWD, name.bytes.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) name.exact = true;
+    }
+    PathNameMatch match(names);
+    std::vector<LiveFolder> live;
+    for (uint64_t i = 0; i < h.tableCount(kTableSets); ++i) {
+        listSetFolders(h, readSet(h, i), live);
+        for (const auto& folder : live) match.offer(folder.path);
+    }
+    for (uint64_t i = 0; i < h.tableCount(kTablePairs); ++i) {
+        const PairRecord pair = readPair(h, i);
+        match.offer(poolPath(h, pair.a.path));
+        match.offer(poolPath(h, pair.b.path));
+    }
+
+    std::vector<FolderTarget> out;
+    out.reserve(requests.size());
+    size_t n = 0;
+    for (const auto& request : requests) {
+        FolderTarget t;
+        t.bytes = request.bytes;
+        t.path = match.resolved(n, names[n].bytes);
+        if (match.outcome(n) == PathNameMatch::Outcome::Several) t.refusal = kMatchesSeveralFiles;
+        ++n;
+        bool keeperAmbiguous = false;
+        for (size_t k = 0; k < request.keepers.size(); ++k, ++n) {
+            if (match.outcome(n) == PathNameMatch::Outcome::Several) {
+                keeperAmbiguous = true;
+                continue;
+            }
+            t.keepers.emplace_back(match.resolved(n, names[n].bytes));
+        }
+        if (keeperAmbiguous && t.keepers.empty()) t.refusal = kMatchesSeveralFiles;
         out.push_back(std::move(t));
     }
     return out;
@@ -89,6 +150,7 @@ public:
 private:
     // nullptr when the folder went (or a failure was already recorded).
     const char* handle(const FolderTarget& entry) {
+        if (entry.refusal != nullptr) return entry.refusal;
         const std::string& path = entry.path;
         if (path.size() >= kFolderPathLimit) return "path is too long";
         // A NUL byte would end the path the system sees while every check
@@ -189,7 +251,10 @@ extern "C" KELVARO_API const char* delete_folders(kv_results* results, const cha
     ResultsHandle& h = *results;
     const bool toTrash = to_trash != 0;
     return runDeleteExport(
-        h, "folder list is not valid JSON", toTrash, callback, [&] { return parseFolderList(folders); },
+        h, "folder list is not valid JSON", toTrash, callback,
+        // Resolved here, so that the list outlives the run: the tally keeps
+        // views of its paths until the report is written.
+        [&] { return resolveFolderNames(h, parseFolderList(folders)); },
         [&](const std::vector<FolderTarget>& list, DeleteJob& job, DeleteTally& tally) {
             FolderRun run(h, job, tally, toTrash, callback, context, list);
             run.run();

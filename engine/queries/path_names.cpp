@@ -92,6 +92,11 @@ PathNameMatch::Outcome PathNameMatch::outcome(size_t name) const {
     return m_textHits[name].empty() ? Outcome::Missing : Outcome::Several;
 }
 
+std::string_view PathNameMatch::resolved(size_t name, std::string_view given) const {
+    if (m_exactHit[name] || m_textHits[name].size() != 1) return given;
+    return *m_textHits[name].begin();
+}
+
 bool PathNameMatch::named(std::string_view path) const {
     if (auto it = m_byBytes.find(std::string(path)); it != m_byBytes.end()) return true;
     if (m_byText.empty() || isValidUtf8(path)) return false;

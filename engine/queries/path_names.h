@@ -70,6 +70,9 @@ public:
     enum class Outcome : uint8_t { Missing, Found, Several };
     // After every candidate was offered.
     Outcome outcome(size_t name) const;
+    // The path name `name` (given as `given`) resolved to, once its outcome
+    // is Found: the name's own bytes, or the one path its text fits.
+    std::string_view resolved(size_t name, std::string_view given) const;
     // The path is one a name resolved to.
     bool named(std::string_view path) const;
     // The path is one of the look-alikes of a text that named several paths.

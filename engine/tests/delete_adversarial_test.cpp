@@ -70,8 +70,10 @@ bool isRealFileWith(const std::string& path, const std::string& bytes) {
 // The scanned tree: one group of three copies x/f.bin, y/f.bin, z/f.bin (the
 // default rules keep x's), a group of x/keep.bin and two copies whose names
 // differ only in a byte that is not UTF-8 (both read "copy-\uFFFD.bin" as
-// text), an identical folder set sets/A, sets/B, and outside/f.bin, which
-// looks like the copies (name, size, time) but was never scanned.
+// text), an identical folder set sets/A, sets/B with two look-alike folders
+// sets/C-\xFF, sets/C-\xFE and one folder sets/D-\xFD whose text no other
+// folder shares, and outside/f.bin, which looks like the copies (name, size,
+// time) but was never scanned.
 struct World {
     TempDir dir;
     std::string base = canonicalOf(dir.path());
@@ -86,14 +88,21 @@ struct World {
     std::string alikeFF = base + "/w/copy-\xFF.bin";
     std::string alikeFE = base + "/w/copy-\xFE.bin";
     std::string alikeText = base + "/w/copy-\uFFFD.bin";
+    std::string folderFF = base + "/sets/C-\xFF";
+    std::string folderFE = base + "/sets/C-\xFE";
+    std::string folderAlikeText = base + "/sets/C-\uFFFD";
+    std::string folderFD = base + "/sets/D-\xFD";
+    std::string folderFDText = base + "/sets/D-\uFFFD";
     ResultsFixture fixture;
 
     World() {
         for (const char* folder : {"x", "y", "z", "w", "bin"}) dir.makeDir(folder);
-        for (const char* side : {"A", "B"}) {
+        for (const char* side : {"A", "B", "C-\xFF", "C-\xFE", "D-\xFD"}) {
             dir.writeFile(std::string("sets/") + side + "/x.txt", "same x");
             dir.writeFile(std::string("sets/") + side + "/sub/h.txt", "same hidden");
         }
+        fixture.flags = 1;
+        fixture.sets.push_back({filledDigest(0x5E), 2, 17, {{folderA}, {folderB}, {folderFF}, {folderFE}, {folderFD}}});
         fixture.groups.push_back(diskGroup({x, y, z}, kContent));
         fixture.groups.push_back(diskGroup({keep, alikeFF, alikeFE}, kAlikeContent));
         dir.writeFile("outside/f.bin", std::string(kContent.size(), 'o'));
@@ -113,6 +122,16 @@ struct World {
                 return true;
         }
         return false;
+    }
+    // A file or folder of the look-alike rows, by its name in a case's
+    // `stay` list, with the content the scan saw.
+    bool unchanged(const std::string& name) const {
+        if (name == "alikeFF" || name == "alikeFE")
+            return isRealFileWith(name == "alikeFF" ? alikeFF : alikeFE, kAlikeContent);
+        const std::string& folder = name == "folderFF" ? folderFF : name == "folderFE" ? folderFE : folderFD;
+        struct stat st {};
+        return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+               isRealFileWith(folder + "/x.txt", "same x") && isRealFileWith(folder + "/sub/h.txt", "same hidden");
     }
     std::string picked(const std::vector<std::string>& paths) const { return R"({"extra":)" + jsonList(paths) + "}"; }
     std::string folders(const std::string& path, const std::vector<std::string>& keepers) const {
@@ -278,6 +297,46 @@ const Case kCases[] = {
          return Request{true, w.folders(w.base + "/linked/A", {w.folderB}), {}};
      },
      0, 0},
+    {"look-alike folder named by its text",
+     [](World& w) {
+         return Request{true, w.folders(w.folderAlikeText, {w.folderB}), {}};
+     },
+     0,
+     0,
+     {"folderFF", "folderFE"},
+     "matches more than one file; choose it by its exact name"},
+    {"look-alike folder named by its exact bytes",
+     [](World& w) {
+         return Request{
+             true,
+             R"([{"path":)" + exactName(w.folderFE) + R"(,"keepers":)" + jsonList({w.folderB}) + R"(,"bytes":10}])",
+             {}};
+     },
+     1,
+     1,
+     {"folderFF"}},
+    {"folder named by a text no other folder has",
+     [](World& w) {
+         return Request{true, w.folders(w.folderFDText, {w.folderB}), {}};
+     },
+     1,
+     1,
+     {"folderFF", "folderFE"}},
+    {"twin named by a text that fits several folders",
+     [](World& w) {
+         return Request{true, w.folders(w.folderA, {w.folderAlikeText}), {}};
+     },
+     0,
+     0,
+     {"folderFF", "folderFE", "folderFD"},
+     "matches more than one file; choose it by its exact name"},
+    {"twin named by a text no other folder has",
+     [](World& w) {
+         return Request{true, w.folders(w.folderA, {w.folderFDText}), {}};
+     },
+     1,
+     1,
+     {"folderFF", "folderFE", "folderFD"}},
     {"two handles each delete the other twin",
      [](World& w) {
          return Request{true, w.folders(w.folderA, {w.folderB}), w.folders(w.folderB, {w.folderA})};
@@ -327,10 +386,7 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
     uint64_t moved = deletedIn(report);
     if (second) moved += deletedIn(run(second.get(), request.second));
     EXPECT_NE(report.find(c.reported), std::string::npos) << report;
-    for (const std::string& name : c.stay) {
-        const std::string& path = name == "alikeFF" ? w.alikeFF : w.alikeFE;
-        EXPECT_TRUE(isRealFileWith(path, kAlikeContent)) << name;
-    }
+    for (const std::string& name : c.stay) EXPECT_TRUE(w.unchanged(name)) << name;
 
     EXPECT_EQ(moved, uint64_t(toTrash ? c.movedToTrash : c.removedForGood));
     EXPECT_TRUE(w.groupsKeepACopy());

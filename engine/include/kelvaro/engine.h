@@ -277,8 +277,11 @@ KELVARO_API void cancel_delete(kv_results *results);
 /* {"count":N,"needs_rescan":B} for the paths removed since the scan. */
 KELVARO_API const char *removed_status(kv_results *results);
 /* Removes whole folders [{"path","keepers":[...],"bytes"}...], in both modes
- * only while a keeper is present and still identical. Invalid list: NULL,
- * "folder list is not valid JSON". Blocks. */
+ * only while a keeper is present and still identical. A folder or keeper
+ * given as a text that fits several look-alike folders of the results names
+ * none ("matches more than one file; choose it by its exact name"); one that
+ * fits a single folder names it. Invalid list: NULL, "folder list is not
+ * valid JSON". Blocks. */
 KELVARO_API const char *delete_folders(kv_results *results, const char *folders,
                                        int32_t to_trash, trash_callback callback,
                                        void *context);
