@@ -164,6 +164,15 @@ void DuplicateFixture::scan() {
 
 void DuplicateFixture::failRuns() { m_engine.status = 1; }
 
+void DuplicateFixture::restoreDamaged() {
+    QFile::remove(resultsStorePath() + QStringLiteral(".damaged"));
+    QFile saved(resultsStorePath());
+    if (saved.open(QIODevice::WriteOnly)) saved.write("not results");
+    saved.close();
+    m_fake.failOpen = true;
+    m_model->restore();
+}
+
 void DuplicateFixture::holdRuns() {
     if (!m_engine.runGate) m_engine.runGate = std::make_shared<FakeEngine::Gate>();
 }

@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE void scan();
     // The next runs fail ("Could not complete the scan.").
     Q_INVOKABLE void failRuns();
+    // Saved results the engine refuses, then the model's restore.
+    Q_INVOKABLE void restoreDamaged();
     // The next runs stop inside the engine until releaseRun().
     Q_INVOKABLE void holdRuns();
     // Blocks until a held run is inside the engine, then lets the model take

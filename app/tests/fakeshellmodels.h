@@ -69,6 +69,7 @@ public:
     ScanStatus state = ScanStatus::idle;
     std::optional<ScanOverview> shown;
     std::optional<RemovedStatus> removed;
+    QString notice;
     QStringList folders;
     QStringList calls;
     HeldRestores restores;
@@ -77,6 +78,7 @@ public:
     ScanStatus status() const override { return state; }
     std::optional<ScanOverview> overview() const override { return shown; }
     std::optional<RemovedStatus> removedSince() const override { return removed; }
+    QString savedResultsNotice() const override { return notice; }
     QFuture<void> restore() override {
         calls << QStringLiteral("restore");
         return restores.next();
@@ -105,6 +107,7 @@ public:
     std::optional<SpaceHistoryFacts> past;
     std::optional<QList<SpaceSuggestionFacts>> kinds;
     SpaceTrayFacts trayFacts;
+    QString notice;
     QStringList calls;
     HeldRestores restores;
     std::function<void(const QString&)> onFindDuplicates;
@@ -115,6 +118,7 @@ public:
     std::optional<SpaceHistoryFacts> history() const override { return past; }
     std::optional<QList<SpaceSuggestionFacts>> suggestions() const override { return kinds; }
     SpaceTrayFacts tray() const override { return trayFacts; }
+    QString savedResultsNotice() const override { return notice; }
     QFuture<void> restore() override {
         calls << QStringLiteral("restore");
         return restores.next();

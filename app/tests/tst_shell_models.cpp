@@ -216,6 +216,31 @@ private slots:
         QCOMPARE(w.duplicates->calls.size(), 2);
     }
 
+    // Saved results that could not be read: each card has no scan and says
+    // why, and follows its screen's model.
+    void cardsSayWhySavedResultsAreGone() {
+        Window w;
+        ResultsOverviewModel page;
+        page.setWindow(&w.model);
+        QTRY_VERIFY(page.isOpened());
+        QCOMPARE(page.duplicateCard().value(QStringLiteral("notice")).toString(), QString());
+        QCOMPARE(page.diskCard().value(QStringLiteral("notice")).toString(), QString());
+        QSignalSpy cards(&page, &ResultsOverviewModel::cardsChanged);
+        const QString duplicates = QStringLiteral("The saved results could not be read: Scan results could not be "
+                                                  "opened. The file was kept as “last.kvs.damaged”.");
+        const QString disk = QStringLiteral("The saved results could not be read: results file is cut short. "
+                                            "The file was kept as “space.kvs.damaged”.");
+        w.duplicates->notice = duplicates;
+        emit w.duplicates->changed();
+        w.disk->notice = disk;
+        emit w.disk->changed();
+        QCOMPARE(cards.count(), 2);
+        QCOMPARE(page.duplicateCard().value(QStringLiteral("body")).toString(), QStringLiteral("none"));
+        QCOMPARE(page.duplicateCard().value(QStringLiteral("notice")).toString(), duplicates);
+        QCOMPARE(page.diskCard().value(QStringLiteral("body")).toString(), QStringLiteral("none"));
+        QCOMPARE(page.diskCard().value(QStringLiteral("notice")).toString(), disk);
+    }
+
     void scanTheseFoldersAgain() {
         Window w;
         w.duplicates->shown = sampleDuplicateOverview(homeFolder());

@@ -60,6 +60,19 @@ Item {
             Files.stopAnsweringChoosers()
         }
 
+        // Saved results that cannot be read: the setup form says why.
+        function test_damagedSavedResults() {
+            const t = makeView()
+            const notice = find(t.view, "savedResultsNotice")
+            compare(notice.visible, false)
+            t.fixture.restoreDamaged()
+            tryCompare(notice, "visible", true)
+            compare(notice.text, "The saved results could not be read: Scan results could not be opened. "
+                    + "The file was kept as “last.kvs.damaged”.")
+            compare(t.vm.status, "idle")
+            verify(find(t.view, "setupFace").visible)
+        }
+
         function test_faces() {
             const t = makeView()
             compare(t.vm.status, "idle")
