@@ -8,6 +8,9 @@
 // HOME and the XDG folders point into the data folder, so the results file,
 // the settings and the Trash are the benchmark's own.
 #include "duplicatescanviewmodel.h"
+#include "folderfindingsmodel.h"
+#include "folderselection.h"
+#include "valuelistmodel.h"
 #include "userdefaults.h"
 
 #include <QCoreApplication>
@@ -23,6 +26,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 using namespace kelvaro::app;
 
@@ -80,8 +84,11 @@ public:
         m_longest = 0;
         m_timer.start();
     }
+    // The gap still open counts too: a step done in one synchronous call
+    // never lets the timer tick.
     double stallMs() {
         m_timer.stop();
+        m_longest = std::max(m_longest, m_clock.nsecsElapsed() - m_last);
         return std::max<double>(0, double(m_longest) / 1e6 - 10);
     }
 
@@ -109,6 +116,27 @@ Row measure(const QString& step, const std::function<void()>& action, const std:
     while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     return {step, ms, beat.stallMs()};
+}
+
+// What the review sheet's bindings read of a Select All: the plan (its
+// figures and the folders the copies go from) and the counts.
+void readPlanBindings(const DuplicateScanViewModel& model) {
+    for (const char* name : {"plan", "selectedCount", "selectedBytes", "hasBulk", "handPickedCount", "planLoading"})
+        (void)model.property(name);
+    (void)model.property("plan").toMap().value(QStringLiteral("from")).toList().size();
+}
+
+// What the folder screen's bindings read after a change of the selection:
+// the selection bar's figures (each binding reads a fresh copy of the
+// selection, as QML does), the page's tick box and each row's tick.
+void readSelectionBindings(const FolderFindingsModel& findings) {
+    (void)findings.property("selection").value<FolderSelection>().outermost().size();
+    (void)findings.property("selection").value<FolderSelection>().totalBytes();
+    (void)findings.property("selection").value<FolderSelection>().count();
+    (void)findings.property("pageFullySelected");
+    ValueListModel* rows = findings.setsModel();
+    const int tick = rows->role("tickState");
+    for (int r = 0; r < rows->rowCount(); ++r) (void)rows->data(rows->index(r), tick);
 }
 
 }  // namespace
@@ -179,13 +207,25 @@ int main(int argc, char** argv) {
     const QString top = model.treeChildren().value(QString()).front().key;
     print(rows.emplace_back(measure(QStringLiteral("tree: open a folder"), [&] { model.toggleExpanded(top); },
                     [&] { return model.treeChildren().contains(top); })));
+    // The selection bar and the toolbar follow each change of the selection.
+    const QMetaObject::Connection planBindings = QObject::connect(
+        &model, &DuplicateScanViewModel::selectionStateChanged, &model, [&model] { readPlanBindings(model); });
     print(rows.emplace_back(measure(QStringLiteral("Select All with plan"), [&] { model.selectAllDuplicates(); },
                     [&] { return model.plan().has_value() && !model.planLoading(); })));
+    // The review sheet as it opens: the plan, the counts and where the
+    // copies go from.
+    print(rows.emplace_back(measure(QStringLiteral("review sheet of Select All: plan and counts read"),
+                                    [&] { readPlanBindings(model); }, [] { return true; })));
     model.clearSelection();
+    QObject::disconnect(planBindings);
 
     FolderFindingsModel* findings = model.folderFindings();
     while (findings->loading() || findings->sets().isEmpty())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // The selection bar, the page's tick box and every row's tick follow
+    // each change of the folder selection.
+    QObject::connect(findings, &FolderFindingsModel::selectionChanged, findings,
+                     [findings] { readSelectionBindings(*findings); });
     Heartbeat beat;
     beat.start();
     clock.restart();
@@ -214,8 +254,48 @@ int main(int argc, char** argv) {
                                     .arg(pages)
                                     .arg(findings->selection().count()),
                                 double(clock.nsecsElapsed()) / 1e6, beat.stallMs()}));
-    print(rows.emplace_back(measure(QStringLiteral("review check of %1 folders").arg(findings->selection().count()),
-                    [&] { findings->canReview(); }, [] { return true; })));
+    // One set ticked by hand at that size: unticked, then ticked again.
+    if (!findings->sets().isEmpty()) {
+        const IdenticalSet set = findings->sets().front();
+        for (int twice = 0; twice < 2; ++twice) {
+            bool toggled = false;
+            const bool ticking = findings->state(set) == RowState::none;
+            print(rows.emplace_back(measure(
+                QStringLiteral("%1 one set at %2 folders")
+                    .arg(ticking ? QStringLiteral("tick") : QStringLiteral("untick"))
+                    .arg(findings->selection().count()),
+                [&] { findings->toggle(set).then(findings, [&] { toggled = true; }); }, [&] { return toggled; })));
+        }
+    }
+    const int ticked = findings->selection().count();
+    print(rows.emplace_back(measure(QStringLiteral("review of %1 folders: check, folders, bytes, locations").arg(ticked),
+                                    [&] {
+                                        findings->canReview();
+                                        readSelectionBindings(*findings);
+                                        (void)findings->property("locations").toList().size();
+                                    },
+                                    [] { return true; })));
+    // The delete, to the benchmark's own Trash, with its progress shown.
+    int progressShown = 0;
+    std::uint64_t progressDone = 0;
+    QObject::connect(findings, &FolderFindingsModel::removingChanged, findings, [&] {
+        const QVariantMap removing = findings->property("removing").toMap();
+        if (removing.isEmpty()) return;
+        ++progressShown;
+        progressDone = removing.value(QStringLiteral("done")).toULongLong();
+    });
+    bool deleted = false;
+    const Row del = measure(
+        QStringLiteral("delete %1 folders to the Trash, with progress").arg(ticked),
+        [&] { findings->deleteSelected(false).then(findings, [&] { deleted = true; }); }, [&] { return deleted; });
+    const std::optional<DeleteReport> report = findings->lastReport();
+    print(rows.emplace_back(
+        Row{del.step + QStringLiteral(" (%1 moved, %2 failed; progress shown %3 times, last at %4)")
+                           .arg(report ? report->deleted : 0)
+                           .arg(report ? report->failedCount : 0)
+                           .arg(progressShown)
+                           .arg(progressDone),
+            del.ms, del.stall}));
 
     std::printf("| longest single page of ticks | %.0f | |\n", longestPage);
     return 0;

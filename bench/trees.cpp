@@ -117,8 +117,18 @@ int main(int argc, char** argv) {
         pane.setViewModel(&vm);
         const auto measure = [&](const std::function<void()>& start, std::vector<double>& wall,
                                  std::vector<double>& stall) {
+            // The rows can be shown inside `start()` itself: a job that ends
+            // before its continuation is attached runs that continuation at
+            // once, and a quit() before exec() is forgotten by exec(). So the
+            // loop runs only while the rows have not arrived.
             QEventLoop loop;
-            QObject::connect(&pane, &FileTreeModel::rowsRebuilt, &loop, &QEventLoop::quit);
+            bool shown = false;
+            const QMetaObject::Connection arrived =
+                QObject::connect(&pane, &FileTreeModel::rowsRebuilt, &loop, [&] {
+                    if (pane.rowCount() == 0) return;  // not the answer yet
+                    shown = true;
+                    loop.quit();
+                });
             QTimer tick;
             tick.setInterval(1);
             QElapsedTimer since;
@@ -134,7 +144,8 @@ int main(int argc, char** argv) {
             start();
             longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
             since.restart();
-            loop.exec();
+            if (!shown) loop.exec();
+            QObject::disconnect(arrived);
             wall.push_back(double(t.nsecsElapsed()) / 1e6);
             stall.push_back(std::max(longest, double(since.nsecsElapsed()) / 1e6));
         };

@@ -24,7 +24,7 @@ bool sameOrInsideNormalised(const QByteArray& a, const QByteArray& b) {
 // The prefix every folder strictly inside `p` begins with.
 QByteArray insidePrefix(const QByteArray& p) { return p == "/" ? p : p + '/'; }
 
-bool utf8Less(const QString& a, const QString& b) { return pathBytes(a) < pathBytes(b); }
+std::string_view view(const QByteArray& b) { return {b.constData(), std::size_t(b.size())}; }
 
 QString identicalRefusal(const QString& path) {
     return QStringLiteral("Every other copy of “") + shownPath(path) +
@@ -76,22 +76,23 @@ const FolderSelection::Item* FolderSelection::item(const QString& path) const {
 void FolderSelection::insert(const Item& item) {
     if (!m_items.contains(item.path)) m_order.append(item.path);
     m_items.insert(item.path, item);
-    m_index.reset();
-    m_outermost.reset();
+    changed();
 }
 
+void FolderSelection::changed() { m_derived = std::make_shared<Derived>(); }
+
 void FolderSelection::remove(const QStringList& paths) {
-    bool changed = false;
-    for (const QString& p : paths) changed |= m_items.remove(p);
-    const qsizetype before = m_order.size();
-    if (!paths.isEmpty()) {
-        const QSet<QString> gone(paths.cbegin(), paths.cend());
-        m_order.removeIf([&gone](const QString& p) { return gone.contains(p); });
+    // The order holds exactly the ticked paths: when none of these was
+    // ticked it is left alone (ticking a set first clears its members, and
+    // walking the whole order for each set made a page of ticks quadratic).
+    bool removed = false;
+    for (const QString& p : paths) {
+        if (m_items.contains(p)) removed |= m_items.remove(p);
     }
-    if (changed || m_order.size() != before) {
-        m_index.reset();
-        m_outermost.reset();
-    }
+    if (!removed) return;
+    const QSet<QString> gone(paths.cbegin(), paths.cend());
+    m_order.removeIf([&gone](const QString& p) { return gone.contains(p); });
+    changed();
 }
 
 std::pair<FolderSelection, std::optional<QString>> FolderSelection::toggling(const Item& item) const {
@@ -106,30 +107,37 @@ std::pair<FolderSelection, std::optional<QString>> FolderSelection::toggling(con
 }
 
 const FolderSelection::Index& FolderSelection::index() const {
-    if (!m_index) {
+    const std::lock_guard lock(m_derived->mutex);
+    if (!m_derived->index) {
         auto built = std::make_shared<Index>();
-        for (const QString& p : m_order) built->sorted.insert(keyOf(p));
-        m_index = std::move(built);
+        built->sorted.reserve(std::size_t(m_order.size()));
+        for (const QString& p : m_order) built->sorted.push_back(keyOf(p));
+        std::sort(built->sorted.begin(), built->sorted.end());
+        built->exact.reserve(built->sorted.size());
+        for (const QByteArray& k : built->sorted) built->exact.insert(view(k));
+        m_derived->index = std::move(built);
     }
-    return *m_index;
+    return *m_derived->index;
 }
 
 bool FolderSelection::untouchedIndexed(const QString& path, const Index& index) const {
     if (m_items.contains(path)) return false;
     const QByteArray p = keyOf(path);
-    const auto& sorted = index.sorted;
+    const std::string_view v = view(p);
     // A ticked folder that is `p` or holds it: `p` itself, or `p` cut just
     // before one of its "/" bytes, or the root.
-    if (sorted.count(p) != 0) return false;
-    for (qsizetype i = 0; i < p.size(); ++i) {
-        if (p.at(i) == '/' && sorted.count(p.left(i)) != 0) return false;
+    if (index.exact.contains(v)) return false;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i] == '/' && index.exact.contains(v.substr(0, i))) return false;
     }
-    if (p.startsWith('/') && sorted.count(QByteArrayLiteral("/")) != 0) return false;
+    if (v.starts_with('/') && index.exact.contains(std::string_view("/"))) return false;
     // A ticked folder inside `p`: those all begin with the same bytes, so in
     // byte order they sit together from the first one on.
     const QByteArray prefix = insidePrefix(p);
-    const auto it = sorted.lower_bound(prefix);
-    return it == sorted.end() || !it->startsWith(prefix);
+    const std::string_view pv = view(prefix);
+    const auto it = std::lower_bound(index.sorted.cbegin(), index.sorted.cend(), pv,
+                                     [](const QByteArray& k, std::string_view x) { return view(k) < x; });
+    return it == index.sorted.cend() || !view(*it).starts_with(pv);
 }
 
 bool FolderSelection::isUntouched(const QString& path) const { return untouchedIndexed(path, index()); }
@@ -167,32 +175,29 @@ std::optional<QString> FolderSelection::checkSelection() const {
 }
 
 QStringList FolderSelection::outermost() const {
-    if (!m_outermost) m_outermost = std::make_shared<const QStringList>(findOutermost());
-    return *m_outermost;
+    const std::lock_guard lock(m_derived->mutex);
+    if (!m_derived->outermost) m_derived->outermost = std::make_shared<const QStringList>(findOutermost());
+    return *m_derived->outermost;
 }
 
 QStringList FolderSelection::findOutermost() const {
-    QList<QByteArray> sorted;
-    sorted.reserve(m_order.size());
-    QHash<QByteArray, QString> textOf;
-    for (const QString& p : m_order) {
-        const QByteArray bytes = pathBytes(p);
-        sorted.append(bytes);
-        textOf.insert(bytes, p);
-    }
+    // Each path's bytes are made once; both sorts compare them in place.
+    using Entry = std::pair<QByteArray, const QString*>;
+    std::vector<Entry> sorted;
+    sorted.reserve(std::size_t(m_order.size()));
+    for (const QString& p : m_order) sorted.emplace_back(pathBytes(p), &p);
     std::sort(sorted.begin(), sorted.end(),
-              [](const QByteArray& a, const QByteArray& b) { return pathPrecedes(a, b); });
-    QStringList kept;
-    QByteArray last;
-    bool any = false;
-    for (const QByteArray& p : sorted) {
-        if (any && isSameOrInside(p, last)) continue;
-        kept.append(textOf.value(p));
-        last = p;
-        any = true;
+              [](const Entry& a, const Entry& b) { return pathPrecedes(a.first, b.first); });
+    std::vector<Entry> kept;
+    for (const Entry& e : sorted) {
+        if (!kept.empty() && isSameOrInside(e.first, kept.back().first)) continue;
+        kept.push_back(e);
     }
-    std::sort(kept.begin(), kept.end(), utf8Less);
-    return kept;
+    std::sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    QStringList texts;
+    texts.reserve(qsizetype(kept.size()));
+    for (const Entry& e : kept) texts.append(*e.second);
+    return texts;
 }
 
 std::uint64_t FolderSelection::totalBytes() const {

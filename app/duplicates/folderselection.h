@@ -14,8 +14,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
-#include <set>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace kelvaro::app {
 
@@ -39,6 +42,11 @@ class FolderSelection {
     Q_PROPERTY(double totalBytes READ totalBytesForQml)
 
 public:
+    // Copies only: a moved-from value would lose what its copies share.
+    FolderSelection() = default;
+    FolderSelection(const FolderSelection&) = default;
+    FolderSelection& operator=(const FolderSelection&) = default;
+
     // Why a ticked folder may go.
     struct Justification {
         enum class Kind { identical, contained };
@@ -92,19 +100,29 @@ public:
     double totalBytesForQml() const { return static_cast<double>(totalBytes()); }
 
 private:
-    // The ticked paths (normalised UTF-8) for the untouched test: a set for
-    // the folders above a path, byte order for the ones inside it.
+    // The ticked paths (normalised UTF-8) for the untouched test: a hash of
+    // views for the folders above a path (looked up without copying its
+    // pieces), byte order for the ones inside it.
     struct Index {
-        std::multiset<QByteArray> sorted;
+        std::vector<QByteArray> sorted;
+        std::unordered_set<std::string_view> exact;  // views of `sorted`
+    };
+    // What is worked out from one value, built on first need. Copies share
+    // it (a screen reads a fresh copy for each binding, and each would work
+    // it out again); a change puts a new, empty one in place.
+    struct Derived {
+        std::mutex mutex;
+        std::shared_ptr<const Index> index;
+        std::shared_ptr<const QStringList> outermost;
     };
     const Index& index() const;
+    void changed();
     QStringList findOutermost() const;
     bool untouchedIndexed(const QString& path, const Index& index) const;
 
     QHash<QString, Item> m_items;
     QStringList m_order;
-    mutable std::shared_ptr<const Index> m_index;  // built on first need, dropped on change
-    mutable std::shared_ptr<const QStringList> m_outermost;  // likewise
+    std::shared_ptr<Derived> m_derived = std::make_shared<Derived>();
 };
 
 }  // namespace kelvaro::app

@@ -189,6 +189,34 @@ private slots:
         QCOMPARE(u.outermost(), QStringList({"/B", "/a"}));
     }
 
+    void copiesKeepTheirOwnAnswers() {
+        // A copy shares what was worked out of the value it was made from;
+        // a change to either one answers from its own content alone.
+        FolderSelection s;
+        s.insert({QStringLiteral("/a"), 5, Why::identical({"/a", "/b"})});
+        QCOMPARE(s.outermost(), QStringList({"/a"}));
+        QVERIFY(s.isUntouched(QStringLiteral("/b")));
+        FolderSelection copy = s;
+        QCOMPARE(copy.outermost(), QStringList({"/a"}));
+        copy.insert({QStringLiteral("/b"), 5, Why::identical({"/a", "/b"})});
+        QCOMPARE(copy.outermost(), QStringList({"/a", "/b"}));
+        QCOMPARE(copy.totalBytes(), std::uint64_t(10));
+        QVERIFY(!copy.isUntouched(QStringLiteral("/b")));
+        QCOMPARE(copy.checkSelection(), std::optional(kEvery.arg(QStringLiteral("/a"))));
+        // The original is as it was.
+        QCOMPARE(s.outermost(), QStringList({"/a"}));
+        QCOMPARE(s.totalBytes(), std::uint64_t(5));
+        QVERIFY(s.isUntouched(QStringLiteral("/b")));
+        QVERIFY(!s.checkSelection());
+        // And the other way: the original changed, the copy left alone.
+        FolderSelection kept = s;
+        s.remove({QStringLiteral("/a")});
+        QVERIFY(s.outermost().isEmpty());
+        QVERIFY(s.isUntouched(QStringLiteral("/a")));
+        QCOMPARE(kept.outermost(), QStringList({"/a"}));
+        QVERIFY(!kept.isUntouched(QStringLiteral("/a")));
+    }
+
     void largeSelectionChecksQuickly() {
         // 5,000 ticked folders, each of a set whose other copy is untouched:
         // the check runs over an index, not pair by pair.
