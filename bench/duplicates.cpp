@@ -99,6 +99,17 @@ private:
     qint64 m_longest = 0;
 };
 
+// Runs the event loop until `done` holds, asleep while no event comes. The
+// timed processEvents() does not wait for events at all: the loops that
+// used it spun the main thread against the workers they waited for. Every
+// change `done` reads is made by an event of this thread, and a 50 ms timer
+// wakes the wait in any case, so no change goes unseen.
+void waitUntil(const std::function<bool()>& done) {
+    QTimer wake;
+    wake.start(50);
+    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 struct Row {
     QString step;
     double ms;
@@ -113,7 +124,7 @@ Row measure(const QString& step, const std::function<void()>& action, const std:
     QElapsedTimer clock;
     clock.start();
     action();
-    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    waitUntil(done);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     return {step, ms, beat.stallMs()};
 }
@@ -178,7 +189,7 @@ int main(int argc, char** argv) {
     QList<Row> rows;
     bool scanned = false;
     model.startScan().then(&model, [&] { scanned = true; });
-    while (!scanned) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    waitUntil([&] { return scanned; });
     if (model.status() != ScanStatus::complete || !model.overview()) return 1;
     std::printf("scan: %.1f s, %llu duplicate groups, %llu identical folder sets\n", double(clock.elapsed()) / 1000,
                 static_cast<unsigned long long>(model.overview()->duplicateGroups),
@@ -203,7 +214,7 @@ int main(int argc, char** argv) {
                     [&] { return facets > 0; })));
     int trees = 0;
     QObject::connect(&model, &DuplicateScanViewModel::treeChanged, [&] { ++trees; });
-    while (model.treeChildren().value(QString()).isEmpty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    waitUntil([&] { return !model.treeChildren().value(QString()).isEmpty(); });
     const QString top = model.treeChildren().value(QString()).front().key;
     print(rows.emplace_back(measure(QStringLiteral("tree: open a folder"), [&] { model.toggleExpanded(top); },
                     [&] { return model.treeChildren().contains(top); })));
@@ -220,8 +231,7 @@ int main(int argc, char** argv) {
     QObject::disconnect(planBindings);
 
     FolderFindingsModel* findings = model.folderFindings();
-    while (findings->loading() || findings->sets().isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    waitUntil([&] { return !findings->loading() && !findings->sets().isEmpty(); });
     // The selection bar, the page's tick box and every row's tick follow
     // each change of the folder selection.
     QObject::connect(findings, &FolderFindingsModel::selectionChanged, findings,
@@ -236,7 +246,7 @@ int main(int argc, char** argv) {
         one.start();
         bool ticked = false;
         findings->selectDuplicatesOnPage().then(findings, [&] { ticked = true; });
-        while (!ticked) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        waitUntil([&] { return ticked; });
         longestPage = std::max(longestPage, double(one.nsecsElapsed()) / 1e6);
         ++pages;
         const int page = findings->setsPage();
@@ -246,8 +256,7 @@ int main(int argc, char** argv) {
         // until it is shown, not only until the request is made.
         QElapsedTimer wait;
         wait.start();
-        while ((findings->setsPage() == page || findings->loading()) && wait.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        waitUntil([&] { return (findings->setsPage() != page && !findings->loading()) || wait.elapsed() >= 30000; });
         if (findings->setsPage() == page) break;  // no further page: the ticks would only repeat
     }
     print(rows.emplace_back(Row{QStringLiteral("tick sets page after page: %1 pages, %2 folders")
@@ -284,10 +293,16 @@ int main(int argc, char** argv) {
         ++progressShown;
         progressDone = removing.value(QStringLiteral("done")).toULongLong();
     });
+    // Up to its report, then what follows it (the results brought up to
+    // date, a new scan when the engine asks for one), each with its stall.
     bool deleted = false;
+    bool reported = false;
+    const QMetaObject::Connection reportShown =
+        QObject::connect(findings, &FolderFindingsModel::lastReportChanged, findings, [&] { reported = true; });
     const Row del = measure(
         QStringLiteral("delete %1 folders to the Trash, with progress").arg(ticked),
-        [&] { findings->deleteSelected(false).then(findings, [&] { deleted = true; }); }, [&] { return deleted; });
+        [&] { findings->deleteSelected(false).then(findings, [&] { deleted = true; }); }, [&] { return reported; });
+    QObject::disconnect(reportShown);
     const std::optional<DeleteReport> report = findings->lastReport();
     print(rows.emplace_back(
         Row{del.step + QStringLiteral(" (%1 moved, %2 failed; progress shown %3 times, last at %4)")
@@ -296,6 +311,9 @@ int main(int argc, char** argv) {
                            .arg(progressShown)
                            .arg(progressDone),
             del.ms, del.stall}));
+    print(rows.emplace_back(measure(QStringLiteral("after the delete's report: results brought up to date%1")
+                                        .arg(report && report->needsRescan ? QStringLiteral(" (a new scan)") : QString()),
+                                    [] {}, [&] { return deleted; })));
 
     std::printf("| longest single page of ticks | %.0f | |\n", longestPage);
     return 0;
