@@ -16,7 +16,8 @@ extern "C" KELVARO_API void progress(kv_options* options, kv_progress_snapshot* 
     if (options == nullptr || snapshot == nullptr) return;
     const ProgressBlock& p = options->progress;
     snapshot->phase = p.phase.load(std::memory_order_acquire);
-    snapshot->reserved = 0;
+    const uint64_t unreadable = p.unreadable.load(std::memory_order_acquire);
+    snapshot->unreadable = unreadable > UINT32_MAX ? UINT32_MAX : uint32_t(unreadable);
     snapshot->files_found = p.filesFound.load(std::memory_order_acquire);
     snapshot->done = p.done.load(std::memory_order_acquire);
     snapshot->total = p.total.load(std::memory_order_acquire);

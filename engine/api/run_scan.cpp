@@ -45,6 +45,7 @@ int32_t duplicateScan(Options& options, std::string_view path) {
     input.groups = scan.groups;
     input.totals = scan.totals;
     input.failedPaths = scan.failedPaths;
+    input.leftOut = scan.leftOut;
     input.folders = scan.folders ? &*scan.folders : nullptr;
     input.useSha256 = options.useSha256;
     return writeAndFinish(options.progress, path, input);

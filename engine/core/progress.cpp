@@ -23,6 +23,7 @@ void ProgressBlock::enterPhase(Phase p, uint64_t newTotal, uint64_t newBytesTota
 void ProgressBlock::beginRun() {
     phase.store(uint32_t(Phase::Idle), std::memory_order_release);
     filesFound.store(0, std::memory_order_release);
+    unreadable.store(0, std::memory_order_release);
     done.store(0, std::memory_order_release);
     total.store(0, std::memory_order_release);
     bytesDone.store(0, std::memory_order_release);

@@ -48,6 +48,7 @@ struct ProgressBlock {
     std::atomic<uint64_t> total{0};
     std::atomic<uint64_t> bytesDone{0};
     std::atomic<uint64_t> bytesTotal{0};
+    std::atomic<uint64_t> unreadable{0};  // entries left out so far in this run (errors, not rules)
     PathSlot slots[kPathSlots];
     std::atomic<uint64_t> jobCounter{1};
     std::atomic<uint64_t> slotStarted[kPathSlots]{};
@@ -59,12 +60,13 @@ struct ProgressBlock {
     // Moves to a new phase with its totals (all four per-phase counters rewritten).
     void enterPhase(Phase p, uint64_t total = 0, uint64_t bytesTotal = 0);
 
-    // Start of every run: idle, the five counters zeroed; a pending cancel stays.
+    // Start of every run: idle, the six counters zeroed; a pending cancel stays.
     void beginRun();
 
     // Planned-byte accounting, relaxed: only totals matter to readers.
     void addBytesDone(uint64_t n) { bytesDone.fetch_add(n, std::memory_order_relaxed); }
     void addDone(uint64_t n) { done.fetch_add(n, std::memory_order_relaxed); }
+    void addUnreadable(uint64_t n) { unreadable.fetch_add(n, std::memory_order_relaxed); }
 };
 
 // Publishes `path` as worker `worker`'s current item. No-op for a null block or

@@ -15,8 +15,11 @@
 #include "walk/roots.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
+#include <unistd.h>
 #include <unordered_map>
 #include <utility>
 
@@ -34,6 +37,30 @@ bool pathLess(std::string_view a, std::string_view b) {
 }
 
 bool cancelled(const ProgressBlock* progress) { return progress != nullptr && progress->isCancelled(); }
+
+void countUnreadable(ProgressBlock* progress, uint64_t n) {
+    if (progress != nullptr && n != 0) progress->addUnreadable(n);
+}
+
+// Why `path` cannot be reached now with `mode` (R_OK, or R_OK | X_OK for a
+// folder); nothing when it can, or when the question cannot be asked (a path
+// longer than the system takes whole).
+std::optional<LeftOutReason> accessRefusal(const std::string& path, int mode) {
+    if (::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0 || errno == ENAMETOOLONG) return std::nullopt;
+    return errno == EACCES || errno == EPERM ? LeftOutReason::Denied : LeftOutReason::Unreadable;
+}
+
+// The walk's skips that are errors, as left-out entries; rules are not.
+std::optional<LeftOutReason> leftOutReason(const WalkSkip& skip) {
+    switch (SkipReason(skip.reason)) {
+    case SkipReason::Unreadable:
+        return skip.path.size() > kMaxWalkPath ? LeftOutReason::TooLong : LeftOutReason::Unreadable;
+    case SkipReason::Denied:
+    case SkipReason::Privacy: return LeftOutReason::Denied;
+    case SkipReason::Partial: return LeftOutReason::Unreadable;
+    default: return std::nullopt;
+    }
+}
 
 void enterPhase(ProgressBlock* progress, Phase phase, uint64_t total = 0, uint64_t bytesTotal = 0) {
     if (progress != nullptr) progress->enterPhase(phase, total, bytesTotal);
@@ -135,6 +162,7 @@ public:
             m_quickFirst = g->begin;
         resizeMapped(m_quick, m_order.size() - m_quickFirst);
         resizeMapped(m_full, m_order.size());
+        m_failed.assign(m_order.size(), 0);
         for (const Range& g : m_groups) markClones(g);
         t.sizeGroups = m_groups.size();
     }
@@ -160,6 +188,12 @@ public:
         }
         m_scan.quickEnd = stageEnd(m_scan.walk.progress);
         if (cancelled(m_scan.walk.progress)) return EngineError::Cancelled;
+        // The pool leaves a digest out only when the file could not be read.
+        uint64_t failed = 0;
+        for (const HashJob& job : jobs) {
+            if (!m_quick[job.record - m_quickFirst].present) failed += markFailed(job.record);
+        }
+        countUnreadable(m_scan.walk.progress, failed);
         copyFromSources();
         return EngineError::None;
     }
@@ -200,9 +234,24 @@ public:
             if (const EngineError e = runPool(whole, threads); e != EngineError::None) return e;
         }
         if (cancelled(m_scan.walk.progress)) return EngineError::Cancelled;
+        uint64_t failed = 0;
+        for (const HashJob& job : whole) {
+            if (!m_full[job.record].present) failed += markFailed(job.record);
+        }
         EngineError result = EngineError::None;
         if (!large.empty()) result = m_scan.useSha256 ? runWindows(large, threads) : runSegments(large, threads);
         m_scan.fullEnd = stageEnd(m_scan.walk.progress);
+        // The large-file stages also leave out files that stopped matching
+        // every other; of those, only a file that cannot be read now failed.
+        if (result == EngineError::None && !cancelled(m_scan.walk.progress)) {
+            for (const LargeGroup& g : large) {
+                for (uint64_t k : g) {
+                    if (m_full[k].present || m_failed[k] != 0) continue;
+                    if (accessRefusal(std::string(m_files[m_order[k]].path), R_OK)) failed += markFailed(k);
+                }
+            }
+        }
+        countUnreadable(m_scan.walk.progress, failed);
         return result;
     }
 
@@ -234,6 +283,18 @@ public:
         for (const DuplicateGroup& g : groups) {
             t.duplicateFiles += g.members.size() - 1;
             t.spaceSavings = saturatingAdd(t.spaceSavings, g.savings);
+        }
+    }
+
+    // Candidates that could not be read and so have no full digest, as
+    // left-out entries (a file whose quick read failed and whose full read
+    // then worked is not one).
+    void collectUnreadable(std::vector<LeftOutEntry>& out) const {
+        for (size_t k = 0; k < m_failed.size(); ++k) {
+            if (m_failed[k] == 0 || m_full[k].present) continue;
+            const std::string path(m_files[m_order[k]].path);
+            const LeftOutReason reason = accessRefusal(path, R_OK).value_or(LeftOutReason::Unreadable);
+            out.push_back(LeftOutEntry{path, reason, false});
         }
     }
 
@@ -270,6 +331,13 @@ private:
     }
 
     bool hasSource(size_t k) const { return !m_source.empty() && m_source[k] != kNoSource; }
+
+    // 1 when candidate k is newly marked as failed.
+    uint64_t markFailed(uint64_t k) {
+        if (m_failed[k] != 0) return 0;
+        m_failed[k] = 1;
+        return 1;
+    }
 
     // Jobs are read in the walk's record order.
     void sortByRecord(std::vector<HashJob>& jobs) const {
@@ -389,6 +457,7 @@ private:
     size_t m_quickFirst = 0;
     std::vector<OptionalDigest> m_full;  // per candidate
     std::vector<uint64_t> m_source;      // per candidate, once a clone is found: the candidate it copies
+    std::vector<uint8_t> m_failed;       // per candidate: 1 once a read of it failed
     CandidateRecords m_records;
 };
 
@@ -397,12 +466,22 @@ EngineError walkRoots(DuplicateScan& scan, WalkState& walk, std::span<const std:
     for (const std::string& root : roots) {
         const EngineError e = walkTrees(walk, root);
         if (e == EngineError::Cancelled || e == EngineError::OutOfMemory) return e;
-        if (e != EngineError::None) ++scan.failedPaths;
+        if (e == EngineError::None) continue;
+        ++scan.failedPaths;
+        const LeftOutReason reason = e == EngineError::PathTooLong
+                                         ? LeftOutReason::TooLong
+                                         : accessRefusal(root, R_OK | X_OK).value_or(LeftOutReason::Unreadable);
+        scan.leftOut.push_back(LeftOutEntry{root, reason, true});
+        countUnreadable(scan.walk.progress, 1);
     }
     if (const EngineError e = finishWalk(walk); e != EngineError::None) return e;
     // Entries the walk had to leave out (past the path limit, unreadable
     // folders, failed status reads) are failures like a root that failed.
     scan.failedPaths = saturatingAdd(scan.failedPaths, walk.errors);
+    for (const WalkSkip& skip : walk.skips) {
+        if (const auto reason = leftOutReason(skip))
+            scan.leftOut.push_back(LeftOutEntry{std::string(skip.path), *reason, skip.isFolder});
+    }
     scan.files = std::move(walk.files);
     scan.storage = std::move(walk.storage);
     walk.storageHandedOver = true;
@@ -411,6 +490,15 @@ EngineError walkRoots(DuplicateScan& scan, WalkState& walk, std::span<const std:
     scan.totals.bytesScanned = walk.bytesTotal;
     scan.totals.excludedEntries = walk.excluded;
     return EngineError::None;
+}
+
+// The list in path byte order, and the live count made exact: a file whose
+// quick read failed but whose full read worked was counted while it looked lost.
+void sortLeftOut(DuplicateScan& scan) {
+    std::sort(scan.leftOut.begin(), scan.leftOut.end(),
+              [](const LeftOutEntry& a, const LeftOutEntry& b) { return pathLess(a.path, b.path); });
+    if (scan.walk.progress != nullptr)
+        scan.walk.progress->unreadable.store(scan.failedPaths, std::memory_order_release);
 }
 
 void finish(DuplicateScan& scan) {
@@ -436,8 +524,10 @@ EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots)
         walk.maxSize = 0;
         walk.followSymlinks = false;
     }
+    walk.keepErrorSkips = true;
     if (const EngineError e = walkRoots(scan, walk, kept); e != EngineError::None) return e;
     if (scan.files.empty()) {
+        sortLeftOut(scan);
         finish(scan);
         return EngineError::None;
     }
@@ -448,6 +538,10 @@ EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots)
     if (const EngineError e = pipeline.quickStage(threads); e != EngineError::None) return e;
     if (const EngineError e = pipeline.fullStage(threads); e != EngineError::None) return e;
     if (cancelled(scan.walk.progress)) return EngineError::Cancelled;
+    const size_t walkLeftOut = scan.leftOut.size();
+    pipeline.collectUnreadable(scan.leftOut);
+    scan.failedPaths = saturatingAdd(scan.failedPaths, scan.leftOut.size() - walkLeftOut);
+    sortLeftOut(scan);
     enterPhase(scan.walk.progress, Phase::Analyzing);
     pipeline.formGroups();
     const uint64_t now = monotonicNanos();
@@ -482,6 +576,7 @@ EngineError runDuplicatePipeline(DuplicateScan& scan, std::span<const std::strin
 void freeDuplicateScan(DuplicateScan& scan) {
     std::vector<WalkFile>().swap(scan.files);
     std::vector<WalkSkip>().swap(scan.skips);
+    std::vector<LeftOutEntry>().swap(scan.leftOut);
     std::vector<DuplicateGroup>().swap(scan.groups);
     scan.folders.reset();
     std::vector<PathStorage>().swap(scan.storage);

@@ -41,8 +41,10 @@ struct DuplicateScan {
     std::vector<WalkSkip> skips;         // with folder analysis only
     std::vector<DuplicateGroup> groups;  // final order: savings descending, then digest
     ScanTotals totals;
-    uint64_t failedPaths =
-        0;  // roots whose walk failed (not cancelled, not out of memory) and entries left out by errors
+    // Roots whose walk failed (not cancelled, not out of memory), entries the
+    // walk left out by errors and files that could not be read while hashing.
+    uint64_t failedPaths = 0;
+    std::vector<LeftOutEntry> leftOut;      // those entries, in path byte order
     std::optional<FolderAnalysis> folders;  // present when the folder analysis ran
 
     // The progress counters as each hashing stage left them (all zero for a

@@ -56,6 +56,9 @@ bool validateHeader(const uint8_t* map, uint64_t size, ResultsHeader& out) {
     if (!tableFits(pool.offset, pool.count, 1, headerSize, size)) return false;
     const TableEntry& section = out.tables[kTableSpace];
     if (section.count != 0 && !tableFits(section.offset, section.count, 1, headerSize, size)) return false;
+    const TableEntry& leftOut = out.leftOut;
+    if (leftOut.count != 0 && !tableFits(leftOut.offset, leftOut.count, kLeftOutRecordSize, headerSize, size))
+        return false;
     return true;
 }
 

@@ -30,6 +30,8 @@ ResultsHeader decodeHeader(const uint8_t* p, bool v2) {
         h.datalessBytes = loadU64(p + 264);
         h.cloneHashSkips = loadU64(p + 272);
         std::memcpy(h.scanId.data(), p + 280, kScanIdBytes);
+        h.leftOut.offset = loadU64(p + 296);
+        h.leftOut.count = loadU64(p + 304);
     }
     return h;
 }
@@ -106,6 +108,15 @@ PoolRef decodeOnlyPath(const uint8_t* p) {
     PoolRef r;
     r.offset = loadU64(p);
     r.length = loadU32(p + 8);
+    return r;
+}
+
+LeftOutRecord decodeLeftOut(const uint8_t* p) {
+    LeftOutRecord r;
+    r.path.offset = loadU64(p);
+    r.path.length = loadU32(p + 8);
+    r.reason = p[12];
+    r.isFolder = (p[13] & 1) != 0;
     return r;
 }
 

@@ -26,7 +26,10 @@
 //                    that its side files can tell it from any other results
 //                    file of the same name; all zero in files written before
 //                    it (version 2 only)
-//   296   24    reserved, zero
+//   296   u64   left-out table T8: offset (version 2 only; 0 with count 0:
+//                    none recorded, as in files written before it)
+//   304   u64   left-out table T8: record count
+//   312    8    reserved, zero
 //
 // T0 groups, 56 bytes:  digest[32] | size u64 | first member u64 |
 //                       member count u32 | clone members u32
@@ -43,7 +46,12 @@
 //         only paths stored u32 | complete u32 | zero u32
 // T5 only paths, 16:    path offset u64 | path length u32 | zero u32
 // T6 string pool:       member paths (groups, members in order), set folder
-//                       paths, pair paths (A then B per pair), only paths
+//                       paths, pair paths (A then B per pair), only paths,
+//                       left-out paths
+// T8 left-out entries, 16 (8-aligned after the pool; duplicate scans only):
+//                       path offset u64 | path length u32 | reason u8
+//                       (0 unreadable, 1 denied, 2 too long) | flags u8
+//                       (bit 0 folder) | zero u16; in path byte order
 // T7 disk-space section "KVSPACE1", 8-aligned after the pool, or (0, 0)
 #pragma once
 
@@ -70,6 +78,7 @@ inline constexpr uint64_t kSetFolderRecordSize = 32;
 inline constexpr uint64_t kPairRecordSize = 200;
 inline constexpr uint64_t kPairSideSize = 96;
 inline constexpr uint64_t kOnlyPathRecordSize = 16;
+inline constexpr uint64_t kLeftOutRecordSize = 16;
 
 // Record sizes of T0..T5, in table order.
 inline constexpr uint64_t kTableRecordSizes[6] = {kGroupRecordSize,     kMemberRecordSize, kSetRecordSize,
@@ -140,6 +149,7 @@ struct ResultsHeader {
     uint64_t datalessBytes = 0;
     uint64_t cloneHashSkips = 0;
     ScanId scanId{};
+    TableEntry leftOut;  // T8; (0, 0) when the file records none
 
     bool folderAnalysisRan() const { return (flags & kFlagFolderAnalysis) != 0; }
     bool usesSha256() const { return (flags & kFlagSha256) != 0; }
@@ -210,5 +220,12 @@ SetRecord decodeSet(const uint8_t* p);
 SetFolderRecord decodeSetFolder(const uint8_t* p);
 PairRecord decodePair(const uint8_t* p);
 PoolRef decodeOnlyPath(const uint8_t* p);
+
+struct LeftOutRecord {
+    PoolRef path;
+    uint8_t reason = 0;  // a LeftOutReason code; other values read as unreadable
+    bool isFolder = false;
+};
+LeftOutRecord decodeLeftOut(const uint8_t* p);
 
 }  // namespace kelvaro::engine

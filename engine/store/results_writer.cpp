@@ -31,13 +31,20 @@ class TableWriter {
 public:
     TableWriter(BufferedOutput& out, const ResultsWriterInput& in) : m_out(out), m_in(in) {}
 
-    EngineError run(uint64_t tables[kTableCount][2]) {
+    EngineError run(uint64_t tables[kTableCount][2], TableEntry& leftOut) {
         for (unsigned t = 0; t < kTablePool; ++t) {
             if (!m_out.padTo8()) return EngineError::WriteFailed;
             tables[t][0] = m_out.position();
             m_count = 0;
             if (!table(t)) return m_error;
             tables[t][1] = m_count;
+        }
+        // The left-out paths close the pool; their table follows it.
+        const uint64_t leftOutPool = m_poolOffset;
+        for (const LeftOutEntry& e : m_in.leftOut) {
+            uint64_t offset = 0;
+            uint32_t length = 0;
+            if (!poolRange(e.path.size(), offset, length)) return m_error;
         }
         if (!m_out.padTo8()) return EngineError::WriteFailed;
         tables[kTablePool][0] = m_out.position();
@@ -46,6 +53,7 @@ public:
         const uint64_t written = m_out.position() - before;
         if (written != m_poolOffset) return EngineError::WriteFailed;
         tables[kTablePool][1] = written;
+        if (!m_in.leftOut.empty() && !leftOutTable(leftOutPool, leftOut)) return m_error;
         return EngineError::None;
     }
 
@@ -192,6 +200,21 @@ private:
         }
         return true;
     }
+    bool leftOutTable(uint64_t poolOffset, TableEntry& entry) {
+        if (!m_out.padTo8()) return fail(EngineError::WriteFailed);
+        entry.offset = m_out.position();
+        for (const LeftOutEntry& e : m_in.leftOut) {
+            uint8_t r[kLeftOutRecordSize] = {};
+            putU64(r, poolOffset);
+            putU32(r + 8, uint32_t(e.path.size()));
+            r[12] = uint8_t(e.reason);
+            r[13] = e.isFolder ? 1 : 0;
+            poolOffset += e.path.size();
+            if (!m_out.write(r, sizeof r)) return fail(EngineError::WriteFailed);
+        }
+        entry.count = m_in.leftOut.size();
+        return true;
+    }
     bool bytes(std::string_view path) {
         return m_out.write(path.data(), path.size()) || fail(EngineError::WriteFailed);
     }
@@ -201,7 +224,7 @@ private:
                 if (!bytes(m.path)) return false;
             }
         }
-        if (m_in.folders == nullptr) return true;
+        if (m_in.folders == nullptr) return leftOutPaths();
         for (const FolderSetRecord& s : m_in.folders->sets) {
             for (const SetMemberRecord& m : s.members) {
                 if (!bytes(m.path)) return false;
@@ -217,6 +240,12 @@ private:
                 }
             }
         }
+        return leftOutPaths();
+    }
+    bool leftOutPaths() {
+        for (const LeftOutEntry& e : m_in.leftOut) {
+            if (!bytes(e.path)) return false;
+        }
         return true;
     }
 
@@ -228,7 +257,7 @@ private:
 };
 
 void buildHeader(uint8_t* h, const ResultsWriterInput& in, const ScanId& id, uint64_t tables[kTableCount][2],
-                 uint64_t fileLength) {
+                 const TableEntry& leftOut, uint64_t fileLength) {
     std::memset(h, 0, kHeaderSizeV2);
     std::memcpy(h, kResultsMagic, 8);
     putU32(h + 8, kResultsVersion);
@@ -257,6 +286,8 @@ void buildHeader(uint8_t* h, const ResultsWriterInput& in, const ScanId& id, uin
     putU64(h + 264, t.datalessBytes);
     putU64(h + 272, t.cloneHashSkips);
     std::memcpy(h + 280, id.data(), id.size());
+    putU64(h + 296, leftOut.offset);
+    putU64(h + 304, leftOut.count);
 }
 
 // Random bytes for a new file's scan id; never all zero, which means none.
@@ -286,10 +317,11 @@ EngineError writeBody(int fd, const ResultsWriterInput& in) {
     uint64_t tables[kTableCount][2] = {};
     BufferedOutput out(fd);
     const ScanId id = newScanId();
-    buildHeader(header, in, id, tables, 0);
+    TableEntry leftOut;
+    buildHeader(header, in, id, tables, leftOut, 0);
     if (!out.write(header, sizeof header)) return EngineError::WriteFailed;
     TableWriter writer(out, in);
-    if (const EngineError e = writer.run(tables); e != EngineError::None) return e;
+    if (const EngineError e = writer.run(tables, leftOut); e != EngineError::None) return e;
     if (in.spaceTree != nullptr) {
         space::SectionPlacement placement;
         switch (space::writeSpaceSection(out, *in.spaceTree, placement)) {
@@ -301,7 +333,7 @@ EngineError writeBody(int fd, const ResultsWriterInput& in) {
         tables[kTableSpace][1] = placement.length;
     }
     if (!out.flush()) return EngineError::WriteFailed;
-    buildHeader(header, in, id, tables, out.position());
+    buildHeader(header, in, id, tables, leftOut, out.position());
     if (!out.writeAt(0, header, sizeof header)) return EngineError::WriteFailed;
     return EngineError::None;
 }

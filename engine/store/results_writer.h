@@ -17,7 +17,8 @@ namespace kelvaro::engine {
 struct ResultsWriterInput {
     std::span<const DuplicateGroup> groups;  // in final order; empty for a disk-space scan
     ScanTotals totals;
-    uint64_t failedPaths = 0;                     // roots whose walk failed
+    uint64_t failedPaths = 0;                     // entries left out by errors
+    std::span<const LeftOutEntry> leftOut;        // those listed (duplicate scans): table T8
     const FolderAnalysis* folders = nullptr;      // the folder analysis ran: tables T2 to T5
     const space::SpaceTree* spaceTree = nullptr;  // a disk-space scan: section T7
     bool useSha256 = false;

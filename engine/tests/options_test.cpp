@@ -51,7 +51,7 @@ TEST(OptionsHandle, FreshHandleHasDefaultsAndIdleProgress) {
     std::memset(&snap, 0xff, sizeof snap);
     progress(o.get(), &snap);
     EXPECT_EQ(snap.phase, 0u);
-    EXPECT_EQ(snap.reserved, 0u);
+    EXPECT_EQ(snap.unreadable, 0u);
     EXPECT_EQ(snap.files_found, 0u);
     EXPECT_EQ(snap.done, 0u);
     EXPECT_EQ(snap.total, 0u);
@@ -66,7 +66,7 @@ TEST(OptionsHandle, FreshHandleHasDefaultsAndIdleProgress) {
 
 TEST(OptionsHandle, SnapshotLayoutIsNaturallyAligned) {
     EXPECT_EQ(offsetof(kv_progress_snapshot, phase), 0u);
-    EXPECT_EQ(offsetof(kv_progress_snapshot, reserved), 4u);
+    EXPECT_EQ(offsetof(kv_progress_snapshot, unreadable), 4u);
     EXPECT_EQ(offsetof(kv_progress_snapshot, files_found), 8u);
     EXPECT_EQ(offsetof(kv_progress_snapshot, stalled_ms), 48u);
     EXPECT_EQ(sizeof(kv_progress_snapshot), 56u);

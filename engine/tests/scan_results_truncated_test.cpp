@@ -167,6 +167,7 @@ const std::vector<ChangedCase>& changedCases() {
     static const std::vector<ChangedCase> cases = {
         {"scan_overview", false, [](kv_results* r, const TempDir&) { return scan_overview(r); }},
         {"group_rows", false, [](kv_results* r, const TempDir&) { return group_rows(r, "{}"); }},
+        {"scan_skipped", false, [](kv_results* r, const TempDir&) { return scan_skipped(r, "{}"); }},
         {"plan_totals", false,
          [](kv_results* r, const TempDir&) {
              return plan_totals(r, R"({"filters":{},"keep":{"fallback":"oldest"}})");

@@ -48,6 +48,7 @@ private:
     void handleEntry(int fd, const DirectoryEntry& entry, WalkFolder& record);
     bool handleSymlink(int fd, std::string_view name, WalkFolder& record);
     void skipFolder(SkipReason reason, bool byRule);
+    void countError();
     void queueFolder(std::string_view path);
     void handOutFolders();
     void publishFound();
@@ -64,6 +65,12 @@ void FolderLister::publishFound() {
     if (m_state.progress != nullptr && m_unpublished != 0)
         m_state.progress->filesFound.fetch_add(m_unpublished, std::memory_order_relaxed);
     m_unpublished = 0;
+}
+
+// An entry left out by an error: the worker's tally, and the live count.
+void FolderLister::countError() {
+    ++m_worker.errors;
+    if (m_state.progress != nullptr) m_state.progress->addUnreadable(1);
 }
 
 void FolderLister::queueFolder(std::string_view path) {
@@ -94,7 +101,7 @@ void FolderLister::skipFolder(SkipReason reason, bool byRule) {
     if (byRule) {
         ++m_worker.excluded;
     } else {
-        ++m_worker.errors;
+        countError();
     }
     noteIncomplete(m_state, m_worker, m_job.path, byRule);
     recordSkip(m_state, m_worker, m_job.path, reason, true);
@@ -198,7 +205,7 @@ EngineError FolderLister::listEntries(int fd, WalkFolder& record) {
         const int got = reader.next(entry);
         if (got == 0) break;
         if (got < 0) {
-            ++m_worker.errors;
+            countError();
             record.incomplete = true;
             recordSkip(m_state, m_worker, m_job.path, SkipReason::Partial, true);
             break;
@@ -236,9 +243,9 @@ void FolderLister::handleEntry(int fd, const DirectoryEntry& entry, WalkFolder& 
         return;
     }
     if (m_job.path.size() + 1 + name.size() > kMaxWalkPath) {
-        ++m_worker.errors;
+        countError();
         record.incomplete = true;
-        if (m_state.folderTree)
+        if (keepsSkip(m_state, SkipReason::Unreadable))
             recordSkip(m_state, m_worker, m_worker.storage.joinChild(m_job.path, name), SkipReason::Unreadable,
                        entry.type == EntryType::Folder);
         return;
@@ -249,9 +256,9 @@ void FolderLister::handleEntry(int fd, const DirectoryEntry& entry, WalkFolder& 
     bool haveStat = false;
     if (type == EntryType::Regular || type == EntryType::Unknown) {
         if (::fstatat(fd, name.data(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            ++m_worker.errors;
+            countError();
             record.incomplete = true;
-            if (m_state.folderTree)
+            if (keepsSkip(m_state, SkipReason::Unreadable))
                 recordSkip(m_state, m_worker, m_worker.storage.joinChild(m_job.path, name), SkipReason::Unreadable,
                            false);
             return;
@@ -290,7 +297,7 @@ bool FolderLister::handleSymlink(int fd, std::string_view name, WalkFolder& reco
     if (!m_state.followSymlinks && !m_state.folderTree) return false;
     const std::string_view path = m_worker.storage.joinChild(m_job.path, name);
     auto fail = [&] {
-        ++m_worker.errors;
+        countError();
         record.incomplete = true;
         recordSkip(m_state, m_worker, path, SkipReason::Unreadable, false);
         return false;
@@ -342,8 +349,14 @@ void noteIncomplete(const WalkState& state, WalkWorker& worker, std::string_view
     worker.notes.push_back({parent, byRule});
 }
 
+bool keepsSkip(const WalkState& state, SkipReason reason) {
+    if (state.folderTree) return true;
+    return state.keepErrorSkips && (reason == SkipReason::Unreadable || reason == SkipReason::Denied ||
+                                    reason == SkipReason::Privacy || reason == SkipReason::Partial);
+}
+
 void recordSkip(const WalkState& state, WalkWorker& worker, std::string_view path, SkipReason reason, bool isFolder) {
-    if (!state.folderTree) return;
+    if (!keepsSkip(state, reason)) return;
     worker.skips.push_back({path, uint8_t(reason), isFolder});
 }
 

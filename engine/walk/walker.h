@@ -115,13 +115,13 @@ public:
 // whole: the duplicate scan and the folder compare embed them, WalkState
 // starts from them.
 struct WalkSettings {
-    ProgressBlock* progress = nullptr;          // none: nothing published, no cancel
-    uint64_t minSize = 0;                       // smaller regular files are not recorded
-    uint64_t maxSize = 0;                       // larger regular files are not recorded; 0 = no limit
+    ProgressBlock* progress = nullptr;            // none: nothing published, no cancel
+    uint64_t minSize = 0;                         // smaller regular files are not recorded
+    uint64_t maxSize = 0;                         // larger regular files are not recorded; 0 = no limit
     std::span<const std::string> excludeNames{};  // the Never Scan names (caller-owned)
     std::span<const std::string> excludePaths{};  // absolute paths to leave out (caller-owned)
-    uint32_t threads = 0;                       // workers per root; 0 = logical processors
-    bool includeHidden = false;                 // entries whose name begins with "."
+    uint32_t threads = 0;                         // workers per root; 0 = logical processors
+    bool includeHidden = false;                   // entries whose name begins with "."
     bool followSymlinks = false;
     bool stayOnVolume = false;
     // Leaves out entries with a media-library name and, below the root, game
@@ -131,12 +131,15 @@ struct WalkSettings {
     // and, below the root, folders holding a valid cache-directory tag.
     bool ignoreBuildOutput = false;
     bool skipCredentials = false;  // leaves out the credential names
+    // Records the entries left out by errors (unreadable, denied, privacy,
+    // partial listings, paths past the limit) even without `folderTree`.
+    bool keepErrorSkips = false;
 
     // ---- the kind of walk, chosen by the caller ----
-    bool datalessOff = false;              // no dataless files on Linux: no effect
-    bool folderTree = false;               // also collect folders, skips, links and notes
-    bool foldHardLinks = false;            // finishWalk folds further paths of one file
-    bool walkGameLibraries = false;        // game libraries are walked even with skipPhotoLibraries
+    bool datalessOff = false;                // no dataless files on Linux: no effect
+    bool folderTree = false;                 // also collect folders, skips, links and notes
+    bool foldHardLinks = false;              // finishWalk folds further paths of one file
+    bool walkGameLibraries = false;          // game libraries are walked even with skipPhotoLibraries
     std::shared_ptr<FolderOpener> opener{};  // null: the real open
 };
 

@@ -119,6 +119,9 @@ bool addFileRecord(const WalkState& state, WalkWorker& worker, std::string_view 
 // The folder up to its last "/" ("/" for "/a"); nothing for "", "/" or a name.
 void noteIncomplete(const WalkState& state, WalkWorker& worker, std::string_view path, bool byRule);
 
+// Whether a skip of this reason is recorded at all (folder-tree walks record
+// every one; `keepErrorSkips` walks those left out by errors).
+bool keepsSkip(const WalkState& state, SkipReason reason);
 void recordSkip(const WalkState& state, WalkWorker& worker, std::string_view path, SkipReason reason, bool isFolder);
 
 // Opens a folder through the state's opener or the real open.

@@ -44,7 +44,10 @@ typedef struct kv_options kv_options;
 typedef struct kv_progress_snapshot {
     uint32_t phase;       /* 0 idle, 1 scanning, 2 sizeGrouping, 3 quickHashing,
                              4 fullHashing, 5 analyzing, 6 writing, 7 done */
-    uint32_t reserved;    /* always written as 0 */
+    uint32_t unreadable;  /* entries left out so far in this run: folders that
+                             could not be opened or listed, files that could
+                             not be read while hashing, paths past the length
+                             limit (saturates at UINT32_MAX) */
     uint64_t files_found;
     uint64_t done;
     uint64_t total;
@@ -201,8 +204,20 @@ KELVARO_API const char *last_error(kv_results *results);
  * JSON"); times are milliseconds since 1970. Calls on one handle must not
  * overlap. */
 
-/* The results file as a whole: roots, header counters, folder set totals. */
+/* The results file as a whole: roots, header counters, folder set totals.
+ * "failed_paths" counts every entry a duplicate scan left out (folders it
+ * could not open or list, files it could not read while hashing, paths past
+ * the length limit, roots that could not be walked). */
 KELVARO_API const char *scan_overview(kv_results *results);
+/* A page of the entries a duplicate scan left out ({"offset","limit"}, both
+ * optional; limit 100 by default, at most 500): {"items":[{"reason":
+ * "unreadable"|"denied"|"too_long","path":"...",["path_bytes":"<base64>",]
+ * "dir":true|false},...],"total":N,"offset":N}, in path byte order; "total"
+ * equals the overview's "failed_paths" for files written with the list.
+ * Results without the list (older files, disk-space scans) answer total 0
+ * and no items. Unreadable query: "skipped-entries query is not valid
+ * JSON". */
+KELVARO_API const char *scan_skipped(kv_results *results, const char *query);
 /* A page of duplicate groups ({"offset","limit","sort","filters","bulk","keep"}). */
 KELVARO_API const char *group_rows(kv_results *results, const char *query);
 /* The plan of a bulk rule ({"filters" (required),"excluded","keep","under","limit"}). */

@@ -1,0 +1,78 @@
+// scan_skipped: the entries a duplicate scan had to leave out, in pages.
+#include "json/json_writer.h"
+#include "kelvaro/engine.h"
+#include "queries/path_names.h"
+#include "queries/results_access.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+using namespace kelvaro::engine;
+
+namespace {
+
+constexpr uint64_t kDefaultRows = 100;
+constexpr uint64_t kMaxRows = 500;
+constexpr const char* kReasonNames[] = {"unreadable", "denied", "too_long"};
+
+struct SkippedPage {
+    uint64_t offset = 0;
+    uint64_t limit = kDefaultRows;
+};
+
+SkippedPage parseSkippedPage(const char* text) {
+    const JsonValue q = parseQueryObject(text);
+    SkippedPage page;
+    if (const auto* v = q.find("offset")) page.offset = readU64(*v);
+    if (const auto* v = q.find("limit")) page.limit = readU64(*v);
+    return page;
+}
+
+}  // namespace
+
+extern "C" KELVARO_API const char* scan_skipped(kv_results* results, const char* query) {
+    if (results == nullptr || query == nullptr) return nullptr;
+    ResultsHandle& h = *results;
+    return runQuery(h, "skipped-entries query is not valid JSON", [&] {
+        const SkippedPage page = parseSkippedPage(query);
+        // Files written before the list have none (offset and count 0).
+        const TableEntry& table = h.header.leftOut;
+        const uint64_t total = table.count;
+        const uint64_t start = std::min(page.offset, total);
+        const uint64_t end = std::min(saturatingAdd(start, std::min(page.limit, kMaxRows)), total);
+        // Every record is checked before anything is written.
+        struct Row {
+            std::string_view path;
+            uint8_t reason;
+            bool isFolder;
+        };
+        std::vector<Row> rows;
+        rows.reserve(end - start);
+        for (uint64_t i = start; i < end; ++i) {
+            const LeftOutRecord r = decodeLeftOut(h.map + table.offset + i * kLeftOutRecordSize);
+            const auto path = h.poolString(r.path);
+            if (!path) throwCorrupt();
+            rows.push_back(Row{*path, r.reason < std::size(kReasonNames) ? r.reason : uint8_t(0), r.isFolder});
+        }
+        json::Writer w(h.answer);
+        w.beginObject();
+        w.key("items");
+        w.beginArray();
+        for (const Row& row : rows) {
+            w.beginObject();
+            w.key("reason");
+            w.string(kReasonNames[row.reason]);
+            writePathMember(w, "path", row.path);
+            w.key("dir");
+            w.boolean(row.isFolder);
+            w.endObject();
+        }
+        w.endArray();
+        w.key("total");
+        w.number(total);
+        w.key("offset");
+        w.number(page.offset);
+        w.endObject();
+    });
+}

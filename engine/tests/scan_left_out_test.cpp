@@ -1,0 +1,109 @@
+// What a duplicate scan left out: the live count, failed_paths and the list
+// that scan_skipped pages agree, for folders that cannot be opened, files that
+// cannot be read while hashing and paths past the length limit.
+#include "query_fixture.h"
+#include "store/results_handle.h"
+#include "support/walk_fixture.h"
+#include "walk/walker.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace kelvaro::engine;
+using namespace kelvaro::test;
+
+namespace {
+
+std::string item(const char* reason, const std::string& path, bool dir) {
+    return std::string(R"({"reason":")") + reason + R"(","path":")" + path + R"(","dir":)" + (dir ? "true" : "false") +
+           "}";
+}
+
+// One small tree with every kind of entry a scan leaves out: a copy that
+// cannot be read (it is a candidate, so the hashing meets it), a folder that
+// cannot be opened, and a folder chain that runs past the path limit. The
+// scan runs as an unprivileged user (root reads everything).
+TEST(LeftOut, CountListAndProgressAgree) {
+    TempDir dir;
+    const std::string t = dir / "t";
+    dir.writeFile("t/a", "same content");
+    dir.writeFile("t/b", "same content");
+    dir.writeFile("t/locked-file", "same content");
+    dir.writeFile("t/locked-folder/inner", "same content");
+    std::string rel = "t";
+    std::string tooLong;  // the first folder of the chain past the limit
+    while (dir.path().size() + rel.size() < kMaxWalkPath + 300) {
+        rel += "/" + std::string(250, 'p');
+        if (tooLong.empty() && dir.path().size() + 1 + rel.size() > kMaxWalkPath) tooLong = dir / rel;
+    }
+    makeDeepDir(dir.path(), rel);
+    struct Cleanup {
+        std::string base;
+        ~Cleanup() { removeDeepTree(base); }
+    } cleanup{dir / ("t/" + std::string(250, 'p'))};
+    giveToUnprivileged(dir.path());
+    ASSERT_EQ(::chmod((t + "/locked-file").c_str(), 0), 0);
+    ASSERT_EQ(::chmod((t + "/locked-folder").c_str(), 0), 0);
+
+    const std::string results = dir / "r.kvs";
+    std::string why;
+    const auto seen = runUnprivileged(
+        [&] {
+            kv_options* o = options_new();
+            add_root(o, t.c_str());
+            std::string out = "status " + std::to_string(run_scan(o, results.c_str())) + "\n";
+            kv_progress_snapshot snap{};
+            progress(o, &snap);
+            out += "unreadable " + std::to_string(snap.unreadable) + "\n";
+            options_free(o);
+            kv_results* r = open_results(results.c_str(), nullptr);
+            if (r == nullptr) return out + "not opened\n";
+            const std::string overview = text(scan_overview(r));
+            const size_t at = overview.find("\"failed_paths\":");
+            out += "overview " +
+                   (at == std::string::npos ? overview : overview.substr(at, overview.find(',', at) - at)) + "\n";
+            out += "groups " + std::to_string(r->header.duplicateGroups) + "\n";
+            out += text(scan_skipped(r, "{}")) + "\n";
+            out += text(scan_skipped(r, R"({"offset":1,"limit":1})")) + "\n";
+            out += text(scan_skipped(r, R"({"offset":5})")) + "\n";
+            close_results(r);
+            return out;
+        },
+        why);
+    if (!seen) GTEST_SKIP() << why;
+    const std::string file = item("denied", t + "/locked-file", false);
+    const std::string folder = item("denied", t + "/locked-folder", true);
+    const std::string deep = item("too_long", tooLong, true);
+    const std::string expected =
+        "status 0\nunreadable 3\noverview \"failed_paths\":3\ngroups 1\n"
+        "{\"items\":[" +
+        file + "," + folder + "," + deep +
+        "],\"total\":3,\"offset\":0}\n"
+        "{\"items\":[" +
+        folder +
+        "],\"total\":3,\"offset\":1}\n"
+        "{\"items\":[],\"total\":3,\"offset\":5}\n";
+    EXPECT_EQ(*seen, expected);
+}
+
+// Results written before the list (and disk-space results) have none; bad
+// queries are refused with the list's own message.
+TEST(LeftOut, FilesWithoutTheListAndBadQueries) {
+    TempDir dir;
+    ResultsFixture fixture;
+    fixture.counters[8] = 4;  // failed_paths counted, but no list stored
+    fixture.groups.push_back({filledDigest(0xAA), 10, {{"/r/a", 1, 0}, {"/r/b", 2, 0}}, 0});
+    ResultsPtr r = openFixture(dir, fixture);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(text(scan_skipped(r.get(), "{}")), R"({"items":[],"total":0,"offset":0})");
+    EXPECT_EQ(text(scan_skipped(r.get(), R"({"limit":500,"offset":0})")), R"({"items":[],"total":0,"offset":0})");
+    for (const char* bad : {"", "[]", "{", R"({"offset":-1})", R"({"limit":"many"})", R"({"offset":1.5})"}) {
+        EXPECT_EQ(scan_skipped(r.get(), bad), nullptr) << bad;
+        EXPECT_EQ(text(last_error(r.get())), "skipped-entries query is not valid JSON") << bad;
+    }
+    EXPECT_EQ(scan_skipped(nullptr, "{}"), nullptr);
+    EXPECT_EQ(scan_skipped(r.get(), nullptr), nullptr);
+}
+
+}  // namespace
