@@ -55,6 +55,8 @@ DiskSpaceViewModel::DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results,
 DiskSpaceViewModel::~DiskSpaceViewModel() = default;
 
 void DiskSpaceViewModel::init() {
+    m_cleanup = new CleanupTray(this);
+    connect(m_cleanup, &CleanupTray::changed, this, &DiskSpaceViewModel::trayChanged);
     m_progressView->setTitle(QStringLiteral("Measuring folders…"));
     // The sheet's list and texts follow the job, the tray (a tray job reads
     // it live), the run and its progress.
@@ -90,9 +92,6 @@ void DiskSpaceViewModel::init() {
     m_trashTimer.setInterval(200);
     m_trashTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_trashTimer, &QTimer::timeout, this, &DiskSpaceViewModel::pollTrash);
-    m_noticeTimer.setSingleShot(true);
-    m_noticeTimer.setInterval(3000);
-    connect(&m_noticeTimer, &QTimer::timeout, this, [this] { setTrayNotice(std::nullopt); });
 
     m_includeHidden = storedFlagOrTrue(QStringLiteral("defaultIncludeHidden"));
     m_skipCredentials = storedFlagOrTrue(QStringLiteral("skipCredentials"));
@@ -303,19 +302,6 @@ void DiskSpaceViewModel::setSectionsLoaded(bool v) {
     emit sectionsLoadedChanged();
 }
 
-void DiskSpaceViewModel::setTray(const SpaceTray& tray, bool always) {
-    if (!always && m_tray == tray) return;
-    m_tray = tray;
-    ++m_trayRevision;
-    emit trayChanged();
-}
-
-void DiskSpaceViewModel::setTrayNotice(const std::optional<QString>& text) {
-    if (m_trayNotice == text) return;
-    m_trayNotice = text;
-    emit trayNoticeChanged();
-}
-
 void DiskSpaceViewModel::setRemainderList(SpaceRemainderList* list) {
     SpaceRemainderList* old = m_remainderList;
     if (list) list->setParent(this);
@@ -394,9 +380,9 @@ void DiskSpaceViewModel::startScan() {
                     setSavedResultsNotice(app::savedResultsNotice(store));
                     ScopedRoots::saveBookmarks(m_folders, store);
                     setRestored(false);
-                    SpaceTray emptied = m_tray;
+                    SpaceTray emptied = m_cleanup->tray();
                     emptied.items.clear();
-                    setTray(emptied, true);
+                    m_cleanup->replace(emptied, true);
                     adopt(overview);
                     stopProgressPolling();
                 },
@@ -488,10 +474,10 @@ void DiskSpaceViewModel::adopt(const SpaceOverview& overview) {
         m_backStack.clear();
         emit backStackChanged();
     }
-    SpaceTray tray = m_tray;
+    SpaceTray tray = m_cleanup->tray();
     if (tray.scan != overview.generatedAt) tray.items.clear();
     tray.scan = overview.generatedAt;
-    setTray(tray, true);
+    m_cleanup->replace(tray, true);
     loadLevel();
     loadLargestFolders();
     loadLargest();
@@ -948,7 +934,7 @@ FocusBarFace DiskSpaceViewModel::focusBar() const {
     if (!item) return {};
     FocusContext context;
     if (m_level) context.levelNode = m_level->node;
-    context.tray = &m_tray;
+    context.tray = &m_cleanup->tray();
     context.trashing = m_trashing;
     context.refusal = trashRefusal(*item);
     context.canShowInFolder = canShowInFolder(*item);
@@ -972,7 +958,7 @@ void DiskSpaceViewModel::toggleLegendType(const QString& raw) {
 
 SpaceMenuFace DiskSpaceViewModel::menuFace(const SpaceNode& node, int revision) const {
     Q_UNUSED(revision);
-    return spaceMenuFace(node, m_tray, canShowInFolder(node), trashRefusal(node));
+    return spaceMenuFace(node, m_cleanup->tray(), canShowInFolder(node), trashRefusal(node));
 }
 
 MapHoverFace DiskSpaceViewModel::mapHover(const QString& key, int revision) const {
@@ -1020,60 +1006,24 @@ std::optional<QString> DiskSpaceViewModel::trashRefusal(const SpaceNode& node) {
     return std::nullopt;
 }
 
-void DiskSpaceViewModel::showTrayNotice(const QString& text) {
-    setTrayNotice(text);
-    m_noticeTimer.start();
-}
-
 void DiskSpaceViewModel::addToTray(const QList<SpaceNode>& nodes) {
     clearFailureBanner();
-    SpaceTray tray = m_tray;
-    bool added = false;
-    for (const SpaceNode& n : nodes) {
-        if (n.kind == SpaceNodeKind::all || !n.id || n.isProtected || n.root) continue;
-        if (tray.contains(n) || tray.coveringFolder(n)) continue;
-        tray.add(n);
-        added = true;
-    }
-    if (added) setTray(tray, true);
-    else showTrayNotice(QStringLiteral("All of these are already in the cleanup."));
+    m_cleanup->add(nodes);
 }
 
 void DiskSpaceViewModel::toggleTray(const SpaceNode& node) {
     clearFailureBanner();
-    SpaceTray tray = m_tray;
-    if (tray.contains(node)) {
-        tray.remove(node);
-        setTray(tray, true);
-        return;
-    }
-    if (const std::optional<QString> refusal = trashRefusal(node)) {
-        showTrayNotice(*refusal);
-        return;
-    }
-    if (const std::optional<SpaceNode> folder = tray.coveringFolder(node)) {
-        showTrayNotice(QStringLiteral("Already in the cleanup with ") + folder->name + u'.');
-        return;
-    }
-    tray.add(node);
-    setTray(tray);
+    m_cleanup->toggle(node, trashRefusal(node));
 }
 
 std::optional<DiskSpaceViewModel::TrayMark> DiskSpaceViewModel::trayMark(const SpaceNode& node) const {
-    if (m_tray.items.isEmpty()) return std::nullopt;
-    if (m_tray.contains(node)) return TrayMark::marked;
-    if (m_tray.coveringFolder(node)) return TrayMark::covered;
-    return std::nullopt;
+    return m_cleanup->mark(node);
 }
 
-QString DiskSpaceViewModel::trayMarkRaw(const SpaceNode& node) const {
-    const std::optional<TrayMark> mark = trayMark(node);
-    if (!mark) return {};
-    return *mark == TrayMark::marked ? QStringLiteral("marked") : QStringLiteral("covered");
-}
+QString DiskSpaceViewModel::trayMarkRaw(const SpaceNode& node) const { return m_cleanup->markRaw(node); }
 
 void DiskSpaceViewModel::reviewTray() {
-    if (m_tray.items.isEmpty() || m_trashing) return;
+    if (m_cleanup->tray().items.isEmpty() || m_trashing) return;
     clearFailureBanner();
     setTrashReport(std::nullopt);
     setTrashJob(TrashJob{QUuid::createUuid(), {}, true});
@@ -1094,7 +1044,7 @@ void DiskSpaceViewModel::confirmTrash(const QList<SpaceNode>& nodes) {
 QList<SpaceNode> DiskSpaceViewModel::trashItems() const {
     if (!m_trashJob) return {};
     if (!m_trashJob->fromTray) return m_trashJob->items;
-    QList<SpaceNode> items = m_tray.items;
+    QList<SpaceNode> items = m_cleanup->tray().items;
     std::stable_sort(items.begin(), items.end(), [](const SpaceNode& a, const SpaceNode& b) {
         if (a.bytes != b.bytes) return a.bytes > b.bytes;
         return a.path < b.path;
@@ -1119,10 +1069,10 @@ void DiskSpaceViewModel::runTrashJob() {
         m_results->moveToTrash(items), this,
         [this, items, fromTray](const DeleteReport& report) {
             setTrashReport(report);
-            SpaceTray tray = m_tray;
+            SpaceTray tray = m_cleanup->tray();
             if (fromTray) tray.items.clear();
             else tray.removePaths(items);
-            setTray(tray, true);
+            m_cleanup->replace(tray, true);
             if (report.deleted == 0) {
                 finishTrashRun();
                 return;
@@ -1178,27 +1128,15 @@ void DiskSpaceViewModel::stopTrash() { m_results->deleteState()->cancel(); }
 void DiskSpaceViewModel::keepOutOfTrash(const SpaceNode& node) {
     if (m_trashing || !m_trashJob) return;
     if (m_trashJob->fromTray) {
-        SpaceTray tray = m_tray;
+        SpaceTray tray = m_cleanup->tray();
         tray.remove(node);
-        setTray(tray);
+        m_cleanup->replace(tray);
         emit trashJobChanged();
         return;
     }
     TrashJob job = *m_trashJob;
     job.items.removeIf([&](const SpaceNode& n) { return n.path == node.path; });
     setTrashJob(job);
-}
-
-QString DiskSpaceViewModel::traySummary() const {
-    std::uint64_t bytes = 0;
-    for (const SpaceNode& n : m_tray.items) bytes += n.bytes;
-    return spacetext::traySummary(m_tray.items.size(), bytes);
-}
-
-void DiskSpaceViewModel::clearTray() {
-    SpaceTray tray = m_tray;
-    tray.items.clear();
-    setTray(tray);
 }
 
 QString DiskSpaceViewModel::mapBadge() const {

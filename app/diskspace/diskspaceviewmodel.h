@@ -12,6 +12,7 @@
 #include "suggestionsface.h"
 #include "spacenodelist.h"
 #include "spacepagedlists.h"
+#include "cleanuptray.h"
 #include "spacetray.h"
 #include "storelocations.h"
 #include "volumeheader.h"
@@ -87,10 +88,7 @@ class DiskSpaceViewModel : public QObject {
     // The map's name for assistive technologies.
     Q_PROPERTY(QString mapAccessibilityName READ mapAccessibilityName NOTIFY levelChanged FINAL)
     // Tray, sheets and the Trash run.
-    Q_PROPERTY(int trayCount READ trayCount NOTIFY trayChanged FINAL)
-    // Counts the tray's changes, so bindings that ask about the tray re-read.
-    Q_PROPERTY(int trayRevision READ trayRevision NOTIFY trayChanged FINAL)
-    Q_PROPERTY(QString trayNotice READ trayNoticeText NOTIFY trayNoticeChanged FINAL)
+    Q_PROPERTY(kelvaro::app::CleanupTray* cleanupTray READ cleanupTray CONSTANT FINAL)
     Q_PROPERTY(kelvaro::app::SpaceRemainderList* remainderList READ remainderList NOTIFY remainderListChanged FINAL)
     Q_PROPERTY(kelvaro::app::SpaceSkippedList* skippedList READ skippedList NOTIFY skippedListChanged FINAL)
     // The skipped sheet's summary and reason chips ({ reason, title, count }).
@@ -99,7 +97,6 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(bool hasTrashJob READ hasTrashJob NOTIFY trashJobChanged FINAL)
     Q_PROPERTY(bool trashing READ trashing NOTIFY trashingChanged FINAL)
     Q_PROPERTY(bool hasTrashReport READ hasTrashReport NOTIFY trashReportChanged FINAL)
-    Q_PROPERTY(QString traySummary READ traySummary NOTIFY trayChanged FINAL)
     // The section strip's badges and disabled tabs.
     Q_PROPERTY(QString mapBadge READ mapBadge NOTIFY levelChanged FINAL)
     Q_PROPERTY(QString suggestionsBadge READ suggestionsBadge NOTIFY suggestionsChanged FINAL)
@@ -123,7 +120,7 @@ public:
     static QString sectionRaw(Section s);
     static std::optional<Section> sectionFromRaw(const QString& raw);
 
-    enum class TrayMark { marked, covered };
+    using TrayMark = CleanupTray::Mark;
 
     struct TrashJob {
         QUuid id;
@@ -190,10 +187,9 @@ public:
     Section section() const { return m_section; }
     void setSection(Section s);
     bool sectionsLoaded() const { return m_sectionsLoaded; }
-    const SpaceTray& tray() const { return m_tray; }
-    int trayCount() const { return static_cast<int>(m_tray.items.size()); }
-    int trayRevision() const { return m_trayRevision; }
-    std::optional<QString> trayNotice() const { return m_trayNotice; }
+    CleanupTray* cleanupTray() const { return m_cleanup; }
+    const SpaceTray& tray() const { return m_cleanup->tray(); }
+    std::optional<QString> trayNotice() const { return m_cleanup->notice(); }
     SpaceRemainderList* remainderList() const { return m_remainderList; }
     void setRemainderList(SpaceRemainderList* list);
     SpaceSkippedList* skippedList() const { return m_skippedList; }
@@ -212,7 +208,7 @@ public:
     const ScopedRoots& scoped() const { return m_scoped; }
     QString historyDir() const { return m_historyDir; }
     // The notice timer, for tests that look at its restarts.
-    const QTimer& noticeTimer() const { return m_noticeTimer; }
+    const QTimer& noticeTimer() const { return m_cleanup->noticeTimer(); }
 
     // ---- scan lifecycle ----------------------------------------------------
     Q_INVOKABLE void startScan();
@@ -302,7 +298,7 @@ public:
     // `revision` is `trayRevision`, passed so that a binding follows the tray.
     Q_INVOKABLE kelvaro::app::TrayToggleFace trayToggle(const kelvaro::app::SpaceNode& node, int revision) const {
         Q_UNUSED(revision);
-        return trayToggleFace(node, m_tray);
+        return trayToggleFace(node, m_cleanup->tray());
     }
     // The largest lists' scope: the folder the map shows below a scanned
     // root, else "whole scan".
@@ -351,10 +347,6 @@ public:
     Q_INVOKABLE QString trashRefusalText(const kelvaro::app::SpaceNode& node) const {
         return trashRefusal(node).value_or(QString());
     }
-    void showTrayNotice(const QString& text);
-    QString traySummary() const;
-    // Empties the tray's items and keeps its scan stamp.
-    Q_INVOKABLE void clearTray();
     QString mapBadge() const;
     QString suggestionsBadge() const;
     bool suggestionsDisabled() const;
@@ -415,8 +407,8 @@ signals:
     void suggestKindChanged();
     void sectionChanged();
     void sectionsLoadedChanged();
+    // The cleanup tray changed (its `changed`).
     void trayChanged();
-    void trayNoticeChanged();
     void remainderListChanged();
     void skippedListChanged();
     void trashJobChanged();
@@ -442,8 +434,6 @@ private:
     void setLoadingLevel(bool v);
     void setHistory(const std::optional<SpaceHistory>& h);
     void setSectionsLoaded(bool v);
-    void setTray(const SpaceTray& tray, bool always = false);
-    void setTrayNotice(const std::optional<QString>& text);
     void setTrashJob(const std::optional<TrashJob>& job);
     void setTrashing(bool v);
     void setTrashProgress(const std::optional<DeleteProgress>& p);
@@ -470,7 +460,6 @@ private:
     void setLargestTypeRaw(const QString& raw) { setLargestType(spaceTypeFromRaw(raw)); }
     SpaceNode selectionValue() const { return m_selection.value_or(SpaceNode()); }
     QString selectedKey() const { return m_selection ? m_selection->key() : QString(); }
-    QString trayNoticeText() const { return m_trayNotice.value_or(QString()); }
 
     EngineSeam& m_engineSeam;
     ScanStatus m_status = ScanStatus::idle;
@@ -504,10 +493,7 @@ private:
     SpaceSuggestKey m_suggestKind = SpaceSuggestKey::buildOutput;
     Section m_section = Section::map;
     bool m_sectionsLoaded = false;
-    SpaceTray m_tray;
-    int m_trayRevision = 0;
-    std::optional<QString> m_trayNotice;
-    QTimer m_noticeTimer;
+    CleanupTray* m_cleanup = nullptr;
     QPointer<SpaceRemainderList> m_remainderList;
     QPointer<SpaceSkippedList> m_skippedList;
     std::optional<TrashJob> m_trashJob;

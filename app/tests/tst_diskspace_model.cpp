@@ -599,7 +599,7 @@ private slots:
         QCOMPARE(model->mapBadge(), QString());  // the whole scan
 
         model->toggleTray(decodeNode(dir(5, "/data/a")));
-        model->clearTray();
+        model->cleanupTray()->clear();
         QVERIFY(model->tray().items.isEmpty());
         QCOMPARE(model->tray().scan.value_or(0), 1700000000000);
 

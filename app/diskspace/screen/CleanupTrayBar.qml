@@ -34,7 +34,7 @@ ScreenCard {
         }
         Text {
             Layout.fillWidth: true
-            text: bar.viewModel.traySummary
+            text: bar.viewModel.cleanupTray.summary
             elide: Text.ElideRight
             font.pixelSize: 12
             color: AppColors.primary(bar.dark, 0.55)
@@ -42,7 +42,7 @@ ScreenCard {
         PillButton {
             text: qsTr("Clear")
             compact: true
-            onClicked: bar.viewModel.clearTray()
+            onClicked: bar.viewModel.cleanupTray.clear()
         }
         PillButton {
             text: qsTr("Review…")

@@ -92,12 +92,12 @@ Item {
 
         TrayNotice {
             Layout.alignment: Qt.AlignHCenter
-            text: workspace.viewModel.trayNotice
+            text: workspace.viewModel.cleanupTray.notice
         }
 
         CleanupTrayBar {
             Layout.fillWidth: true
-            visible: workspace.viewModel.trayCount > 0
+            visible: workspace.viewModel.cleanupTray.count > 0
             viewModel: workspace.viewModel
         }
     }

@@ -18,7 +18,7 @@ Column {
     property mapHoverFace none
     readonly property mapHoverFace face: card.host
                                          ? card.host.mapHover(card.isNode && card.target.node ? card.target.node.id : "",
-                                                              card.host.trayRevision)
+                                                              card.host.cleanupTray.revision)
                                          : card.none
 
     spacing: 3

@@ -12,7 +12,7 @@ Menu {
     required property DiskSpaceViewModel viewModel
     required property spaceNode item
 
-    readonly property spaceMenuFace face: menu.viewModel.menuFace(menu.item, menu.viewModel.trayRevision)
+    readonly property spaceMenuFace face: menu.viewModel.menuFace(menu.item, menu.viewModel.cleanupTray.revision)
 
     MenuItem {
         objectName: "menuOpenFolder"

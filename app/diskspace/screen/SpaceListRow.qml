@@ -23,7 +23,7 @@ Item {
     readonly property color ink: selected ? AppColors.onAccentInk(dark) : ForegroundStyle.primary
     readonly property color secondaryInk: selected ? AppColors.onAccentInk(dark) : ForegroundStyle.secondary
     readonly property color typeColor: AppColors.spaceType(row.item.type)
-    readonly property bool covered: row.viewModel.trayToggle(row.item, row.viewModel.trayRevision).covered
+    readonly property bool covered: row.viewModel.trayToggle(row.item, row.viewModel.cleanupTray.revision).covered
 
     implicitHeight: layout.implicitHeight + 8
     opacity: covered ? 0.55 : 1

@@ -11,7 +11,7 @@ AbstractButton {
     required property DiskSpaceViewModel viewModel
     required property spaceNode item
     // Follows the tray: re-read whenever it changes.
-    readonly property trayToggleFace face: toggle.viewModel.trayToggle(toggle.item, toggle.viewModel.trayRevision)
+    readonly property trayToggleFace face: toggle.viewModel.trayToggle(toggle.item, toggle.viewModel.cleanupTray.revision)
 
     implicitWidth: 22
     implicitHeight: 22

@@ -56,7 +56,7 @@ Item {
         }
         function cleanup() {
             menu.close()
-            sample.model.clearTray()
+            sample.model.cleanupTray.clear()
             sample.model.largestType = ""
         }
 
@@ -90,10 +90,10 @@ Item {
             menu.item = sample.node("file", 41, "/data/sub/in.bin", 10)
             menu.open()
             entry("menuTray").triggered()
-            compare(sample.model.trayCount, 1)
+            compare(sample.model.cleanupTray.count, 1)
             menu.open()
             compare(entry("menuTray").text, "Remove from Cleanup")
-            sample.model.clearTray()
+            sample.model.cleanupTray.clear()
             sample.model.toggleTray(folder)
             menu.open()
             verify(!entry("menuTray").visible)

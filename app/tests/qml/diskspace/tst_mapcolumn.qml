@@ -53,7 +53,7 @@ Item {
             showLevel()
         }
         function cleanup() {
-            sample.model.clearTray()
+            sample.model.cleanupTray.clear()
         }
 
         // The smallest main window leaves the card about 360 points: the
@@ -78,14 +78,14 @@ Item {
             const back = sample.model.canGoBack
             const selected = sample.model.selectedKey
             click(data.key, Qt.ShiftModifier)
-            compare(sample.model.trayCount, 1)
+            compare(sample.model.cleanupTray.count, 1)
             const marked = sample.model.mapGroups[0].items.find(item => item.id === data.key)
             verify(Qt.colorEqual(marked.color, AppColors.dangerRed))
             compare(sample.model.canGoBack, back)
             compare(sample.model.selectedKey, selected)
             showLevel()
             click(data.key, Qt.ShiftModifier)
-            compare(sample.model.trayCount, 0)
+            compare(sample.model.cleanupTray.count, 0)
         }
 
         function test_hoverCardDescribesTheItem() {
@@ -117,7 +117,7 @@ Item {
         function test_fileClickSelects() {
             click("file-7", Qt.NoModifier)
             compare(sample.model.selectedKey, "file-7")
-            compare(sample.model.trayCount, 0)
+            compare(sample.model.cleanupTray.count, 0)
         }
 
         function test_readoutAndFocusBarFollowTheSelection() {
@@ -140,17 +140,17 @@ Item {
             const tray = findChild(bar, "trayButton")
             compare(tray.text, "Add to Cleanup")
             mouseClick(tray)
-            compare(sample.model.trayCount, 1)
+            compare(sample.model.cleanupTray.count, 1)
             compare(tray.text, "Remove from Cleanup")
             mouseClick(tray)
-            compare(sample.model.trayCount, 0)
+            compare(sample.model.cleanupTray.count, 0)
         }
 
         function test_folderClickOpensIt() {
             verify(!sample.model.canGoBack)
             click("dir-2", Qt.NoModifier)
             tryVerify(() => sample.model.canGoBack)
-            compare(sample.model.trayCount, 0)
+            compare(sample.model.cleanupTray.count, 0)
             const toolbar = findChild(area, "mapToolbar")
             verify(toolbar.canGoBack)
         }

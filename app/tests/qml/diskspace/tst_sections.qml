@@ -70,7 +70,7 @@ Item {
             tryVerify(() => sample.model.sectionsLoaded && sample.model.largestFilesList.count === 2)
         }
         function cleanup() {
-            sample.model.clearTray()
+            sample.model.cleanupTray.clear()
         }
 
         function test_headersAndRows() {
@@ -96,7 +96,7 @@ Item {
             verify(build.selected)
             compare(findChild(suggestions, "addAllButton").text, "Add to Cleanup")
             findChild(suggestions, "addAllButton").clicked()
-            compare(sample.model.trayCount, 1)
+            compare(sample.model.cleanupTray.count, 1)
             findChild(suggestions, "chip:partial_downloads").clicked()
             compare(sample.model.suggestKind, "partial_downloads")
             verify(findChild(suggestions, "explanation").text.endsWith(" The largest 1 of 3 are listed."))
@@ -138,7 +138,7 @@ Item {
             const projects = folderToggles[0]
             compare(projects.face.tooltip, "Add to the cleanup")
             projects.clicked()
-            compare(sample.model.trayCount, 1)
+            compare(sample.model.cleanupTray.count, 1)
             verify(projects.face.checked && projects.enabled)
             compare(projects.face.accessibleName, "Remove Projects from the cleanup")
             // Inside the folder now in the tray: checked, disabled, faint row.
@@ -149,7 +149,7 @@ Item {
             compare(intro.opacity, 0.55)
             compare(rows(files)[0].opacity, 1)
             projects.clicked()
-            compare(sample.model.trayCount, 0)
+            compare(sample.model.cleanupTray.count, 0)
             verify(site.enabled && !site.face.checked)
             compare(intro.opacity, 1)
         }

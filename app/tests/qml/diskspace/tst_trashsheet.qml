@@ -48,7 +48,7 @@ Item {
             // sheet closes only after that.
             tryVerify(() => !sample.model.trashing)
             sample.model.dismissTrash()
-            sample.model.clearTray()
+            sample.model.cleanupTray.clear()
         }
 
         function test_oneItemHasNoStopAndNoKeep() {
@@ -86,7 +86,7 @@ Item {
             verify(keep.visible && keep.enabled)
             keep.clicked()
             tryCompare(list, "count", 2)
-            compare(sample.model.trayCount, 2)
+            compare(sample.model.cleanupTray.count, 2)
             compare(find("trashHeadline").text, "Move 2 items to the Trash?")
 
             sample.holdTrash = true
@@ -98,7 +98,7 @@ Item {
             verify(!findChild(list.itemAtIndex(0), "keepButton").enabled)
             sample.releaseTrash()
             tryVerify(() => sample.model.hasTrashReport)
-            compare(sample.model.trayCount, 0)
+            compare(sample.model.cleanupTray.count, 0)
             tryVerify(() => !sample.model.trashing)
             keyClick(Qt.Key_Return)
             tryVerify(() => !sheet.visible)
