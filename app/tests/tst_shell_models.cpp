@@ -381,7 +381,7 @@ private slots:
     void credentialNamesInEngineOrder() {
         SettingsViewModel s;
         const QString expected = QStringLiteral(
-            ".ssh, .gnupg, Keychains, .password-store, .vault-token, .aws, .azure, gcloud, .kube, .docker, "
+            ".ssh, .gnupg, keyrings, .password-store, .vault-token, .aws, .azure, gcloud, .kube, .docker, "
             ".terraform.d, .netrc, .git-credentials, .npmrc, .pypirc, .pgpass, .my.cnf, .boto, .s3cfg, .env, "
             ".envrc, .codex, .claude, .claude.json, .gemini, .zsh_history, .bash_history");
         QCOMPARE(s.credentialNamesText(), expected);

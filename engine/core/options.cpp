@@ -5,7 +5,7 @@ namespace kelvaro::engine {
 const char* const kCredentialNames[27] = {
     ".ssh",
     ".gnupg",
-    "Keychains",
+    "keyrings",
     ".password-store",
     ".vault-token",
     ".aws",

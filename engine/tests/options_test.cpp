@@ -274,7 +274,7 @@ TEST(CancelFlag, SetByCancelScan) {
 TEST(StandingExports, VersionAndCredentialNames) {
     EXPECT_STREQ(engine_version(), "0.1.0");
     EXPECT_STREQ(default_protected_names(),
-                 "[\".ssh\",\".gnupg\",\"Keychains\",\".password-store\",\".vault-token\",\".aws\","
+                 "[\".ssh\",\".gnupg\",\"keyrings\",\".password-store\",\".vault-token\",\".aws\","
                  "\".azure\",\"gcloud\",\".kube\",\".docker\",\".terraform.d\",\".netrc\","
                  "\".git-credentials\",\".npmrc\",\".pypirc\",\".pgpass\",\".my.cnf\",\".boto\","
                  "\".s3cfg\",\".env\",\".envrc\",\".codex\",\".claude\",\".claude.json\",\".gemini\","

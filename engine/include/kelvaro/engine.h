@@ -136,7 +136,9 @@ KELVARO_API const char *run_report(kv_options *options);
 /* Standing exports                                                          */
 /* ------------------------------------------------------------------------- */
 
-/* Static JSON array of the 27 credential names the walker can leave out. */
+/* Static JSON array of the 27 credential names the walker can leave out, in a
+ * fixed order: entry names matched exactly, such as ".ssh", "keyrings" (the
+ * desktop's secret store in ~/.local/share) and ".netrc". */
 KELVARO_API const char *default_protected_names(void);
 
 /* Static version text. */
