@@ -19,6 +19,15 @@ bool CustomExcludes::add(const QString& rule) {
     return m_list.appendAndWrite(r);
 }
 
+int CustomExcludes::addChosen(const QStringList& paths) {
+    int added = 0;
+    for (const QString& path : paths) {
+        const QString p = chosenPathEntry(path);
+        if (p.startsWith(u'/') && m_list.appendAndWrite(p)) ++added;
+    }
+    return added;
+}
+
 void CustomExcludes::remove(const QString& rule) { m_list.removeAndWrite(rule); }
 
 bool CustomExcludes::hasNameText(const QString& text) {

@@ -34,6 +34,10 @@ public:
     // written) for an empty rule, one already listed, or a relative path
     // such as "a/b" or "~/Library".
     Q_INVOKABLE bool add(const QString& rule);
+    // Appends folders and files picked in a chooser exactly as named (a name
+    // may end in a space), skipping any that is not absolute or is listed
+    // already. Answers how many were added.
+    Q_INVOKABLE int addChosen(const QStringList& paths);
     // Removes every rule equal to `rule` and writes the list, also when
     // nothing matched.
     Q_INVOKABLE void remove(const QString& rule);

@@ -16,6 +16,15 @@ bool ProtectedFolders::add(const QString& path) {
     return m_list.appendAndWrite(p);
 }
 
+int ProtectedFolders::addChosen(const QStringList& paths) {
+    int added = 0;
+    for (const QString& path : paths) {
+        const QString p = chosenPathEntry(path);
+        if (p.startsWith(u'/') && m_list.appendAndWrite(p)) ++added;
+    }
+    return added;
+}
+
 void ProtectedFolders::remove(const QString& path) { m_list.removeAndWrite(path); }
 
 }  // namespace kelvaro::app

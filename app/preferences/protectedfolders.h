@@ -40,6 +40,10 @@ public:
     // written) for a text that does not begin with "/" after trimming, or a
     // folder already listed. "/" itself can be protected.
     Q_INVOKABLE bool add(const QString& path);
+    // Appends folders picked in a chooser exactly as named (a name may end in
+    // a space), skipping any that is not absolute or is listed already.
+    // Answers how many were added.
+    Q_INVOKABLE int addChosen(const QStringList& paths);
     // Removes every entry equal to `path` and writes the list, also when
     // nothing matched.
     Q_INVOKABLE void remove(const QString& path);

@@ -5,11 +5,13 @@
 
 namespace kelvaro::app {
 
-QString normalizedEntry(const QString& text) {
-    QString s = text.trimmed();
+QString chosenPathEntry(const QString& path) {
+    QString s = path;
     while (s.size() >= 2 && s.endsWith(u'/')) s.chop(1);
     return s;
 }
+
+QString normalizedEntry(const QString& text) { return chosenPathEntry(text.trimmed()); }
 
 std::optional<QStringList> stringListAt(const QString& key) {
     const QVariant v = orvia::UserDefaults::standard().value(key);

@@ -12,10 +12,14 @@
 
 namespace kelvaro::app {
 
-// What the user typed or picked, as every list store keeps it: white space
-// and line breaks trimmed, then trailing "/" removed while more than one
-// character is left ("Photos/" → "Photos", "//" → "/").
+// What the user typed, as every list store keeps it: white space and line
+// breaks trimmed, then trailing "/" removed while more than one character is
+// left ("Photos/" → "Photos", "//" → "/").
 QString normalizedEntry(const QString& text);
+
+// A path picked in a chooser names a real folder or file, whose name may end
+// in a space: only trailing "/" is removed, nothing is trimmed.
+QString chosenPathEntry(const QString& path);
 
 // The array of paths or rules stored under `key`, as keys (pathkey.h): each
 // entry a text, or the exact bytes of one that is not UTF-8. Nothing when the

@@ -17,10 +17,6 @@ SettingsSection {
         if (excludes.add(nameField.text))
             nameField.text = "";
     }
-    function addChosen(paths) {
-        for (let i = 0; i < paths.length; ++i)
-            excludes.add(paths[i]);
-    }
 
     header: "Never Scan"
     footer: "Folders, files and names that every scan skips, in addition to the built-in exclusions (build folders, credentials, app libraries such as Photos and Steam games, other disks). A folder is skipped with everything inside it, and a name matches any file or folder with exactly that name."
@@ -61,11 +57,11 @@ SettingsSection {
     RowLayout {
         Button {
             text: "Add Folder…"
-            onClicked: section.addChosen(Files.chooseFolders("Never Scan", true, "", "Never Scan"))
+            onClicked: excludes.addChosen(Files.chooseFolders("Never Scan", true, "", "Never Scan"))
         }
         Button {
             text: "Add File…"
-            onClicked: section.addChosen(Files.chooseFiles("Never Scan", [], "Never Scan"))
+            onClicked: excludes.addChosen(Files.chooseFiles("Never Scan", [], "Never Scan"))
         }
     }
 }

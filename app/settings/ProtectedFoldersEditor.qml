@@ -10,11 +10,6 @@ import Kelvaro
 SettingsSection {
     id: section
 
-    function addChosen(paths) {
-        for (let i = 0; i < paths.length; ++i)
-            ProtectedFolders.add(paths[i]);
-    }
-
     header: "Protected Folders"
     footer: "Included in scans but never deleted, whether by Select All, by ticking a file or as part of a folder. The system, applications, app data, .git and app packages are always protected; add your own, such as a masters drive or an archive. Changes apply the next time results open."
 
@@ -31,6 +26,6 @@ SettingsSection {
     }
     Button {
         text: "Add Folder…"
-        onClicked: section.addChosen(Files.chooseFolders("Protect Folders", true, "", "Protect"))
+        onClicked: ProtectedFolders.addChosen(Files.chooseFolders("Protect Folders", true, "", "Protect"))
     }
 }

@@ -36,6 +36,10 @@ Item {
             verify(excludes.hasNameText(" Taxes "))
             excludes.remove("Taxes")
             compare(excludes.rules, [])
+            compare(excludes.addChosen(["/srv/old ", "/srv/old//", "Taxes"]), 2)
+            compare(excludes.rules, ["/srv/old ", "/srv/old"])
+            excludes.remove("/srv/old ")
+            excludes.remove("/srv/old")
         }
 
         function test_protectedFoldersSingleton() {
@@ -43,6 +47,9 @@ Item {
             compare(ProtectedFolders.folders, ["/data/photos"])
             compare(UserDefaults.value("protectedFolders"), ["/data/photos"])
             verify(!ProtectedFolders.add("photos"))
+            // A picked folder is taken as named: its name may end in a space.
+            compare(ProtectedFolders.addChosen(["/data/raw ", "/data/raw/", "/data/photos", "rel"]), 2)
+            compare(ProtectedFolders.folders, ["/data/photos", "/data/raw ", "/data/raw"])
             UserDefaults.setValue("protectedFolders", ["/elsewhere"])
             compare(ProtectedFolders.folders, ["/elsewhere"])
         }
