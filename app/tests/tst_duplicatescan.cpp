@@ -504,6 +504,30 @@ private slots:
         QTRY_COMPARE(f.model->rows().size(), 1);
     }
 
+    // A page asked for before the newest one answers while the newest is
+    // still inside the engine: it is never put on show, not even for a
+    // moment before the newest arrives.
+    void olderPageNeverReplacesANewerOne() {
+        Fixture f;
+        KV_SCANNED(f);
+        QList<qsizetype> shown;  // the row count of every page put on show
+        QObject::connect(f.model.get(), &DuplicateScanViewModel::rowsChanged, f.model.get(),
+                         [&] { shown << f.model->rows().size(); });
+        const auto older = f.fake.hold(kRows);
+        f.model->scheduleReload(0, false);
+        KV_ENTERED(older);
+        const auto newer = f.fake.hold(kRows);
+        f.model->scheduleReload(0, false);
+        *f.groups = 5;  // what the older request answers
+        older->release.release();
+        KV_ENTERED(newer);  // the older answer is on its way to the model
+        *f.groups = 1;
+        newer->release.release();
+        QTRY_VERIFY(f.model->rows().size() == 1 && !f.model->loadingPage());
+        QCOMPARE(shown, QList<qsizetype>{1});
+        QCOMPARE(f.model->total(), 1);
+    }
+
     void pageArithmetic() {
         Fixture f;
         *f.groups = 250;
