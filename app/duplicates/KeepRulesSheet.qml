@@ -26,8 +26,6 @@ Popup {
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
     // The fallbacks in the picker's order.
     readonly property var fallbacks: ["oldest", "newest", "shortest_path"]
-    // The rules by type, as a script array.
-    readonly property var rules: sheet.prefs.byType
     readonly property string typedExtension: DuplicateTexts.normalizedExtension(newExt)
 
     // One folder from the chooser, or "".
@@ -35,24 +33,13 @@ Popup {
         const chosen = Files.chooseFolders("Choose Folder", false, "", "Choose")
         return chosen.length > 0 ? chosen[0] : ""
     }
-    // The list with a chosen folder at its end; unchanged on a cancel or a
-    // folder already listed.
-    function withFolder(folders): var {
-        const path = sheet.chooseFolder()
-        if (path === "" || folders.indexOf(path) >= 0)
-            return folders
-        return folders.concat([path])
-    }
     function addTypeRule() {
-        const ext = sheet.typedExtension
-        if (ext === "")
+        if (sheet.typedExtension === "")
             return
         const path = sheet.chooseFolder()
         if (path === "")
             return
-        sheet.prefs.byType = sheet.rules.filter(r => r.ext !== ext)
-        sheet.prefs.byType = sheet.rules.concat([{ ext: ext, preferUnder: [path], avoidUnder: [],
-                                                          fallback: sheet.prefs.fallback }])
+        sheet.prefs.addTypeRule(sheet.typedExtension, path)
         sheet.newExt = ""
     }
 
@@ -99,8 +86,8 @@ Popup {
     }
 
     // A list of folders with its title, remove buttons and "Add Folder…";
-    // numbered lists can move an entry up. Every edit hands the whole new
-    // list to `changed`; "Add Folder…" asks through `addRequested`.
+    // numbered lists can move an entry up. Each edit is asked for by a
+    // signal; the keep preferences make it.
     // A positioner, not a layout: its wrapped title changes height with the
     // width, and a column layout kept the rows where the title's first,
     // narrower wrapping had put them.
@@ -110,7 +97,8 @@ Popup {
         required property var folders
         property bool numbered: false
         readonly property bool dark: folderList.Environment.colorScheme === "dark"
-        signal changed(var folders)
+        signal moveUpRequested(int index)
+        signal removeRequested(int index)
         signal addRequested()
         Layout.fillWidth: true
         spacing: 6
@@ -148,20 +136,12 @@ Popup {
                     visible: folderList.numbered && entry.index > 0
                     symbol: "arrow.up"
                     Accessible.name: "Move up"
-                    onClicked: {
-                        const list = folderList.folders.slice()
-                        list.splice(entry.index - 1, 2, list[entry.index], list[entry.index - 1])
-                        folderList.changed(list)
-                    }
+                    onClicked: folderList.moveUpRequested(entry.index)
                 }
                 IconButton {
                     symbol: "xmark"
                     Accessible.name: "Remove " + entry.modelData
-                    onClicked: {
-                        const list = folderList.folders.slice()
-                        list.splice(entry.index, 1)
-                        folderList.changed(list)
-                    }
+                    onClicked: folderList.removeRequested(entry.index)
                 }
             }
         }
@@ -208,15 +188,16 @@ Popup {
                     title: "Keep copies in (first match wins)"
                     folders: sheet.prefs.preferUnder
                     numbered: true
-                    onChanged: list => sheet.prefs.preferUnder = list
-                    onAddRequested: sheet.prefs.preferUnder = sheet.withFolder(sheet.prefs.preferUnder)
+                    onMoveUpRequested: index => sheet.prefs.movePreferredUp(index)
+                    onRemoveRequested: index => sheet.prefs.removePreferred(index)
+                    onAddRequested: sheet.prefs.addPreferred(sheet.chooseFolder())
                 }
                 FolderList {
                     objectName: "avoidList"
                     title: "Avoid keeping copies in (unless no other copy exists)"
                     folders: sheet.prefs.avoidUnder
-                    onChanged: list => sheet.prefs.avoidUnder = list
-                    onAddRequested: sheet.prefs.avoidUnder = sheet.withFolder(sheet.prefs.avoidUnder)
+                    onRemoveRequested: index => sheet.prefs.removeAvoided(index)
+                    onAddRequested: sheet.prefs.addAvoided(sheet.chooseFolder())
                 }
                 LinkButton {
                     objectName: "resetDefaults"
@@ -285,8 +266,7 @@ Popup {
                             IconButton {
                                 symbol: "minus.circle.fill"
                                 Accessible.name: "Remove the rule for " + rule.modelData.ext
-                                onClicked: sheet.prefs.byType = sheet.rules.filter(
-                                               r => r.ext !== rule.modelData.ext)
+                                onClicked: sheet.prefs.removeTypeRule(rule.modelData.ext)
                             }
                         }
                     }

@@ -136,8 +136,7 @@ ColumnLayout {
                         }
                         Item { Layout.fillWidth: true }
                     }
-                    onClicked: strip.viewModel.deleteOnly = strip.deleteOnly.filter(
-                                   f => f !== limitFolder.modelData)
+                    onClicked: strip.viewModel.removeDeleteOnly(limitFolder.modelData)
                 }
             }
             Text {

@@ -78,16 +78,6 @@ FocusScope {
         }
     }
 
-    // Every edit of the keep rules, pins or delete-only folders reloads the
-    // page and the plan.
-    Connections {
-        target: workspace.viewModel
-        function onKeepSpecChanged() {
-            workspace.viewModel.selectionChanged()
-            workspace.viewModel.refreshPlan()
-        }
-    }
-
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

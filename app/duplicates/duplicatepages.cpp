@@ -4,6 +4,7 @@
 
 #include "duplicatetexts.h"
 #include "filtertexts.h"
+#include "homefolder.h"
 
 
 namespace kelvaro::app {
@@ -297,12 +298,7 @@ void DuplicateScanViewModel::toggleFacet(const QString& key) {
 
 QString DuplicateScanViewModel::facetLabel(const QString& key) const {
     switch (m_facetBy) {
-    case FacetBy::location:
-        if (m_facetBase) {
-            if (key == *m_facetBase) return QStringLiteral("(this folder)");
-            if (key.startsWith(*m_facetBase + u'/')) return key.mid(m_facetBase->size() + 1);
-        }
-        return homeForm(key);
+    case FacetBy::location: return duptexts::locationLabel(key, m_facetBase, userHomeFolder());
     case FacetBy::name: return key;
     case FacetBy::type: return key.isEmpty() ? QStringLiteral("(no extension)") : key;
     }

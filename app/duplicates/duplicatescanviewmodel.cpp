@@ -183,6 +183,13 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     // The rows' reclaim follows the keep rules; so does their total.
     connect(this, &DuplicateScanViewModel::keepSpecChanged, this, &DuplicateScanViewModel::followKeepSpec);
     connect(this, &DuplicateScanViewModel::keepSpecChanged, this, &DuplicateScanViewModel::refreshReclaim);
+    // The keep rules decide which copy of every group stays: the page on show
+    // and the plan of a bulk selection are asked for again.
+    connect(this, &DuplicateScanViewModel::keepSpecChanged, this, [this] {
+        if (!m_overview) return;
+        selectionChanged();
+        refreshPlan();
+    });
     connect(this, &DuplicateScanViewModel::facetUnderChanged, this,
             [this] { m_treeModel->refreshRoles({int(TreeRole::selected)}); });
     for (auto signal : {&DuplicateScanViewModel::facetNameChanged, &DuplicateScanViewModel::facetExtChanged})

@@ -302,6 +302,8 @@ public:
     int handPickedCount() const { return int(goingPicks().size()); }
     ScanProgressModel* progressView() const { return m_progressView; }
     void setDeleteOnly(const QStringList& folders);
+    // Takes one folder off the delete-only list.
+    Q_INVOKABLE void removeDeleteOnly(const QString& folder);
     const QMap<QString, std::uint64_t>& handPicked() const { return m_handPicked; }
     // The one rule behind the ticks, the counts and the delete list of the
     // copies picked by hand: a pick goes only while the last page loaded

@@ -148,6 +148,11 @@ QStringList DuplicateScanViewModel::goingPicks() const {
     return out;
 }
 
+void DuplicateScanViewModel::removeDeleteOnly(const QString& folder) {
+    QStringList rest = m_deleteOnly;
+    if (rest.removeAll(folder) > 0) setDeleteOnly(rest);
+}
+
 // Selection ---------------------------------------------------------------------
 
 void DuplicateScanViewModel::selectionTouched() { emit selectionStateChanged(); }
@@ -363,7 +368,7 @@ QVariant DuplicateScanViewModel::rowValue(int index, int role) const {
     }
     case GroupRole::open: return m_openHash == row.hash;
     case GroupRole::displayName:
-        return duptexts::lastComponent(row.keeper ? *row.keeper
+        return paths::lastComponent(row.keeper ? *row.keeper
                                        : row.files.isEmpty() ? QString()
                                                              : row.files.first().path);
     case GroupRole::reclaim: return double(row.reclaimBytes());

@@ -1,6 +1,7 @@
 #include "duplicatetexts.h"
 
 #include "duplicatescanviewmodel.h"
+#include "folderpaths.h"
 #include "formatters.h"
 #include "grouppage.h"
 #include "homefolder.h"
@@ -73,54 +74,23 @@ QString scanSummary(const QStringList& roots, bool restored, const QDateTime& ge
            orvia::abbreviatedDateTime(generatedAt, locale);
 }
 
-QString lastComponent(const QString& path) {
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
-    const qsizetype slash = p.lastIndexOf(u'/');
-    if (slash < 0 || p == QStringLiteral("/")) return p;
-    return p.mid(slash + 1);
-}
-
-QString parentFolder(const QString& path) {
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
-    const qsizetype slash = p.lastIndexOf(u'/');
-    if (slash < 0) return QString();
-    if (slash == 0) return QStringLiteral("/");
-    return p.left(slash);
-}
-
-QString commonFolder(const QStringList& paths) {
-    if (paths.isEmpty()) return QString();
-    QString candidate = parentFolder(paths.first());
-    for (qsizetype i = 1; i < paths.size() && !candidate.isEmpty(); ++i) {
-        const QString& p = paths.at(i);
-        while (!candidate.isEmpty()) {
-            if (p == candidate || p.startsWith(candidate + u'/')) break;
-            const QString up = parentFolder(candidate);
-            candidate = up == candidate ? QString() : up;
-        }
-    }
-    return candidate;
-}
-
 std::optional<QString> commonParent(const QStringList& keys) {
     if (keys.isEmpty()) return std::nullopt;
-    const QString folder = parentFolder(keys.first());
+    const QString folder = paths::parentFolder(keys.first());
     for (const QString& k : keys)
-        if (!k.startsWith(folder + u'/')) return std::nullopt;
+        if (!paths::isInside(k, folder)) return std::nullopt;
     return folder;
 }
 
 QString treeName(const QString& key, const std::optional<QString>& parent, const QString& home) {
-    if (parent && key.startsWith(*parent + u'/')) return key.mid(parent->size() + 1);
+    if (parent && paths::isInside(key, *parent)) return *paths::below(key, *parent);
     return pathFromHome(key, home);
 }
 
 QString locationLabel(const QString& path, const std::optional<QString>& base, const QString& home) {
     if (base) {
-        if (path == *base) return QStringLiteral("(this folder)");
-        if (path.startsWith(*base + u'/')) return path.mid(base->size() + 1);
+        if (const std::optional<QString> rest = paths::below(path, *base))
+            return rest->isEmpty() ? QStringLiteral("(this folder)") : *rest;
     }
     return pathFromHome(path, home);
 }
@@ -232,12 +202,12 @@ QString typeRuleText(const QStringList& preferUnder, const QString& home) {
 QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const std::optional<QString>& pin,
                         const QString& home, const QLocale& locale) {
     const QString keptPath = row.keeper ? *row.keeper : row.files.isEmpty() ? QString() : row.files.first().path;
-    const QString keptName = lastComponent(keptPath);
-    QStringList paths;
-    for (const FileRow& f : row.files) paths << f.path;
-    const QString common = commonFolder(paths);
+    const QString keptName = paths::lastComponent(keptPath);
+    QStringList filePaths;
+    for (const FileRow& f : row.files) filePaths << f.path;
+    const QString common = paths::commonFolder(filePaths);
     QStringList folders;
-    for (const QString& p : paths) folders << parentFolder(p);
+    for (const QString& p : filePaths) folders << paths::parentFolder(p);
     const QStringList labels = distinctPathLabels(folders, common, home);
 
     int protectedCount = 0;
@@ -256,7 +226,7 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
         const bool isTicked = canTick && i < ticked.size() && ticked.at(i);
         if (canTick) tickable << int(i);
         if (isTicked) ++tickedCount;
-        const QString name = lastComponent(f.path);
+        const QString name = paths::lastComponent(f.path);
         QString title = i < labels.size() ? labels.at(i) : f.path;
         if (name != keptName) title += QStringLiteral(" · ") + name;
         QString dateLine = orvia::abbreviatedDate(f.modified, locale);
@@ -282,7 +252,7 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
                                                bytes(row.size, locale) + QStringLiteral(" each")},
             {QStringLiteral("reclaimLine"), bytes(row.reclaimBytes(), locale) + QStringLiteral(" to reclaim")},
             {QStringLiteral("folderLine"),
-             common.isEmpty() ? QString() : QStringLiteral("in ") + pathFromHome(common, home) + u'/'},
+             common.isEmpty() ? QString() : QStringLiteral("in ") + paths::withSlash(pathFromHome(common, home))},
             {QStringLiteral("protectedLine"),
              protectedCount < 1 ? QString()
                                 : QString::number(protectedCount) +
@@ -412,10 +382,10 @@ QString DuplicateTexts::typeRuleText(const QStringList& preferUnder) {
     return duptexts::typeRuleText(preferUnder, userHomeFolder());
 }
 
-QStringList DuplicateTexts::copyLabels(const QStringList& paths) {
+QStringList DuplicateTexts::copyLabels(const QStringList& files) {
     QStringList folders;
-    for (const QString& p : paths) folders << duptexts::parentFolder(p);
-    return distinctPathLabels(folders, duptexts::commonFolder(paths));
+    for (const QString& p : files) folders << paths::parentFolder(p);
+    return distinctPathLabels(folders, paths::commonFolder(files));
 }
 
 }  // namespace kelvaro::app

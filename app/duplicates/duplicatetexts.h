@@ -1,8 +1,10 @@
 // The texts and small derived values of the duplicate files screen: range
 // and selection lines, delete reports, the scan summary, the review sheet's
 // lines, a group's header and copy lines, keep and facet texts, and the
-// path helpers (common folder, common parent, location labels, extensions).
+// path texts (common parent, tree names, location labels, extensions).
 #pragma once
+
+#include "folderpaths.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -39,19 +41,8 @@ QString deleteProgress(bool permanent, std::uint64_t done, std::uint64_t total, 
 QString scanSummary(const QStringList& roots, bool restored, const QDateTime& generatedAt, const QString& home,
                     const QLocale& locale = QLocale());
 
-// The last path component ("Photos" of "/a/Photos/"); the path itself when
-// it has none.
-QString lastComponent(const QString& path);
-
-// The folder holding a path: "/a" for "/a/b", "/" for "/a" and "/".
-QString parentFolder(const QString& path);
-
-// The deepest folder holding every path other than the root; empty when
-// there is none (or no paths). With one path, its folder.
-QString commonFolder(const QStringList& paths);
-
 // The folder every top-level tree entry lies in (the first entry's folder,
-// when every entry starts with it and "/"), else nothing.
+// when every entry lies inside it), else nothing.
 std::optional<QString> commonParent(const QStringList& keys);
 
 // A tree folder's name: the key below `parent` when it lies inside it, else
@@ -123,13 +114,7 @@ public:
     Q_INVOKABLE static QString deleteProgress(bool permanent, double done, double total);
     Q_INVOKABLE static QString scanSummary(const QVariantMap& overview, bool restored);
     Q_INVOKABLE static QString home(const QString& path);
-    Q_INVOKABLE static QString lastComponent(const QString& path) { return duptexts::lastComponent(path); }
-    Q_INVOKABLE static QString parentFolder(const QString& path) { return duptexts::parentFolder(path); }
-    Q_INVOKABLE static QString commonFolder(const QStringList& paths) { return duptexts::commonFolder(paths); }
-    // "" for none.
-    Q_INVOKABLE static QString commonParent(const QStringList& keys) {
-        return duptexts::commonParent(keys).value_or(QString());
-    }
+    Q_INVOKABLE static QString lastComponent(const QString& path) { return paths::lastComponent(path); }
     Q_INVOKABLE static QString treeName(const QString& key, const QString& parent);
     Q_INVOKABLE static QString locationLabel(const QString& path, const QVariant& base);
     Q_INVOKABLE static QString locationsCaption(const QVariant& base);

@@ -2,6 +2,7 @@
 // delete of the ticked folders.
 #include "folderfindingsmodel.h"
 
+#include "folderpaths.h"
 #include "foldertexts.h"
 #include "homefolder.h"
 
@@ -9,15 +10,6 @@
 
 namespace kelvaro::app {
 namespace {
-
-// The folder that holds `path`: "/a/b" -> "/a", "/a" -> "/", "a" -> "".
-QString parentFolder(QString path) {
-    while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
-    const qsizetype slash = path.lastIndexOf(u'/');
-    if (slash < 0) return QString();
-    if (slash == 0) return QStringLiteral("/");
-    return path.left(slash);
-}
 
 // The copy that stays when a whole set is ticked: a locked one (it stays
 // anyway), else the first.
@@ -216,7 +208,7 @@ void FolderFindingsModel::selectOnPageFrom(QList<IdenticalSet> candidates, int n
 QList<Facet> FolderFindingsModel::selectionLocations() const {
     QHash<QString, Facet> byParent;
     for (const QString& p : m_selection.outermost()) {
-        const QString parent = parentFolder(p);
+        const QString parent = paths::parentFolder(p);
         Facet& f = byParent[parent];
         f.key = parent;
         f.count += 1;

@@ -1,6 +1,7 @@
 #include "foldertexts.h"
 
 #include "folderfindingsmodel.h"
+#include "folderpaths.h"
 #include "formatters.h"
 #include "homefolder.h"
 
@@ -28,22 +29,6 @@ QString folderCount(std::uint64_t n) { return counted(n, "folder", "folders"); }
 QString size(std::uint64_t bytes) {
     constexpr std::uint64_t top = std::uint64_t(std::numeric_limits<qint64>::max());
     return orvia::byteCountText(qint64(std::min(bytes, top)));
-}
-
-QString lastComponent(const QString& path) {
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
-    if (p == QLatin1String("/")) return p;
-    return p.mid(p.lastIndexOf(u'/') + 1);
-}
-
-QString parentFolder(const QString& path) {
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
-    const qsizetype slash = p.lastIndexOf(u'/');
-    if (slash < 0) return QString();
-    if (slash == 0) return QStringLiteral("/");
-    return p.left(slash);
 }
 
 QString foldersSegment(std::uint64_t identicalSets, std::uint64_t overlaps) {
@@ -146,7 +131,7 @@ QString setReclaimLine(std::uint64_t reclaimable) {
 }
 
 QString setFolderLine(const QString& commonParent, const QString& home) {
-    return QStringLiteral("in ") + pathFromHome(commonParent, home) + u'/';
+    return QStringLiteral("in ") + paths::withSlash(pathFromHome(commonParent, home));
 }
 
 QString loadingLine(std::int64_t remaining) {
@@ -212,9 +197,8 @@ QString sideOnlyHeadline(std::uint64_t onlyCount) {
 }
 
 QString onlyLabel(const QString& path, const QString& folder) {
-    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
-    if (path.startsWith(prefix)) return path.mid(prefix.size());
-    return path;
+    const std::optional<QString> rest = paths::below(path, folder);
+    return rest && !rest->isEmpty() ? *rest : path;
 }
 
 QStringList listedOnly(const QStringList& only, bool expanded) {
@@ -398,7 +382,7 @@ QString FolderTexts::emptyText(const QString& kind, double minBytes) {
 }
 
 QString FolderTexts::setName(const QStringList& paths) {
-    return paths.isEmpty() ? QString() : foldertext::lastComponent(paths.front());
+    return paths.isEmpty() ? QString() : paths::lastComponent(paths.front());
 }
 
 QString FolderTexts::setParentLine(const QString& commonParent, double fileCount) {

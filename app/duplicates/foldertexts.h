@@ -4,6 +4,7 @@
 
 #include "bulkplan.h"
 #include "folderfindings.h"
+#include "folderpaths.h"
 #include "resultanswers.h"
 
 #include <QObject>
@@ -25,10 +26,6 @@ QString folderCount(std::uint64_t n);
 // A byte count as the screens show it; sizes past the signed 64-bit range
 // are shown at its largest value.
 QString size(std::uint64_t bytes);
-// The last component of a path ("/a/b/" -> "b"); "/" for the root.
-QString lastComponent(const QString& path);
-// The folder holding a path: "/a/b" -> "/a", "/a" -> "/", "a" -> "".
-QString parentFolder(const QString& path);
 
 // Findings switch and kind control.
 QString foldersSegment(std::uint64_t identicalSets, std::uint64_t overlaps);
@@ -151,7 +148,7 @@ public:
     Q_INVOKABLE static bool relationIsPartial(const QString& relation) { return relation == QLatin1String("overlap"); }
     Q_INVOKABLE static QString pairShare(const QVariantMap& a, const QVariantMap& b);
     Q_INVOKABLE static QString pairSharedBytes(const QVariantMap& a, const QVariantMap& b);
-    Q_INVOKABLE static QString lastComponent(const QString& path) { return foldertext::lastComponent(path); }
+    Q_INVOKABLE static QString lastComponent(const QString& path) { return paths::lastComponent(path); }
     Q_INVOKABLE static QString pairHelp(const QString& a, const QString& b) {
         return QStringLiteral("A: ") + a + u'\n' + QStringLiteral("B: ") + b;
     }

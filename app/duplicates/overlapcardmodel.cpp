@@ -1,5 +1,6 @@
 #include "overlapcardmodel.h"
 
+#include "folderpaths.h"
 #include "foldertexts.h"
 #include "homefolder.h"
 
@@ -17,8 +18,8 @@ OverlapSideView overlapSideView(const OverlapRow& pair, bool isA, const FolderSe
     const OverlapSide& other = isA ? pair.b : pair.a;
     OverlapSideView v;
     v.path = s.path;
-    v.name = foldertext::lastComponent(s.path);
-    v.location = pathFromHome(foldertext::parentFolder(s.path), home);
+    v.name = paths::lastComponent(s.path);
+    v.location = pathFromHome(paths::parentFolder(s.path), home);
     v.facts = foldertext::sideFacts(s);
     v.share = double(foldertext::sharePercent(s.sharedFiles, s.files)) / 100.0;
     v.shareLine = foldertext::sideShareLine(s, isA);

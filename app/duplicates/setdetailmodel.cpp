@@ -1,5 +1,6 @@
 #include "setdetailmodel.h"
 
+#include "folderpaths.h"
 #include "foldertexts.h"
 #include "formatters.h"
 #include "homefolder.h"
@@ -110,7 +111,7 @@ void SetDetailModel::rebuild() {
 
 QString SetDetailModel::name() const {
     if (!m_set || m_set->dirs.isEmpty()) return QString();
-    return foldertext::lastComponent(m_set->dirs.front().path);
+    return paths::lastComponent(m_set->dirs.front().path);
 }
 
 QString SetDetailModel::copiesLine() const {

@@ -1,5 +1,7 @@
 #include "homefolder.h"
 
+#include "folderpaths.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -19,9 +21,9 @@ QString userHomeFolder() {
 
 QString pathFromHome(const QString& path, const QString& home) {
     if (home.isEmpty()) return path;
-    if (path == home) return QStringLiteral("~");
-    if (path.startsWith(home + u'/')) return u'~' + path.mid(home.size());
-    return path;
+    const std::optional<QString> rest = paths::below(path, home);
+    if (!rest) return path;
+    return rest->isEmpty() ? QStringLiteral("~") : QStringLiteral("~/") + *rest;
 }
 
 }  // namespace kelvaro::app

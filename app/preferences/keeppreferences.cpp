@@ -1,5 +1,6 @@
 #include "keeppreferences.h"
 
+#include "folderpaths.h"
 #include "homefolder.h"
 #include "storedlist.h"
 #include "userdefaults.h"
@@ -20,13 +21,6 @@ void writeList(const QString& key, const QStringList& list) {
     QVariantList out;
     for (const QString& s : list) out << s;
     defaults().setValue(key, out);
-}
-
-QString lastComponent(const QString& path) {
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
-    if (p == QLatin1String("/")) return p;
-    return p.mid(p.lastIndexOf(u'/') + 1);
 }
 
 QStringList texts(const QVariant& v) {
@@ -132,6 +126,53 @@ QStringList KeepPreferences::suggestedAvoid() {
     return {home + QStringLiteral("/Downloads"), home + QStringLiteral("/Desktop"), QStringLiteral("/tmp")};
 }
 
+void KeepPreferences::addPreferred(const QString& folder) {
+    if (folder.isEmpty() || m_preferUnder.contains(folder)) return;
+    setPreferUnder(m_preferUnder + QStringList{folder});
+}
+
+void KeepPreferences::addAvoided(const QString& folder) {
+    if (folder.isEmpty() || m_avoidUnder.contains(folder)) return;
+    setAvoidUnder(m_avoidUnder + QStringList{folder});
+}
+
+void KeepPreferences::movePreferredUp(int index) {
+    if (index < 1 || index >= m_preferUnder.size()) return;
+    QStringList list = m_preferUnder;
+    list.swapItemsAt(index - 1, index);
+    setPreferUnder(list);
+}
+
+void KeepPreferences::removePreferred(int index) {
+    if (index < 0 || index >= m_preferUnder.size()) return;
+    QStringList list = m_preferUnder;
+    list.removeAt(index);
+    setPreferUnder(list);
+}
+
+void KeepPreferences::removeAvoided(int index) {
+    if (index < 0 || index >= m_avoidUnder.size()) return;
+    QStringList list = m_avoidUnder;
+    list.removeAt(index);
+    setAvoidUnder(list);
+}
+
+void KeepPreferences::addTypeRule(const QString& ext, const QString& folder) {
+    if (ext.isEmpty() || folder.isEmpty()) return;
+    QList<KeepTypeRule> rules;
+    for (const KeepTypeRule& r : m_byType)
+        if (r.ext != ext) rules << r;
+    rules << KeepTypeRule{ext, {folder}, {}, m_fallback};
+    setByType(rules);
+}
+
+void KeepPreferences::removeTypeRule(const QString& ext) {
+    QList<KeepTypeRule> rules;
+    for (const KeepTypeRule& r : m_byType)
+        if (r.ext != ext) rules << r;
+    if (rules.size() != m_byType.size()) setByType(rules);
+}
+
 QString KeepPreferences::fallbackLabel(KeepFallback fallback) {
     switch (fallback) {
     case KeepFallback::oldest: return QStringLiteral("The oldest copy");
@@ -162,7 +203,7 @@ QString KeepPreferences::summaryOf(const QStringList& preferUnder, const QString
     if (!clauses.isEmpty()) last.prepend(QStringLiteral("else "));
     if (!avoidUnder.isEmpty()) {
         QStringList names;
-        for (const QString& a : avoidUnder) names << lastComponent(a);
+        for (const QString& a : avoidUnder) names << paths::lastComponent(a);
         last += QStringLiteral(" outside ") + names.join(QStringLiteral(", "));
     }
     clauses << last;

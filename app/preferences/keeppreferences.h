@@ -47,6 +47,22 @@ public:
 
     QString summary() const;
 
+    // The edits of the keep-rules sheet. The order of the preferred folders
+    // decides which copy stays (the first match wins).
+    // A folder is added at the end; nothing for "" or a folder listed.
+    Q_INVOKABLE void addPreferred(const QString& folder);
+    Q_INVOKABLE void addAvoided(const QString& folder);
+    // Swaps a preferred folder with the one above it; nothing for the first
+    // or an index outside the list.
+    Q_INVOKABLE void movePreferredUp(int index);
+    Q_INVOKABLE void removePreferred(int index);
+    Q_INVOKABLE void removeAvoided(int index);
+    // A rule keeping copies of `ext` in `folder`, with the current fallback,
+    // in place of any rule for `ext` (moved to the end); nothing for an
+    // empty extension or folder.
+    Q_INVOKABLE void addTypeRule(const QString& ext, const QString& folder);
+    Q_INVOKABLE void removeTypeRule(const QString& ext);
+
     // ~/Downloads, ~/Desktop and /tmp, in the user's real home folder.
     Q_INVOKABLE static QStringList suggestedAvoid();
     // "The oldest copy", "The newest copy", "The copy with the shortest path".

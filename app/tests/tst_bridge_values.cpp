@@ -1,5 +1,7 @@
-// Scan values, error texts, the Trash callback and the results-store
-// locations with their bookmarks.
+// Scan values, error texts, folder arithmetic on path keys, the Trash
+// callback and the results-store locations with their bookmarks.
+#include "folderpaths.h"
+#include "pathkey.h"
 #include "scanvalues.h"
 #include "storelocations.h"
 #include "trashcallback.h"
@@ -87,6 +89,58 @@ private slots:
                  QStringLiteral("The scanner does not support this operation."));
         QCOMPARE(KelvaroError::of(KelvaroError::Kind::resultsBusy).message(),
                  QStringLiteral("Another scan is writing these results; try again when it has finished."));
+    }
+
+    // One row per path (or list of paths): its folder, last name, the
+    // folder all of them share, and where it lies against `folder`.
+    void folderPaths_data() {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QString>("parent");   // of the first path
+        QTest::addColumn<QString>("last");     // of the first path
+        QTest::addColumn<QString>("common");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("below");    // of the first path in `folder`; "-" outside
+        // Two names that both show as "x\uFFFD": bytes 0x80 and 0x81.
+        const QString lookA = pathKey(QByteArray("/d/x\x80"));
+        const QString lookB = pathKey(QByteArray("/d/x\x81"));
+        QTest::newRow("root") << QStringList{"/"} << "/" << "/" << "/" << "/" << "";
+        QTest::newRow("top level") << QStringList{"/a"} << "/" << "a" << "/" << "/" << "a";
+        QTest::newRow("two tops share the root") << QStringList{"/a", "/b"} << "/" << "a" << "/" << "/a" << "";
+        QTest::newRow("apart at the top") << QStringList{"/a/x", "/b/y"} << "/a" << "x" << "/" << "/b" << "-";
+        QTest::newRow("prefix of a name is not a folder")
+            << QStringList{"/ab", "/a/c"} << "/" << "ab" << "/" << "/a" << "-";
+        QTest::newRow("name continues past the folder")
+            << QStringList{"/a/bc/x", "/a/b/y"} << "/a/bc" << "x" << "/a" << "/a/b" << "-";
+        QTest::newRow("siblings") << QStringList{"/a/b/x", "/a/b/y"} << "/a/b" << "x" << "/a/b" << "/a" << "b/x";
+        QTest::newRow("cousins") << QStringList{"/a/b/c/x", "/a/d/y", "/a/b/z"} << "/a/b/c" << "x" << "/a" << "/a/b"
+                                 << "c/x";
+        QTest::newRow("trailing slashes") << QStringList{"/a/b/", "/a/c//"} << "/a" << "b" << "/a" << "/a/" << "b";
+        QTest::newRow("the folder itself") << QStringList{"/a/b/"} << "/a" << "b" << "/a" << "/a/b" << "";
+        QTest::newRow("inside a trailing-slash folder") << QStringList{"/a/b"} << "/a" << "b" << "/a" << "/a//" << "b";
+        QTest::newRow("look-alike names") << QStringList{lookA, lookB} << "/d" << lookA.mid(3) << "/d" << lookB << "-";
+        QTest::newRow("look-alike folders") << QStringList{lookA + "/f", lookB + "/f"} << lookA << "f" << "/d" << lookA
+                                            << "f";
+        QTest::newRow("relative") << QStringList{"a"} << "" << "a" << "" << "/" << "-";
+        QTest::newRow("none") << QStringList{} << "" << "" << "" << "/" << "-";
+    }
+    void folderPaths() {
+        QFETCH(QStringList, paths);
+        QFETCH(QString, parent);
+        QFETCH(QString, last);
+        QFETCH(QString, common);
+        QFETCH(QString, folder);
+        QFETCH(QString, below);
+        const QString first = paths.value(0);
+        QCOMPARE(paths::commonFolder(paths), common);
+        if (paths.isEmpty()) return;
+        QCOMPARE(paths::parentFolder(first), parent);
+        QCOMPARE(paths::lastComponent(first), last);
+        QCOMPARE(paths::below(first, folder).value_or(QStringLiteral("-")), below);
+        QCOMPARE(paths::isWithin(first, folder), below != QLatin1String("-"));
+        QCOMPARE(paths::isInside(first, folder), below != QLatin1String("-") && !below.isEmpty());
+        // The common folder holds every path.
+        if (!common.isEmpty())
+            for (const QString& p : paths) QVERIFY2(paths::isInside(p, common) || p == "/", qPrintable(p));
     }
 
     void utf8Cut_data() {

@@ -104,31 +104,15 @@ private slots:
         QVERIFY(scanSummary({"/a"}, true, when, home, us).startsWith("/a · results from Dec 14, 2026"));
     }
 
-    void folders_data() {
-        QTest::addColumn<QStringList>("paths");
-        QTest::addColumn<QString>("common");
-        QTest::newRow("none") << QStringList{} << "";
-        QTest::newRow("one") << QStringList{"/a/b/x.txt"} << "/a/b";
-        QTest::newRow("one top level") << QStringList{"/x.txt"} << "/";
-        QTest::newRow("siblings") << QStringList{"/a/b/x", "/a/b/y"} << "/a/b";
-        QTest::newRow("cousins") << QStringList{"/a/b/c/x", "/a/d/y", "/a/b/z"} << "/a";
-        QTest::newRow("not a prefix") << QStringList{"/a/bc/x", "/a/b/y"} << "/a";
-        QTest::newRow("different tops") << QStringList{"/a/x", "/b/y"} << "";
-        QTest::newRow("under root") << QStringList{"/x", "/y"} << "";
-    }
-    void folders() {
-        QFETCH(QStringList, paths);
-        QFETCH(QString, common);
-        QCOMPARE(commonFolder(paths), common);
-    }
-
     void parents_data() {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("parent");  // "-" for none
         QTest::newRow("home children") << QStringList{"/Users/ann/Photos", "/Users/ann/Music"} << "/Users/ann";
         QTest::newRow("apart") << QStringList{"/Users/ann/Photos", "/Volumes/Disk/Backup"} << "-";
         QTest::newRow("single") << QStringList{"/Users/ann/Photos"} << "/Users/ann";
-        QTest::newRow("under root") << QStringList{"/Volumes"} << "-";
+        QTest::newRow("under root") << QStringList{"/Volumes"} << "/";
+        QTest::newRow("two tops") << QStringList{"/Volumes", "/home/"} << "/";
+        QTest::newRow("name sharing a prefix") << QStringList{"/a/x", "/ab"} << "-";
         QTest::newRow("empty") << QStringList{} << "-";
     }
     void parents() {
@@ -147,9 +131,9 @@ private slots:
         QCOMPARE(locationLabel("/home/ann/x", std::nullopt, home), "~/x");
         QCOMPARE(locationsCaption(std::nullopt, home), "LOCATIONS");
         QCOMPARE(locationsCaption(QString("/home/ann/Photos"), home), "LOCATIONS · IN ~/PHOTOS");
-        QCOMPARE(lastComponent("/a/Photos/"), "Photos");
-        QCOMPARE(parentFolder("/a"), "/");
-        QCOMPARE(parentFolder("/"), "/");
+        QCOMPARE(locationLabel("/p/", QString("/p"), home), "(this folder)");
+        QCOMPARE(locationLabel("/x", QString("/"), home), "x");
+        QCOMPARE(treeName("/Volumes", QString("/"), home), "Volumes");
         QCOMPARE(typeRuleText({home + "/A", "/b"}, home), "keep in ~/A, /b");
         QCOMPARE(typeRuleText({}, home), "keep in ");
     }

@@ -857,6 +857,42 @@ private slots:
         QCOMPARE(f.model->keepSpec().deleteOnlyUnder, QStringList{"/only"});
     }
 
+    // Whatever changes the keep rules, the page on show and the plan of the
+    // bulk selection are asked for again with the new rules, by the model
+    // alone (no screen in between).
+    void keepRuleEditsAskAgain_data() {
+        QTest::addColumn<int>("edit");
+        QTest::newRow("pin") << 0;
+        QTest::newRow("delete-only folder") << 1;
+        QTest::newRow("preferred folder") << 2;
+        QTest::newRow("fallback") << 3;
+        QTest::newRow("rule by type") << 4;
+    }
+    void keepRuleEditsAskAgain() {
+        QFETCH(int, edit);
+        Fixture f;
+        KV_SCANNED(f);
+        f.model->selectAllDuplicates();
+        QTRY_VERIFY(f.model->plan() && !f.model->planLoading() && !f.model->loadingPage());
+        const int pages = callCount(f.fake, kRows);
+        const int plans = callCount(f.fake, kPlan);
+        const QJsonObject keepBefore = queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject();
+        switch (edit) {
+        case 0: f.model->setPin(QStringLiteral("/g/0/b"), f.model->rows().front()); break;
+        case 1: f.model->setDeleteOnly({QStringLiteral("/g/1")}); break;
+        case 2: f.model->keepPrefs()->setPreferUnder({QStringLiteral("/g/2")}); break;
+        case 3: f.model->keepPrefs()->setFallback(KeepFallback::newest); break;
+        case 4: f.model->keepPrefs()->setByType({KeepTypeRule{QStringLiteral(".jpg"), {QStringLiteral("/g")}, {},
+                                                             KeepFallback::oldest}});
+            break;
+        }
+        QTRY_VERIFY(callCount(f.fake, kRows) > pages && callCount(f.fake, kPlan) > plans + 1);
+        QTRY_VERIFY(!f.model->planLoading() && !f.model->loadingPage());
+        const QJsonObject keepAfter = queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject();
+        QVERIFY(keepAfter != keepBefore);
+        QCOMPARE(queryOf(callTexts(f.fake, kRows).last())["keep"].toObject(), keepAfter);
+    }
+
     void neverScanRulesReachTheEngine() {
         orvia::UserDefaults::standard().setValue(QStringLiteral("customExcludes"),
                                                  QVariantList{QStringLiteral("node_modules"), QStringLiteral("/data/tmp")});

@@ -127,12 +127,10 @@ private slots:
         QTest::newRow("detail inside") << setFolderLine("/home/me/a b", home) << "in ~/a b/";
         QTest::newRow("detail outside") << setFolderLine("/Volumes/x", home) << "in /Volumes/x/";
         QTest::newRow("detail sibling") << setFolderLine("/home/meta", home) << "in /home/meta/";
-        QTest::newRow("last component") << lastComponent("/a/b/") << "b";
-        QTest::newRow("last of root") << lastComponent("/") << "/";
-        QTest::newRow("parent") << parentFolder("/a/b") << "/a";
-        QTest::newRow("parent at root") << parentFolder("/a") << "/";
+        QTest::newRow("detail root") << setFolderLine("/", home) << "in /";
         QTest::newRow("only below side") << onlyLabel("/x/a/sub/f", "/x/a") << "sub/f";
         QTest::newRow("only sharing prefix") << onlyLabel("/x/ab/f", "/x/a") << "/x/ab/f";
+        QTest::newRow("only below the root") << onlyLabel("/f", "/") << "f";
     }
     void paths() {
         QFETCH(QString, actual);

@@ -443,6 +443,67 @@ private slots:
                  expected);
     }
 
+    // The sheet's edits, each from the same start: /a, /b, /c preferred, /x
+    // avoided, rules for .jpg and .png, the newest copy as the fallback.
+    void keepRuleEdits_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QStringList>("prefer");
+        QTest::addColumn<QStringList>("avoid");
+        QTest::addColumn<QStringList>("exts");  // the rules' extensions, in order
+        const QStringList abc{"/a", "/b", "/c"};
+        const QStringList both{".jpg", ".png"};
+        QTest::newRow("add preferred") << "addPreferred /d" << QStringList{"/a", "/b", "/c", "/d"} << QStringList{"/x"}
+                                       << both;
+        QTest::newRow("add preferred twice") << "addPreferred /b" << abc << QStringList{"/x"} << both;
+        QTest::newRow("add nothing") << "addPreferred " << abc << QStringList{"/x"} << both;
+        QTest::newRow("add avoided") << "addAvoided /y" << abc << QStringList{"/x", "/y"} << both;
+        QTest::newRow("move up") << "movePreferredUp 2" << QStringList{"/a", "/c", "/b"} << QStringList{"/x"} << both;
+        QTest::newRow("move the first up") << "movePreferredUp 0" << abc << QStringList{"/x"} << both;
+        QTest::newRow("move past the end") << "movePreferredUp 3" << abc << QStringList{"/x"} << both;
+        QTest::newRow("remove preferred") << "removePreferred 0" << QStringList{"/b", "/c"} << QStringList{"/x"} << both;
+        QTest::newRow("remove avoided") << "removeAvoided 0" << abc << QStringList() << both;
+        QTest::newRow("remove outside") << "removeAvoided 5" << abc << QStringList{"/x"} << both;
+        QTest::newRow("new type rule") << "addTypeRule .pdf" << abc << QStringList{"/x"}
+                                       << QStringList{".jpg", ".png", ".pdf"};
+        QTest::newRow("type rule replaced") << "addTypeRule .jpg" << abc << QStringList{"/x"}
+                                            << QStringList{".png", ".jpg"};
+        QTest::newRow("type rule removed") << "removeTypeRule .jpg" << abc << QStringList{"/x"} << QStringList{".png"};
+    }
+    void keepRuleEdits() {
+        QFETCH(QString, edit);
+        QFETCH(QStringList, prefer);
+        QFETCH(QStringList, avoid);
+        QFETCH(QStringList, exts);
+        KeepPreferences keep;
+        keep.setPreferUnder({"/a", "/b", "/c"});
+        keep.setAvoidUnder({"/x"});
+        keep.setFallback(KeepFallback::newest);
+        keep.setByType({KeepTypeRule{".jpg", {"/j"}, {}, KeepFallback::oldest},
+                        KeepTypeRule{".png", {"/p"}, {}, KeepFallback::oldest}});
+        const QString call = edit.section(u' ', 0, 0);
+        const QString arg = edit.section(u' ', 1);
+        if (call == "addPreferred") keep.addPreferred(arg);
+        else if (call == "addAvoided") keep.addAvoided(arg);
+        else if (call == "movePreferredUp") keep.movePreferredUp(arg.toInt());
+        else if (call == "removePreferred") keep.removePreferred(arg.toInt());
+        else if (call == "removeAvoided") keep.removeAvoided(arg.toInt());
+        else if (call == "addTypeRule") keep.addTypeRule(arg, QStringLiteral("/t"));
+        else if (call == "removeTypeRule") keep.removeTypeRule(arg);
+        else QFAIL("unknown edit");
+        QCOMPARE(keep.preferUnder(), prefer);
+        QCOMPARE(keep.avoidUnder(), avoid);
+        QStringList shownExts;
+        for (const KeepTypeRule& r : keep.byType()) shownExts << r.ext;
+        QCOMPARE(shownExts, exts);
+        if (call == "addTypeRule") {
+            QCOMPARE(keep.byType().last().preferUnder, QStringList{"/t"});
+            QCOMPARE(keep.byType().last().fallback, KeepFallback::newest);
+        }
+        KeepPreferences next;  // stored at once
+        QCOMPARE(next.preferUnder(), prefer);
+        QCOMPARE(next.byType().size(), exts.size());
+    }
+
     void keepAssignmentsWriteAlwaysAndNotifyOnChange() {
         KeepPreferences keep;
         QSignalSpy fallbackSpy(&keep, &KeepPreferences::fallbackChanged);

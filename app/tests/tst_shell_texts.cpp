@@ -122,7 +122,7 @@ private slots:
         QTest::newRow("home, under it, elsewhere")
             << QStringList{"/home/ann", "/home/ann/Music", "/Volumes/Backup"} << "~, ~/Music, /Volumes/Backup";
         QTest::newRow("a sibling that only starts like home") << QStringList{"/home/anna"} << "/home/anna";
-        QTest::newRow("home with a trailing slash path") << QStringList{"/home/ann/"} << "~/";
+        QTest::newRow("home with a trailing slash") << QStringList{"/home/ann/"} << "~";
         QTest::newRow("none") << QStringList{} << "";
     }
     void roots() {

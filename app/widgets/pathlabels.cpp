@@ -1,5 +1,6 @@
 #include "pathlabels.h"
 
+#include "folderpaths.h"
 #include "homefolder.h"
 
 namespace kelvaro::app {
@@ -35,13 +36,11 @@ QString labelFor(const QStringList& c, qsizetype k, bool full) {
 }  // namespace
 
 QStringList displayPathComponents(const QString& path, const QString& base, const QString& home) {
-    QString text;
-    if (!base.isEmpty() && path.startsWith(base + u'/'))
-        text = path.mid(base.size() + 1);
-    else if (path == base)
-        text.clear();
-    else
-        text = pathFromHome(path, home);
+    // Below the root every path would start from "/": shown from the home
+    // folder they read better.
+    const std::optional<QString> rest =
+        paths::trimmed(base) == QLatin1String("/") && paths::isInside(path, base) ? std::nullopt : paths::below(path, base);
+    const QString text = rest ? *rest : pathFromHome(path, home);
     return text.split(u'/', Qt::SkipEmptyParts);
 }
 
