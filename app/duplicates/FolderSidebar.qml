@@ -1,6 +1,7 @@
-// The summary column of the duplicate folders screen: the space identical
-// folder copies take, the counts of sets and pairs, how many folders were
-// compared, and the rule by which a folder may be deleted.
+// The summary column of the duplicate folders screen: the space a delete of
+// the duplicate copies would free (the same total as the files page), the
+// counts of sets and pairs, how many folders were compared, and the rule by
+// which a folder may be deleted.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -22,9 +23,10 @@ Item {
         spacing: 8
 
         LCDStrip {
+            objectName: "sidebarReclaim"
             visible: sidebar.hasOverview
             label: "Reclaim"
-            value: FolderTexts.reclaimText(sidebar.overview)
+            value: FolderTexts.reclaimText(sidebar.viewModel.reclaimBytes)
             tint: InstrumentTokens.green
             size: 14
         }
@@ -33,12 +35,12 @@ Item {
             visible: sidebar.hasOverview
             Layout.fillWidth: true
             Layout.preferredHeight: 10
-            value: FolderTexts.reclaimShare(sidebar.overview)
+            value: FolderTexts.reclaimShare(sidebar.viewModel.reclaimBytes, sidebar.overview)
             segments: 24
             direction: Qt.Horizontal
             color: InstrumentTokens.green
             gap: 2
-            label: "Share of the scanned bytes in identical folder copies"
+            label: "Share of the scanned bytes a delete of the copies would free"
         }
         Text {
             objectName: "sidebarCounts"

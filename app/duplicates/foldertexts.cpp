@@ -361,10 +361,10 @@ QString FolderTexts::removedCount(const QVariantMap& removedSince) {
     return foldertext::removedCount(std::int64_t(field(removedSince, "count")));
 }
 
-QString FolderTexts::reclaimText(const QVariantMap& o) { return foldertext::size(field(o, "reclaimable")); }
+QString FolderTexts::reclaimText(double bytes) { return bytes < 0 ? QStringLiteral("…") : foldertext::size(u64(bytes)); }
 
-double FolderTexts::reclaimShare(const QVariantMap& o) {
-    return foldertext::reclaimShare(field(o, "reclaimable"), field(o, "bytesScanned"));
+double FolderTexts::reclaimShare(double bytes, const QVariantMap& o) {
+    return foldertext::reclaimShare(bytes < 0 ? 0 : u64(bytes), field(o, "bytesScanned"));
 }
 
 QString FolderTexts::sidebarCounts(const QVariantMap& o) {

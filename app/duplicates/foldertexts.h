@@ -129,8 +129,10 @@ public:
     Q_INVOKABLE static QString overlappingSegment(int pairsTotal) { return foldertext::overlappingSegment(pairsTotal); }
     Q_INVOKABLE static QString removedCount(const QVariantMap& removedSince);
 
-    Q_INVOKABLE static QString reclaimText(const QVariantMap& overview);
-    Q_INVOKABLE static double reclaimShare(const QVariantMap& overview);
+    // The current reclaim total (the model's reclaimBytes): "…" while it is
+    // not known (negative), and its share of the overview's scanned bytes.
+    Q_INVOKABLE static QString reclaimText(double bytes);
+    Q_INVOKABLE static double reclaimShare(double bytes, const QVariantMap& overview);
     Q_INVOKABLE static QString sidebarCounts(const QVariantMap& overview);
     Q_INVOKABLE static QString sidebarCompared(const QVariantMap& overview);
     Q_INVOKABLE static QString sidebarIncomplete(const QVariantMap& overview);

@@ -52,7 +52,7 @@ void ResultsOverviewModel::start() {
 QVariantMap ResultsOverviewModel::duplicateCard() const {
     if (!m_window) return {};
     const DuplicatesPort& d = m_window->duplicates();
-    const auto t = duplicateCardTexts(d.status(), d.overview(), d.removedSince(), homeFolder());
+    const auto t = duplicateCardTexts(d.status(), d.overview(), d.removedSince(), d.reclaimTotal(), homeFolder());
     return {{QStringLiteral("body"), bodyRaw(t.body)}, {QStringLiteral("date"), t.date},
             {QStringLiteral("reclaim"), t.reclaim},   {QStringLiteral("groups"), t.groups},
             {QStringLiteral("finding"), t.finding},   {QStringLiteral("folders"), t.folders},

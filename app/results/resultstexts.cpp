@@ -44,7 +44,8 @@ QString displayRoots(const QStringList& paths) { return displayRoots(paths, home
 QString engineDateText(std::int64_t millis) { return orvia::abbreviatedDateTime(orvia::dateFromMillis(millis)); }
 
 DuplicateCardTexts duplicateCardTexts(ScanStatus status, const std::optional<ScanOverview>& overview,
-                                      const std::optional<RemovedStatus>& removed, const QString& home) {
+                                      const std::optional<RemovedStatus>& removed,
+                                      const std::optional<std::uint64_t>& reclaim, const QString& home) {
     DuplicateCardTexts t;
     if (overview) t.date = orvia::abbreviatedDateTime(overview->generatedAt);
     if (status == ScanStatus::scanning) {
@@ -57,7 +58,7 @@ DuplicateCardTexts duplicateCardTexts(ScanStatus status, const std::optional<Sca
     }
     const ScanOverview& o = *overview;
     t.body = CardBody::shown;
-    t.reclaim = bytes(o.spaceSavings);
+    t.reclaim = bytes(reclaim.value_or(o.spaceSavings));
     t.groups = count(o.duplicateGroups);
     t.finding = count(o.duplicateFiles) + QStringLiteral(" duplicate files among ") + count(o.filesScanned) +
                 QStringLiteral(" scanned (") + bytes(o.bytesScanned) + QStringLiteral(") in ") +

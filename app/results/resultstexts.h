@@ -37,8 +37,10 @@ struct DuplicateCardTexts {
     QStringList roots;    // the folders "Scan These Folders Again" sets
 };
 
+// `reclaim` is the current reclaim total (the scan's figure until known).
 DuplicateCardTexts duplicateCardTexts(ScanStatus status, const std::optional<ScanOverview>& overview,
-                                      const std::optional<RemovedStatus>& removed, const QString& home);
+                                      const std::optional<RemovedStatus>& removed,
+                                      const std::optional<std::uint64_t>& reclaim, const QString& home);
 
 struct SuggestionRow {
     QString key;

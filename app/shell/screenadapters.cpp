@@ -8,6 +8,7 @@ DuplicatesAdapter::DuplicatesAdapter(QObject* parent)
     connect(m_model, &DuplicateScanViewModel::overviewChanged, this, &DuplicatesPort::changed);
     connect(m_model, &DuplicateScanViewModel::removedSinceChanged, this, &DuplicatesPort::changed);
     connect(m_model, &DuplicateScanViewModel::savedResultsNoticeChanged, this, &DuplicatesPort::changed);
+    connect(m_model, &DuplicateScanViewModel::reclaimChanged, this, &DuplicatesPort::changed);
 }
 
 void DuplicatesAdapter::setOnCompare(std::function<void(const QString&, const QString&)> link) {

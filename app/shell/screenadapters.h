@@ -17,6 +17,7 @@ public:
     std::optional<ScanOverview> overview() const override { return m_model->overview(); }
     std::optional<RemovedStatus> removedSince() const override { return m_model->removedSince(); }
     QString savedResultsNotice() const override { return m_model->savedResultsNotice(); }
+    std::optional<std::uint64_t> reclaimTotal() const override { return m_model->reclaim(); }
     QFuture<void> restore() override { return m_model->restore(); }
     void newScan() override { m_model->newScan(); }
     void setFolders(const QStringList& paths) override { m_model->setFolders(paths); }

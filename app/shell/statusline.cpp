@@ -15,7 +15,8 @@ QStringList statusSummaryParts(const StatusInputs& in) {
     case AppTab::duplicates:
         if (in.duplicates) {
             parts << count(in.duplicates->filesScanned) + QStringLiteral(" files scanned")
-                  << bytes(in.duplicates->spaceSavings) + QStringLiteral(" to reclaim");
+                  << bytes(in.duplicatesReclaim.value_or(in.duplicates->spaceSavings)) +
+                         QStringLiteral(" to reclaim");
         }
         break;
     case AppTab::compare:

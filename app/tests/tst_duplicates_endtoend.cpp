@@ -4,6 +4,7 @@
 // copy rewritten after the scan, and a restore by a second model, of sound
 // and of cut results.
 #include "duplicatescanviewmodel.h"
+#include "screenadapters.h"
 #include "hookedengine.h"
 #include "scantree.h"
 #include "storelocations.h"
@@ -13,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -118,6 +120,40 @@ private slots:
         QCOMPARE(filesUnder(tree.root(), QStringLiteral("y*.txt")), 1);
         QTRY_VERIFY(!model->loadingPage() && model->total() < groups);
         QVERIFY(!model->removing());
+    }
+
+    // What the shell reads through the port (the status line and the Results
+    // card) is the total the rows add up to, and follows a delete.
+    void shellReadsTheRowsReclaimTotal() {
+        ScanTree tree;
+        DuplicatesAdapter port;
+        auto* model = qobject_cast<DuplicateScanViewModel*>(port.screenModel());
+        QVERIFY(model);
+        port.setFolders({tree.root()});
+        model->setMinSize(1);
+        KV_AWAIT(model->startScan());
+        const auto rowsTotal = [&] {
+            std::uint64_t sum = 0;
+            for (const GroupRow& r : model->rows()) sum += r.reclaimBytes();
+            return sum;
+        };
+        QTRY_VERIFY(!model->loadingPage() && !model->rows().isEmpty() && port.reclaimTotal());
+        QCOMPARE(*port.reclaimTotal(), rowsTotal());
+        const std::uint64_t before = *port.reclaimTotal();
+
+        QSignalSpy changed(&port, &DuplicatesPort::changed);
+        const GroupRow* big = nullptr;
+        for (const GroupRow& r : model->rows())
+            if (r.size == 5000) big = &r;
+        QVERIFY(big);
+        const GroupRow row = *big;
+        const int copy = row.files[0].path == row.keeper.value_or(QString()) ? 1 : 0;
+        model->setSelection({copy}, row, true);
+        KV_AWAIT(model->deleteSelected(false));
+        QVERIFY(model->errorMessage().isEmpty());
+        QTRY_VERIFY(!model->loadingPage() && port.reclaimTotal() == before - 5000);
+        QCOMPARE(*port.reclaimTotal(), rowsTotal());
+        QVERIFY(!changed.isEmpty());
     }
 
     void tickOneIdenticalFolder() {

@@ -241,6 +241,34 @@ private slots:
         QCOMPARE(page.diskCard().value(QStringLiteral("notice")).toString(), disk);
     }
 
+    // The status line and the Results card show the reclaim total the
+    // duplicate rows add up to, the scan's figure only until it is known,
+    // and follow it when a delete changes it.
+    void reclaimFiguresFollowTheCurrentTotal() {
+        Window w;
+        w.model.setSelectedTab(QStringLiteral("duplicates"));
+        w.duplicates->shown = sampleDuplicateOverview(homeFolder());  // 1.2 GB at scan time
+        emit w.duplicates->changed();
+        ResultsOverviewModel page;
+        page.setWindow(&w.model);
+        QTRY_VERIFY(page.isOpened());
+        const auto figures = [&] {
+            return QStringList{w.model.summary().section(QStringLiteral(" · "), 1, 1),
+                               page.duplicateCard().value(QStringLiteral("reclaim")).toString()};
+        };
+        QCOMPARE(figures(), (QStringList{"1.2 GB to reclaim", "1.2 GB"}));
+        QSignalSpy lines(&w.model, &MainWindowModel::statusLineChanged);
+        QSignalSpy cards(&page, &ResultsOverviewModel::cardsChanged);
+        for (const std::uint64_t total : {std::uint64_t(900'000'000), std::uint64_t(0)}) {
+            w.duplicates->reclaim = total;  // the rows' total, then nothing left after a delete
+            emit w.duplicates->changed();
+            const QString shown = total ? QStringLiteral("900 MB") : QStringLiteral("Zero KB");
+            QCOMPARE(figures(), (QStringList{shown + " to reclaim", shown}));
+        }
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(cards.size(), 2);
+    }
+
     void scanTheseFoldersAgain() {
         Window w;
         w.duplicates->shown = sampleDuplicateOverview(homeFolder());

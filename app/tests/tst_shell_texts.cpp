@@ -160,7 +160,7 @@ private slots:
         o.hasDirectories = hasDirectories;
         std::optional<RemovedStatus> r;
         if (removed >= 0) r = RemovedStatus{removed, false};
-        const auto t = duplicateCardTexts(ScanStatus::complete, o, r, kHome);
+        const auto t = duplicateCardTexts(ScanStatus::complete, o, r, std::nullopt, kHome);
         QCOMPARE(int(t.body), int(CardBody::shown));
         QCOMPARE(t.reclaim, QStringLiteral("1.2 GB"));
         QCOMPARE(t.groups, QStringLiteral("312"));
@@ -173,15 +173,15 @@ private slots:
     void duplicateCardBodies() {
         const ScanOverview o = test::sampleDuplicateOverview(kHome);
         // A running scan over older results: running body, older date kept.
-        const auto running = duplicateCardTexts(ScanStatus::scanning, o, std::nullopt, kHome);
+        const auto running = duplicateCardTexts(ScanStatus::scanning, o, std::nullopt, std::nullopt, kHome);
         QCOMPARE(int(running.body), int(CardBody::running));
         QVERIFY(!running.date.isEmpty());
-        const auto none = duplicateCardTexts(ScanStatus::idle, std::nullopt, std::nullopt, kHome);
+        const auto none = duplicateCardTexts(ScanStatus::idle, std::nullopt, std::nullopt, std::nullopt, kHome);
         QCOMPARE(int(none.body), int(CardBody::none));
         QVERIFY(none.date.isEmpty());
         ScanOverview home = o;
         home.roots = {kHome};
-        QVERIFY(duplicateCardTexts(ScanStatus::complete, home, std::nullopt, kHome).finding.endsWith(") in ~."));
+        QVERIFY(duplicateCardTexts(ScanStatus::complete, home, std::nullopt, std::nullopt, kHome).finding.endsWith(") in ~."));
     }
 
     void diskCard_data() {

@@ -122,6 +122,20 @@ Item {
             verify(!folders.visible)
         }
 
+        // Both results pages show the reclaim total the rows add up to.
+        function test_reclaimOnBothPages() {
+            const t = makeView()
+            t.fixture.setOverview(["/srv/media"], 0, true)
+            t.fixture.scan()
+            tryCompare(t.vm, "status", "complete")
+            tryVerify(() => t.vm.reclaimBytes >= 0)
+            const files = find(find(t.view, "resultsFace"), "reclaimTotal")
+            t.vm.findings = "folders"
+            const folders = find(find(t.view, "folderFace"), "sidebarReclaim")
+            compare(folders.value, Formatters.byteCount(t.vm.reclaimBytes))
+            compare(folders.value, files.value)
+        }
+
         function test_addFolders() {
             const t = makeView()
             Files.answerChoosers(["/a", "/b"])
