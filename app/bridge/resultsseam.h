@@ -33,6 +33,8 @@ public:
     virtual void deleteProgress(kv_results* r, kv_delete_progress* progress) = 0;
     virtual void cancelDelete(kv_results* r) = 0;
     virtual std::int32_t exportResults(kv_results* r, const char* format, const char* path) = 0;
+    // The entries the scan left out, a page at a time.
+    virtual const char* scanSkipped(kv_results* r, const char* query) = 0;
 
     // Disk-space results.
     virtual const char* spaceOverview(kv_results* r) = 0;

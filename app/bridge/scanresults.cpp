@@ -83,6 +83,12 @@ QFuture<FacetPage> ScanResults::facets(FacetBy by, const GroupFilters& filters, 
     });
 }
 
+QFuture<ScanSkipped> ScanResults::skipped(const ScanSkippedQuery& query) {
+    return m_session.run([this, text = encodeQuery(query).toUtf8()] {
+        return decodeAnswer<ScanSkipped>(answerOf(m_seam.scanSkipped(requireSession(), text.constData())));
+    });
+}
+
 QFuture<RemovedStatus> ScanResults::removedStatus() {
     return m_session.run([this] { return decodeAnswer<RemovedStatus>(answerOf(m_seam.removedStatus(requireSession()))); });
 }

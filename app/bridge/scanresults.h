@@ -9,6 +9,7 @@
 #include "resultanswers.h"
 #include "resultsseam.h"
 #include "resultssession.h"
+#include "scanskipped.h"
 
 #include <QFuture>
 
@@ -53,6 +54,8 @@ public:
                                std::int64_t limit);
     QFuture<FacetPage> facets(FacetBy by, const GroupFilters& filters, std::int64_t limit);
     QFuture<RemovedStatus> removedStatus();
+    // A page of the entries the scan left out.
+    QFuture<ScanSkipped> skipped(const ScanSkippedQuery& query);
     QFuture<void> applyProtectedFolders(const QStringList& paths);
 
     // The folder answers come back as text; the folder findings decode them

@@ -49,6 +49,9 @@ struct ScanProgress {
     std::uint64_t bytesDone = 0;
     std::uint64_t bytesTotal = 0;
     std::uint64_t stalledMs = 0;
+    // Entries left out so far: folders that could not be opened, files that
+    // could not be read, paths past the length limit.
+    std::uint64_t unreadable = 0;
     std::optional<QString> currentPath;
     bool pathIsTail = false;
 

@@ -65,6 +65,7 @@ public:
     }
     void cancelDelete(kv_results*) override {}
     std::int32_t exportResults(kv_results*, const char*, const char*) override { return -1; }
+    const char* scanSkipped(kv_results*, const char*) override { return nullptr; }
     const char* spaceOverview(kv_results* r) override { return answer(r, QStringLiteral("overview")); }
     const char* spaceChildren(kv_results* r, const char* q) override {
         return answer(r, QByteArray(q).contains("\"by\":\"type\"") ? QStringLiteral("childrenByType")

@@ -121,6 +121,13 @@ Item {
         onVisibleChanged: folderPage.reviewing = false
     }
 
+    // What the scan could not read, from either results page.
+    ScanSkippedSheet {
+        objectName: "skippedSheet"
+        viewModel: view.viewModel
+        colorScheme: view.Environment.colorScheme
+    }
+
     ColumnLayout {
         objectName: "failureFace"
         anchors.fill: parent

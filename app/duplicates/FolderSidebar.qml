@@ -1,7 +1,7 @@
 // The summary column of the duplicate folders screen: the space a delete of
 // the duplicate copies would free (the same total as the files page), the
-// counts of sets and pairs, how many folders were compared, and the rule by
-// which a folder may be deleted.
+// counts of sets and pairs, how many folders were compared, what could not
+// be read, and the rule by which a folder may be deleted.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -73,6 +73,12 @@ Item {
             ToolTip.visible: incompleteHover.hovered
             ToolTip.delay: 600
             ToolTip.text: "Folders that could not be read completely are never treated as redundant."
+        }
+        UnreadLink {
+            objectName: "sidebarUnread"
+            Layout.fillWidth: true
+            count: sidebar.hasOverview ? (sidebar.overview.failedPaths ?? 0) : 0
+            onClicked: sidebar.viewModel.openSkippedList()
         }
         Item { Layout.fillHeight: true }
         Text {

@@ -70,14 +70,11 @@ Item {
                 ToolTip.visible: cloudHover.hovered
                 ToolTip.text: "Their content is in the cloud, not on this disk. Reading them would download them."
             }
-            Text {
+            UnreadLink {
                 objectName: "unreadLine"
                 Layout.fillWidth: true
-                visible: text !== ""
-                text: DuplicateTexts.unreadLine(sidebar.overview.failedPaths ?? 0)
-                wrapMode: Text.WordWrap
-                font.pixelSize: 11
-                color: AppColors.warningAmber
+                count: sidebar.overview.failedPaths ?? 0
+                onClicked: sidebar.viewModel.openSkippedList()
             }
         }
 

@@ -549,7 +549,26 @@ QFuture<void> DuplicateScanViewModel::restore() {
     return done.future();
 }
 
+void DuplicateScanViewModel::openSkippedList() {
+    if (!m_overview) return;
+    auto* list = new ScanSkippedList(
+        std::int64_t(m_overview->failedPaths),
+        [results = m_results](const ScanSkippedQuery& query) { return results->skipped(query); }, this);
+    setSkippedList(list);
+    list->loadMore();
+}
+
+void DuplicateScanViewModel::setSkippedList(ScanSkippedList* list) {
+    if (list == m_skippedList) return;
+    ScanSkippedList* old = m_skippedList;
+    m_skippedList = list;
+    emit skippedListChanged();
+    // After the sheet has let go of it.
+    if (old) old->deleteLater();
+}
+
 void DuplicateScanViewModel::reset() {
+    setSkippedList(nullptr);
     setOverview(std::nullopt);
     refreshReclaim();
     // No answer about the closed results may land from here on.

@@ -9,12 +9,14 @@
 #include "keeppreferences.h"
 #include "scanprogressmodel.h"
 #include "scanresults.h"
+#include "scanskippedlist.h"
 #include "storelocations.h"
 #include "valuelistmodel.h"
 
 #include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QVariant>
@@ -151,6 +153,9 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(QStringList deleteOnly READ deleteOnly WRITE setDeleteOnly NOTIFY keepSpecChanged FINAL)
     Q_PROPERTY(int handPickedCount READ handPickedCount NOTIFY selectionStateChanged FINAL)
     Q_PROPERTY(kelvaro::app::ScanProgressModel* progressView READ progressView CONSTANT FINAL)
+    // The list of what the scan could not read while its sheet is open, else
+    // null.
+    Q_PROPERTY(kelvaro::app::ScanSkippedList* skippedList READ skippedList NOTIFY skippedListChanged FINAL)
 
 public:
     enum class Findings { folders, files };
@@ -351,6 +356,12 @@ public:
     const std::optional<DeleteReport>& lastReport() const { return m_lastReport; }
     bool lastReportPermanent() const { return m_lastReportPermanent; }
 
+    // The sheet of what the scan could not read: opened with its first page
+    // on the way, closed (and its list let go) by Done or a new scan.
+    ScanSkippedList* skippedList() const { return m_skippedList; }
+    Q_INVOKABLE void openSkippedList();
+    Q_INVOKABLE void closeSkippedList() { setSkippedList(nullptr); }
+
     FolderFindingsModel* folderFindings() const { return m_folderFindings; }
     KeepPreferences* keepPrefs() const { return m_keepPrefs; }
     ValueListModel* rowsModel() const { return m_rowsModel; }
@@ -401,6 +412,7 @@ signals:
     void restoreEnded();
     void reclaimChanged();
     void openRowChanged();
+    void skippedListChanged();
 
 private:
     struct TreeLine {
@@ -453,6 +465,7 @@ private:
     void pollDelete();
     void finishDelete();
     void storeReport(const std::optional<DeleteReport>& report, bool permanent);
+    void setSkippedList(ScanSkippedList* list);
     QString homeForm(const QString& path) const;
 
     QString statusName() const;
@@ -585,6 +598,7 @@ private:
     QTimer m_deletePollTimer;
 
     ScanProgressModel* m_progressView = nullptr;
+    QPointer<ScanSkippedList> m_skippedList;
     ValueListModel* m_rowsModel = nullptr;
     ValueListModel* m_facetsModel = nullptr;
     ValueListModel* m_treeModel = nullptr;

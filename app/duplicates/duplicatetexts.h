@@ -5,6 +5,7 @@
 #pragma once
 
 #include "folderpaths.h"
+#include "scanskipped.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -79,6 +80,12 @@ QString cloudOnlyLine(std::uint64_t files, std::uint64_t bytes, const QLocale& l
 // How many folders and files the scan could not read and left out; "" for
 // none.
 QString unreadLine(std::uint64_t count, const QLocale& locale = QLocale());
+// The list of what the scan left out: "1 item could not be read. It is not
+// in the duplicate results." / "3 items could not be read. They are …".
+QString skippedSummary(std::uint64_t count, const QLocale& locale = QLocale());
+// A reason's badge and its explanation (the badge's tooltip).
+QString skipReasonTitle(ScanSkipReason reason);
+QString skipReasonExplanation(ScanSkipReason reason);
 // "of 12 GB scanned · 1,208 groups · 3,001 copies".
 QString scannedLine(std::uint64_t bytesScanned, std::uint64_t groups, std::uint64_t files,
                     const QLocale& locale = QLocale());

@@ -139,7 +139,34 @@ void DuplicateFixture::release(std::shared_ptr<FakeResults::Gate>& gate) {
 void DuplicateFixture::setGroupCount(int groups) { m_groups->store(groups); }
 
 void DuplicateFixture::setOverview(const QStringList& roots, double dataless, bool folders) {
-    m_fake.answers.insert(QStringLiteral("scan_overview"), overviewJson(roots, std::uint64_t(dataless), folders));
+    m_fake.answers.insert(QStringLiteral("scan_overview"), overviewJson(roots, std::uint64_t(dataless), folders)
+                                                               .replace("\"failed_paths\":0",
+                                                                        "\"failed_paths\":" + QByteArray::number(m_skipped)));
+}
+
+void DuplicateFixture::setSkipped(int count) {
+    const QByteArray old = "\"failed_paths\":" + QByteArray::number(m_skipped);
+    m_skipped = count;
+    QByteArray overview = m_fake.answers.value(QStringLiteral("scan_overview"));
+    m_fake.answers.insert(QStringLiteral("scan_overview"),
+                          overview.replace(old, "\"failed_paths\":" + QByteArray::number(count)));
+    auto total = std::make_shared<std::atomic<int>>(count);
+    m_fake.answerFns.insert(QStringLiteral("scan_skipped"), [total](const QByteArray& text) {
+        static const char* const reasons[] = {"denied", "unreadable", "too_long"};
+        const QJsonObject q = queryOf(text);
+        const int offset = q.value(QStringLiteral("offset")).toInt();
+        const int limit = q.value(QStringLiteral("limit")).toInt();
+        QByteArray items;
+        for (int i = offset; i < std::min(offset + limit, total->load()); ++i) {
+            const bool dir = i % 4 == 0;
+            const QString path = dir ? QStringLiteral("/srv/media/Private/Locked folder %1").arg(i)
+                                     : QStringLiteral("/mnt/backup/old-phone/DCIM/Camera/IMG_%1.HEIC").arg(4000 + i);
+            items += (i > offset ? "," : "") + QByteArray("{\"reason\":\"") + reasons[i % 3] +
+                     "\",\"path\":" + jsonText(path) + ",\"dir\":" + (dir ? "true" : "false") + "}";
+        }
+        return "{\"items\":[" + items + "],\"total\":" + QByteArray::number(total->load()) +
+               ",\"offset\":" + QByteArray::number(offset) + "}";
+    });
 }
 
 void DuplicateFixture::setPlan(const QString& json) {

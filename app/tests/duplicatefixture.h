@@ -32,6 +32,9 @@ public:
     Q_INVOKABLE void setGroupCount(int groups);
     // The overview's roots, datalessSkipped and whether folders were analysed.
     Q_INVOKABLE void setOverview(const QStringList& roots, double dataless, bool folders);
+    // The scan could not read `count` entries (folders and files under the
+    // roots, with every reason); applies to the next scan.
+    Q_INVOKABLE void setSkipped(int count);
     // The plan preview's answer (JSON), or "" for a failed plan query.
     Q_INVOKABLE void setPlan(const QString& json);
     // The delete's report (JSON), or "" for a failed delete.
@@ -72,6 +75,7 @@ private:
     FakeEngine m_engine;
     FakeResults m_fake;
     std::shared_ptr<std::atomic<int>> m_groups = std::make_shared<std::atomic<int>>(1234);
+    int m_skipped = 0;
     std::shared_ptr<FakeResults::Gate> m_planGate;
     std::shared_ptr<FakeResults::Gate> m_deleteGate;
     int m_held = 0;

@@ -118,6 +118,7 @@ public:
         return answer(r, QStringLiteral("overlap_query"), q);
     }
     const char* removedStatus(kv_results* r) override { return answer(r, QStringLiteral("removed_status"), {}); }
+    const char* scanSkipped(kv_results* r, const char* q) override { return answer(r, QStringLiteral("scan_skipped"), q); }
     std::int32_t setProtected(kv_results*, const char* json) override {
         record({QStringLiteral("set_protected"), json});
         return protectedStatus;

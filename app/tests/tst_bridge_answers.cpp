@@ -1,6 +1,9 @@
 // Engine answers decode strictly where they must and leniently where they
-// may: the overview, the delete report and the removed count.
+// may: the overview, the delete report, the removed count and the list of
+// what a scan could not read.
+#include "pathkey.h"
 #include "resultanswers.h"
+#include "scanskipped.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -103,6 +106,49 @@ private slots:
         QCOMPARE(decodeAnswer<RemovedStatus>(QStringLiteral(R"({"count": 3, "needs_rescan": false, "x": 1})")),
                  (RemovedStatus{3, false}));
         QVERIFY_THROWS_EXCEPTION(DecodeError, decodeAnswer<RemovedStatus>(QStringLiteral(R"({"count": 3})")));
+    }
+
+    // Every reason the engine gives, a path by its exact bytes, an empty list
+    // of older results; anything else fails the whole answer.
+    void skippedEntries_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<bool>("dir");
+        QTest::newRow("denied folder") << R"({"items":[{"reason":"denied","path":"/a","dir":true}],"total":1,"offset":0})"
+                                       << true << int(ScanSkipReason::denied) << QByteArray("/a") << true;
+        QTest::newRow("unreadable file") << R"({"items":[{"reason":"unreadable","path":"/a/b","dir":false}],"total":9,"offset":8})"
+                                         << true << int(ScanSkipReason::unreadable) << QByteArray("/a/b") << false;
+        QTest::newRow("too long, exact bytes")
+            << R"({"items":[{"reason":"too_long","path":"/�","path_bytes":"L/8=","dir":false}],"total":1,"offset":0})"
+            << true << int(ScanSkipReason::tooLong) << QByteArray("/\xff") << false;
+        QTest::newRow("older results") << R"({"items":[],"total":0,"offset":0})" << true << -1 << QByteArray() << false;
+        QTest::newRow("unknown reason") << R"({"items":[{"reason":"privacy","path":"/a","dir":false}],"total":1,"offset":0})"
+                                        << false << -1 << QByteArray() << false;
+        QTest::newRow("no total") << R"({"items":[],"offset":0})" << false << -1 << QByteArray() << false;
+        QTest::newRow("bad base64")
+            << R"({"items":[{"reason":"denied","path":"/a","path_bytes":"*","dir":false}],"total":1,"offset":0})"
+            << false << -1 << QByteArray() << false;
+    }
+    void skippedEntries() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, reason);
+        QFETCH(QByteArray, path);
+        QFETCH(bool, dir);
+        if (!valid) {
+            QVERIFY_THROWS_EXCEPTION(DecodeError, decodeAnswer<ScanSkipped>(text));
+            return;
+        }
+        const ScanSkipped page = decodeAnswer<ScanSkipped>(text);
+        QCOMPARE(page.items.size(), reason < 0 ? 0 : 1);
+        if (reason < 0) return;
+        QCOMPARE(int(page.items[0].reason), reason);
+        QCOMPARE(pathBytes(page.items[0].path), path);
+        QCOMPARE(page.items[0].dir, dir);
+        QCOMPARE(encodeQuery(ScanSkippedQuery{page.offset, 50}),
+                 QStringLiteral("{\"offset\":%1,\"limit\":50}").arg(page.offset));
     }
 };
 

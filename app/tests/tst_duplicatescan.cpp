@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -526,6 +527,73 @@ private slots:
         QTRY_VERIFY(f.model->rows().size() == 1 && !f.model->loadingPage());
         QCOMPARE(shown, QList<qsizetype>{1});
         QCOMPARE(f.model->total(), 1);
+    }
+
+    // What the scan could not read: the sheet's list pages through the
+    // engine's list in walk order, names each entry by its exact bytes, and
+    // goes when the sheet closes or a new scan starts.
+    void skippedEntries() {
+        Fixture f;
+        f.fake.answers.insert(QStringLiteral("scan_overview"),
+                              overviewJson({"/data"}).replace("\"failed_paths\":0", "\"failed_paths\":250"));
+        auto total = std::make_shared<std::atomic<int>>(250);
+        f.fake.answerFns.insert(QStringLiteral("scan_skipped"), [total](const QByteArray& text) {
+            const QJsonObject q = queryOf(text);
+            const int offset = q.value(QStringLiteral("offset")).toInt();
+            const int limit = q.value(QStringLiteral("limit")).toInt();
+            QByteArray items;
+            for (int i = offset; i < std::min(offset + limit, total->load()); ++i) {
+                if (i > offset) items += ',';
+                if (i == 0)  // a folder whose name is not UTF-8: "/data/d\xff"
+                    items += R"({"reason":"denied","path":"/data/d\ufffd","path_bytes":"L2RhdGEvZP8=","dir":true})";
+                else
+                    items += "{\"reason\":\"" + QByteArray(i % 2 ? "unreadable" : "too_long") +
+                             "\",\"path\":\"/data/f/" + QByteArray::number(i) + "\",\"dir\":false}";
+            }
+            return "{\"items\":[" + items + "],\"total\":" + QByteArray::number(total->load()) +
+                   ",\"offset\":" + QByteArray::number(offset) + "}";
+        });
+        KV_SCANNED(f);
+        QSignalSpy changes(f.model.get(), &DuplicateScanViewModel::skippedListChanged);
+        f.model->openSkippedList();
+        QPointer<ScanSkippedList> list = f.model->skippedList();
+        QVERIFY(list);
+        QAbstractItemModelTester tester(list);
+        QCOMPARE(list->summary(), QStringLiteral("250 items could not be read. They are not in the duplicate results."));
+        QTRY_VERIFY(list->loaded() && !list->loading());
+        QCOMPARE(list->rowCount(), ScanSkippedList::kPageSize);
+        QVERIFY(list->hasMore());
+        QCOMPARE(queryOf(callTexts(f.fake, QStringLiteral("scan_skipped")).first()),
+                 queryOf(R"({"offset":0,"limit":200})"));
+        const QModelIndex first = list->index(0);
+        QCOMPARE(list->items().front().path, pathKey(QByteArray("/data/d\xff")));
+        QCOMPARE(first.data(ScanSkippedList::ShownNameRole).toString(), QStringLiteral("d\uFFFD"));
+        QCOMPARE(first.data(ScanSkippedList::FolderRole).toString(), QStringLiteral("/data"));
+        QCOMPARE(first.data(ScanSkippedList::ReasonTitleRole).toString(), QStringLiteral("No permission"));
+        QVERIFY(first.data(ScanSkippedList::DirRole).toBool());
+        QCOMPARE(list->index(1).data(ScanSkippedList::ReasonTitleRole).toString(), QStringLiteral("Could not be read"));
+        QCOMPARE(list->index(2).data(ScanSkippedList::ReasonTitleRole).toString(), QStringLiteral("Path too long"));
+        list->loadMore();
+        QTRY_VERIFY(!list->loading() && !list->hasMore());
+        QCOMPARE(list->rowCount(), 250);
+        QCOMPARE(list->items().last().path, QStringLiteral("/data/f/249"));
+        list->loadMore();  // nothing left to ask for
+        QCOMPARE(callCount(f.fake, QStringLiteral("scan_skipped")), 2);
+
+        f.model->closeSkippedList();
+        QVERIFY(!f.model->skippedList());
+        QTRY_VERIFY(!list);
+        QCOMPARE(changes.size(), 2);
+        // A failed page keeps what was loaded and may be asked again; a new
+        // scan closes the list.
+        f.model->openSkippedList();
+        list = f.model->skippedList();
+        f.fake.answerFns.remove(QStringLiteral("scan_skipped"));
+        f.fake.errorText = "results file is corrupted";
+        QTRY_COMPARE(list->failure().value_or(QString()), QStringLiteral("results file is corrupted"));
+        QCOMPARE(list->rowCount(), 0);
+        f.model->newScan();
+        QVERIFY(!f.model->skippedList());
     }
 
     void pageArithmetic() {

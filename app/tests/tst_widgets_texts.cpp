@@ -99,6 +99,17 @@ private slots:
         QTest::newRow("bytes read")
             << std::optional<ScanProgress>(withBytes) << false << "Comparing file beginnings"
             << "500 KB of 2 MB read · 1 of 4 files compared" << "0" << 0.25 << "-" << "-" << false;
+        ScanProgress unread = counts;
+        unread.unreadable = 1234;
+        QTest::newRow("entries that could not be read")
+            << std::optional<ScanProgress>(unread) << false << "Comparing full contents"
+            << "300 files found · 50 of 200 files compared · 1,234 could not be read" << "300" << 0.25 << "-" << "-"
+            << false;
+        ScanProgress unreadWhileFinding = snapshot(ScanProgress::Phase::scanning, 0);
+        unreadWhileFinding.unreadable = 1;
+        QTest::newRow("could not be read before a file is found")
+            << std::optional<ScanProgress>(unreadWhileFinding) << false << "Finding files" << "1 could not be read"
+            << "0" << -1.0 << "-" << "-" << true;
         QTest::newRow("nothing found outside comparing")
             << std::optional<ScanProgress>(snapshot(ScanProgress::Phase::writing)) << false << "Saving results" << ""
             << "0" << -1.0 << "-" << "-" << false;

@@ -48,6 +48,7 @@ ScanProgressTexts scanProgressTexts(const QString& title, const std::optional<Sc
             clauses << grouped(p.done) + QStringLiteral(" of ") + grouped(p.total) +
                            QStringLiteral(" files compared");
         }
+        if (p.unreadable != 0) clauses << grouped(p.unreadable) + QStringLiteral(" could not be read");
         t.counters = clauses.join(QStringLiteral(" · "));
         t.stallIsWarning = p.phase == ScanProgress::Phase::scanning;
         if (!cancelling && p.currentPath) {
@@ -102,6 +103,7 @@ void ScanProgressModel::setSnapshot(const QVariantMap& s) {
     p.bytesDone = count("bytesDone");
     p.bytesTotal = count("bytesTotal");
     p.stalledMs = count("stalledMs");
+    p.unreadable = count("unreadable");
     if (s.contains(QStringLiteral("currentPath"))) p.currentPath = s.value(QStringLiteral("currentPath")).toString();
     p.pathIsTail = s.value(QStringLiteral("pathIsTail")).toBool();
     setProgress(p);

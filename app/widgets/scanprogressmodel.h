@@ -65,7 +65,7 @@ public:
     void setCancelling(bool cancelling);
     void setProgress(const std::optional<ScanProgress>& progress);
     // A snapshot from QML (shots, tests): {phase, filesFound, done, total,
-    // bytesDone, bytesTotal, stalledMs, currentPath, pathIsTail}; missing
+    // bytesDone, bytesTotal, stalledMs, unreadable, currentPath, pathIsTail}; missing
     // fields are 0, false or absent. An empty map clears the snapshot.
     Q_INVOKABLE void setSnapshot(const QVariantMap& snapshot);
 

@@ -1,6 +1,6 @@
-// One entry of the skipped sheet: its name and the folder holding it, the
-// reason as a badge, and the buttons to its folder on the map and to the
-// file manager.
+// One entry of a skipped sheet: its name and the folder holding it, the
+// reason as a badge, and the buttons to its folder on the map (where there
+// is a map) and to the file manager.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -17,6 +17,8 @@ Item {
     required property string reasonTitle
     required property string explanation
     required property bool unread
+    // The entry lies on a map the sheet can open (default true).
+    property bool mapped: true
     readonly property color ink: ForegroundStyle.primary
 
     // "Open the folder that holds it on the map" was pressed.
@@ -94,6 +96,7 @@ Item {
             spacing: 4
             SheetIconButton {
                 objectName: "openFolderButton"
+                visible: row.mapped
                 symbol: "arrow.down.right.circle"
                 help: qsTr("Open the folder that holds it on the map")
                 onClicked: row.openFolder()

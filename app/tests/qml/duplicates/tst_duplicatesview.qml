@@ -122,6 +122,46 @@ Item {
             verify(!folders.visible)
         }
 
+        // What the scan could not read: the count on either results page is
+        // a link to the sheet that lists every entry with its reason.
+        function test_skippedSheet_data() {
+            return [
+                { tag: "files page", folders: false, link: "unreadLine" },
+                { tag: "folders page", folders: true, link: "sidebarUnread" },
+            ]
+        }
+        function test_skippedSheet(data) {
+            const t = makeView()
+            t.fixture.setOverview(["/srv/media", "/mnt/backup"], 0, data.folders)
+            t.fixture.setSkipped(230)
+            t.fixture.scan()
+            tryCompare(t.vm, "status", "complete")
+            if (data.folders)
+                t.vm.findings = "folders"
+            const page = find(t.view, data.folders ? "folderFace" : "resultsFace")
+            const link = find(page, data.link)
+            tryVerify(() => link.visible)
+            compare(link.text, "230 folders or files could not be read and were left out.")
+            mouseClick(link)
+            const sheet = find(t.view, "skippedSheet")
+            tryVerify(() => sheet.opened)
+            compare(find(sheet, "sheetSummary").text,
+                    "230 items could not be read. They are not in the duplicate results.")
+            const rows = find(sheet, "skippedRows")
+            tryCompare(rows, "count", 200)
+            tryVerify(() => rows.itemAtIndex(1) !== null && findChild(rows.itemAtIndex(1), "rowName") !== null)
+            compare(findChild(rows.itemAtIndex(1), "rowName").text, "IMG_4001.HEIC")
+            compare(findChild(rows.itemAtIndex(1), "rowFolder").text, "/mnt/backup/old-phone/DCIM/Camera")
+            compare(findChild(rows.itemAtIndex(1), "reasonBadge").text, "Could not be read")
+            compare(findChild(rows.itemAtIndex(0), "reasonBadge").text, "No permission")
+            verify(!findChild(rows.itemAtIndex(0), "openFolderButton").visible)
+            rows.positionViewAtEnd()
+            tryCompare(rows, "count", 230)
+            find(sheet, "doneButton").clicked()
+            tryVerify(() => !sheet.visible)
+            compare(t.vm.skippedList, null)
+        }
+
         // Both results pages show the reclaim total the rows add up to.
         function test_reclaimOnBothPages() {
             const t = makeView()
