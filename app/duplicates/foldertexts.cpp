@@ -47,7 +47,7 @@ QString removedCount(std::int64_t count) {
 }
 
 QString sidebarCounts(std::uint64_t sets, std::uint64_t overlaps, std::uint64_t redundantPairs) {
-    return QStringLiteral("in identical copies · ") + grouped(sets) + QStringLiteral(" sets · ") + grouped(overlaps) +
+    return QStringLiteral("in duplicate copies · ") + grouped(sets) + QStringLiteral(" sets · ") + grouped(overlaps) +
            QStringLiteral(" overlapping pairs (") + grouped(redundantPairs) +
            QStringLiteral(" where one folder holds all of the other)");
 }

@@ -175,6 +175,11 @@ void FolderScreenFixture::useSample() {
                  {"incomplete", 3},
                  {"reclaimable", 48600000000LL},
                  {"scanned", 312000000000LL}});
+    // What a delete of every duplicate copy frees: the whole folders' copies
+    // and the single files besides.
+    m_fake.answers.insert(QStringLiteral("plan_preview"),
+                          R"({"groups":12480,"files":30112,"bytes":61300000000,"locked":0,"untouched":0,)"
+                          R"("from":{"facets":[],"total":0}})");
     const QString photos = QStringLiteral("/home/alex/Pictures/Family Photo Library Exports/2019 Summer Holiday in Portugal");
     auto dir = [](const QString& path, bool locked = false, qint64 skipped = 0) {
         return QVariantMap{{"path", path}, {"locked", locked}, {"skipped", skipped}};

@@ -54,7 +54,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("counts, no singular")
             << sidebarCounts(1, 1204, 1)
-            << "in identical copies · 1 sets · 1,204 overlapping pairs (1 where one folder holds all of the other)";
+            << "in duplicate copies · 1 sets · 1,204 overlapping pairs (1 where one folder holds all of the other)";
         QTest::newRow("compared one") << sidebarCompared(1)
                                       << "1 folder compared at scan time. Folders deleted since are left out of the lists.";
         QTest::newRow("compared none") << sidebarCompared(0)

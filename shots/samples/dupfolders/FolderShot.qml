@@ -11,6 +11,10 @@ Item {
     id: shot
 
     property string stage: "ticked"
+    // The shot is taken once the page's answers are in: the sets or pairs,
+    // the reclaim total of the sidebar, and the review sheet when asked for.
+    readonly property bool shotReady: !fixture.findings.loading && fixture.viewModel.reclaimBytes >= 0
+                                      && (shot.stage !== "review" || page.reviewing)
 
     FolderScreenFixture {
         id: fixture

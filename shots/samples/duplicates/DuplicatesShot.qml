@@ -2,7 +2,8 @@
 // "folders" (three, one very long), "scanning", "results" (a bulk
 // selection, a pinned group open), "locked" and "clones" (such a group open),
 // "problems" (the error banner and an amber report), "reviewTrash",
-// "reviewPermanent", "keepRules" (two rules by type).
+// "reviewPermanent", "keepRules" (two rules by type), "skipped" (the sheet of
+// what the scan could not read). The shot waits for `shotReady`.
 import QtQuick
 import Orvia
 import Kelvaro
@@ -14,6 +15,37 @@ Item {
     property string stage: "empty"
     // The stage's steps ran once the first page was in.
     property bool done: false
+
+    readonly property DuplicateScanViewModel vm: fixture.viewModel
+    // The results page with what it shows fully answered: the page, the
+    // reclaim total, the folder tree, the open group, no plan being counted.
+    readonly property bool resultsIn: shot.done && shot.vm.status === "complete" && shot.vm.rows.count > 0
+                                      && !shot.vm.loadingPage && shot.vm.reclaimBytes >= 0 && shot.vm.tree.count > 0
+                                      && !shot.vm.planLoading && shot.vm.openRow.hash !== undefined
+    // The shot is taken once the stage shows what it is meant to show.
+    readonly property bool shotReady: {
+        switch (shot.stage) {
+        case "empty":
+        case "folders":
+            return view.shown
+        case "scanning":
+            return shot.vm.progressView.hasProgress
+        case "results":
+            return shot.resultsIn && shot.vm.hasBulk && shot.vm.plan.files !== undefined
+        case "problems":
+            return shot.resultsIn && shot.vm.lastReport.deleted !== undefined && shot.vm.removing.running !== true
+                   && shot.vm.errorMessage !== ""
+        case "reviewTrash":
+        case "reviewPermanent":
+            return shot.resultsIn && view.workspace.reviewSheet.opened && shot.vm.plan.files !== undefined
+        case "keepRules":
+            return shot.resultsIn && view.workspace.rulesSheet.opened
+        case "skipped":
+            return shot.resultsIn && shot.vm.skippedList !== null && shot.vm.skippedList.loaded
+        default:
+            return shot.resultsIn
+        }
+    }
 
     DuplicateFixture {
         id: fixture
@@ -53,6 +85,8 @@ Item {
                 view.workspace.reviewSheet.permanently = shot.stage === "reviewPermanent"
             } else if (shot.stage === "keepRules") {
                 view.workspace.editingRules = true
+            } else if (shot.stage === "skipped") {
+                vm.openSkippedList()
             }
         }
     }
@@ -71,6 +105,8 @@ Item {
                        "/srv/media/Downloads"])
         if (shot.stage === "folders")
             return
+        if (shot.stage === "skipped")
+            fixture.setSkipped(1342)
         if (shot.stage === "scanning") {
             fixture.holdRuns()
             fixture.scan()

@@ -1,0 +1,5 @@
+import QtQuick
+
+DuplicatesShot {
+    stage: "skipped"
+}
