@@ -586,10 +586,10 @@ private slots:
         QCOMPARE(changes.size(), 2);
         // A failed page keeps what was loaded and may be asked again; a new
         // scan closes the list.
-        f.model->openSkippedList();
-        list = f.model->skippedList();
         f.fake.answerFns.remove(QStringLiteral("scan_skipped"));
         f.fake.errorText = "results file is corrupted";
+        f.model->openSkippedList();
+        list = f.model->skippedList();
         QTRY_COMPARE(list->failure().value_or(QString()), QStringLiteral("results file is corrupted"));
         QCOMPARE(list->rowCount(), 0);
         f.model->newScan();
