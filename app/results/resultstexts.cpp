@@ -73,7 +73,8 @@ DuplicateCardTexts duplicateCardTexts(ScanStatus status, const std::optional<Sca
     if (removed && removed->count > 0) {
         t.removed = count(std::uint64_t(removed->count)) + u' ' +
                     (removed->count == 1 ? QStringLiteral("file") : QStringLiteral("files")) +
-                    QStringLiteral(" deleted since the scan. The figures above are from the scan.");
+                    QStringLiteral(" deleted since the scan. Reclaim counts what is left; the other figures are "
+                                   "from the scan.");
     }
     t.roots = o.roots;
     return t;

@@ -142,9 +142,11 @@ private slots:
                                                        << "1 set of identical folders." << "";
         QTest::newRow("three sets") << 3ull << 640'000'000ull << true << 1ll
                                     << "3 sets of identical folders, 640 MB reclaimable as whole folders."
-                                    << "1 file deleted since the scan. The figures above are from the scan.";
+                                    << "1 file deleted since the scan. Reclaim counts what is left; the other figures "
+                                       "are from the scan.";
         QTest::newRow("folders not analysed") << 3ull << 10ull << false << 2ll << ""
-                                              << "2 files deleted since the scan. The figures above are from the scan.";
+                                              << "2 files deleted since the scan. Reclaim counts what is left; the "
+                                                 "other figures are from the scan.";
         QTest::newRow("no identical sets") << 0ull << 0ull << true << -1ll << "" << "";
     }
     void duplicateCard() {
