@@ -315,9 +315,13 @@ FocusScope {
                 visible: workspace.removing.running !== true
                 Layout.fillWidth: true
                 spacing: 12
+                // The hint and the sentence after the count give way first, so
+                // the buttons keep their width in the narrowest window.
                 Text {
                     objectName: "selectionHint"
                     visible: !workspace.hasSelection
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
                     text: "Tick copies on the right, or whole groups in the list."
                     font.pixelSize: 12
                     color: workspace.secondary
@@ -339,7 +343,6 @@ FocusScope {
                     font.pixelSize: 12
                     color: workspace.secondary
                 }
-                Item { Layout.fillWidth: !workspace.hasSelection }
                 PillButton {
                     objectName: "unselectAllButton"
                     text: "Unselect All"
