@@ -17,17 +17,6 @@ constexpr std::uint32_t kModeDuplicates = 0;
 constexpr std::uint32_t kModeCompare = 1;
 constexpr std::uint32_t kModeDiskSpace = 2;
 
-// The snapshot's count of entries left out so far; 0 from an engine whose
-// snapshot does not carry it yet.
-template <class Snapshot>
-auto unreadableOf(const Snapshot& s, int) -> decltype(std::uint64_t(s.unreadable)) {
-    return s.unreadable;
-}
-template <class Snapshot>
-std::uint64_t unreadableOf(const Snapshot&, long) {
-    return 0;
-}
-
 // Frees the handle on every path out of a run.
 struct HandleOwner {
     EngineSeam& engine;
@@ -140,7 +129,7 @@ std::optional<ScanProgress> LiveContext::snapshotLocked(EngineSeam& engine) cons
     p.bytesDone = record.bytes_done;
     p.bytesTotal = record.bytes_total;
     p.stalledMs = record.stalled_ms;
-    p.unreadable = unreadableOf(record, 0);
+    p.unreadable = record.unreadable;
     p.pathIsTail = tail;
     return p;
 }

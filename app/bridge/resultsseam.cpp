@@ -16,9 +16,7 @@ public:
     const char* identicalSetDetail(kv_results* r, std::uint64_t i) override { return identical_set_detail(r, i); }
     const char* overlapQuery(kv_results* r, const char* q) override { return overlap_query(r, q); }
     const char* removedStatus(kv_results* r) override { return removed_status(r); }
-    // Until the engine lists what a scan left out, results answer as older
-    // files without the list do.
-    const char* scanSkipped(kv_results*, const char*) override { return R"({"items":[],"total":0,"offset":0})"; }
+    const char* scanSkipped(kv_results* r, const char* q) override { return scan_skipped(r, q); }
     std::int32_t setProtected(kv_results* r, const char* json) override { return set_protected(r, json); }
     const char* deleteSelection(kv_results* r, const char* s, std::int32_t t, trash_callback cb,
                                 void* ctx) override {

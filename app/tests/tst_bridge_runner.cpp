@@ -188,6 +188,7 @@ private slots:
         FakeEngine e;
         e.record.phase = 4;
         e.record.files_found = 10;
+        e.record.unreadable = 3;
         e.record.bytes_done = 50;
         e.record.bytes_total = 100;
         e.path = QByteArray("/a/file-\xff.txt");
@@ -206,6 +207,7 @@ private slots:
         QVERIFY(p);
         QCOMPARE(p->phase, ScanProgress::Phase::fullHashing);
         QCOMPARE(p->filesFound, 10u);
+        QCOMPARE(p->unreadable, 3u);
         QCOMPARE(*p->fraction(), 0.5);
         QCOMPARE(*p->currentPath, QStringLiteral("/a/file-\uFFFD.txt"));
         QVERIFY(p->pathIsTail);

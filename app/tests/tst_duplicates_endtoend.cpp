@@ -18,6 +18,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace kelvaro::app;
 using namespace kelvaro::app::test;
 
@@ -154,6 +157,28 @@ private slots:
         QTRY_VERIFY(!model->loadingPage() && port.reclaimTotal() == before - 5000);
         QCOMPARE(*port.reclaimTotal(), rowsTotal());
         QVERIFY(!changed.isEmpty());
+    }
+
+    // A file the account may not read is left out of the groups, counted,
+    // and listed with its reason in what the scan could not read.
+    void unreadableFileIsListed() {
+        if (::geteuid() == 0) QSKIP("root reads every file: this needs an unprivileged account");
+        ScanTree tree;
+        const QString locked = tree.path(QStringLiteral("c/y.txt"));
+        QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0) == 0);
+        auto model = modelFor(tree, realEngine());
+        KV_AWAIT(model->startScan());
+        QCOMPARE(model->status(), ScanStatus::complete);
+        QVERIFY(model->overview()->failedPaths >= 1);
+        model->openSkippedList();
+        ScanSkippedList* list = model->skippedList();
+        QVERIFY(list);
+        QTRY_VERIFY(list->loaded() && !list->loading());
+        QCOMPARE(list->total(), std::int64_t(model->overview()->failedPaths));
+        bool listed = false;
+        for (const ScanSkip& s : list->items()) listed = listed || (s.path == locked && !s.dir);
+        QVERIFY(listed);
+        ::chmod(QFile::encodeName(locked).constData(), 0644);
     }
 
     void tickOneIdenticalFolder() {
