@@ -1,5 +1,7 @@
 #include "storelocations.h"
 
+#include "pathkey.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,8 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace kelvaro::app {
 
@@ -40,9 +44,10 @@ void ScopedRoots::saveBookmarks(const QStringList& folders, const QString& store
     for (const QString& folder : folders) {
         // As with the platform's bookmarks, only an existing item can be
         // bookmarked.
-        const QFileInfo info(folder);
-        if (folder.isEmpty() || !info.exists()) continue;
-        const QByteArray bytes = QFile::encodeName(info.absoluteFilePath());
+        // Folders are keys: their exact bytes, whether or not they are UTF-8.
+        const QByteArray bytes = pathBytes(folder);
+        struct stat st {};
+        if (!bytes.startsWith('/') || ::stat(bytes.constData(), &st) != 0) continue;
         list.append(QString::fromLatin1(bytes.toBase64()));
     }
     if (!folders.isEmpty() && list.isEmpty()) return;
@@ -65,10 +70,10 @@ LoadedBookmarks ScopedRoots::loadBookmarks(const QString& storePath) {
         auto bytes = QByteArray::fromBase64Encoding(v.toString().toLatin1(),
                                                    QByteArray::AbortOnBase64DecodingErrors);
         if (!bytes) return out;
-        folders << QFile::decodeName(*bytes);
+        struct stat st {};
+        if (::stat((*bytes).constData(), &st) == 0 && S_ISDIR(st.st_mode)) folders << pathKey(*bytes);
     }
-    for (const QString& folder : folders)
-        if (QFileInfo(folder).isDir()) out.folders << folder;
+    out.folders = folders;
     return out;
 }
 

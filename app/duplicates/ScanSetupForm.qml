@@ -135,6 +135,18 @@ Item {
             }
         }
 
+        // Why the saved results could not be reopened.
+        Text {
+            objectName: "savedResultsNotice"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: form.viewModel.savedResultsNotice
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: AppColors.warningAmber
+        }
+
         ScreenCard {
             objectName: "foldersCard"
             Layout.fillWidth: true
@@ -277,18 +289,6 @@ Item {
                     onToggled: on => form.viewModel.skipCredentials = on
                 }
             }
-        }
-
-        // Why the saved results could not be reopened.
-        Text {
-            objectName: "savedResultsNotice"
-            Layout.fillWidth: true
-            visible: text !== ""
-            text: form.viewModel.savedResultsNotice
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.pixelSize: 12
-            color: AppColors.warningAmber
         }
 
         // Why the last "Scan for Duplicates" did not start.

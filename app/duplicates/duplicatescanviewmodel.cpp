@@ -523,6 +523,10 @@ QFuture<void> DuplicateScanViewModel::restore() {
              [this, store, done, stillWanted](Outcome<std::optional<ScanOverview>> reopened) {
                  setSavedResultsNotice(app::savedResultsNotice(store));
                  if (!reopened.ok() || !*reopened.value || !stillWanted() || m_overview) {
+                     // Results set aside as damaged still name the folders
+                     // they scanned: the form offers them again.
+                     if (!m_savedResultsNotice.isEmpty() && stillWanted() && !m_overview && m_folders.isEmpty())
+                         setFolders(ScopedRoots::loadBookmarks(store).folders);
                      done.finish();
                      return;
                  }

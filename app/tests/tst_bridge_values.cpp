@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace kelvaro::app;
 using Phase = ScanProgress::Phase;
@@ -235,6 +236,14 @@ private slots:
         // A folder that is gone is left out of a new file.
         ScopedRoots::saveBookmarks(folders, store);
         QCOMPARE(QJsonDocument::fromJson(contents()).array().size(), 2);
+
+        // A folder whose name is not UTF-8 comes back as the same key.
+        const QByteArray oddBytes = QFile::encodeName(m_dir.filePath(QStringLiteral("b/"))) + "odd-\xff";
+        QCOMPARE(::mkdir(oddBytes.constData(), 0700), 0);
+        const QString odd = pathKey(oddBytes);
+        ScopedRoots::saveBookmarks({folders[0], odd}, store);
+        QCOMPARE(ScopedRoots::loadBookmarks(store).folders, (QStringList{folders[0], odd}));
+        QCOMPARE(pathBytes(ScopedRoots::loadBookmarks(store).folders.value(1)), oddBytes);
 
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("[\"not base64!\"]");

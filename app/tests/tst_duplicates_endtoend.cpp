@@ -251,8 +251,8 @@ private slots:
     }
 
     // Saved results cut short: the next window's model shows the scan form
-    // with the notice, the cut file kept aside as it was, and a new scan
-    // clears the notice.
+    // with the notice and the folders that were scanned, the cut file kept
+    // aside as it was, and a new scan clears the notice.
     void cutResultsAreSetAside() {
         ScanTree tree;
         auto first = modelFor(tree, realEngine());
@@ -270,7 +270,7 @@ private slots:
         KV_AWAIT(second->restore());
         QCOMPARE(second->status(), ScanStatus::idle);
         QVERIFY(!second->overview());
-        QVERIFY(second->folders().isEmpty());
+        QCOMPARE(second->folders(), QStringList{tree.root()});
         QCOMPARE(second->savedResultsNotice(),
                  QStringLiteral("The saved results could not be read: Scan results could not be opened. "
                                 "The file was kept as “last.kvs.damaged”."));
@@ -280,7 +280,6 @@ private slots:
         QCOMPARE(kept.readAll(), head);
         kept.close();
 
-        second->setFolders({tree.root()});
         KV_AWAIT(second->startScan());
         QCOMPARE(second->status(), ScanStatus::complete);
         QVERIFY(second->savedResultsNotice().isEmpty());

@@ -416,8 +416,13 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("not results");
         }
+        // The folders the damaged results scanned come back to the form.
+        QTemporaryDir scanned{orvia::test::folderTemplate()};
+        ScopedRoots::saveBookmarks({scanned.path()}, resultsStorePath());
+        f.model->setFolders({});
         QSignalSpy noticeChanged(f.model.get(), &DuplicateScanViewModel::savedResultsNoticeChanged);
         KV_AWAIT(f.model->restore());
+        QCOMPARE(f.model->folders(), QStringList{scanned.path()});
         QCOMPARE(f.model->status(), ScanStatus::idle);
         QVERIFY(!f.model->overview());
         QVERIFY(!f.model->restored());
