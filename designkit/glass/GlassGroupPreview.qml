@@ -1,18 +1,24 @@
-// Catalogue preview: two glass circles in one group.
+// Catalogue preview: a plus and a minus circle of glass in one group.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Orvia
 
 GlassGroup {
+    id: group
+
     spacing: 10
+
     Row {
         spacing: 10
         Repeater {
-            model: 2
-            LiquidGlass {
-                width: 44
-                height: 44
+            model: ["plus", "minus"]
+            GlassIsland {
+                id: island
+                required property string modelData
                 shape: "circle"
+                implicitWidth: 44
+                implicitHeight: 44
+                SymbolImage { name: island.modelData; color: group.ForegroundStyle.primary }
             }
         }
     }
