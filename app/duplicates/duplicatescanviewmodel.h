@@ -582,7 +582,7 @@ private:
     QHash<QString, QString> m_pickGroups;        // picked path -> its group's hash
     QHash<QString, KeptCopies> m_keptCopies;     // group hash -> as last loaded
     int m_keepGeneration = 0;                    // bumped by every keep or protection change
-    KeepSpec m_keepSeen;                         // the spec followKeepSpec() last saw
+    KeepSpec m_keepSeen;                         // the keep rules followKeepSpec() last saw
     std::optional<BulkSelection> m_bulk;
     std::optional<BulkPlan> m_plan;
     bool m_planLoading = false;

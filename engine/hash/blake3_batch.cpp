@@ -1,7 +1,7 @@
 // Batched BLAKE3: the whole chunks of many short inputs compressed side by side, each input's tree then finished by the library.
-#include "hash/blake3_batch.h"
+#include "hash/batched_digests.h"
 
-#include "hash/blake3_internal.h"
+#include "hash/digest_library.h"
 
 #include <algorithm>
 #include <blake3.h>

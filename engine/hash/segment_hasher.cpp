@@ -23,7 +23,7 @@
 // subtrees, and the library's finalisation does the root roll-up.
 #include "hash/segment_hasher.h"
 
-#include "hash/blake3_internal.h"
+#include "hash/digest_library.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The small-file ring: a round of one folder's small files opened, read and closed in one submit, then hashed together.
 #include "hash/small_file_ring.h"
 
-#include "hash/blake3_batch.h"
+#include "hash/batched_digests.h"
 
 #include <algorithm>
 #include <cstring>

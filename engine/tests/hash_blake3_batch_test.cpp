@@ -1,6 +1,6 @@
 // Batched BLAKE3 gives the library's digest for every length, alone and in
 // batches that mix lengths (uneven chunk counts share one compression).
-#include "hash/blake3_batch.h"
+#include "hash/batched_digests.h"
 #include "hash_test_support.h"
 
 #include <blake3.h>
