@@ -1,15 +1,14 @@
 #include "store/removed_paths.h"
 
 #include "platform/file_replace.h"
-#include "platform/unique_fd.h"
 #include "store/file_io.h"
+#include "store/lock_file.h"
 #include "store/results_handle.h"
 #include "store/side_json.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <new>
-#include <sys/file.h>
+#include <optional>
 #include <unistd.h>
 
 namespace kelvaro::engine {
@@ -30,21 +29,18 @@ std::string hexOf(const ScanId& id) {
 }
 
 // The exclusive lock on the side file's lock file, held for one read, merge
-// and write. Without a lock file (a folder that cannot take one) the update
-// goes ahead unlocked: the write would fail there all the same.
+// and write, and waited for (another handle holds it only that long). Where
+// no lock can be had (a folder that takes no lock file, or a link, FIFO,
+// device or folder in its place, which is left alone) the update goes ahead
+// unlocked: the write replaces only a regular file all the same.
 class RecordLock {
 public:
     explicit RecordLock(const std::string& path) {
-        if (path.empty()) return;
-        m_fd = UniqueFd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
-        if (!m_fd) return;
-        while (::flock(m_fd.get(), LOCK_EX) != 0) {
-            if (errno != EINTR) break;
-        }
-    }  // the lock goes with the descriptor
+        if (!path.empty()) m_lock.emplace(path, LockFile::Wait::Yes);
+    }
 
 private:
-    UniqueFd m_fd;
+    std::optional<LockFile> m_lock;
 };
 
 bool writeRecord(RemovedPaths& record) {

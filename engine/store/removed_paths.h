@@ -6,7 +6,8 @@
 // name is ignored and replaced. Several handles, in one process or several,
 // may write it: each update takes an exclusive lock on
 // "<results>.removed.lock" beside it, reads what is on disk, adds its own
-// paths and writes the whole, so that no window's removals are lost.
+// paths and writes the whole, so that no window's removals are lost. The
+// lock file goes again when the update is done.
 #pragma once
 
 #include "store/results_format.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -245,6 +246,43 @@ TEST(RemovedPaths, HandlesOfTheSameResultsMergeTheirRemovals) {
     RemovedPaths reopened;
     loadRemovedPaths(reopened, results, id, false);
     EXPECT_EQ(reopened.count(), 2u + 2 * kEach);
+}
+
+// The record's lock file is gone again after each update. Whatever else is
+// in its place (a link, a FIFO, a folder) is never followed, opened or
+// removed; the update then goes ahead unlocked and is written all the same.
+TEST(RemovedPaths, TheLockFileGoesAndWhatIsInItsPlaceStays) {
+    enum class InTheWay { Nothing, Link, Fifo, Folder };
+    for (InTheWay way : {InTheWay::Nothing, InTheWay::Link, InTheWay::Fifo, InTheWay::Folder}) {
+        SCOPED_TRACE(int(way));
+        TempDir dir;
+        TempDir outside;
+        const std::string lock = dir / "r.removed.lock";
+        const std::string target = outside / "made-through-a-link";
+        switch (way) {
+        case InTheWay::Nothing: break;
+        case InTheWay::Link: ASSERT_EQ(::symlink(target.c_str(), lock.c_str()), 0); break;
+        case InTheWay::Fifo: ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); break;
+        case InTheWay::Folder: ASSERT_EQ(::mkdir(lock.c_str(), 0700), 0); break;
+        }
+        RemovedPaths record;
+        loadRemovedPaths(record, dir / "r.kvs", {}, false);
+        const std::string_view paths[] = {"/a"};
+        EXPECT_TRUE(saveRemovedPaths(record, paths, 1));
+        RemovedPaths reopened;
+        loadRemovedPaths(reopened, dir / "r.kvs", {}, false);
+        EXPECT_TRUE(reopened.contains("/a"));
+
+        struct stat st {};
+        const bool present = ::lstat(lock.c_str(), &st) == 0;
+        switch (way) {
+        case InTheWay::Nothing: EXPECT_FALSE(present); break;
+        case InTheWay::Link: EXPECT_TRUE(present && S_ISLNK(st.st_mode)); break;
+        case InTheWay::Fifo: EXPECT_TRUE(present && S_ISFIFO(st.st_mode)); break;
+        case InTheWay::Folder: EXPECT_TRUE(present && S_ISDIR(st.st_mode)); break;
+        }
+        EXPECT_NE(::access(target.c_str(), F_OK), 0);
+    }
 }
 
 TEST(RemovedPaths, AFailedWriteAsksForARescan) {

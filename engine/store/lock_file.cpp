@@ -1,15 +1,16 @@
-#include "store/scan_lock.h"
+#include "store/lock_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelvaro::engine {
 
 namespace {
 
-// A run that finished between this one's open and lock makes it start
+// A holder that finished between this one's open and lock makes it start
 // again; one that keeps losing that race many times over is as good as busy.
 constexpr int kAttempts = 16;
 
@@ -17,13 +18,8 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 }  // namespace
 
-std::string ScanLock::lockPath(std::string_view resultsPath) {
-    std::string path(resultsPath);
-    path += ".scan.lock";
-    return path;
-}
-
-ScanLock::ScanLock(std::string_view resultsPath) : m_path(lockPath(resultsPath)) {
+LockFile::LockFile(std::string path, Wait wait) : m_path(std::move(path)) {
+    const int operation = wait == Wait::Yes ? LOCK_EX : LOCK_EX | LOCK_NB;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         struct stat named {};
         if (::lstat(m_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
@@ -46,7 +42,7 @@ ScanLock::ScanLock(std::string_view resultsPath) : m_path(lockPath(resultsPath))
             return;
         }
         int result = 0;
-        while ((result = ::flock(fd.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+        while ((result = ::flock(fd.get(), operation)) != 0 && errno == EINTR) {
         }
         if (result != 0) {
             m_state = errno == EWOULDBLOCK ? State::Busy : State::Unavailable;
@@ -63,7 +59,7 @@ ScanLock::ScanLock(std::string_view resultsPath) : m_path(lockPath(resultsPath))
     m_state = State::Busy;
 }
 
-ScanLock::~ScanLock() {
+LockFile::~LockFile() {
     if (m_state != State::Held) return;
     // Removed while still locked: whoever opened it meanwhile sees, once it
     // has the lock, that the name no longer leads to it.
