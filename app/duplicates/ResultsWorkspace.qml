@@ -120,26 +120,32 @@ FocusScope {
         }
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: workspace.hairline }
 
-        RowLayout {
+        // The three columns sit by their own geometry, not by layout hints:
+        // a row layout laid out while the page was hidden kept the widths of
+        // that time once shown, whatever the page's width had become.
+        Item {
             id: split
             objectName: "split"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 0
 
             ResultsSidebar {
                 objectName: "sidebar"
-                Layout.preferredWidth: workspace.sidebarWidth
-                Layout.minimumWidth: workspace.sidebarWidth
-                Layout.maximumWidth: workspace.sidebarWidth
-                Layout.fillHeight: true
+                width: workspace.sidebarWidth
+                height: split.height
                 viewModel: workspace.viewModel
             }
-            Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: workspace.hairline }
+            Rectangle {
+                x: workspace.sidebarWidth
+                width: 1
+                height: split.height
+                color: workspace.hairline
+            }
 
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                x: workspace.sidebarWidth + 1
+                width: Math.max(0, split.width - workspace.sidebarWidth - workspace.detailWidth - 2)
+                height: split.height
                 spacing: 0
 
                 ScreenCard {
@@ -231,14 +237,18 @@ FocusScope {
                     viewModel: workspace.viewModel
                 }
             }
-            Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: workspace.hairline }
+            Rectangle {
+                x: split.width - workspace.detailWidth - 1
+                width: 1
+                height: split.height
+                color: workspace.hairline
+            }
 
             ColumnLayout {
                 objectName: "detailColumn"
-                Layout.preferredWidth: workspace.detailWidth
-                Layout.minimumWidth: workspace.detailWidth
-                Layout.maximumWidth: workspace.detailWidth
-                Layout.fillHeight: true
+                x: split.width - workspace.detailWidth
+                width: workspace.detailWidth
+                height: split.height
                 spacing: 0
 
                 KeepSummary {

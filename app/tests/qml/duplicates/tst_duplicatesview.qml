@@ -535,5 +535,45 @@ Item {
             compare(workspace.detailWidth, data.detail)
             verify(Math.abs(workspace.splitWidth - data.width) < 0.01)
         }
+
+        // The columns are laid out at those widths, whichever width the page
+        // was first shown at and however often it crosses the line since.
+        function test_columnsFollowWidth_data() {
+            return [
+                { tag: "narrow first", widths: [900, 1600, 999, 1000, 900, 1280] },
+                { tag: "wide first", widths: [1600, 900, 1600] },
+                { tag: "folders page first, narrow", widths: [900, 1600, 900], foldersFirst: true },
+                { tag: "folders page first, wide", widths: [1600, 900, 1600], foldersFirst: true },
+            ]
+        }
+        function test_columnsFollowWidth(data) {
+            const fixture = makeFixture()
+            const view = createTemporaryObject(viewComponent, root, { viewModel: fixture.viewModel, width: data.widths[0] })
+            tryCompare(view, "shown", true)
+            if (data.foldersFirst) {
+                // Results with folder analysis open on the folders page; the
+                // file results are laid out while hidden, then shown.
+                fixture.setOverview(["/srv/media"], 0, true)
+            }
+            fixture.scan()
+            tryCompare(fixture.viewModel, "status", "complete")
+            tryVerify(() => fixture.viewModel.rows.count === 100 && !fixture.viewModel.loadingPage)
+            if (data.foldersFirst) {
+                fixture.viewModel.findings = "folders"
+                verify(find(view, "folderFace").visible)
+                waitForRendering(view)
+                fixture.viewModel.findings = "files"
+                verify(find(view, "resultsFace").visible)
+            }
+            const sidebar = find(view, "sidebar")
+            const detail = find(view, "detailColumn")
+            for (const width of data.widths) {
+                view.width = width
+                waitForRendering(view)
+                const wide = width >= 1000
+                tryCompare(sidebar, "width", wide ? 236 : 200, 3000, "sidebar at " + width)
+                tryCompare(detail, "width", wide ? 300 : 250, 3000, "detail at " + width)
+            }
+        }
     }
 }
