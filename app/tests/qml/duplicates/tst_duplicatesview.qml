@@ -575,5 +575,35 @@ Item {
                 tryCompare(detail, "width", wide ? 300 : 250, 3000, "detail at " + width)
             }
         }
+
+        // The same for the folders page, resized while the file results are
+        // shown and then shown itself.
+        function test_folderColumnsFollowWidth_data() {
+            return [
+                { tag: "wide, then narrow while hidden", first: 1600, then: 900 },
+                { tag: "narrow, then wide while hidden", first: 900, then: 1600 },
+            ]
+        }
+        function test_folderColumnsFollowWidth(data) {
+            const fixture = makeFixture()
+            const view = createTemporaryObject(viewComponent, root, { viewModel: fixture.viewModel, width: data.first })
+            tryCompare(view, "shown", true)
+            fixture.setOverview(["/srv/media"], 0, true)
+            fixture.scan()
+            tryCompare(fixture.viewModel, "status", "complete")
+            fixture.viewModel.findings = "folders"
+            const folders = find(view, "folderFace")
+            verify(folders.visible)
+            waitForRendering(view)
+            fixture.viewModel.findings = "files"
+            waitForRendering(view)
+            view.width = data.then
+            waitForRendering(view)
+            fixture.viewModel.findings = "folders"
+            verify(folders.visible)
+            const wide = data.then >= 1000
+            tryCompare(find(folders, "folderSidebar"), "width", wide ? 236 : 200)
+            tryCompare(find(folders, "detailPane"), "width", wide ? 330 : 280)
+        }
     }
 }
