@@ -3,7 +3,7 @@ import QtQuick
 import Orvia
 
 CliffordAttractorView {
-    width: 832
+    width: 804  // the widest row's stage less its padding of 14 each side
     height: 142
     tint: "#BF5AF2"
     level: 0.4

@@ -3,7 +3,7 @@ import QtQuick
 import Orvia
 
 LissajousView {
-    width: 832
+    width: 804  // the widest row's stage less its padding of 14 each side
     height: 142
     tint: "#66D4CF"
     level: 0.3

@@ -41,6 +41,9 @@ Item {
         Item {
             width: column.width
             height: Math.max(title.implicitHeight, scheme.implicitHeight)
+            // The row's own small print reads at 4.5:1 on the row in light
+            // too; the preview below keeps the platform's levels.
+            ReadableText.enabled: true
 
             Text {
                 id: title
@@ -70,20 +73,25 @@ Item {
             }
             Text {
                 id: category
+                objectName: "componentIndex.category"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.categoryTitle
                 font.pixelSize: TextStyles.caption2
-                color: row.ForegroundStyle.tertiary
+                // Secondary, not tertiary: tertiary stays near 2:1 on the row.
+                color: category.ForegroundStyle.secondary
             }
         }
 
         Text {
+            id: summaryText
+            objectName: "componentIndex.summary"
             width: column.width
             text: row.summary
             wrapMode: Text.Wrap
             font.pixelSize: TextStyles.subheadline
-            color: row.ForegroundStyle.secondary
+            color: summaryText.ForegroundStyle.secondary
+            ReadableText.enabled: true
         }
 
         Rectangle {

@@ -12,7 +12,9 @@ Floater {
 
     cornerRadius: 14
     implicitWidth: 520
-    implicitHeight: 240
+    // The catalogue's 240 less its padding of 14 above and below, so the
+    // floater's rim is not cut.
+    implicitHeight: 212
 
     Item {
         WorkstationLeftColumn {

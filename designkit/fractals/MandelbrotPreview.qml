@@ -4,7 +4,7 @@ import QtQuick
 import Orvia
 
 FractalPreview {
-    width: 832
+    width: 804  // the widest row's stage less its padding of 14 each side
     height: 192
 
     ThemedMandelbrot {

@@ -29,11 +29,15 @@ T.AbstractButton {
             }
         }
         Text {
+            objectName: "circleTileCaption"
             anchors.horizontalCenter: parent.horizontalCenter
             text: control.label
             textFormat: Text.PlainText
             font.pixelSize: TextStyles.caption2
-            color: Glass.opacity("white", 0.8)
+            // Soft white over a dark scheme's wallpaper; in light, white
+            // would vanish into the frost, so the scheme's primary ink.
+            color: control.Environment.colorScheme === "dark" ? Glass.opacity("white", 0.8)
+                                                             : control.ForegroundStyle.primary
         }
     }
 }

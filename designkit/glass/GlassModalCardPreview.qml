@@ -7,10 +7,13 @@ GlassModalCard {
     baseOpacity: 0.55
 
     Text {
+        objectName: "modalCardTitle"
         padding: 24
         text: "Delete 3 items?"
         font.pixelSize: TextStyles.headline
         font.bold: true
-        color: ForegroundStyle.primary
+        // Full white: the card is only mid grey over a light backdrop,
+        // where the dark scheme's 85 % white stays under 4.5:1.
+        color: "white"
     }
 }

@@ -7,7 +7,7 @@ import Orvia
 
 Item {
 
-    width: 832
+    width: 804  // the widest row's stage less its padding of 14 each side
     height: 232
 
     OrviaButton {

@@ -16,9 +16,11 @@ T.Button {
     objectName: "scrollToBottom"
 
     contentItem: SymbolImage {
+        objectName: "scrollToBottom.chevron"
         name: "chevron.down"
         size: control.size * 0.42
-        color: "white"
+        // White on dark glass; on light glass white is lost in the frost.
+        color: control.Environment.colorScheme === "dark" ? "white" : control.ForegroundStyle.primary
         font.weight: Font.DemiBold
     }
     background: Item {

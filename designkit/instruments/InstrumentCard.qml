@@ -20,6 +20,11 @@ Item {
 
     readonly property bool dark: Environment.colorScheme === "dark"
     readonly property bool increased: Environment.colorSchemeContrast === "increased"
+    // The value's ink: the tint, made to read on the card's wash (over white
+    // in light; over a bright backdrop's blue in dark), aiming at 5:1 so it
+    // keeps 4.5:1 where the backdrop shows a little through the card.
+    readonly property color valueInk: AppTheme.readableInk(
+        card.tint, Qt.tint(card.dark ? "#3C3C78" : "white", Qt.rgba(card.tint.r, card.tint.g, card.tint.b, 0.07)), 5)
 
     implicitWidth: Math.max(header.implicitWidth, body.childrenRect.width) + 28
     implicitHeight: header.implicitHeight + 10 + body.childrenRect.height + 28
@@ -73,9 +78,10 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: card.value.length > 0
             text: card.value
+            objectName: "instrumentCardValue"
             font.pixelSize: 13
             font.weight: Font.DemiBold
-            color: card.tint
+            color: card.valueInk
         }
     }
 

@@ -94,7 +94,7 @@ Item {
             }
         }
     }
-    TextField {
+    GlassTextField {
         id: search
         objectName: "search"
         x: 12

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 // Equal-width glass action buttons, an icon over a short title, on a place
 // card: prominent ones filled with the tint under white, the others plain
-// glass with tinted icon and title.
+// glass with tinted icon and title (the tint lightened in dark, deepened in
+// light as far as the glass needs to keep them readable).
 //   GlassActionRow { width: 320
 //       actions: [{ title: "Add Stop", systemImage: "plus", prominent: true, action: add },
 //                 { title: "Call", systemImage: "phone.fill" }] }
@@ -15,7 +16,10 @@ GlassGroup {
     // Actions { title, systemImage, prominent (default false), action }.
     property var actions: []
     // Default: the system blue of the scheme.
-    property color tint: MobileGlass.systemColor("blue", row.Environment.colorScheme === "dark")
+    property color tint: MobileGlass.systemColor("blue", row.dark)
+    readonly property bool dark: row.Environment.colorScheme === "dark"
+    // The plain buttons' icon and title: the tint, made to read on glass.
+    readonly property color plainInk: MobileGlass.inkOnGlass(row.tint, row.dark)
 
     spacing: 10
     implicitWidth: buttons.implicitWidth
@@ -31,7 +35,7 @@ GlassGroup {
                 id: button
                 required property var modelData
                 readonly property bool prominent: modelData.prominent === true
-                readonly property color ink: prominent ? "white" : row.tint
+                readonly property color ink: prominent ? "white" : row.plainInk
 
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1

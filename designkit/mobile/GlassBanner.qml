@@ -39,7 +39,7 @@ Item {
         SymbolImage {
             name: banner.systemImage
             size: 20
-            color: banner.iconColor
+            color: MobileGlass.inkOnGlass(banner.iconColor, banner.Environment.colorScheme === "dark")
         }
         Column {
             Layout.fillWidth: true

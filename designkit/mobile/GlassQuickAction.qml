@@ -14,6 +14,8 @@ Item {
     property string systemImage: ""
     // Symbol and subtitle colour; default the system blue of the scheme.
     property color tint: MobileGlass.systemColor("blue", action.Environment.colorScheme === "dark")
+    // The icon and subtitle: the tint, made to read on glass.
+    readonly property color ink: MobileGlass.inkOnGlass(action.tint, action.Environment.colorScheme === "dark")
 
     signal clicked()
 
@@ -41,7 +43,7 @@ Item {
             anchors.centerIn: parent
             name: action.systemImage
             size: 26
-            color: action.tint
+            color: action.ink
         }
     }
     Column {
@@ -64,7 +66,7 @@ Item {
             text: action.subtitle
             textFormat: Text.PlainText
             font.pixelSize: TextStyles.footnote
-            color: action.tint
+            color: action.ink
         }
     }
     TapHandler {

@@ -25,8 +25,11 @@ Item {
             delegate: Column {
                 id: stat
                 required property var modelData
+                // A value's own colour is made to read on the glass.
                 readonly property color valueColor: modelData.valueColor !== undefined
-                                                    ? modelData.valueColor : strip.ForegroundStyle.primary
+                                                    ? MobileGlass.inkOnGlass(modelData.valueColor,
+                                                                             strip.Environment.colorScheme === "dark")
+                                                    : strip.ForegroundStyle.primary
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop

@@ -1,5 +1,6 @@
 #include "mobileglass.h"
 
+#include "colorroles.h"
 #include "containers.h"
 
 #include <QLocale>
@@ -82,6 +83,11 @@ QColor systemColor(const QString& name, bool dark)
     if (name == QLatin1String("cyan")) return dark ? QColor(0x64, 0xD2, 0xFF) : QColor(0x32, 0xAD, 0xE6);
     if (name == QLatin1String("gray")) return dark ? QColor(0x8E, 0x8E, 0x93) : QColor(0x8E, 0x8E, 0x93);
     return containers::systemColor(name, dark);
+}
+
+QColor inkOnGlass(const QColor& ink, bool dark)
+{
+    return readableInk(ink, dark ? QColor(0x56, 0x5A, 0x82) : QColor(0xEF, 0xEF, 0xF0), 4.5);
 }
 
 QString routeMessage(int counter)

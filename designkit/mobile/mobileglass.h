@@ -51,6 +51,10 @@ double glyphCornerRadius(double size);
 // "orange", "purple", "teal", …) and the few more the phone screens use
 // ("yellow", "cyan", "gray"); invalid for an unknown name.
 QColor systemColor(const QString& name, bool dark);
+// A tinted title or value on a glass control: `ink`, moved towards white
+// (dark) or black (light) until it reads at 4.5:1 on the glass as it comes
+// out over a bright backdrop: a blue-grey #565A82 in dark, #EFEFF0 in light.
+QColor inkOnGlass(const QColor& ink, bool dark);
 
 // The demos' numbered texts.
 QString routeMessage(int counter);   // "A faster route is available · #3"
@@ -103,6 +107,7 @@ public:
     }
     Q_INVOKABLE static double glyphSymbolSize(double size) { return mobile::glyphSymbolSize(size); }
     Q_INVOKABLE static double glyphCornerRadius(double size) { return mobile::glyphCornerRadius(size); }
+    Q_INVOKABLE static QColor inkOnGlass(const QColor& ink, bool dark) { return mobile::inkOnGlass(ink, dark); }
     Q_INVOKABLE static QColor systemColor(const QString& name, bool dark)
     {
         return mobile::systemColor(name, dark);

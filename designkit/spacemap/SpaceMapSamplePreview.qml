@@ -39,7 +39,9 @@ Column {
 
     spacing: 6
     width: 600
-    height: 340
+    // The catalogue's 340 less its padding of 14 above and below, so the
+    // status line is not cut at the frame's edge.
+    height: 312
 
     SpaceMapToolbar {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -30,6 +30,8 @@ private slots:
     void paletteTokens();
     void contrastInk_data();
     void contrastInk();
+    void readableInk_data();
+    void readableInk();
 
     void cyclingHues_data();
     void cyclingHues();
@@ -180,6 +182,47 @@ void TestThemeColors::contrastInk()
     QFETCH(double, luminance);
     QCOMPARE(orvia::contrastInk(fill), ink);
     QVERIFY(std::abs(relativeLuminance(fill) - luminance) < 0.002);
+}
+
+void TestThemeColors::readableInk_data()
+{
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<bool>("lighter");
+    // System blue and green as titles on glass over the catalogue's stage.
+    QTest::newRow("blue on dark glass") << QColor(0x0A, 0x84, 0xFF) << QColor(0x4C, 0x4F, 0x7B) << 4.5 << false
+                                        << true;
+    QTest::newRow("blue on light glass") << QColor(0x00, 0x7A, 0xFF) << QColor(0xF8, 0xF8, 0xF9) << 4.5 << false
+                                         << false;
+    QTest::newRow("green on light glass") << QColor(0x34, 0xC7, 0x59) << QColor(Qt::white) << 4.5 << false << false;
+    QTest::newRow("already readable") << QColor(Qt::white) << QColor(0x20, 0x20, 0x20) << 4.5 << true << true;
+    QTest::newRow("out of reach gives the end") << QColor(0x80, 0x80, 0x80) << QColor(0x76, 0x76, 0x76) << 21.0
+                                                << false << false;
+}
+
+void TestThemeColors::readableInk()
+{
+    QFETCH(QColor, ink);
+    QFETCH(QColor, ground);
+    QFETCH(double, minimum);
+    QFETCH(bool, kept);
+    QFETCH(bool, lighter);
+    const QColor result = orvia::readableInk(ink, ground, minimum);
+    if (kept) {
+        QCOMPARE(result, ink);
+        return;
+    }
+    if (minimum > 20) {
+        QCOMPARE(result.rgb(), QColor(Qt::black).rgb());
+        return;
+    }
+    QVERIFY2(contrastRatio(result, ground) >= minimum, qPrintable(result.name()));
+    // The nearest mix: one step less would not do.
+    QVERIFY(contrastRatio(result, ground) < minimum + 1.5);
+    QCOMPARE(relativeLuminance(result) > relativeLuminance(ink), lighter);
+    QCOMPARE(result.alphaF(), ink.alphaF());
 }
 
 // ---- Cycling palette ------------------------------------------------------------

@@ -290,6 +290,10 @@ public:
     }
     Q_INVOKABLE static QColor contrastInk(const QColor& fill) { return orvia::contrastInk(fill); }
     Q_INVOKABLE static double relativeLuminance(const QColor& c) { return orvia::relativeLuminance(c); }
+    Q_INVOKABLE static QColor readableInk(const QColor& ink, const QColor& ground, double minimum)
+    {
+        return orvia::readableInk(ink, ground, minimum);
+    }
 
     // Density metrics.
     double spacingXXS() const { return compact() ? 2 : 4; }

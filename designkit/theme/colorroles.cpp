@@ -1,6 +1,7 @@
 // Accent colours, palette roles, relative luminance and readable ink.
 #include "colorroles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hexcolor.h"
@@ -87,6 +88,33 @@ double relativeLuminance(const QColor& color)
 QColor contrastInk(const QColor& color)
 {
     return relativeLuminance(color) > 0.55 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableInk(const QColor& ink, const QColor& ground, double minimum)
+{
+    if (!ink.isValid() || contrastRatio(ink, ground) >= minimum)
+        return ink;
+    // Towards whichever end lies farther from the ground.
+    const bool lighten = contrastRatio(QColor(Qt::white), ground) >= contrastRatio(QColor(Qt::black), ground);
+    const double end = lighten ? 1.0 : 0.0;
+    const QColor rgb = ink.toRgb();
+    QColor mixed = rgb;
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        mixed = QColor::fromRgbF(float(rgb.redF() + (end - rgb.redF()) * t),
+                                 float(rgb.greenF() + (end - rgb.greenF()) * t),
+                                 float(rgb.blueF() + (end - rgb.blueF()) * t), rgb.alphaF());
+        if (contrastRatio(mixed, ground) >= minimum)
+            break;
+    }
+    return mixed;
 }
 
 QColor surfaceFill(bool dark)

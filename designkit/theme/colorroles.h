@@ -32,6 +32,13 @@ QColor accentChoiceColor(const AccentChoice& choice, bool dark);
 double relativeLuminance(const QColor& color);
 // Black on fills whose luminance is above 0.55, white otherwise.
 QColor contrastInk(const QColor& color);
+// WCAG 2.0 contrast ratio (1…21) of two opaque colours.
+double contrastRatio(const QColor& a, const QColor& b);
+// `ink` as text over `ground` can use it: `ink` itself when it reaches
+// `minimum` contrast, else the nearest mix of `ink` towards white (dark
+// ground) or black (light ground) that does, in steps of 5 %. Keeps the
+// ink's opacity. A minimum out of reach gives white or black.
+QColor readableInk(const QColor& ink, const QColor& ground, double minimum);
 
 // The full set of colour roles for one colour scheme.
 class ResolvedPalette {

@@ -174,5 +174,57 @@ Item {
                 verify(row.previewFrame.clip)
             }
         }
+
+        function luminance(c) {
+            const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+            return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+        }
+        function laid(ink, ground) {
+            const a = ink.a
+            return Qt.rgba(a * ink.r + (1 - a) * ground.r, a * ink.g + (1 - a) * ground.g,
+                           a * ink.b + (1 - a) * ground.b, 1)
+        }
+        function contrast(ink, ground) {
+            const l1 = luminance(laid(ink, ground)), l2 = luminance(ground)
+            return (Math.max(l1, l2) + 0.05) / (Math.min(l1, l2) + 0.05)
+        }
+
+        function test_rowSmallPrintReadable_data() {
+            return [{ tag: "light", scheme: "light" }, { tag: "dark", scheme: "dark" }]
+        }
+
+        // The summary and the category title read at 4.5:1 on the row,
+        // which is laid over the window's background.
+        function test_rowSmallPrintReadable(data) {
+            Appearance.preferredScheme = data.scheme
+            const row = rowAt(0)
+            const ground = laid(row.children[0].color, AppTheme.windowBackground)
+            for (const name of ["componentIndex.summary", "componentIndex.category"]) {
+                const text = findChild(row, name)
+                verify(text, name)
+                const ratio = contrast(text.color, ground)
+                verify(ratio >= 4.5, name + " " + text.color + " on " + ground + ": " + ratio.toFixed(2))
+            }
+        }
+
+        // Previews that fill their stage stop at its padding of 14 on each
+        // side, so no rim, edge or status line is cut at the rounded frame.
+        function test_fillingPreviewsKeepThePadding() {
+            const filling = ["TorusKnotView", "CliffordAttractorView", "LissajousView", "OrviaBackdrop",
+                             "AnimatedGradient", "GridPattern", "ThemedMandelbrot", "ThemedJulia",
+                             "ThemedSierpinski", "glassModal()", "SpaceMap", "WorkstationLeftColumn"]
+            const seen = []
+            for (let i = 0; i < index.count; ++i) {
+                const row = rowAt(i)
+                if (!filling.includes(row.name)) continue
+                seen.push(row.name)
+                tryVerify(() => row.previewFrame.preview !== null, 5000, row.name)
+                const preview = row.previewFrame.preview
+                const frame = row.previewFrame
+                verify(preview.width <= frame.width - 28 && preview.height <= frame.height - 28,
+                       row.name + " " + preview.width + "x" + preview.height + " in " + frame.width + "x" + frame.height)
+            }
+            compare(seen.length, filling.length)
+        }
     }
 }

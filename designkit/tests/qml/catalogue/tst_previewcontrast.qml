@@ -4,7 +4,8 @@ import Orvia
 
 // Previews whose texts once vanished into what lies under them, on the
 // catalogue's preview stage in both schemes: every text checked reaches a
-// contrast of 3:1 against its ground (its alpha laid over that ground).
+// contrast of 3:1 (or the row's minimum) against its ground (its alpha laid
+// over that ground).
 Item {
     id: root
     width: 900
@@ -64,6 +65,22 @@ Item {
                   texts: ["Concentric floater"], ground: "stage", schemes: [false] },
                 { name: "table", url: "qrc:/qt/qml/Orvia/tables/ThemedTableDemo.qml",
                   names: ["header-0", "header-1", "header-2"], ground: "stage", schemes: [false] },
+                { name: "circle tile captions", url: "qrc:/qt/qml/Orvia/glass/GlassCircleTilePreview.qml",
+                  names: ["circleTileCaption"], count: 2, minimum: 4.5, ground: "stage", schemes: [false] },
+                // On glass: against the glass as it came out over the
+                // stage in the catalogue (its lightest, under the titles).
+                { name: "scroll to bottom chevron", url: "qrc:/qt/qml/Orvia/glass/ScrollToBottomButtonPreview.qml",
+                  names: ["scrollToBottom.chevron"], count: 1, ground: "glass", schemes: [false] },
+                { name: "action row titles", url: "qrc:/qt/qml/Orvia/mobile/GlassActionRowPreview.qml",
+                  texts: ["Call", "Website"], minimum: 4.5, ground: "glass" },
+                { name: "quick action subtitle", url: "qrc:/qt/qml/Orvia/mobile/GlassQuickActionPreview.qml",
+                  names: ["subtitle"], count: 1, minimum: 4.5, ground: "glass" },
+                { name: "modal card title", url: "qrc:/qt/qml/Orvia/glass/GlassModalCardPreview.qml",
+                  names: ["modalCardTitle"], count: 1, minimum: 4.5, ground: { light: "#6D6D6E", dark: "#121E33" } },
+                { name: "instrument card value", url: "qrc:/qt/qml/Orvia/instruments/InstrumentCardPreview.qml",
+                  names: ["instrumentCardValue"], count: 1, minimum: 4.5, ground: { light: "#F8EAED", dark: "#433B85" } },
+                { name: "place card actions and values", url: "qrc:/qt/qml/Orvia/chat/PlaceCardSheetPreview.qml",
+                  texts: ["Call", "Website"], names: ["statValue"], count: 5, minimum: 4.5, ground: "glass" },
             ]
             for (const c of cases)
                 for (const dark of (c.schemes || [false, true]))
@@ -77,15 +94,20 @@ Item {
             tryVerify(() => frame.preview !== null)
             waitForRendering(frame)
             const preview = frame.preview
-            const ground = data.ground === "plate" ? preview.color : Qt.color("#E6E6EB")
+            // A ground may be given per scheme, as measured in the catalogue.
+            const ground = typeof data.ground === "object" ? Qt.color(data.dark ? data.ground.dark : data.ground.light)
+                         : data.ground === "plate" ? preview.color
+                         : data.ground === "glass" ? Qt.color(data.dark ? "#4C4F7B" : "#EFEFF0")
+                         : Qt.color("#E6E6EB")
+            const minimum = data.minimum ?? 3
             const texts = findAll(preview, item => isText(item) && (data.all
                                   || (data.texts !== undefined && data.texts.includes(item.text))
                                   || (data.names !== undefined && data.names.includes(item.objectName))), [])
-            verify(texts.length >= (data.all ? 1 : data.texts ? data.texts.length : data.names.length),
+            verify(texts.length >= (data.all ? 1 : data.count ?? (data.texts ? data.texts.length : data.names.length)),
                    "found " + texts.length)
             for (const t of texts) {
                 const ratio = contrast(t.color, ground)
-                verify(ratio >= 3, "\"" + t.text + "\" " + t.color + " on " + ground + ": " + ratio.toFixed(2))
+                verify(ratio >= minimum, "\"" + t.text + "\" " + t.color + " on " + ground + ": " + ratio.toFixed(2))
             }
             frame.source = ""
         }
