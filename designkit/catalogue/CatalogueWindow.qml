@@ -64,6 +64,8 @@ ApplicationWindow {
         }
         Loader {
             objectName: "catalogue.studio"
+            // The theme pages' small print reads at 4.5:1 in light.
+            ReadableText.enabled: true
             anchors.top: bar.bottom
             anchors.bottom: parent.bottom
             width: parent.width
@@ -72,6 +74,8 @@ ApplicationWindow {
         }
         Loader {
             objectName: "catalogue.settings"
+            // The theme pages' small print reads at 4.5:1 in light.
+            ReadableText.enabled: true
             anchors.top: bar.bottom
             anchors.bottom: parent.bottom
             width: parent.width

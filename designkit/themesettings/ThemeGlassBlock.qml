@@ -71,7 +71,9 @@ ColumnLayout {
         text: "Tint colors the glass itself; the slider sets how strongly. Frosted reads over anything, Ultra Clear shines over imagery."
         textFormat: Text.PlainText
         font.pixelSize: TextStyles.caption2
-        color: block.ForegroundStyle.tertiary
+        objectName: "theme.hint"
+        // Secondary: a hint this small at the tertiary level is near 2:1.
+        color: block.ForegroundStyle.secondary
         wrapMode: Text.Wrap
     }
 }

@@ -77,7 +77,9 @@ ColumnLayout {
             text: "How much of the surface material shows. At 0 every style is a calm solid; raise it to reveal the Liquid Glass / Frosted effect."
             textFormat: Text.PlainText
             font.pixelSize: TextStyles.caption2
-            color: section.ForegroundStyle.tertiary
+            objectName: "theme.hint"
+            // Secondary: a hint this small at the tertiary level is near 2:1.
+            color: section.ForegroundStyle.secondary
             wrapMode: Text.Wrap
         }
     }

@@ -71,5 +71,46 @@ Item {
             choosePage("components")
             verify(findChild(win.contentItem, "componentIndex").count > 0)
         }
+
+        function findAll(item, name, out) {
+            if (!item) return out
+            if (item.objectName === name) out.push(item)
+            const children = item.children
+            for (let i = 0; i < children.length; ++i) findAll(children[i], name, out)
+            return out
+        }
+        function contrast(ink, ground) {
+            const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+            const lum = c => 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+            const a = ink.a
+            const laid = Qt.rgba(a * ink.r + (1 - a) * ground.r, a * ink.g + (1 - a) * ground.g,
+                                 a * ink.b + (1 - a) * ground.b, 1)
+            const l1 = lum(laid), l2 = lum(ground)
+            return (Math.max(l1, l2) + 0.05) / (Math.min(l1, l2) + 0.05)
+        }
+
+        function test_themeHintsReadable_data() {
+            return [{ tag: "light", mode: "Light", scheme: "light" }, { tag: "dark", mode: "Dark", scheme: "dark" }]
+        }
+
+        // The settings page's small hints read at 4.5:1 on the window in
+        // both schemes (they sat near 2:1 at the tertiary level).
+        function test_themeHintsReadable(data) {
+            const schemeBefore = Appearance.preferredScheme
+            choosePage("settings")
+            const card = findChild(win.contentItem, "theme.appearance." + data.mode)
+            verify(card)
+            waitForRendering(card)
+            mouseClick(card)
+            Appearance.preferredScheme = data.scheme
+            const hints = findAll(findChild(win.contentItem, "catalogue.settings"), "theme.hint", [])
+            verify(hints.length >= 2, "found " + hints.length)
+            for (const hint of hints) {
+                const ratio = contrast(hint.color, win.color)
+                verify(ratio >= 4.5, hint.text.slice(0, 20) + " " + hint.color + " on " + win.color + ": " + ratio.toFixed(2))
+            }
+            Appearance.preferredScheme = schemeBefore
+            choosePage("components")
+        }
     }
 }
