@@ -19,11 +19,22 @@ ApplicationWindow {
     minimumHeight: 480
     title: "Orvia Components"
     color: AppTheme.windowBackground
+    // The plain controls of the theme pages (the button kind's combo box,
+    // switches, fields) in the scheme's colours, not the light defaults.
+    readonly property bool dark: Appearance.colorScheme === "dark"
     palette.window: AppTheme.windowBackground
     palette.windowText: AppTheme.textPrimary
     palette.text: AppTheme.textPrimary
-    palette.base: AppTheme.windowBackground
+    palette.base: window.dark ? "#2a2a2c" : "#ffffff"
+    palette.alternateBase: window.dark ? "#323235" : "#f4f4f6"
+    palette.button: window.dark ? "#3a3a3c" : "#fbfbfd"
+    palette.buttonText: AppTheme.textPrimary
+    palette.placeholderText: window.dark ? "#8e8e93" : "#8a8a8e"
+    palette.mid: window.dark ? "#48484a" : "#c7c7cc"
+    palette.light: window.dark ? "#505053" : "#ffffff"
+    palette.dark: window.dark ? "#101012" : "#a1a1a6"
     palette.highlight: AppTheme.accent
+    palette.highlightedText: window.dark ? "#000000" : "#ffffff"
 
     Item {
         id: content

@@ -94,7 +94,8 @@ Item {
         }
 
         // The settings page's small hints read at 4.5:1 on the window in
-        // both schemes (they sat near 2:1 at the tertiary level).
+        // both schemes (they sat near 2:1 at the tertiary level), and its
+        // plain controls follow the scheme.
         function test_themeHintsReadable(data) {
             const schemeBefore = Appearance.preferredScheme
             choosePage("settings")
@@ -109,6 +110,11 @@ Item {
                 const ratio = contrast(hint.color, win.color)
                 verify(ratio >= 4.5, hint.text.slice(0, 20) + " " + hint.color + " on " + win.color + ": " + ratio.toFixed(2))
             }
+            // The plain controls (the button kind's combo box) take the
+            // scheme's colours: no white box on the dark window.
+            verify(contrast(win.palette.buttonText, win.palette.button) >= 4.5)
+            verify(contrast(win.palette.text, win.palette.base) >= 4.5)
+            if (data.scheme === "dark") verify(contrast(win.palette.button, win.color) < 2)
             Appearance.preferredScheme = schemeBefore
             choosePage("components")
         }
