@@ -46,7 +46,7 @@ DiskSpaceViewModel::DiskSpaceViewModel(QObject* parent) : DiskSpaceViewModel(rea
 DiskSpaceViewModel::DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results, QObject* parent)
     : QObject(parent), m_engineSeam(engine), m_progressView(new ScanProgressModel(this)),
       m_largestFiles(new SpaceNodeList(this)),
-      m_largestFolders(new SpaceNodeList(this)), m_trashItems(new SpaceNodeList(this)), m_engine(std::make_unique<KelvaroEngine>(engine)),
+      m_largestFolders(new SpaceNodeList(this)), m_engine(std::make_unique<KelvaroEngine>(engine)),
       m_results(std::make_unique<DiskSpaceResults>(results)), m_historyDir(historyDirectory()),
       m_credentialNames(kelvaro::app::credentialNames(engine)) {
     init();
@@ -57,15 +57,8 @@ DiskSpaceViewModel::~DiskSpaceViewModel() = default;
 void DiskSpaceViewModel::init() {
     m_cleanup = new CleanupTray(this);
     connect(m_cleanup, &CleanupTray::changed, this, &DiskSpaceViewModel::trayChanged);
+    m_trash = new TrashJob(*m_cleanup, this);
     m_progressView->setTitle(QStringLiteral("Measuring folders…"));
-    // The sheet's list and texts follow the job, the tray (a tray job reads
-    // it live), the run and its progress.
-    const auto refreshSheet = [this] {
-        m_trashItems->setNodes(trashItems());
-        emit trashSheetChanged();
-    };
-    connect(this, &DiskSpaceViewModel::trashJobChanged, this, refreshSheet);
-    connect(this, &DiskSpaceViewModel::trayChanged, this, refreshSheet);
     connect(this, &DiskSpaceViewModel::levelChanged, this, &DiskSpaceViewModel::mapGroupsChanged);
     for (auto signal : {&DiskSpaceViewModel::levelChanged, &DiskSpaceViewModel::nodeChanged,
                         &DiskSpaceViewModel::overviewChanged})
@@ -77,15 +70,13 @@ void DiskSpaceViewModel::init() {
     connect(this, &DiskSpaceViewModel::suggestKindChanged, this, &DiskSpaceViewModel::suggestionsViewChanged);
     connect(m_largestFiles, &SpaceNodeList::countChanged, this, &DiskSpaceViewModel::largestChanged);
     for (auto signal : {&DiskSpaceViewModel::selectionChanged, &DiskSpaceViewModel::levelChanged,
-                        &DiskSpaceViewModel::groupByChanged, &DiskSpaceViewModel::trayChanged,
-                        &DiskSpaceViewModel::trashingChanged})
+                        &DiskSpaceViewModel::groupByChanged, &DiskSpaceViewModel::trayChanged})
         connect(this, signal, this, &DiskSpaceViewModel::focusBarChanged);
+    connect(m_trash, &TrashJob::runningChanged, this, &DiskSpaceViewModel::focusBarChanged);
     connect(this, &DiskSpaceViewModel::trayChanged, this, &DiskSpaceViewModel::mapGroupsChanged);
-    connect(this, &DiskSpaceViewModel::trashingChanged, this, &DiskSpaceViewModel::trashSheetChanged);
     for (auto signal : {&DiskSpaceViewModel::suggestionsChanged, &DiskSpaceViewModel::historyChanged,
                         &DiskSpaceViewModel::sectionsLoadedChanged})
         connect(this, signal, this, &DiskSpaceViewModel::sectionsChanged);
-    connect(this, &DiskSpaceViewModel::trashProgressChanged, this, &DiskSpaceViewModel::trashSheetChanged);
     m_pollTimer.setInterval(200);
     m_pollTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_pollTimer, &QTimer::timeout, this, &DiskSpaceViewModel::pollProgress);
@@ -318,32 +309,10 @@ void DiskSpaceViewModel::setSkippedList(SpaceSkippedList* list) {
     if (old && old != list) old->deleteLater();
 }
 
-void DiskSpaceViewModel::setTrashJob(const std::optional<TrashJob>& job) {
-    m_trashJob = job;
-    emit trashJobChanged();
-}
-
-void DiskSpaceViewModel::setTrashing(bool v) {
-    if (m_trashing == v) return;
-    m_trashing = v;
-    emit trashingChanged();
-}
-
-void DiskSpaceViewModel::setTrashProgress(const std::optional<DeleteProgress>& p) {
-    if (m_trashProgress == p) return;
-    m_trashProgress = p;
-    emit trashProgressChanged();
-}
-
-void DiskSpaceViewModel::setTrashReport(const std::optional<DeleteReport>& r) {
-    m_trashReport = r;
-    emit trashReportChanged();
-}
-
 // ---- scan lifecycle --------------------------------------------------------
 
 void DiskSpaceViewModel::startScan() {
-    if (m_trashing) return;
+    if (m_trash->isRunning()) return;
     setStatus(ScanStatus::scanning);
     setErrorMessage(std::nullopt);
     resetViewState();
@@ -409,7 +378,7 @@ void DiskSpaceViewModel::cancel() {
 }
 
 void DiskSpaceViewModel::newScan() {
-    if (m_trashing) return;
+    if (m_trash->isRunning()) return;
     setStatus(ScanStatus::idle);
     setErrorMessage(std::nullopt);
     resetViewState();
@@ -499,8 +468,8 @@ void DiskSpaceViewModel::resetViewState() {
     m_suggestions.reset();
     emit suggestionsChanged();
     setSectionsLoaded(false);
-    setTrashJob(std::nullopt);
-    setTrashReport(std::nullopt);
+    m_trash->setRequest(std::nullopt);
+    m_trash->setReport(std::nullopt);
 }
 
 void DiskSpaceViewModel::loadLevel() {
@@ -935,7 +904,7 @@ FocusBarFace DiskSpaceViewModel::focusBar() const {
     FocusContext context;
     if (m_level) context.levelNode = m_level->node;
     context.tray = &m_cleanup->tray();
-    context.trashing = m_trashing;
+    context.trashing = m_trash->isRunning();
     context.refusal = trashRefusal(*item);
     context.canShowInFolder = canShowInFolder(*item);
     return focusBarFace(*item, context);
@@ -1023,52 +992,41 @@ std::optional<DiskSpaceViewModel::TrayMark> DiskSpaceViewModel::trayMark(const S
 QString DiskSpaceViewModel::trayMarkRaw(const SpaceNode& node) const { return m_cleanup->markRaw(node); }
 
 void DiskSpaceViewModel::reviewTray() {
-    if (m_cleanup->tray().items.isEmpty() || m_trashing) return;
+    if (m_cleanup->tray().items.isEmpty() || m_trash->isRunning()) return;
     clearFailureBanner();
-    setTrashReport(std::nullopt);
-    setTrashJob(TrashJob{QUuid::createUuid(), {}, true});
+    m_trash->setReport(std::nullopt);
+    m_trash->setRequest(TrashJob::Request{QUuid::createUuid(), {}, true});
 }
 
 void DiskSpaceViewModel::confirmTrash(const QList<SpaceNode>& nodes) {
-    if (m_trashing) return;
+    if (m_trash->isRunning()) return;
     QList<SpaceNode> kept;
     for (const SpaceNode& n : nodes) {
         if (n.kind != SpaceNodeKind::all && !n.root && !n.isProtected) kept.append(n);
     }
     if (kept.isEmpty()) return;
     clearFailureBanner();
-    setTrashReport(std::nullopt);
-    setTrashJob(TrashJob{QUuid::createUuid(), kept, false});
-}
-
-QList<SpaceNode> DiskSpaceViewModel::trashItems() const {
-    if (!m_trashJob) return {};
-    if (!m_trashJob->fromTray) return m_trashJob->items;
-    QList<SpaceNode> items = m_cleanup->tray().items;
-    std::stable_sort(items.begin(), items.end(), [](const SpaceNode& a, const SpaceNode& b) {
-        if (a.bytes != b.bytes) return a.bytes > b.bytes;
-        return a.path < b.path;
-    });
-    return items;
+    m_trash->setReport(std::nullopt);
+    m_trash->setRequest(TrashJob::Request{QUuid::createUuid(), kept, false});
 }
 
 void DiskSpaceViewModel::runTrashJob() {
-    if (!m_trashJob || m_trashing) return;
+    if (!m_trash->request() || m_trash->isRunning()) return;
     QList<SpaceNode> items;
-    for (const SpaceNode& n : trashItems()) {
+    for (const SpaceNode& n : m_trash->items()) {
         if (n.id && n.kind != SpaceNodeKind::all) items.append(n);
     }
     if (items.isEmpty()) return;
     clearFailureBanner();
-    const bool fromTray = m_trashJob->fromTray;
-    setTrashing(true);
-    setTrashProgress(std::nullopt);
+    const bool fromTray = m_trash->fromTray();
+    m_trash->setRunning(true);
+    m_trash->setProgress(std::nullopt);
     pollTrash();
     m_trashTimer.start();
     settle(
         m_results->moveToTrash(items), this,
         [this, items, fromTray](const DeleteReport& report) {
-            setTrashReport(report);
+            m_trash->setReport(report);
             SpaceTray tray = m_cleanup->tray();
             if (fromTray) tray.items.clear();
             else tray.removePaths(items);
@@ -1095,7 +1053,7 @@ void DiskSpaceViewModel::runTrashJob() {
                 [this, items](const QString&) { finishRefresh(items); });
         },
         [this](const QString& text) {
-            setTrashJob(std::nullopt);
+            m_trash->setRequest(std::nullopt);
             setErrorMessage(text);
             finishTrashRun();
         });
@@ -1113,30 +1071,30 @@ void DiskSpaceViewModel::finishRefresh(const QList<SpaceNode>& sent) {
 
 void DiskSpaceViewModel::finishTrashRun() {
     m_trashTimer.stop();
-    setTrashing(false);
+    m_trash->setRunning(false);
 }
 
 void DiskSpaceViewModel::dismissTrash() {
-    if (m_trashing) return;
-    setTrashJob(std::nullopt);
-    setTrashReport(std::nullopt);
-    setTrashProgress(std::nullopt);
+    if (m_trash->isRunning()) return;
+    m_trash->setRequest(std::nullopt);
+    m_trash->setReport(std::nullopt);
+    m_trash->setProgress(std::nullopt);
 }
 
 void DiskSpaceViewModel::stopTrash() { m_results->deleteState()->cancel(); }
 
 void DiskSpaceViewModel::keepOutOfTrash(const SpaceNode& node) {
-    if (m_trashing || !m_trashJob) return;
-    if (m_trashJob->fromTray) {
+    if (m_trash->isRunning() || !m_trash->request()) return;
+    if (m_trash->fromTray()) {
         SpaceTray tray = m_cleanup->tray();
         tray.remove(node);
         m_cleanup->replace(tray);
-        emit trashJobChanged();
+        m_trash->trayItemKeptOut();
         return;
     }
-    TrashJob job = *m_trashJob;
+    TrashJob::Request job = *m_trash->request();
     job.items.removeIf([&](const SpaceNode& n) { return n.path == node.path; });
-    setTrashJob(job);
+    m_trash->setRequest(job);
 }
 
 QString DiskSpaceViewModel::mapBadge() const {
@@ -1164,58 +1122,6 @@ QString DiskSpaceViewModel::historyBadge() const {
     return m_history ? spacetext::historyBadge(m_history->entries.size()) : QString();
 }
 
-QString DiskSpaceViewModel::trashHeadline() const { return spacetext::trashHeadline(m_trashItems->rowCount()); }
-
-QString DiskSpaceViewModel::trashExplanation() const {
-    std::uint64_t bytes = 0;
-    bool links = false;
-    for (const SpaceNode& n : m_trashItems->nodes()) {
-        bytes += n.bytes;
-        links |= n.hardLinked;
-    }
-    return spacetext::trashExplanation(bytes, links);
-}
-
-double DiskSpaceViewModel::trashProgressValue() const {
-    if (!m_trashProgress) return 0;
-    return static_cast<double>(m_trashProgress->done) /
-           static_cast<double>(std::max<std::uint64_t>(m_trashProgress->total, 1));
-}
-
-QString DiskSpaceViewModel::trashProgressText() const {
-    return m_trashProgress ? spacetext::trashProgress(m_trashProgress->done, m_trashProgress->total) : QString();
-}
-
-namespace {
-
-QList<QPair<QString, QString>> reportRows(const std::optional<DeleteReport>& report) {
-    QList<QPair<QString, QString>> rows;
-    if (!report) return rows;
-    const spacetext::ReportLines l = spacetext::reportLines(*report, spacetext::homeFolder());
-    rows.append({l.headline, QStringLiteral("headline")});
-    if (!l.stopped.isEmpty()) rows.append({l.stopped, QStringLiteral("warning")});
-    if (!l.skipped.isEmpty()) rows.append({l.skipped, QStringLiteral("warning")});
-    for (const QString& f : l.failures) rows.append({f, QStringLiteral("failure")});
-    if (!l.moreFailures.isEmpty()) rows.append({l.moreFailures, QStringLiteral("error")});
-    if (!l.rescan.isEmpty()) rows.append({l.rescan, QStringLiteral("error")});
-    if (!l.freed.isEmpty()) rows.append({l.freed, QStringLiteral("note")});
-    return rows;
-}
-
-}  // namespace
-
-QStringList DiskSpaceViewModel::reportLineTexts() const {
-    QStringList out;
-    for (const auto& row : reportRows(m_trashReport)) out << row.first;
-    return out;
-}
-
-QStringList DiskSpaceViewModel::reportLineRoles() const {
-    QStringList out;
-    for (const auto& row : reportRows(m_trashReport)) out << row.second;
-    return out;
-}
-
 // ---- pollers ---------------------------------------------------------------
 
 void DiskSpaceViewModel::startProgressPolling() {
@@ -1235,7 +1141,7 @@ void DiskSpaceViewModel::pollProgress() { setProgress(m_engine->live()->snapshot
 
 void DiskSpaceViewModel::pollTrash() {
     const DeleteProgress p = m_results->deleteState()->progress();
-    if (p.running) setTrashProgress(p);
+    if (p.running) m_trash->setProgress(p);
 }
 
 }  // namespace kelvaro::app

@@ -15,12 +15,12 @@
 #include "cleanuptray.h"
 #include "spacetray.h"
 #include "storelocations.h"
+#include "trashjob.h"
 #include "volumeheader.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -94,9 +94,6 @@ class DiskSpaceViewModel : public QObject {
     // The skipped sheet's summary and reason chips ({ reason, title, count }).
     Q_PROPERTY(QString skippedSummary READ skippedSummary NOTIFY overviewChanged FINAL)
     Q_PROPERTY(QVariantList skippedChips READ skippedChips NOTIFY overviewChanged FINAL)
-    Q_PROPERTY(bool hasTrashJob READ hasTrashJob NOTIFY trashJobChanged FINAL)
-    Q_PROPERTY(bool trashing READ trashing NOTIFY trashingChanged FINAL)
-    Q_PROPERTY(bool hasTrashReport READ hasTrashReport NOTIFY trashReportChanged FINAL)
     // The section strip's badges and disabled tabs.
     Q_PROPERTY(QString mapBadge READ mapBadge NOTIFY levelChanged FINAL)
     Q_PROPERTY(QString suggestionsBadge READ suggestionsBadge NOTIFY suggestionsChanged FINAL)
@@ -104,16 +101,7 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(QString historyBadge READ historyBadge NOTIFY historyChanged FINAL)
     Q_PROPERTY(bool historyDisabled READ historyDisabled NOTIFY sectionsChanged FINAL)
     // The Trash sheet, phase by phase.
-    Q_PROPERTY(kelvaro::app::SpaceNodeList* trashItemsList READ trashItemsList CONSTANT FINAL)
-    Q_PROPERTY(bool trashFromTray READ trashFromTray NOTIFY trashSheetChanged FINAL)
-    Q_PROPERTY(QString trashHeadline READ trashHeadline NOTIFY trashSheetChanged FINAL)
-    Q_PROPERTY(QString trashExplanation READ trashExplanation NOTIFY trashSheetChanged FINAL)
-    Q_PROPERTY(bool showTrashProgress READ showTrashProgress NOTIFY trashSheetChanged FINAL)
-    Q_PROPERTY(double trashProgressValue READ trashProgressValue NOTIFY trashSheetChanged FINAL)
-    Q_PROPERTY(QString trashProgressText READ trashProgressText NOTIFY trashSheetChanged FINAL)
-    Q_PROPERTY(bool canStopTrash READ canStopTrash NOTIFY trashSheetChanged FINAL)
-    Q_PROPERTY(QStringList reportLines READ reportLineTexts NOTIFY trashReportChanged FINAL)
-    Q_PROPERTY(QStringList reportRoles READ reportLineRoles NOTIFY trashReportChanged FINAL)
+    Q_PROPERTY(kelvaro::app::TrashJob* trashJob READ trashJob CONSTANT FINAL)
 
 public:
     enum class Section { map, suggestions, breakdown, history };
@@ -121,12 +109,6 @@ public:
     static std::optional<Section> sectionFromRaw(const QString& raw);
 
     using TrayMark = CleanupTray::Mark;
-
-    struct TrashJob {
-        QUuid id;
-        QList<SpaceNode> items;
-        bool fromTray = false;
-    };
 
     // The real engine and results.
     explicit DiskSpaceViewModel(QObject* parent = nullptr);
@@ -194,12 +176,8 @@ public:
     void setRemainderList(SpaceRemainderList* list);
     SpaceSkippedList* skippedList() const { return m_skippedList; }
     void setSkippedList(SpaceSkippedList* list);
-    const std::optional<TrashJob>& trashJob() const { return m_trashJob; }
-    bool hasTrashJob() const { return m_trashJob.has_value(); }
-    bool trashing() const { return m_trashing; }
-    std::optional<DeleteProgress> trashProgress() const { return m_trashProgress; }
-    const std::optional<DeleteReport>& trashReport() const { return m_trashReport; }
-    bool hasTrashReport() const { return m_trashReport.has_value(); }
+    TrashJob* trashJob() const { return m_trash; }
+    bool trashing() const { return m_trash->isRunning(); }
     // Set by the shell: opens the duplicate screen on a folder.
     std::function<void(const QString& folder)> onFindDuplicates;
 
@@ -337,7 +315,6 @@ public:
     Q_INVOKABLE void reviewTray();
     void confirmTrash(const QList<SpaceNode>& nodes);
     Q_INVOKABLE void confirmTrashNode(const kelvaro::app::SpaceNode& node) { confirmTrash({node}); }
-    QList<SpaceNode> trashItems() const;
     Q_INVOKABLE void runTrashJob();
     Q_INVOKABLE void dismissTrash();
     // The Stop of the Trash sheet: reaches the engine through DeleteState.
@@ -352,18 +329,6 @@ public:
     bool suggestionsDisabled() const;
     QString historyBadge() const;
     bool historyDisabled() const { return m_sectionsLoaded && !m_history; }
-    SpaceNodeList* trashItemsList() const { return m_trashItems; }
-    bool trashFromTray() const { return m_trashJob && m_trashJob->fromTray; }
-    QString trashHeadline() const;
-    QString trashExplanation() const;
-    bool showTrashProgress() const { return m_trashing && m_trashProgress && m_trashProgress->total >= 2; }
-    double trashProgressValue() const;
-    QString trashProgressText() const;
-    bool canStopTrash() const { return m_trashing && m_trashItems->rowCount() >= 2; }
-    // The report's lines in order, each with its role: "headline",
-    // "warning", "failure", "error" or "note".
-    QStringList reportLineTexts() const;
-    QStringList reportLineRoles() const;
 
     // ---- pollers -----------------------------------------------------------
     void startProgressPolling();
@@ -411,11 +376,6 @@ signals:
     void trayChanged();
     void remainderListChanged();
     void skippedListChanged();
-    void trashJobChanged();
-    void trashingChanged();
-    void trashProgressChanged();
-    void trashReportChanged();
-    void trashSheetChanged();
     void sectionsChanged();
 
 private:
@@ -434,10 +394,6 @@ private:
     void setLoadingLevel(bool v);
     void setHistory(const std::optional<SpaceHistory>& h);
     void setSectionsLoaded(bool v);
-    void setTrashJob(const std::optional<TrashJob>& job);
-    void setTrashing(bool v);
-    void setTrashProgress(const std::optional<DeleteProgress>& p);
-    void setTrashReport(const std::optional<DeleteReport>& r);
     void pushBack(std::optional<std::uint64_t> id);
     void persistGroupBy(SpaceGroupBy before);
     void reload();
@@ -486,7 +442,6 @@ private:
     ScanProgressModel* m_progressView = nullptr;
     SpaceNodeList* m_largestFiles = nullptr;
     SpaceNodeList* m_largestFolders = nullptr;
-    SpaceNodeList* m_trashItems = nullptr;
     std::optional<SpaceType> m_largestType;
     std::optional<SpaceHistory> m_history;
     std::optional<SpaceSuggestions> m_suggestions;
@@ -496,11 +451,8 @@ private:
     CleanupTray* m_cleanup = nullptr;
     QPointer<SpaceRemainderList> m_remainderList;
     QPointer<SpaceSkippedList> m_skippedList;
-    std::optional<TrashJob> m_trashJob;
-    bool m_trashing = false;
+    TrashJob* m_trash = nullptr;
     QTimer m_trashTimer;
-    std::optional<DeleteProgress> m_trashProgress;
-    std::optional<DeleteReport> m_trashReport;
 
     std::unique_ptr<KelvaroEngine> m_engine;
     std::unique_ptr<DiskSpaceResults> m_results;

@@ -140,11 +140,11 @@ private slots:
         orvia::UserDefaults::standard().setValue(QStringLiteral("protectedFolders"),
                                                  QStringList{QFile::decodeName(m_root + "/keep")});
         model->reviewTray();
-        QVERIFY(model->trashJob() && model->trashJob()->fromTray);
+        QVERIFY(model->trashJob()->request() && model->trashJob()->fromTray());
         model->runTrashJob();
         QTRY_VERIFY_WITH_TIMEOUT(!model->trashing(), 30000);
-        QVERIFY2(model->trashReport(), qPrintable(model->errorMessage().value_or(QString())));
-        const DeleteReport report = *model->trashReport();
+        QVERIFY2(model->trashJob()->report(), qPrintable(model->errorMessage().value_or(QString())));
+        const DeleteReport report = *model->trashJob()->report();
         QCOMPARE(report.deleted, 2u);
         const spacetext::ReportLines lines = spacetext::reportLines(report, QDir::homePath());
         QVERIFY2(lines.headline.startsWith(QStringLiteral("Moved 2 items to the Trash, freeing ")),
@@ -174,7 +174,7 @@ private slots:
         model->stopTrash();
         model->runTrashJob();
         QTRY_VERIFY_WITH_TIMEOUT(!model->trashing(), 30000);
-        QVERIFY(model->trashReport() && model->trashReport()->cancelled);
+        QVERIFY(model->trashJob()->report() && model->trashJob()->report()->cancelled);
         QVERIFY(lexists(m_root + "/docs/a.txt"));
         model->dismissTrash();
 

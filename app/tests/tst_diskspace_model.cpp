@@ -466,21 +466,21 @@ private slots:
         NodeSpec rootSpec = dir(21, "/data");
         rootSpec.root = true;
         model->confirmTrash({decodeNode(prot), decodeNode(rootSpec)});
-        QVERIFY(!model->trashJob());
+        QVERIFY(!model->trashJob()->request());
         model->toggleTray(other);
         model->reviewTray();
-        QVERIFY(model->trashJob() && model->trashJob()->fromTray);
-        QCOMPARE(model->trashItems().size(), 2);
-        QCOMPARE(model->trashHeadline(), QStringLiteral("Move 2 items to the Trash?"));
+        QVERIFY(model->trashJob()->request() && model->trashJob()->fromTray());
+        QCOMPARE(model->trashJob()->items().size(), 2);
+        QCOMPARE(model->trashJob()->headline(), QStringLiteral("Move 2 items to the Trash?"));
         // Keeping an item out of a tray job takes it out of the tray; the
         // sheet's list follows.
         model->keepOutOfTrash(other);
-        QCOMPARE(model->trashItemsList()->rowCount(), 1);
-        QCOMPARE(model->trashHeadline(), QStringLiteral("Move this item to the Trash?"));
-        QVERIFY(!model->canStopTrash());
+        QCOMPARE(model->trashJob()->itemsList()->rowCount(), 1);
+        QCOMPARE(model->trashJob()->headline(), QStringLiteral("Move this item to the Trash?"));
+        QVERIFY(!model->trashJob()->canStop());
         model->keepOutOfTrash(folderA);
-        QCOMPARE(model->trashHeadline(), QStringLiteral("Move 0 items to the Trash?"));
-        QVERIFY(model->trashExplanation().startsWith(QStringLiteral("Zero KB in all.")));
+        QCOMPARE(model->trashJob()->headline(), QStringLiteral("Move 0 items to the Trash?"));
+        QVERIFY(model->trashJob()->explanation().startsWith(QStringLiteral("Zero KB in all.")));
         model->runTrashJob();  // nothing left: nothing runs
         QVERIFY(!model->trashing());
     }
@@ -545,21 +545,21 @@ private slots:
         m_results->errorText = protectedStatus ? "protected locations are not a JSON array of paths" : "";
         m_results->answers.insert(QStringLiteral("space_trash_items"), reportJson(1));
         model->reviewTray();
-        QSignalSpy trashing(model.get(), &DiskSpaceViewModel::trashingChanged);
+        QSignalSpy trashing(model->trashJob(), &TrashJob::runningChanged);
         model->runTrashJob();
         QVERIFY(model->trashing());
         model->startScan();  // refused while the run is under way
         model->newScan();
         model->confirmTrash({decodeNode(dir(6, "/data/b", 500))});
         QCOMPARE(model->status(), ScanStatus::complete);
-        QVERIFY(model->trashJob() && model->trashJob()->fromTray);
+        QVERIFY(model->trashJob()->request() && model->trashJob()->fromTray());
         QTRY_VERIFY(!model->trashing());
         const QStringList names = m_results->callNames();
         const qsizetype applied = names.lastIndexOf(QStringLiteral("set_protected"));
         QCOMPARE(m_results->calls().at(applied).text, QByteArray(R"(["/data/keep"])"));
         if (protectedStatus) {
             QVERIFY(!names.contains(QStringLiteral("space_trash_items")));
-            QVERIFY(!model->trashJob());
+            QVERIFY(!model->trashJob()->request());
             QCOMPARE(model->errorMessage().value_or(QString()),
                      QStringLiteral("protected locations are not a JSON array of paths"));
             QCOMPARE(model->tray().items.size(), 1);
@@ -568,17 +568,17 @@ private slots:
         }
         QCOMPARE(names.at(applied + 1), QStringLiteral("space_trash_items"));
         QCOMPARE(m_results->calls().at(applied + 1).text, QByteArray(R"({"items":[{"kind":"dir","id":5}]})"));
-        QCOMPARE(model->reportLineTexts(),
+        QCOMPARE(model->trashJob()->reportLineTexts(),
                  QStringList({QStringLiteral("Moved 1 item to the Trash, freeing 1.5 MB"),
                               QStringLiteral("The space is freed when the Trash is emptied.")}));
-        QCOMPARE(model->reportLineRoles(), QStringList({QStringLiteral("headline"), QStringLiteral("note")}));
-        QVERIFY(model->trashReport());
-        QVERIFY(model->trashJob());
+        QCOMPARE(model->trashJob()->reportLineRoles(), QStringList({QStringLiteral("headline"), QStringLiteral("note")}));
+        QVERIFY(model->trashJob()->report());
+        QVERIFY(model->trashJob()->request());
         QVERIFY(model->tray().items.isEmpty());
         QVERIFY(!model->selection());
         QTRY_VERIFY(!model->loadingLevel());
         model->dismissTrash();
-        QVERIFY(!model->trashJob() && !model->trashReport());
+        QVERIFY(!model->trashJob()->request() && !model->trashJob()->report());
     }
 
     void sectionBadges() {

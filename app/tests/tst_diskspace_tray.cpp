@@ -1,8 +1,11 @@
 // The cleanup tray on its own: what a toggle and an add take or refuse and
 // the notice they show, the marks, the summary, and when bindings hear of a
-// change.
+// change; and the Trash job that reads it: what goes, and the sheet's texts
+// through the run.
 #include "cleanuptray.h"
+#include "trashjob.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -105,6 +108,83 @@ private slots:
         QCOMPARE(tray.count(), 0);
         QCOMPARE(tray.tray().scan, std::optional<std::int64_t>(7));
         QCOMPARE(changed.size(), 3);
+    }
+
+    // A tray job lists the tray as it is now, largest first (then by path),
+    // and follows every change of it; a confirmed list keeps its own order
+    // and ignores the tray.
+    void trashJobItems() {
+        CleanupTray tray;
+        TrashJob job(tray);
+        QAbstractItemModelTester tester(job.itemsList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tray.toggle(node(1, QStringLiteral("/d/b"), SpaceNodeKind::dir, 500), std::nullopt);
+        tray.toggle(node(2, QStringLiteral("/d/big.iso"), SpaceNodeKind::file, 9000), std::nullopt);
+        tray.toggle(node(3, QStringLiteral("/d/a"), SpaceNodeKind::dir, 500), std::nullopt);
+        QVERIFY(!job.isActive());
+        QCOMPARE(job.itemsList()->rowCount(), 0);
+        QSignalSpy sheet(&job, &TrashJob::sheetChanged);
+        job.setRequest(TrashJob::Request{QUuid::createUuid(), {}, true});
+        QVERIFY(job.isActive() && job.fromTray());
+        const auto paths = [&job] {
+            QStringList out;
+            for (const SpaceNode& n : job.itemsList()->nodes()) out << n.path;
+            return out;
+        };
+        QCOMPARE(paths(), QStringList({"/d/big.iso", "/d/a", "/d/b"}));
+        QCOMPARE(job.headline(), QStringLiteral("Move 3 items to the Trash?"));
+        QVERIFY(job.explanation().startsWith(QStringLiteral("10 KB in all.")));
+        QCOMPARE(sheet.size(), 1);
+        tray.toggle(node(2, QStringLiteral("/d/big.iso"), SpaceNodeKind::file, 9000), std::nullopt);
+        QCOMPARE(paths(), QStringList({"/d/a", "/d/b"}));
+        QCOMPARE(sheet.size(), 2);
+
+        job.setRequest(TrashJob::Request{QUuid::createUuid(),
+                                         {node(4, QStringLiteral("/d/z")), node(5, QStringLiteral("/d/y"))}, false});
+        QVERIFY(!job.fromTray());
+        QCOMPARE(paths(), QStringList({"/d/z", "/d/y"}));
+        tray.clear();
+        QCOMPARE(paths(), QStringList({"/d/z", "/d/y"}));
+        job.setRequest(std::nullopt);
+        QCOMPARE(job.itemsList()->rowCount(), 0);
+        QCOMPARE(job.headline(), QStringLiteral("Move 0 items to the Trash?"));
+    }
+
+    // The progress shows from two items on, and only while the run is
+    // under way; Stop is offered for two items or more.
+    void trashJobProgress_data() {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("done");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<bool>("showsProgress");
+        QTest::addColumn<bool>("canStop");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not started") << 3 << false << -1 << 0 << false << false << 0.0 << "";
+        QTest::newRow("running, no progress yet") << 3 << true << -1 << 0 << false << true << 0.0 << "";
+        QTest::newRow("running") << 3 << true << 1 << 4 << true << true << 0.25 << "1 of 4";
+        QTest::newRow("one item") << 1 << true << 0 << 1 << false << false << 0.0 << "0 of 1";
+        QTest::newRow("run over, progress kept") << 3 << false << 2 << 2 << false << false << 1.0 << "2 of 2";
+        QTest::newRow("thousands") << 2 << true << 1500 << 12000 << true << true << 0.125 << "1,500 of 12,000";
+    }
+    void trashJobProgress() {
+        QFETCH(int, items);
+        QFETCH(bool, running);
+        QFETCH(int, done);
+        QFETCH(int, total);
+        CleanupTray tray;
+        TrashJob job(tray);
+        QList<SpaceNode> nodes;
+        for (int i = 0; i < items; ++i) nodes << node(i + 1, QStringLiteral("/d/%1").arg(i));
+        job.setRequest(TrashJob::Request{QUuid::createUuid(), nodes, false});
+        QSignalSpy sheet(&job, &TrashJob::sheetChanged);
+        job.setRunning(running);
+        if (done >= 0) job.setProgress(DeleteProgress{true, std::uint64_t(done), std::uint64_t(total)});
+        QCOMPARE(sheet.size(), int(running) + int(done >= 0));
+        QTEST(job.showsProgress(), "showsProgress");
+        QTEST(job.canStop(), "canStop");
+        QTEST(job.progressValue(), "value");
+        QTEST(job.progressText(), "text");
     }
 };
 

@@ -132,11 +132,11 @@ private slots:
         QCOMPARE(model.tray().items.size(), 1);
         QCOMPARE(pathBytes(model.tray().items.front().path), m_root + m_ff);
         model.reviewTray();
-        QVERIFY(model.trashJob());
+        QVERIFY(model.trashJob()->request());
         model.runTrashJob();
         QTRY_VERIFY_WITH_TIMEOUT(!model.trashing(), 30000);
-        QVERIFY(model.trashReport());
-        QCOMPARE(model.trashReport()->deleted, 1u);
+        QVERIFY(model.trashJob()->report());
+        QCOMPARE(model.trashJob()->report()->deleted, 1u);
         QVERIFY(!lexists(m_root + m_ff));
         QVERIFY(lexists(m_root + m_fe));
     }

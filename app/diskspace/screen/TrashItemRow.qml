@@ -63,8 +63,8 @@ Well {
         }
         ToolButton {
             objectName: "keepButton"
-            visible: row.viewModel.trashFromTray
-            enabled: !row.viewModel.trashing
+            visible: row.viewModel.trashJob.fromTray
+            enabled: !row.viewModel.trashJob.running
             implicitWidth: 20
             implicitHeight: 20
             ToolTip.visible: hovered

@@ -22,14 +22,14 @@ ColumnLayout {
     }
 
     Repeater {
-        model: report.viewModel.reportLines
+        model: report.viewModel.trashJob.reportLines
 
         Text {
             id: line
             objectName: "reportLine"
             required property string modelData
             required property int index
-            readonly property string role: report.viewModel.reportRoles[index] ?? ""
+            readonly property string role: report.viewModel.trashJob.reportRoles[index] ?? ""
 
             Layout.fillWidth: true
             text: modelData

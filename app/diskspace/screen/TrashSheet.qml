@@ -16,14 +16,14 @@ Popup {
     property string colorScheme: "light"
 
     readonly property bool dark: colorScheme === "dark"
-    readonly property int count: viewModel.trashItemsList.count
+    readonly property int count: viewModel.trashJob.items.count
 
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: 520
     padding: 20
     modal: true
-    visible: viewModel.hasTrashJob
+    visible: viewModel.trashJob.active
     closePolicy: Popup.NoAutoClose
 
     background: Rectangle {
@@ -35,13 +35,13 @@ Popup {
 
     Shortcut {
         sequence: "Escape"
-        enabled: sheet.visible && !sheet.viewModel.trashing && !sheet.viewModel.hasTrashReport
+        enabled: sheet.visible && !sheet.viewModel.trashJob.running && !sheet.viewModel.trashJob.hasReport
         onActivated: sheet.viewModel.dismissTrash()
     }
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: sheet.visible && !sheet.viewModel.trashing
-        onActivated: sheet.viewModel.hasTrashReport ? sheet.viewModel.dismissTrash()
+        enabled: sheet.visible && !sheet.viewModel.trashJob.running
+        onActivated: sheet.viewModel.trashJob.hasReport ? sheet.viewModel.dismissTrash()
                                                     : sheet.viewModel.runTrashJob()
     }
 
@@ -49,13 +49,13 @@ Popup {
         Environment.colorScheme: sheet.colorScheme
         width: sheet.availableWidth
         implicitWidth: sheet.availableWidth
-        implicitHeight: sheet.viewModel.hasTrashReport ? report.implicitHeight : confirm.implicitHeight
+        implicitHeight: sheet.viewModel.trashJob.hasReport ? report.implicitHeight : confirm.implicitHeight
 
         TrashReport {
             id: report
             anchors.left: parent.left
             anchors.right: parent.right
-            visible: sheet.viewModel.hasTrashReport
+            visible: sheet.viewModel.trashJob.hasReport
             viewModel: sheet.viewModel
         }
 
@@ -63,12 +63,12 @@ Popup {
             id: confirm
             anchors.left: parent.left
             anchors.right: parent.right
-            visible: !sheet.viewModel.hasTrashReport
+            visible: !sheet.viewModel.trashJob.hasReport
             spacing: 12
 
             Text {
                 objectName: "trashHeadline"
-                text: sheet.viewModel.trashHeadline
+                text: sheet.viewModel.trashJob.headline
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 color: AppColors.primary(sheet.dark, 0.9)
@@ -80,7 +80,7 @@ Popup {
                 Layout.preferredHeight: Math.min(contentHeight, 300)
                 clip: true
                 spacing: 4
-                model: sheet.viewModel.trashItemsList
+                model: sheet.viewModel.trashJob.items
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar { policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
                 delegate: TrashItemRow {
@@ -92,7 +92,7 @@ Popup {
             }
             Text {
                 Layout.fillWidth: true
-                text: sheet.viewModel.trashExplanation
+                text: sheet.viewModel.trashJob.explanation
                 wrapMode: Text.WordWrap
                 font.pixelSize: 11
                 color: AppColors.primary(sheet.dark, 0.55)
@@ -100,19 +100,19 @@ Popup {
             ColumnLayout {
                 objectName: "trashProgress"
                 Layout.fillWidth: true
-                visible: sheet.viewModel.showTrashProgress
+                visible: sheet.viewModel.trashJob.showsProgress
                 spacing: 4
                 SegmentMeter {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 10
-                    value: sheet.viewModel.trashProgressValue
+                    value: sheet.viewModel.trashJob.progressValue
                     segments: 40
                     gap: 2
                     color: InstrumentTokens.red
                     label: qsTr("Moving to the Trash")
                 }
                 Text {
-                    text: sheet.viewModel.trashProgressText
+                    text: sheet.viewModel.trashJob.progressText
                     font.pixelSize: 11
                     color: AppColors.primary(sheet.dark, 0.55)
                 }
@@ -123,24 +123,24 @@ Popup {
                 Item { Layout.fillWidth: true }
                 PillButton {
                     objectName: "stopButton"
-                    visible: sheet.viewModel.canStopTrash
+                    visible: sheet.viewModel.trashJob.canStop
                     text: qsTr("Stop")
                     symbol: "stop.fill"
                     onClicked: sheet.viewModel.stopTrash()
                 }
                 PillButton {
                     objectName: "cancelButton"
-                    visible: !sheet.viewModel.canStopTrash
-                    enabled: !sheet.viewModel.trashing
+                    visible: !sheet.viewModel.trashJob.canStop
+                    enabled: !sheet.viewModel.trashJob.running
                     text: qsTr("Cancel")
                     onClicked: sheet.viewModel.dismissTrash()
                 }
                 PillButton {
                     objectName: "moveButton"
-                    text: sheet.viewModel.trashing ? qsTr("Moving…") : qsTr("Move to Trash")
+                    text: sheet.viewModel.trashJob.running ? qsTr("Moving…") : qsTr("Move to Trash")
                     symbol: "trash"
                     destructive: true
-                    enabled: !sheet.viewModel.trashing && sheet.count > 0
+                    enabled: !sheet.viewModel.trashJob.running && sheet.count > 0
                     onClicked: sheet.viewModel.runTrashJob()
                 }
             }

@@ -9,7 +9,7 @@ Item {
     width: 1100
     height: 750
     // Grabbed once the answers are in.
-    property bool shotReady: sample.model.hasTrashReport && !sample.model.trashing && sample.model.sectionsLoaded && !sample.model.loadingLevel
+    property bool shotReady: sample.model.trashJob.hasReport && !sample.model.trashJob.running && sample.model.sectionsLoaded && !sample.model.loadingLevel
 
     DiskSpaceSample {
         id: sample

@@ -2,7 +2,7 @@
 ScanShot {
     id: shot
     // Ready once the run has reported and the level is loaded again.
-    ready: shot.model.hasTrashReport
+    ready: shot.model.trashJob.hasReport
     onScanned: {
         shot.model.toggleTray(shot.sample.nodeNamed("node_modules"))
         shot.model.toggleTray(shot.sample.nodeNamed("x.part"))

@@ -48,12 +48,12 @@ Item {
             sample.failCall("trash", refused)
             sample.model.confirmTrashNode(sample.node("dir", 1, "/home/sample/one", 1500000, 3, "code"))
             sample.model.runTrashJob()
-            tryVerify(() => !sample.model.trashing)
+            tryVerify(() => !sample.model.trashJob.running)
             sample.failCall("trash", "")
             compare(sample.model.errorMessage, refused)
             verify(banner.visible)
             compare(banner.message, refused)
-            verify(!sample.model.hasTrashJob)
+            verify(!sample.model.trashJob.active)
             // The map stays, and the banner goes with the next action.
             verify(findChild(workspace, "spaceMap").visible)
             sample.model.groupBy = "type"

@@ -46,7 +46,7 @@ Item {
             sample.holdTrash = false
             // A finished run still refreshes the results before it ends; the
             // sheet closes only after that.
-            tryVerify(() => !sample.model.trashing)
+            tryVerify(() => !sample.model.trashJob.running)
             sample.model.dismissTrash()
             sample.model.cleanupTray.clear()
         }
@@ -60,7 +60,7 @@ Item {
             verify(!findChild(find("trashList"), "keepButton").visible)
             sample.holdTrash = true
             find("moveButton").clicked()
-            tryVerify(() => sample.model.trashing)
+            tryVerify(() => sample.model.trashJob.running)
             verify(!find("stopButton").visible)
             verify(!find("cancelButton").enabled)
             compare(find("moveButton").text, "Moving…")
@@ -69,7 +69,7 @@ Item {
             keyClick(Qt.Key_Escape)
             verify(sheet.visible)
             sample.releaseTrash()
-            tryVerify(() => sample.model.hasTrashReport)
+            tryVerify(() => sample.model.trashJob.hasReport)
             tryVerify(() => find("doneButton") !== null && find("doneButton").visible)
         }
 
@@ -92,14 +92,14 @@ Item {
             sample.holdTrash = true
             sample.setProgress(1, 2)
             keyClick(Qt.Key_Return)
-            tryVerify(() => sample.model.trashing)
+            tryVerify(() => sample.model.trashJob.running)
             verify(find("stopButton").visible)
             tryVerify(() => find("trashProgress").visible)
             verify(!findChild(list.itemAtIndex(0), "keepButton").enabled)
             sample.releaseTrash()
-            tryVerify(() => sample.model.hasTrashReport)
+            tryVerify(() => sample.model.trashJob.hasReport)
             compare(sample.model.cleanupTray.count, 0)
-            tryVerify(() => !sample.model.trashing)
+            tryVerify(() => !sample.model.trashJob.running)
             keyClick(Qt.Key_Return)
             tryVerify(() => !sheet.visible)
         }
@@ -109,7 +109,7 @@ Item {
             tryVerify(() => sheet.opened)
             keyClick(Qt.Key_Escape)
             tryVerify(() => !sheet.visible)
-            verify(!sample.model.hasTrashJob)
+            verify(!sample.model.trashJob.active)
         }
 
         function test_manyFailuresAreCut() {
@@ -117,12 +117,12 @@ Item {
             sample.model.confirmTrashNode(node(5, "e", 10))
             tryVerify(() => sheet.opened)
             find("moveButton").clicked()
-            tryVerify(() => sample.model.hasTrashReport)
-            const lines = sample.model.reportLines
+            tryVerify(() => sample.model.trashJob.hasReport)
+            const lines = sample.model.trashJob.reportLines
             compare(lines[0], "Moved 3 items to the Trash, freeing 1.5 MB")
-            compare(sample.model.reportRoles[1], "failure")
-            compare(sample.model.reportRoles[20], "failure")
-            compare(sample.model.reportRoles[21], "error")
+            compare(sample.model.trashJob.reportRoles[1], "failure")
+            compare(sample.model.trashJob.reportRoles[20], "failure")
+            compare(sample.model.trashJob.reportRoles[21], "error")
             compare(lines[21], "5 more failures are not listed.")
             compare(lines[22], "The space is freed when the Trash is emptied.")
             // Drawn: the headline, 20 failures in red, the count of the rest.

@@ -1,0 +1,107 @@
+#include "trashjob.h"
+
+#include "diskspacetexts.h"
+
+#include <algorithm>
+
+namespace kelvaro::app {
+
+TrashJob::TrashJob(const CleanupTray& tray, QObject* parent)
+    : QObject(parent), m_tray(tray), m_items(new SpaceNodeList(this)) {
+    // The sheet's list and texts follow the job, the tray (a tray job reads
+    // it live), the run and its progress.
+    const auto refreshSheet = [this] {
+        m_items->setNodes(items());
+        emit sheetChanged();
+    };
+    connect(this, &TrashJob::requestChanged, this, refreshSheet);
+    connect(&tray, &CleanupTray::changed, this, refreshSheet);
+    connect(this, &TrashJob::runningChanged, this, &TrashJob::sheetChanged);
+    connect(this, &TrashJob::progressChanged, this, &TrashJob::sheetChanged);
+}
+
+void TrashJob::setRequest(const std::optional<Request>& request) {
+    m_request = request;
+    emit requestChanged();
+}
+
+void TrashJob::setRunning(bool v) {
+    if (m_running == v) return;
+    m_running = v;
+    emit runningChanged();
+}
+
+void TrashJob::setProgress(const std::optional<DeleteProgress>& p) {
+    if (m_progress == p) return;
+    m_progress = p;
+    emit progressChanged();
+}
+
+void TrashJob::setReport(const std::optional<DeleteReport>& r) {
+    m_report = r;
+    emit reportChanged();
+}
+
+QList<SpaceNode> TrashJob::items() const {
+    if (!m_request) return {};
+    if (!m_request->fromTray) return m_request->items;
+    QList<SpaceNode> items = m_tray.tray().items;
+    std::stable_sort(items.begin(), items.end(), [](const SpaceNode& a, const SpaceNode& b) {
+        if (a.bytes != b.bytes) return a.bytes > b.bytes;
+        return a.path < b.path;
+    });
+    return items;
+}
+
+QString TrashJob::headline() const { return spacetext::trashHeadline(m_items->rowCount()); }
+
+QString TrashJob::explanation() const {
+    std::uint64_t bytes = 0;
+    bool links = false;
+    for (const SpaceNode& n : m_items->nodes()) {
+        bytes += n.bytes;
+        links |= n.hardLinked;
+    }
+    return spacetext::trashExplanation(bytes, links);
+}
+
+double TrashJob::progressValue() const {
+    if (!m_progress) return 0;
+    return static_cast<double>(m_progress->done) / static_cast<double>(std::max<std::uint64_t>(m_progress->total, 1));
+}
+
+QString TrashJob::progressText() const {
+    return m_progress ? spacetext::trashProgress(m_progress->done, m_progress->total) : QString();
+}
+
+namespace {
+
+QList<QPair<QString, QString>> reportRows(const std::optional<DeleteReport>& report) {
+    QList<QPair<QString, QString>> rows;
+    if (!report) return rows;
+    const spacetext::ReportLines l = spacetext::reportLines(*report, spacetext::homeFolder());
+    rows.append({l.headline, QStringLiteral("headline")});
+    if (!l.stopped.isEmpty()) rows.append({l.stopped, QStringLiteral("warning")});
+    if (!l.skipped.isEmpty()) rows.append({l.skipped, QStringLiteral("warning")});
+    for (const QString& f : l.failures) rows.append({f, QStringLiteral("failure")});
+    if (!l.moreFailures.isEmpty()) rows.append({l.moreFailures, QStringLiteral("error")});
+    if (!l.rescan.isEmpty()) rows.append({l.rescan, QStringLiteral("error")});
+    if (!l.freed.isEmpty()) rows.append({l.freed, QStringLiteral("note")});
+    return rows;
+}
+
+}  // namespace
+
+QStringList TrashJob::reportLineTexts() const {
+    QStringList out;
+    for (const auto& row : reportRows(m_report)) out << row.first;
+    return out;
+}
+
+QStringList TrashJob::reportLineRoles() const {
+    QStringList out;
+    for (const auto& row : reportRows(m_report)) out << row.second;
+    return out;
+}
+
+}  // namespace kelvaro::app
