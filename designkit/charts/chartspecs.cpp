@@ -15,7 +15,7 @@ const QList<ComponentSpec>& sparklineSpecs()
     static const QList<ComponentSpec> specs{
         spec("ThemedSparkline", "Inline trend line for KPI cards and rows.",
              "ThemedSparkline { values: [3, 5, 4, 8, 6, 9]; lineColor: Charts.systemColor(\"teal\", dark) }", 170,
-             "qrc:/qt/qml/Orvia/charts/SparklinePreview.qml"),
+             "qrc:/qt/qml/Orvia/catalogue/previews/charts/SparklinePreview.qml"),
     };
     return specs;
 }
@@ -27,7 +27,7 @@ const QList<ComponentSpec>& donutSpecs()
              "ThemedDonut {\n"
              "    slices: [Charts.item(\"Paid\", 64), Charts.item(\"Due\", 22), Charts.item(\"Overdue\", 14)]\n"
              "}",
-             170, "qrc:/qt/qml/Orvia/charts/DonutPreview.qml"),
+             170, "qrc:/qt/qml/Orvia/catalogue/previews/charts/DonutPreview.qml"),
     };
     return specs;
 }
@@ -42,7 +42,7 @@ const QList<ComponentSpec>& barListSpecs()
              "    items: [Charts.item(\"May\", 34), Charts.item(\"Jun\", 58), Charts.item(\"Jul\", 82)]\n"
              "    valueFormat: v => \"\u00a3\" + Math.trunc(v) + \"k\"\n"
              "}",
-             170, "qrc:/qt/qml/Orvia/charts/BarListPreview.qml"),
+             170, "qrc:/qt/qml/Orvia/catalogue/previews/charts/BarListPreview.qml"),
     };
     return specs;
 }
@@ -58,7 +58,7 @@ const QList<ComponentSpec>& heatmapSpecs()
              "    columns: [\"09\", \"12\", \"15\"]\n"
              "    cells: [[1, 4, 2], [3, null, 5]]\n"
              "}",
-             150, "qrc:/qt/qml/Orvia/charts/HeatmapPreview.qml"),
+             150, "qrc:/qt/qml/Orvia/catalogue/previews/charts/HeatmapPreview.qml"),
     };
     return specs;
 }
@@ -75,7 +75,7 @@ const QList<ComponentSpec>& stackedBarsSpecs()
              "    series: [Charts.stackedSeries(\"in\", \"Income\"), Charts.stackedSeries(\"out\", \"Spend\")]\n"
              "    valueFormat: Charts.compact\n"
              "}",
-             230, "qrc:/qt/qml/Orvia/charts/StackedBarsPreview.qml"),
+             230, "qrc:/qt/qml/Orvia/catalogue/previews/charts/StackedBarsPreview.qml"),
     };
     return specs;
 }
@@ -89,7 +89,7 @@ const QList<ComponentSpec>& calendarHeatmapSpecs()
              "measures availableWidth; the grid never self-measures.",
              "ThemedCalendarHeatmap { days: days; end: new Date(); availableWidth: width\n"
              "                        onSelectedChanged: selectedDay = selected }",
-             190, "qrc:/qt/qml/Orvia/charts/CalendarHeatmapPreview.qml"),
+             190, "qrc:/qt/qml/Orvia/catalogue/previews/charts/CalendarHeatmapPreview.qml"),
     };
     return specs;
 }
@@ -103,7 +103,7 @@ const QList<ComponentSpec>& radialGraphSpecs()
              "ThemedRadialGraph { nodes: [{ id: \"hub\", label: \"Agent\", ring: 0 },\n"
              "                            { id: \"a\", label: \"Search\", ring: 1 }]\n"
              "                    edges: [{ from: \"hub\", to: \"a\" }] }",
-             230, "qrc:/qt/qml/Orvia/charts/RadialGraphPreview.qml"),
+             230, "qrc:/qt/qml/Orvia/catalogue/previews/charts/RadialGraphPreview.qml"),
     };
     return specs;
 }
@@ -120,7 +120,7 @@ const QList<ComponentSpec>& forceGraphSpecs()
              "                 physics: ({ repulsion: 1.2, springLength: 95 })\n"
              "                 options: ({ edgeCurvature: 0.18, glow: 0.6, flow: true })\n"
              "                 height: 360; stats: stats; onSelect: node => select(node) }",
-             260, "qrc:/qt/qml/Orvia/charts/ForceGraphPreview.qml"),
+             260, "qrc:/qt/qml/Orvia/catalogue/previews/charts/ForceGraphPreview.qml"),
     };
     return specs;
 }
@@ -138,7 +138,7 @@ const QList<ComponentSpec>& galleryAndCyclingSpecs()
              "Off = the static theme palette.",
              "Column { ThemedDonut { slices: slices } ThemedBarList { items: items; cycleSeed: 1 }\n"
              "    ChartColorCycling.enabled: isOn; ChartColorCycling.period: 34 }",
-             170, "qrc:/qt/qml/Orvia/charts/ChartColorCyclingPreview.qml"),
+             170, "qrc:/qt/qml/Orvia/catalogue/previews/charts/ChartColorCyclingPreview.qml"),
     };
     return specs;
 }

@@ -9,7 +9,7 @@ using C = ComponentCategory;
 
 QUrl preview(const char* file)
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Orvia/glass/") + QLatin1String(file));
+    return QUrl(QStringLiteral("qrc:/qt/qml/Orvia/catalogue/previews/glass/") + QLatin1String(file));
 }
 
 ComponentSpec spec(const char* name, C category, const char* summary, const char* code,

@@ -1,12 +1,7 @@
-// The instruments' catalogue entries, in the catalogue's join order, and
-// the sample data their previews share.
+// The instruments' catalogue entries, in the catalogue's join order.
 #pragma once
 
 #include "componentspec.h"
-
-#include <QObject>
-#include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace orvia {
 
@@ -17,23 +12,5 @@ const QList<ComponentSpec>& glowTraceComponentSpecs();
 // "SegmentPartsBar", "CapacityReadouts", "CategoryShareList", "RankedRow",
 // "SpaceMapToolbar", "ScanProgressPanel".
 const QList<ComponentSpec>& diskSpaceWidgetComponentSpecs();
-
-class InstrumentSamples : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
-public:
-    using QObject::QObject;
-    // The sample volume of 10^12 bytes: { name, size, color } for Media,
-    // Code, Applications, Archives and Other.
-    Q_INVOKABLE static QVariantList volumeParts();
-    // The parts bar's sample: each volume part as { id, fraction, color },
-    // then "outside" at 0.04 in white 0.42.
-    Q_INVOKABLE static QVariantList partsBarSample();
-    // The category list's sample: each volume part as a share with its file
-    // count ("1,373 files") as detail.
-    Q_INVOKABLE static QVariantList categoryShareSample();
-};
 
 }  // namespace orvia

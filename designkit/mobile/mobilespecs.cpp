@@ -14,7 +14,7 @@ ComponentSpec componentSpec(const char* name, C category, const char* summary, c
 }  // namespace
 
 // A preview file of this folder.
-#define MOBILE_PREVIEW(file) "qrc:/qt/qml/Orvia/mobile/" file
+#define MOBILE_PREVIEW(file) "qrc:/qt/qml/Orvia/catalogue/previews/mobile/" file
 
 const QList<ComponentSpec>& mobileControlSpecs()
 {

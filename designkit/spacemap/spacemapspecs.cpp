@@ -5,7 +5,7 @@ namespace orvia {
 const QList<ComponentSpec>& spaceMapComponentSpecs()
 {
     auto preview = [](const char* file) {
-        return QUrl(QStringLiteral("qrc:/qt/qml/Orvia/spacemap/") + QLatin1String(file));
+        return QUrl(QStringLiteral("qrc:/qt/qml/Orvia/catalogue/previews/spacemap/") + QLatin1String(file));
     };
     static const QList<ComponentSpec> specs{
         ComponentSpec(

@@ -38,7 +38,7 @@ namespace {
 
 QUrl themeQml(const char* file)
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Orvia/theme/") + QLatin1String(file));
+    return QUrl(QStringLiteral("qrc:/qt/qml/Orvia/catalogue/previews/theme/") + QLatin1String(file));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 namespace orvia {
 
-#define THEMESETTINGS_PREVIEW(file) "qrc:/qt/qml/Orvia/themesettings/" file
+#define THEMESETTINGS_PREVIEW(file) "qrc:/qt/qml/Orvia/catalogue/previews/themesettings/" file
 
 const QList<ComponentSpec>& mobileThemeSettingsSpecs()
 {
