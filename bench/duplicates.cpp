@@ -1,7 +1,9 @@
 // The duplicate models at scale: a tree with many duplicate groups and
 // identical folder sets is scanned once by the real engine, then the real
 // models are driven on the main thread while a 10 ms heartbeat records the
-// longest time the main thread was busy. Prints a markdown table.
+// longest time the main thread was busy. Prints a markdown table, then for
+// each step that stalled 20 ms or more the main thread's stacks sampled
+// during its longest stall.
 //
 //   kelvaro_bench_duplicates [--groups N] [--sets N] [--data DIR]
 //
@@ -12,6 +14,7 @@
 #include "folderselection.h"
 #include "valuelistmodel.h"
 #include "userdefaults.h"
+#include "stallsampler.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +30,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <utility>
 
 using namespace kelvaro::app;
 
@@ -66,38 +70,11 @@ void buildTree(const QString& root, int groups, int sets) {
     }
 }
 
-// The longest gap between two ticks of a 10 ms timer, less the 10 ms.
-class Heartbeat {
-public:
-    Heartbeat() {
-        m_timer.setInterval(10);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-    }
-    void start() {
-        m_clock.start();
-        m_last = 0;
-        m_longest = 0;
-        m_timer.start();
-    }
-    // The gap still open counts too: a step done in one synchronous call
-    // never lets the timer tick.
-    double stallMs() {
-        m_timer.stop();
-        m_longest = std::max(m_longest, m_clock.nsecsElapsed() - m_last);
-        return std::max<double>(0, double(m_longest) / 1e6 - 10);
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
+// The stall sampler of every step; made once the application exists.
+bench::StallSampler* g_sampler = nullptr;
+// The stalls worth a look, with their stacks, printed after the table.
+QList<QPair<QString, bench::StallSampler::Stall>> g_details;
+constexpr double kDetailMs = 20;
 
 // Runs the event loop until `done` holds, asleep while no event comes. The
 // timed processEvents() does not wait for events at all: the loops that
@@ -110,23 +87,39 @@ void waitUntil(const std::function<bool()>& done) {
     while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// A step's time, its longest stall with the part of it the main thread
+// spent waiting for a processor, and its longest stall less that wait.
+struct Stalls {
+    double longest = 0;
+    double waited = 0;
+    double own = 0;
+};
 struct Row {
     QString step;
     double ms;
-    double stall;
+    Stalls stalls;
 };
+
+// Ends the sampler's step; its longest stalls are kept for the details
+// when they are long enough to be worth a look.
+Stalls stallOf(const QString& step) {
+    const bench::StallSampler::Step s = g_sampler->stop();
+    if (s.longest.wallMs >= kDetailMs) g_details.append({step, s.longest});
+    if (s.longestOwn.ownMs >= kDetailMs && s.longestOwn.startMs != s.longest.startMs)
+        g_details.append({step, s.longestOwn});
+    return {s.longest.wallMs, s.longest.runQueueMs, s.longestOwn.ownMs};
+}
 
 // Runs `action`, then the event loop until `done` holds; the time taken and
 // the longest stall meanwhile.
 Row measure(const QString& step, const std::function<void()>& action, const std::function<bool()>& done) {
-    Heartbeat beat;
-    beat.start();
+    g_sampler->start();
     QElapsedTimer clock;
     clock.start();
     action();
     waitUntil(done);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
-    return {step, ms, beat.stallMs()};
+    return {step, ms, stallOf(step)};
 }
 
 // What the review sheet's bindings read of a Select All: the plan (its
@@ -152,7 +145,10 @@ void readSelectionBindings(const FolderFindingsModel& findings) {
 
 }  // namespace
 
-void print(const Row& r) { std::printf("| %s | %.0f | %.0f |\n", qPrintable(r.step), r.ms, r.stall); }
+void print(const Row& r) {
+    std::printf("| %s | %.0f | %.0f | %.0f | %.0f |\n", qPrintable(r.step), r.ms, r.stalls.longest, r.stalls.waited,
+                r.stalls.own);
+}
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -173,6 +169,8 @@ int main(int argc, char** argv) {
         ::setenv(v, QFile::encodeName(path).constData(), 1);
     }
     QCoreApplication app(argc, argv);
+    bench::StallSampler sampler;
+    g_sampler = &sampler;
     orvia::UserDefaults::standard().setStorageFile(home + QStringLiteral("/home/settings.json"));
 
     const QString root = home + QStringLiteral("/tree");
@@ -195,7 +193,8 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(model.overview()->duplicateGroups),
                 static_cast<unsigned long long>(model.overview()->identicalSets));
 
-    std::printf("\n| step | ms | longest main-thread stall, ms |\n|---|---:|---:|\n");
+    std::printf("\n| step | ms | longest main-thread stall, ms | of it waiting for a processor, ms | longest stall less "
+                "that wait, ms |\n|---|---:|---:|---:|---:|\n");
     int pageQueries = 0;
     QObject::connect(&model, &DuplicateScanViewModel::rowsChanged, [&] { ++pageQueries; });
     auto pageArrives = [&](int before) { return [&, before] { return pageQueries > before && !model.loadingPage(); }; };
@@ -236,8 +235,7 @@ int main(int argc, char** argv) {
     // each change of the folder selection.
     QObject::connect(findings, &FolderFindingsModel::selectionChanged, findings,
                      [findings] { readSelectionBindings(*findings); });
-    Heartbeat beat;
-    beat.start();
+    g_sampler->start();
     clock.restart();
     int pages = 0;
     double longestPage = 0;
@@ -259,10 +257,11 @@ int main(int argc, char** argv) {
         waitUntil([&] { return (findings->setsPage() != page && !findings->loading()) || wait.elapsed() >= 30000; });
         if (findings->setsPage() == page) break;  // no further page: the ticks would only repeat
     }
-    print(rows.emplace_back(Row{QStringLiteral("tick sets page after page: %1 pages, %2 folders")
-                                    .arg(pages)
-                                    .arg(findings->selection().count()),
-                                double(clock.nsecsElapsed()) / 1e6, beat.stallMs()}));
+    const QString ticking = QStringLiteral("tick sets page after page: %1 pages, %2 folders")
+                                .arg(pages)
+                                .arg(findings->selection().count());
+    const double tickingMs = double(clock.nsecsElapsed()) / 1e6;
+    print(rows.emplace_back(Row{ticking, tickingMs, stallOf(ticking)}));
     // One set ticked by hand at that size: unticked, then ticked again.
     if (!findings->sets().isEmpty()) {
         const IdenticalSet set = findings->sets().front();
@@ -310,11 +309,12 @@ int main(int argc, char** argv) {
                            .arg(report ? report->failedCount : 0)
                            .arg(progressShown)
                            .arg(progressDone),
-            del.ms, del.stall}));
+            del.ms, del.stalls}));
     print(rows.emplace_back(measure(QStringLiteral("after the delete's report: results brought up to date%1")
                                         .arg(report && report->needsRescan ? QStringLiteral(" (a new scan)") : QString()),
                                     [] {}, [&] { return deleted; })));
 
-    std::printf("| longest single page of ticks | %.0f | |\n", longestPage);
+    std::printf("| longest single page of ticks | %.0f | | | |\n", longestPage);
+    for (const auto& [step, stall] : g_details) bench::printStall(step, stall);
     return 0;
 }

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 
 #include <cerrno>
 #include <cstdio>
+#include <thread>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -74,19 +76,22 @@ QString ResultsFailure::message() const {
 
 DeleteProgress DeleteState::progress() {
     kv_delete_progress record{};
-    QMutexLocker locker(&m_lock);
-    if (m_session) m_seam.deleteProgress(m_session, &record);
+    withSession([&](kv_results* session) {
+        if (session) m_seam.deleteProgress(session, &record);
+    });
     return DeleteProgress::from(record);
 }
 
 void DeleteState::cancel() {
-    QMutexLocker locker(&m_lock);
-    if (m_session) m_seam.cancelDelete(m_session);
+    withSession([&](kv_results* session) {
+        if (session) m_seam.cancelDelete(session);
+    });
 }
 
 void DeleteState::setSession(kv_results* session) {
-    QMutexLocker locker(&m_lock);
-    m_session = session;
+    m_session.store(session, std::memory_order_seq_cst);
+    // A read that loaded the previous handle is a few loads long.
+    while (m_readers.load(std::memory_order_seq_cst) != 0) std::this_thread::yield();
 }
 
 QString savedResultsNotice(const SavedResultsDamage& damage) {

@@ -8,12 +8,12 @@
 #include "resultsseam.h"
 
 #include <QException>
-#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,24 +45,46 @@ private:
 };
 
 // Lets the delete-progress poller and Stop reach the handle while the
-// executor is busy inside a delete. `session` is always the results' open
-// handle or null; it changes only under `lock`, and is cleared before the
-// handle is closed, so nobody reaches a closed handle through it.
+// executor is busy inside a delete, without a lock: the engine keeps the
+// delete's progress and its stop request in atomics, so a read on the GUI
+// thread never waits on the executor, the engine or the disk.
+//
+//   reader (any thread)             executor (setSession)
+//   ++readers                       session = new handle or null
+//   h = session                     wait until readers == 0
+//   h ? engine reads h's atomics    (only then may the old handle close)
+//   --readers
+//
+// Both sides use sequentially consistent order, so either the reader's
+// increment comes first and the executor waits for it, or the executor's
+// store comes first and the reader sees the new value. Readers never wait;
+// only the executor does, for reads already under way.
 class DeleteState {
 public:
     explicit DeleteState(ResultsSeam& seam) : m_seam(seam) {}
 
-    // Any thread. All zero when nothing is open.
+    // Any thread, never blocks. All zero when nothing is open.
     DeleteProgress progress();
-    // Any thread: the running delete stops before its next item.
+    // Any thread, never blocks: the running delete stops before its next
+    // item.
     void cancel();
 
+    // The executor only: publishes the open handle (or null), and returns
+    // once no reader can still be using the previous one.
     void setSession(kv_results* session);
 
 private:
+    // Calls `use` with the published handle (or null) while it cannot close.
+    template <class F>
+    void withSession(F&& use) {
+        m_readers.fetch_add(1, std::memory_order_seq_cst);
+        use(m_session.load(std::memory_order_seq_cst));
+        m_readers.fetch_sub(1, std::memory_order_release);
+    }
+
     ResultsSeam& m_seam;
-    QMutex m_lock;
-    kv_results* m_session = nullptr;
+    std::atomic<kv_results*> m_session{nullptr};
+    std::atomic<int> m_readers{0};
 };
 
 // A saved results file that could not be read when it was reopened.

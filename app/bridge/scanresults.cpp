@@ -1,5 +1,6 @@
 #include "scanresults.h"
 
+#include "backgroundcall.h"
 #include "jsonio.h"
 #include "trashcallback.h"
 
@@ -123,7 +124,10 @@ QFuture<DeleteReport> ScanResults::deleteFolders(const QList<FolderDeleteItem>& 
     return m_session.run([this, folders, toTrash, chosen, context] {
         requireSession();
         const QByteArray text = encodeQuery(folders).toUtf8();
-        return deleteNow(m_seam.deleteFolders(requireSession(), text.constData(), toTrash ? 1 : 0, chosen, context));
+        kv_results* r = requireSession();
+        const char* answer = nullptr;
+        runInBackground([&] { answer = m_seam.deleteFolders(r, text.constData(), toTrash ? 1 : 0, chosen, context); });
+        return deleteNow(answer);
     });
 }
 
@@ -133,8 +137,13 @@ QFuture<DeleteReport> ScanResults::deleteFiles(const std::optional<BulkSelection
     return m_session.run([this, selection, toTrash] {
         requireSession();
         const QByteArray text = encodeQuery(selection).toUtf8();
-        return deleteNow(m_seam.deleteSelection(requireSession(), text.constData(), toTrash ? 1 : 0,
-                                                toTrash ? recycleForEngine : nullptr, nullptr));
+        kv_results* r = requireSession();
+        const char* answer = nullptr;
+        runInBackground([&] {
+            answer = m_seam.deleteSelection(r, text.constData(), toTrash ? 1 : 0, toTrash ? recycleForEngine : nullptr,
+                                            nullptr);
+        });
+        return deleteNow(answer);
     });
 }
 

@@ -64,8 +64,9 @@ public:
     QFuture<QString> identicalSetDetail(std::int64_t index);
     QFuture<QString> overlaps(const FolderQuery& query);
 
-    // Deletes hold the executor until they end; progress and Stop go through
-    // deleteState(). With `toTrash` the paths go to the Trash through
+    // Deletes hold the executor until they end; the engine's call runs at
+    // background priority (runInBackground), so its re-hashing threads never
+    // crowd out the GUI thread; progress and Stop go through deleteState(). With `toTrash` the paths go to the Trash through
     // `callback` (recycleForEngine when none is given), else they are deleted
     // permanently.
     QFuture<DeleteReport> deleteFolders(const QList<FolderDeleteItem>& folders, bool toTrash,

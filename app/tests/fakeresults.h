@@ -2,6 +2,7 @@
 // every call, and calls that can be held back and released in any order.
 #pragma once
 
+#include "backgroundcall.h"
 #include "resultsseam.h"
 
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace kelvaro::app::test {
 
@@ -24,6 +26,7 @@ public:
         std::int32_t toTrash = 0;
         trash_callback callback = nullptr;
         void* context = nullptr;
+        int nice = 0;  // the calling thread's
     };
 
     // A held call: `entered` is released when the call arrives, the call
@@ -80,6 +83,14 @@ public:
         return gate;
     }
 
+    // The next delete_progress read waits at the returned gate; that read
+    // is logged when it returns.
+    std::shared_ptr<Gate> holdProgress() {
+        QMutexLocker l(&m_mutex);
+        m_progressGate = std::make_shared<Gate>();
+        return m_progressGate;
+    }
+
     QList<Call> calls() const {
         QMutexLocker l(&m_mutex);
         return m_calls;
@@ -130,8 +141,23 @@ public:
     const char* deleteFolders(kv_results* r, const char* f, std::int32_t t, trash_callback cb, void* ctx) override {
         return answer(r, QStringLiteral("delete_folders"), f, t, cb, ctx);
     }
-    // Not logged: the poller may call it at any time.
-    void deleteProgress(kv_results*, kv_delete_progress* p) override { *p = progressRecord; }
+    // Not logged unless held: the poller may call it at any time.
+    void deleteProgress(kv_results*, kv_delete_progress* p) override {
+        std::shared_ptr<Gate> gate;
+        {
+            QMutexLocker l(&m_mutex);
+            gate = std::exchange(m_progressGate, nullptr);
+        }
+        if (gate) {
+            gate->entered.release();
+            gate->release.acquire();
+        }
+        *p = progressRecord;
+        if (gate) {
+            QMutexLocker l(&m_mutex);
+            m_calls.append({QStringLiteral("delete_progress"), {}});
+        }
+    }
     void cancelDelete(kv_results*) override {
         QMutexLocker l(&m_mutex);
         ++m_cancels;
@@ -162,7 +188,8 @@ public:
     }
 
 private:
-    void record(const Call& c) {
+    void record(Call c) {
+        c.nice = currentThreadNice();
         std::shared_ptr<Gate> gate;
         {
             QMutexLocker l(&m_mutex);
@@ -197,6 +224,7 @@ private:
     mutable QMutex m_mutex;
     QList<Call> m_calls;
     QHash<QString, std::shared_ptr<Gate>> m_gates;
+    std::shared_ptr<Gate> m_progressGate;
     QHash<kv_results*, QByteArray> m_answers;
     int m_opened = 0;
     int m_cancels = 0;

@@ -1,6 +1,8 @@
 // ScanResults against a fake engine: what each operation sends, how failures
 // read, which Trash callback a delete gets, the serial order of operations,
-// and delete progress and Stop while the executor is held inside a delete.
+// and delete progress and Stop while the executor is held inside a delete or
+// another reader is held inside a progress read.
+#include "backgroundcall.h"
 #include "fakeresults.h"
 #include "scanresults.h"
 #include "trashcallback.h"
@@ -9,6 +11,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace kelvaro::app;
 using kelvaro::app::test::FakeResults;
@@ -228,6 +232,8 @@ private slots:
         QVERIFY(call.context == (files ? nullptr : &context));
         QCOMPARE(call.text, files ? QByteArray(R"({"extra":["/a/x"]})")
                                   : QByteArray(R"([{"path":"/p","keepers":["/q"],"bytes":4}])"));
+        // The engine's delete runs at background priority.
+        QVERIFY(call.nice >= std::max(currentThreadNice(), kBackgroundNice));
     }
 
     void exportFormats() {
@@ -244,17 +250,28 @@ private slots:
                  QStringLiteral("cannot write /out/r.csv"));
     }
 
-    // While the executor is held inside a delete, the poller and Stop still
-    // reach the handle, and the next operation waits its turn.
+    // While the executor is held inside a delete (of files or of folders),
+    // the poller and Stop still reach the handle, and the next operation
+    // waits its turn.
+    void progressAndStopDuringADelete_data() {
+        QTest::addColumn<bool>("files");
+        QTest::newRow("files") << true;
+        QTest::newRow("folders") << false;
+    }
+
     void progressAndStopDuringADelete() {
+        QFETCH(bool, files);
+        const QString call = files ? QStringLiteral("delete_selection") : QStringLiteral("delete_folders");
         FakeResults e;
-        e.answers.insert(QStringLiteral("delete_selection"), kReport);
+        e.answers.insert(call, kReport);
         e.answers.insert(QStringLiteral("removed_status"), R"({"count":1,"needs_rescan":false})");
         e.progressRecord = {1, 3, 7};
         ScanResults results(e);
         results.openSession(QStringLiteral("/s"), std::nullopt).waitForFinished();
-        const auto gate = e.hold(QStringLiteral("delete_selection"));
-        QFuture<DeleteReport> deleting = results.deleteFiles(std::nullopt, {QStringLiteral("/a")}, true);
+        const auto gate = e.hold(call);
+        QFuture<DeleteReport> deleting =
+            files ? results.deleteFiles(std::nullopt, {QStringLiteral("/a")}, true)
+                  : results.deleteFolders({{QStringLiteral("/p"), {QStringLiteral("/q")}, 4}}, true);
         QFuture<RemovedStatus> next = results.removedStatus();
         QVERIFY(gate->entered.tryAcquire(1, 10000));
         QCOMPARE(results.deleteState()->progress(), (DeleteProgress{true, 3, 7}));
@@ -264,7 +281,51 @@ private slots:
         gate->release.release();
         QCOMPARE(next.result().count, 1);
         QCOMPARE(deleting.result().deleted, 1u);
-        QCOMPARE(e.callNames().mid(2), (QStringList{"delete_selection", "removed_status"}));
+        QCOMPARE(e.callNames().mid(2), (QStringList{call, "removed_status"}));
+        // Only the delete ran at background priority: the executor's next
+        // operation runs at the program's own.
+        QVERIFY(e.calls().at(2).nice >= kBackgroundNice);
+        QCOMPARE(e.calls().at(3).nice, currentThreadNice());
+    }
+
+    // A background call rethrows what its body threw, and leaves the
+    // calling thread's priority as it was.
+    void backgroundCallRethrows() {
+        const int before = currentThreadNice();
+        int inside = before;
+        QCOMPARE(failureOf([&] {
+                     runInBackground([&] {
+                         inside = currentThreadNice();
+                         throw ScanResults::Failure::core(QStringLiteral("stopped"));
+                     });
+                 }),
+                 QStringLiteral("stopped"));
+        QVERIFY(inside >= std::max(before, kBackgroundNice));
+        QCOMPARE(currentThreadNice(), before);
+    }
+
+    // A progress read held inside the engine holds up no other reader and
+    // no Stop (the GUI thread's poll never waits on another thread), and
+    // the results are not closed under it: close_results comes after the
+    // held read has returned.
+    void progressReadsNeverWaitAndCloseWaitsForThem() {
+        FakeResults e;
+        e.progressRecord = {1, 2, 5};
+        ScanResults results(e);
+        results.openSession(QStringLiteral("/s"), std::nullopt).waitForFinished();
+        const auto gate = e.holdProgress();
+        QThreadPool other;
+        QFuture<DeleteProgress> held = QtConcurrent::run(&other, [&] { return results.deleteState()->progress(); });
+        QVERIFY(gate->entered.tryAcquire(1, 10000));
+        QCOMPARE(results.deleteState()->progress(), (DeleteProgress{true, 2, 5}));
+        results.deleteState()->cancel();
+        QCOMPARE(e.cancels(), 1);
+        QFuture<void> closing = results.close();
+        gate->release.release();
+        QCOMPARE(held.result(), (DeleteProgress{true, 2, 5}));
+        closing.waitForFinished();
+        QCOMPARE(e.callNames().mid(2), (QStringList{"delete_progress", "close_results"}));
+        QCOMPARE(results.deleteState()->progress(), DeleteProgress{});
     }
 
     // Two results objects over one fake: held answers come back in the order
