@@ -29,6 +29,27 @@ ListView {
 
     model: ComponentIndexModel { id: rows }
 
+    // Moves the page by `dy`, kept within its ends.
+    function scrollBy(dy) {
+        const top = view.originY - view.topMargin
+        const bottom = Math.max(top, view.originY + view.contentHeight + view.bottomMargin - view.height)
+        view.contentY = Math.max(top, Math.min(bottom, view.contentY + dy))
+    }
+
+    // The keyboard scrolls the page from wherever the focus sits in it (the
+    // search field, a row's switch): Page Up and Down by a screen less a
+    // line, Up and Down by a line.
+    Keys.onPressed: event => {
+        const line = 40
+        const step = event.key === Qt.Key_PageDown ? view.height - line
+                   : event.key === Qt.Key_PageUp ? line - view.height
+                   : event.key === Qt.Key_Down ? line
+                   : event.key === Qt.Key_Up ? -line : 0
+        if (step === 0) return
+        view.scrollBy(step)
+        event.accepted = true
+    }
+
     // qmllint disable unqualified
     header: Item {
         width: view.width

@@ -13,8 +13,10 @@ Rectangle {
     property real inset: 0
 
     height: title.implicitHeight + 12
-    // The page's own background, so the pinned title shows no band of its own.
-    color: Qt.rgba(AppTheme.windowBackground.r, AppTheme.windowBackground.g, AppTheme.windowBackground.b, 0.92)
+    // The page's own background, so the pinned title shows no band of its
+    // own; opaque, as rows passing under it showed their code and titles
+    // through it, over the category's title.
+    color: AppTheme.windowBackground
 
     Text {
         id: title

@@ -114,7 +114,7 @@ Item {
 
         // Every section header in view names the category of the row just
         // under it: the first of its section (an inline header) or the row
-        // scrolling under it (the pinned one).
+        // scrolling under it (the pinned one), and lies opaque over it.
         function checkHeaders(when) {
             waitForRendering(index)
             let checked = 0
@@ -126,6 +126,9 @@ Item {
                 const row = index.itemAt(index.width / 2, header.y + header.height + 2)
                 if (!row) continue
                 compare(header.title, row.categoryTitle, when + ": header at " + header.y)
+                // It hides what scrolls under it: nothing shows through.
+                compare(header.color.a, 1, when + ": header at " + header.y)
+                verify(header.z > row.z, when + ": header z " + header.z + ", row z " + row.z)
                 ++checked
             }
             verify(checked > 0, when + ": no header in view")
@@ -225,6 +228,27 @@ Item {
                        row.name + " " + preview.width + "x" + preview.height + " in " + frame.width + "x" + frame.height)
             }
             compare(seen.length, filling.length)
+        }
+
+        // With the focus in the search field, the keyboard scrolls the page
+        // and typing still goes to the field.
+        function test_keyboardScrollsThePage() {
+            const field = findChild(index.headerItem, "componentIndex.search")
+            verify(field)
+            field.forceActiveFocus()
+            const start = index.contentY
+            keyClick(Qt.Key_PageDown)
+            verify(index.contentY > start + index.height / 2, "page down to " + index.contentY)
+            const paged = index.contentY
+            keyClick(Qt.Key_Down)
+            verify(index.contentY > paged)
+            keyClick(Qt.Key_Up)
+            for (let i = 0; i < 3; ++i) keyClick(Qt.Key_PageUp)
+            verify(index.atYBeginning, "back up to " + index.contentY)
+            verify(field.activeFocus)
+            keyClick(Qt.Key_G)
+            compare(index.query, "g")
+            field.text = ""
         }
     }
 }
