@@ -372,8 +372,9 @@ DiskSpaceScanSample::DiskSpaceScanSample(QObject* parent)
     m_model = std::make_unique<DiskSpaceViewModel>(realEngine(), realResults());
     m_model->setFolders({m_root});
     for (auto signal : {&DiskSpaceViewModel::statusChanged, &DiskSpaceViewModel::loadingLevelChanged,
-                        &DiskSpaceViewModel::sectionsLoadedChanged, &DiskSpaceViewModel::levelChanged})
+                        &DiskSpaceViewModel::levelChanged})
         connect(m_model.get(), signal, this, &DiskSpaceScanSample::settle);
+    connect(m_model->sections(), &SideSections::loadedChanged, this, &DiskSpaceScanSample::settle);
     connect(m_model->trashJob(), &TrashJob::runningChanged, this, &DiskSpaceScanSample::settle);
 }
 

@@ -28,18 +28,7 @@ bool storedFlagOrTrue(const QString& key) {
     return v.typeId() == QMetaType::Bool ? v.toBool() : true;
 }
 
-const char* const kSections[] = {"map", "suggestions", "breakdown", "history"};
-
 }  // namespace
-
-QString DiskSpaceViewModel::sectionRaw(Section s) { return QLatin1String(kSections[static_cast<int>(s)]); }
-
-std::optional<DiskSpaceViewModel::Section> DiskSpaceViewModel::sectionFromRaw(const QString& raw) {
-    for (int i = 0; i < 4; ++i) {
-        if (raw == QLatin1String(kSections[i])) return static_cast<Section>(i);
-    }
-    return std::nullopt;
-}
 
 DiskSpaceViewModel::DiskSpaceViewModel(QObject* parent) : DiskSpaceViewModel(realEngine(), realResults(), parent) {}
 
@@ -58,6 +47,9 @@ void DiskSpaceViewModel::init() {
     m_cleanup = new CleanupTray(this);
     connect(m_cleanup, &CleanupTray::changed, this, &DiskSpaceViewModel::trayChanged);
     m_trash = new TrashJob(*m_cleanup, this);
+    m_sections = new SideSections(this);
+    connect(m_sections, &SideSections::historyChanged, this, &DiskSpaceViewModel::historyChanged);
+    connect(m_sections, &SideSections::suggestionsChanged, this, &DiskSpaceViewModel::suggestionsChanged);
     m_progressView->setTitle(QStringLiteral("Measuring folders…"));
     connect(this, &DiskSpaceViewModel::levelChanged, this, &DiskSpaceViewModel::mapGroupsChanged);
     for (auto signal : {&DiskSpaceViewModel::levelChanged, &DiskSpaceViewModel::nodeChanged,
@@ -66,17 +58,12 @@ void DiskSpaceViewModel::init() {
     for (auto signal : {&DiskSpaceViewModel::overviewChanged, &DiskSpaceViewModel::restoredChanged,
                         &DiskSpaceViewModel::volumeNameChanged})
         connect(this, signal, this, &DiskSpaceViewModel::volumeHeaderChanged);
-    connect(this, &DiskSpaceViewModel::suggestionsChanged, this, &DiskSpaceViewModel::suggestionsViewChanged);
-    connect(this, &DiskSpaceViewModel::suggestKindChanged, this, &DiskSpaceViewModel::suggestionsViewChanged);
     connect(m_largestFiles, &SpaceNodeList::countChanged, this, &DiskSpaceViewModel::largestChanged);
     for (auto signal : {&DiskSpaceViewModel::selectionChanged, &DiskSpaceViewModel::levelChanged,
                         &DiskSpaceViewModel::groupByChanged, &DiskSpaceViewModel::trayChanged})
         connect(this, signal, this, &DiskSpaceViewModel::focusBarChanged);
     connect(m_trash, &TrashJob::runningChanged, this, &DiskSpaceViewModel::focusBarChanged);
     connect(this, &DiskSpaceViewModel::trayChanged, this, &DiskSpaceViewModel::mapGroupsChanged);
-    for (auto signal : {&DiskSpaceViewModel::suggestionsChanged, &DiskSpaceViewModel::historyChanged,
-                        &DiskSpaceViewModel::sectionsLoadedChanged})
-        connect(this, signal, this, &DiskSpaceViewModel::sectionsChanged);
     m_pollTimer.setInterval(200);
     m_pollTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_pollTimer, &QTimer::timeout, this, &DiskSpaceViewModel::pollProgress);
@@ -242,55 +229,6 @@ void DiskSpaceViewModel::setLargestType(std::optional<SpaceType> type) {
     m_largestType = type;
     emit largestTypeChanged();
     loadLargest();
-}
-
-void DiskSpaceViewModel::setHistory(const std::optional<SpaceHistory>& h) {
-    m_history = h;
-    emit historyChanged();
-}
-
-void DiskSpaceViewModel::setSuggestions(const std::optional<SpaceSuggestions>& suggestions) {
-    m_suggestions = suggestions;
-    emit suggestionsChanged();
-    if (!suggestions) return;
-    const std::optional<SpaceSuggestionKind> shown = suggestions->kind(m_suggestKind);
-    if (!shown || shown->count == 0) {
-        for (const SpaceSuggestionKind& k : suggestions->kinds) {
-            if (k.count > 0) {
-                setSuggestKind(k.key);
-                break;
-            }
-        }
-    }
-    std::uint64_t bytes = 0;
-    for (const SpaceSuggestionKind& k : suggestions->kinds) bytes += k.bytes;
-    if (m_section == Section::suggestions && bytes == 0) setSection(Section::map);
-}
-
-void DiskSpaceViewModel::setSuggestKind(SpaceSuggestKey k) {
-    if (m_suggestKind == k) return;
-    m_suggestKind = k;
-    emit suggestKindChanged();
-}
-
-void DiskSpaceViewModel::setSuggestKindRaw(const QString& raw) {
-    if (const std::optional<SpaceSuggestKey> k = spaceSuggestKeyFromRaw(raw)) setSuggestKind(*k);
-}
-
-void DiskSpaceViewModel::setSection(Section s) {
-    if (m_section == s) return;
-    m_section = s;
-    emit sectionChanged();
-}
-
-void DiskSpaceViewModel::setSectionRaw(const QString& raw) {
-    if (const std::optional<Section> s = sectionFromRaw(raw)) setSection(*s);
-}
-
-void DiskSpaceViewModel::setSectionsLoaded(bool v) {
-    if (m_sectionsLoaded == v) return;
-    m_sectionsLoaded = v;
-    emit sectionsLoadedChanged();
 }
 
 void DiskSpaceViewModel::setRemainderList(SpaceRemainderList* list) {
@@ -464,10 +402,9 @@ void DiskSpaceViewModel::resetViewState() {
     setSelection(std::nullopt);
     m_largestFiles->setNodes({});
     m_largestFolders->setNodes({});
-    setHistory(std::nullopt);
-    m_suggestions.reset();
-    emit suggestionsChanged();
-    setSectionsLoaded(false);
+    m_sections->setHistory(std::nullopt);
+    m_sections->clearSuggestions();
+    m_sections->setLoaded(false);
     m_trash->setRequest(std::nullopt);
     m_trash->setReport(std::nullopt);
 }
@@ -546,10 +483,10 @@ void DiskSpaceViewModel::loadSections() {
     const auto finish = [this, pending] {
         if (--pending->left > 0) return;
         if (!m_overview) return;
-        setHistory(pending->history);
-        setSuggestions(pending->suggestions);
-        setSectionsLoaded(true);
-        if (m_section == Section::history && !pending->history) setSection(Section::map);
+        m_sections->setHistory(pending->history);
+        m_sections->setSuggestions(pending->suggestions);
+        m_sections->setLoaded(true);
+        if (m_sections->section() == Section::history && !pending->history) setSection(Section::map);
     };
     settle(
         decoded<SpaceHistory>(m_results->readHistory(m_historyDir)), this,
@@ -879,8 +816,6 @@ std::optional<SpaceNode> DiskSpaceViewModel::focusNode() const {
     return std::nullopt;
 }
 
-HistoryFace DiskSpaceViewModel::historyView() const { return historyFace(m_history, spacetext::homeFolder()); }
-
 QString DiskSpaceViewModel::skippedSummary() const {
     return skippedtext::summary(m_overview ? std::optional<SpaceSkipCounts>(m_overview->skipped) : std::nullopt);
 }
@@ -947,8 +882,9 @@ void DiskSpaceViewModel::openItem(const SpaceNode& node) {
 }
 
 void DiskSpaceViewModel::addSuggestionsToTray() {
-    if (!m_suggestions) return;
-    if (const std::optional<SpaceSuggestionKind> k = m_suggestions->kind(m_suggestKind)) addToTray(k->items);
+    const std::optional<SpaceSuggestions>& suggestions = m_sections->suggestions();
+    if (!suggestions) return;
+    if (const std::optional<SpaceSuggestionKind> k = suggestions->kind(m_sections->suggestKind())) addToTray(k->items);
 }
 
 void DiskSpaceViewModel::openListItem(const SpaceNode& node) {
@@ -1100,26 +1036,6 @@ void DiskSpaceViewModel::keepOutOfTrash(const SpaceNode& node) {
 QString DiskSpaceViewModel::mapBadge() const {
     if (!m_level || m_level->node.kind != SpaceNodeKind::dir || m_level->node.root) return {};
     return m_level->node.name;
-}
-
-namespace {
-std::uint64_t suggestionBytes(const std::optional<SpaceSuggestions>& s) {
-    std::uint64_t bytes = 0;
-    if (s)
-        for (const SpaceSuggestionKind& k : s->kinds) bytes += k.bytes;
-    return bytes;
-}
-}  // namespace
-
-QString DiskSpaceViewModel::suggestionsBadge() const {
-    const std::uint64_t bytes = suggestionBytes(m_suggestions);
-    return bytes ? orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(bytes, INT64_MAX))) : QString();
-}
-
-bool DiskSpaceViewModel::suggestionsDisabled() const { return m_sectionsLoaded && suggestionBytes(m_suggestions) == 0; }
-
-QString DiskSpaceViewModel::historyBadge() const {
-    return m_history ? spacetext::historyBadge(m_history->entries.size()) : QString();
 }
 
 // ---- pollers ---------------------------------------------------------------

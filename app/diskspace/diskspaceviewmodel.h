@@ -6,11 +6,10 @@
 #include "diskspaceresults.h"
 #include "enginerunner.h"
 #include "focusbar.h"
-#include "historyface.h"
 #include "itemfaces.h"
 #include "scanprogressmodel.h"
-#include "suggestionsface.h"
 #include "spacenodelist.h"
+#include "sidesections.h"
 #include "spacepagedlists.h"
 #include "cleanuptray.h"
 #include "spacetray.h"
@@ -67,15 +66,9 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(QString levelType READ levelType NOTIFY levelChanged FINAL)
     // The bar under the map for the focus node (not valid without one).
     Q_PROPERTY(kelvaro::app::FocusBarFace focusBar READ focusBar NOTIFY focusBarChanged FINAL)
-    // Side sections.
-    Q_PROPERTY(QString section READ sectionRaw WRITE setSectionRaw NOTIFY sectionChanged FINAL)
-    Q_PROPERTY(QString suggestKind READ suggestKindRaw WRITE setSuggestKindRaw NOTIFY suggestKindChanged FINAL)
-    // What the History section shows.
-    Q_PROPERTY(kelvaro::app::HistoryFace historyView READ historyView NOTIFY historyChanged FINAL)
-    // What the Suggestions section shows.
-    Q_PROPERTY(kelvaro::app::SuggestionsFace suggestionsView READ suggestionsView NOTIFY suggestionsViewChanged FINAL)
+    // Side sections: which shows, the suggestions, the history, the strip.
+    Q_PROPERTY(kelvaro::app::SideSections* sections READ sections CONSTANT FINAL)
     Q_PROPERTY(QString largestType READ largestTypeRaw WRITE setLargestTypeRaw NOTIFY largestTypeChanged FINAL)
-    Q_PROPERTY(bool sectionsLoaded READ sectionsLoaded NOTIFY sectionsLoadedChanged FINAL)
     Q_PROPERTY(kelvaro::app::SpaceNodeList* largestFilesList READ largestFilesList CONSTANT FINAL)
     Q_PROPERTY(QString largestScope READ largestScope NOTIFY levelChanged FINAL)
     Q_PROPERTY(QString largestFilesTitle READ largestFilesTitle NOTIFY largestChanged FINAL)
@@ -94,19 +87,13 @@ class DiskSpaceViewModel : public QObject {
     // The skipped sheet's summary and reason chips ({ reason, title, count }).
     Q_PROPERTY(QString skippedSummary READ skippedSummary NOTIFY overviewChanged FINAL)
     Q_PROPERTY(QVariantList skippedChips READ skippedChips NOTIFY overviewChanged FINAL)
-    // The section strip's badges and disabled tabs.
+    // The section strip's badge of the map.
     Q_PROPERTY(QString mapBadge READ mapBadge NOTIFY levelChanged FINAL)
-    Q_PROPERTY(QString suggestionsBadge READ suggestionsBadge NOTIFY suggestionsChanged FINAL)
-    Q_PROPERTY(bool suggestionsDisabled READ suggestionsDisabled NOTIFY sectionsChanged FINAL)
-    Q_PROPERTY(QString historyBadge READ historyBadge NOTIFY historyChanged FINAL)
-    Q_PROPERTY(bool historyDisabled READ historyDisabled NOTIFY sectionsChanged FINAL)
     // The Trash sheet, phase by phase.
     Q_PROPERTY(kelvaro::app::TrashJob* trashJob READ trashJob CONSTANT FINAL)
 
 public:
-    enum class Section { map, suggestions, breakdown, history };
-    static QString sectionRaw(Section s);
-    static std::optional<Section> sectionFromRaw(const QString& raw);
+    using Section = SideSections::Section;
 
     using TrayMark = CleanupTray::Mark;
 
@@ -161,14 +148,14 @@ public:
     SpaceNodeList* largestFoldersList() const { return m_largestFolders; }
     std::optional<SpaceType> largestType() const { return m_largestType; }
     void setLargestType(std::optional<SpaceType> type);
-    const std::optional<SpaceHistory>& history() const { return m_history; }
-    const std::optional<SpaceSuggestions>& suggestions() const { return m_suggestions; }
-    void setSuggestions(const std::optional<SpaceSuggestions>& suggestions);
-    SpaceSuggestKey suggestKind() const { return m_suggestKind; }
-    void setSuggestKind(SpaceSuggestKey k);
-    Section section() const { return m_section; }
-    void setSection(Section s);
-    bool sectionsLoaded() const { return m_sectionsLoaded; }
+    SideSections* sections() const { return m_sections; }
+    const std::optional<SpaceHistory>& history() const { return m_sections->history(); }
+    const std::optional<SpaceSuggestions>& suggestions() const { return m_sections->suggestions(); }
+    SpaceSuggestKey suggestKind() const { return m_sections->suggestKind(); }
+    void setSuggestKind(SpaceSuggestKey k) { m_sections->setSuggestKind(k); }
+    Section section() const { return m_sections->section(); }
+    void setSection(Section s) { m_sections->setSection(s); }
+    bool sectionsLoaded() const { return m_sections->isLoaded(); }
     CleanupTray* cleanupTray() const { return m_cleanup; }
     const SpaceTray& tray() const { return m_cleanup->tray(); }
     std::optional<QString> trayNotice() const { return m_cleanup->notice(); }
@@ -263,14 +250,8 @@ public:
     double levelBytes() const { return m_level ? static_cast<double>(m_level->node.bytes) : 0; }
     QString levelType() const { return m_level ? m_level->node.typeRaw() : QString(); }
     FocusBarFace focusBar() const;
-    HistoryFace historyView() const;
     QString skippedSummary() const;
     QVariantList skippedChips() const;
-    SuggestionsFace suggestionsView() const { return suggestionsFace(m_suggestions, m_suggestKind); }
-    // A row's note in the suggestion list shown.
-    Q_INVOKABLE QString suggestionNote(const kelvaro::app::SpaceNode& node) const {
-        return m_suggestKind == SpaceSuggestKey::staleLargeFiles ? staleNote(node) : QString();
-    }
     // The suggestion kind shown, all of its listed items, into the tray.
     Q_INVOKABLE void addSuggestionsToTray();
     // `revision` is `trayRevision`, passed so that a binding follows the tray.
@@ -325,10 +306,6 @@ public:
         return trashRefusal(node).value_or(QString());
     }
     QString mapBadge() const;
-    QString suggestionsBadge() const;
-    bool suggestionsDisabled() const;
-    QString historyBadge() const;
-    bool historyDisabled() const { return m_sectionsLoaded && !m_history; }
 
     // ---- pollers -----------------------------------------------------------
     void startProgressPolling();
@@ -350,8 +327,6 @@ signals:
     void volumeHeaderChanged();
     // The selection, level, grouping, tray or run changed.
     void focusBarChanged();
-    // The suggestions or the kind shown changed.
-    void suggestionsViewChanged();
     void nodeChanged();
     void levelChanged();
     // The level or the tray's marks changed.
@@ -367,16 +342,13 @@ signals:
     void typeLegendChanged();
     // A largest list was replaced.
     void largestChanged();
+    // The side sections' history or suggestions changed.
     void historyChanged();
     void suggestionsChanged();
-    void suggestKindChanged();
-    void sectionChanged();
-    void sectionsLoadedChanged();
     // The cleanup tray changed (its `changed`).
     void trayChanged();
     void remainderListChanged();
     void skippedListChanged();
-    void sectionsChanged();
 
 private:
     void init();
@@ -392,8 +364,6 @@ private:
     void setNode(std::optional<std::uint64_t> id);
     void setLevel(const std::optional<SpaceChildren>& level);
     void setLoadingLevel(bool v);
-    void setHistory(const std::optional<SpaceHistory>& h);
-    void setSectionsLoaded(bool v);
     void pushBack(std::optional<std::uint64_t> id);
     void persistGroupBy(SpaceGroupBy before);
     void reload();
@@ -408,10 +378,6 @@ private:
     QString volumeNameText() const { return m_volumeName.value_or(QString()); }
     QString groupByRaw() const { return spaceGroupByRaw(m_groupBy); }
     void setGroupByRaw(const QString& raw);
-    QString sectionRaw() const { return sectionRaw(m_section); }
-    void setSectionRaw(const QString& raw);
-    QString suggestKindRaw() const { return spaceSuggestKeyRaw(m_suggestKind); }
-    void setSuggestKindRaw(const QString& raw);
     QString largestTypeRaw() const { return m_largestType ? spaceTypeRaw(*m_largestType) : QString(); }
     void setLargestTypeRaw(const QString& raw) { setLargestType(spaceTypeFromRaw(raw)); }
     SpaceNode selectionValue() const { return m_selection.value_or(SpaceNode()); }
@@ -443,11 +409,7 @@ private:
     SpaceNodeList* m_largestFiles = nullptr;
     SpaceNodeList* m_largestFolders = nullptr;
     std::optional<SpaceType> m_largestType;
-    std::optional<SpaceHistory> m_history;
-    std::optional<SpaceSuggestions> m_suggestions;
-    SpaceSuggestKey m_suggestKind = SpaceSuggestKey::buildOutput;
-    Section m_section = Section::map;
-    bool m_sectionsLoaded = false;
+    SideSections* m_sections = nullptr;
     CleanupTray* m_cleanup = nullptr;
     QPointer<SpaceRemainderList> m_remainderList;
     QPointer<SpaceSkippedList> m_skippedList;

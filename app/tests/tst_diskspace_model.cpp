@@ -591,10 +591,10 @@ private slots:
             R"({"stale_days":365,"stale_min_bytes":1,"kinds":[{"key":"build_output","count":0,"bytes":0,"items":[]},)"
             R"({"key":"caches","count":2,"bytes":1500000,"items":[]}]})");
         auto model = openModel();
-        QCOMPARE(model->historyBadge(), QStringLiteral("1 scan"));
-        QVERIFY(!model->historyDisabled());
-        QCOMPARE(model->suggestionsBadge(), QStringLiteral("1.5 MB"));
-        QVERIFY(!model->suggestionsDisabled());
+        QCOMPARE(model->sections()->historyBadge(), QStringLiteral("1 scan"));
+        QVERIFY(!model->sections()->historyDisabled());
+        QCOMPARE(model->sections()->suggestionsBadge(), QStringLiteral("1.5 MB"));
+        QVERIFY(!model->sections()->suggestionsDisabled());
         QCOMPARE(model->suggestKind(), SpaceSuggestKey::caches);
         QCOMPARE(model->mapBadge(), QString());  // the whole scan
 
@@ -610,9 +610,50 @@ private slots:
         model->setSection(DiskSpaceViewModel::Section::history);
         model->loadSections();
         QTRY_VERIFY(!model->history());
-        QVERIFY(model->historyDisabled());
-        QVERIFY(model->suggestionsDisabled());
+        QVERIFY(model->sections()->historyDisabled());
+        QVERIFY(model->sections()->suggestionsDisabled());
         QCOMPARE(model->section(), DiskSpaceViewModel::Section::map);
+    }
+
+    // New suggestions keep the kind shown while it lists anything, else
+    // show the first kind that does; an empty Suggestions section gives way
+    // to the map, any other section stays.
+    void sideSectionsTakeSuggestions_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QList<int>>("counts");  // build output, caches, downloads, stale
+        QTest::addColumn<QString>("expectKind");
+        QTest::addColumn<QString>("expectSection");
+        QTest::newRow("shown kind lists some") << "caches" << "suggestions" << QList<int>{3, 1, 0, 0} << "caches"
+                                               << "suggestions";
+        QTest::newRow("shown kind lists none") << "build_output" << "suggestions" << QList<int>{0, 0, 2, 1}
+                                               << "partial_downloads" << "suggestions";
+        QTest::newRow("nothing at all") << "caches" << "suggestions" << QList<int>{0, 0, 0, 0} << "caches"
+                                        << "map";
+        QTest::newRow("nothing, another section") << "caches" << "history" << QList<int>{0, 0, 0, 0} << "caches"
+                                                  << "history";
+        QTest::newRow("shown kind absent") << "stale_large_files" << "breakdown" << QList<int>{0, 4, 0} << "caches"
+                                           << "breakdown";
+    }
+    void sideSectionsTakeSuggestions() {
+        QFETCH(QString, shown);
+        QFETCH(QString, section);
+        QFETCH(QList<int>, counts);
+        SideSections sections;
+        sections.setSuggestKind(*spaceSuggestKeyFromRaw(shown));
+        sections.setSection(*SideSections::sectionFromRaw(section));
+        SpaceSuggestions s;
+        for (qsizetype i = 0; i < counts.size(); ++i)
+            s.kinds.append({allSpaceSuggestKeys().at(i), std::uint64_t(counts.at(i)), std::uint64_t(counts.at(i)) * 1000, {}});
+        QFETCH(QString, expectKind);
+        QFETCH(QString, expectSection);
+        QSignalSpy strip(&sections, &SideSections::stripChanged);
+        sections.setSuggestions(s);
+        QCOMPARE(spaceSuggestKeyRaw(sections.suggestKind()), expectKind);
+        QCOMPARE(SideSections::sectionRaw(sections.section()), expectSection);
+        QCOMPARE(strip.size(), 1);
+        sections.setLoaded(true);
+        QCOMPARE(sections.suggestionsDisabled(), std::all_of(counts.begin(), counts.end(), [](int c) { return c == 0; }));
     }
 
     void survivingCrumbs() {

@@ -36,30 +36,30 @@ Item {
         SubTabBar {
             Layout.fillWidth: true
             label: qsTr("Disk Space sections")
-            selection: workspace.viewModel.section
+            selection: workspace.viewModel.sections.section
             tabs: [
                 { key: "map", label: qsTr("Map"), badge: workspace.viewModel.mapBadge },
-                { key: "suggestions", label: qsTr("Suggestions"), badge: workspace.viewModel.suggestionsBadge,
-                  disabled: workspace.viewModel.suggestionsDisabled },
+                { key: "suggestions", label: qsTr("Suggestions"), badge: workspace.viewModel.sections.suggestionsBadge,
+                  disabled: workspace.viewModel.sections.suggestionsDisabled },
                 { key: "breakdown", label: qsTr("Breakdown"), badge: qsTr("types · largest") },
-                { key: "history", label: qsTr("History"), badge: workspace.viewModel.historyBadge,
-                  disabled: workspace.viewModel.historyDisabled }
+                { key: "history", label: qsTr("History"), badge: workspace.viewModel.sections.historyBadge,
+                  disabled: workspace.viewModel.sections.historyDisabled }
             ]
-            onSelected: key => workspace.viewModel.section = key
+            onSelected: key => workspace.viewModel.sections.section = key
         }
 
         DiskSpaceMapArea {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.minimumHeight: 280
-            visible: workspace.viewModel.section === "map"
+            visible: workspace.viewModel.sections.section === "map"
             viewModel: workspace.viewModel
         }
         ScrollView {
             objectName: "breakdownScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: workspace.viewModel.section === "breakdown"
+            visible: workspace.viewModel.sections.section === "breakdown"
             contentWidth: availableWidth
             ScrollBar.vertical.policy: ScrollBar.AsNeeded
             BreakdownSection {
@@ -71,7 +71,7 @@ Item {
             objectName: "suggestionsScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: workspace.viewModel.section === "suggestions"
+            visible: workspace.viewModel.sections.section === "suggestions"
             contentWidth: availableWidth
             SuggestionsCard {
                 width: parent.width
@@ -82,7 +82,7 @@ Item {
             objectName: "historyScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: workspace.viewModel.section === "history"
+            visible: workspace.viewModel.sections.section === "history"
             contentWidth: availableWidth
             HistoryPanel {
                 width: parent.width

@@ -11,7 +11,7 @@ ScreenCard {
     id: panel
 
     required property DiskSpaceViewModel viewModel
-    readonly property historyFace face: panel.viewModel.historyView
+    readonly property historyFace face: panel.viewModel.sections.historyView
 
     padding: 12
     implicitHeight: column.implicitHeight + 2 * padding

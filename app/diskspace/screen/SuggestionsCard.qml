@@ -15,15 +15,15 @@ Item {
     // The chosen kind's list is shown past its first 8 items. Default false.
     property bool showAll: false
 
-    readonly property suggestionsFace face: card.viewModel.suggestionsView
+    readonly property suggestionsFace face: card.viewModel.sections.suggestionsView
     readonly property bool dark: card.Environment.colorScheme === "dark"
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
 
-    implicitHeight: card.face.hasTotal ? found.implicitHeight : card.viewModel.sectionsLoaded ? nothing.implicitHeight : 120
+    implicitHeight: card.face.hasTotal ? found.implicitHeight : card.viewModel.sections.loaded ? nothing.implicitHeight : 120
 
     BusyIndicator {
         anchors.centerIn: parent
-        running: card.visible && !card.face.hasTotal && !card.viewModel.sectionsLoaded
+        running: card.visible && !card.face.hasTotal && !card.viewModel.sections.loaded
         visible: running
     }
 
@@ -31,7 +31,7 @@ Item {
         id: nothing
         objectName: "nothingToSuggest"
         width: parent.width
-        visible: !card.face.hasTotal && card.viewModel.sectionsLoaded
+        visible: !card.face.hasTotal && card.viewModel.sections.loaded
         padding: 12
         Text {
             width: nothing.width - 2 * nothing.padding
@@ -80,7 +80,7 @@ Item {
                         chip: modelData
                         accent: card.accent
                         onClicked: {
-                            card.viewModel.suggestKind = modelData.key
+                            card.viewModel.sections.suggestKind = modelData.key
                             card.showAll = false
                         }
                     }
@@ -135,7 +135,7 @@ Item {
                             viewModel: card.viewModel
                             item: entry.modelData
                             fullBytes: card.face.scale
-                            note: card.viewModel.suggestionNote(entry.modelData)
+                            note: card.viewModel.sections.suggestionNote(entry.modelData)
                         }
                         TrayToggle {
                             viewModel: card.viewModel

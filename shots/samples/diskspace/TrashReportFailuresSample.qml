@@ -9,7 +9,7 @@ Item {
     width: 1100
     height: 750
     // Grabbed once the answers are in.
-    property bool shotReady: sample.model.trashJob.hasReport && !sample.model.trashJob.running && sample.model.sectionsLoaded && !sample.model.loadingLevel
+    property bool shotReady: sample.model.trashJob.hasReport && !sample.model.trashJob.running && sample.model.sections.loaded && !sample.model.loadingLevel
 
     DiskSpaceSample {
         id: sample
@@ -19,10 +19,10 @@ Item {
         }
     }
     Connections {
-        target: sample.model
+        target: sample.model.sections
         // Adopting the results settles the tray first; the sections load last.
-        function onSectionsLoadedChanged() {
-            if (!sample.model.sectionsLoaded)
+        function onLoadedChanged() {
+            if (!sample.model.sections.loaded)
                 return
             sample.model.toggleTray(sample.node("dir", 2, "/home/sample/Projects/app/node_modules", 912000000, 48211, "code"))
             sample.model.toggleTray(sample.node("file", 7, "/home/sample/Movies/trip.mov", 1800000000, 1, "media"))

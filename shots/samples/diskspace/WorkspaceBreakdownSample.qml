@@ -3,7 +3,7 @@
 ScanShot {
     id: shot
     onScanned: {
-        shot.model.section = "breakdown"
+        shot.model.sections.section = "breakdown"
         shot.model.toggleTray(shot.model.largestFoldersList.at(1))
         shot.ready = true
     }

@@ -8,7 +8,7 @@ ScanShot {
             shot.sample.scan()
             return
         }
-        shot.model.section = "history"
+        shot.model.sections.section = "history"
         shot.ready = true
     }
 }

@@ -3,7 +3,7 @@
 ScanShot {
     id: shot
     onScanned: {
-        shot.model.section = "suggestions"
+        shot.model.sections.section = "suggestions"
         shot.ready = true
     }
 }

@@ -67,7 +67,7 @@ Item {
 
         function initTestCase() {
             sample.open()
-            tryVerify(() => sample.model.sectionsLoaded && sample.model.largestFilesList.count === 2)
+            tryVerify(() => sample.model.sections.loaded && sample.model.largestFilesList.count === 2)
         }
         function cleanup() {
             sample.model.cleanupTray.clear()
@@ -98,12 +98,12 @@ Item {
             findChild(suggestions, "addAllButton").clicked()
             compare(sample.model.cleanupTray.count, 1)
             findChild(suggestions, "chip:partial_downloads").clicked()
-            compare(sample.model.suggestKind, "partial_downloads")
+            compare(sample.model.sections.suggestKind, "partial_downloads")
             verify(findChild(suggestions, "explanation").text.endsWith(" The largest 1 of 3 are listed."))
             verify(!findChild(suggestions, "showAllButton").visible)
             verify(!findChild(suggestions, "noneFound").visible)
             build.clicked()
-            compare(sample.model.suggestKind, "build_output")
+            compare(sample.model.sections.suggestKind, "build_output")
         }
 
         function test_historyOpensAFolderThatGrew() {
@@ -125,7 +125,7 @@ Item {
             verify(!findChild(history, "shrank").changes[0].enabled)
             grew.open(grew.changes[0].id)
             tryVerify(() => sample.model.canGoBack)
-            compare(sample.model.section, "map")
+            compare(sample.model.sections.section, "map")
             history.visible = false
             suggestions.visible = true
         }
