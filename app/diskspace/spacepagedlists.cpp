@@ -55,11 +55,7 @@ void SpaceRemainderList::loadMore() {
 }
 
 SpaceSkippedList::SpaceSkippedList(std::optional<SpaceSkipReason> reason, Fetch fetch, QObject* parent)
-    : QAbstractListModel(parent), m_reason(reason), m_fetch(std::move(fetch)) {}
-
-int SpaceSkippedList::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_items.size());
-}
+    : PagedList(0, parent), m_reason(reason), m_fetch(std::move(fetch)) {}
 
 QVariant SpaceSkippedList::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
@@ -88,34 +84,9 @@ QHash<int, QByteArray> SpaceSkippedList::roleNames() const {
             {FolderRole, "folder"}};
 }
 
-void SpaceSkippedList::setTotal(std::int64_t v) {
-    if (m_total == v) return;
-    m_total = v;
-    emit totalChanged();
-}
-
-void SpaceSkippedList::setLoading(bool v) {
-    if (m_loading == v) return;
-    m_loading = v;
-    emit loadingChanged();
-}
-
-void SpaceSkippedList::setFailure(const std::optional<QString>& v) {
-    if (m_failure == v) return;
-    m_failure = v;
-    emit failureChanged();
-}
-
-void SpaceSkippedList::setLoaded(bool v) {
-    if (m_loaded == v) return;
-    m_loaded = v;
-    emit loadedChanged();
-}
-
 void SpaceSkippedList::loadMore() {
-    if (!hasMore() || m_loading || !m_fetch) return;
+    if (!m_fetch || !startPage()) return;
     const int generation = m_generation;
-    setLoading(true);
     SpaceSkippedQuery query;
     query.reason = m_reason;
     query.limit = 200;
@@ -124,23 +95,13 @@ void SpaceSkippedList::loadMore() {
         m_fetch(query), this,
         [this, generation](const SpaceSkipped& page) {
             if (generation != m_generation) return;
-            if (!page.items.isEmpty()) {
-                const int first = static_cast<int>(m_items.size());
-                beginInsertRows({}, first, first + static_cast<int>(page.items.size()) - 1);
-                m_items.append(page.items);
-                endInsertRows();
-            }
+            appendRows(m_items, page.items);
             // An empty page ends the paging whatever the total said.
-            setTotal(page.items.isEmpty() ? m_items.size() : page.total);
-            setLoaded(true);
-            setFailure(std::nullopt);
-            setLoading(false);
-            emit hasMoreChanged();
+            finishPage(page.items.isEmpty() ? m_items.size() : page.total);
         },
         [this, generation](const QString& text) {
             if (generation != m_generation) return;
-            setFailure(text);
-            setLoading(false);
+            failPage(text);
         });
 }
 
@@ -150,14 +111,8 @@ void SpaceSkippedList::select(std::optional<SpaceSkipReason> reason) {
         m_reason = reason;
         emit reasonChanged();
     }
-    beginResetModel();
-    m_items.clear();
-    endResetModel();
-    setTotal(0);
-    setLoaded(false);
-    setLoading(false);
-    setFailure(std::nullopt);
-    emit hasMoreChanged();
+    clearRows(m_items);
+    restart();
     loadMore();
 }
 

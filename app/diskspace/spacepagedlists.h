@@ -3,6 +3,7 @@
 // page by page on demand and append.
 #pragma once
 
+#include "pagedlist.h"
 #include "spacenodelist.h"
 #include "spacequeries.h"
 #include "spacetypes.h"
@@ -73,17 +74,12 @@ private:
     bool m_exhausted = false;
 };
 
-class SpaceSkippedList : public QAbstractListModel {
+// The base is named in full: the QML type registration finds it by that name.
+class SpaceSkippedList : public kelvaro::app::PagedList {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the disk-space model")
     Q_PROPERTY(QString reason READ reasonRaw NOTIFY reasonChanged FINAL)
-    Q_PROPERTY(double total READ totalValue NOTIFY totalChanged FINAL)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
-    Q_PROPERTY(QString failure READ failureText NOTIFY failureChanged FINAL)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged FINAL)
-    Q_PROPERTY(bool hasMore READ hasMore NOTIFY hasMoreChanged FINAL)
-    Q_PROPERTY(int count READ countValue NOTIFY hasMoreChanged FINAL)
 public:
     using Fetch = std::function<QFuture<SpaceSkipped>(const SpaceSkippedQuery&)>;
     enum Role {
@@ -103,19 +99,13 @@ public:
 
     SpaceSkippedList(std::optional<SpaceSkipReason> reason, Fetch fetch, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     QUuid id() const { return m_id; }
     std::optional<SpaceSkipReason> reason() const { return m_reason; }
     const QList<SpaceSkip>& items() const { return m_items; }
-    std::int64_t total() const { return m_total; }
-    bool loading() const { return m_loading; }
-    std::optional<QString> failure() const { return m_failure; }
-    bool loaded() const { return m_loaded; }
     int generation() const { return m_generation; }
-    bool hasMore() const { return !m_loaded || m_items.size() < m_total; }
     SpaceSkip at(int row) const { return m_items.value(row); }
 
     // Fetches the next page (200 entries) of the current reason when one is
@@ -129,30 +119,14 @@ public:
 
 signals:
     void reasonChanged();
-    void totalChanged();
-    void loadingChanged();
-    void failureChanged();
-    void loadedChanged();
-    void hasMoreChanged();
 
 private:
     QString reasonRaw() const { return m_reason ? spaceSkipReasonRaw(*m_reason) : QString(); }
-    double totalValue() const { return static_cast<double>(m_total); }
-    int countValue() const { return static_cast<int>(m_items.size()); }
-    QString failureText() const { return m_failure.value_or(QString()); }
-    void setTotal(std::int64_t v);
-    void setLoading(bool v);
-    void setFailure(const std::optional<QString>& v);
-    void setLoaded(bool v);
 
     QUuid m_id = QUuid::createUuid();
     std::optional<SpaceSkipReason> m_reason;
     Fetch m_fetch;
     QList<SpaceSkip> m_items;
-    std::int64_t m_total = 0;
-    bool m_loading = false;
-    std::optional<QString> m_failure;
-    bool m_loaded = false;
     int m_generation = 0;
 };
 
