@@ -4,6 +4,7 @@
 
 #include "fakeresults.h"
 #include "scanresults.h"
+#include "testwaits.h"
 
 #include <QByteArray>
 #include <QFuture>
@@ -131,10 +132,3 @@ inline QList<QByteArray> callTexts(const FakeResults& fake, const QString& name)
         (gate)->entered.acquire();                                   \
     } while (false)
 
-// Starts the operation once, then runs the event loop (without a fixed
-// pause) until its future is done.
-#define KV_AWAIT(operation)                                        \
-    do {                                                           \
-        auto kvAwaited = (operation);                              \
-        QTRY_VERIFY_WITH_TIMEOUT(kvAwaited.isFinished(), 10000);   \
-    } while (false)

@@ -4,6 +4,7 @@
 // another reader is held inside a progress read.
 #include "backgroundcall.h"
 #include "fakeresults.h"
+#include "resultsfixture.h"
 #include "scanresults.h"
 #include "trashcallback.h"
 #include "userdefaults.h"
@@ -15,28 +16,12 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace kelvaro::app;
-using kelvaro::app::test::FakeResults;
+using namespace kelvaro::app::test;
 
 namespace {
 
-const QByteArray kOverview = R"({"roots":["/a"],"generated_at":1000,"files_scanned":3,"bytes_scanned":30,
-    "duplicate_groups":1,"duplicate_files":2,"space_savings":10,"scan_time_ns":5,"excluded_entries":0,
-    "failed_paths":0})";
 const QByteArray kReport = R"({"deleted":1,"freed_bytes":10,"skipped_changed":0,"failed_count":0,"failed":[],
     "cancelled":false,"needs_rescan":false})";
-
-// The message of the failure a call ends with, "" when it succeeds.
-template <class F>
-QString failureOf(F&& call) {
-    try {
-        call();
-    } catch (const ScanResults::Failure& f) {
-        return f.message();
-    } catch (const DecodeError& e) {
-        return QStringLiteral("decoding: ") + e.detail();
-    }
-    return QString();
-}
 
 std::int32_t otherCallback(void*, const char* const*, std::int64_t, char*, std::int64_t) { return 0; }
 
@@ -48,10 +33,7 @@ class BridgeScanResultsTest : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        orvia::UserDefaults::standard().setStorageFile(m_dir.filePath(QStringLiteral("defaults.json")));
-    }
+    void initTestCase() { QVERIFY(keepDefaultsIn(m_dir)); }
 
     void init() { orvia::UserDefaults::standard().remove(QStringLiteral("protectedFolders")); }
 
@@ -80,7 +62,7 @@ private slots:
         orvia::UserDefaults::standard().setValue(QStringLiteral("protectedFolders"),
                                                  QStringList{QStringLiteral("/p/ü")});
         FakeResults e;
-        e.answers.insert(QStringLiteral("scan_overview"), kOverview);
+        e.answers.insert(QStringLiteral("scan_overview"), kScanOverview);
         ScanResults results(e);
         const ScanOverview o = results.open(QStringLiteral("/s/last.kvs"), {"/a", "/b"}).result();
         QCOMPARE(o.roots, QStringList{"/a"});
@@ -98,7 +80,7 @@ private slots:
 
     void failedOpenLeavesNothingOpen() {
         FakeResults e;
-        e.answers.insert(QStringLiteral("scan_overview"), kOverview);
+        e.answers.insert(QStringLiteral("scan_overview"), kScanOverview);
         ScanResults results(e);
         results.open(QStringLiteral("/s/last.kvs"), {"/a"}).waitForFinished();
         e.failOpen = true;
@@ -122,7 +104,7 @@ private slots:
         QFETCH(QByteArray, error);
         QFETCH(QString, expected);
         FakeResults e;
-        e.answers.insert(QStringLiteral("scan_overview"), kOverview);
+        e.answers.insert(QStringLiteral("scan_overview"), kScanOverview);
         e.protectedStatus = -1;
         e.errorText = error;
         ScanResults results(e);
@@ -177,7 +159,7 @@ private slots:
 
     void reopenIfPresent() {
         FakeResults e;
-        e.answers.insert(QStringLiteral("scan_overview"), kOverview);
+        e.answers.insert(QStringLiteral("scan_overview"), kScanOverview);
         ScanResults results(e);
         QVERIFY(!results.reopenIfPresent(m_dir.filePath(QStringLiteral("missing.kvs"))).result());
         QVERIFY(e.calls().isEmpty());
@@ -332,7 +314,7 @@ private slots:
     // the test releases them, not the order asked.
     void heldAnswersReleaseInAnyOrder() {
         FakeResults e;
-        e.answers.insert(QStringLiteral("scan_overview"), kOverview);
+        e.answers.insert(QStringLiteral("scan_overview"), kScanOverview);
         e.answers.insert(QStringLiteral("removed_status"), R"({"count":2,"needs_rescan":true})");
         ScanResults first(e);
         ScanResults second(e);

@@ -5,9 +5,9 @@
 // scan's results replace it, and answered as absent.
 #include "diskspaceresults.h"
 #include "fakeresults.h"
+#include "resultsfixture.h"
 #include "scanresults.h"
 #include "spacefixtures.h"
-#include "userdefaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,17 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 using namespace kelvaro::app;
-using kelvaro::app::test::FakeResults;
+using namespace kelvaro::app::test;
 
 namespace {
-
-const QByteArray kScanOverview = R"({"roots":["/a"],"generated_at":1000,"files_scanned":3,"bytes_scanned":30,
-    "duplicate_groups":1,"duplicate_files":2,"space_savings":10,"scan_time_ns":5,"excluded_entries":0,
-    "failed_paths":0})";
 
 // Either kind of results, driven alike.
 class AnyResults {
@@ -39,17 +34,6 @@ public:
     virtual QString overviewFailure() = 0;
     virtual QString openFailure(const QString& path) = 0;
 };
-
-QString failureOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const ResultsFailure& f) {
-        return f.message();
-    } catch (const DecodeError& e) {
-        return QStringLiteral("decoding: ") + e.detail();
-    }
-    return QString();
-}
 
 class Duplicates final : public AnyResults {
 public:
@@ -126,10 +110,7 @@ class BridgeSessionTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(m_home.isValid());
-        orvia::UserDefaults::standard().setStorageFile(m_home.filePath(QStringLiteral("defaults.json")));
-    }
+    void initTestCase() { QVERIFY(keepDefaultsIn(m_home)); }
 
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();

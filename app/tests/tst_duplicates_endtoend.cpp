@@ -8,6 +8,7 @@
 #include "hookedengine.h"
 #include "scantree.h"
 #include "storelocations.h"
+#include "testwaits.h"
 #include "userdefaults.h"
 
 #include <QDir>
@@ -25,13 +26,6 @@ using namespace kelvaro::app;
 using namespace kelvaro::app::test;
 
 namespace {
-
-// Starts the operation once and runs the event loop until it has ended.
-#define KV_AWAIT(operation)                                      \
-    do {                                                         \
-        auto kvAwaited = (operation);                            \
-        QTRY_VERIFY_WITH_TIMEOUT(kvAwaited.isFinished(), 30000); \
-    } while (false)
 
 QString trashFolder() {
     return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash");
@@ -100,7 +94,7 @@ private slots:
         QVERIFY(ran.tryAcquire(1, 30000));
         QTRY_VERIFY(model->progress() && model->progress()->filesFound > 0);
         goOn.release();
-        KV_AWAIT(scan);
+        KV_AWAIT_WITHIN(scan, kEngineWait);
         QCOMPARE(model->status(), ScanStatus::complete);
         QCOMPARE(model->findings(), DuplicateScanViewModel::Findings::folders);
         QTRY_VERIFY(!model->loadingPage() && !model->rows().isEmpty());
@@ -111,7 +105,7 @@ private slots:
         QTRY_VERIFY(model->plan() && !model->planLoading());
         const std::uint64_t planned = model->plan()->files;
         QVERIFY(planned >= 3);
-        KV_AWAIT(model->deleteSelected(false));
+        KV_AWAIT_WITHIN(model->deleteSelected(false), kEngineWait);
         QVERIFY(model->errorMessage().isEmpty());
         QCOMPARE(model->lastReport()->deleted, planned);
         QVERIFY(!model->lastReportPermanent());
@@ -134,7 +128,7 @@ private slots:
         QVERIFY(model);
         port.setFolders({tree.root()});
         model->setMinSize(1);
-        KV_AWAIT(model->startScan());
+        KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
         const auto rowsTotal = [&] {
             std::uint64_t sum = 0;
             for (const GroupRow& r : model->rows()) sum += r.reclaimBytes();
@@ -152,7 +146,7 @@ private slots:
         const GroupRow row = *big;
         const int copy = row.files[0].path == row.keeper.value_or(QString()) ? 1 : 0;
         model->setSelection({copy}, row, true);
-        KV_AWAIT(model->deleteSelected(false));
+        KV_AWAIT_WITHIN(model->deleteSelected(false), kEngineWait);
         QVERIFY(model->errorMessage().isEmpty());
         QTRY_VERIFY(!model->loadingPage() && port.reclaimTotal() == before - 5000);
         QCOMPARE(*port.reclaimTotal(), rowsTotal());
@@ -167,7 +161,7 @@ private slots:
         const QString locked = tree.path(QStringLiteral("c/y.txt"));
         QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0) == 0);
         auto model = modelFor(tree, realEngine());
-        KV_AWAIT(model->startScan());
+        KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
         QCOMPARE(model->status(), ScanStatus::complete);
         QVERIFY(model->overview()->failedPaths >= 1);
         model->openSkippedList();
@@ -184,7 +178,7 @@ private slots:
     void tickOneIdenticalFolder() {
         ScanTree tree;
         auto model = modelFor(tree, realEngine());
-        KV_AWAIT(model->startScan());
+        KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
         FolderFindingsModel* findings = model->folderFindings();
         QTRY_VERIFY(!findings->loading() && !findings->sets().isEmpty());
         const IdenticalSet* pq = nullptr;
@@ -194,10 +188,10 @@ private slots:
         }
         QVERIFY(pq);
         const IdenticalSet set = *pq;
-        KV_AWAIT(findings->toggle(set));
+        KV_AWAIT_WITHIN(findings->toggle(set), kEngineWait);
         QCOMPARE(findings->state(set), RowState::all);
         QVERIFY(findings->canReview());
-        KV_AWAIT(findings->deleteSelected(false));
+        KV_AWAIT_WITHIN(findings->deleteSelected(false), kEngineWait);
         QVERIFY(!findings->hasNotice());
         QCOMPARE(findings->lastReport()->deleted, std::uint64_t(1));
         const bool pGone = !QDir(tree.path(QStringLiteral("p"))).exists();
@@ -212,7 +206,7 @@ private slots:
     void rewrittenCopyIsSkipped() {
         ScanTree tree;
         auto model = modelFor(tree, realEngine());
-        KV_AWAIT(model->startScan());
+        KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
         QTRY_VERIFY(!model->loadingPage() && !model->rows().isEmpty());
         const GroupRow* xRow = nullptr;
         for (const GroupRow& r : model->rows())
@@ -229,7 +223,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(QByteArray(5000, 'Q'));
         }
-        KV_AWAIT(model->deleteSelected(true));
+        KV_AWAIT_WITHIN(model->deleteSelected(true), kEngineWait);
         QCOMPARE(model->lastReport()->deleted, std::uint64_t(0));
         QCOMPARE(model->lastReport()->skippedChanged, std::uint64_t(1));
         QVERIFY(QFile::exists(victim));
@@ -239,10 +233,10 @@ private slots:
     void secondModelRestores() {
         ScanTree tree;
         auto first = modelFor(tree, realEngine());
-        KV_AWAIT(first->startScan());
+        KV_AWAIT_WITHIN(first->startScan(), kEngineWait);
         QCOMPARE(first->status(), ScanStatus::complete);
         DuplicateScanViewModel second(std::make_shared<ScanResults>(), realEngine(), std::uint64_t(0));
-        KV_AWAIT(second.restore());
+        KV_AWAIT_WITHIN(second.restore(), kEngineWait);
         QCOMPARE(second.status(), ScanStatus::complete);
         QVERIFY(second.restored());
         QCOMPARE(second.folders(), QStringList{tree.root()});
@@ -256,7 +250,7 @@ private slots:
     void cutResultsAreSetAside() {
         ScanTree tree;
         auto first = modelFor(tree, realEngine());
-        KV_AWAIT(first->startScan());
+        KV_AWAIT_WITHIN(first->startScan(), kEngineWait);
         QCOMPARE(first->status(), ScanStatus::complete);
         first.reset();
         QFile saved(resultsStorePath());
@@ -267,7 +261,7 @@ private slots:
 
         auto second = modelFor(tree, realEngine());
         second->setFolders({});
-        KV_AWAIT(second->restore());
+        KV_AWAIT_WITHIN(second->restore(), kEngineWait);
         QCOMPARE(second->status(), ScanStatus::idle);
         QVERIFY(!second->overview());
         QCOMPARE(second->folders(), QStringList{tree.root()});
@@ -280,7 +274,7 @@ private slots:
         QCOMPARE(kept.readAll(), head);
         kept.close();
 
-        KV_AWAIT(second->startScan());
+        KV_AWAIT_WITHIN(second->startScan(), kEngineWait);
         QCOMPARE(second->status(), ScanStatus::complete);
         QVERIFY(second->savedResultsNotice().isEmpty());
         QVERIFY(QFile::remove(resultsStorePath() + QStringLiteral(".damaged")));

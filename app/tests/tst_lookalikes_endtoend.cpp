@@ -11,6 +11,7 @@
 #include "pathkey.h"
 #include "resultsseam.h"
 #include "storelocations.h"
+#include "testwaits.h"
 #include "userdefaults.h"
 
 #include <QAbstractItemModelTester>
@@ -25,12 +26,6 @@
 using namespace kelvaro::app;
 
 namespace {
-
-#define KV_AWAIT(operation)                                      \
-    do {                                                         \
-        auto kvAwaited = (operation);                            \
-        QTRY_VERIFY_WITH_TIMEOUT(kvAwaited.isFinished(), 30000); \
-    } while (false)
 
 bool lexists(const QByteArray& path) {
     struct stat st {};
@@ -72,7 +67,7 @@ private slots:
         model.setFolders({QFile::decodeName(m_root)});
         model.setMinSize(1);
         model.setThreads(2);
-        KV_AWAIT(model.startScan());
+        KV_AWAIT_WITHIN(model.startScan(), test::kEngineWait);
         QCOMPARE(model.status(), ScanStatus::complete);
         QTRY_VERIFY(!model.loadingPage() && model.rows().size() == 1);
         const GroupRow row = model.rows().front();
@@ -92,7 +87,7 @@ private slots:
         QVERIFY(model.isSelected(row.files[picked], picked, row));
         QVERIFY(!model.isSelected(row.files[other], other, row));
         QCOMPARE(model.selectedCount(), 1);
-        KV_AWAIT(model.deleteSelected(false));
+        KV_AWAIT_WITHIN(model.deleteSelected(false), test::kEngineWait);
         QVERIFY2(model.errorMessage().isEmpty(), qPrintable(model.errorMessage()));
         QCOMPARE(model.lastReport()->deleted, std::uint64_t(1));
         const QByteArray pickedBytes = pathBytes(row.files[picked].path);
