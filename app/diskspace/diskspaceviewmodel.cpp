@@ -22,12 +22,6 @@ namespace {
 
 orvia::UserDefaults& defaults() { return orvia::UserDefaults::standard(); }
 
-// A stored Boolean, else true (missing key or any other type).
-bool storedFlagOrTrue(const QString& key) {
-    const QVariant v = defaults().value(key);
-    return v.typeId() == QMetaType::Bool ? v.toBool() : true;
-}
-
 }  // namespace
 
 DiskSpaceViewModel::DiskSpaceViewModel(QObject* parent) : DiskSpaceViewModel(realEngine(), realResults(), parent) {}
@@ -36,8 +30,8 @@ DiskSpaceViewModel::DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results,
     : QObject(parent), m_engineSeam(engine), m_progressView(new ScanProgressModel(this)),
       m_largestFiles(new SpaceNodeList(this)),
       m_largestFolders(new SpaceNodeList(this)), m_engine(std::make_unique<KelvaroEngine>(engine)),
-      m_results(std::make_unique<DiskSpaceResults>(results)), m_historyDir(historyDirectory()),
-      m_credentialNames(kelvaro::app::credentialNames(engine)) {
+      m_results(std::make_unique<DiskSpaceResults>(results)), m_historyDir(historyDirectory()) {
+    m_form = new StartForm(kelvaro::app::credentialNames(engine), this);
     init();
 }
 
@@ -71,8 +65,6 @@ void DiskSpaceViewModel::init() {
     m_trashTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_trashTimer, &QTimer::timeout, this, &DiskSpaceViewModel::pollTrash);
 
-    m_includeHidden = storedFlagOrTrue(QStringLiteral("defaultIncludeHidden"));
-    m_skipCredentials = storedFlagOrTrue(QStringLiteral("skipCredentials"));
     const QVariant group = defaults().value(QStringLiteral("spaceGroupBy"));
     const std::optional<SpaceGroupBy> stored =
         group.typeId() == QMetaType::QString ? spaceGroupByFromRaw(group.toString()) : std::nullopt;
@@ -121,24 +113,6 @@ void DiskSpaceViewModel::setCancelling(bool v) {
     m_cancelling = v;
     m_progressView->setCancelling(v);
     emit cancellingChanged();
-}
-
-void DiskSpaceViewModel::setFolders(const QStringList& folders) {
-    if (m_folders == folders) return;
-    m_folders = folders;
-    emit foldersChanged();
-}
-
-void DiskSpaceViewModel::setIncludeHidden(bool v) {
-    if (m_includeHidden == v) return;
-    m_includeHidden = v;
-    emit includeHiddenChanged();
-}
-
-void DiskSpaceViewModel::setSkipCredentials(bool v) {
-    if (m_skipCredentials == v) return;
-    m_skipCredentials = v;
-    emit skipCredentialsChanged();
 }
 
 void DiskSpaceViewModel::setOverview(const std::optional<SpaceOverview>& overview) {
@@ -254,18 +228,18 @@ void DiskSpaceViewModel::startScan() {
     setStatus(ScanStatus::scanning);
     setErrorMessage(std::nullopt);
     resetViewState();
-    m_scoped.hold(m_folders);
+    m_scoped.hold(m_form->folders());
 
     ScanOptions options;
-    options.paths = m_folders;
-    options.includeHidden = m_includeHidden;
+    options.paths = m_form->folders();
+    options.includeHidden = m_form->includeHidden();
     options.followSymlinks = false;
     const QVariant threads = defaults().value(QStringLiteral("threadCount"));
     const qint64 count = threads.isValid() ? threads.toLongLong() : 0;
     options.threads = count < 0 ? 0u : static_cast<std::uint32_t>(std::min<qint64>(count, UINT32_MAX));
     options.useSHA256 = false;
     options.ignoreBuildOutput = true;
-    options.skipCredentials = m_skipCredentials;
+    options.skipCredentials = m_form->skipCredentials();
     options.analyzeDirs = false;
     const CustomExcludes::Split rules = CustomExcludes::storedRules();
     options.excludeNames = rules.names;
@@ -285,7 +259,7 @@ void DiskSpaceViewModel::startScan() {
                 m_results->openResults(store, roots), this,
                 [this, store](const SpaceOverview& overview) {
                     setSavedResultsNotice(app::savedResultsNotice(store));
-                    ScopedRoots::saveBookmarks(m_folders, store);
+                    ScopedRoots::saveBookmarks(m_form->folders(), store);
                     setRestored(false);
                     SpaceTray emptied = m_cleanup->tray();
                     emptied.items.clear();
@@ -337,23 +311,11 @@ QFuture<void> DiskSpaceViewModel::reopenSaved() {
             const LoadedBookmarks saved = ScopedRoots::loadBookmarks(store);
             m_scoped.hold(saved.folders);
             if (saved.stale) ScopedRoots::saveBookmarks(m_scoped.urls(), store);
-            if (m_folders.isEmpty()) setFolders(saved.folders.isEmpty() ? overview->roots : saved.folders);
+            if (m_form->folders().isEmpty()) setFolders(saved.folders.isEmpty() ? overview->roots : saved.folders);
             setRestored(true);
             adopt(*overview);
         },
         [](const QString&) {});
-}
-
-void DiskSpaceViewModel::removeFolder(int index) {
-    if (index < 0 || index >= m_folders.size()) return;
-    m_folders.removeAt(index);
-    emit foldersChanged();
-}
-
-void DiskSpaceViewModel::addFolders(const QStringList& paths) {
-    if (paths.isEmpty()) return;
-    m_folders.append(paths);
-    emit foldersChanged();
 }
 
 // ---- results ---------------------------------------------------------------

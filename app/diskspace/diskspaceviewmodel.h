@@ -13,6 +13,7 @@
 #include "spacepagedlists.h"
 #include "cleanuptray.h"
 #include "spacetray.h"
+#include "startform.h"
 #include "storelocations.h"
 #include "trashjob.h"
 #include "volumeheader.h"
@@ -37,14 +38,12 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(bool cancelling READ cancelling NOTIFY cancellingChanged FINAL)
     // The texts of the scanning face, following `progress` and `cancelling`.
     Q_PROPERTY(kelvaro::app::ScanProgressModel* progressView READ progressView CONSTANT FINAL)
-    Q_PROPERTY(QStringList folders READ folders WRITE setFolders NOTIFY foldersChanged FINAL)
-    Q_PROPERTY(bool includeHidden READ includeHidden WRITE setIncludeHidden NOTIFY includeHiddenChanged FINAL)
-    Q_PROPERTY(bool skipCredentials READ skipCredentials WRITE setSkipCredentials NOTIFY skipCredentialsChanged FINAL)
+    // The folders to scan and the scan options.
+    Q_PROPERTY(kelvaro::app::StartForm* startForm READ startForm CONSTANT FINAL)
     Q_PROPERTY(bool restored READ restored NOTIFY restoredChanged FINAL)
     // Why the saved results could not be reopened, shown with the scan form;
     // empty when they were sound or a scan has replaced them.
     Q_PROPERTY(QString savedResultsNotice READ savedResultsNotice NOTIFY savedResultsNoticeChanged FINAL)
-    Q_PROPERTY(QString credentialNamesText READ credentialNamesText CONSTANT FINAL)
     Q_PROPERTY(QString volumeName READ volumeNameText NOTIFY volumeNameChanged FINAL)
     Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY overviewChanged FINAL)
     // What the volume header shows (not valid without an overview).
@@ -110,21 +109,16 @@ public:
     std::optional<ScanProgress> progress() const { return m_progress; }
     bool cancelling() const { return m_cancelling; }
     ScanProgressModel* progressView() const { return m_progressView; }
-    QStringList folders() const { return m_folders; }
-    void setFolders(const QStringList& folders);
-    bool includeHidden() const { return m_includeHidden; }
-    void setIncludeHidden(bool v);
-    bool skipCredentials() const { return m_skipCredentials; }
-    void setSkipCredentials(bool v);
+    StartForm* startForm() const { return m_form; }
+    QStringList folders() const { return m_form->folders(); }
+    void setFolders(const QStringList& folders) { m_form->setFolders(folders); }
+    bool includeHidden() const { return m_form->includeHidden(); }
     const std::optional<SpaceOverview>& overview() const { return m_overview; }
     void setOverview(const std::optional<SpaceOverview>& overview);
     bool hasOverview() const { return m_overview.has_value(); }
     VolumeHeaderFace volumeHeader() const;
     bool restored() const { return m_restored; }
     QString savedResultsNotice() const { return m_savedResultsNotice; }
-    // The engine's credential and key-store names that the option leaves out.
-    QStringList credentialNames() const { return m_credentialNames; }
-    QString credentialNamesText() const { return m_credentialNames.join(QStringLiteral(", ")); }
     std::optional<QString> volumeName() const { return m_volumeName; }
     std::optional<std::uint64_t> node() const { return m_node; }
     const std::optional<SpaceChildren>& level() const { return m_level; }
@@ -179,7 +173,7 @@ public:
     Q_INVOKABLE void startScan();
     // The header's Rescan: scans the chosen folders again; nothing without any.
     Q_INVOKABLE void rescan() {
-        if (!m_folders.isEmpty()) startScan();
+        if (!m_form->folders().isEmpty()) startScan();
     }
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void newScan();
@@ -187,8 +181,6 @@ public:
     // future ends when that is done, whether or not anything was reopened.
     QFuture<void> reopenSaved();
     Q_INVOKABLE void restore() { reopenSaved(); }
-    Q_INVOKABLE void removeFolder(int index);
-    Q_INVOKABLE void addFolders(const QStringList& paths);
 
     // ---- results -----------------------------------------------------------
     void adopt(const SpaceOverview& overview);
@@ -316,9 +308,6 @@ signals:
     void errorMessageChanged();
     void progressChanged();
     void cancellingChanged();
-    void foldersChanged();
-    void includeHiddenChanged();
-    void skipCredentialsChanged();
     void overviewChanged();
     void restoredChanged();
     void savedResultsNoticeChanged();
@@ -389,9 +378,7 @@ private:
     std::optional<ScanProgress> m_progress;
     bool m_cancelling = false;
     QTimer m_pollTimer;
-    QStringList m_folders;
-    bool m_includeHidden = true;
-    bool m_skipCredentials = true;
+    StartForm* m_form = nullptr;
     std::optional<SpaceOverview> m_overview;
     bool m_restored = false;
     QString m_savedResultsNotice;
@@ -420,7 +407,6 @@ private:
     std::unique_ptr<DiskSpaceResults> m_results;
     ScopedRoots m_scoped;
     QString m_historyDir;
-    QStringList m_credentialNames;
 };
 
 }  // namespace kelvaro::app

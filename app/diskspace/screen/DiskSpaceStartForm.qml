@@ -63,16 +63,16 @@ ScrollView {
                     Layout.fillWidth: true
                     symbol: "folder"
                     title: qsTr("Folders")
-                    count: form.viewModel.folders.length > 0 ? String(form.viewModel.folders.length) : ""
+                    count: form.viewModel.startForm.folders.length > 0 ? String(form.viewModel.startForm.folders.length) : ""
                     FolderPickerButton {
                         allowsMultiple: true
-                        onChosen: folders => form.viewModel.addFolders(folders)
+                        onChosen: folders => form.viewModel.startForm.addFolders(folders)
                     }
                 }
                 Text {
                     Layout.fillWidth: true
                     Layout.minimumHeight: 48
-                    visible: form.viewModel.folders.length === 0
+                    visible: form.viewModel.startForm.folders.length === 0
                     text: qsTr("Add a folder, or add the disk (/) to scan all of it.")
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -80,7 +80,7 @@ ScrollView {
                     color: form.secondary
                 }
                 Repeater {
-                    model: form.viewModel.folders
+                    model: form.viewModel.startForm.folders
                     Well {
                         id: folderRow
                         required property string modelData
@@ -118,7 +118,7 @@ ScrollView {
                                     size: 14
                                     color: form.secondary
                                 }
-                                onClicked: form.viewModel.removeFolder(folderRow.index)
+                                onClicked: form.viewModel.startForm.removeFolder(folderRow.index)
                             }
                         }
                     }
@@ -140,8 +140,8 @@ ScrollView {
                 RowLayout {
                     spacing: 8
                     ToggleSwitch {
-                        checked: form.viewModel.includeHidden
-                        onToggled: form.viewModel.includeHidden = checked
+                        checked: form.viewModel.startForm.includeHidden
+                        onToggled: form.viewModel.startForm.includeHidden = checked
                         Accessible.name: qsTr("Include hidden files")
                     }
                     Text {
@@ -155,8 +155,8 @@ ScrollView {
                     spacing: 8
                     ToggleSwitch {
                         id: credentials
-                        checked: form.viewModel.skipCredentials
-                        onToggled: form.viewModel.skipCredentials = checked
+                        checked: form.viewModel.startForm.skipCredentials
+                        onToggled: form.viewModel.startForm.skipCredentials = checked
                         Accessible.name: qsTr("Skip credentials and keys")
                     }
                     ColumnLayout {
@@ -170,7 +170,7 @@ ScrollView {
                         Text {
                             Layout.fillWidth: true
                             wrapMode: Text.WordWrap
-                            text: form.viewModel.credentialNamesText
+                            text: form.viewModel.startForm.credentialNamesText
                             font.pixelSize: 11
                             font.family: "monospace"
                             color: form.secondary
@@ -193,7 +193,7 @@ ScrollView {
             symbol: "chart.pie"
             prominent: true
             fill: true
-            enabled: form.viewModel.folders.length > 0 && form.viewModel.status !== "scanning"
+            enabled: form.viewModel.startForm.folders.length > 0 && form.viewModel.status !== "scanning"
             onClicked: form.viewModel.startScan()
         }
         Item { implicitHeight: 8 }
