@@ -7,9 +7,7 @@ namespace kelvaro::app {
 PagedList::PagedList(std::int64_t total, QObject* parent)
     : QAbstractListModel(parent), m_total(std::max<std::int64_t>(0, total)) {}
 
-int PagedList::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows);
-}
+int PagedList::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(m_rows); }
 
 bool PagedList::startPage() {
     if (!hasMore() || m_loading) return false;

@@ -6,9 +6,9 @@
 
 // Starts the operation once, then runs the event loop until its future is
 // done; the test fails after `milliseconds`.
-#define KV_AWAIT_WITHIN(operation, milliseconds)                        \
-    do {                                                                \
-        auto kvAwaited = (operation);                                   \
+#define KV_AWAIT_WITHIN(operation, milliseconds)                          \
+    do {                                                                  \
+        auto kvAwaited = (operation);                                     \
         QTRY_VERIFY_WITH_TIMEOUT(kvAwaited.isFinished(), (milliseconds)); \
     } while (false)
 

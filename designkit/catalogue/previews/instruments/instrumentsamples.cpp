@@ -8,8 +8,7 @@
 
 namespace orvia {
 
-QVariantList InstrumentSamples::volumeParts()
-{
+QVariantList InstrumentSamples::volumeParts() {
     auto part = [](const char* name, double size, const QColor& color) {
         return QVariantMap{{QStringLiteral("name"), QString::fromLatin1(name)},
                            {QStringLiteral("size"), size},
@@ -20,8 +19,7 @@ QVariantList InstrumentSamples::volumeParts()
             part("Other", 23e9, QColor::fromRgbF(0.6f, 0.6f, 0.6f))};
 }
 
-QVariantList InstrumentSamples::partsBarSample()
-{
+QVariantList InstrumentSamples::partsBarSample() {
     QVariantList parts;
     for (const QVariant& v : volumeParts()) {
         const QVariantMap p = v.toMap();
@@ -35,8 +33,7 @@ QVariantList InstrumentSamples::partsBarSample()
     return parts;
 }
 
-QVariantList InstrumentSamples::categoryShareSample()
-{
+QVariantList InstrumentSamples::categoryShareSample() {
     QVariantList shares;
     for (const QVariant& v : volumeParts()) {
         const QVariantMap p = v.toMap();
