@@ -27,9 +27,7 @@ orvia::UserDefaults& defaults() { return orvia::UserDefaults::standard(); }
 DiskSpaceViewModel::DiskSpaceViewModel(QObject* parent) : DiskSpaceViewModel(realEngine(), realResults(), parent) {}
 
 DiskSpaceViewModel::DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results, QObject* parent)
-    : QObject(parent), m_engineSeam(engine), m_progressView(new ScanProgressModel(this)),
-      m_largestFiles(new SpaceNodeList(this)),
-      m_largestFolders(new SpaceNodeList(this)), m_engine(std::make_unique<KelvaroEngine>(engine)),
+    : QObject(parent), m_engineSeam(engine), m_progressView(new ScanProgressModel(this)), m_engine(std::make_unique<KelvaroEngine>(engine)),
       m_results(std::make_unique<DiskSpaceResults>(results)), m_historyDir(historyDirectory()) {
     m_form = new StartForm(kelvaro::app::credentialNames(engine), this);
     init();
@@ -46,13 +44,26 @@ void DiskSpaceViewModel::init() {
     connect(m_sections, &SideSections::suggestionsChanged, this, &DiskSpaceViewModel::suggestionsChanged);
     m_progressView->setTitle(QStringLiteral("Measuring folders…"));
     connect(this, &DiskSpaceViewModel::levelChanged, this, &DiskSpaceViewModel::mapGroupsChanged);
+    m_breakdown = new Breakdown(
+        [this] {
+            Breakdown::Scope scope;
+            if (m_level) {
+                scope.levelNode = m_level->node;
+                scope.levelTypes = m_level->types;
+            }
+            scope.folderOpen = m_node.has_value();
+            if (m_overview) scope.scanTypes = m_overview->types;
+            return scope;
+        },
+        this);
+    connect(m_breakdown, &Breakdown::largestTypeChanged, this, &DiskSpaceViewModel::loadLargest);
+    connect(this, &DiskSpaceViewModel::levelChanged, m_breakdown, &Breakdown::scopeChanged);
     for (auto signal : {&DiskSpaceViewModel::levelChanged, &DiskSpaceViewModel::nodeChanged,
                         &DiskSpaceViewModel::overviewChanged})
-        connect(this, signal, this, &DiskSpaceViewModel::typeLegendChanged);
+        connect(this, signal, m_breakdown, &Breakdown::typeLegendChanged);
     for (auto signal : {&DiskSpaceViewModel::overviewChanged, &DiskSpaceViewModel::restoredChanged,
                         &DiskSpaceViewModel::volumeNameChanged})
         connect(this, signal, this, &DiskSpaceViewModel::volumeHeaderChanged);
-    connect(m_largestFiles, &SpaceNodeList::countChanged, this, &DiskSpaceViewModel::largestChanged);
     for (auto signal : {&DiskSpaceViewModel::selectionChanged, &DiskSpaceViewModel::levelChanged,
                         &DiskSpaceViewModel::groupByChanged, &DiskSpaceViewModel::trayChanged})
         connect(this, signal, this, &DiskSpaceViewModel::focusBarChanged);
@@ -196,13 +207,6 @@ void DiskSpaceViewModel::setSelection(const std::optional<SpaceNode>& node) {
     if (m_selection == node) return;
     m_selection = node;
     emit selectionChanged();
-}
-
-void DiskSpaceViewModel::setLargestType(std::optional<SpaceType> type) {
-    if (m_largestType == type) return;
-    m_largestType = type;
-    emit largestTypeChanged();
-    loadLargest();
 }
 
 void DiskSpaceViewModel::setRemainderList(SpaceRemainderList* list) {
@@ -362,8 +366,8 @@ void DiskSpaceViewModel::resetViewState() {
         emit backStackChanged();
     }
     setSelection(std::nullopt);
-    m_largestFiles->setNodes({});
-    m_largestFolders->setNodes({});
+    m_breakdown->largestFilesList()->setNodes({});
+    m_breakdown->largestFoldersList()->setNodes({});
     m_sections->setHistory(std::nullopt);
     m_sections->clearSuggestions();
     m_sections->setLoaded(false);
@@ -408,14 +412,15 @@ void DiskSpaceViewModel::loadLargest() {
     SpaceLargestQuery query;
     query.node = m_node;
     query.kind = SpaceLargestKind::files;
-    query.type = m_largestType;
+    query.type = m_breakdown->largestType();
     query.limit = 100;
     const auto node = m_node;
-    const auto type = m_largestType;
+    const auto type = m_breakdown->largestType();
     settle(
         decoded<SpaceLargest>(m_results->queryLargest(query)), this,
         [this, node, type](const SpaceLargest& answer) {
-            if (m_node == node && m_largestType == type) m_largestFiles->setNodes(answer.items);
+            if (m_node == node && m_breakdown->largestType() == type)
+                m_breakdown->largestFilesList()->setNodes(answer.items);
         },
         [](const QString&) {});
 }
@@ -430,7 +435,7 @@ void DiskSpaceViewModel::loadLargestFolders() {
     settle(
         decoded<SpaceLargest>(m_results->queryLargest(query)), this,
         [this, node](const SpaceLargest& answer) {
-            if (m_node == node) m_largestFolders->setNodes(answer.items);
+            if (m_node == node) m_breakdown->largestFoldersList()->setNodes(answer.items);
         },
         [](const QString&) {});
 }
@@ -786,15 +791,6 @@ QVariantList DiskSpaceViewModel::skippedChips() const {
     return skippedtext::chips(m_overview ? std::optional<SpaceSkipCounts>(m_overview->skipped) : std::nullopt);
 }
 
-QString DiskSpaceViewModel::largestScope() const {
-    if (m_level && m_level->node.kind == SpaceNodeKind::dir && !m_level->node.root) return m_level->node.name;
-    return QStringLiteral("whole scan");
-}
-
-QString DiskSpaceViewModel::largestFilesTitle() const {
-    return QStringLiteral("Top ") + QString::number(m_largestFiles->rowCount()) + QStringLiteral(" Files");
-}
-
 FocusBarFace DiskSpaceViewModel::focusBar() const {
     const std::optional<SpaceNode> item = focusNode();
     if (!item) return {};
@@ -805,21 +801,6 @@ FocusBarFace DiskSpaceViewModel::focusBar() const {
     context.refusal = trashRefusal(*item);
     context.canShowInFolder = canShowInFolder(*item);
     return focusBarFace(*item, context);
-}
-
-QList<TypeLegendRow> DiskSpaceViewModel::typeLegendRows() const {
-    if (!m_node && m_overview) return kelvaro::app::typeLegendRows(m_overview->types);
-    return m_level ? kelvaro::app::typeLegendRows(m_level->types) : QList<TypeLegendRow>();
-}
-
-QString DiskSpaceViewModel::typeLegendScope() const {
-    const bool whole = !m_node || (m_level && m_level->node.kind == SpaceNodeKind::all);
-    return whole ? QStringLiteral("whole scan") : QStringLiteral("this folder");
-}
-
-void DiskSpaceViewModel::toggleLegendType(const QString& raw) {
-    const std::optional<SpaceType> type = spaceTypeFromRaw(raw);
-    setLargestType(!type || type == m_largestType ? std::nullopt : type);
 }
 
 SpaceMenuFace DiskSpaceViewModel::menuFace(const SpaceNode& node, int revision) const {

@@ -1,8 +1,12 @@
-// The model of the Disk Space tab: the scan and its options, the open
-// results, the level the space map shows with its grouping and style, the
-// side sections, the cleanup tray, the open sheets and the Trash run.
+// The model of the Disk Space tab: the scan with its progress, the open
+// results and the volume header, the level the space map shows with its
+// grouping, style, selection and focus, the remainder and skipped sheets,
+// and the Trash run. The screen's parts read models of their own that it
+// owns: the start form, the side sections, the breakdown, the cleanup tray
+// and the Trash job.
 #pragma once
 
+#include "breakdown.h"
 #include "diskspaceresults.h"
 #include "enginerunner.h"
 #include "focusbar.h"
@@ -67,16 +71,8 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(kelvaro::app::FocusBarFace focusBar READ focusBar NOTIFY focusBarChanged FINAL)
     // Side sections: which shows, the suggestions, the history, the strip.
     Q_PROPERTY(kelvaro::app::SideSections* sections READ sections CONSTANT FINAL)
-    Q_PROPERTY(QString largestType READ largestTypeRaw WRITE setLargestTypeRaw NOTIFY largestTypeChanged FINAL)
-    Q_PROPERTY(kelvaro::app::SpaceNodeList* largestFilesList READ largestFilesList CONSTANT FINAL)
-    Q_PROPERTY(QString largestScope READ largestScope NOTIFY levelChanged FINAL)
-    Q_PROPERTY(QString largestFilesTitle READ largestFilesTitle NOTIFY largestChanged FINAL)
-    Q_PROPERTY(QString largestTypeTitle READ largestTypeTitle NOTIFY largestTypeChanged FINAL)
-    Q_PROPERTY(kelvaro::app::SpaceNodeList* largestFoldersList READ largestFoldersList CONSTANT FINAL)
-    // The "By Type" legend: the scope's type totals as the share list takes
-    // them, and the scope ("whole scan" or "this folder").
-    Q_PROPERTY(QVariantList typeLegend READ typeLegend NOTIFY typeLegendChanged FINAL)
-    Q_PROPERTY(QString typeLegendScope READ typeLegendScope NOTIFY typeLegendChanged FINAL)
+    // The largest lists and the type legend.
+    Q_PROPERTY(kelvaro::app::Breakdown* breakdown READ breakdown CONSTANT FINAL)
     // The map's name for assistive technologies.
     Q_PROPERTY(QString mapAccessibilityName READ mapAccessibilityName NOTIFY levelChanged FINAL)
     // Tray, sheets and the Trash run.
@@ -136,12 +132,8 @@ public:
     std::int64_t levelGeneration() const { return m_levelGeneration; }
     const std::optional<SpaceNode>& selection() const { return m_selection; }
     void setSelection(const std::optional<SpaceNode>& node);
-    const QList<SpaceNode>& largestFiles() const { return m_largestFiles->nodes(); }
-    const QList<SpaceNode>& largestFolders() const { return m_largestFolders->nodes(); }
-    SpaceNodeList* largestFilesList() const { return m_largestFiles; }
-    SpaceNodeList* largestFoldersList() const { return m_largestFolders; }
-    std::optional<SpaceType> largestType() const { return m_largestType; }
-    void setLargestType(std::optional<SpaceType> type);
+    Breakdown* breakdown() const { return m_breakdown; }
+    std::optional<SpaceType> largestType() const { return m_breakdown->largestType(); }
     SideSections* sections() const { return m_sections; }
     const std::optional<SpaceHistory>& history() const { return m_sections->history(); }
     const std::optional<SpaceSuggestions>& suggestions() const { return m_sections->suggestions(); }
@@ -251,20 +243,6 @@ public:
         Q_UNUSED(revision);
         return trayToggleFace(node, m_cleanup->tray());
     }
-    // The largest lists' scope: the folder the map shows below a scanned
-    // root, else "whole scan".
-    QString largestScope() const;
-    // "Top 100 Files".
-    QString largestFilesTitle() const;
-    QString largestTypeTitle() const { return m_largestType ? spaceTypeTitle(*m_largestType) : QString(); }
-    // The type totals the legend lists: the overview's for the whole scan,
-    // else the level's; largest first.
-    QList<TypeLegendRow> typeLegendRows() const;
-    QVariantList typeLegend() const { return typeLegendItems(typeLegendRows()); }
-    QString typeLegendScope() const;
-    // A legend row's click: filters the largest files to that type, or
-    // clears the filter when it is the type already chosen.
-    Q_INVOKABLE void toggleLegendType(const QString& raw);
     // `revision` is `trayRevision`, passed so that a binding follows the tray.
     Q_INVOKABLE kelvaro::app::SpaceMenuFace menuFace(const kelvaro::app::SpaceNode& node, int revision) const;
     // The hover card of the map's item with that key; not valid for any
@@ -326,11 +304,6 @@ signals:
     void loadingLevelChanged();
     void levelGenerationChanged();
     void selectionChanged();
-    void largestTypeChanged();
-    // The level, the node shown or the overview changed.
-    void typeLegendChanged();
-    // A largest list was replaced.
-    void largestChanged();
     // The side sections' history or suggestions changed.
     void historyChanged();
     void suggestionsChanged();
@@ -367,8 +340,6 @@ private:
     QString volumeNameText() const { return m_volumeName.value_or(QString()); }
     QString groupByRaw() const { return spaceGroupByRaw(m_groupBy); }
     void setGroupByRaw(const QString& raw);
-    QString largestTypeRaw() const { return m_largestType ? spaceTypeRaw(*m_largestType) : QString(); }
-    void setLargestTypeRaw(const QString& raw) { setLargestType(spaceTypeFromRaw(raw)); }
     SpaceNode selectionValue() const { return m_selection.value_or(SpaceNode()); }
     QString selectedKey() const { return m_selection ? m_selection->key() : QString(); }
 
@@ -393,9 +364,7 @@ private:
     std::int64_t m_levelGeneration = 0;
     std::optional<SpaceNode> m_selection;
     ScanProgressModel* m_progressView = nullptr;
-    SpaceNodeList* m_largestFiles = nullptr;
-    SpaceNodeList* m_largestFolders = nullptr;
-    std::optional<SpaceType> m_largestType;
+    Breakdown* m_breakdown = nullptr;
     SideSections* m_sections = nullptr;
     CleanupTray* m_cleanup = nullptr;
     QPointer<SpaceRemainderList> m_remainderList;

@@ -492,11 +492,11 @@ private slots:
         auto model = openModel(overview);
         const auto labels = [&] {
             QStringList out;
-            for (const TypeLegendRow& r : model->typeLegendRows()) out << r.label;
+            for (const TypeLegendRow& r : model->breakdown()->typeLegendRows()) out << r.label;
             return out;
         };
         // The whole scan: the overview's totals.
-        QCOMPARE(model->typeLegendScope(), QStringLiteral("whole scan"));
+        QCOMPARE(model->breakdown()->typeLegendScope(), QStringLiteral("whole scan"));
         QCOMPARE(labels(), QStringList({"Code", "Media"}));
         QCOMPARE(model->mapAccessibilityName(), QStringLiteral("Disk map of the scan"));
         QVERIFY(model->mapHover(QStringLiteral("dir-5"), 0).valid);
@@ -505,26 +505,26 @@ private slots:
         QByteArray inner = childrenJson(dir(5, "/data/a"), {{5, "a"}}, QStringLiteral("folder"), {});
         inner.replace("\"types\":[]", "\"types\":[{\"type\":\"documents\",\"bytes\":50}]");
         m_results->answers.insert(QStringLiteral("space_children"), inner);
-        QSignalSpy legend(model.get(), &DiskSpaceViewModel::typeLegendChanged);
+        QSignalSpy legend(model->breakdown(), &Breakdown::typeLegendChanged);
         model->open(5);
         QTRY_VERIFY(!model->loadingLevel() && model->level()->node.path == QLatin1String("/data/a"));
         QVERIFY(!legend.isEmpty());
-        QCOMPARE(model->typeLegendScope(), QStringLiteral("this folder"));
+        QCOMPARE(model->breakdown()->typeLegendScope(), QStringLiteral("this folder"));
         QCOMPARE(labels(), QStringList({"Documents"}));
         QCOMPARE(model->mapAccessibilityName(), QStringLiteral("Disk map of a"));
         // A click filters the largest files, a second clears the filter,
         // another type moves it; each change asks for the files again.
         barrier(*model);
         const int asked = callsNamed(*m_results, QStringLiteral("space_largest"));
-        model->toggleLegendType(QStringLiteral("media"));
+        model->breakdown()->toggleLegendType(QStringLiteral("media"));
         QCOMPARE(model->largestType(), SpaceType::media);
-        model->toggleLegendType(QStringLiteral("media"));
+        model->breakdown()->toggleLegendType(QStringLiteral("media"));
         QVERIFY(!model->largestType());
-        model->toggleLegendType(QStringLiteral("code"));
-        model->toggleLegendType(QStringLiteral("media"));
+        model->breakdown()->toggleLegendType(QStringLiteral("code"));
+        model->breakdown()->toggleLegendType(QStringLiteral("media"));
         QCOMPARE(model->largestType(), SpaceType::media);
         QTRY_COMPARE(callsNamed(*m_results, QStringLiteral("space_largest")), asked + 4);
-        model->toggleLegendType(QStringLiteral("nonsense"));
+        model->breakdown()->toggleLegendType(QStringLiteral("nonsense"));
         QVERIFY(!model->largestType());
     }
 

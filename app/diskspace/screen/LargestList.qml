@@ -13,7 +13,7 @@ ScreenCard {
     // The largest files (true) or folders (false). Default false.
     property bool files: false
 
-    readonly property SpaceNodeList list: card.files ? card.viewModel.largestFilesList : card.viewModel.largestFoldersList
+    readonly property SpaceNodeList list: card.files ? card.viewModel.breakdown.largestFilesList : card.viewModel.breakdown.largestFoldersList
 
     tint: card.files ? InstrumentTokens.cyan : InstrumentTokens.amber
     padding: 12
@@ -27,21 +27,21 @@ ScreenCard {
         CardHeader {
             Layout.fillWidth: true
             symbol: card.files ? "doc" : "folder"
-            title: card.files ? card.viewModel.largestFilesTitle : qsTr("Largest Folders")
+            title: card.files ? card.viewModel.breakdown.largestFilesTitle : qsTr("Largest Folders")
             Text {
                 objectName: "scope"
-                text: card.viewModel.largestScope
+                text: card.viewModel.breakdown.largestScope
                 font.pixelSize: 11
                 color: ForegroundStyle.secondary
             }
         }
         Chip {
             objectName: "typeChip"
-            visible: card.files && card.viewModel.largestType !== ""
-            text: card.viewModel.largestTypeTitle
+            visible: card.files && card.viewModel.breakdown.largestType !== ""
+            text: card.viewModel.breakdown.largestTypeTitle
             symbol: "xmark"
             on: true
-            onClicked: card.viewModel.largestType = ""
+            onClicked: card.viewModel.breakdown.largestType = ""
         }
         Text {
             objectName: "emptyText"

@@ -25,7 +25,7 @@ ScreenCard {
             title: qsTr("By Type")
             Text {
                 objectName: "legendScope"
-                text: card.viewModel.typeLegendScope
+                text: card.viewModel.breakdown.typeLegendScope
                 font.pixelSize: 11
                 color: ForegroundStyle.secondary
             }
@@ -33,10 +33,10 @@ ScreenCard {
         CategoryShareList {
             objectName: "typeShares"
             Layout.fillWidth: true
-            items: card.viewModel.typeLegend
-            selectedID: card.viewModel.largestType === "" ? undefined : card.viewModel.largestType
+            items: card.viewModel.breakdown.typeLegend
+            selectedID: card.viewModel.breakdown.largestType === "" ? undefined : card.viewModel.breakdown.largestType
             segments: 30
-            onToggled: item => card.viewModel.toggleLegendType(item.id)
+            onToggled: item => card.viewModel.breakdown.toggleLegendType(item.id)
         }
     }
 }

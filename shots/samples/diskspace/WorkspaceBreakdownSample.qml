@@ -4,7 +4,7 @@ ScanShot {
     id: shot
     onScanned: {
         shot.model.sections.section = "breakdown"
-        shot.model.toggleTray(shot.model.largestFoldersList.at(1))
+        shot.model.toggleTray(shot.model.breakdown.largestFoldersList.at(1))
         shot.ready = true
     }
 }

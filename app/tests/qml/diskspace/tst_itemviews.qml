@@ -57,7 +57,7 @@ Item {
         function cleanup() {
             menu.close()
             sample.model.cleanupTray.clear()
-            sample.model.largestType = ""
+            sample.model.breakdown.largestType = ""
         }
 
         function test_badgesOfAHardLinkedFile() {
@@ -103,14 +103,14 @@ Item {
 
         function test_legendListsTheTypesAndFilters() {
             compare(findChild(legend, "legendScope").text, "whole scan")
-            const items = sample.model.typeLegend
+            const items = sample.model.breakdown.typeLegend
             compare(items.map(item => item.label), ["Code", "Media", "Documents", "Other"])
             const shares = findChild(legend, "typeShares")
             shares.toggled(items[1])
-            compare(sample.model.largestType, "media")
+            compare(sample.model.breakdown.largestType, "media")
             compare(shares.selectedID, "media")
             shares.toggled(items[1])
-            compare(sample.model.largestType, "")
+            compare(sample.model.breakdown.largestType, "")
             compare(shares.selectedID, undefined)
         }
     }

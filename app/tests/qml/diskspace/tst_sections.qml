@@ -67,7 +67,7 @@ Item {
 
         function initTestCase() {
             sample.open()
-            tryVerify(() => sample.model.sections.loaded && sample.model.largestFilesList.count === 2)
+            tryVerify(() => sample.model.sections.loaded && sample.model.breakdown.largestFilesList.count === 2)
         }
         function cleanup() {
             sample.model.cleanupTray.clear()
@@ -77,7 +77,7 @@ Item {
             const folders = findChild(breakdown, "largestFolders")
             const files = findChild(breakdown, "largestFiles")
             compare(findChild(folders, "scope").text, "whole scan")
-            compare(files.viewModel.largestFilesTitle, "Top 2 Files")
+            compare(files.viewModel.breakdown.largestFilesTitle, "Top 2 Files")
             verify(!findChild(files, "typeChip").visible)
             verify(!findChild(files, "emptyText").visible)
             const fileRows = rows(files)
