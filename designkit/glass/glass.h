@@ -14,6 +14,8 @@
 #include <QtQml/qqmlregistration.h>
 
 class QQuickItem;
+// The type registration of its QQuickItem* arguments needs the whole class.
+Q_MOC_INCLUDE(<QQuickItem>)
 
 #include <limits>
 
