@@ -34,8 +34,10 @@ catalogue: build
 # scan, compare and delete tests under ThreadSanitizer.
 test: test-main test-asan test-tsan
 
-# qmllint over both QML modules fails the run on any warning.
+# The C++ layout (.clang-format) and qmllint over both QML modules fail the
+# run on any difference or warning.
 test-main: build
+	@bash scripts/check-format
 	@cmake --build $(BUILD) --target all_qmllint
 	@cd $(BUILD) && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j $(JOBS)
 
@@ -60,8 +62,9 @@ test-tsan: deps
 	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) -R '^($(TSAN_AREAS))_'
 
-# The application's and the kit's C++ files against .clang-format.
-format-check:
+# Every C and C++ file against .clang-format (`bash scripts/check-format --fix`
+# rewrites what differs).
+format-check: deps
 	@bash scripts/check-format
 
 bench: build

@@ -26,16 +26,13 @@ struct Running {
     ForceGraphSim sim;
     double now = 1000;
 
-    Running(int nodes, int edges)
-        : sample(stressSample(nodes, edges, 6))
-    {
+    Running(int nodes, int edges) : sample(stressSample(nodes, edges, 6)) {
         sim.sync(sample.nodes, sample.edges, kWidth, kHeight);
         for (int i = 0; i < 60; ++i) sim.step(sample.physics, now += 1.0 / 60, kWidth, kHeight);
     }
 };
 
-void BM_ForceGraphStep(benchmark::State& state)
-{
+void BM_ForceGraphStep(benchmark::State& state) {
     const int n = int(state.range(0));
     Running r(n, n * 3 / 2);
     for (auto _ : state) {
@@ -46,8 +43,7 @@ void BM_ForceGraphStep(benchmark::State& state)
     state.SetLabel(std::to_string(n) + " bodies, " + std::to_string(r.sim.springs.size()) + " springs");
 }
 
-void BM_ForceGraphFrame(benchmark::State& state)
-{
+void BM_ForceGraphFrame(benchmark::State& state) {
     const int n = int(state.range(0));
     // 700 nodes on a canvas roomy enough for full detail; 2,000 batched.
     const double w = n <= 700 ? 1600 : kWidth, h = n <= 700 ? 1300 : kHeight;
@@ -75,14 +71,13 @@ void BM_ForceGraphFrame(benchmark::State& state)
         buildGeometry(list, 1, geometry);
         benchmark::DoNotOptimize(geometry.edgeVertices.data());
     }
-    state.SetLabel(std::to_string(n) + " nodes, " + (list.level == DetailLevel::Minimal ? "batched" : "full")
-                   + ", " + std::to_string(geometry.edgeVertices.size() + geometry.nodeVertices.size()
-                                           + geometry.particleVertices.size())
-                   + " vertices");
+    state.SetLabel(
+        std::to_string(n) + " nodes, " + (list.level == DetailLevel::Minimal ? "batched" : "full") + ", " +
+        std::to_string(geometry.edgeVertices.size() + geometry.nodeVertices.size() + geometry.particleVertices.size()) +
+        " vertices");
 }
 
-void BM_SparklinePoints(benchmark::State& state)
-{
+void BM_SparklinePoints(benchmark::State& state) {
     std::vector<double> values(size_t(state.range(0)));
     for (size_t i = 0; i < values.size(); ++i) values[i] = std::sin(double(i) * 0.001) * 50 + double(i % 97);
     size_t points = 0;
@@ -100,8 +95,7 @@ BENCHMARK(BM_ForceGraphStep)->Arg(300)->Arg(2000)->Arg(10000)->Unit(benchmark::k
 BENCHMARK(BM_ForceGraphFrame)->Arg(700)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SparklinePoints)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // The callout measures its text: fonts need the application.
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -76,16 +76,27 @@ void writeContent(const std::string& path, uint64_t seed, uint64_t size, int64_t
 }
 
 const char* const kAreas[] = {
-    "Documents", "Pictures", "Music", "Downloads", "Projects", ".cache", ".config",
-    "Library/Application Support", "Desktop", "Videos", "Archive",
+    "Documents", "Pictures", "Music",   "Downloads", "Projects", ".cache", ".config", "Library/Application Support",
+    "Desktop",   "Videos",   "Archive",
 };
 const char* const kWords[] = {
-    "notes", "2023", "reports", "photos", "trip", "src", "lib", "assets", "old", "backup",
-    "drafts", "final", "misc", "work", "family", "scans", "invoices", "music", "tmp", "data",
+    "notes",  "2023",  "reports", "photos", "trip",   "src",   "lib",      "assets", "old", "backup",
+    "drafts", "final", "misc",    "work",   "family", "scans", "invoices", "music",  "tmp", "data",
 };
 const char* const kOddNames[] = {
-    "with space", "Résumé", "日本語", "emoji 🎉", "bad\xff" "byte", ".hidden", "trailing.",
-    "semi;colon", "quote's", "dash-start", "UPPER", "tab\tname",
+    "with space",
+    "Résumé",
+    "日本語",
+    "emoji 🎉",
+    "bad\xff"
+    "byte",
+    ".hidden",
+    "trailing.",
+    "semi;colon",
+    "quote's",
+    "dash-start",
+    "UPPER",
+    "tab\tname",
 };
 const char* const kExtensions[] = {
     ".txt", ".jpg", ".png", ".pdf", ".mp3", ".json", ".c", ".h", ".zip", ".log", ".md", "", ".heic", ".mov",

@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
     }
     std::sort(toMap.begin(), toMap.end());
     std::sort(toFolder.begin(), toFolder.end());
-    std::printf("click to map: min %lld ms, median %lld ms (of %lld runs)\n", toMap.first(),
-                toMap.at(toMap.size() / 2), qint64(toMap.size()));
+    std::printf("click to map: min %lld ms, median %lld ms (of %lld runs)\n", toMap.first(), toMap.at(toMap.size() / 2),
+                qint64(toMap.size()));
     if (!toFolder.isEmpty())
         std::printf("open largest folder: min %lld ms, median %lld ms\n", toFolder.first(),
                     toFolder.at(toFolder.size() / 2));

@@ -55,9 +55,9 @@ void buildTree(const QString& root, int groups, int sets) {
     for (int g = 0; g < groups; ++g) {
         const QByteArray content = "group " + QByteArray::number(g) + QByteArray(40, '.') + '\n';
         writeFile(base + "/files/a" + QByteArray::number(g % 100) + "/f" + QByteArray::number(g), content);
-        writeFile(base + "/files/b" + QByteArray::number((g / 100 + g * 7) % 100) + "/f" + QByteArray::number(g) +
-                      ".copy",
-                  content);
+        writeFile(
+            base + "/files/b" + QByteArray::number((g / 100 + g * 7) % 100) + "/f" + QByteArray::number(g) + ".copy",
+            content);
     }
     for (int s = 0; s < sets; ++s) {
         for (int c = 1; c <= 4; ++c) {
@@ -193,13 +193,16 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(model.overview()->duplicateGroups),
                 static_cast<unsigned long long>(model.overview()->identicalSets));
 
-    std::printf("\n| step | ms | longest main-thread stall, ms | of it waiting for a processor, ms | longest stall less "
-                "that wait, ms |\n|---|---:|---:|---:|---:|\n");
+    std::printf(
+        "\n| step | ms | longest main-thread stall, ms | of it waiting for a processor, ms | longest stall less "
+        "that wait, ms |\n|---|---:|---:|---:|---:|\n");
     int pageQueries = 0;
     QObject::connect(&model, &DuplicateScanViewModel::rowsChanged, [&] { ++pageQueries; });
     auto pageArrives = [&](int before) { return [&, before] { return pageQueries > before && !model.loadingPage(); }; };
-    print(rows.emplace_back(measure(QStringLiteral("first page (reload)"), [&] { model.reload(false); }, pageArrives(pageQueries))));
-    print(rows.emplace_back(measure(QStringLiteral("page flip"), [&] { model.nextPage(); }, pageArrives(pageQueries))));
+    print(rows.emplace_back(measure(
+        QStringLiteral("first page (reload)"), [&] { model.reload(false); }, pageArrives(pageQueries))));
+    print(rows.emplace_back(measure(
+        QStringLiteral("page flip"), [&] { model.nextPage(); }, pageArrives(pageQueries))));
     print(rows.emplace_back(measure(
         QStringLiteral("typed filter, 3 keys (0.2 s pause included)"),
         [&] {
@@ -209,23 +212,26 @@ int main(int argc, char** argv) {
     model.setFilterText(QString());
     int facets = 0;
     QObject::connect(&model, &DuplicateScanViewModel::facetsChanged, [&] { ++facets; });
-    print(rows.emplace_back(measure(QStringLiteral("facets by type"), [&] { model.setFacetBy(FacetBy::type); },
-                    [&] { return facets > 0; })));
+    print(rows.emplace_back(measure(
+        QStringLiteral("facets by type"), [&] { model.setFacetBy(FacetBy::type); }, [&] { return facets > 0; })));
     int trees = 0;
     QObject::connect(&model, &DuplicateScanViewModel::treeChanged, [&] { ++trees; });
     waitUntil([&] { return !model.treeChildren().value(QString()).isEmpty(); });
     const QString top = model.treeChildren().value(QString()).front().key;
-    print(rows.emplace_back(measure(QStringLiteral("tree: open a folder"), [&] { model.toggleExpanded(top); },
-                    [&] { return model.treeChildren().contains(top); })));
+    print(rows.emplace_back(measure(
+        QStringLiteral("tree: open a folder"), [&] { model.toggleExpanded(top); },
+        [&] { return model.treeChildren().contains(top); })));
     // The selection bar and the toolbar follow each change of the selection.
     const QMetaObject::Connection planBindings = QObject::connect(
         &model, &DuplicateScanViewModel::selectionStateChanged, &model, [&model] { readPlanBindings(model); });
-    print(rows.emplace_back(measure(QStringLiteral("Select All with plan"), [&] { model.selectAllDuplicates(); },
-                    [&] { return model.plan().has_value() && !model.planLoading(); })));
+    print(rows.emplace_back(measure(
+        QStringLiteral("Select All with plan"), [&] { model.selectAllDuplicates(); },
+        [&] { return model.plan().has_value() && !model.planLoading(); })));
     // The review sheet as it opens: the plan, the counts and where the
     // copies go from.
-    print(rows.emplace_back(measure(QStringLiteral("review sheet of Select All: plan and counts read"),
-                                    [&] { readPlanBindings(model); }, [] { return true; })));
+    print(rows.emplace_back(measure(
+        QStringLiteral("review sheet of Select All: plan and counts read"), [&] { readPlanBindings(model); },
+        [] { return true; })));
     model.clearSelection();
     QObject::disconnect(planBindings);
 
@@ -257,9 +263,8 @@ int main(int argc, char** argv) {
         waitUntil([&] { return (findings->setsPage() != page && !findings->loading()) || wait.elapsed() >= 30000; });
         if (findings->setsPage() == page) break;  // no further page: the ticks would only repeat
     }
-    const QString ticking = QStringLiteral("tick sets page after page: %1 pages, %2 folders")
-                                .arg(pages)
-                                .arg(findings->selection().count());
+    const QString ticking =
+        QStringLiteral("tick sets page after page: %1 pages, %2 folders").arg(pages).arg(findings->selection().count());
     const double tickingMs = double(clock.nsecsElapsed()) / 1e6;
     print(rows.emplace_back(Row{ticking, tickingMs, stallOf(ticking)}));
     // One set ticked by hand at that size: unticked, then ticked again.
@@ -276,13 +281,14 @@ int main(int argc, char** argv) {
         }
     }
     const int ticked = findings->selection().count();
-    print(rows.emplace_back(measure(QStringLiteral("review of %1 folders: check, folders, bytes, locations").arg(ticked),
-                                    [&] {
-                                        findings->canReview();
-                                        readSelectionBindings(*findings);
-                                        (void)findings->property("locations").toList().size();
-                                    },
-                                    [] { return true; })));
+    print(rows.emplace_back(measure(
+        QStringLiteral("review of %1 folders: check, folders, bytes, locations").arg(ticked),
+        [&] {
+            findings->canReview();
+            readSelectionBindings(*findings);
+            (void)findings->property("locations").toList().size();
+        },
+        [] { return true; })));
     // The delete, to the benchmark's own Trash, with its progress shown.
     int progressShown = 0;
     std::uint64_t progressDone = 0;
@@ -296,23 +302,23 @@ int main(int argc, char** argv) {
     // date, a new scan when the engine asks for one), each with its stall.
     bool deleted = false;
     bool reported = false;
-    const QMetaObject::Connection reportShown =
-        QObject::connect(findings, &FolderFindingsModel::lastReportChanged, findings, [&] { reported = true; });
+    const QMetaObject::Connection reportShown = QObject::connect(findings, &FolderFindingsModel::lastReportChanged,
+                                                                 findings, [&] { reported = true; });
     const Row del = measure(
         QStringLiteral("delete %1 folders to the Trash, with progress").arg(ticked),
         [&] { findings->deleteSelected(false).then(findings, [&] { deleted = true; }); }, [&] { return reported; });
     QObject::disconnect(reportShown);
     const std::optional<DeleteReport> report = findings->lastReport();
-    print(rows.emplace_back(
-        Row{del.step + QStringLiteral(" (%1 moved, %2 failed; progress shown %3 times, last at %4)")
-                           .arg(report ? report->deleted : 0)
-                           .arg(report ? report->failedCount : 0)
-                           .arg(progressShown)
-                           .arg(progressDone),
-            del.ms, del.stalls}));
-    print(rows.emplace_back(measure(QStringLiteral("after the delete's report: results brought up to date%1")
-                                        .arg(report && report->needsRescan ? QStringLiteral(" (a new scan)") : QString()),
-                                    [] {}, [&] { return deleted; })));
+    print(rows.emplace_back(Row{del.step + QStringLiteral(" (%1 moved, %2 failed; progress shown %3 times, last at %4)")
+                                               .arg(report ? report->deleted : 0)
+                                               .arg(report ? report->failedCount : 0)
+                                               .arg(progressShown)
+                                               .arg(progressDone),
+                                del.ms, del.stalls}));
+    print(rows.emplace_back(measure(
+        QStringLiteral("after the delete's report: results brought up to date%1")
+            .arg(report && report->needsRescan ? QStringLiteral(" (a new scan)") : QString()),
+        [] {}, [&] { return deleted; })));
 
     std::printf("| longest single page of ticks | %.0f | | | |\n", longestPage);
     for (const auto& [step, stall] : g_details) bench::printStall(step, stall);

@@ -16,8 +16,7 @@
 
 Q_IMPORT_QML_PLUGIN(OrviaPlugin)
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     bench::renderWithoutVsync();
     QGuiApplication app(argc, argv);
     const double seconds = argc > 1 ? QByteArray(argv[1]).toDouble() : 5.0;
@@ -43,17 +42,21 @@ int main(int argc, char** argv)
                 edges: ForceGraphSamples.stressEdges(%1, %2, 6)
                 stats: stats
             }
-        })").arg(nodes).arg(edges).toUtf8(), QUrl());
+        })")
+                          .arg(nodes)
+                          .arg(edges)
+                          .toUtf8(),
+                      QUrl());
     QQuickItem* root = bench::showRoot(view, component, QSize(1200, 800));
     if (!root) return 1;
 
     QTimer::singleShot(int(seconds * 1000), &app, [&] {
         auto* stats = root->property("stats").value<orvia::ForceGraphStats*>();
-        std::printf("%s, %d nodes, %d edges: median %.1f fps (%.2f ms), smoothed frame %.2f ms, step %.2f ms, "
-                    "build %.2f ms, %d particles\n",
-                    bench::graphicsApiName(view),
-                    stats->nodes(), stats->edges(), stats->medianFps(), stats->medianFrameMs(), stats->frameMs(),
-                    stats->stepMs(), stats->drawMs(), stats->particles());
+        std::printf(
+            "%s, %d nodes, %d edges: median %.1f fps (%.2f ms), smoothed frame %.2f ms, step %.2f ms, "
+            "build %.2f ms, %d particles\n",
+            bench::graphicsApiName(view), stats->nodes(), stats->edges(), stats->medianFps(), stats->medianFrameMs(),
+            stats->frameMs(), stats->stepMs(), stats->drawMs(), stats->particles());
         app.quit();
     });
     return app.exec();

@@ -24,23 +24,21 @@ using namespace orvia;
 
 namespace {
 
-double median(std::vector<double> v)
-{
+double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
 // Mega-iterations per second of one field computation.
 double megaIterations(const MandelbrotParameters& p, int w, int h, int threads, MandelbrotOptions::Perturbation mode,
-                      int runs)
-{
+                      int runs) {
     std::vector<float> field(std::size_t(w) * h);
     std::vector<double> rates;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
-        const MandelbrotFieldStats s =
-            MandelbrotRenderer::escapeField(w, h, p.maxIterations, threads, true, true, mode, field, p.centerX, p.centerY, p.span);
+        const MandelbrotFieldStats s = MandelbrotRenderer::escapeField(w, h, p.maxIterations, threads, true, true, mode,
+                                                                       field, p.centerX, p.centerY, p.span);
         const double seconds = double(t.nsecsElapsed()) / 1e9;
         rates.push_back(double(s.totalIterations) / seconds / 1e6);
     }
@@ -48,8 +46,7 @@ double megaIterations(const MandelbrotParameters& p, int w, int h, int threads, 
 }
 
 std::shared_ptr<const FractalFilm> recordBlocking(FractalKind kind, int w, int h, int frames, int depth, bool fade,
-                                                  double* stallMs = nullptr)
-{
+                                                  double* stallMs = nullptr) {
     const DivePath path = kind == FractalKind::Sierpinski ? FractalFilm::sierpinskiLoopPath(depth)
                                                           : FractalFilm::mandelbrotDivePath();
     QObject context;
@@ -77,8 +74,7 @@ std::shared_ptr<const FractalFilm> recordBlocking(FractalKind kind, int w, int h
     return future.result();
 }
 
-int films(const QString& dir)
-{
+int films(const QString& dir) {
     struct Film {
         const char* name;
         int w, h;
@@ -99,8 +95,7 @@ int films(const QString& dir)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--films")) return films(args[2]);
@@ -119,7 +114,8 @@ int main(int argc, char** argv)
     deep.span = 1e-13;
     using P = MandelbrotOptions::Perturbation;
     std::printf("| direct path, Mit/s (Seahorse, span 0.005, %dx%d) | %.0f | %.0f |\n", side, side,
-                megaIterations(direct, side, side, 1, P::Off, runs), megaIterations(direct, side, side, all, P::Off, runs));
+                megaIterations(direct, side, side, 1, P::Off, runs),
+                megaIterations(direct, side, side, all, P::Off, runs));
     std::printf("| perturbation, Mit/s (Seahorse, span 1e-13, %dx%d) | %.0f | %.0f |\n", side, side,
                 megaIterations(deep, side, side, 1, P::On, runs), megaIterations(deep, side, side, all, P::On, runs));
 
@@ -147,9 +143,10 @@ int main(int argc, char** argv)
     double stall = 0;
     const auto film = quick ? recordBlocking(FractalKind::Sierpinski, 64, 36, 12, 46, false, &stall)
                             : recordBlocking(FractalKind::Sierpinski, 1280, 720, 240, 46, false, &stall);
-    std::printf("Recording the sample film (%dx%d, %d frames, %.0f MB): %.2f s; longest GUI-thread stall meanwhile: "
-                "%.1f ms\n",
-                film->width(), film->height(), film->frameCount(), double(film->byteCount()) / 1e6,
-                double(t.nsecsElapsed()) / 1e9, stall);
+    std::printf(
+        "Recording the sample film (%dx%d, %d frames, %.0f MB): %.2f s; longest GUI-thread stall meanwhile: "
+        "%.1f ms\n",
+        film->width(), film->height(), film->frameCount(), double(film->byteCount()) / 1e6,
+        double(t.nsecsElapsed()) / 1e9, stall);
     return 0;
 }

@@ -13,8 +13,7 @@
 
 Q_IMPORT_QML_PLUGIN(OrviaPlugin)
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     bench::renderWithoutVsync();
     QGuiApplication app(argc, argv);
     const double seconds = argc > 1 ? QByteArray(argv[1]).toDouble() : 5.0;
@@ -39,7 +38,8 @@ int main(int argc, char** argv)
                     width: 160; height: 125; cornerRadius: 22
                 }
             }
-        })", QUrl());
+        })",
+                      QUrl());
     QQuickItem* root = bench::showRoot(view, component, QSize(1100, 750));
     if (!root) return 1;
 

@@ -14,8 +14,7 @@
 
 Q_IMPORT_QML_PLUGIN(OrviaPlugin)
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     bench::renderWithoutVsync();
     QGuiApplication app(argc, argv);
     const double seconds = argc > 1 ? QByteArray(argv[1]).toDouble() : 5.0;

@@ -17,8 +17,7 @@
 namespace bench {
 
 // Before the application: frames come as fast as the renderer goes.
-inline void renderWithoutVsync()
-{
+inline void renderWithoutVsync() {
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(0);
     QSurfaceFormat::setDefaultFormat(format);
@@ -26,8 +25,7 @@ inline void renderWithoutVsync()
 
 // Makes the component's root, puts it in the view at `size` and shows it;
 // prints the component's errors and gives null when it cannot be made.
-inline QQuickItem* showRoot(QQuickView& view, QQmlComponent& component, QSize size)
-{
+inline QQuickItem* showRoot(QQuickView& view, QQmlComponent& component, QSize size) {
     auto* root = qobject_cast<QQuickItem*>(component.create());
     if (!root) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
@@ -39,8 +37,7 @@ inline QQuickItem* showRoot(QQuickView& view, QQmlComponent& component, QSize si
     return root;
 }
 
-inline const char* graphicsApiName(const QQuickView& view)
-{
+inline const char* graphicsApiName(const QQuickView& view) {
     return view.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL ? "OpenGL" : "other";
 }
 
@@ -51,8 +48,7 @@ struct FrameCount {
     qint64 last = 0;
     QElapsedTimer clock;
 
-    void swapped()
-    {
+    void swapped() {
         if (!clock.isValid()) {
             clock.start();
         } else {

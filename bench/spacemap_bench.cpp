@@ -15,8 +15,7 @@ using namespace orvia::spacemap;
 namespace {
 
 // The map shows a tree's top level, as a host shows an opened folder.
-SpaceMapSource& fixture(int kind)
-{
+SpaceMapSource& fixture(int kind) {
     static std::shared_ptr<SpaceMapSource> sources[3];
     if (!sources[kind]) sources[kind] = largeSampleSource(LargeTree(kind));
     return *sources[kind];
@@ -25,8 +24,7 @@ SpaceMapSource& fixture(int kind)
 const char* const kTrees[] = {"flat", "250x400", "six levels"};
 const Size kMap{1200, 800};
 
-void BM_Layout(benchmark::State& state)
-{
+void BM_Layout(benchmark::State& state) {
     SpaceMapSource& source = fixture(int(state.range(0)));
     const auto style = state.range(1) ? SpaceMapStyle::Treemap : SpaceMapStyle::Bubbles;
     size_t shapes = 0;
@@ -35,12 +33,11 @@ void BM_Layout(benchmark::State& state)
         shapes = out.size();
         benchmark::DoNotOptimize(out);
     }
-    state.SetLabel(std::string(kTrees[state.range(0)]) + (state.range(1) ? " treemap" : " bubbles") + ", "
-                   + std::to_string(shapes) + " shapes");
+    state.SetLabel(std::string(kTrees[state.range(0)]) + (state.range(1) ? " treemap" : " bubbles") + ", " +
+                   std::to_string(shapes) + " shapes");
 }
 
-void BM_HitTestMiss(benchmark::State& state)
-{
+void BM_HitTestMiss(benchmark::State& state) {
     SpaceMapSource& source = fixture(int(state.range(0)));
     const auto style = state.range(1) ? SpaceMapStyle::Treemap : SpaceMapStyle::Bubbles;
     const auto shapes = source.layout(style, kMap, {});
@@ -57,12 +54,11 @@ void BM_HitTestMiss(benchmark::State& state)
         }
         benchmark::DoNotOptimize(hit);
     }
-    state.SetLabel(std::string(kTrees[state.range(0)]) + (state.range(1) ? " treemap" : " bubbles") + ", "
-                   + std::to_string(shapes.size()) + " shapes");
+    state.SetLabel(std::string(kTrees[state.range(0)]) + (state.range(1) ? " treemap" : " bubbles") + ", " +
+                   std::to_string(shapes.size()) + " shapes");
 }
 
-void BM_Repaint(benchmark::State& state)
-{
+void BM_Repaint(benchmark::State& state) {
     SpaceMapSource& source = fixture(int(state.range(0)));
     const auto style = state.range(1) ? SpaceMapStyle::Treemap : SpaceMapStyle::Bubbles;
     PaintRequest rq;
@@ -77,18 +73,16 @@ void BM_Repaint(benchmark::State& state)
         QImage image = paintSpaceMap(rq);
         benchmark::DoNotOptimize(image);
     }
-    state.SetLabel(std::string(kTrees[state.range(0)]) + (state.range(1) ? " treemap" : " bubbles") + " @"
-                   + std::to_string(state.range(2)) + "x");
+    state.SetLabel(std::string(kTrees[state.range(0)]) + (state.range(1) ? " treemap" : " bubbles") + " @" +
+                   std::to_string(state.range(2)) + "x");
 }
 
-void trees(benchmark::internal::Benchmark* b)
-{
+void trees(benchmark::internal::Benchmark* b) {
     for (int tree = 0; tree < 3; ++tree)
         for (int style = 0; style < 2; ++style) b->Args({tree, style});
 }
 
-void treesAndScales(benchmark::internal::Benchmark* b)
-{
+void treesAndScales(benchmark::internal::Benchmark* b) {
     for (int tree = 0; tree < 3; ++tree)
         for (int style = 0; style < 2; ++style)
             for (int scale = 1; scale <= 2; ++scale) b->Args({tree, style, scale});
@@ -100,8 +94,7 @@ BENCHMARK(BM_Layout)->Apply(trees)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HitTestMiss)->Apply(trees)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Repaint)->Apply(treesAndScales)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Text layout in the repaint needs a GUI application (fonts).
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

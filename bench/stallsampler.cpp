@@ -228,10 +228,11 @@ StallSampler::Step StallSampler::stop() {
 }
 
 void printStall(const QString& step, const StallSampler::Stall& stall) {
-    std::printf("\n%s: a stall of %.0f ms, from %.0f ms into the step; in it the main thread ran %.0f ms and "
-                "waited %.0f ms for a processor; %d major page faults; %lld samples\n",
-                qPrintable(step), stall.wallMs, stall.startMs, stall.cpuMs, stall.runQueueMs, stall.majorFaults,
-                static_cast<long long>(stall.samples.size()));
+    std::printf(
+        "\n%s: a stall of %.0f ms, from %.0f ms into the step; in it the main thread ran %.0f ms and "
+        "waited %.0f ms for a processor; %d major page faults; %lld samples\n",
+        qPrintable(step), stall.wallMs, stall.startMs, stall.cpuMs, stall.runQueueMs, stall.majorFaults,
+        static_cast<long long>(stall.samples.size()));
     for (const StallSampler::Sample& s : stall.samples) {
         std::printf("  at %.0f ms (state %c, kernel wait %s):\n", s.atMs, s.state, qPrintable(s.wait));
         int shown = 0;

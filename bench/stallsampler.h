@@ -23,15 +23,15 @@ namespace bench {
 class StallSampler {
 public:
     struct Sample {
-        double atMs = 0;  // into the gap
+        double atMs = 0;   // into the gap
         char state = '?';  // the main thread's scheduler state then (R, S, D, ...)
         QString wait;      // where in the kernel it slept, "0" when running
         QStringList frames;
     };
     struct Stall {
-        double startMs = 0;  // from the start of the step
-        double wallMs = 0;   // the gap less the heartbeat's 10 ms
-        double cpuMs = 0;    // main-thread CPU time within the gap
+        double startMs = 0;     // from the start of the step
+        double wallMs = 0;      // the gap less the heartbeat's 10 ms
+        double cpuMs = 0;       // main-thread CPU time within the gap
         double runQueueMs = 0;  // runnable but waiting for a processor
         double ownMs = 0;       // the gap less that wait: the program's own share
         int majorFaults = 0;    // page faults that read the disk

@@ -29,8 +29,7 @@ class BenchRows : public QAbstractListModel {
 public:
     BenchRows(int count, bool reversed) : m_count(count), m_reversed(reversed) {}
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_count; }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
+    QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
         const int n = m_reversed ? m_count - 1 - index.row() : index.row();
         switch (role) {
@@ -41,9 +40,9 @@ public:
         }
         return {};
     }
-    QHash<int, QByteArray> roleNames() const override
-    {
-        return {{Qt::UserRole, "id"}, {Qt::UserRole + 1, "name"}, {Qt::UserRole + 2, "region"}, {Qt::UserRole + 3, "size"}};
+    QHash<int, QByteArray> roleNames() const override {
+        return {
+            {Qt::UserRole, "id"}, {Qt::UserRole + 1, "name"}, {Qt::UserRole + 2, "region"}, {Qt::UserRole + 3, "size"}};
     }
 
 private:
@@ -51,8 +50,7 @@ private:
     bool m_reversed;
 };
 
-double waitFrame(QQuickView& view)
-{
+double waitFrame(QQuickView& view) {
     QElapsedTimer t;
     t.start();
     QEventLoop loop;
@@ -65,8 +63,7 @@ double waitFrame(QQuickView& view)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     bench::renderWithoutVsync();
     QGuiApplication app(argc, argv);
     const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
@@ -119,9 +116,10 @@ int main(int argc, char** argv)
                                cell: Component { Text { required property var row; text: row.size } } }
                 ]
             }
-        })", QUrl());
-    auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-        {{QStringLiteral("rows"), QVariant::fromValue<QObject*>(&rows)}}));
+        })",
+                      QUrl());
+    auto* root = qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{QStringLiteral("rows"), QVariant::fromValue<QObject*>(&rows)}}));
     if (!root) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;

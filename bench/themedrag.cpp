@@ -35,8 +35,7 @@ struct Figures {
 };
 
 // Renders for `seconds`; with `drag`, each frame first takes one slider step.
-Figures run(QQuickView& view, double seconds, bool drag)
-{
+Figures run(QQuickView& view, double seconds, bool drag) {
     Figures f;
     int step = 0;
     QEventLoop loop;
@@ -66,8 +65,7 @@ Figures run(QQuickView& view, double seconds, bool drag)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     bench::renderWithoutVsync();
     QGuiApplication app(argc, argv);
     const double seconds = argc > 1 ? QByteArray(argv[1]).toDouble() : 5.0;
@@ -85,7 +83,8 @@ int main(int argc, char** argv)
             width: 1100; height: 760
             Component.onCompleted: model.selected = StudioTarget.Sidebar
         }
-    )", QUrl());
+    )",
+                      QUrl());
     QQuickItem* root = bench::showRoot(view, component, QSize(1100, 760));
     if (!root) return 1;
 
@@ -111,8 +110,8 @@ int main(int argc, char** argv)
         saveTotal += ms;
         saveWorst = std::max(saveWorst, ms);
     }
-    std::printf("setting stored alone: %.3f ms mean, %.3f ms worst over %d writes\n", saveTotal / saves,
-                saveWorst, saves);
+    std::printf("setting stored alone: %.3f ms mean, %.3f ms worst over %d writes\n", saveTotal / saves, saveWorst,
+                saves);
     QElapsedTimer flush;
     flush.start();
     defaults.flush();

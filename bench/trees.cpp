@@ -36,10 +36,8 @@ CompareResult synthetic(int files, int folders) {
         dirs << QStringLiteral("Project %1/%2 dir_%3").arg(s % tops).arg(s % 3 ? "src" : "Résumé").arg(s);
     CompareResult r;
     for (int i = 0; i < files; ++i) {
-        const QString path = dirs[i % dirs.size()] + QStringLiteral("/%1file_%2.%3")
-                                                         .arg(i % 5 ? "" : "Ünï ")
-                                                         .arg(i)
-                                                         .arg(i % 3 ? "txt" : "CPP");
+        const QString path = dirs[i % dirs.size()] +
+                             QStringLiteral("/%1file_%2.%3").arg(i % 5 ? "" : "Ünï ").arg(i).arg(i % 3 ? "txt" : "CPP");
         switch (i % 10) {
         case 7: r.modified << path; break;
         case 8: r.onlyInA << path; break;
@@ -123,12 +121,11 @@ int main(int argc, char** argv) {
             // loop runs only while the rows have not arrived.
             QEventLoop loop;
             bool shown = false;
-            const QMetaObject::Connection arrived =
-                QObject::connect(&pane, &FileTreeModel::rowsRebuilt, &loop, [&] {
-                    if (pane.rowCount() == 0) return;  // not the answer yet
-                    shown = true;
-                    loop.quit();
-                });
+            const QMetaObject::Connection arrived = QObject::connect(&pane, &FileTreeModel::rowsRebuilt, &loop, [&] {
+                if (pane.rowCount() == 0) return;  // not the answer yet
+                shown = true;
+                loop.quit();
+            });
             QTimer tick;
             tick.setInterval(1);
             QElapsedTimer since;

@@ -77,7 +77,8 @@ int main(int argc, char* argv[]) {
         if (!item) return fail(QStringLiteral("the root is neither an item nor a window"));
         QQmlComponent frame(&engine);
         frame.setData("import Kelvaro\nSchemeWindow {}", QUrl());
-        ownWindow.reset(qobject_cast<QQuickWindow*>(frame.createWithInitialProperties({{QStringLiteral("scheme"), scheme}})));
+        ownWindow.reset(
+            qobject_cast<QQuickWindow*>(frame.createWithInitialProperties({{QStringLiteral("scheme"), scheme}})));
         if (!ownWindow) return fail(frame.errorString());
         window = ownWindow.get();
         item->setParentItem(window->contentItem());

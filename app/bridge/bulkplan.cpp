@@ -66,7 +66,8 @@ QString encodeQuery(const FacetQuery& q) {
     return detail::dump(j);
 }
 
-template <> FacetPage decodeAnswer<FacetPage>(const QString& answer) {
+template <>
+FacetPage decodeAnswer<FacetPage>(const QString& answer) {
     return detail::readAnswer(answer, detail::readFacetPage);
 }
 
@@ -91,6 +92,9 @@ QString encodeQuery(const PlanQuery& q) {
     return detail::dump(j);
 }
 
-template <> BulkPlan decodeAnswer<BulkPlan>(const QString& answer) { return detail::readAnswer(answer, readPlan); }
+template <>
+BulkPlan decodeAnswer<BulkPlan>(const QString& answer) {
+    return detail::readAnswer(answer, readPlan);
+}
 
 }  // namespace kelvaro::app

@@ -36,7 +36,8 @@ struct FacetPage {
     QList<Facet> facets;
     std::int64_t total = 0;  // distinct keys before the cut
 };
-template <> FacetPage decodeAnswer<FacetPage>(const QString& answer);
+template <>
+FacetPage decodeAnswer<FacetPage>(const QString& answer);
 
 // The bulk rule: in every group matching `filters`, the copies the keep rules
 // do not keep, less the copies taken out by hand.
@@ -75,6 +76,7 @@ struct BulkPlan {
     std::int64_t untouched = 0;
     FacetPage from;  // where the removed copies lie
 };
-template <> BulkPlan decodeAnswer<BulkPlan>(const QString& answer);
+template <>
+BulkPlan decodeAnswer<BulkPlan>(const QString& answer);
 
 }  // namespace kelvaro::app

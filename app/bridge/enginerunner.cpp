@@ -93,8 +93,7 @@ RunResult runScanWith(EngineSeam& e, LiveContext& live, const ScanOptions& s, co
     case 2: return KelvaroError::of(KelvaroError::Kind::cancelled);
     case 3: return KelvaroError::of(KelvaroError::Kind::unsupported);
     case 4: return KelvaroError::of(KelvaroError::Kind::resultsBusy);
-    default:
-        return KelvaroError::of(cancelled ? KelvaroError::Kind::cancelled : KelvaroError::Kind::scanFailed);
+    default: return KelvaroError::of(cancelled ? KelvaroError::Kind::cancelled : KelvaroError::Kind::scanFailed);
     }
 }
 
@@ -166,8 +165,7 @@ CompareOutcome runCompare(EngineSeam& e, LiveContext& live, const QString& first
     // The text belongs to the handle: copy it before anything else.
     const QString copy = takeAnswer(answer);
     const bool cancelled = withdraw(live);
-    if (!answer)
-        return KelvaroError::of(cancelled ? KelvaroError::Kind::cancelled : KelvaroError::Kind::scanFailed);
+    if (!answer) return KelvaroError::of(cancelled ? KelvaroError::Kind::cancelled : KelvaroError::Kind::scanFailed);
     try {
         return decodeCompareResult(copy);
     } catch (const DecodeError& error) {
@@ -214,8 +212,8 @@ QFuture<RunResult> KelvaroEngine::scanDiskSpace(const ScanOptions& options, cons
     });
 }
 
-QFuture<CompareOutcome> KelvaroEngine::compareFolders(const QString& first, const QString& second,
-                                                      bool includeHidden, bool followSymlinks) {
+QFuture<CompareOutcome> KelvaroEngine::compareFolders(const QString& first, const QString& second, bool includeHidden,
+                                                      bool followSymlinks) {
     m_live->startRun();
     return QtConcurrent::run(&m_pool, [=, e = &m_engine, live = m_live] {
         return runCompare(*e, *live, first, second, includeHidden, followSymlinks);

@@ -45,10 +45,8 @@ using CompareOutcome = std::variant<CompareResult, KelvaroError>;
 // The blocking runs, on the calling thread. The caller has called
 // `live.startRun()` when it asked for the run; a cancel from then on, even
 // before the handle exists, stops this run.
-RunResult runDuplicateScan(EngineSeam& engine, LiveContext& live, const ScanOptions& options,
-                           const QString& storePath);
-RunResult runDiskSpaceScan(EngineSeam& engine, LiveContext& live, const ScanOptions& options,
-                           const QString& storePath);
+RunResult runDuplicateScan(EngineSeam& engine, LiveContext& live, const ScanOptions& options, const QString& storePath);
+RunResult runDiskSpaceScan(EngineSeam& engine, LiveContext& live, const ScanOptions& options, const QString& storePath);
 CompareOutcome runCompare(EngineSeam& engine, LiveContext& live, const QString& first, const QString& second,
                           bool includeHidden, bool followSymlinks);
 

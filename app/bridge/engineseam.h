@@ -31,8 +31,7 @@ public:
     virtual std::int32_t addExcludePath(kv_options* o, const char* path) = 0;
     virtual void cancelScan(kv_options* o) = 0;
     virtual void progress(kv_options* o, kv_progress_snapshot* s) = 0;
-    virtual std::uint64_t progressPath(kv_options* o, std::uint8_t* buffer, std::uint64_t capacity,
-                                       bool* tail) = 0;
+    virtual std::uint64_t progressPath(kv_options* o, std::uint8_t* buffer, std::uint64_t capacity, bool* tail) = 0;
     virtual std::int32_t runScan(kv_options* o, const char* resultsPath) = 0;
     virtual const char* runReport(kv_options* o) = 0;
     virtual const char* defaultProtectedNames() = 0;

@@ -10,11 +10,10 @@ using detail::JsonIn;
 using detail::utf8;
 
 constexpr std::array<OverlapRelation, 4> kRelations = {OverlapRelation::sameContent, OverlapRelation::aInB,
-                                                      OverlapRelation::bInA, OverlapRelation::overlap};
+                                                       OverlapRelation::bInA, OverlapRelation::overlap};
 
 IdenticalDir readDir(const JsonIn& in) {
-    return {in.pathAt("path"), in.at("locked").flag(), in.at("newest_mtime").i64(),
-            in.at("skipped_entries").u64()};
+    return {in.pathAt("path"), in.at("locked").flag(), in.at("newest_mtime").i64(), in.at("skipped_entries").u64()};
 }
 
 IdenticalSet readSet(const JsonIn& in) {
@@ -52,9 +51,7 @@ OverlapRow readOverlap(const JsonIn& in) {
 }
 
 PageOut<IdenticalSet> readSetPage(const JsonIn& in) { return detail::readPage<PageOut<IdenticalSet>>(in, readSet); }
-PageOut<OverlapRow> readOverlapPage(const JsonIn& in) {
-    return detail::readPage<PageOut<OverlapRow>>(in, readOverlap);
-}
+PageOut<OverlapRow> readOverlapPage(const JsonIn& in) { return detail::readPage<PageOut<OverlapRow>>(in, readOverlap); }
 
 }  // namespace
 
@@ -120,13 +117,16 @@ size_t qHash(const OverlapSide& s, size_t seed) noexcept {
 size_t qHash(const OverlapRow& r, size_t seed) noexcept { return qHashMulti(seed, int(r.relation), r.a, r.b); }
 size_t qHash(const FolderDeleteItem& i, size_t seed) noexcept { return qHashMulti(seed, i.path, i.keepers, i.bytes); }
 
-template <> PageOut<IdenticalSet> decodeAnswer<PageOut<IdenticalSet>>(const QString& answer) {
+template <>
+PageOut<IdenticalSet> decodeAnswer<PageOut<IdenticalSet>>(const QString& answer) {
     return detail::readAnswer(answer, readSetPage);
 }
-template <> PageOut<OverlapRow> decodeAnswer<PageOut<OverlapRow>>(const QString& answer) {
+template <>
+PageOut<OverlapRow> decodeAnswer<PageOut<OverlapRow>>(const QString& answer) {
     return detail::readAnswer(answer, readOverlapPage);
 }
-template <> QList<IdenticalDir> decodeAnswer<QList<IdenticalDir>>(const QString& answer) {
+template <>
+QList<IdenticalDir> decodeAnswer<QList<IdenticalDir>>(const QString& answer) {
     return detail::readListAnswer(answer, readDir);
 }
 

@@ -78,10 +78,13 @@ size_t qHash(const IdenticalSet& s, size_t seed = 0) noexcept;
 size_t qHash(const OverlapSide& s, size_t seed = 0) noexcept;
 size_t qHash(const OverlapRow& r, size_t seed = 0) noexcept;
 
-template <> PageOut<IdenticalSet> decodeAnswer<PageOut<IdenticalSet>>(const QString& answer);
-template <> PageOut<OverlapRow> decodeAnswer<PageOut<OverlapRow>>(const QString& answer);
+template <>
+PageOut<IdenticalSet> decodeAnswer<PageOut<IdenticalSet>>(const QString& answer);
+template <>
+PageOut<OverlapRow> decodeAnswer<PageOut<OverlapRow>>(const QString& answer);
 // The set-detail answer: every folder of one set.
-template <> QList<IdenticalDir> decodeAnswer<QList<IdenticalDir>>(const QString& answer);
+template <>
+QList<IdenticalDir> decodeAnswer<QList<IdenticalDir>>(const QString& answer);
 
 // One folder to remove, with the folders of the same content that stay.
 struct FolderDeleteItem {

@@ -51,7 +51,8 @@ QString encodeQuery(const GroupPageQuery& q) {
     return detail::dump(j);
 }
 
-template <> GroupPageOut decodeAnswer<GroupPageOut>(const QString& answer) {
+template <>
+GroupPageOut decodeAnswer<GroupPageOut>(const QString& answer) {
     return detail::readAnswer(answer, readGroupPage);
 }
 
@@ -80,8 +81,8 @@ GroupRow GroupRow::from(const GroupPageRow& row) {
 std::uint64_t GroupRow::reclaimBytes() const {
     const qsizetype going = deleteIndices().size();
     if (going == 0) return 0;
-    const bool keeperListed =
-        keeper && std::any_of(files.cbegin(), files.cend(), [this](const FileRow& f) { return f.path == *keeper; });
+    const bool keeperListed = keeper && std::any_of(files.cbegin(), files.cend(),
+                                                    [this](const FileRow& f) { return f.path == *keeper; });
     const std::uint64_t staying = std::uint64_t(files.size() - going - (keeperListed ? 1 : 0));
     const std::uint64_t kept = size * staying;
     return kept >= savings ? 0 : savings - kept;

@@ -38,7 +38,8 @@ struct GroupPageRow {
     bool bulk = false;
 };
 using GroupPageOut = PageOut<GroupPageRow>;
-template <> GroupPageOut decodeAnswer<GroupPageOut>(const QString& answer);
+template <>
+GroupPageOut decodeAnswer<GroupPageOut>(const QString& answer);
 
 // One copy as the views show it; its path is its identity.
 struct FileRow {

@@ -113,7 +113,10 @@ Json toJson(const KeepSpec& k) {
 
 }  // namespace detail
 
-template <> KeepSpec decodeAnswer<KeepSpec>(const QString& text) { return detail::readAnswer(text, readKeep); }
+template <>
+KeepSpec decodeAnswer<KeepSpec>(const QString& text) {
+    return detail::readAnswer(text, readKeep);
+}
 
 QString encodeStoredKeepTypeRules(const QList<KeepTypeRule>& rules) {
     Json a = Json::array();

@@ -28,7 +28,7 @@ struct GroupFilters {
 
 enum class KeepFallback { oldest, newest, shortestPath };
 inline constexpr std::array<KeepFallback, 3> kAllKeepFallbacks = {KeepFallback::oldest, KeepFallback::newest,
-                                                                 KeepFallback::shortestPath};
+                                                                  KeepFallback::shortestPath};
 QString keepFallbackRaw(KeepFallback f);
 std::optional<KeepFallback> keepFallbackFromRaw(const QString& raw);
 
@@ -65,7 +65,8 @@ size_t qHash(const KeepPin& p, size_t seed = 0) noexcept;
 size_t qHash(const KeepSpec& k, size_t seed = 0) noexcept;
 
 // The wire form (snake_case keys), as sent inside the queries.
-template <> KeepSpec decodeAnswer<KeepSpec>(const QString& text);
+template <>
+KeepSpec decodeAnswer<KeepSpec>(const QString& text);
 
 // The stored form of the per-extension rules in the user's settings: keys
 // are the field names themselves ("preferUnder"), not the wire keys. A list

@@ -101,7 +101,8 @@ QStringList storedPathList(const QVariant& list) {
 QString shownPath(const QString& key) {
     QString out = key;
     for (qsizetype i = 0; i < out.size(); ++i) {
-        if (isHeld(out.at(i)) && !(i > 0 && out.at(i - 1).isHighSurrogate())) out[i] = QChar(QChar::ReplacementCharacter);
+        if (isHeld(out.at(i)) && !(i > 0 && out.at(i - 1).isHighSurrogate()))
+            out[i] = QChar(QChar::ReplacementCharacter);
     }
     return out;
 }

@@ -65,11 +65,16 @@ DeleteReport DeleteReport::from(const ReportOut& out) {
     return d;
 }
 
-template <> ScanOverview decodeAnswer<ScanOverview>(const QString& answer) {
+template <>
+ScanOverview decodeAnswer<ScanOverview>(const QString& answer) {
     return detail::readAnswer(answer, readOverview);
 }
-template <> ReportOut decodeAnswer<ReportOut>(const QString& answer) { return detail::readAnswer(answer, readReport); }
-template <> RemovedStatus decodeAnswer<RemovedStatus>(const QString& answer) {
+template <>
+ReportOut decodeAnswer<ReportOut>(const QString& answer) {
+    return detail::readAnswer(answer, readReport);
+}
+template <>
+RemovedStatus decodeAnswer<RemovedStatus>(const QString& answer) {
     return detail::readAnswer(answer, readRemoved);
 }
 

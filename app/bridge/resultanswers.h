@@ -57,7 +57,7 @@ struct DeleteReport {
     std::uint64_t deleted = 0;
     std::uint64_t freedBytes = 0;
     std::uint64_t skippedChanged = 0;
-    std::uint64_t failedCount = 0;  // the engine's count, even when fewer are listed
+    std::uint64_t failedCount = 0;          // the engine's count, even when fewer are listed
     QList<QPair<QString, QString>> failed;  // (path, message)
     bool cancelled = false;
     bool needsRescan = false;
@@ -86,8 +86,11 @@ struct DeleteProgress {
 static_assert(sizeof(kv_delete_progress) == 24 && offsetof(kv_delete_progress, done) == 8 &&
               offsetof(kv_delete_progress, total) == 16);
 
-template <> ScanOverview decodeAnswer<ScanOverview>(const QString& answer);
-template <> ReportOut decodeAnswer<ReportOut>(const QString& answer);
-template <> RemovedStatus decodeAnswer<RemovedStatus>(const QString& answer);
+template <>
+ScanOverview decodeAnswer<ScanOverview>(const QString& answer);
+template <>
+ReportOut decodeAnswer<ReportOut>(const QString& answer);
+template <>
+RemovedStatus decodeAnswer<RemovedStatus>(const QString& answer);
 
 }  // namespace kelvaro::app

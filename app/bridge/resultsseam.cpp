@@ -18,8 +18,7 @@ public:
     const char* removedStatus(kv_results* r) override { return removed_status(r); }
     const char* scanSkipped(kv_results* r, const char* q) override { return scan_skipped(r, q); }
     std::int32_t setProtected(kv_results* r, const char* json) override { return set_protected(r, json); }
-    const char* deleteSelection(kv_results* r, const char* s, std::int32_t t, trash_callback cb,
-                                void* ctx) override {
+    const char* deleteSelection(kv_results* r, const char* s, std::int32_t t, trash_callback cb, void* ctx) override {
         return delete_selection(r, s, t, cb, ctx);
     }
     const char* deleteFolders(kv_results* r, const char* f, std::int32_t t, trash_callback cb, void* ctx) override {
@@ -27,9 +26,7 @@ public:
     }
     void deleteProgress(kv_results* r, kv_delete_progress* p) override { delete_progress(r, p); }
     void cancelDelete(kv_results* r) override { cancel_delete(r); }
-    std::int32_t exportResults(kv_results* r, const char* f, const char* p) override {
-        return export_results(r, f, p);
-    }
+    std::int32_t exportResults(kv_results* r, const char* f, const char* p) override { return export_results(r, f, p); }
     const char* spaceOverview(kv_results* r) override { return space_overview(r); }
     const char* spaceChildren(kv_results* r, const char* q) override { return space_children(r, q); }
     const char* spaceLargest(kv_results* r, const char* q) override { return space_largest(r, q); }

@@ -27,8 +27,8 @@ public:
     virtual std::int32_t setProtected(kv_results* r, const char* json) = 0;
     virtual const char* deleteSelection(kv_results* r, const char* selection, std::int32_t toTrash,
                                         trash_callback callback, void* context) = 0;
-    virtual const char* deleteFolders(kv_results* r, const char* folders, std::int32_t toTrash,
-                                      trash_callback callback, void* context) = 0;
+    virtual const char* deleteFolders(kv_results* r, const char* folders, std::int32_t toTrash, trash_callback callback,
+                                      void* context) = 0;
     // Any thread, while a delete runs on the handle.
     virtual void deleteProgress(kv_results* r, kv_delete_progress* progress) = 0;
     virtual void cancelDelete(kv_results* r) = 0;
@@ -43,8 +43,7 @@ public:
     virtual const char* spaceSuggestions(kv_results* r, const char* query) = 0;
     virtual const char* spaceSkipped(kv_results* r, const char* query) = 0;
     virtual const char* spaceHistory(kv_results* r, const char* historyFolder) = 0;
-    virtual const char* spaceTrashItems(kv_results* r, const char* request, trash_callback callback,
-                                        void* context) = 0;
+    virtual const char* spaceTrashItems(kv_results* r, const char* request, trash_callback callback, void* context) = 0;
 };
 
 // The seam over the engine library. Shared, stateless.

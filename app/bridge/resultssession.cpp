@@ -98,10 +98,8 @@ QString savedResultsNotice(const SavedResultsDamage& damage) {
     QString text = QStringLiteral("The saved results could not be read");
     text += damage.reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + damage.reason;
     if (!text.endsWith(u'.')) text += u'.';
-    if (damage.keptAs.isEmpty())
-        text += QStringLiteral(" They could not be set aside; a new scan replaces them.");
-    else
-        text += QStringLiteral(" The file was kept as “%1”.").arg(QFileInfo(damage.keptAs).fileName());
+    if (damage.keptAs.isEmpty()) text += QStringLiteral(" They could not be set aside; a new scan replaces them.");
+    else text += QStringLiteral(" The file was kept as “%1”.").arg(QFileInfo(damage.keptAs).fileName());
     return text;
 }
 

@@ -31,9 +31,8 @@ QFuture<ScanOverview> ScanResults::open(const QString& storePath, const QStringL
 }
 
 QFuture<std::optional<ScanOverview>> ScanResults::reopenIfPresent(const QString& storePath) {
-    return m_session.run([this, storePath] {
-        return m_session.reopen<ScanOverview>(storePath, [this] { return overviewNow(); });
-    });
+    return m_session.run(
+        [this, storePath] { return m_session.reopen<ScanOverview>(storePath, [this] { return overviewNow(); }); });
 }
 
 QFuture<void> ScanResults::openSession(const QString& storePath, const std::optional<QString>& rootsJson) {
@@ -54,7 +53,8 @@ QFuture<Page<GroupRow>> ScanResults::groupPage(std::int64_t offset, std::int64_t
     const GroupPageQuery query{offset, limit, sort, filters, bulk, keep};
     return m_session.run([this, query] {
         const QByteArray text = encodeQuery(query).toUtf8();
-        const GroupPageOut out = decodeAnswer<GroupPageOut>(answerOf(m_seam.groupRows(requireSession(), text.constData())));
+        const GroupPageOut out = decodeAnswer<GroupPageOut>(
+            answerOf(m_seam.groupRows(requireSession(), text.constData())));
         Page<GroupRow> page;
         page.rows.reserve(out.rows.size());
         for (const GroupPageRow& row : out.rows) page.rows.append(GroupRow::from(row));
@@ -91,7 +91,8 @@ QFuture<ScanSkipped> ScanResults::skipped(const ScanSkippedQuery& query) {
 }
 
 QFuture<RemovedStatus> ScanResults::removedStatus() {
-    return m_session.run([this] { return decodeAnswer<RemovedStatus>(answerOf(m_seam.removedStatus(requireSession()))); });
+    return m_session.run(
+        [this] { return decodeAnswer<RemovedStatus>(answerOf(m_seam.removedStatus(requireSession()))); });
 }
 
 QFuture<void> ScanResults::applyProtectedFolders(const QStringList& paths) {

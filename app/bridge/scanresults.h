@@ -50,8 +50,7 @@ public:
     QFuture<Page<GroupRow>> groupPage(std::int64_t offset, std::int64_t limit, GroupSort sort,
                                       const GroupFilters& filters, const std::optional<GroupFilters>& bulk,
                                       const KeepSpec& keep);
-    QFuture<BulkPlan> bulkPlan(const BulkSelection& selection, const std::optional<QString>& under,
-                               std::int64_t limit);
+    QFuture<BulkPlan> bulkPlan(const BulkSelection& selection, const std::optional<QString>& under, std::int64_t limit);
     QFuture<FacetPage> facets(FacetBy by, const GroupFilters& filters, std::int64_t limit);
     QFuture<RemovedStatus> removedStatus();
     // A page of the entries the scan left out.
@@ -66,13 +65,11 @@ public:
 
     // Deletes hold the executor until they end; the engine's call runs at
     // background priority (runInBackground), so its re-hashing threads never
-    // crowd out the GUI thread; progress and Stop go through deleteState(). With `toTrash` the paths go to the Trash through
-    // `callback` (recycleForEngine when none is given), else they are deleted
-    // permanently.
+    // crowd out the GUI thread; progress and Stop go through deleteState(). With `toTrash` the paths go to the Trash
+    // through `callback` (recycleForEngine when none is given), else they are deleted permanently.
     QFuture<DeleteReport> deleteFolders(const QList<FolderDeleteItem>& folders, bool toTrash,
                                         trash_callback callback = nullptr, void* context = nullptr);
-    QFuture<DeleteReport> deleteFiles(const std::optional<BulkSelection>& rule, const QStringList& extra,
-                                      bool toTrash);
+    QFuture<DeleteReport> deleteFiles(const std::optional<BulkSelection>& rule, const QStringList& extra, bool toTrash);
 
     QFuture<void> exportTo(const QString& path, ExportFormat format);
 

@@ -41,6 +41,9 @@ QString encodeQuery(const ScanSkippedQuery& q) {
     return detail::dump(j);
 }
 
-template <> ScanSkipped decodeAnswer<ScanSkipped>(const QString& a) { return detail::readAnswer(a, readScanSkipped); }
+template <>
+ScanSkipped decodeAnswer<ScanSkipped>(const QString& a) {
+    return detail::readAnswer(a, readScanSkipped);
+}
 
 }  // namespace kelvaro::app

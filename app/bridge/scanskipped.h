@@ -39,6 +39,7 @@ struct ScanSkippedQuery {
 };
 
 QString encodeQuery(const ScanSkippedQuery& q);
-template <> ScanSkipped decodeAnswer<ScanSkipped>(const QString& answer);
+template <>
+ScanSkipped decodeAnswer<ScanSkipped>(const QString& answer);
 
 }  // namespace kelvaro::app

@@ -27,9 +27,7 @@ QString resultsStorePath() {
     return scans + QStringLiteral("/last.kvs");
 }
 
-QString spaceStorePath() {
-    return QFileInfo(resultsStorePath()).absolutePath() + QStringLiteral("/space.kvs");
-}
+QString spaceStorePath() { return QFileInfo(resultsStorePath()).absolutePath() + QStringLiteral("/space.kvs"); }
 
 QString bookmarksPath(const QString& storePath) {
     const QFileInfo info(storePath);
@@ -67,8 +65,7 @@ LoadedBookmarks ScopedRoots::loadBookmarks(const QString& storePath) {
     QStringList folders;
     for (const QJsonValue& v : doc.array()) {
         if (!v.isString()) return out;
-        auto bytes = QByteArray::fromBase64Encoding(v.toString().toLatin1(),
-                                                   QByteArray::AbortOnBase64DecodingErrors);
+        auto bytes = QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!bytes) return out;
         struct stat st {};
         if (::stat((*bytes).constData(), &st) == 0 && S_ISDIR(st.st_mode)) folders << pathKey(*bytes);

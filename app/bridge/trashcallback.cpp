@@ -18,8 +18,7 @@ void copyUtf8Cut(const QByteArray& text, char* buffer, std::int64_t capacity) {
     buffer[n] = '\0';
 }
 
-std::int32_t recycleForEngine(void*, const char* const* paths, std::int64_t count, char* error,
-                              std::int64_t capacity) {
+std::int32_t recycleForEngine(void*, const char* const* paths, std::int64_t count, char* error, std::int64_t capacity) {
     if (!paths) return -1;
     for (std::int64_t i = 0; i < count; ++i) {
         if (!paths[i]) continue;

@@ -202,5 +202,4 @@ void CompareFoldersViewModel::reset() {
     setErrorMessage(std::nullopt);
 }
 
-
 }  // namespace kelvaro::app

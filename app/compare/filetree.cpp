@@ -41,9 +41,7 @@ void splitPath(const QString& path, QStringList& names, QStringList& keys) {
 // once per name; the C locale has none that ignore case, so it compares.
 class NameOrder {
 public:
-    NameOrder() : m_plain(QLocale().language() == QLocale::C) {
-        m_collator.setCaseSensitivity(Qt::CaseInsensitive);
-    }
+    NameOrder() : m_plain(QLocale().language() == QLocale::C) { m_collator.setCaseSensitivity(Qt::CaseInsensitive); }
 
     void sort(QList<FileTreeNode>& nodes) const {
         if (nodes.size() > 1) {

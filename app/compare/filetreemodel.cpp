@@ -125,12 +125,13 @@ void FileTreeModel::refilter() {
         return;
     }
     setBuilding(true);
-    QtConcurrent::run([full = m_full, filter = m_filter] { return filtered(full, filter); })
-        .then(this, [this, generation](const Tree& shown) {
-            if (generation != m_generation) return;
-            setBuilding(false);
-            show(shown);
-        });
+    QtConcurrent::run([full = m_full, filter = m_filter] {
+        return filtered(full, filter);
+    }).then(this, [this, generation](const Tree& shown) {
+        if (generation != m_generation) return;
+        setBuilding(false);
+        show(shown);
+    });
 }
 
 // Every row starts collapsed.
@@ -177,8 +178,8 @@ QVariant FileTreeModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> FileTreeModel::roleNames() const {
-    return {{NameRole, "name"},          {IsDirectoryRole, "isDirectory"}, {DepthRole, "depth"},
-            {StatusRole, "status"},      {IsExpandedRole, "isExpanded"},   {SelectionKeyRole, "selectionKey"},
+    return {{NameRole, "name"},        {IsDirectoryRole, "isDirectory"}, {DepthRole, "depth"},
+            {StatusRole, "status"},    {IsExpandedRole, "isExpanded"},   {SelectionKeyRole, "selectionKey"},
             {IconTintRole, "iconTint"}};
 }
 

@@ -3,7 +3,9 @@
 namespace kelvaro::app {
 
 Breakdown::Breakdown(std::function<Scope()> scope, QObject* parent)
-    : QObject(parent), m_scope(std::move(scope)), m_largestFiles(new SpaceNodeList(this)),
+    : QObject(parent),
+      m_scope(std::move(scope)),
+      m_largestFiles(new SpaceNodeList(this)),
       m_largestFolders(new SpaceNodeList(this)) {
     connect(m_largestFiles, &SpaceNodeList::countChanged, this, &Breakdown::largestChanged);
 }

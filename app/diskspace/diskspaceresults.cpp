@@ -26,9 +26,8 @@ QFuture<SpaceOverview> DiskSpaceResults::openResults(const QString& storePath, c
 }
 
 QFuture<std::optional<SpaceOverview>> DiskSpaceResults::reopenIfPresent(const QString& storePath) {
-    return m_session.run([this, storePath] {
-        return m_session.reopen<SpaceOverview>(storePath, [this] { return overviewNow(); });
-    });
+    return m_session.run(
+        [this, storePath] { return m_session.reopen<SpaceOverview>(storePath, [this] { return overviewNow(); }); });
 }
 
 QFuture<void> DiskSpaceResults::openSession(const QString& storePath, const std::optional<QString>& rootsJson) {

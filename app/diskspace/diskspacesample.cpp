@@ -69,11 +69,11 @@ public:
     const char* spaceOverview(kv_results* r) override { return answer(r, QStringLiteral("overview")); }
     const char* spaceChildren(kv_results* r, const char* q) override {
         return answer(r, QByteArray(q).contains("\"by\":\"type\"") ? QStringLiteral("childrenByType")
-                                                                       : QStringLiteral("children"));
+                                                                   : QStringLiteral("children"));
     }
     const char* spaceLargest(kv_results* r, const char* q) override {
         return answer(r, QByteArray(q).contains("\"kind\":\"folders\"") ? QStringLiteral("largestFolders")
-                                                                          : QStringLiteral("largest"));
+                                                                        : QStringLiteral("largest"));
     }
     const char* spaceSuggestions(kv_results* r, const char*) override {
         return answer(r, QStringLiteral("suggestions"));
@@ -114,7 +114,8 @@ QByteArray nodeText(const QString& kind, std::uint64_t id, const QString& path, 
 }  // namespace
 
 DiskSpaceSample::DiskSpaceSample(QObject* parent)
-    : QObject(parent), m_seam(std::make_unique<SampleResultsSeam>()),
+    : QObject(parent),
+      m_seam(std::make_unique<SampleResultsSeam>()),
       m_model(std::make_unique<DiskSpaceViewModel>(realEngine(), *m_seam)) {
     const QString home = spacetext::homeFolder();
     const QByteArray a = nodeText(QStringLiteral("dir"), 2, home + QStringLiteral("/Projects"), 4200000000, 12000,
@@ -134,15 +135,16 @@ DiskSpaceSample::DiskSpaceSample(QObject* parent)
                  QStringLiteral("documents"));
     m_seam->answers.insert(
         QStringLiteral("overview"),
-        QStringLiteral(R"({"roots":["%1"],"generated_at":1765700000000,"scan_time_ns":5,)"
-                       R"("volume":{"mount":"/","total":500000000000,"free":200000000000,"available":190000000000},)"
-                       R"("files":13045,"dirs":300,"bytes":7560000000,"logical":7560000000,"dataless_files":0,)"
-                       R"("dataless_logical":0,"hard_links":0,"excluded":0,"errors":0,"incomplete_dirs":0,)"
-                       R"("removed_count":0,"removed_bytes":0,"skipped":{"recorded":true,"unreadable":0,"denied":1,)"
-                       R"("privacy":0,"partial":0,"other_volume":0,"app_library":0,"credentials":0,"excluded":2},)"
-                       R"("types":[{"type":"code","bytes":4200000000,"files":12000},)"
-                       R"({"type":"media","bytes":2250000000,"files":310},{"type":"documents","bytes":720000000,"files":95},)"
-                       R"({"type":"other","bytes":390000000,"files":640}]})")
+        QStringLiteral(
+            R"({"roots":["%1"],"generated_at":1765700000000,"scan_time_ns":5,)"
+            R"("volume":{"mount":"/","total":500000000000,"free":200000000000,"available":190000000000},)"
+            R"("files":13045,"dirs":300,"bytes":7560000000,"logical":7560000000,"dataless_files":0,)"
+            R"("dataless_logical":0,"hard_links":0,"excluded":0,"errors":0,"incomplete_dirs":0,)"
+            R"("removed_count":0,"removed_bytes":0,"skipped":{"recorded":true,"unreadable":0,"denied":1,)"
+            R"("privacy":0,"partial":0,"other_volume":0,"app_library":0,"credentials":0,"excluded":2},)"
+            R"("types":[{"type":"code","bytes":4200000000,"files":12000},)"
+            R"({"type":"media","bytes":2250000000,"files":310},{"type":"documents","bytes":720000000,"files":95},)"
+            R"({"type":"other","bytes":390000000,"files":640}]})")
             .arg(home)
             .toUtf8());
     // A level of the whole scan: its node and type totals, then the groups.
@@ -162,21 +164,21 @@ DiskSpaceSample::DiskSpaceSample(QObject* parent)
     const auto file = [&home](std::uint64_t id, const char* path, std::uint64_t bytes, const char* type) {
         return nodeText(QStringLiteral("file"), id, home + QLatin1String(path), bytes, 1, QLatin1String(type));
     };
-    const QByteArray byType =
-        R"({"key":"code","bytes":4200000000,"files":12000,"items":[)" +
-        file(20, "/Projects/app/build/app.bin", 1400000000, "code") + "," +
-        file(21, "/Projects/site/dist/bundle.js", 900000000, "code") + "," +
-        file(22, "/Projects/app/build/app.o", 600000000, "code") +
-        R"(],"rest":{"count":11997,"bytes":1300000000}},)"
-        R"({"key":"media","bytes":2250000000,"files":310,"items":[)" + b + "," +
-        file(25, "/Projects/site/assets/teaser.mp4", 300000000, "media") +
-        R"(],"rest":{"count":308,"bytes":150000000}},)"
-        R"({"key":"documents","bytes":720000000,"files":95,"items":[)" +
-        file(12, "/report.pdf", 120000000, "documents") + "," +
-        file(23, "/Documents/thesis.pdf", 90000000, "documents") +
-        R"(],"rest":{"count":93,"bytes":510000000}},)"
-        R"({"key":"other","bytes":390000000,"files":640,"items":[)" +
-        file(24, "/.cache/index.db", 120000000, "other") + R"(],"rest":{"count":639,"bytes":270000000}})";
+    const QByteArray byType = R"({"key":"code","bytes":4200000000,"files":12000,"items":[)" +
+                              file(20, "/Projects/app/build/app.bin", 1400000000, "code") + "," +
+                              file(21, "/Projects/site/dist/bundle.js", 900000000, "code") + "," +
+                              file(22, "/Projects/app/build/app.o", 600000000, "code") +
+                              R"(],"rest":{"count":11997,"bytes":1300000000}},)"
+                              R"({"key":"media","bytes":2250000000,"files":310,"items":[)" +
+                              b + "," + file(25, "/Projects/site/assets/teaser.mp4", 300000000, "media") +
+                              R"(],"rest":{"count":308,"bytes":150000000}},)"
+                              R"({"key":"documents","bytes":720000000,"files":95,"items":[)" +
+                              file(12, "/report.pdf", 120000000, "documents") + "," +
+                              file(23, "/Documents/thesis.pdf", 90000000, "documents") +
+                              R"(],"rest":{"count":93,"bytes":510000000}},)"
+                              R"({"key":"other","bytes":390000000,"files":640,"items":[)" +
+                              file(24, "/.cache/index.db", 120000000, "other") +
+                              R"(],"rest":{"count":639,"bytes":270000000}})";
     m_seam->answers.insert(QStringLiteral("childrenByType"), wholeScan("type", byType));
     const QByteArray c = nodeText(QStringLiteral("file"), 8, home + QStringLiteral("/Projects/site/assets/intro.mp4"),
                                   600000000, 1, QStringLiteral("media"));
@@ -186,10 +188,11 @@ DiskSpaceSample::DiskSpaceSample(QObject* parent)
     m_seam->answers.insert(QStringLiteral("skipped"),
                            R"({"items":[{"reason":"denied","path":")" + homeBytes +
                                R"(/Shared/private","name":"private","node":2,"dir":true},)"
-                               R"({"reason":"excluded","path":")" + homeBytes +
+                               R"({"reason":"excluded","path":")" +
+                               homeBytes +
                                R"(/Projects/.env","name":"","node":2,"dir":false},)"
-                               R"({"reason":"excluded","path":")" + homeBytes +
-                               R"(/VMs","name":"VMs","node":1,"dir":true}],"total":3,"offset":0})");
+                               R"({"reason":"excluded","path":")" +
+                               homeBytes + R"(/VMs","name":"VMs","node":1,"dir":true}],"total":3,"offset":0})");
     m_seam->answers.insert(QStringLiteral("largest"), R"({"kind":"files","items":[)" + b + "," + c + "]}");
     m_seam->answers.insert(QStringLiteral("largestFolders"), R"({"kind":"folders","items":[)" + a + "," + d + "]}");
     const QByteArray modules = nodeText(QStringLiteral("dir"), 10, home + QStringLiteral("/Projects/site/node_modules"),
@@ -198,10 +201,14 @@ DiskSpaceSample::DiskSpaceSample(QObject* parent)
                                      1, QStringLiteral("other"));
     m_seam->answers.insert(QStringLiteral("suggestions"),
                            R"({"stale_days":365,"stale_min_bytes":1,"kinds":[)"
-                           R"({"key":"build_output","count":1,"bytes":900000000,"items":[)" + modules + R"(]},)"
-                           R"({"key":"caches","count":0,"bytes":0,"items":[]},)"
-                           R"({"key":"partial_downloads","count":3,"bytes":250000000,"items":[)" + part + R"(]},)"
-                           R"({"key":"stale_large_files","count":0,"bytes":0,"items":[]}]})");
+                           R"({"key":"build_output","count":1,"bytes":900000000,"items":[)" +
+                               modules +
+                               R"(]},)"
+                               R"({"key":"caches","count":0,"bytes":0,"items":[]},)"
+                               R"({"key":"partial_downloads","count":3,"bytes":250000000,"items":[)" +
+                               part +
+                               R"(]},)"
+                               R"({"key":"stale_large_files","count":0,"bytes":0,"items":[]}]})");
     const QString roots = QStringLiteral(R"(["%1"])").arg(home);
     QByteArray entries;
     const std::uint64_t scanned[] = {5200000000, 5600000000, 5400000000, 6000000000};
@@ -215,12 +222,14 @@ DiskSpaceSample::DiskSpaceSample(QObject* parent)
                                         .arg(used[i])
                                         .arg(scanned[i])
                                         .toUtf8();
-    m_seam->answers.insert(
-        QStringLiteral("history"),
-        R"({"mount":"/","current":1765700000000,"previous":1765095200000,"entries":[)" + entries +
-            R"(],"growth":[{"path":")" + homeBytes + R"(/Projects","id":2,"before":3600000000,"now":4200000000,)"
-            R"("delta":600000000}],"shrink":[{"path":")" + homeBytes + R"(/Downloads","before":1500000,"now":0,)"
-            R"("delta":-1500000}]})");
+    m_seam->answers.insert(QStringLiteral("history"),
+                           R"({"mount":"/","current":1765700000000,"previous":1765095200000,"entries":[)" + entries +
+                               R"(],"growth":[{"path":")" + homeBytes +
+                               R"(/Projects","id":2,"before":3600000000,"now":4200000000,)"
+                               R"("delta":600000000}],"shrink":[{"path":")" +
+                               homeBytes +
+                               R"(/Downloads","before":1500000,"now":0,)"
+                               R"("delta":-1500000}]})");
     setReport(2, 6000000000, 0, 0, false, 0, false);
 }
 
@@ -264,18 +273,18 @@ void DiskSpaceSample::setReport(double deleted, double freedBytes, double failed
     QByteArray failed = "[";
     for (int i = 0; i < listed; ++i) {
         if (i) failed += ",";
-        failed += "[\"" + QFile::encodeName(spacetext::homeFolder()) + "/Projects/build/cache-" + QByteArray::number(i) +
-                  ".bin\",\"Permission denied\"]";
+        failed += "[\"" + QFile::encodeName(spacetext::homeFolder()) + "/Projects/build/cache-" +
+                  QByteArray::number(i) + ".bin\",\"Permission denied\"]";
     }
     failed += "]";
     QMutexLocker l(&m_seam->mutex);
-    m_seam->answers.insert(QStringLiteral("trash"),
-                           "{\"deleted\":" + QByteArray::number(qint64(deleted)) +
-                               ",\"freed_bytes\":" + QByteArray::number(qint64(freedBytes)) +
-                               ",\"skipped_changed\":" + QByteArray::number(qint64(skipped)) +
-                               ",\"failed_count\":" + QByteArray::number(qint64(failedCount)) + ",\"failed\":" +
-                               failed + ",\"cancelled\":" + (cancelled ? "true" : "false") +
-                               ",\"needs_rescan\":" + (needsRescan ? "true" : "false") + "}");
+    m_seam->answers.insert(QStringLiteral("trash"), "{\"deleted\":" + QByteArray::number(qint64(deleted)) +
+                                                        ",\"freed_bytes\":" + QByteArray::number(qint64(freedBytes)) +
+                                                        ",\"skipped_changed\":" + QByteArray::number(qint64(skipped)) +
+                                                        ",\"failed_count\":" + QByteArray::number(qint64(failedCount)) +
+                                                        ",\"failed\":" + failed +
+                                                        ",\"cancelled\":" + (cancelled ? "true" : "false") +
+                                                        ",\"needs_rescan\":" + (needsRescan ? "true" : "false") + "}");
 }
 
 void DiskSpaceSample::setProgress(double done, double total) {

@@ -22,9 +22,10 @@ QString trashHeadline(qsizetype count) {
 
 QString trashExplanation(std::uint64_t totalBytes, bool hardLinks) {
     QString text = orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(totalBytes, INT64_MAX))) +
-                   QStringLiteral(" in all. Each item is checked against the scan first: a file that changed since, "
-                                  "or a folder that is now a link, is skipped, and nothing protected is moved. "
-                                  "Nothing is deleted until the Trash is emptied.");
+                   QStringLiteral(
+                       " in all. Each item is checked against the scan first: a file that changed since, "
+                       "or a folder that is now a link, is skipped, and nothing protected is moved. "
+                       "Nothing is deleted until the Trash is emptied.");
     if (hardLinks) text += QStringLiteral(" Hard-linked files keep their space in use while another link remains.");
     return text;
 }
@@ -41,17 +42,19 @@ QString trashRowDetail(const SpaceNode& node) {
 
 ReportLines reportLines(const DeleteReport& r, const QString& home) {
     ReportLines out;
-    out.headline = r.deleted == 0
-                       ? QStringLiteral("Nothing was moved")
-                       : QStringLiteral("Moved ") + counted(r.deleted, QStringLiteral("item"), QStringLiteral("items")) +
-                             QStringLiteral(" to the Trash, freeing ") +
-                             orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(r.freedBytes, INT64_MAX)));
+    out.headline = r.deleted == 0 ? QStringLiteral("Nothing was moved")
+                                  : QStringLiteral("Moved ") +
+                                        counted(r.deleted, QStringLiteral("item"), QStringLiteral("items")) +
+                                        QStringLiteral(" to the Trash, freeing ") +
+                                        orvia::byteCountText(
+                                            static_cast<qint64>(std::min<std::uint64_t>(r.freedBytes, INT64_MAX)));
     if (r.cancelled) out.stopped = QStringLiteral("Stopped. Items moved before then remain in the Trash.");
     if (r.skippedChanged != 0)
         out.skipped = QStringLiteral("Skipped ") +
                       counted(r.skippedChanged, QStringLiteral("item"), QStringLiteral("items")) +
                       QStringLiteral(": changed since the scan. Rescan to see them as they are now.");
-    for (const auto& [path, reason] : r.failed) out.failures << homeRelative(path, home) + QStringLiteral(": ") + reason;
+    for (const auto& [path, reason] : r.failed)
+        out.failures << homeRelative(path, home) + QStringLiteral(": ") + reason;
     const std::uint64_t listed = static_cast<std::uint64_t>(r.failed.size());
     if (r.failedCount > listed) {
         const std::uint64_t n = r.failedCount - listed;

@@ -71,7 +71,9 @@ public:
     Q_INVOKABLE static QString homeRelative(const QString& path) {
         return spacetext::homeRelative(path, spacetext::homeFolder());
     }
-    Q_INVOKABLE static QString rowDetail(const kelvaro::app::SpaceNode& node) { return spacetext::trashRowDetail(node); }
+    Q_INVOKABLE static QString rowDetail(const kelvaro::app::SpaceNode& node) {
+        return spacetext::trashRowDetail(node);
+    }
     Q_INVOKABLE static QString itemSymbol(const kelvaro::app::SpaceNode& node) { return spacetext::itemSymbol(node); }
     Q_INVOKABLE static QString folderName(const QString& path) { return spacetext::folderName(path); }
     // The folder holding the item, shown against the home folder ("~/Movies").

@@ -27,8 +27,12 @@ orvia::UserDefaults& defaults() { return orvia::UserDefaults::standard(); }
 DiskSpaceViewModel::DiskSpaceViewModel(QObject* parent) : DiskSpaceViewModel(realEngine(), realResults(), parent) {}
 
 DiskSpaceViewModel::DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results, QObject* parent)
-    : QObject(parent), m_engineSeam(engine), m_progressView(new ScanProgressModel(this)), m_engine(std::make_unique<KelvaroEngine>(engine)),
-      m_results(std::make_unique<DiskSpaceResults>(results)), m_historyDir(historyDirectory()) {
+    : QObject(parent),
+      m_engineSeam(engine),
+      m_progressView(new ScanProgressModel(this)),
+      m_engine(std::make_unique<KelvaroEngine>(engine)),
+      m_results(std::make_unique<DiskSpaceResults>(results)),
+      m_historyDir(historyDirectory()) {
     m_form = new StartForm(kelvaro::app::credentialNames(engine), this);
     init();
 }
@@ -58,8 +62,8 @@ void DiskSpaceViewModel::init() {
         this);
     connect(m_breakdown, &Breakdown::largestTypeChanged, this, &DiskSpaceViewModel::loadLargest);
     connect(this, &DiskSpaceViewModel::levelChanged, m_breakdown, &Breakdown::scopeChanged);
-    for (auto signal : {&DiskSpaceViewModel::levelChanged, &DiskSpaceViewModel::nodeChanged,
-                        &DiskSpaceViewModel::overviewChanged})
+    for (auto signal :
+         {&DiskSpaceViewModel::levelChanged, &DiskSpaceViewModel::nodeChanged, &DiskSpaceViewModel::overviewChanged})
         connect(this, signal, m_breakdown, &Breakdown::typeLegendChanged);
     for (auto signal : {&DiskSpaceViewModel::overviewChanged, &DiskSpaceViewModel::restoredChanged,
                         &DiskSpaceViewModel::volumeNameChanged})
@@ -77,8 +81,9 @@ void DiskSpaceViewModel::init() {
     connect(&m_trashTimer, &QTimer::timeout, this, &DiskSpaceViewModel::pollTrash);
 
     const QVariant group = defaults().value(QStringLiteral("spaceGroupBy"));
-    const std::optional<SpaceGroupBy> stored =
-        group.typeId() == QMetaType::QString ? spaceGroupByFromRaw(group.toString()) : std::nullopt;
+    const std::optional<SpaceGroupBy> stored = group.typeId() == QMetaType::QString
+                                                   ? spaceGroupByFromRaw(group.toString())
+                                                   : std::nullopt;
     setGroupBy(stored.value_or(SpaceGroupBy::folder));
     const QVariant style = defaults().value(QStringLiteral("spaceMapStyle"));
     setMapStyle(style.typeId() == QMetaType::QString ? style.toString() : QString());
@@ -129,8 +134,7 @@ void DiskSpaceViewModel::setCancelling(bool v) {
 void DiskSpaceViewModel::setOverview(const std::optional<SpaceOverview>& overview) {
     // Only the roots, the scan time, the byte total and the removed count
     // make a different overview; the rest is stored without a notice.
-    const bool same = m_overview.has_value() == overview.has_value() &&
-                      (!overview || m_overview->sameAs(*overview));
+    const bool same = m_overview.has_value() == overview.has_value() && (!overview || m_overview->sameAs(*overview));
     m_overview = overview;
     if (!same) emit overviewChanged();
 }
@@ -608,8 +612,9 @@ QVariantList DiskSpaceViewModel::crumbs() const {
     if (!m_level) return list;
     const QString home = spacetext::homeFolder();
     for (const SpaceCrumb& c : m_level->trail)
-        list.append(QVariantMap{{QStringLiteral("id"), static_cast<double>(c.id)},
-                                {QStringLiteral("name"), list.isEmpty() ? spacetext::homeRelative(c.name, home) : c.name}});
+        list.append(
+            QVariantMap{{QStringLiteral("id"), static_cast<double>(c.id)},
+                        {QStringLiteral("name"), list.isEmpty() ? spacetext::homeRelative(c.name, home) : c.name}});
     return list;
 }
 
@@ -622,8 +627,8 @@ void DiskSpaceViewModel::clickMapItem(const QString& key, int modifiers) {
     else setSelection(node);
 }
 
-void DiskSpaceViewModel::openMapRemainder(const QString& parentKey, const QString& groupID, double shown,
-                                          double count, double size) {
+void DiskSpaceViewModel::openMapRemainder(const QString& parentKey, const QString& groupID, double shown, double count,
+                                          double size) {
     if (!m_level) return;
     RemainderTap tap;
     tap.groupID = groupID;

@@ -206,8 +206,8 @@ public:
     Q_INVOKABLE void clickMapItem(const QString& key, int modifiers);
     // A click on a "more" piece of the group `groupID` (under the item with
     // `parentKey`, or at the top when empty): lists what it holds.
-    Q_INVOKABLE void openMapRemainder(const QString& parentKey, const QString& groupID, double shown,
-                                      double count, double size);
+    Q_INVOKABLE void openMapRemainder(const QString& parentKey, const QString& groupID, double shown, double count,
+                                      double size);
     Q_INVOKABLE void goUp();
     Q_INVOKABLE bool canShowInFolder(const kelvaro::app::SpaceNode& node) const;
     Q_INVOKABLE void showInFolder(const kelvaro::app::SpaceNode& node);
@@ -221,8 +221,7 @@ public:
         double size = 0;
     };
     void openRemainder(const RemainderTap& tap);
-    static SpaceChildrenQuery remainderQuery(const RemainderTap& tap, const SpaceNode& levelNode,
-                                             SpaceGroupBy groupBy);
+    static SpaceChildrenQuery remainderQuery(const RemainderTap& tap, const SpaceNode& levelNode, SpaceGroupBy groupBy);
     static QString remainderTitle(const RemainderTap& tap, const SpaceChildren& level);
     void openSkippedFolder(const SpaceSkip& skip);
     Q_INVOKABLE void openSkippedRow(int row);

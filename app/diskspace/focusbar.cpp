@@ -26,12 +26,13 @@ QString icon(const SpaceNode& n) {
 QString focusDetail(const SpaceNode& n, const QLocale& locale) {
     QStringList parts{size(n.bytes, locale) + QStringLiteral(" on disk")};
     if (n.logical != n.bytes) parts << size(n.logical, locale) + QStringLiteral(" apparent");
-    if (n.kind == SpaceNodeKind::file)
-        parts << spaceTypeTitle(n.type);
+    if (n.kind == SpaceNodeKind::file) parts << spaceTypeTitle(n.type);
     else
         parts << orvia::groupedCount(static_cast<quint64>(n.files), locale) + QStringLiteral(" files · ") +
                      orvia::groupedCount(static_cast<quint64>(n.dirs), locale) + QStringLiteral(" folders");
-    if (n.mtime > 0) parts << QStringLiteral("modified ") + orvia::abbreviatedDate(orvia::dateFromMillis(n.mtime).toLocalTime(), locale);
+    if (n.mtime > 0)
+        parts << QStringLiteral("modified ") +
+                     orvia::abbreviatedDate(orvia::dateFromMillis(n.mtime).toLocalTime(), locale);
     return parts.join(QStringLiteral(" · "));
 }
 

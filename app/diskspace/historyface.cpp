@@ -25,17 +25,18 @@ QVariantList changeRows(const QList<SpaceChange>& changes, const QString& home, 
     QVariantList rows;
     for (const SpaceChange& c : changes) {
         const bool up = c.delta > 0;
-        const std::uint64_t magnitude =
-            c.delta < 0 ? static_cast<std::uint64_t>(-(c.delta + 1)) + 1 : static_cast<std::uint64_t>(c.delta);
+        const std::uint64_t magnitude = c.delta < 0 ? static_cast<std::uint64_t>(-(c.delta + 1)) + 1
+                                                    : static_cast<std::uint64_t>(c.delta);
         rows.append(QVariantMap{
             {QStringLiteral("path"), spacetext::homeRelative(c.path, home)},
             {QStringLiteral("id"), c.id ? static_cast<double>(*c.id) : -1.0},
             {QStringLiteral("up"), up},
             {QStringLiteral("change"), (up ? QStringLiteral("+") : QStringLiteral("\u2212")) + size(magnitude, locale)},
             {QStringLiteral("enabled"), c.id.has_value()},
-            {QStringLiteral("help"), c.before ? QStringLiteral("Was ") + size(*c.before, locale) + QStringLiteral(", now ") +
-                                                    size(c.now, locale)
-                                              : QStringLiteral("New since the previous scan, or too small to record then")}});
+            {QStringLiteral("help"),
+             c.before
+                 ? QStringLiteral("Was ") + size(*c.before, locale) + QStringLiteral(", now ") + size(c.now, locale)
+                 : QStringLiteral("New since the previous scan, or too small to record then")}});
     }
     return rows;
 }

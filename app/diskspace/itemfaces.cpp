@@ -23,10 +23,10 @@ QList<SpaceBadge> spaceBadges(const SpaceNode& n) {
                     QStringLiteral("secondary")});
     if (n.dataless != 0)
         out.append({QStringLiteral("cloud"),
-                     n.kind == SpaceNodeKind::file
-                         ? QStringLiteral("Only in the cloud")
-                         : QString::number(quint64(n.dataless)) + QStringLiteral(" only in the cloud"),
-                     QStringLiteral("accent")});
+                    n.kind == SpaceNodeKind::file
+                        ? QStringLiteral("Only in the cloud")
+                        : QString::number(quint64(n.dataless)) + QStringLiteral(" only in the cloud"),
+                    QStringLiteral("accent")});
     if (n.hardLinked)
         out.append({QStringLiteral("link"), QStringLiteral("Hard-linked. Other links keep its space in use."),
                     QStringLiteral("secondary")});
@@ -42,8 +42,7 @@ SpaceMenuFace spaceMenuFace(const SpaceNode& n, const SpaceTray& tray, bool canS
     if (n.kind != SpaceNodeKind::all && n.id && !n.isProtected && !n.root) {
         if (const std::optional<SpaceNode> folder = tray.coveringFolder(n))
             f.coveredBy = QStringLiteral("In the cleanup with ") + folder->name;
-        else
-            f.trayTitle = tray.contains(n) ? QStringLiteral("Remove from Cleanup") : QStringLiteral("Add to Cleanup");
+        else f.trayTitle = tray.contains(n) ? QStringLiteral("Remove from Cleanup") : QStringLiteral("Add to Cleanup");
     }
     f.trashEnabled = !refusal;
     return f;
@@ -79,7 +78,8 @@ QList<TypeLegendRow> typeLegendRows(const QList<SpaceTypeTotal>& totals, const Q
         row.label = spaceTypeTitle(t.type);
         row.color = spaceTypeColor(spaceTypeRaw(t.type)).value_or(QColor());
         row.value = static_cast<double>(t.bytes);
-        if (t.files) row.detail = orvia::groupedCount(static_cast<quint64>(*t.files), locale) + QStringLiteral(" files");
+        if (t.files)
+            row.detail = orvia::groupedCount(static_cast<quint64>(*t.files), locale) + QStringLiteral(" files");
         row.valueText = orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(t.bytes, INT64_MAX)), locale);
         row.help = QStringLiteral("Show the largest ") + row.label.toLower() + QStringLiteral(" files");
         rows.append(row);
@@ -90,12 +90,9 @@ QList<TypeLegendRow> typeLegendRows(const QList<SpaceTypeTotal>& totals, const Q
 QVariantList typeLegendItems(const QList<TypeLegendRow>& rows) {
     QVariantList items;
     for (const TypeLegendRow& r : rows) {
-        QVariantMap item{{QStringLiteral("id"), spaceTypeRaw(r.type)},
-                         {QStringLiteral("label"), r.label},
-                         {QStringLiteral("color"), r.color},
-                         {QStringLiteral("value"), r.value},
-                         {QStringLiteral("valueText"), r.valueText},
-                         {QStringLiteral("help"), r.help}};
+        QVariantMap item{{QStringLiteral("id"), spaceTypeRaw(r.type)}, {QStringLiteral("label"), r.label},
+                         {QStringLiteral("color"), r.color},           {QStringLiteral("value"), r.value},
+                         {QStringLiteral("valueText"), r.valueText},   {QStringLiteral("help"), r.help}};
         if (r.detail) item.insert(QStringLiteral("detail"), *r.detail);
         items.append(item);
     }

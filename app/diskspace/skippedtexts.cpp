@@ -34,8 +34,8 @@ constexpr ReasonText kTexts[] = {
 };
 
 QString part(std::uint64_t n, const char* rest, const QLocale& locale) {
-    return orvia::groupedCount(static_cast<quint64>(n), locale) + (n == 1 ? QStringLiteral(" item") : QStringLiteral(" items")) +
-           QString::fromUtf8(rest);
+    return orvia::groupedCount(static_cast<quint64>(n), locale) +
+           (n == 1 ? QStringLiteral(" item") : QStringLiteral(" items")) + QString::fromUtf8(rest);
 }
 
 }  // namespace

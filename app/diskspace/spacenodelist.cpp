@@ -26,7 +26,7 @@ QVariant SpaceNodeList::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> SpaceNodeList::roleNames() const {
-    return {{NodeRole, "node"}, {KeyRole, "key"},   {NameRole, "name"}, {PathRole, "path"},
+    return {{NodeRole, "node"},   {KeyRole, "key"},   {NameRole, "name"}, {PathRole, "path"},
             {BytesRole, "bytes"}, {KindRole, "kind"}, {TypeRole, "type"}, {IsDirRole, "isDir"}};
 }
 
@@ -50,8 +50,6 @@ void SpaceNodeList::append(const QList<SpaceNode>& nodes) {
     emit nodesChanged();
 }
 
-SpaceNode SpaceNodeList::at(int row) const {
-    return row >= 0 && row < m_nodes.size() ? m_nodes.at(row) : SpaceNode();
-}
+SpaceNode SpaceNodeList::at(int row) const { return row >= 0 && row < m_nodes.size() ? m_nodes.at(row) : SpaceNode(); }
 
 }  // namespace kelvaro::app

@@ -11,7 +11,11 @@ namespace kelvaro::app {
 
 SpaceRemainderList::SpaceRemainderList(const QString& title, std::int64_t count, std::uint64_t bytes,
                                        std::int64_t start, Fetch fetch, QObject* parent)
-    : SpaceNodeList(parent), m_title(title), m_count(count), m_bytes(bytes), m_start(start),
+    : SpaceNodeList(parent),
+      m_title(title),
+      m_count(count),
+      m_bytes(bytes),
+      m_start(start),
       m_fetch(std::move(fetch)) {}
 
 void SpaceRemainderList::setLoading(bool v) {
@@ -71,16 +75,21 @@ QVariant SpaceSkippedList::data(const QModelIndex& index, int role) const {
     case ExplanationRole: return skippedtext::explanation(s.reason);
     case UnreadRole: return skippedtext::unread(s.reason);
     case ShownNameRole: return skippedtext::shownName(s);
-    case FolderRole:
-        return spacetext::homeRelative(parentPath(s.path).value_or(QString()), spacetext::homeFolder());
+    case FolderRole: return spacetext::homeRelative(parentPath(s.path).value_or(QString()), spacetext::homeFolder());
     default: return {};
     }
 }
 
 QHash<int, QByteArray> SpaceSkippedList::roleNames() const {
-    return {{ReasonRole, "reason"},           {PathRole, "path"},     {NameRole, "name"},
-            {NodeRole, "node"},               {DirRole, "dir"},       {ReasonTitleRole, "reasonTitle"},
-            {ExplanationRole, "explanation"}, {UnreadRole, "unread"}, {ShownNameRole, "shownName"},
+    return {{ReasonRole, "reason"},
+            {PathRole, "path"},
+            {NameRole, "name"},
+            {NodeRole, "node"},
+            {DirRole, "dir"},
+            {ReasonTitleRole, "reasonTitle"},
+            {ExplanationRole, "explanation"},
+            {UnreadRole, "unread"},
+            {ShownNameRole, "shownName"},
             {FolderRole, "folder"}};
 }
 

@@ -34,8 +34,8 @@ public:
     // One page: the items from `offset`, at most `limit` of them.
     using Fetch = std::function<QFuture<QList<SpaceNode>>(std::int64_t offset, std::int64_t limit)>;
 
-    SpaceRemainderList(const QString& title, std::int64_t count, std::uint64_t bytes, std::int64_t start,
-                       Fetch fetch, QObject* parent = nullptr);
+    SpaceRemainderList(const QString& title, std::int64_t count, std::uint64_t bytes, std::int64_t start, Fetch fetch,
+                       QObject* parent = nullptr);
 
     QUuid id() const { return m_id; }
     QString title() const { return m_title; }

@@ -7,9 +7,7 @@
 
 namespace kelvaro::app {
 
-bool hasUtf8Prefix(const QString& text, const QString& prefix) {
-    return pathBytes(text).startsWith(pathBytes(prefix));
-}
+bool hasUtf8Prefix(const QString& text, const QString& prefix) { return pathBytes(text).startsWith(pathBytes(prefix)); }
 
 QString droppingLast(const QString& text, qsizetype n) {
     if (n <= 0) return text;

@@ -20,7 +20,7 @@ const char* const kTypeTitles[] = {"Media", "Documents", "Code", "Archives", "Ap
 const char* const kKinds[] = {"dir", "file", "all"};
 const char* const kGroupBy[] = {"folder", "type", "size"};
 const char* const kLargest[] = {"files", "folders"};
-const char* const kReasons[] = {"denied",       "privacy",     "unreadable", "partial",
+const char* const kReasons[] = {"denied",       "privacy",     "unreadable",  "partial",
                                 "other_volume", "app_library", "credentials", "excluded"};
 const char* const kSuggest[] = {"build_output", "caches", "partial_downloads", "stale_large_files"};
 
@@ -138,8 +138,8 @@ SpaceSuggestions readSuggestions(const JsonIn& in) {
 }
 
 SpaceSkip readSkip(const JsonIn& in) {
-    return {in.at("reason").oneOf(spaceSkipReasonFromRaw), in.pathAt("path"), in.at("name").text(),
-            in.at("node").u64(), in.at("dir").flag()};
+    return {in.at("reason").oneOf(spaceSkipReasonFromRaw), in.pathAt("path"), in.at("name").text(), in.at("node").u64(),
+            in.at("dir").flag()};
 }
 
 SpaceSkipped readSkipped(const JsonIn& in) {
@@ -186,16 +186,14 @@ QString spaceTypeRaw(SpaceType t) { return QLatin1String(kTypes[static_cast<int>
 std::optional<SpaceType> spaceTypeFromRaw(const QString& raw) { return fromTable<SpaceType>(kTypes, raw); }
 QString spaceTypeTitle(SpaceType t) { return QLatin1String(kTypeTitles[static_cast<int>(t)]); }
 const QList<SpaceType>& allSpaceTypes() {
-    static const QList<SpaceType> all{SpaceType::media,        SpaceType::documents, SpaceType::code,
-                                      SpaceType::archives,     SpaceType::applications, SpaceType::system,
+    static const QList<SpaceType> all{SpaceType::media,    SpaceType::documents,    SpaceType::code,
+                                      SpaceType::archives, SpaceType::applications, SpaceType::system,
                                       SpaceType::other};
     return all;
 }
 
 QString spaceNodeKindRaw(SpaceNodeKind k) { return QLatin1String(kKinds[static_cast<int>(k)]); }
-std::optional<SpaceNodeKind> spaceNodeKindFromRaw(const QString& raw) {
-    return fromTable<SpaceNodeKind>(kKinds, raw);
-}
+std::optional<SpaceNodeKind> spaceNodeKindFromRaw(const QString& raw) { return fromTable<SpaceNodeKind>(kKinds, raw); }
 
 QString spaceGroupByRaw(SpaceGroupBy g) { return QLatin1String(kGroupBy[static_cast<int>(g)]); }
 std::optional<SpaceGroupBy> spaceGroupByFromRaw(const QString& raw) { return fromTable<SpaceGroupBy>(kGroupBy, raw); }
@@ -210,10 +208,10 @@ std::optional<SpaceSkipReason> spaceSkipReasonFromRaw(const QString& raw) {
     return fromTable<SpaceSkipReason>(kReasons, raw);
 }
 const QList<SpaceSkipReason>& allSpaceSkipReasons() {
-    static const QList<SpaceSkipReason> all{
-        SpaceSkipReason::denied,      SpaceSkipReason::privacy,    SpaceSkipReason::unreadable,
-        SpaceSkipReason::partial,     SpaceSkipReason::otherVolume, SpaceSkipReason::appLibrary,
-        SpaceSkipReason::credentials, SpaceSkipReason::excluded};
+    static const QList<SpaceSkipReason> all{SpaceSkipReason::denied,      SpaceSkipReason::privacy,
+                                            SpaceSkipReason::unreadable,  SpaceSkipReason::partial,
+                                            SpaceSkipReason::otherVolume, SpaceSkipReason::appLibrary,
+                                            SpaceSkipReason::credentials, SpaceSkipReason::excluded};
     return all;
 }
 
@@ -227,19 +225,14 @@ const QList<SpaceSuggestKey>& allSpaceSuggestKeys() {
     return all;
 }
 
-QString SpaceNode::key() const {
-    return kindRaw() + u'-' + (id ? QString::number(*id) : QStringLiteral("all"));
-}
+QString SpaceNode::key() const { return kindRaw() + u'-' + (id ? QString::number(*id) : QStringLiteral("all")); }
 
 QString SpaceGroup::labelFor(const QString& key) {
     if (const std::optional<SpaceType> t = spaceTypeFromRaw(key)) return spaceTypeTitle(*t);
     if (key == QLatin1String("all")) return QStringLiteral("Contents");
     static const QPair<const char*, const char*> bands[] = {
-        {"over_1g", "Over 1 GB"},
-        {"100m_1g", "100 MB \u2013 1 GB"},
-        {"10m_100m", "10 \u2013 100 MB"},
-        {"1m_10m", "1 \u2013 10 MB"},
-        {"under_1m", "Under 1 MB"},
+        {"over_1g", "Over 1 GB"},     {"100m_1g", "100 MB \u2013 1 GB"}, {"10m_100m", "10 \u2013 100 MB"},
+        {"1m_10m", "1 \u2013 10 MB"}, {"under_1m", "Under 1 MB"},
     };
     for (const auto& [band, title] : bands) {
         if (key == QLatin1String(band)) return QString::fromUtf8(title);
@@ -279,13 +272,29 @@ std::optional<SpaceSuggestionKind> SpaceSuggestions::kind(SpaceSuggestKey key) c
     return std::nullopt;
 }
 
-template <> SpaceOverview decodeAnswer<SpaceOverview>(const QString& a) { return detail::readAnswer(a, readOverview); }
-template <> SpaceChildren decodeAnswer<SpaceChildren>(const QString& a) { return detail::readAnswer(a, readChildren); }
-template <> SpaceLargest decodeAnswer<SpaceLargest>(const QString& a) { return detail::readAnswer(a, readLargest); }
-template <> SpaceSuggestions decodeAnswer<SpaceSuggestions>(const QString& a) {
+template <>
+SpaceOverview decodeAnswer<SpaceOverview>(const QString& a) {
+    return detail::readAnswer(a, readOverview);
+}
+template <>
+SpaceChildren decodeAnswer<SpaceChildren>(const QString& a) {
+    return detail::readAnswer(a, readChildren);
+}
+template <>
+SpaceLargest decodeAnswer<SpaceLargest>(const QString& a) {
+    return detail::readAnswer(a, readLargest);
+}
+template <>
+SpaceSuggestions decodeAnswer<SpaceSuggestions>(const QString& a) {
     return detail::readAnswer(a, readSuggestions);
 }
-template <> SpaceSkipped decodeAnswer<SpaceSkipped>(const QString& a) { return detail::readAnswer(a, readSkipped); }
-template <> SpaceHistory decodeAnswer<SpaceHistory>(const QString& a) { return detail::readAnswer(a, readHistory); }
+template <>
+SpaceSkipped decodeAnswer<SpaceSkipped>(const QString& a) {
+    return detail::readAnswer(a, readSkipped);
+}
+template <>
+SpaceHistory decodeAnswer<SpaceHistory>(const QString& a) {
+    return detail::readAnswer(a, readHistory);
+}
 
 }  // namespace kelvaro::app

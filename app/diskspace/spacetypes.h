@@ -269,12 +269,18 @@ struct SpaceHistory {
     QList<SpaceChange> shrink;
 };
 
-template <> SpaceOverview decodeAnswer<SpaceOverview>(const QString& answer);
-template <> SpaceChildren decodeAnswer<SpaceChildren>(const QString& answer);
-template <> SpaceLargest decodeAnswer<SpaceLargest>(const QString& answer);
-template <> SpaceSuggestions decodeAnswer<SpaceSuggestions>(const QString& answer);
-template <> SpaceSkipped decodeAnswer<SpaceSkipped>(const QString& answer);
-template <> SpaceHistory decodeAnswer<SpaceHistory>(const QString& answer);
+template <>
+SpaceOverview decodeAnswer<SpaceOverview>(const QString& answer);
+template <>
+SpaceChildren decodeAnswer<SpaceChildren>(const QString& answer);
+template <>
+SpaceLargest decodeAnswer<SpaceLargest>(const QString& answer);
+template <>
+SpaceSuggestions decodeAnswer<SpaceSuggestions>(const QString& answer);
+template <>
+SpaceSkipped decodeAnswer<SpaceSkipped>(const QString& answer);
+template <>
+SpaceHistory decodeAnswer<SpaceHistory>(const QString& answer);
 
 }  // namespace kelvaro::app
 

@@ -14,8 +14,10 @@ bool storedFlagOrTrue(const QString& key) {
 }  // namespace
 
 StartForm::StartForm(const QStringList& credentialNames, QObject* parent)
-    : QObject(parent), m_includeHidden(storedFlagOrTrue(QStringLiteral("defaultIncludeHidden"))),
-      m_skipCredentials(storedFlagOrTrue(QStringLiteral("skipCredentials"))), m_credentialNames(credentialNames) {}
+    : QObject(parent),
+      m_includeHidden(storedFlagOrTrue(QStringLiteral("defaultIncludeHidden"))),
+      m_skipCredentials(storedFlagOrTrue(QStringLiteral("skipCredentials"))),
+      m_credentialNames(credentialNames) {}
 
 void StartForm::setFolders(const QStringList& folders) {
     if (m_folders == folders) return;

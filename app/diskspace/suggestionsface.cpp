@@ -31,8 +31,7 @@ KindLook look(SpaceSuggestKey key) {
         return {"arrow.down.circle.dotted", "Unfinished downloads", &magenta,
                 "Downloads that never completed (.part, .crdownload, .incomplete). A download still in progress "
                 "changes before it is moved, so it is skipped."};
-    case SpaceSuggestKey::staleLargeFiles:
-        break;
+    case SpaceSuggestKey::staleLargeFiles: break;
     }
     return {"clock.badge.questionmark", "Large and untouched", &orange,
             "Installers, archives, packages and build files of 100 MB or more that have not been modified for a "
@@ -89,7 +88,8 @@ SuggestionsFace suggestionsFace(const std::optional<SpaceSuggestions>& s, SpaceS
 
 QString staleNote(const SpaceNode& node, const QLocale& locale) {
     if (node.mtime <= 0) return {};
-    return QStringLiteral("modified ") + orvia::abbreviatedDate(orvia::dateFromMillis(node.mtime).toLocalTime(), locale);
+    return QStringLiteral("modified ") +
+           orvia::abbreviatedDate(orvia::dateFromMillis(node.mtime).toLocalTime(), locale);
 }
 
 }  // namespace kelvaro::app

@@ -19,9 +19,7 @@ QString size(std::uint64_t bytes, const QLocale& locale) {
 
 QString count(std::uint64_t n, const QLocale& locale) { return orvia::groupedCount(static_cast<quint64>(n), locale); }
 
-QString plural(std::uint64_t n, const char* one, const char* many) {
-    return QString::fromUtf8(n == 1 ? one : many);
-}
+QString plural(std::uint64_t n, const char* one, const char* many) { return QString::fromUtf8(n == 1 ? one : many); }
 
 QVariantMap readout(const QString& label, const QString& value, const QColor& tint) {
     return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}, {QStringLiteral("tint"), tint}};
@@ -72,15 +70,15 @@ VolumeHeaderFace volumeHeaderFace(const SpaceOverview& o, bool restored, const Q
     if (used < scanned)
         f.largerThanUsed = QStringLiteral(
             "Scanned size is larger than used space because cloned files and shared blocks are counted once per file");
-    else
-        f.outside = size(used - scanned, locale) + QStringLiteral(" used outside the scan");
+    else f.outside = size(used - scanned, locale) + QStringLiteral(" used outside the scan");
     // One "free" figure on the whole header, the space the user can fill
     // (the readout's and the usage line's); blocks the file system keeps for
     // the system are named as such, so used, free and reserved add up to the
     // total.
     f.free = size(v.available, locale) + QStringLiteral(" free");
     if (v.free > v.available && v.free <= v.total)
-        f.free += QStringLiteral(" · ") + size(v.free - v.available, locale) + QStringLiteral(" reserved for the system");
+        f.free += QStringLiteral(" · ") + size(v.free - v.available, locale) +
+                  QStringLiteral(" reserved for the system");
 
     const SpaceSkipCounts& skipped = o.skipped;
     if (skipped.recorded) {
@@ -93,8 +91,9 @@ VolumeHeaderFace volumeHeaderFace(const SpaceOverview& o, bool restored, const Q
     QStringList notes;
     if (!skipped.recorded && o.incompleteDirs > 0)
         notes << count(o.incompleteDirs, locale) + u' ' + plural(o.incompleteDirs, "folder", "folders") +
-                     QStringLiteral(" could not be read in full (no permission, or a read error). Scan again to see "
-                                    "which.");
+                     QStringLiteral(
+                         " could not be read in full (no permission, or a read error). Scan again to see "
+                         "which.");
     if (o.datalessFiles > 0)
         notes << count(o.datalessFiles, locale) + u' ' + plural(o.datalessFiles, "file is", "files are") +
                      QStringLiteral(" only in the cloud (") + size(o.datalessLogical, locale) +
@@ -103,9 +102,8 @@ VolumeHeaderFace volumeHeaderFace(const SpaceOverview& o, bool restored, const Q
         notes << count(o.hardLinks, locale) + u' ' + plural(o.hardLinks, "extra hard link", "extra hard links") +
                      QStringLiteral(" counted once.");
     if (o.removedCount > 0)
-        notes << count(o.removedCount, locale) + u' ' + plural(o.removedCount, "item", "items") +
-                     QStringLiteral(" (") + size(o.removedBytes, locale) +
-                     QStringLiteral(") moved to the Trash since the scan.");
+        notes << count(o.removedCount, locale) + u' ' + plural(o.removedCount, "item", "items") + QStringLiteral(" (") +
+                     size(o.removedBytes, locale) + QStringLiteral(") moved to the Trash since the scan.");
     f.notes = notes.join(u' ');
     return f;
 }

@@ -6,7 +6,6 @@
 #include "filtertexts.h"
 #include "homefolder.h"
 
-
 namespace kelvaro::app {
 
 // Filters ---------------------------------------------------------------------
@@ -106,9 +105,7 @@ QString DuplicateScanViewModel::filterSummary() const {
 
 // Pages -----------------------------------------------------------------------
 
-int DuplicateScanViewModel::pageCount() const {
-    return m_total > 0 ? int((m_total + kPageSize - 1) / kPageSize) : 1;
-}
+int DuplicateScanViewModel::pageCount() const { return m_total > 0 ? int((m_total + kPageSize - 1) / kPageSize) : 1; }
 
 void DuplicateScanViewModel::reload(bool debounce) {
     if (!m_overview) return;

@@ -61,7 +61,8 @@ std::optional<QString> refusedFolders(const QStringList& folders, EngineSeam& en
         case ENOENT: return QStringLiteral("The folder ") + quoted + QStringLiteral(" does not exist.");
         case ENOTDIR: return quoted + QStringLiteral(" is not a folder.");
         case EACCES:
-        case EPERM: return QStringLiteral("The folder ") + quoted + QStringLiteral(" cannot be read: permission denied.");
+        case EPERM:
+            return QStringLiteral("The folder ") + quoted + QStringLiteral(" cannot be read: permission denied.");
         default:
             return QStringLiteral("The folder ") + quoted + QStringLiteral(" cannot be read: ") +
                    QString::fromLocal8Bit(std::strerror(state)) + u'.';
@@ -71,16 +72,15 @@ std::optional<QString> refusedFolders(const QStringList& folders, EngineSeam& en
 }
 
 QString phaseName(ScanProgress::Phase p) {
-    static const char* const names[] = {"idle",        "scanning", "sizeGrouping", "quickHashing",
-                                        "fullHashing", "analyzing", "writing",     "done"};
+    static const char* const names[] = {"idle",        "scanning",  "sizeGrouping", "quickHashing",
+                                        "fullHashing", "analyzing", "writing",      "done"};
     return QString::fromLatin1(names[static_cast<std::uint32_t>(p)]);
 }
 
 }  // namespace
 
 DuplicateScanViewModel::DuplicateScanViewModel(QObject* parent)
-    : QObject(parent), m_engineSeam(realEngine()), m_engine(realEngine()),
-      m_results(std::make_shared<ScanResults>()) {
+    : QObject(parent), m_engineSeam(realEngine()), m_engine(realEngine()), m_results(std::make_shared<ScanResults>()) {
     init(std::nullopt);
 }
 
@@ -291,11 +291,11 @@ void DuplicateScanViewModel::foldersEdited() {
     emit foldersChanged();
 }
 
-#define KELVARO_SETTING(setter, member)                 \
+#define KELVARO_SETTING(setter, member)                       \
     void DuplicateScanViewModel::setter(decltype(member) v) { \
-        if (v == member) return;                          \
-        member = v;                                       \
-        emit settingsChanged();                           \
+        if (v == member) return;                              \
+        member = v;                                           \
+        emit settingsChanged();                               \
     }
 KELVARO_SETTING(setMinSize, m_minSize)
 KELVARO_SETTING(setMaxSize, m_maxSize)
@@ -485,9 +485,7 @@ void DuplicateScanViewModel::startPolling() {
     pollProgress();
 }
 
-void DuplicateScanViewModel::pollProgress() {
-    setProgress(m_engine.live()->snapshot(m_engineSeam));
-}
+void DuplicateScanViewModel::pollProgress() { setProgress(m_engine.live()->snapshot(m_engineSeam)); }
 
 void DuplicateScanViewModel::stopPolling() {
     m_pollTimer.stop();
@@ -516,9 +514,7 @@ QFuture<void> DuplicateScanViewModel::restore() {
     const int lifecycle = m_lifecycle;
     const QString store = resultsStorePath();
     // A scan or newScan in the meantime wins over what was on disk.
-    auto stillWanted = [this, lifecycle] {
-        return lifecycle == m_lifecycle && m_status == ScanStatus::idle;
-    };
+    auto stillWanted = [this, lifecycle] { return lifecycle == m_lifecycle && m_status == ScanStatus::idle; };
     whenDone(m_results->reopenIfPresent(store), this,
              [this, store, done, stillWanted](Outcome<std::optional<ScanOverview>> reopened) {
                  setSavedResultsNotice(app::savedResultsNotice(store));
@@ -543,8 +539,7 @@ QFuture<void> DuplicateScanViewModel::restore() {
                               m_scoped.hold(marks.folders);
                               if (marks.stale) ScopedRoots::saveBookmarks(m_scoped.urls(), store);
                               if (m_folders.isEmpty())
-                                  setFolders(marks.folders.isEmpty() && m_overview ? m_overview->roots
-                                                                                   : marks.folders);
+                                  setFolders(marks.folders.isEmpty() && m_overview ? m_overview->roots : marks.folders);
                               setStatus(ScanStatus::complete);
                               adoptResults();
                               done.finish();

@@ -109,7 +109,8 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(bool loadingPage READ loadingPage NOTIFY loadingPageChanged FINAL)
     Q_PROPERTY(QString sort READ sortName WRITE setSortName NOTIFY sortChanged FINAL)
     Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged FINAL)
-    Q_PROPERTY(double filterMinBytes READ filterMinBytesForQml WRITE setFilterMinBytesForQml NOTIFY filterMinBytesChanged FINAL)
+    Q_PROPERTY(double filterMinBytes READ filterMinBytesForQml WRITE setFilterMinBytesForQml NOTIFY
+                   filterMinBytesChanged FINAL)
     Q_PROPERTY(QVariant facetUnder READ facetUnderForQml WRITE setFacetUnderForQml NOTIFY facetUnderChanged FINAL)
     Q_PROPERTY(QVariant facetName READ facetNameForQml WRITE setFacetNameForQml NOTIFY facetNameChanged FINAL)
     Q_PROPERTY(QVariant facetExt READ facetExtForQml WRITE setFacetExtForQml NOTIFY facetExtChanged FINAL)
@@ -579,10 +580,10 @@ private:
         std::optional<QString> keeper;
         QSet<QString> locked;
     };
-    QHash<QString, QString> m_pickGroups;        // picked path -> its group's hash
-    QHash<QString, KeptCopies> m_keptCopies;     // group hash -> as last loaded
-    int m_keepGeneration = 0;                    // bumped by every keep or protection change
-    KeepSpec m_keepSeen;                         // the keep rules followKeepSpec() last saw
+    QHash<QString, QString> m_pickGroups;     // picked path -> its group's hash
+    QHash<QString, KeptCopies> m_keptCopies;  // group hash -> as last loaded
+    int m_keepGeneration = 0;                 // bumped by every keep or protection change
+    KeepSpec m_keepSeen;                      // the keep rules followKeepSpec() last saw
     std::optional<BulkSelection> m_bulk;
     std::optional<BulkPlan> m_plan;
     bool m_planLoading = false;

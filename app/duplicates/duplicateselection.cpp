@@ -287,11 +287,10 @@ void DuplicateScanViewModel::refreshReclaim() {
     // protected copies that decide what each row shows to reclaim.
     BulkSelection everything;
     everything.keep = keepSpec();
-    whenDone(m_results->bulkPlan(everything, std::nullopt, 1), this,
-             [this, generation](Outcome<BulkPlan> answer) {
-                 if (generation != m_reclaimGeneration || !answer.ok()) return;
-                 setReclaim(answer.value->bytes);
-             });
+    whenDone(m_results->bulkPlan(everything, std::nullopt, 1), this, [this, generation](Outcome<BulkPlan> answer) {
+        if (generation != m_reclaimGeneration || !answer.ok()) return;
+        setReclaim(answer.value->bytes);
+    });
 }
 
 std::int64_t DuplicateScanViewModel::selectedCount() const {
@@ -368,9 +367,9 @@ QVariant DuplicateScanViewModel::rowValue(int index, int role) const {
     }
     case GroupRole::open: return m_openHash == row.hash;
     case GroupRole::displayName:
-        return paths::lastComponent(row.keeper ? *row.keeper
-                                       : row.files.isEmpty() ? QString()
-                                                             : row.files.first().path);
+        return paths::lastComponent(row.keeper            ? *row.keeper
+                                    : row.files.isEmpty() ? QString()
+                                                          : row.files.first().path);
     case GroupRole::reclaim: return double(row.reclaimBytes());
     }
     return {};
@@ -451,12 +450,13 @@ QFuture<void> DuplicateScanViewModel::deleteSelected(bool permanently) {
                      done.finish();
                      return;
                  }
-                 whenDone(refreshAfterRemoval(report.needsRescan), this, [this, report, permanently, done](Outcome<void>) {
-                     // A rescan cleared the report of the delete it follows.
-                     storeReport(report, permanently);
-                     finishDelete();
-                     done.finish();
-                 });
+                 whenDone(refreshAfterRemoval(report.needsRescan), this,
+                          [this, report, permanently, done](Outcome<void>) {
+                              // A rescan cleared the report of the delete it follows.
+                              storeReport(report, permanently);
+                              finishDelete();
+                              done.finish();
+                          });
              });
     return done.future();
 }

@@ -36,8 +36,8 @@ QString rangeText(std::int64_t page, std::int64_t rowCount, std::int64_t total, 
 }
 
 QString selectionCount(std::int64_t n, std::uint64_t b, const QLocale& locale) {
-    return count(n, locale) + (n == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies")) +
-           QStringLiteral(" · ") + bytes(b, locale);
+    return count(n, locale) + (n == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies")) + QStringLiteral(" · ") +
+           bytes(b, locale);
 }
 
 QString reportSentences(const DeleteReport& r, bool permanent, const QLocale& locale) {
@@ -200,16 +200,16 @@ QString skipReasonExplanation(ScanSkipReason reason) {
     case ScanSkipReason::unreadable:
         return QStringLiteral("These could not be opened or read to the end. They are not in the duplicate results.");
     case ScanSkipReason::denied:
-        return QStringLiteral("Your account does not have permission to open these, because they belong to another "
-                              "user or to the system. They are not in the duplicate results.");
+        return QStringLiteral(
+            "Your account does not have permission to open these, because they belong to another "
+            "user or to the system. They are not in the duplicate results.");
     case ScanSkipReason::tooLong:
         return QStringLiteral("Their path is longer than the system can open. They are not in the duplicate results.");
     }
     return QString();
 }
 
-QString scannedLine(std::uint64_t bytesScanned, std::uint64_t groups, std::uint64_t filesCount,
-                    const QLocale& locale) {
+QString scannedLine(std::uint64_t bytesScanned, std::uint64_t groups, std::uint64_t filesCount, const QLocale& locale) {
     return QStringLiteral("of ") + bytes(bytesScanned, locale) + QStringLiteral(" scanned · ") +
            orvia::groupedCount(quint64(groups), locale) + QStringLiteral(" groups · ") +
            orvia::groupedCount(quint64(filesCount), locale) + QStringLiteral(" copies");
@@ -260,16 +260,16 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
         QString dateLine = orvia::abbreviatedDate(f.modified, locale);
         const std::uint32_t clone = i < row.clones.size() ? row.clones.at(i) : 0;
         if (clone != 0) dateLine += QStringLiteral(" · clone ") + QString::number(clone);
-        copies << QVariantMap{{QStringLiteral("path"), f.path},
-                              {QStringLiteral("title"), title},
-                              {QStringLiteral("dateLine"), dateLine},
-                              {QStringLiteral("kept"), kept},
-                              {QStringLiteral("protected"), locked && !kept},
-                              {QStringLiteral("tickable"), canTick},
-                              {QStringLiteral("ticked"), isTicked},
-                              {QStringLiteral("badge"), kept ? (pin && *pin == f.path ? QStringLiteral("KEEP · CHOSEN")
-                                                                                      : QStringLiteral("KEEP"))
-                                                             : QString()}};
+        copies << QVariantMap{
+            {QStringLiteral("path"), f.path},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("dateLine"), dateLine},
+            {QStringLiteral("kept"), kept},
+            {QStringLiteral("protected"), locked && !kept},
+            {QStringLiteral("tickable"), canTick},
+            {QStringLiteral("ticked"), isTicked},
+            {QStringLiteral("badge"),
+             kept ? (pin && *pin == f.path ? QStringLiteral("KEEP · CHOSEN") : QStringLiteral("KEEP")) : QString()}};
     }
     const bool allTicked = !tickable.isEmpty() && tickedCount == tickable.size();
     return {{QStringLiteral("hash"), row.hash},
@@ -282,9 +282,9 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
             {QStringLiteral("folderLine"),
              common.isEmpty() ? QString() : QStringLiteral("in ") + paths::withSlash(pathFromHome(common, home))},
             {QStringLiteral("protectedLine"),
-             protectedCount < 1 ? QString()
-                                : QString::number(protectedCount) +
-                                      QStringLiteral(" in a protected location (never deleted)")},
+             protectedCount < 1
+                 ? QString()
+                 : QString::number(protectedCount) + QStringLiteral(" in a protected location (never deleted)")},
             {QStringLiteral("cloneLine"),
              cloneCount < 1 ? QString()
                             : QString::number(cloneCount) +
@@ -294,8 +294,8 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
             {QStringLiteral("pinned"), pin.has_value()},
             {QStringLiteral("tickable"), tickable},
             {QStringLiteral("tickedCount"), tickedCount},
-            {QStringLiteral("tickAllText"), count(tickedCount, locale) + QStringLiteral(" of ") +
-                                                count(tickable.size(), locale)},
+            {QStringLiteral("tickAllText"),
+             count(tickedCount, locale) + QStringLiteral(" of ") + count(tickable.size(), locale)},
             {QStringLiteral("allTicked"), allTicked},
             {QStringLiteral("copies"), copies}};
 }
@@ -384,11 +384,10 @@ QString DuplicateTexts::confirmTitle(double count, bool permanent) {
 }
 
 QVariantList DuplicateTexts::reviewLines(const QVariantMap& plan, bool planShown, double handPicked) {
-    return duptexts::reviewLines(planShown && !plan.isEmpty(),
-                                 std::uint64_t(whole(plan.value(QStringLiteral("groups")).toDouble())),
-                                 std::uint64_t(whole(plan.value(QStringLiteral("locked")).toDouble())),
-                                 std::uint64_t(whole(plan.value(QStringLiteral("untouched")).toDouble())),
-                                 whole(handPicked));
+    return duptexts::reviewLines(
+        planShown && !plan.isEmpty(), std::uint64_t(whole(plan.value(QStringLiteral("groups")).toDouble())),
+        std::uint64_t(whole(plan.value(QStringLiteral("locked")).toDouble())),
+        std::uint64_t(whole(plan.value(QStringLiteral("untouched")).toDouble())), whole(handPicked));
 }
 
 QString DuplicateTexts::moreCopiesNote(double n) { return duptexts::moreCopiesNote(whole(n)); }
@@ -404,7 +403,9 @@ QString DuplicateTexts::scannedLine(double bytesScanned, double groups, double f
                                  std::uint64_t(whole(files)));
 }
 
-QString DuplicateTexts::facetNote(double shown, double total) { return duptexts::facetNote(whole(shown), whole(total)); }
+QString DuplicateTexts::facetNote(double shown, double total) {
+    return duptexts::facetNote(whole(shown), whole(total));
+}
 
 QString DuplicateTexts::typeRuleText(const QStringList& preferUnder) {
     return duptexts::typeRuleText(preferUnder, userHomeFolder());

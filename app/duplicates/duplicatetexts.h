@@ -25,8 +25,7 @@ struct GroupRow;
 namespace duptexts {
 
 // "none" when `total` is 0, else "101–200 of 1,234" (en dash).
-QString rangeText(std::int64_t page, std::int64_t rowCount, std::int64_t total,
-                  const QLocale& locale = QLocale());
+QString rangeText(std::int64_t page, std::int64_t rowCount, std::int64_t total, const QLocale& locale = QLocale());
 
 // "1 copy · 12 KB" / "2 copies · 1.2 GB".
 QString selectionCount(std::int64_t count, std::uint64_t bytes, const QLocale& locale = QLocale());

@@ -62,8 +62,7 @@ FolderFindingsModel::FolderFindingsModel(std::shared_ptr<ScanResults> results, Q
     init();
 }
 
-FolderFindingsModel::FolderFindingsModel(std::shared_ptr<ScanResults> results, std::uint64_t minBytes,
-                                         QObject* parent)
+FolderFindingsModel::FolderFindingsModel(std::shared_ptr<ScanResults> results, std::uint64_t minBytes, QObject* parent)
     : QObject(parent), m_results(std::move(results)), m_remembersSettings(false), m_minBytes(minBytes) {
     init();
 }
@@ -149,15 +148,16 @@ void FolderFindingsModel::init() {
         },
         this);
 
-    for (auto signal : {&FolderFindingsModel::kindChanged, &FolderFindingsModel::sortChanged,
-                        &FolderFindingsModel::filterTextChanged, &FolderFindingsModel::minBytesChanged,
-                        &FolderFindingsModel::redundantOnlyChanged})
+    for (auto signal :
+         {&FolderFindingsModel::kindChanged, &FolderFindingsModel::sortChanged, &FolderFindingsModel::filterTextChanged,
+          &FolderFindingsModel::minBytesChanged, &FolderFindingsModel::redundantOnlyChanged})
         connect(this, signal, this, &FolderFindingsModel::filterSummaryChanged);
     for (auto signal :
          {&FolderFindingsModel::kindChanged, &FolderFindingsModel::setsChanged, &FolderFindingsModel::pairsChanged})
         connect(this, signal, this, &FolderFindingsModel::pageShown);
     const QList<int> tickRoles = {int(SetRole::tickState)};
-    connect(this, &FolderFindingsModel::selectionChanged, this, [this, tickRoles] { m_setsModel->refreshRoles(tickRoles); });
+    connect(this, &FolderFindingsModel::selectionChanged, this,
+            [this, tickRoles] { m_setsModel->refreshRoles(tickRoles); });
     connect(this, &FolderFindingsModel::membersChanged, this, [this] {
         m_setsModel->refreshRoles(
             {int(SetRole::dirs), int(SetRole::lockedDirs), int(SetRole::deletableCount), int(SetRole::tickState)});
@@ -300,10 +300,10 @@ void FolderFindingsModel::commit(const Request& request, PageOut<IdenticalSet> s
     const bool setsPast = sets.rows.isEmpty() && request.setsPage >= 1 && sets.total >= 1;
     const bool pairsPast = pairs.rows.isEmpty() && request.pairsPage >= 1 && pairs.total >= 1;
     if (setsPast || pairsPast) {
-        const int setsFixed = int(std::min<std::int64_t>(std::max<std::int64_t>(0, (sets.total - 1) / kPageSize),
-                                                         request.setsPage));
-        const int pairsFixed = int(std::min<std::int64_t>(
-            std::max<std::int64_t>(0, (pairs.total - 1) / kPageSize), request.pairsPage));
+        const int setsFixed = int(
+            std::min<std::int64_t>(std::max<std::int64_t>(0, (sets.total - 1) / kPageSize), request.setsPage));
+        const int pairsFixed = int(
+            std::min<std::int64_t>(std::max<std::int64_t>(0, (pairs.total - 1) / kPageSize), request.pairsPage));
         // An engine whose totals and rows disagree would otherwise be asked
         // for the same pages for ever.
         if (setsFixed != request.setsPage || pairsFixed != request.pairsPage) {

@@ -95,7 +95,6 @@ public:
     static constexpr int kNoticeMs = 5000;
     static constexpr int kDeletePollMs = 300;
 
-
     using ChangeCallback = std::function<QFuture<void>(bool needsRescan)>;
 
     // Remembers changes of minBytes under "folderMinBytes" (read at creation).

@@ -44,9 +44,8 @@ RowState FolderFindingsModel::state(const IdenticalSet& set) const {
 
 bool FolderFindingsModel::pageFullySelected() const {
     if (m_sets.isEmpty()) return false;
-    return std::all_of(m_sets.cbegin(), m_sets.cend(), [this](const IdenticalSet& s) {
-        return deletableCount(s) == 0 || state(s) == RowState::all;
-    });
+    return std::all_of(m_sets.cbegin(), m_sets.cend(),
+                       [this](const IdenticalSet& s) { return deletableCount(s) == 0 || state(s) == RowState::all; });
 }
 
 void FolderFindingsModel::unselectPage() {
@@ -331,32 +330,32 @@ QFuture<void> FolderFindingsModel::deleteSelected(bool permanently) {
     m_pollTimer.start();
     pollDelete();
 
-    whenDone(m_results->deleteFolders(items, !permanently), this,
-             [this, permanently, done](Outcome<DeleteReport> answer) {
-                 if (!answer.ok()) {
-                     showNotice(QStringLiteral("Could not delete the folders: ") + answer.error);
-                     finishDelete();
-                     done.finish();
-                     return;
-                 }
-                 const DeleteReport report = *answer.value;
-                 restoreReport(report, permanently);
-                 setSelection(FolderSelection());
-                 if (report.deleted > 0) {
-                     setMembers({});
-                     if (m_onChanged) {
-                         whenDone(m_onChanged(report.needsRescan), this, [this, report, permanently, done](Outcome<void>) {
-                             // A rescan cleared the report of the delete it follows.
-                             restoreReport(report, permanently);
-                             finishDelete();
-                             done.finish();
-                         });
-                         return;
-                     }
-                 }
-                 finishDelete();
-                 done.finish();
-             });
+    whenDone(
+        m_results->deleteFolders(items, !permanently), this, [this, permanently, done](Outcome<DeleteReport> answer) {
+            if (!answer.ok()) {
+                showNotice(QStringLiteral("Could not delete the folders: ") + answer.error);
+                finishDelete();
+                done.finish();
+                return;
+            }
+            const DeleteReport report = *answer.value;
+            restoreReport(report, permanently);
+            setSelection(FolderSelection());
+            if (report.deleted > 0) {
+                setMembers({});
+                if (m_onChanged) {
+                    whenDone(m_onChanged(report.needsRescan), this, [this, report, permanently, done](Outcome<void>) {
+                        // A rescan cleared the report of the delete it follows.
+                        restoreReport(report, permanently);
+                        finishDelete();
+                        done.finish();
+                    });
+                    return;
+                }
+            }
+            finishDelete();
+            done.finish();
+        });
     return done.future();
 }
 

@@ -28,12 +28,14 @@ std::string_view view(const QByteArray& b) { return {b.constData(), std::size_t(
 
 QString identicalRefusal(const QString& path) {
     return QStringLiteral("Every other copy of “") + shownPath(path) +
-           QStringLiteral("” is selected too, or has something selected inside it. Keep at least one copy "
-                          "completely untouched.");
+           QStringLiteral(
+               "” is selected too, or has something selected inside it. Keep at least one copy "
+               "completely untouched.");
 }
 
 QString containedRefusal(const QString& path, const QString& keeper) {
-    return QStringLiteral("“") + shownPath(path) + QStringLiteral("” is only safe to delete while “") + shownPath(keeper) +
+    return QStringLiteral("“") + shownPath(path) + QStringLiteral("” is only safe to delete while “") +
+           shownPath(keeper) +
            QStringLiteral("” stays untouched, but that folder (or something inside it) is selected as well.");
 }
 

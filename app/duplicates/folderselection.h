@@ -66,9 +66,7 @@ public:
         bool operator==(const Item&) const = default;
     };
 
-    bool operator==(const FolderSelection& other) const {
-        return m_items == other.m_items && m_order == other.m_order;
-    }
+    bool operator==(const FolderSelection& other) const { return m_items == other.m_items && m_order == other.m_order; }
 
     const QHash<QString, Item>& items() const { return m_items; }
     const QStringList& order() const { return m_order; }

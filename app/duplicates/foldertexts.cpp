@@ -355,13 +355,17 @@ QString FolderTexts::foldersSegment(const QVariantMap& o) {
     return foldertext::foldersSegment(field(o, "identicalSets"), field(o, "overlaps"));
 }
 
-QString FolderTexts::filesSegment(const QVariantMap& o) { return foldertext::filesSegment(field(o, "duplicateGroups")); }
+QString FolderTexts::filesSegment(const QVariantMap& o) {
+    return foldertext::filesSegment(field(o, "duplicateGroups"));
+}
 
 QString FolderTexts::removedCount(const QVariantMap& removedSince) {
     return foldertext::removedCount(std::int64_t(field(removedSince, "count")));
 }
 
-QString FolderTexts::reclaimText(double bytes) { return bytes < 0 ? QStringLiteral("…") : foldertext::size(u64(bytes)); }
+QString FolderTexts::reclaimText(double bytes) {
+    return bytes < 0 ? QStringLiteral("…") : foldertext::size(u64(bytes));
+}
 
 double FolderTexts::reclaimShare(double bytes, const QVariantMap& o) {
     return foldertext::reclaimShare(bytes < 0 ? 0 : u64(bytes), field(o, "bytesScanned"));
@@ -371,7 +375,9 @@ QString FolderTexts::sidebarCounts(const QVariantMap& o) {
     return foldertext::sidebarCounts(field(o, "identicalSets"), field(o, "overlaps"), field(o, "redundantPairs"));
 }
 
-QString FolderTexts::sidebarCompared(const QVariantMap& o) { return foldertext::sidebarCompared(field(o, "dirsAnalyzed")); }
+QString FolderTexts::sidebarCompared(const QVariantMap& o) {
+    return foldertext::sidebarCompared(field(o, "dirsAnalyzed"));
+}
 
 QString FolderTexts::sidebarIncomplete(const QVariantMap& o) {
     return foldertext::sidebarIncomplete(field(o, "dirsIncomplete"));

@@ -170,7 +170,9 @@ public:
         return foldertext::reviewTitle(std::uint64_t(std::max(0, folders)), permanently);
     }
     Q_INVOKABLE static QString reviewSubtitle(double bytes);
-    Q_INVOKABLE static QString reviewExplanation(bool permanently) { return foldertext::reviewExplanation(permanently); }
+    Q_INVOKABLE static QString reviewExplanation(bool permanently) {
+        return foldertext::reviewExplanation(permanently);
+    }
     Q_INVOKABLE static QString reviewConfirm(int folders, bool permanently) {
         return foldertext::reviewConfirm(std::uint64_t(std::max(0, folders)), permanently);
     }

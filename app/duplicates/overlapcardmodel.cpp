@@ -33,9 +33,9 @@ OverlapSideView overlapSideView(const OverlapRow& pair, bool isA, const FolderSe
         v.notListed = foldertext::onlyNotListed(s.onlyCount, s.only.size(), expanded);
     }
     v.locked = s.locked;
-    v.offersTick = !s.locked && (pair.relation == OverlapRelation::sameContent ||
-                                 (pair.relation == OverlapRelation::aInB && isA) ||
-                                 (pair.relation == OverlapRelation::bInA && !isA));
+    v.offersTick = !s.locked &&
+                   (pair.relation == OverlapRelation::sameContent || (pair.relation == OverlapRelation::aInB && isA) ||
+                    (pair.relation == OverlapRelation::bInA && !isA));
     v.selected = selection.contains(s.path);
     v.keeperBlocked = !v.selected && !selection.isUntouched(other.path);
     return v;
@@ -64,11 +64,11 @@ void OverlapCardModel::rebuild() {
     emit changed();
 }
 
-QString OverlapCardModel::headline() const { return m_pair ? foldertext::relationHeadline(m_pair->relation) : QString(); }
-
-QString OverlapCardModel::explanation() const {
-    return m_pair ? foldertext::relationExplanation(*m_pair) : QString();
+QString OverlapCardModel::headline() const {
+    return m_pair ? foldertext::relationHeadline(m_pair->relation) : QString();
 }
+
+QString OverlapCardModel::explanation() const { return m_pair ? foldertext::relationExplanation(*m_pair) : QString(); }
 
 OverlapSideView OverlapCardModel::side(bool isA) const {
     if (!m_pair || !m_findings) return {};

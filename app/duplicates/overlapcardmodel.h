@@ -18,16 +18,16 @@ namespace kelvaro::app {
 struct OverlapSideView {
     QString path;
     QString name;
-    QString location;       // the folder holding it, from home
+    QString location;  // the folder holding it, from home
     QString facts;
-    double share = 0;       // 0...1
+    double share = 0;  // 0...1
     QString shareLine;
     bool incomplete = false;
     QString copiesLine;
     QString ignored;
-    QString onlyHeadline;   // empty without files only here
-    QStringList listed;     // labels of the listed only-here paths
-    QString toggleTitle;    // empty with 6 paths or fewer
+    QString onlyHeadline;  // empty without files only here
+    QStringList listed;    // labels of the listed only-here paths
+    QString toggleTitle;   // empty with 6 paths or fewer
     QString notListed;
     bool locked = false;
     bool offersTick = false;

@@ -29,9 +29,14 @@ QVariant ScanSkippedList::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ScanSkippedList::roleNames() const {
-    return {{ReasonRole, "reason"},           {PathRole, "path"},     {DirRole, "dir"},
-            {ReasonTitleRole, "reasonTitle"}, {ExplanationRole, "explanation"},
-            {UnreadRole, "unread"},           {ShownNameRole, "shownName"}, {FolderRole, "folder"}};
+    return {{ReasonRole, "reason"},
+            {PathRole, "path"},
+            {DirRole, "dir"},
+            {ReasonTitleRole, "reasonTitle"},
+            {ExplanationRole, "explanation"},
+            {UnreadRole, "unread"},
+            {ShownNameRole, "shownName"},
+            {FolderRole, "folder"}};
 }
 
 QString ScanSkippedList::summary() const { return duptexts::skippedSummary(std::uint64_t(total())); }

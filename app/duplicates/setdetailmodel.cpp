@@ -94,8 +94,8 @@ void SetDetailModel::rebuild() {
     const std::int64_t before = hadSet ? m_set->index : 0;
     m_set = m_findings ? m_findings->openSetRow() : std::nullopt;
     m_shown = m_set ? m_findings->copies(*m_set) : QList<IdenticalDir>();
-    const QList<SetCopyLine> lines =
-        m_set ? setCopyLines(*m_set, m_shown, m_findings->selection(), userHomeFolder()) : QList<SetCopyLine>();
+    const QList<SetCopyLine> lines = m_set ? setCopyLines(*m_set, m_shown, m_findings->selection(), userHomeFolder())
+                                           : QList<SetCopyLine>();
     const bool sameSet = hadSet && m_set && m_set->index == before;
     const bool sameRows = sameSet && lines.size() == m_lines.size();
     if (sameRows) {
@@ -118,7 +118,9 @@ QString SetDetailModel::copiesLine() const {
     return m_set ? foldertext::setCopiesLine(m_set->count, m_set->fileCount, m_set->bytes) : QString();
 }
 
-QString SetDetailModel::reclaimLine() const { return m_set ? foldertext::setReclaimLine(m_set->reclaimable) : QString(); }
+QString SetDetailModel::reclaimLine() const {
+    return m_set ? foldertext::setReclaimLine(m_set->reclaimable) : QString();
+}
 
 QString SetDetailModel::folderLine() const {
     return m_set ? foldertext::setFolderLine(m_set->commonParent, userHomeFolder()) : QString();

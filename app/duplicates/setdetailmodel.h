@@ -20,7 +20,7 @@ struct SetCopyLine {
     QString label;
     bool isKeeper = false;
     bool selected = false;
-    bool blocked = false;   // ticking it would leave no untouched copy
+    bool blocked = false;  // ticking it would leave no untouched copy
     bool tappable = false;
     bool offersKeep = false;
 };

@@ -80,10 +80,8 @@ void KeepPreferences::setByType(const QList<KeepTypeRule>& rules) {
     const bool changed = rules != m_byType;
     m_byType = rules;
     const QString json = encodeStoredKeepTypeRules(rules);
-    if (json.isEmpty())
-        defaults().remove(kByType);
-    else
-        defaults().setValue(kByType, json.toUtf8());
+    if (json.isEmpty()) defaults().remove(kByType);
+    else defaults().setValue(kByType, json.toUtf8());
     if (!changed) return;
     emit byTypeChanged();
     emit summaryChanged();
@@ -187,8 +185,8 @@ QString KeepPreferences::fallbackLabel(const QString& raw) {
     return f ? fallbackLabel(*f) : QString();
 }
 
-QString KeepPreferences::summaryOf(const QStringList& preferUnder, const QStringList& avoidUnder,
-                                   KeepFallback fallback, qsizetype byTypeCount, const QString& home) {
+QString KeepPreferences::summaryOf(const QStringList& preferUnder, const QStringList& avoidUnder, KeepFallback fallback,
+                                   qsizetype byTypeCount, const QString& home) {
     QStringList clauses;
     if (!preferUnder.isEmpty()) {
         QStringList shown;
@@ -196,7 +194,8 @@ QString KeepPreferences::summaryOf(const QStringList& preferUnder, const QString
         clauses << QStringLiteral("the copy in ") + shown.join(QStringLiteral(", then "));
     }
     if (byTypeCount > 0)
-        clauses << QString::number(byTypeCount) + (byTypeCount == 1 ? QStringLiteral(" rule") : QStringLiteral(" rules")) +
+        clauses << QString::number(byTypeCount) +
+                       (byTypeCount == 1 ? QStringLiteral(" rule") : QStringLiteral(" rules")) +
                        QStringLiteral(" by type");
     QString last = fallbackLabel(fallback);
     last[0] = last[0].toLower();

@@ -18,10 +18,14 @@ struct ThemeRow {
 };
 
 constexpr ThemeRow kRows[] = {
-    {AccentTheme::mint, "mint", 0x22D3A7, 0x0E8A6C},     {AccentTheme::indigo, "indigo", 0x6366F1, 0x4338CA},
-    {AccentTheme::blue, "blue", 0x3B82F6, 0x1D4ED8},     {AccentTheme::purple, "purple", 0xA855F7, 0x7E22CE},
-    {AccentTheme::teal, "teal", 0x14B8A6, 0x0F766E},     {AccentTheme::green, "green", 0x22C55E, 0x15803D},
-    {AccentTheme::amber, "amber", 0xF59E0B, 0xB45309},   {AccentTheme::rose, "rose", 0xF43F5E, 0xBE123C},
+    {AccentTheme::mint, "mint", 0x22D3A7, 0x0E8A6C},
+    {AccentTheme::indigo, "indigo", 0x6366F1, 0x4338CA},
+    {AccentTheme::blue, "blue", 0x3B82F6, 0x1D4ED8},
+    {AccentTheme::purple, "purple", 0xA855F7, 0x7E22CE},
+    {AccentTheme::teal, "teal", 0x14B8A6, 0x0F766E},
+    {AccentTheme::green, "green", 0x22C55E, 0x15803D},
+    {AccentTheme::amber, "amber", 0xF59E0B, 0xB45309},
+    {AccentTheme::rose, "rose", 0xF43F5E, 0xBE123C},
     {AccentTheme::system, "system", 0, 0},
 };
 

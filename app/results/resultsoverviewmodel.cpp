@@ -54,9 +54,9 @@ QVariantMap ResultsOverviewModel::duplicateCard() const {
     const DuplicatesPort& d = m_window->duplicates();
     const auto t = duplicateCardTexts(d.status(), d.overview(), d.removedSince(), d.reclaimTotal(), homeFolder());
     return {{QStringLiteral("body"), bodyRaw(t.body)}, {QStringLiteral("date"), t.date},
-            {QStringLiteral("reclaim"), t.reclaim},   {QStringLiteral("groups"), t.groups},
-            {QStringLiteral("finding"), t.finding},   {QStringLiteral("folders"), t.folders},
-            {QStringLiteral("removed"), t.removed},   {QStringLiteral("notice"), d.savedResultsNotice()}};
+            {QStringLiteral("reclaim"), t.reclaim},    {QStringLiteral("groups"), t.groups},
+            {QStringLiteral("finding"), t.finding},    {QStringLiteral("folders"), t.folders},
+            {QStringLiteral("removed"), t.removed},    {QStringLiteral("notice"), d.savedResultsNotice()}};
 }
 
 QVariantMap ResultsOverviewModel::diskCard() const {
@@ -65,20 +65,15 @@ QVariantMap ResultsOverviewModel::diskCard() const {
     const auto t = diskCardTexts(s.status(), s.overview(), s.volumeName(), s.suggestions(), s.tray(), homeFolder());
     QVariantList rows;
     for (const auto& r : t.suggestionRows) {
-        rows << QVariantMap{{QStringLiteral("key"), r.key},           {QStringLiteral("label"), r.label},
-                            {QStringLiteral("color"), r.color},       {QStringLiteral("fraction"), r.fraction},
-                            {QStringLiteral("bytes"), r.bytes},       {QStringLiteral("tooltip"), r.tooltip}};
+        rows << QVariantMap{{QStringLiteral("key"), r.key},     {QStringLiteral("label"), r.label},
+                            {QStringLiteral("color"), r.color}, {QStringLiteral("fraction"), r.fraction},
+                            {QStringLiteral("bytes"), r.bytes}, {QStringLiteral("tooltip"), r.tooltip}};
     }
-    return {{QStringLiteral("body"), bodyRaw(t.body)},
-            {QStringLiteral("date"), t.date},
-            {QStringLiteral("used"), t.used},
-            {QStringLiteral("free"), t.free},
-            {QStringLiteral("measure"), t.measure},
-            {QStringLiteral("suggestionsTotal"), t.suggestionsTotal},
-            {QStringLiteral("suggestions"), rows},
-            {QStringLiteral("tray"), t.tray},
-            {QStringLiteral("button"), t.button},
-            {QStringLiteral("notice"), s.savedResultsNotice()}};
+    return {{QStringLiteral("body"), bodyRaw(t.body)}, {QStringLiteral("date"), t.date},
+            {QStringLiteral("used"), t.used},          {QStringLiteral("free"), t.free},
+            {QStringLiteral("measure"), t.measure},    {QStringLiteral("suggestionsTotal"), t.suggestionsTotal},
+            {QStringLiteral("suggestions"), rows},     {QStringLiteral("tray"), t.tray},
+            {QStringLiteral("button"), t.button},      {QStringLiteral("notice"), s.savedResultsNotice()}};
 }
 
 QVariantMap ResultsOverviewModel::historyCard() const {

@@ -73,8 +73,9 @@ DuplicateCardTexts duplicateCardTexts(ScanStatus status, const std::optional<Sca
     if (removed && removed->count > 0) {
         t.removed = count(std::uint64_t(removed->count)) + u' ' +
                     (removed->count == 1 ? QStringLiteral("file") : QStringLiteral("files")) +
-                    QStringLiteral(" deleted since the scan. Reclaim counts what is left; the other figures are "
-                                   "from the scan.");
+                    QStringLiteral(
+                        " deleted since the scan. Reclaim counts what is left; the other figures are "
+                        "from the scan.");
     }
     t.roots = o.roots;
     return t;
@@ -102,8 +103,7 @@ DiskCardTexts diskCardTexts(ScanStatus status, const std::optional<SpaceOverview
     t.free = bytes(o.volume.available);
     t.measure = bytes(o.bytes) + QStringLiteral(" in ") + count(o.files) + QStringLiteral(" files under ") +
                 displayRoots(o.roots, home) + QStringLiteral(", on ") + volumeName.value_or(o.volume.mount) + u'.';
-    if (o.removedCount != 0)
-        t.measure += u' ' + bytes(o.removedBytes) + QStringLiteral(" moved to the Trash since.");
+    if (o.removedCount != 0) t.measure += u' ' + bytes(o.removedBytes) + QStringLiteral(" moved to the Trash since.");
 
     if (suggestions && !suggestions->isEmpty()) {
         std::uint64_t total = 0;
@@ -183,7 +183,8 @@ HistoryCardTexts historyCardTexts(const std::optional<SpaceHistoryFacts>& histor
             t.growth << row;
         }
     }
-    t.accessibleLabel = QStringLiteral("Disk used over ") + QString::number(h.entries.size()) + QStringLiteral(" scans");
+    t.accessibleLabel = QStringLiteral("Disk used over ") + QString::number(h.entries.size()) +
+                        QStringLiteral(" scans");
     t.accessibleValue = bytes(h.entries.last().used) + QStringLiteral(" used now");
     return t;
 }

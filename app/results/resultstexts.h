@@ -28,13 +28,13 @@ enum class CardBody { running, none, shown };
 
 struct DuplicateCardTexts {
     CardBody body = CardBody::none;
-    QString date;         // header, empty without an overview
-    QString reclaim;      // "Reclaim" readout
-    QString groups;       // "Groups" readout
-    QString finding;      // "… duplicate files among … scanned (…) in …."
-    QString folders;      // identical folders, empty when not shown
-    QString removed;      // deleted since the scan, empty when not shown
-    QStringList roots;    // the folders "Scan These Folders Again" sets
+    QString date;       // header, empty without an overview
+    QString reclaim;    // "Reclaim" readout
+    QString groups;     // "Groups" readout
+    QString finding;    // "… duplicate files among … scanned (…) in …."
+    QString folders;    // identical folders, empty when not shown
+    QString removed;    // deleted since the scan, empty when not shown
+    QStringList roots;  // the folders "Scan These Folders Again" sets
 };
 
 // `reclaim` is the current reclaim total (the scan's figure until known).
@@ -59,8 +59,8 @@ struct DiskCardTexts {
     QString measure;
     QString suggestionsTotal;  // empty: no suggestions block
     QList<SuggestionRow> suggestionRows;
-    QString tray;              // empty: no tray line
-    QString button;            // "Review Cleanup in Disk Space" or "Open Disk Space"
+    QString tray;    // empty: no tray line
+    QString button;  // "Review Cleanup in Disk Space" or "Open Disk Space"
 };
 
 DiskCardTexts diskCardTexts(ScanStatus status, const std::optional<SpaceOverviewFacts>& overview,
@@ -78,7 +78,7 @@ struct HistoryCardTexts {
     bool shown = false;  // two or more scans
     QString title;
     QString count;
-    QString range;       // "Disk used · lo – hi"
+    QString range;  // "Disk used · lo – hi"
     double lo = 0;
     double hi = 1;
     QList<double> values;

@@ -78,7 +78,7 @@ void SettingsViewModel::onKeyChanged(const QString& key) {
     else if (key == QLatin1String("surface")) emit surfaceStyleChanged();
 }
 
-#define KV_INT_PROPERTY(getter, setter, k)                                              \
+#define KV_INT_PROPERTY(getter, setter, k)                                                           \
     qint64 SettingsViewModel::getter() const { return storedInt(QLatin1String(k.key), k.fallback); } \
     void SettingsViewModel::setter(qint64 v) { writeKey(k.key, v); }
 KV_INT_PROPERTY(defaultMinSize, setDefaultMinSize, kMinSize)
@@ -87,7 +87,7 @@ KV_INT_PROPERTY(colorSchemePreference, setColorSchemePreference, kScheme)
 KV_INT_PROPERTY(surfaceStyle, setSurfaceStyle, kSurface)
 #undef KV_INT_PROPERTY
 
-#define KV_BOOL_PROPERTY(getter, setter, key, fallback)                                  \
+#define KV_BOOL_PROPERTY(getter, setter, key, fallback)                                          \
     bool SettingsViewModel::getter() const { return storedBool(QStringLiteral(key), fallback); } \
     void SettingsViewModel::setter(bool v) { writeKey(key, v); }
 KV_BOOL_PROPERTY(defaultIncludeHidden, setDefaultIncludeHidden, "defaultIncludeHidden", true)

@@ -23,10 +23,10 @@ struct SettingsChoice {
 inline constexpr SettingsChoice kMinimumSizeChoices[] = {
     {"No minimum", 0}, {"1 KB", 1024}, {"1 MB", 1048576}, {"10 MB", 10485760}, {"100 MB", 104857600}};
 inline constexpr SettingsChoice kThreadChoices[] = {{"Auto (CPU count)", 0},
-                                                     {"4 threads", 4},
-                                                     {"8 threads", 8},
-                                                     {"16 threads (NVMe)", 16},
-                                                     {"32 threads (fast NVMe)", 32}};
+                                                    {"4 threads", 4},
+                                                    {"8 threads", 8},
+                                                    {"16 threads (NVMe)", 16},
+                                                    {"32 threads (fast NVMe)", 32}};
 inline constexpr SettingsChoice kColorSchemeChoices[] = {{"System", 0}, {"Light", 1}, {"Dark", 2}};
 inline constexpr SettingsChoice kSurfaceChoices[] = {{"Glass", 0}, {"Solid", 1}, {"Instrument", 2}};
 
@@ -47,8 +47,8 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(qint64 threadCount READ threadCount WRITE setThreadCount NOTIFY threadCountChanged FINAL)
     Q_PROPERTY(bool deleteToTrash READ deleteToTrash WRITE setDeleteToTrash NOTIFY deleteToTrashChanged FINAL)
     Q_PROPERTY(bool useSHA256 READ useSHA256 WRITE setUseSHA256 NOTIFY useSHA256Changed FINAL)
-    Q_PROPERTY(bool ignoreBuildOutput READ ignoreBuildOutput WRITE setIgnoreBuildOutput NOTIFY
-                   ignoreBuildOutputChanged FINAL)
+    Q_PROPERTY(
+        bool ignoreBuildOutput READ ignoreBuildOutput WRITE setIgnoreBuildOutput NOTIFY ignoreBuildOutputChanged FINAL)
     Q_PROPERTY(bool skipCredentials READ skipCredentials WRITE setSkipCredentials NOTIFY skipCredentialsChanged FINAL)
     Q_PROPERTY(qint64 colorSchemePreference READ colorSchemePreference WRITE setColorSchemePreference NOTIFY
                    colorSchemePreferenceChanged FINAL)

@@ -32,11 +32,10 @@ ScreenModels makeProgramModels() {
 MainWindowModel::MainWindowModel(QObject* parent) : MainWindowModel(makeProgramModels(), parent) {}
 
 MainWindowModel::MainWindowModel(ScreenModels models, QObject* parent)
-    : QObject(parent), m_models(std::move(models)),
-      m_version(versionLabel(QCoreApplication::applicationVersion())) {
-    for (QObject* port : {static_cast<QObject*>(m_models.compare.get()),
-                          static_cast<QObject*>(m_models.duplicates.get()),
-                          static_cast<QObject*>(m_models.diskSpace.get())})
+    : QObject(parent), m_models(std::move(models)), m_version(versionLabel(QCoreApplication::applicationVersion())) {
+    for (QObject* port :
+         {static_cast<QObject*>(m_models.compare.get()), static_cast<QObject*>(m_models.duplicates.get()),
+          static_cast<QObject*>(m_models.diskSpace.get())})
         port->setParent(this);
     connect(&orvia::UserDefaults::standard(), &orvia::UserDefaults::valueChanged, this, [this](const QString& key) {
         if (key != kSelectedTab) return;

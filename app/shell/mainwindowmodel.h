@@ -64,9 +64,7 @@ public:
     void setSelectedTab(const QString& raw);
     AppTab tab() const;
     QObject* compareModel() const { return m_models.compare->screenModel(); }
-    CompareFoldersViewModel* compareViewModel() const {
-        return qobject_cast<CompareFoldersViewModel*>(compareModel());
-    }
+    CompareFoldersViewModel* compareViewModel() const { return qobject_cast<CompareFoldersViewModel*>(compareModel()); }
     QObject* duplicatesModel() const { return m_models.duplicates->screenModel(); }
     DuplicateScanViewModel* duplicatesViewModel() const {
         return qobject_cast<DuplicateScanViewModel*>(duplicatesModel());

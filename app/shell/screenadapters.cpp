@@ -26,13 +26,10 @@ DiskSpaceAdapter::DiskSpaceAdapter(QObject* parent) : DiskSpacePort(parent), m_m
 std::optional<SpaceOverviewFacts> DiskSpaceAdapter::overview() const {
     const auto& o = m_model->overview();
     if (!o) return std::nullopt;
-    return SpaceOverviewFacts{o->roots,
-                              o->generatedAt,
-                              {o->volume.mount, o->volume.total, o->volume.free, o->volume.available},
-                              o->files,
-                              o->bytes,
-                              o->removedCount,
-                              o->removedBytes};
+    return SpaceOverviewFacts{
+        o->roots,       o->generatedAt, {o->volume.mount, o->volume.total, o->volume.free, o->volume.available},
+        o->files,       o->bytes,       o->removedCount,
+        o->removedBytes};
 }
 
 std::optional<SpaceHistoryFacts> DiskSpaceAdapter::history() const {

@@ -15,8 +15,7 @@ QStringList statusSummaryParts(const StatusInputs& in) {
     case AppTab::duplicates:
         if (in.duplicates) {
             parts << count(in.duplicates->filesScanned) + QStringLiteral(" files scanned")
-                  << bytes(in.duplicatesReclaim.value_or(in.duplicates->spaceSavings)) +
-                         QStringLiteral(" to reclaim");
+                  << bytes(in.duplicatesReclaim.value_or(in.duplicates->spaceSavings)) + QStringLiteral(" to reclaim");
         }
         break;
     case AppTab::compare:
@@ -48,8 +47,7 @@ QString compareStateText(ScanStatus status) {
     return QStringLiteral("Ready");
 }
 
-StatusState statusState(ScanStatus compare, const QString& compareText, ScanStatus duplicates,
-                        ScanStatus diskSpace) {
+StatusState statusState(ScanStatus compare, const QString& compareText, ScanStatus duplicates, ScanStatus diskSpace) {
     if (compare == ScanStatus::scanning) return {compareText, compare};
     const bool findingDuplicates = duplicates == ScanStatus::scanning;
     const bool measuringSpace = diskSpace == ScanStatus::scanning;

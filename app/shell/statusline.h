@@ -42,8 +42,7 @@ struct StatusState {
 // A running compare says so; else a running duplicate or disk-space scan
 // does (the line never says "Ready" while one runs); else the line keeps
 // what the last compare left (`compareText`, `compare`).
-StatusState statusState(ScanStatus compare, const QString& compareText, ScanStatus duplicates,
-                        ScanStatus diskSpace);
+StatusState statusState(ScanStatus compare, const QString& compareText, ScanStatus duplicates, ScanStatus diskSpace);
 
 // "v" and the program's version, "v1.0" when it has none.
 QString versionLabel(const QString& applicationVersion);

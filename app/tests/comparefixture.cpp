@@ -23,9 +23,17 @@ void CompareFixture::useSampleReport() {
     CompareResult r;
     r.folderA = m_vm.folderA();
     r.folderB = m_vm.folderB();
-    r.identical = {"README.md",          "docs/guide.md",        "docs/img/logo.png", "src/main.cpp",
-                   "src/util/strings.cpp", "src/util/strings.h",   "package.json",      ".gitignore",
-                   "archive.tar.gz",     "tools/Build.PY",       "assets/fonts/web/woff/Inter.woff2"};
+    r.identical = {"README.md",
+                   "docs/guide.md",
+                   "docs/img/logo.png",
+                   "src/main.cpp",
+                   "src/util/strings.cpp",
+                   "src/util/strings.h",
+                   "package.json",
+                   ".gitignore",
+                   "archive.tar.gz",
+                   "tools/Build.PY",
+                   "assets/fonts/web/woff/Inter.woff2"};
     r.onlyInA = {"build/output.log", "docs/img/old-banner.png", "notes.txt"};
     r.onlyInB = {"CHANGELOG.md", "src/util/format.py"};
     r.modified = {"src/config.yaml", "Cargo.lock"};
@@ -67,9 +75,7 @@ void CompareFixture::releaseRun() {
 
 int CompareFixture::runCount() const { return int(m_engine.calls.count(QStringLiteral("report"))); }
 
-void CompareFixture::registerTypes() {
-    qmlRegisterType<CompareFixture>("KelvaroFixtures", 1, 0, "CompareFixture");
-}
+void CompareFixture::registerTypes() { qmlRegisterType<CompareFixture>("KelvaroFixtures", 1, 0, "CompareFixture"); }
 
 }  // namespace kelvaro::app::test
 

@@ -22,9 +22,9 @@ QByteArray overviewJson(const QStringList& roots, std::uint64_t dataless, bool f
            ",\"generated_at\":1797240060000,\"files_scanned\":48211,\"bytes_scanned\":412000000000,"
            "\"duplicate_groups\":1234,\"duplicate_files\":3187,\"space_savings\":38600000000,\"scan_time_ns\":5,"
            "\"excluded_entries\":0,\"failed_paths\":0,\"dataless_skipped\":" +
-           QByteArray::number(qulonglong(dataless)) + ",\"dataless_bytes\":" +
-           QByteArray::number(qulonglong(dataless * 2400000)) + ",\"has_directories\":" +
-           (folders ? "true" : "false") + ",\"identical_sets\":0}";
+           QByteArray::number(qulonglong(dataless)) +
+           ",\"dataless_bytes\":" + QByteArray::number(qulonglong(dataless * 2400000)) +
+           ",\"has_directories\":" + (folders ? "true" : "false") + ",\"identical_sets\":0}";
 }
 
 const char* const kFolders[] = {
@@ -51,7 +51,8 @@ QByteArray groupJson(int i, bool bulk, const QJsonArray& pins) {
     QStringList clones;
     const bool lockedGroup = i % 7 == 6;
     for (int c = 0; c < copies; ++c) {
-        files << QString::fromUtf8(kFolders[(i + c) % 5]) + u'/' + (c == 2 ? QStringLiteral("copy of ") : QString()) + name;
+        files << QString::fromUtf8(kFolders[(i + c) % 5]) + u'/' + (c == 2 ? QStringLiteral("copy of ") : QString()) +
+                     name;
         mtimes << QString::number(1700000000000LL + qint64(i) * 86400000LL + c * 3600000LL);
         locked << (lockedGroup && c > 0 ? "true" : "false");
         clones << (i == 2 && c > 0 ? "3" : "0");
@@ -68,8 +69,8 @@ QByteArray groupJson(int i, bool bulk, const QJsonArray& pins) {
     // Every copy but the kept one is a target of the keep rules.
     for (const QString& f : files) targets << (f == keeper ? "false" : "true");
     return "{\"hash\":\"h" + QByteArray::number(i) + "\",\"count\":" + QByteArray::number(count) +
-           ",\"size\":" + QByteArray::number(qulonglong(size)) + ",\"savings\":" +
-           QByteArray::number(qulonglong(lockedGroup ? 0 : size * std::uint64_t(count - 1))) +
+           ",\"size\":" + QByteArray::number(qulonglong(size)) +
+           ",\"savings\":" + QByteArray::number(qulonglong(lockedGroup ? 0 : size * std::uint64_t(count - 1))) +
            ",\"files\":" + jsonList(files) + ",\"mtimes\":" + list + ",\"keeper\":" + jsonText(keeper) +
            ",\"locked\":[" + locked.join(',').toUtf8() + "],\"targets\":[" + targets.join(',').toUtf8() +
            "],\"clones\":[" + clones.join(',').toUtf8() + "],\"bulk\":" + (bulk ? "true" : "false") + "}";
@@ -80,11 +81,12 @@ QByteArray facetsJson(const QJsonObject& q) {
     const QString under = q["filters"].toObject()["under"].toString();
     if (by == QLatin1String("location")) {
         QByteArray out = "{\"facets\":[";
-        const QStringList keys =
-            under.isEmpty() ? QStringList{"/srv/media/Photos", "/srv/media/Downloads", "/mnt/backup"}
-                            : QStringList{under + "/2019", under + "/Edited with a rather long folder name"};
+        const QStringList keys = under.isEmpty()
+                                     ? QStringList{"/srv/media/Photos", "/srv/media/Downloads", "/mnt/backup"}
+                                     : QStringList{under + "/2019", under + "/Edited with a rather long folder name"};
         for (qsizetype k = 0; k < keys.size(); ++k)
-            out += QByteArray(k ? "," : "") + "{\"key\":" + jsonText(keys[k]) + ",\"count\":" + QByteArray::number(400 - k * 90) +
+            out += QByteArray(k ? "," : "") + "{\"key\":" + jsonText(keys[k]) +
+                   ",\"count\":" + QByteArray::number(400 - k * 90) +
                    ",\"bytes\":" + QByteArray::number(qulonglong(21000000000ULL / std::uint64_t(k + 1))) + "}";
         return out + "],\"total\":" + QByteArray::number(keys.size()) + "}";
     }
@@ -92,8 +94,9 @@ QByteArray facetsJson(const QJsonObject& q) {
         return R"({"facets":[{"key":"jpg","count":1610,"bytes":19000000000},{"key":"pdf","count":902,"bytes":9100000000},{"key":"mov","count":77,"bytes":6200000000},{"key":"","count":12,"bytes":40000}],"total":4})";
     QByteArray out = "{\"facets\":[";
     for (int k = 0; k < 100; ++k)
-        out += QByteArray(k ? "," : "") + "{\"key\":\"IMG_" + QByteArray::number(4000 + k) + ".jpg\",\"count\":" +
-               QByteArray::number(4 - k % 3) + ",\"bytes\":" + QByteArray::number(90000000 - k * 800000) + "}";
+        out += QByteArray(k ? "," : "") + "{\"key\":\"IMG_" + QByteArray::number(4000 + k) +
+               ".jpg\",\"count\":" + QByteArray::number(4 - k % 3) +
+               ",\"bytes\":" + QByteArray::number(90000000 - k * 800000) + "}";
     return out + "],\"total\":1500}";
 }
 
@@ -114,7 +117,8 @@ DuplicateFixture::DuplicateFixture(QObject* parent) : QObject(parent) {
         const QJsonArray pins = q["keep"]["pins"].toArray();
         return pagedAnswer(total, [bulk, pins](int i) { return groupJson(i, bulk, pins); })(text);
     });
-    m_fake.answerFns.insert(QStringLiteral("facet_query"), [](const QByteArray& text) { return facetsJson(queryOf(text)); });
+    m_fake.answerFns.insert(QStringLiteral("facet_query"),
+                            [](const QByteArray& text) { return facetsJson(queryOf(text)); });
     m_fake.answers.insert(QStringLiteral("plan_preview"), kPlan);
     m_fake.answers.insert(QStringLiteral("removed_status"), R"({"count":0,"needs_rescan":false})");
     m_fake.answers.insert(QStringLiteral("delete_selection"), reportJson(1));
@@ -139,9 +143,9 @@ void DuplicateFixture::release(std::shared_ptr<FakeResults::Gate>& gate) {
 void DuplicateFixture::setGroupCount(int groups) { m_groups->store(groups); }
 
 void DuplicateFixture::setOverview(const QStringList& roots, double dataless, bool folders) {
-    m_fake.answers.insert(QStringLiteral("scan_overview"), overviewJson(roots, std::uint64_t(dataless), folders)
-                                                               .replace("\"failed_paths\":0",
-                                                                        "\"failed_paths\":" + QByteArray::number(m_skipped)));
+    m_fake.answers.insert(QStringLiteral("scan_overview"),
+                          overviewJson(roots, std::uint64_t(dataless), folders)
+                              .replace("\"failed_paths\":0", "\"failed_paths\":" + QByteArray::number(m_skipped)));
 }
 
 void DuplicateFixture::setSkipped(int count) {
@@ -185,7 +189,8 @@ void DuplicateFixture::failExport(const QString& text) {
 }
 
 void DuplicateFixture::scan() {
-    if (m_model->folders().isEmpty()) m_model->setFolders({QStringLiteral("/srv/media"), QStringLiteral("/mnt/backup")});
+    if (m_model->folders().isEmpty())
+        m_model->setFolders({QStringLiteral("/srv/media"), QStringLiteral("/mnt/backup")});
     m_model->startScan();
 }
 

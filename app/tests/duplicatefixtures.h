@@ -111,9 +111,7 @@ inline std::shared_ptr<ScanResults> openFakeResults(FakeResults& fake) {
 }
 
 // The names of the fake's calls with this name.
-inline int callCount(const FakeResults& fake, const QString& name) {
-    return int(fake.callNames().count(name));
-}
+inline int callCount(const FakeResults& fake, const QString& name) { return int(fake.callNames().count(name)); }
 
 inline QList<QByteArray> callTexts(const FakeResults& fake, const QString& name) {
     QList<QByteArray> texts;
@@ -126,9 +124,8 @@ inline QList<QByteArray> callTexts(const FakeResults& fake, const QString& name)
 
 // Waits until a held call has arrived (the event loop runs meanwhile, so
 // queries that wait for a timer go out), then takes the arrival.
-#define KV_ENTERED(gate)                                             \
-    do {                                                             \
+#define KV_ENTERED(gate)                                                   \
+    do {                                                                   \
         QTRY_VERIFY_WITH_TIMEOUT((gate)->entered.available() >= 1, 10000); \
-        (gate)->entered.acquire();                                   \
+        (gate)->entered.acquire();                                         \
     } while (false)
-

@@ -26,13 +26,13 @@ public:
     QStringList calls;
     kv_options* handle = reinterpret_cast<kv_options*>(0x1000);
     bool failNew = false;
-    QString refuse;  // a rule or root that add_* refuses
+    QString refuse;                  // a rule or root that add_* refuses
     QHash<QString, int> rootStates;  // the errno of a folder that is not there to scan
     std::int32_t status = 0;
     const char* report = "{}";
     const char* protectedNames = "[\"id_rsa\",\".ssh\"]";
     std::atomic<bool> cancelled{false};
-    std::function<void()> duringRun;   // runs inside run_scan / run_report
+    std::function<void()> duringRun;  // runs inside run_scan / run_report
     std::function<void()> onAddRoot;  // runs inside add_root
     // When set, run_scan / run_report release `entered` on arrival and wait
     // for `release` before they return.

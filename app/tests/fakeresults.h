@@ -120,7 +120,9 @@ public:
     const char* planPreview(kv_results* r, const char* q) override {
         return answer(r, QStringLiteral("plan_preview"), q);
     }
-    const char* facetQuery(kv_results* r, const char* q) override { return answer(r, QStringLiteral("facet_query"), q); }
+    const char* facetQuery(kv_results* r, const char* q) override {
+        return answer(r, QStringLiteral("facet_query"), q);
+    }
     const char* setQuery(kv_results* r, const char* q) override { return answer(r, QStringLiteral("set_query"), q); }
     const char* identicalSetDetail(kv_results* r, std::uint64_t i) override {
         return answer(r, QStringLiteral("identical_set_detail"), QByteArray::number(i));
@@ -129,13 +131,14 @@ public:
         return answer(r, QStringLiteral("overlap_query"), q);
     }
     const char* removedStatus(kv_results* r) override { return answer(r, QStringLiteral("removed_status"), {}); }
-    const char* scanSkipped(kv_results* r, const char* q) override { return answer(r, QStringLiteral("scan_skipped"), q); }
+    const char* scanSkipped(kv_results* r, const char* q) override {
+        return answer(r, QStringLiteral("scan_skipped"), q);
+    }
     std::int32_t setProtected(kv_results*, const char* json) override {
         record({QStringLiteral("set_protected"), json});
         return protectedStatus;
     }
-    const char* deleteSelection(kv_results* r, const char* s, std::int32_t t, trash_callback cb,
-                                void* ctx) override {
+    const char* deleteSelection(kv_results* r, const char* s, std::int32_t t, trash_callback cb, void* ctx) override {
         return answer(r, QStringLiteral("delete_selection"), s, t, cb, ctx);
     }
     const char* deleteFolders(kv_results* r, const char* f, std::int32_t t, trash_callback cb, void* ctx) override {

@@ -30,9 +30,7 @@ public:
         move(ScanStatus::idle);
     }
     void compare() override { calls << QStringLiteral("compare"); }
-    void setFolders(const QString& a, const QString& b) override {
-        calls << QStringLiteral("folders %1 %2").arg(a, b);
-    }
+    void setFolders(const QString& a, const QString& b) override { calls << QStringLiteral("folders %1 %2").arg(a, b); }
     // Moves the status as a compare would, with its result count.
     void move(ScanStatus s, std::optional<std::uint64_t> count = std::nullopt) {
         if (count) files = count;
@@ -129,9 +127,7 @@ public:
     void showSuggestions(const QString& key) override { calls << QStringLiteral("suggestions ") + key; }
     void reviewTray() override { calls << QStringLiteral("reviewTray"); }
     void openNode(std::int64_t id) override { calls << QStringLiteral("open %1").arg(id); }
-    void setOnFindDuplicates(std::function<void(const QString&)> link) override {
-        onFindDuplicates = std::move(link);
-    }
+    void setOnFindDuplicates(std::function<void(const QString&)> link) override { onFindDuplicates = std::move(link); }
 };
 
 // Fixture figures.

@@ -62,8 +62,9 @@ const QByteArray kEmptyPage = R"({"rows":[],"total":0,"offset":0})";
 FolderScreenFixture::FolderScreenFixture(QObject* parent) : QObject(parent) {
     m_fake.answers.insert(QStringLiteral("group_rows"), kEmptyPage);
     m_fake.answers.insert(QStringLiteral("facet_query"), R"({"facets":[],"total":0})");
-    m_fake.answers.insert(QStringLiteral("plan_preview"),
-                          R"({"groups":0,"files":0,"bytes":0,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
+    m_fake.answers.insert(
+        QStringLiteral("plan_preview"),
+        R"({"groups":0,"files":0,"bytes":0,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
     m_fake.answers.insert(QStringLiteral("removed_status"), R"({"count":0,"needs_rescan":false})");
     m_fake.answers.insert(QStringLiteral("set_query"), kEmptyPage);
     m_fake.answers.insert(QStringLiteral("overlap_query"), kEmptyPage);
@@ -156,14 +157,13 @@ void FolderScreenFixture::useMembers(int index, const QVariantList& dirs) {
 void FolderScreenFixture::useReport(const QVariantMap& r) {
     QJsonArray failed;
     for (const QVariant& f : r.value("failed").toList()) failed.append(QJsonArray::fromStringList(f.toStringList()));
-    m_fake.answers.insert(QStringLiteral("delete_folders"),
-                          compact({{"deleted", number(r, "deleted")},
-                                   {"freed_bytes", number(r, "freed")},
-                                   {"skipped_changed", number(r, "skipped")},
-                                   {"failed_count", number(r, "failedCount")},
-                                   {"failed", failed},
-                                   {"cancelled", r.value("cancelled").toBool()},
-                                   {"needs_rescan", false}}));
+    m_fake.answers.insert(QStringLiteral("delete_folders"), compact({{"deleted", number(r, "deleted")},
+                                                                     {"freed_bytes", number(r, "freed")},
+                                                                     {"skipped_changed", number(r, "skipped")},
+                                                                     {"failed_count", number(r, "failedCount")},
+                                                                     {"failed", failed},
+                                                                     {"cancelled", r.value("cancelled").toBool()},
+                                                                     {"needs_rescan", false}}));
 }
 
 void FolderScreenFixture::useSample() {
@@ -180,77 +180,105 @@ void FolderScreenFixture::useSample() {
     m_fake.answers.insert(QStringLiteral("plan_preview"),
                           R"({"groups":12480,"files":30112,"bytes":61300000000,"locked":0,"untouched":0,)"
                           R"("from":{"facets":[],"total":0}})");
-    const QString photos = QStringLiteral("/home/alex/Pictures/Family Photo Library Exports/2019 Summer Holiday in Portugal");
+    const QString photos = QStringLiteral(
+        "/home/alex/Pictures/Family Photo Library Exports/2019 Summer Holiday in Portugal");
     auto dir = [](const QString& path, bool locked = false, qint64 skipped = 0) {
         return QVariantMap{{"path", path}, {"locked", locked}, {"skipped", skipped}};
     };
-    useSets({QVariantMap{{"index", 0},
-                         {"count", 3},
-                         {"commonParent", "/home/alex"},
-                         {"fileCount", 2418},
-                         {"bytes", 12400000000LL},
-                         {"reclaimable", 24800000000LL},
-                         {"dirs", QVariantList{dir(photos), dir("/home/alex/Backup/Old laptop/Pictures/2019 Summer Holiday in Portugal", false, 1234),
-                                               dir("/home/alex/Desktop/2019 Summer Holiday in Portugal")}}},
-             QVariantMap{{"index", 1},
-                         {"count", 2},
-                         {"commonParent", "/home/alex/Projects"},
-                         {"fileCount", 1873},
-                         {"bytes", 2300000000LL},
-                         {"reclaimable", 2300000000LL},
-                         {"dirs", QVariantList{dir("/home/alex/Projects/website/node_modules"),
-                                               dir("/home/alex/Projects/website-old/node_modules")}}},
-             QVariantMap{{"index", 2},
-                         {"count", 5},
-                         {"commonParent", "/media/alex/Archive Drive"},
-                         {"fileCount", 312},
-                         {"bytes", 640000000},
-                         {"reclaimable", 2560000000LL},
-                         {"dirs", QVariantList{dir("/media/alex/Archive Drive/Music/Albums"),
-                                               dir("/media/alex/Archive Drive/Backups/Music/Albums")}}},
-             QVariantMap{{"index", 4},
-                         {"count", 2},
-                         {"commonParent", "/home/alex"},
-                         {"fileCount", 46},
-                         {"bytes", 310000000},
-                         {"reclaimable", 310000000},
-                         {"dirs", QVariantList{dir("/home/alex/Edited Exports/Portugal"),
-                                               dir("/home/alex/Backup/Old laptop/Pictures/2019 Summer Holiday in Portugal/Edited")}}},
-             QVariantMap{{"index", 3},
-                         {"count", 2},
-                         {"commonParent", "/home/alex/Documents"},
-                         {"fileCount", 1},
-                         {"bytes", 84000000},
-                         {"reclaimable", 84000000},
-                         {"dirs", QVariantList{dir("/home/alex/Documents/Taxes 2021", true),
-                                               dir("/home/alex/Documents/Scans/Taxes 2021")}}}},
-            1204);
+    useSets(
+        {QVariantMap{{"index", 0},
+                     {"count", 3},
+                     {"commonParent", "/home/alex"},
+                     {"fileCount", 2418},
+                     {"bytes", 12400000000LL},
+                     {"reclaimable", 24800000000LL},
+                     {"dirs", QVariantList{dir(photos),
+                                           dir("/home/alex/Backup/Old laptop/Pictures/2019 Summer Holiday in Portugal",
+                                               false, 1234),
+                                           dir("/home/alex/Desktop/2019 Summer Holiday in Portugal")}}},
+         QVariantMap{{"index", 1},
+                     {"count", 2},
+                     {"commonParent", "/home/alex/Projects"},
+                     {"fileCount", 1873},
+                     {"bytes", 2300000000LL},
+                     {"reclaimable", 2300000000LL},
+                     {"dirs", QVariantList{dir("/home/alex/Projects/website/node_modules"),
+                                           dir("/home/alex/Projects/website-old/node_modules")}}},
+         QVariantMap{{"index", 2},
+                     {"count", 5},
+                     {"commonParent", "/media/alex/Archive Drive"},
+                     {"fileCount", 312},
+                     {"bytes", 640000000},
+                     {"reclaimable", 2560000000LL},
+                     {"dirs", QVariantList{dir("/media/alex/Archive Drive/Music/Albums"),
+                                           dir("/media/alex/Archive Drive/Backups/Music/Albums")}}},
+         QVariantMap{
+             {"index", 4},
+             {"count", 2},
+             {"commonParent", "/home/alex"},
+             {"fileCount", 46},
+             {"bytes", 310000000},
+             {"reclaimable", 310000000},
+             {"dirs",
+              QVariantList{dir("/home/alex/Edited Exports/Portugal"),
+                           dir("/home/alex/Backup/Old laptop/Pictures/2019 Summer Holiday in Portugal/Edited")}}},
+         QVariantMap{{"index", 3},
+                     {"count", 2},
+                     {"commonParent", "/home/alex/Documents"},
+                     {"fileCount", 1},
+                     {"bytes", 84000000},
+                     {"reclaimable", 84000000},
+                     {"dirs", QVariantList{dir("/home/alex/Documents/Taxes 2021", true),
+                                           dir("/home/alex/Documents/Scans/Taxes 2021")}}}},
+        1204);
     useMembers(2, {dir("/media/alex/Archive Drive/Music/Albums"), dir("/media/alex/Archive Drive/Backups/Music/Albums"),
-                   dir("/media/alex/Archive Drive/Old Laptop/Music/Albums"), dir("/media/alex/Archive Drive/Phone/Albums"),
-                   dir("/media/alex/Archive Drive/Shared/Albums")});
+                   dir("/media/alex/Archive Drive/Old Laptop/Music/Albums"),
+                   dir("/media/alex/Archive Drive/Phone/Albums"), dir("/media/alex/Archive Drive/Shared/Albums")});
     QStringList only;
     for (const char* name : {"Invoices/2023-11 Studio rent.pdf", "Invoices/2023-12 Studio rent.pdf", "Notes/ideas.md",
                              "Contracts/Signed/Client A master agreement.pdf", "Scans/receipt-0412.jpg",
                              "Scans/receipt-0413.jpg", "Scans/receipt-0414.jpg", "Scans/receipt-0415.jpg"})
         only << QStringLiteral("/home/alex/Work/Studio Paperwork/") + QString::fromLatin1(name);
     usePairs({QVariantMap{{"relation", "a_in_b"},
-                          {"a", QVariantMap{{"path", "/home/alex/Downloads/Studio Paperwork"}, {"files", 120},
-                                            {"bytes", 340000000}, {"shared", 120}, {"sharedBytes", 340000000},
+                          {"a", QVariantMap{{"path", "/home/alex/Downloads/Studio Paperwork"},
+                                            {"files", 120},
+                                            {"bytes", 340000000},
+                                            {"shared", 120},
+                                            {"sharedBytes", 340000000},
                                             {"copies", 2}}},
-                          {"b", QVariantMap{{"path", "/home/alex/Work/Studio Paperwork"}, {"files", 1208},
-                                            {"bytes", 2100000000LL}, {"shared", 120}, {"sharedBytes", 340000000},
-                                            {"onlyCount", 1088}, {"only", only}, {"skipped", 1}}}},
+                          {"b", QVariantMap{{"path", "/home/alex/Work/Studio Paperwork"},
+                                            {"files", 1208},
+                                            {"bytes", 2100000000LL},
+                                            {"shared", 120},
+                                            {"sharedBytes", 340000000},
+                                            {"onlyCount", 1088},
+                                            {"only", only},
+                                            {"skipped", 1}}}},
               QVariantMap{{"relation", "overlap"},
-                          {"a", QVariantMap{{"path", "/home/alex/Music/Live Recordings"}, {"files", 8}, {"bytes", 90000000},
-                                            {"shared", 1}, {"sharedBytes", 9000000}, {"onlyCount", 7}}},
-                          {"b", QVariantMap{{"path", "/media/alex/Archive Drive/Live Recordings"}, {"files", 4},
-                                            {"bytes", 40000000}, {"shared", 1}, {"sharedBytes", 9000000},
-                                            {"onlyCount", 3}, {"complete", false}}}},
+                          {"a", QVariantMap{{"path", "/home/alex/Music/Live Recordings"},
+                                            {"files", 8},
+                                            {"bytes", 90000000},
+                                            {"shared", 1},
+                                            {"sharedBytes", 9000000},
+                                            {"onlyCount", 7}}},
+                          {"b", QVariantMap{{"path", "/media/alex/Archive Drive/Live Recordings"},
+                                            {"files", 4},
+                                            {"bytes", 40000000},
+                                            {"shared", 1},
+                                            {"sharedBytes", 9000000},
+                                            {"onlyCount", 3},
+                                            {"complete", false}}}},
               QVariantMap{{"relation", "same_content"},
-                          {"a", QVariantMap{{"path", "/home/alex/Camera Uploads"}, {"files", 2200}, {"bytes", 8800000000LL},
-                                            {"shared", 2200}, {"sharedBytes", 8800000000LL}}},
-                          {"b", QVariantMap{{"path", "/home/alex/Pictures/Phone Import"}, {"files", 2200},
-                                            {"bytes", 8800000000LL}, {"shared", 2200}, {"sharedBytes", 8800000000LL},
+                          {"a", QVariantMap{{"path", "/home/alex/Camera Uploads"},
+                                            {"files", 2200},
+                                            {"bytes", 8800000000LL},
+                                            {"shared", 2200},
+                                            {"sharedBytes", 8800000000LL}}},
+                          {"b", QVariantMap{{"path", "/home/alex/Pictures/Phone Import"},
+                                            {"files", 2200},
+                                            {"bytes", 8800000000LL},
+                                            {"shared", 2200},
+                                            {"sharedBytes", 8800000000LL},
                                             {"locked", true}}}}},
              86);
 }

@@ -69,7 +69,8 @@ private:
         QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0) return;
-        if (::write(fd, content.constData(), static_cast<size_t>(content.size())) != content.size()) ::unlink(path.constData());
+        if (::write(fd, content.constData(), static_cast<size_t>(content.size())) != content.size())
+            ::unlink(path.constData());
         ::close(fd);
     }
 

@@ -32,12 +32,12 @@ inline QByteArray nodeJson(const NodeSpec& n) {
         // The engine's form: the text lossy, the exact bytes beside it.
         const QByteArray exactName = n.exact.mid(n.exact.lastIndexOf('/') + 1);
         j += "\"name\":\"" + QString::fromUtf8(exactName).toUtf8() + "\",\"name_bytes\":\"" + exactName.toBase64() +
-             "\",\"path\":\"" + QString::fromUtf8(n.exact).toUtf8() + "\",\"path_bytes\":\"" + n.exact.toBase64() + "\",";
+             "\",\"path\":\"" + QString::fromUtf8(n.exact).toUtf8() + "\",\"path_bytes\":\"" + n.exact.toBase64() +
+             "\",";
     } else {
         j += "\"name\":\"" + name.toUtf8() + "\",\"path\":\"" + n.path.toUtf8() + "\",";
     }
-    j += "\"bytes\":" +
-         QByteArray::number(quint64(n.bytes)) + ",\"logical\":" + QByteArray::number(quint64(n.bytes)) +
+    j += "\"bytes\":" + QByteArray::number(quint64(n.bytes)) + ",\"logical\":" + QByteArray::number(quint64(n.bytes)) +
          ",\"files\":1,\"dirs\":0,\"type\":\"" + n.type.toUtf8() +
          "\",\"mtime\":0,\"incomplete\":false,\"dataless\":0,\"hard_linked\":false,\"protected\":" +
          (n.isProtected ? "true" : "false") + ",\"root\":" + (n.root ? "true" : "false");

@@ -55,7 +55,8 @@ private slots:
         QVERIFY(o.hasDirectories);
         QCOMPARE(o.dirsAnalyzed, 5u);
         QCOMPARE(o.reclaimable, 0u);
-        QVERIFY(!decodeAnswer<ScanOverview>(overviewWith(QStringLiteral(R"(, "has_directories": null)"))).hasDirectories);
+        QVERIFY(
+            !decodeAnswer<ScanOverview>(overviewWith(QStringLiteral(R"(, "has_directories": null)"))).hasDirectories);
         QCOMPARE(decodeAnswer<ScanOverview>(overviewWith(QString()).replace("1700000000500", "0")).generatedAt,
                  QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));
     }
@@ -65,14 +66,15 @@ private slots:
         QTest::newRow("malformed") << QStringLiteral("{\"roots\": [");
         QTest::newRow("not an object") << QStringLiteral("[1]");
         QTest::newRow("missing counter") << overviewWith(QString()).replace(QStringLiteral("\"failed_paths\": 0"),
-                                                                              QStringLiteral("\"other\": 0"));
+                                                                            QStringLiteral("\"other\": 0"));
         QTest::newRow("negative counter") << overviewWith(QString()).replace(QStringLiteral("\"files_scanned\": 10"),
-                                                                               QStringLiteral("\"files_scanned\": -1"));
+                                                                             QStringLiteral("\"files_scanned\": -1"));
         QTest::newRow("fractional counter") << overviewWith(QString()).replace(
             QStringLiteral("\"files_scanned\": 10"), QStringLiteral("\"files_scanned\": 1.5"));
         QTest::newRow("counter as text") << overviewWith(QString()).replace(
             QStringLiteral("\"files_scanned\": 10"), QStringLiteral("\"files_scanned\": \"10\""));
-        QTest::newRow("root not text") << overviewWith(QString()).replace(QStringLiteral("\"/b\""), QStringLiteral("7"));
+        QTest::newRow("root not text") << overviewWith(QString()).replace(QStringLiteral("\"/b\""),
+                                                                          QStringLiteral("7"));
         QTest::newRow("optional of wrong type") << overviewWith(QStringLiteral(R"(, "has_directories": 1)"));
     }
 
@@ -98,8 +100,10 @@ private slots:
         QCOMPARE(empty.failedCount, 3u);
         QVERIFY(empty.failed.isEmpty());
         QVERIFY(empty.cancelled);
-        QVERIFY_THROWS_EXCEPTION(DecodeError, DeleteReport::from(decodeAnswer<ReportOut>(QStringLiteral(
-            R"({"deleted": 0, "freed_bytes": 0, "skipped_changed": 0, "failed_count": 0, "failed": []})"))));
+        QVERIFY_THROWS_EXCEPTION(
+            DecodeError,
+            DeleteReport::from(decodeAnswer<ReportOut>(QStringLiteral(
+                R"({"deleted": 0, "freed_bytes": 0, "skipped_changed": 0, "failed_count": 0, "failed": []})"))));
     }
 
     void removedStatus() {
@@ -116,16 +120,19 @@ private slots:
         QTest::addColumn<int>("reason");
         QTest::addColumn<QByteArray>("path");
         QTest::addColumn<bool>("dir");
-        QTest::newRow("denied folder") << R"({"items":[{"reason":"denied","path":"/a","dir":true}],"total":1,"offset":0})"
-                                       << true << int(ScanSkipReason::denied) << QByteArray("/a") << true;
-        QTest::newRow("unreadable file") << R"({"items":[{"reason":"unreadable","path":"/a/b","dir":false}],"total":9,"offset":8})"
-                                         << true << int(ScanSkipReason::unreadable) << QByteArray("/a/b") << false;
+        QTest::newRow("denied folder")
+            << R"({"items":[{"reason":"denied","path":"/a","dir":true}],"total":1,"offset":0})" << true
+            << int(ScanSkipReason::denied) << QByteArray("/a") << true;
+        QTest::newRow("unreadable file")
+            << R"({"items":[{"reason":"unreadable","path":"/a/b","dir":false}],"total":9,"offset":8})" << true
+            << int(ScanSkipReason::unreadable) << QByteArray("/a/b") << false;
         QTest::newRow("too long, exact bytes")
             << R"({"items":[{"reason":"too_long","path":"/�","path_bytes":"L/8=","dir":false}],"total":1,"offset":0})"
             << true << int(ScanSkipReason::tooLong) << QByteArray("/\xff") << false;
         QTest::newRow("older results") << R"({"items":[],"total":0,"offset":0})" << true << -1 << QByteArray() << false;
-        QTest::newRow("unknown reason") << R"({"items":[{"reason":"privacy","path":"/a","dir":false}],"total":1,"offset":0})"
-                                        << false << -1 << QByteArray() << false;
+        QTest::newRow("unknown reason")
+            << R"({"items":[{"reason":"privacy","path":"/a","dir":false}],"total":1,"offset":0})" << false << -1
+            << QByteArray() << false;
         QTest::newRow("no total") << R"({"items":[],"offset":0})" << false << -1 << QByteArray() << false;
         QTest::newRow("bad base64")
             << R"({"items":[{"reason":"denied","path":"/a","path_bytes":"*","dir":false}],"total":1,"offset":0})"

@@ -42,10 +42,15 @@ const QList<Answer>& answers() {
         {"scan_overview", [](kv_results* h, const ScanTree&) { return scan_overview(h); },
          [](const QString& a) {
              const ScanOverview o = decodeAnswer<ScanOverview>(a);
-             return QStringLiteral("files %1 dirs %2 sets %3").arg(o.filesScanned).arg(o.hasDirectories).arg(o.identicalSets);
+             return QStringLiteral("files %1 dirs %2 sets %3")
+                 .arg(o.filesScanned)
+                 .arg(o.hasDirectories)
+                 .arg(o.identicalSets);
          }},
-        {"group_rows", [](kv_results* h, const ScanTree&) {
-             static const QByteArray q = encodeQuery(GroupPageQuery{0, 100, GroupSort::count, {}, GroupFilters{}, {}}).toUtf8();
+        {"group_rows",
+         [](kv_results* h, const ScanTree&) {
+             static const QByteArray q =
+                 encodeQuery(GroupPageQuery{0, 100, GroupSort::count, {}, GroupFilters{}, {}}).toUtf8();
              return group_rows(h, q.constData());
          },
          [](const QString& a) {
@@ -55,31 +60,41 @@ const QList<Answer>& answers() {
                  .arg(page.rows.value(0).count)
                  .arg(shownPath(pathsOf(page)).contains(QStringLiteral("z-\uFFFD.bin")));
          }},
-        {"facet_query by type", [](kv_results* h, const ScanTree&) {
-             static const QByteArray q = encodeQuery(FacetQuery{QStringLiteral("groups"), FacetBy::type, {}, 100}).toUtf8();
+        {"facet_query by type",
+         [](kv_results* h, const ScanTree&) {
+             static const QByteArray q =
+                 encodeQuery(FacetQuery{QStringLiteral("groups"), FacetBy::type, {}, 100}).toUtf8();
              return facet_query(h, q.constData());
          },
          [](const QString& a) {
              const FacetPage p = decodeAnswer<FacetPage>(a);
              return QStringLiteral("base %1 keys %2").arg(p.base.has_value()).arg(p.facets.size() == p.total);
          }},
-        {"facet_query by location", [](kv_results* h, const ScanTree&) {
+        {"facet_query by location",
+         [](kv_results* h, const ScanTree&) {
              static const QByteArray q =
                  encodeQuery(FacetQuery{QStringLiteral("groups"), FacetBy::location, {}, 100}).toUtf8();
              return facet_query(h, q.constData());
          },
          [](const QString& a) { return QStringLiteral("base %1").arg(decodeAnswer<FacetPage>(a).base.has_value()); }},
-        {"plan_preview", [](kv_results* h, const ScanTree&) {
+        {"plan_preview",
+         [](kv_results* h, const ScanTree&) {
              GroupFilters f;
              f.name = QStringLiteral("x.bin");
-             static const QByteArray q = encodeQuery(PlanQuery::from(BulkSelection{f, {}, {}}, std::nullopt, 20)).toUtf8();
+             static const QByteArray q =
+                 encodeQuery(PlanQuery::from(BulkSelection{f, {}, {}}, std::nullopt, 20)).toUtf8();
              return plan_preview(h, q.constData());
          },
          [](const QString& a) {
              const BulkPlan p = decodeAnswer<BulkPlan>(a);
-             return QStringLiteral("groups %1 files %2 bytes %3 from %4").arg(p.groups).arg(p.files).arg(p.bytes).arg(p.from.facets.size());
+             return QStringLiteral("groups %1 files %2 bytes %3 from %4")
+                 .arg(p.groups)
+                 .arg(p.files)
+                 .arg(p.bytes)
+                 .arg(p.from.facets.size());
          }},
-        {"set_query", [](kv_results* h, const ScanTree&) {
+        {"set_query",
+         [](kv_results* h, const ScanTree&) {
              static const QByteArray q = encodeQuery(FolderQuery{0, 50, {}, SetSort::reclaim}).toUtf8();
              return set_query(h, q.constData());
          },
@@ -95,7 +110,8 @@ const QList<Answer>& answers() {
              names.sort();
              return names.join(u',');
          }},
-        {"overlap_query", [](kv_results* h, const ScanTree&) {
+        {"overlap_query",
+         [](kv_results* h, const ScanTree&) {
              static const QByteArray q = encodeQuery(FolderQuery{0, 50, {}, std::nullopt}).toUtf8();
              return overlap_query(h, q.constData());
          },
@@ -105,7 +121,8 @@ const QList<Answer>& answers() {
          }},
         {"removed_status", [](kv_results* h, const ScanTree&) { return removed_status(h); },
          [](const QString& a) { return QStringLiteral("count %1").arg(decodeAnswer<RemovedStatus>(a).count); }},
-        {"delete_selection (nothing)", [](kv_results* h, const ScanTree&) {
+        {"delete_selection (nothing)",
+         [](kv_results* h, const ScanTree&) {
              return delete_selection(h, encodeQuery(FileSelection{}).toUtf8().constData(), 0, nullptr, nullptr);
          },
          [](const QString& a) {
@@ -172,7 +189,8 @@ private slots:
         QTest::addColumn<bool>("decodes");
         const auto row = [](const char* answer, const char* pointer, const char* change, bool decodes) {
             QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(answer, pointer, change)))
-                << QString::fromLatin1(answer) << QString::fromLatin1(pointer) << QString::fromLatin1(change) << decodes;
+                << QString::fromLatin1(answer) << QString::fromLatin1(pointer) << QString::fromLatin1(change)
+                << decodes;
         };
         row("scan_overview", "/files_scanned", "remove", false);
         row("scan_overview", "/files_scanned", "-1", false);
@@ -270,14 +288,14 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("plain") << QByteArray("/a/b.txt") << true << QStringLiteral("/a/b.txt");
         QTest::newRow("accents") << QByteArray("/caf\xc3\xa9") << true << QStringLiteral("/caf\u00e9");
-        QTest::newRow("outside the basic plane") << QByteArray("/\xf0\x9f\x93\x81") << true
-                                                 << QString::fromUtf8("/\xf0\x9f\x93\x81");
+        QTest::newRow("outside the basic plane")
+            << QByteArray("/\xf0\x9f\x93\x81") << true << QString::fromUtf8("/\xf0\x9f\x93\x81");
         QTest::newRow("a lone byte") << QByteArray("/copy-\xff.bin") << false << QStringLiteral("/copy-\uFFFD.bin");
         QTest::newRow("Latin-1") << QByteArray("/caf\xe9") << false << QStringLiteral("/caf\uFFFD");
         QTest::newRow("cut sequence") << QByteArray("/a\xe2\x82") << false << QStringLiteral("/a\uFFFD\uFFFD");
         QTest::newRow("overlong slash") << QByteArray("/a\xc0\xaf") << false << QStringLiteral("/a\uFFFD\uFFFD");
-        QTest::newRow("encoded surrogate") << QByteArray("/\xed\xb3\xbf") << false
-                                           << QStringLiteral("/\uFFFD\uFFFD\uFFFD");
+        QTest::newRow("encoded surrogate")
+            << QByteArray("/\xed\xb3\xbf") << false << QStringLiteral("/\uFFFD\uFFFD\uFFFD");
         QTest::newRow("past U+10FFFF") << QByteArray("/\xf4\x90\x80\x80") << false
                                        << QStringLiteral("/\uFFFD\uFFFD\uFFFD\uFFFD");
         QTest::newRow("after a pair") << QByteArray("/\xf0\x90\x80\x80\xfe") << false
@@ -299,9 +317,9 @@ private slots:
         QVERIFY(pathKey(other) != key);
         // Queries name the path by its bytes when its text is not exact.
         const QString query = encodeQuery(FileSelection{std::nullopt, {key}});
-        const QString expected = utf8 ? QStringLiteral("{\"extra\":[\"%1\"]}").arg(QString::fromUtf8(bytes))
-                                      : QStringLiteral("{\"extra\":[{\"bytes\":\"%1\"}]}")
-                                            .arg(QString::fromLatin1(bytes.toBase64()));
+        const QString expected =
+            utf8 ? QStringLiteral("{\"extra\":[\"%1\"]}").arg(QString::fromUtf8(bytes))
+                 : QStringLiteral("{\"extra\":[{\"bytes\":\"%1\"}]}").arg(QString::fromLatin1(bytes.toBase64()));
         QCOMPARE(query, expected);
     }
 
@@ -334,8 +352,12 @@ private slots:
         const QString answer = QString::fromUtf8(
             "{\"rows\":[{\"hash\":\"h\",\"count\":3,\"size\":1,\"savings\":2,"
             "\"files\":[\"/g/k\xc3\xa9\",\"/g/copy-\xef\xbf\xbd.bin\",\"/g/copy-\xef\xbf\xbd.bin\"],"
-            "\"files_bytes\":[null,\"" + ff + "\",\"" + fe + "\"],\"mtimes\":[0,0,0],"
-            "\"keeper\":\"/g/copy-\xef\xbf\xbd.bin\",\"keeper_bytes\":\"" + fe + "\","
+            "\"files_bytes\":[null,\"" +
+            ff + "\",\"" + fe +
+            "\"],\"mtimes\":[0,0,0],"
+            "\"keeper\":\"/g/copy-\xef\xbf\xbd.bin\",\"keeper_bytes\":\"" +
+            fe +
+            "\","
             "\"locked\":[false,false,false],\"targets\":[true,true,true],\"bulk\":false}],\"total\":1,\"offset\":0}");
         const GroupRow row = GroupRow::from(decodeAnswer<GroupPageOut>(answer).rows.front());
         QCOMPARE(pathBytes(row.files[0].path), QByteArray("/g/k\xc3\xa9"));

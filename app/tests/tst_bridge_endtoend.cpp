@@ -210,8 +210,8 @@ private slots:
         const QString d = tree.path(QStringLiteral("d"));
 
         TrashGate gate;
-        QFuture<DeleteReport> deleting =
-            results.deleteFolders({{p, {q}, 3600}, {c, {d}, 300}}, true, heldRecycle, &gate);
+        QFuture<DeleteReport> deleting = results.deleteFolders({{p, {q}, 3600}, {c, {d}, 300}}, true, heldRecycle,
+                                                               &gate);
         QFuture<ScanOverview> next = results.overview();
         QVERIFY(gate.entered.tryAcquire(1, 30000));
 

@@ -74,8 +74,8 @@ private slots:
         QTest::newRow("facets") << encodeQuery(FacetQuery{QStringLiteral("groups"), FacetBy::type, {}, 100})
                                 << QStringLiteral(R"({"kind":"groups","by":"type","filters":)") + kNoFilters +
                                        QStringLiteral(R"(,"limit":100})");
-        QTest::newRow("selection without rule") << encodeQuery(FileSelection{std::nullopt, {}})
-                                                << QStringLiteral(R"({"extra":[]})");
+        QTest::newRow("selection without rule")
+            << encodeQuery(FileSelection{std::nullopt, {}}) << QStringLiteral(R"({"extra":[]})");
         BulkSelection one{byName(QStringLiteral("x")), {QStringLiteral("/r/b")}, {}};
         QTest::newRow("selection with rule")
             << encodeQuery(FileSelection{one, {QStringLiteral("/r/c")}})
@@ -90,23 +90,24 @@ private slots:
             << encodeQuery(PlanQuery::from(BulkSelection{}, QStringLiteral("/r"), 5))
             << QStringLiteral(R"({"filters":)") + kNoFilters + QStringLiteral(R"(,"excluded":[],"keep":)") + kNoKeep +
                    QStringLiteral(R"(,"under":"/r","limit":5})");
-        QTest::newRow("overlap query has no sort") << encodeQuery(FolderQuery{0, 50, {}, std::nullopt})
-                                                   << QStringLiteral(R"({"offset":0,"limit":50,"filters":)") +
-                                                          kNoFilters + u'}';
+        QTest::newRow("overlap query has no sort")
+            << encodeQuery(FolderQuery{0, 50, {}, std::nullopt})
+            << QStringLiteral(R"({"offset":0,"limit":50,"filters":)") + kNoFilters + u'}';
         GroupFilters redundant;
         redundant.redundantOnly = true;
         QTest::newRow("set query") << encodeQuery(FolderQuery{10, 50, redundant, SetSort::reclaim})
                                    << QStringLiteral(R"({"offset":10,"limit":50,"filters":{"text":"","min_bytes":0,)"
                                                      R"("redundant_only":true},"sort":"reclaim"})");
-        QTest::newRow("folder deletes")
-            << encodeQuery(QList<FolderDeleteItem>{{QStringLiteral("/r/p"), {QStringLiteral("/r/q")}, 12}})
-            << QStringLiteral(R"([{"path":"/r/p","keepers":["/r/q"],"bytes":12}])");
+        QTest::newRow("folder deletes") << encodeQuery(QList<FolderDeleteItem>{
+                                               {QStringLiteral("/r/p"), {QStringLiteral("/r/q")}, 12}})
+                                        << QStringLiteral(R"([{"path":"/r/p","keepers":["/r/q"],"bytes":12}])");
         GroupFilters quoted;
         quoted.text = QStringLiteral("a\"b\\c");
         QTest::newRow("escaped text")
             << encodeQuery(FolderQuery{0, 1, quoted, std::nullopt})
-            << QStringLiteral("{\"offset\":0,\"limit\":1,\"filters\":{\"text\":\"a\\\"b\\\\c\",\"min_bytes\":0,"
-                              "\"redundant_only\":false}}");
+            << QStringLiteral(
+                   "{\"offset\":0,\"limit\":1,\"filters\":{\"text\":\"a\\\"b\\\\c\",\"min_bytes\":0,"
+                   "\"redundant_only\":false}}");
         QTest::newRow("no folders") << encodeQuery(QList<FolderDeleteItem>{}) << QStringLiteral("[]");
     }
 
@@ -148,16 +149,18 @@ private slots:
     // The stored per-extension rules use the field names as keys; the same
     // rule goes to the engine with snake_case keys.
     void storedKeepRules() {
-        const QList<KeepTypeRule> rules{{QStringLiteral("jpg"), {QStringLiteral("/p")}, {QStringLiteral("/a")},
-                                         KeepFallback::shortestPath}};
+        const QList<KeepTypeRule> rules{
+            {QStringLiteral("jpg"), {QStringLiteral("/p")}, {QStringLiteral("/a")}, KeepFallback::shortestPath}};
         const QString stored = encodeStoredKeepTypeRules(rules);
         QCOMPARE(stored, QStringLiteral(
                              R"([{"ext":"jpg","preferUnder":["/p"],"avoidUnder":["/a"],"fallback":"shortest_path"}])"));
         QCOMPARE(decodeStoredKeepTypeRules(stored), rules);
-        QVERIFY_THROWS_EXCEPTION(DecodeError, decodeStoredKeepTypeRules(QStringLiteral(
-                                                  R"([{"ext":"jpg","preferUnder":[],"avoidUnder":[],"fallback":"x"}])")));
-        QVERIFY_THROWS_EXCEPTION(DecodeError, decodeStoredKeepTypeRules(QStringLiteral(
-                                                  R"([{"ext":"jpg","prefer_under":[],"avoid_under":[],"fallback":"oldest"}])")));
+        QVERIFY_THROWS_EXCEPTION(
+            DecodeError, decodeStoredKeepTypeRules(
+                             QStringLiteral(R"([{"ext":"jpg","preferUnder":[],"avoidUnder":[],"fallback":"x"}])")));
+        QVERIFY_THROWS_EXCEPTION(DecodeError,
+                                 decodeStoredKeepTypeRules(QStringLiteral(
+                                     R"([{"ext":"jpg","prefer_under":[],"avoid_under":[],"fallback":"oldest"}])")));
 
         KeepSpec spec;
         spec.byType = rules;
@@ -191,8 +194,7 @@ private slots:
         QTest::addColumn<QList<bool>>("locked");
         QTest::addColumn<QString>("keeper");  // empty: none
         QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("no keeper") << QList<bool>{true, true, false} << QList<bool>{} << QString()
-                                   << QList<int>{0, 1};
+        QTest::newRow("no keeper") << QList<bool>{true, true, false} << QList<bool>{} << QString() << QList<int>{0, 1};
         QTest::newRow("keeper never") << QList<bool>{true, true, true} << QList<bool>{} << QStringLiteral("/b")
                                       << QList<int>{0, 2};
         QTest::newRow("locked never") << QList<bool>{true, true, true} << QList<bool>{false, true} << QString()

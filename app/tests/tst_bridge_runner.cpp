@@ -44,8 +44,8 @@ private slots:
         LiveContext live;
         QVERIFY(!runDuplicateScan(e, live, fullOptions(), QStringLiteral("/s/last.kvs")));
         QCOMPARE(e.calls, (QStringList{"new", "mode 0", "min 5", "max 900", "hidden 1", "dirs 1", "links 1",
-                                       "threads 3", "sha 1", "build 1", "creds 1", "xname node_modules",
-                                       "xpath /a/tmp", "root /a", "root /b", "run /s/last.kvs", "free"}));
+                                       "threads 3", "sha 1", "build 1", "creds 1", "xname node_modules", "xpath /a/tmp",
+                                       "root /a", "root /b", "run /s/last.kvs", "free"}));
         QVERIFY(live.ctx == nullptr);
     }
 
@@ -55,8 +55,8 @@ private slots:
         ScanOptions o;
         o.paths = {QStringLiteral("/a")};
         QVERIFY(!runDuplicateScan(e, live, o, QStringLiteral("/s")));
-        QCOMPARE(e.calls, (QStringList{"new", "mode 0", "min 0", "hidden 0", "dirs 0", "links 0", "sha 0",
-                                       "build 0", "creds 0", "root /a", "run /s", "free"}));
+        QCOMPARE(e.calls, (QStringList{"new", "mode 0", "min 0", "hidden 0", "dirs 0", "links 0", "sha 0", "build 0",
+                                       "creds 0", "root /a", "run /s", "free"}));
     }
 
     void diskSpaceSettingsInOrder() {
@@ -102,8 +102,9 @@ private slots:
         QCOMPARE(e.calls, QStringList{"new"});
         QVERIFY(!live.cancelRequested);
         live.cancelRequested = true;
-        QCOMPARE(std::get<KelvaroError>(runCompare(e, live, QStringLiteral("/x"), QStringLiteral("/y"), false, false)).kind,
-                 Kind::initFailed);
+        QCOMPARE(
+            std::get<KelvaroError>(runCompare(e, live, QStringLiteral("/x"), QStringLiteral("/y"), false, false)).kind,
+            Kind::initFailed);
         QVERIFY(!live.cancelRequested);
     }
 
@@ -112,8 +113,8 @@ private slots:
         e.refuse = QStringLiteral("/y");
         LiveContext live;
         live.cancelRequested = true;
-        const KelvaroError error =
-            std::get<KelvaroError>(runCompare(e, live, QStringLiteral("/x"), QStringLiteral("/y"), false, false));
+        const KelvaroError error = std::get<KelvaroError>(
+            runCompare(e, live, QStringLiteral("/x"), QStringLiteral("/y"), false, false));
         QCOMPARE(error.message(), QStringLiteral("Could not add /y to the scan."));
         QCOMPARE(e.calls.last(), QStringLiteral("free"));
         QVERIFY(!e.calls.contains(QStringLiteral("report")));
@@ -140,7 +141,11 @@ private slots:
         e.status = status;
         LiveContext live;
         // A cancel that lands just as the engine returns its own failure.
-        if (cancelDuringRun) e.duringRun = [&] { QMutexLocker l(&live.lock); live.cancelRequested = true; };
+        if (cancelDuringRun)
+            e.duringRun = [&] {
+                QMutexLocker l(&live.lock);
+                live.cancelRequested = true;
+            };
         const RunResult r = runDuplicateScan(e, live, fullOptions(), QStringLiteral("/s"));
         if (expected < 0) QVERIFY(!r);
         else QCOMPARE(int(r->kind), expected);
@@ -242,8 +247,8 @@ private slots:
         QVERIFY(!r.isIdentical);
         QCOMPARE(r.summary.onlyInACount, 1);
         QCOMPARE(r.onlyInA, QStringList{QStringLiteral("sub/Ünï cöde.txt")});
-        QCOMPARE(e.calls, (QStringList{"new", "mode 1", "min 0", "hidden 1", "links 0", "root /x", "root /y",
-                                       "report", "free"}));
+        QCOMPARE(e.calls, (QStringList{"new", "mode 1", "min 0", "hidden 1", "links 0", "root /x", "root /y", "report",
+                                       "free"}));
         e.report = nullptr;
         QCOMPARE(std::get<KelvaroError>(runCompare(e, live, "/x", "/y", false, false)).kind, Kind::scanFailed);
     }
@@ -257,16 +262,17 @@ private slots:
         const QByteArray lists = R"("identical": [], "only_in_a": [], "only_in_b": [], "modified": [])";
         QTest::newRow("malformed") << QByteArray("{broken");
         QTest::newRow("no summary") << QByteArray(R"({"folder_a": "/x", "folder_b": "/y", "is_identical": true, )") +
-                                              lists + "}";
+                                           lists + "}";
         QTest::newRow("summary without modified_count")
             << QByteArray(R"({"folder_a": "/x", "folder_b": "/y", "is_identical": true, "summary": )"
                           R"({"identical_count": 0, "only_in_a_count": 0, "only_in_b_count": 0}, )") +
                    lists + "}";
         QTest::newRow("null folder") << QByteArray(R"({"folder_a": null, "folder_b": "/y", "is_identical": true, )") +
-                                             summary + ", " + lists + "}";
+                                            summary + ", " + lists + "}";
         QTest::newRow("fractional count")
-            << QByteArray(R"({"folder_a": "/x", "folder_b": "/y", "is_identical": true, "summary": )"
-                          R"({"identical_count": 0.5, "only_in_a_count": 0, "only_in_b_count": 0, "modified_count": 0}, )") +
+            << QByteArray(
+                   R"({"folder_a": "/x", "folder_b": "/y", "is_identical": true, "summary": )"
+                   R"({"identical_count": 0.5, "only_in_a_count": 0, "only_in_b_count": 0, "modified_count": 0}, )") +
                    lists + "}";
         QTest::newRow("number in a list")
             << QByteArray(R"({"folder_a": "/x", "folder_b": "/y", "is_identical": true, )") + summary +

@@ -200,12 +200,12 @@ private slots:
         ScanResults results(e);
         results.openSession(QStringLiteral("/s"), std::nullopt).waitForFinished();
         int context = 0;
-        const DeleteReport report =
-            files ? results.deleteFiles(std::nullopt, {QStringLiteral("/a/x")}, toTrash).result()
-                  : results
-                        .deleteFolders({{QStringLiteral("/p"), {QStringLiteral("/q")}, 4}}, toTrash,
-                                       givenCallback ? otherCallback : nullptr, &context)
-                        .result();
+        const DeleteReport report = files
+                                        ? results.deleteFiles(std::nullopt, {QStringLiteral("/a/x")}, toTrash).result()
+                                        : results
+                                              .deleteFolders({{QStringLiteral("/p"), {QStringLiteral("/q")}, 4}},
+                                                             toTrash, givenCallback ? otherCallback : nullptr, &context)
+                                              .result();
         QCOMPARE(report.deleted, 1u);
         const FakeResults::Call call = e.calls().last();
         QCOMPARE(call.toTrash, toTrash ? 1 : 0);
@@ -225,11 +225,13 @@ private slots:
         results.exportTo(QStringLiteral("/out/r.html"), ExportFormat::html).waitForFinished();
         QCOMPARE(e.calls().last().text, QByteArray("html|/out/r.html"));
         e.exportStatus = -1;
-        QCOMPARE(failureOf([&] { results.exportTo(QStringLiteral("/out/r.csv"), ExportFormat::csv).waitForFinished(); }),
-                 QStringLiteral("Could not export the results."));
+        QCOMPARE(
+            failureOf([&] { results.exportTo(QStringLiteral("/out/r.csv"), ExportFormat::csv).waitForFinished(); }),
+            QStringLiteral("Could not export the results."));
         e.errorText = "cannot write /out/r.csv";
-        QCOMPARE(failureOf([&] { results.exportTo(QStringLiteral("/out/r.csv"), ExportFormat::csv).waitForFinished(); }),
-                 QStringLiteral("cannot write /out/r.csv"));
+        QCOMPARE(
+            failureOf([&] { results.exportTo(QStringLiteral("/out/r.csv"), ExportFormat::csv).waitForFinished(); }),
+            QStringLiteral("cannot write /out/r.csv"));
     }
 
     // While the executor is held inside a delete (of files or of folders),
@@ -251,9 +253,9 @@ private slots:
         ScanResults results(e);
         results.openSession(QStringLiteral("/s"), std::nullopt).waitForFinished();
         const auto gate = e.hold(call);
-        QFuture<DeleteReport> deleting =
-            files ? results.deleteFiles(std::nullopt, {QStringLiteral("/a")}, true)
-                  : results.deleteFolders({{QStringLiteral("/p"), {QStringLiteral("/q")}, 4}}, true);
+        QFuture<DeleteReport> deleting = files ? results.deleteFiles(std::nullopt, {QStringLiteral("/a")}, true)
+                                               : results.deleteFolders(
+                                                     {{QStringLiteral("/p"), {QStringLiteral("/q")}, 4}}, true);
         QFuture<RemovedStatus> next = results.removedStatus();
         QVERIFY(gate->entered.tryAcquire(1, 10000));
         QCOMPARE(results.deleteState()->progress(), (DeleteProgress{true, 3, 7}));

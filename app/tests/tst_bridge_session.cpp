@@ -66,8 +66,7 @@ public:
         return failureOf([this] { m_results.readOverview().waitForFinished(); });
     }
     QString openFailure(const QString& path) override {
-        return failureOf(
-            [&] { m_results.openResults(path, {QStringLiteral("/data")}).waitForFinished(); });
+        return failureOf([&] { m_results.openResults(path, {QStringLiteral("/data")}).waitForFinished(); });
     }
 
 private:
@@ -120,7 +119,8 @@ private slots:
     void failureTexts_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("refused");
-        QTest::newRow("duplicates") << QStringLiteral("duplicates") << QStringLiteral("Scan results could not be opened.");
+        QTest::newRow("duplicates") << QStringLiteral("duplicates")
+                                    << QStringLiteral("Scan results could not be opened.");
         QTest::newRow("disk space") << QStringLiteral("diskSpace")
                                     << QStringLiteral("Disk space scan results could not be opened.");
     }
@@ -271,7 +271,8 @@ private slots:
         QVERIFY(!results->reopen(store()));
         QCOMPARE(ResultsSession::damage(store())->keptAs, QString());
         QCOMPARE(readFile(store()), QByteArray("garbage"));
-        QVERIFY(savedResultsNotice(store()).endsWith(QStringLiteral("They could not be set aside; a new scan replaces them.")));
+        QVERIFY(savedResultsNotice(store()).endsWith(
+            QStringLiteral("They could not be set aside; a new scan replaces them.")));
     }
 };
 

@@ -78,13 +78,18 @@ private slots:
     }
 
     void errorTexts() {
-        QCOMPARE(KelvaroError::invalidPath(QStringLiteral("/x")).message(), QStringLiteral("Could not add /x to the scan."));
-        QCOMPARE(KelvaroError::invalidExclude(QStringLiteral("a/b")).message(),
-                 QStringLiteral("Could not use the Never Scan rule “a/b”: use a single file or folder name, or an absolute path."));
+        QCOMPARE(KelvaroError::invalidPath(QStringLiteral("/x")).message(),
+                 QStringLiteral("Could not add /x to the scan."));
+        QCOMPARE(
+            KelvaroError::invalidExclude(QStringLiteral("a/b")).message(),
+            QStringLiteral(
+                "Could not use the Never Scan rule “a/b”: use a single file or folder name, or an absolute path."));
         QCOMPARE(KelvaroError::decodingFailed(QStringLiteral("bad")).message(),
                  QStringLiteral("Could not read the scan result: bad"));
-        QCOMPARE(KelvaroError::of(KelvaroError::Kind::initFailed).message(), QStringLiteral("Could not start the scanner."));
-        QCOMPARE(KelvaroError::of(KelvaroError::Kind::scanFailed).message(), QStringLiteral("Could not complete the scan."));
+        QCOMPARE(KelvaroError::of(KelvaroError::Kind::initFailed).message(),
+                 QStringLiteral("Could not start the scanner."));
+        QCOMPARE(KelvaroError::of(KelvaroError::Kind::scanFailed).message(),
+                 QStringLiteral("Could not complete the scan."));
         QCOMPARE(KelvaroError::of(KelvaroError::Kind::cancelled).message(), QStringLiteral("Scan cancelled."));
         QCOMPARE(KelvaroError::of(KelvaroError::Kind::unsupported).message(),
                  QStringLiteral("The scanner does not support this operation."));
@@ -96,33 +101,82 @@ private slots:
     // folder all of them share, and where it lies against `folder`.
     void folderPaths_data() {
         QTest::addColumn<QStringList>("paths");
-        QTest::addColumn<QString>("parent");   // of the first path
-        QTest::addColumn<QString>("last");     // of the first path
+        QTest::addColumn<QString>("parent");  // of the first path
+        QTest::addColumn<QString>("last");    // of the first path
         QTest::addColumn<QString>("common");
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("below");    // of the first path in `folder`; "-" outside
+        QTest::addColumn<QString>("below");  // of the first path in `folder`; "-" outside
         // Two names that both show as "x\uFFFD": bytes 0x80 and 0x81.
         const QString lookA = pathKey(QByteArray("/d/x\x80"));
         const QString lookB = pathKey(QByteArray("/d/x\x81"));
-        QTest::newRow("root") << QStringList{"/"} << "/" << "/" << "/" << "/" << "";
-        QTest::newRow("top level") << QStringList{"/a"} << "/" << "a" << "/" << "/" << "a";
-        QTest::newRow("two tops share the root") << QStringList{"/a", "/b"} << "/" << "a" << "/" << "/a" << "";
-        QTest::newRow("apart at the top") << QStringList{"/a/x", "/b/y"} << "/a" << "x" << "/" << "/b" << "-";
-        QTest::newRow("prefix of a name is not a folder")
-            << QStringList{"/ab", "/a/c"} << "/" << "ab" << "/" << "/a" << "-";
-        QTest::newRow("name continues past the folder")
-            << QStringList{"/a/bc/x", "/a/b/y"} << "/a/bc" << "x" << "/a" << "/a/b" << "-";
-        QTest::newRow("siblings") << QStringList{"/a/b/x", "/a/b/y"} << "/a/b" << "x" << "/a/b" << "/a" << "b/x";
-        QTest::newRow("cousins") << QStringList{"/a/b/c/x", "/a/d/y", "/a/b/z"} << "/a/b/c" << "x" << "/a" << "/a/b"
+        QTest::newRow("root") << QStringList{"/"} << "/"
+                              << "/"
+                              << "/"
+                              << "/"
+                              << "";
+        QTest::newRow("top level") << QStringList{"/a"} << "/"
+                                   << "a"
+                                   << "/"
+                                   << "/"
+                                   << "a";
+        QTest::newRow("two tops share the root") << QStringList{"/a", "/b"} << "/"
+                                                 << "a"
+                                                 << "/"
+                                                 << "/a"
+                                                 << "";
+        QTest::newRow("apart at the top") << QStringList{"/a/x", "/b/y"} << "/a"
+                                          << "x"
+                                          << "/"
+                                          << "/b"
+                                          << "-";
+        QTest::newRow("prefix of a name is not a folder") << QStringList{"/ab", "/a/c"} << "/"
+                                                          << "ab"
+                                                          << "/"
+                                                          << "/a"
+                                                          << "-";
+        QTest::newRow("name continues past the folder") << QStringList{"/a/bc/x", "/a/b/y"} << "/a/bc"
+                                                        << "x"
+                                                        << "/a"
+                                                        << "/a/b"
+                                                        << "-";
+        QTest::newRow("siblings") << QStringList{"/a/b/x", "/a/b/y"} << "/a/b"
+                                  << "x"
+                                  << "/a/b"
+                                  << "/a"
+                                  << "b/x";
+        QTest::newRow("cousins") << QStringList{"/a/b/c/x", "/a/d/y", "/a/b/z"} << "/a/b/c"
+                                 << "x"
+                                 << "/a"
+                                 << "/a/b"
                                  << "c/x";
-        QTest::newRow("trailing slashes") << QStringList{"/a/b/", "/a/c//"} << "/a" << "b" << "/a" << "/a/" << "b";
-        QTest::newRow("the folder itself") << QStringList{"/a/b/"} << "/a" << "b" << "/a" << "/a/b" << "";
-        QTest::newRow("inside a trailing-slash folder") << QStringList{"/a/b"} << "/a" << "b" << "/a" << "/a//" << "b";
+        QTest::newRow("trailing slashes") << QStringList{"/a/b/", "/a/c//"} << "/a"
+                                          << "b"
+                                          << "/a"
+                                          << "/a/"
+                                          << "b";
+        QTest::newRow("the folder itself") << QStringList{"/a/b/"} << "/a"
+                                           << "b"
+                                           << "/a"
+                                           << "/a/b"
+                                           << "";
+        QTest::newRow("inside a trailing-slash folder") << QStringList{"/a/b"} << "/a"
+                                                        << "b"
+                                                        << "/a"
+                                                        << "/a//"
+                                                        << "b";
         QTest::newRow("look-alike names") << QStringList{lookA, lookB} << "/d" << lookA.mid(3) << "/d" << lookB << "-";
-        QTest::newRow("look-alike folders") << QStringList{lookA + "/f", lookB + "/f"} << lookA << "f" << "/d" << lookA
-                                            << "f";
-        QTest::newRow("relative") << QStringList{"a"} << "" << "a" << "" << "/" << "-";
-        QTest::newRow("none") << QStringList{} << "" << "" << "" << "/" << "-";
+        QTest::newRow("look-alike folders") << QStringList{lookA + "/f", lookB + "/f"} << lookA << "f"
+                                            << "/d" << lookA << "f";
+        QTest::newRow("relative") << QStringList{"a"} << ""
+                                  << "a"
+                                  << ""
+                                  << "/"
+                                  << "-";
+        QTest::newRow("none") << QStringList{} << ""
+                              << ""
+                              << ""
+                              << "/"
+                              << "-";
     }
     void folderPaths() {
         QFETCH(QStringList, paths);

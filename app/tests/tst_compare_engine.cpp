@@ -34,8 +34,8 @@ struct Trees {
     QString b() const { return dir.filePath(QStringLiteral("B")); }
 
     Trees() {
-        const QStringList same{"README", "notes.txt", "docs/guide.md", "src/main.cpp", "data/config.json",
-                               ".hidden/keep.txt"};
+        const QStringList same{"README",       "notes.txt",        "docs/guide.md",
+                               "src/main.cpp", "data/config.json", ".hidden/keep.txt"};
         for (const QString& rel : same) {
             const QByteArray content = "content of " + rel.toUtf8();
             write(a() + u'/' + rel, content);
@@ -113,13 +113,13 @@ private slots:
         QCOMPARE(lit(vm.share(QStringLiteral("modified"))), 2);
 
         QTRY_VERIFY(!paneA.building() && !paneB.building());
-        QCOMPARE(files(paneA), (QStringList{"README:identical", "cache.bin:only_a", "config.json:identical",
-                                            "extra.log:only_a", "guide.md:identical", "keep.txt:identical",
-                                            "main.cpp:identical", "notes.txt:identical", "shot.png:only_a",
-                                            "version.h:modified"}));
-        QCOMPARE(files(paneB), (QStringList{"README:identical", "config.json:identical", "guide.md:identical",
-                                            "keep.txt:identical", "main.cpp:identical", "notes.txt:identical",
-                                            "version.h:modified"}));
+        QCOMPARE(files(paneA),
+                 (QStringList{"README:identical", "cache.bin:only_a", "config.json:identical", "extra.log:only_a",
+                              "guide.md:identical", "keep.txt:identical", "main.cpp:identical", "notes.txt:identical",
+                              "shot.png:only_a", "version.h:modified"}));
+        QCOMPARE(files(paneB),
+                 (QStringList{"README:identical", "config.json:identical", "guide.md:identical", "keep.txt:identical",
+                              "main.cpp:identical", "notes.txt:identical", "version.h:modified"}));
     }
 
     void equalFolders() {

@@ -137,8 +137,9 @@ private slots:
                          .arg(m["share"].toDouble())
                          .arg(m["meterLabel"].toString());
         }
-        QCOMPARE(chips, (QStringList{"identical Identical 6 0.6 Identical share", "only_a Only in A 3 0.3 Only in A share",
-                                     "only_b Only in B 0 0 Only in B share", "modified Modified 1 0.1 Modified share"}));
+        QCOMPARE(chips,
+                 (QStringList{"identical Identical 6 0.6 Identical share", "only_a Only in A 3 0.3 Only in A share",
+                              "only_b Only in B 0 0 Only in B share", "modified Modified 1 0.1 Modified share"}));
         f.vm.reset();
         QCOMPARE(results.count(), 3);  // every assignment is announced
         f.vm.reset();
@@ -221,7 +222,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no report") << QByteArray() << false << QString() << "Could not complete the scan.";
         QTest::newRow("no handle") << QByteArray(kReport) << true << QString() << "Could not start the scanner.";
-        QTest::newRow("refused folder") << QByteArray(kReport) << false << "/y" << "Could not add /y to the scan.";
+        QTest::newRow("refused folder") << QByteArray(kReport) << false << "/y"
+                                        << "Could not add /y to the scan.";
         QTest::newRow("bad report") << QByteArray(R"({"folder_a": "/x"})") << false << QString()
                                     << "Could not read the scan result: No value for the key \"folder_b\".";
     }
@@ -307,7 +309,9 @@ private slots:
         QCOMPARE(spy.count(), 3);
         QVERIFY(!f.vm.cancelling());
         QVERIFY(!f.vm.isPolling());
-        QCOMPARE(f.vm.status(), outcome == 0 ? ScanStatus::complete : outcome == 1 ? ScanStatus::error : ScanStatus::idle);
+        QCOMPARE(f.vm.status(), outcome == 0   ? ScanStatus::complete
+                                : outcome == 1 ? ScanStatus::error
+                                               : ScanStatus::idle);
     }
 
     void pollingStartAndStop() {

@@ -12,7 +12,8 @@ using namespace kelvaro::app;
 
 namespace {
 
-QByteArray report(const QByteArray& summary, const QByteArray& lists = R"("identical": [], "only_in_a": [], "only_in_b": [], "modified": [])") {
+QByteArray report(const QByteArray& summary,
+                  const QByteArray& lists = R"("identical": [], "only_in_a": [], "only_in_b": [], "modified": [])") {
     return R"({"folder_a": "/x", "folder_b": "/y", "is_identical": true, "summary": )" + summary + ", " + lists + "}";
 }
 
@@ -53,8 +54,8 @@ void CompareResultTest::encodeWritesTheKeysInOrder() {
 }
 
 void CompareResultTest::emptyReport() {
-    const CompareResult r =
-        decodeCompareResult(report(R"({"identical_count": 0, "only_in_a_count": 0, "only_in_b_count": 0, "modified_count": 0})"));
+    const CompareResult r = decodeCompareResult(
+        report(R"({"identical_count": 0, "only_in_a_count": 0, "only_in_b_count": 0, "modified_count": 0})"));
     QVERIFY(r.isIdentical);
     QVERIFY(r.identical.isEmpty() && r.onlyInA.isEmpty() && r.onlyInB.isEmpty() && r.modified.isEmpty());
 }
@@ -67,8 +68,9 @@ void CompareResultTest::pathsKeptExactly() {
         R"("identical": ["Sub Dir/Ünï.TXT", "caf\u0065\u0301", "a\\b", "emoji \ud83d\ude00"], "only_in_a": [], "only_in_b": [], "modified": [])";
     const CompareResult r = decodeCompareResult(
         report(R"({"identical_count": 4, "only_in_a_count": 0, "only_in_b_count": 0, "modified_count": 0})", lists));
-    QCOMPARE(r.identical, (QStringList{QStringLiteral("Sub Dir/Ünï.TXT"), QStringLiteral("cafe") + QChar(0x0301),
-                                       QStringLiteral("a\\b"), QStringLiteral("emoji ") + QString::fromUcs4(U"\U0001F600")}));
+    QCOMPARE(r.identical,
+             (QStringList{QStringLiteral("Sub Dir/Ünï.TXT"), QStringLiteral("cafe") + QChar(0x0301),
+                          QStringLiteral("a\\b"), QStringLiteral("emoji ") + QString::fromUcs4(U"\U0001F600")}));
 }
 
 void CompareResultTest::extraKeysAreIgnored() {
@@ -90,14 +92,14 @@ void CompareResultTest::badCountsFailTheWhole_data() {
 
 void CompareResultTest::badCountsFailTheWhole() {
     QFETCH(QByteArray, count);
-    const QByteArray text =
-        report(R"({"identical_count": )" + count + R"(, "only_in_a_count": 0, "only_in_b_count": 0, "modified_count": 0})");
+    const QByteArray text = report(R"({"identical_count": )" + count +
+                                   R"(, "only_in_a_count": 0, "only_in_b_count": 0, "modified_count": 0})");
     QVERIFY_THROWS_EXCEPTION(DecodeError, decodeCompareResult(QString::fromUtf8(text)));
 }
 
 void CompareResultTest::signedCountsDecode() {
-    const CompareResult r = decodeCompareResult(
-        report(R"({"identical_count": 9223372036854775807, "only_in_a_count": -1, "only_in_b_count": 0, "modified_count": 0})"));
+    const CompareResult r = decodeCompareResult(report(
+        R"({"identical_count": 9223372036854775807, "only_in_a_count": -1, "only_in_b_count": 0, "modified_count": 0})"));
     QCOMPARE(r.summary.identicalCount, std::numeric_limits<std::int64_t>::max());
     QCOMPARE(r.summary.onlyInACount, -1);
 }

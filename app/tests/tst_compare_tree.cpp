@@ -25,7 +25,9 @@ QString shape(const QList<FileTreeNode>& nodes) {
     for (const FileTreeNode& n : nodes) {
         QString s = n.name;
         if (n.isDirectory) s += u'/';
-        if (n.status) s += u':' + fileStatusRaw(*n.status).left(1) + (n.status == FileStatus::onlyB ? QStringLiteral("b") : QString());
+        if (n.status)
+            s += u':' + fileStatusRaw(*n.status).left(1) +
+                 (n.status == FileStatus::onlyB ? QStringLiteral("b") : QString());
         if (!n.children.isEmpty()) s += u'[' + shape(n.children) + u']';
         parts << s;
     }
@@ -77,9 +79,9 @@ private slots:
         QTest::newRow("a lone folder comes before ten files")
             << QStringList{"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "zeta/x"}
             << "zeta/[x:i] a0:i a1:i a2:i a3:i a4:i a5:i a6:i a7:i a8:i a9:i";
-        QTest::newRow("names ignore case") << QStringList{"b.txt", "A.txt", "c/x", "B/y"} << "B/[y:i] c/[x:i] A.txt:i b.txt:i";
-        QTest::newRow("a file entry replaces the folder of its key")
-            << QStringList{"a/b/c", "a/b"} << "a/[b:i[c:i]]";
+        QTest::newRow("names ignore case")
+            << QStringList{"b.txt", "A.txt", "c/x", "B/y"} << "B/[y:i] c/[x:i] A.txt:i b.txt:i";
+        QTest::newRow("a file entry replaces the folder of its key") << QStringList{"a/b/c", "a/b"} << "a/[b:i[c:i]]";
     }
 
     void build() {
@@ -102,8 +104,8 @@ private slots:
         QCOMPARE(shape(buildFileTree(list)), QStringLiteral("a/[b:m]"));
         const QString decomposed = QStringLiteral("caf") + u'e' + QChar(0x0301);
         const QString composed = QStringLiteral("caf") + QChar(0x00e9);
-        const QList<FileTreeNode> one = buildFileTree(
-            {{QStringLiteral("d/") + composed, FileStatus::identical}, {QStringLiteral("d/") + decomposed, FileStatus::onlyA}});
+        const QList<FileTreeNode> one = buildFileTree({{QStringLiteral("d/") + composed, FileStatus::identical},
+                                                       {QStringLiteral("d/") + decomposed, FileStatus::onlyA}});
         QCOMPARE(one.size(), 1);
         QCOMPARE(one[0].children.size(), 1);
         QCOMPARE(one[0].children[0].name, decomposed);
@@ -113,9 +115,12 @@ private slots:
     void codePointOrder_data() {
         QTest::addColumn<QString>("lower");
         QTest::addColumn<QString>("higher");
-        QTest::newRow("prefix first") << "a" << "a/b";
-        QTest::newRow("slash after dash") << "a-b" << "a/b";
-        QTest::newRow("upper before lower") << "README" << "readme";
+        QTest::newRow("prefix first") << "a"
+                                      << "a/b";
+        QTest::newRow("slash after dash") << "a-b"
+                                          << "a/b";
+        QTest::newRow("upper before lower") << "README"
+                                            << "readme";
         QTest::newRow("private use before emoji") << QString(QChar(0xE000)) << QString::fromUcs4(U"\U0001F600");
         QTest::newRow("replacement char before emoji") << QString(QChar(0xFFFD)) << QString::fromUcs4(U"\U0001F600");
         QTest::newRow("two astral characters") << QString::fromUcs4(U"\U0001F600") << QString::fromUcs4(U"\U0001F601");
@@ -137,7 +142,8 @@ private slots:
         QCOMPARE(filterFileTree(tree, FileStatus::modified).size(), 0);
         const QList<FileTreeNode> same = filterFileTree(tree, FileStatus::identical);
         QCOMPARE(shape(same), QStringLiteral("x/[y/[same.txt:i] only.txt:i]"));
-        QCOMPARE(shape(filterFileTree(tree, FileStatus::onlyA)), QStringLiteral("x/[y/[deep/[gone.txt:o]]] z/[changed.txt:o]"));
+        QCOMPARE(shape(filterFileTree(tree, FileStatus::onlyA)),
+                 QStringLiteral("x/[y/[deep/[gone.txt:o]]] z/[changed.txt:o]"));
         // The filter makes no new identifiers.
         QCOMPARE(same[0].id, tree[0].id);
         QCOMPARE(same[0].children[0].id, tree[0].children[0].id);
@@ -168,14 +174,22 @@ private slots:
     void iconTint_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("tint");
-        QTest::newRow("gz") << "archive.tar.gz" << "secondary";
-        QTest::newRow("upper-case PY") << "Build.PY" << "accent";
-        QTest::newRow("dot-file") << ".gitignore" << "sky";
-        QTest::newRow("no extension") << "README" << "secondary";
-        QTest::newRow("lock") << "Cargo.lock" << "amber";
-        QTest::newRow("LICENSE as extension") << "MIT.license" << "sky";
-        QTest::newRow("header") << "a.h" << "accent";
-        QTest::newRow("trailing dot") << "odd." << "secondary";
+        QTest::newRow("gz") << "archive.tar.gz"
+                            << "secondary";
+        QTest::newRow("upper-case PY") << "Build.PY"
+                                       << "accent";
+        QTest::newRow("dot-file") << ".gitignore"
+                                  << "sky";
+        QTest::newRow("no extension") << "README"
+                                      << "secondary";
+        QTest::newRow("lock") << "Cargo.lock"
+                              << "amber";
+        QTest::newRow("LICENSE as extension") << "MIT.license"
+                                              << "sky";
+        QTest::newRow("header") << "a.h"
+                                << "accent";
+        QTest::newRow("trailing dot") << "odd."
+                                      << "secondary";
     }
 
     void iconTint() {

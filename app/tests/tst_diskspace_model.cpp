@@ -47,8 +47,8 @@ QList<QByteArray> textsOf(const FakeResults& r, const QString& name) {
 // waitForFinished(): that runs a task that has not started yet on this
 // thread, ahead of the queue.
 void barrier(DiskSpaceViewModel& model) {
-    const QFuture<std::optional<SpaceOverview>> done =
-        model.results().reopenIfPresent(QStringLiteral("/nonexistent/space.kvs"));
+    const QFuture<std::optional<SpaceOverview>> done = model.results().reopenIfPresent(
+        QStringLiteral("/nonexistent/space.kvs"));
     QTRY_VERIFY(done.isFinished());
     QCoreApplication::processEvents();
 }
@@ -96,9 +96,8 @@ private slots:
         m_results->answers.insert(QStringLiteral("space_largest"), "{\"kind\":\"files\",\"items\":[]}");
         m_results->answers.insert(QStringLiteral("space_suggestions"),
                                   "{\"stale_days\":365,\"stale_min_bytes\":1,\"kinds\":[]}");
-        m_results->answers.insert(
-            QStringLiteral("space_history"),
-            "{\"mount\":\"/\",\"current\":1,\"entries\":[],\"growth\":[],\"shrink\":[]}");
+        m_results->answers.insert(QStringLiteral("space_history"),
+                                  "{\"mount\":\"/\",\"current\":1,\"entries\":[],\"growth\":[],\"shrink\":[]}");
     }
 
     void settingsAtCreation_data() {
@@ -108,7 +107,8 @@ private slots:
         QTest::addColumn<bool>("expectHidden");
         QTest::addColumn<QString>("expectGroup");
         QTest::addColumn<QString>("expectStyle");
-        QTest::newRow("nothing stored") << QVariant() << QVariant() << QVariant() << true << "folder" << "bubbles";
+        QTest::newRow("nothing stored") << QVariant() << QVariant() << QVariant() << true << "folder"
+                                        << "bubbles";
         QTest::newRow("stored false") << QVariant(false) << QVariant("size") << QVariant("treemap") << false << "size"
                                       << "treemap";
         QTest::newRow("text hidden") << QVariant("false") << QVariant("Type") << QVariant("Treemap") << true << "folder"
@@ -185,10 +185,12 @@ private slots:
     void overviewNotifiesByFourFields() {
         auto model = openModel();
         QSignalSpy spy(model.get(), &DiskSpaceViewModel::overviewChanged);
-        model->setOverview(decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson(1700000000000, {"/data"}, 1000, 0, 99))));
+        model->setOverview(
+            decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson(1700000000000, {"/data"}, 1000, 0, 99))));
         QCOMPARE(spy.count(), 0);
         QCOMPARE(model->overview()->files, 99u);
-        model->setOverview(decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson(1700000000000, {"/data"}, 1000, 1))));
+        model->setOverview(
+            decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson(1700000000000, {"/data"}, 1000, 1))));
         QCOMPARE(spy.count(), 1);
     }
 
@@ -197,7 +199,8 @@ private slots:
         QSignalSpy levels(model.get(), &DiskSpaceViewModel::levelChanged);
         m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray& q) {
             const QByteArray by = q.contains("\"by\":\"type\"") ? "type" : "size";
-            return childrenJson(wholeScan(), {}, QString::fromLatin1(by), {{QString::fromLatin1(by == "type" ? "media" : "over_1g"), "[]", 0}});
+            return childrenJson(wholeScan(), {}, QString::fromLatin1(by),
+                                {{QString::fromLatin1(by == "type" ? "media" : "over_1g"), "[]", 0}});
         });
         auto gate = m_results->hold(QStringLiteral("space_children"));
         model->setGroupBy(SpaceGroupBy::type);
@@ -229,7 +232,8 @@ private slots:
         QTRY_COMPARE(model->errorMessage().value_or(QString()), QStringLiteral("folder is gone"));
         QVERIFY(!model->loadingLevel());
         // An answer that does not decode shows its text and changes nothing.
-        m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray&) { return QByteArray("{\"node\":1}"); });
+        m_results->answerFns.insert(QStringLiteral("space_children"),
+                                    [](const QByteArray&) { return QByteArray("{\"node\":1}"); });
         const SpaceChildren before = *model->level();
         model->setGroupBy(SpaceGroupBy::size);
         QTRY_VERIFY(model->errorMessage()->startsWith(QStringLiteral("Could not read the scan result: ")));
@@ -275,9 +279,9 @@ private slots:
         QFETCH(bool, byType);
         auto model = openModel();
         if (byType) {
-            m_results->answers.insert(QStringLiteral("space_children"),
-                                      childrenJson(wholeScan(), {}, QStringLiteral("type"),
-                                                   {{QStringLiteral("media"), "[]", 250}}));
+            m_results->answers.insert(
+                QStringLiteral("space_children"),
+                childrenJson(wholeScan(), {}, QStringLiteral("type"), {{QStringLiteral("media"), "[]", 250}}));
             model->setGroupBy(SpaceGroupBy::type);
             QTRY_VERIFY(!model->loadingLevel());
         }
@@ -363,7 +367,8 @@ private slots:
         auto model = openModel();
         const SpaceNode whole = decodeNode(wholeScan());
         model->toggleTray(whole);
-        QCOMPARE(model->trayNotice().value_or(QString()), QStringLiteral("The whole scan cannot be moved to the Trash."));
+        QCOMPARE(model->trayNotice().value_or(QString()),
+                 QStringLiteral("The whole scan cannot be moved to the Trash."));
         QVERIFY(model->noticeTimer().isActive());
         QCOMPARE(model->noticeTimer().interval(), 3000);
         // A second notice replaces the first and gets its own full 3 s.
@@ -487,8 +492,9 @@ private slots:
 
     void typeLegendAndMapNames() {
         QByteArray overview = overviewJson();
-        overview.replace("\"types\":[]", "\"types\":[{\"type\":\"media\",\"bytes\":600,\"files\":3},"
-                                         "{\"type\":\"code\",\"bytes\":900,\"files\":9}]");
+        overview.replace("\"types\":[]",
+                         "\"types\":[{\"type\":\"media\",\"bytes\":600,\"files\":3},"
+                         "{\"type\":\"code\",\"bytes\":900,\"files\":9}]");
         auto model = openModel(overview);
         const auto labels = [&] {
             QStringList out;
@@ -571,7 +577,8 @@ private slots:
         QCOMPARE(model->trashJob()->reportLineTexts(),
                  QStringList({QStringLiteral("Moved 1 item to the Trash, freeing 1.5 MB"),
                               QStringLiteral("The space is freed when the Trash is emptied.")}));
-        QCOMPARE(model->trashJob()->reportLineRoles(), QStringList({QStringLiteral("headline"), QStringLiteral("note")}));
+        QCOMPARE(model->trashJob()->reportLineRoles(),
+                 QStringList({QStringLiteral("headline"), QStringLiteral("note")}));
         QVERIFY(model->trashJob()->report());
         QVERIFY(model->trashJob()->request());
         QVERIFY(model->tray().items.isEmpty());
@@ -624,15 +631,20 @@ private slots:
         QTest::addColumn<QList<int>>("counts");  // build output, caches, downloads, stale
         QTest::addColumn<QString>("expectKind");
         QTest::addColumn<QString>("expectSection");
-        QTest::newRow("shown kind lists some") << "caches" << "suggestions" << QList<int>{3, 1, 0, 0} << "caches"
+        QTest::newRow("shown kind lists some") << "caches"
+                                               << "suggestions" << QList<int>{3, 1, 0, 0} << "caches"
                                                << "suggestions";
-        QTest::newRow("shown kind lists none") << "build_output" << "suggestions" << QList<int>{0, 0, 2, 1}
-                                               << "partial_downloads" << "suggestions";
-        QTest::newRow("nothing at all") << "caches" << "suggestions" << QList<int>{0, 0, 0, 0} << "caches"
+        QTest::newRow("shown kind lists none") << "build_output"
+                                               << "suggestions" << QList<int>{0, 0, 2, 1} << "partial_downloads"
+                                               << "suggestions";
+        QTest::newRow("nothing at all") << "caches"
+                                        << "suggestions" << QList<int>{0, 0, 0, 0} << "caches"
                                         << "map";
-        QTest::newRow("nothing, another section") << "caches" << "history" << QList<int>{0, 0, 0, 0} << "caches"
+        QTest::newRow("nothing, another section") << "caches"
+                                                  << "history" << QList<int>{0, 0, 0, 0} << "caches"
                                                   << "history";
-        QTest::newRow("shown kind absent") << "stale_large_files" << "breakdown" << QList<int>{0, 4, 0} << "caches"
+        QTest::newRow("shown kind absent") << "stale_large_files"
+                                           << "breakdown" << QList<int>{0, 4, 0} << "caches"
                                            << "breakdown";
     }
     void sideSectionsTakeSuggestions() {
@@ -644,7 +656,8 @@ private slots:
         sections.setSection(*SideSections::sectionFromRaw(section));
         SpaceSuggestions s;
         for (qsizetype i = 0; i < counts.size(); ++i)
-            s.kinds.append({allSpaceSuggestKeys().at(i), std::uint64_t(counts.at(i)), std::uint64_t(counts.at(i)) * 1000, {}});
+            s.kinds.append(
+                {allSpaceSuggestKeys().at(i), std::uint64_t(counts.at(i)), std::uint64_t(counts.at(i)) * 1000, {}});
         QFETCH(QString, expectKind);
         QFETCH(QString, expectSection);
         QSignalSpy strip(&sections, &SideSections::stripChanged);
@@ -653,7 +666,8 @@ private slots:
         QCOMPARE(SideSections::sectionRaw(sections.section()), expectSection);
         QCOMPARE(strip.size(), 1);
         sections.setLoaded(true);
-        QCOMPARE(sections.suggestionsDisabled(), std::all_of(counts.begin(), counts.end(), [](int c) { return c == 0; }));
+        QCOMPARE(sections.suggestionsDisabled(),
+                 std::all_of(counts.begin(), counts.end(), [](int c) { return c == 0; }));
     }
 
     void survivingCrumbs() {

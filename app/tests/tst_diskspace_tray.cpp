@@ -37,11 +37,16 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("a new item") << "/d/other" << "" << 2 << "";
-        QTest::newRow("an item in the tray comes out") << "/d/a" << "" << 0 << "";
-        QTest::newRow("in the tray, refusal or not") << "/d/a" << "Not this." << 0 << "";
-        QTest::newRow("refused") << "/d/other" << "Not this." << 1 << "Not this.";
-        QTest::newRow("inside a folder of the tray") << "/d/a/inner" << "" << 1 << "Already in the cleanup with a.";
+        QTest::newRow("a new item") << "/d/other"
+                                    << "" << 2 << "";
+        QTest::newRow("an item in the tray comes out") << "/d/a"
+                                                       << "" << 0 << "";
+        QTest::newRow("in the tray, refusal or not") << "/d/a"
+                                                     << "Not this." << 0 << "";
+        QTest::newRow("refused") << "/d/other"
+                                 << "Not this." << 1 << "Not this.";
+        QTest::newRow("inside a folder of the tray") << "/d/a/inner"
+                                                     << "" << 1 << "Already in the cleanup with a.";
     }
     void toggle() {
         QFETCH(QString, picked);
@@ -138,8 +143,8 @@ private slots:
         QCOMPARE(paths(), QStringList({"/d/a", "/d/b"}));
         QCOMPARE(sheet.size(), 2);
 
-        job.setRequest(TrashJob::Request{QUuid::createUuid(),
-                                         {node(4, QStringLiteral("/d/z")), node(5, QStringLiteral("/d/y"))}, false});
+        job.setRequest(TrashJob::Request{
+            QUuid::createUuid(), {node(4, QStringLiteral("/d/z")), node(5, QStringLiteral("/d/y"))}, false});
         QVERIFY(!job.fromTray());
         QCOMPARE(paths(), QStringList({"/d/z", "/d/y"}));
         tray.clear();

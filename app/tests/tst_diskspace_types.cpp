@@ -84,10 +84,10 @@ private slots:
         nullId.replace("{\"kind\":\"all\",", "{\"kind\":\"all\",\"id\":null,");
         NodeSpec parent = dir(42, QStringLiteral("/d/p"));
         parent.children = "[]";
-        const QByteArray text =
-            childrenJson(missing, {}, QStringLiteral("folder"),
-                         {{QStringLiteral("all"),
-                           "[" + nullId + "," + nodeJson(parent) + "," + nodeJson(test::file(7, QStringLiteral("/d/f"))) + "]", 2}});
+        const QByteArray text = childrenJson(
+            missing, {}, QStringLiteral("folder"),
+            {{QStringLiteral("all"),
+              "[" + nullId + "," + nodeJson(parent) + "," + nodeJson(test::file(7, QStringLiteral("/d/f"))) + "]", 2}});
         const SpaceChildren level = decodeAnswer<SpaceChildren>(QString::fromUtf8(text));
         QCOMPARE(level.node.key(), QStringLiteral("all-all"));
         const QList<SpaceNode>& items = level.groups.at(0).items;
@@ -103,16 +103,23 @@ private slots:
     void groupLabels_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("label");
-        QTest::newRow("media") << "media" << "Media";
-        QTest::newRow("applications") << "applications" << "Applications";
-        QTest::newRow("all") << "all" << "Contents";
-        QTest::newRow("over") << "over_1g" << "Over 1 GB";
+        QTest::newRow("media") << "media"
+                               << "Media";
+        QTest::newRow("applications") << "applications"
+                                      << "Applications";
+        QTest::newRow("all") << "all"
+                             << "Contents";
+        QTest::newRow("over") << "over_1g"
+                              << "Over 1 GB";
         QTest::newRow("100m") << "100m_1g" << QString::fromUtf8("100 MB \u2013 1 GB");
         QTest::newRow("10m") << "10m_100m" << QString::fromUtf8("10 \u2013 100 MB");
         QTest::newRow("1m") << "1m_10m" << QString::fromUtf8("1 \u2013 10 MB");
-        QTest::newRow("under") << "under_1m" << "Under 1 MB";
-        QTest::newRow("case differs") << "Over_1g" << "Over_1g";
-        QTest::newRow("other") << "weird" << "weird";
+        QTest::newRow("under") << "under_1m"
+                               << "Under 1 MB";
+        QTest::newRow("case differs") << "Over_1g"
+                                      << "Over_1g";
+        QTest::newRow("other") << "weird"
+                               << "weird";
     }
 
     void groupLabels() {
@@ -140,9 +147,9 @@ private slots:
     }
 
     void otherAnswers() {
-        const SpaceHistory h = decodeAnswer<SpaceHistory>(QStringLiteral(
-            R"({"mount":"/","current":5,"previous":null,"entries":[],"growth":[],)"
-            R"("shrink":[{"path":"/a","id":null,"before":null,"now":3,"delta":-7}]})"));
+        const SpaceHistory h = decodeAnswer<SpaceHistory>(
+            QStringLiteral(R"({"mount":"/","current":5,"previous":null,"entries":[],"growth":[],)"
+                           R"("shrink":[{"path":"/a","id":null,"before":null,"now":3,"delta":-7}]})"));
         QVERIFY(!h.previous);
         QCOMPARE(h.shrink.size(), 1);
         QVERIFY(!h.shrink.at(0).id && !h.shrink.at(0).before);
@@ -159,8 +166,10 @@ private slots:
         QCOMPARE(o.generatedAt, 9);
         QCOMPARE(o.volume.total, 10000u);
         QVERIFY_THROWS_EXCEPTION(DecodeError, decodeAnswer<SpaceOverview>(QStringLiteral("{\"roots\":[]}")));
-        QVERIFY_THROWS_EXCEPTION(DecodeError, decodeAnswer<SpaceSkipped>(QStringLiteral(
-            R"({"items":[{"reason":"Denied","path":"/a","name":"a","node":1,"dir":false}],"total":1,"offset":0})")));
+        QVERIFY_THROWS_EXCEPTION(
+            DecodeError,
+            decodeAnswer<SpaceSkipped>(QStringLiteral(
+                R"({"items":[{"reason":"Denied","path":"/a","name":"a","node":1,"dir":false}],"total":1,"offset":0})")));
     }
 
     // The history answer names roots, folders and the volume by their exact
@@ -173,8 +182,8 @@ private slots:
             R"(","current":5,"previous":null,"entries":[{"generated_at":5,"roots":["/r\uFFFD","/s"],"roots_bytes":[")" +
             root.toBase64() +
             R"(",null],"total":1,"free":0,"used":1,"bytes":1,"files":1,"same_roots":true}],)"
-            R"("growth":[{"path":"/r\uFFFD/d","path_bytes":")" + QByteArray(root + "/d").toBase64() +
-            R"(","id":1,"before":null,"now":3,"delta":3}],"shrink":[]})"));
+            R"("growth":[{"path":"/r\uFFFD/d","path_bytes":")" +
+            QByteArray(root + "/d").toBase64() + R"(","id":1,"before":null,"now":3,"delta":3}],"shrink":[]})"));
         QCOMPARE(pathBytes(h.mount), mount);
         QCOMPARE(h.entries.at(0).roots, (QStringList{pathKey(root), QStringLiteral("/s")}));
         QCOMPARE(pathBytes(h.growth.at(0).path), QByteArray(root + "/d"));
@@ -215,8 +224,9 @@ private slots:
         k.reason = SpaceSkipReason::otherVolume;
         QTest::newRow("skipped reason") << encodeQuery(k) << R"({"reason":"other_volume","limit":200,"offset":0})";
         SpaceNode whole;
-        QTest::newRow("trash items") << encodeQuery(SpaceTrashItems::fromNodes(
-                                            {folderNode(3, "/a"), whole, fileNode(9, "/b"), node(SpaceNodeKind::file, {}, "/c")}))
+        QTest::newRow("trash items") << encodeQuery(
+                                            SpaceTrashItems::fromNodes({folderNode(3, "/a"), whole, fileNode(9, "/b"),
+                                                                        node(SpaceNodeKind::file, {}, "/c")}))
                                      << R"({"items":[{"kind":"dir","id":3},{"kind":"file","id":9}]})";
         QTest::newRow("trash nothing") << encodeQuery(SpaceTrashItems::fromNodes({whole})) << R"({"items":[]})";
     }
@@ -361,7 +371,8 @@ private slots:
         none.needsRescan = true;
         l = spacetext::reportLines(none, {});
         QCOMPARE(l.headline, QStringLiteral("Nothing was moved"));
-        QCOMPARE(l.skipped, QStringLiteral("Skipped 1 item: changed since the scan. Rescan to see them as they are now."));
+        QCOMPARE(l.skipped,
+                 QStringLiteral("Skipped 1 item: changed since the scan. Rescan to see them as they are now."));
         QCOMPARE(l.stopped, QStringLiteral("Stopped. Items moved before then remain in the Trash."));
         QCOMPARE(l.rescan,
                  QStringLiteral("Too much changed to correct these results. Rescan to see the current state."));
@@ -418,8 +429,9 @@ private slots:
         QCOMPARE(f.largerThanUsed, QStringLiteral("Scanned size is larger than used space because cloned files and "
                                                   "shared blocks are counted once per file"));
         // The types fill the used share together; nothing outside.
-        QCOMPARE(f.parts.at(0).toMap().value("fraction").toDouble() + f.parts.at(1).toMap().value("fraction").toDouble(),
-                 0.24);
+        QCOMPARE(
+            f.parts.at(0).toMap().value("fraction").toDouble() + f.parts.at(1).toMap().value("fraction").toDouble(),
+            0.24);
         QCOMPARE(f.parts.at(2).toMap().value("fraction").toDouble(), 0.0);
         QCOMPARE(f.unreadLink, QStringLiteral("1 item could not be read"));
         QCOMPARE(f.leftOutLink, QStringLiteral("2 items excluded"));
@@ -525,8 +537,8 @@ private slots:
             << "dir" << false << false << quint64(12345) << false << QStringList{"cloud"} << "12345 only in the cloud";
         QTest::newRow("a file is only in the cloud")
             << "file" << false << false << quint64(7) << false << QStringList{"cloud"} << "Only in the cloud";
-        QTest::newRow("hard-linked alone") << "file" << false << false << quint64(0) << true << QStringList{"link"}
-                                           << "";
+        QTest::newRow("hard-linked alone")
+            << "file" << false << false << quint64(0) << true << QStringList{"link"} << "";
     }
     void badges() {
         QFETCH(QString, kind);
@@ -564,15 +576,30 @@ private slots:
         QTest::addColumn<QString>("coveredBy");
         QTest::addColumn<QString>("trayTitle");
         QTest::addColumn<bool>("trashEnabled");
-        QTest::newRow("file") << "file" << true << "" << "" << false << "" << "Add to Cleanup" << true;
-        QTest::newRow("folder") << "dir" << true << "" << "" << true << "" << "Add to Cleanup" << true;
-        QTest::newRow("in the tray") << "file" << true << "" << "item" << false << "" << "Remove from Cleanup" << true;
-        QTest::newRow("inside a tray folder")
-            << "file" << true << "" << "folder" << false << "In the cleanup with data" << "" << true;
-        QTest::newRow("protected") << "file" << true << "protected" << "" << false << "" << "" << false;
-        QTest::newRow("scanned root") << "dir" << true << "root" << "" << true << "" << "" << false;
-        QTest::newRow("whole scan") << "all" << false << "" << "" << false << "" << "" << false;
-        QTest::newRow("folder without an id") << "dir" << false << "" << "" << true << "" << "" << true;
+        QTest::newRow("file") << "file" << true << ""
+                              << "" << false << ""
+                              << "Add to Cleanup" << true;
+        QTest::newRow("folder") << "dir" << true << ""
+                                << "" << true << ""
+                                << "Add to Cleanup" << true;
+        QTest::newRow("in the tray") << "file" << true << ""
+                                     << "item" << false << ""
+                                     << "Remove from Cleanup" << true;
+        QTest::newRow("inside a tray folder") << "file" << true << ""
+                                              << "folder" << false << "In the cleanup with data"
+                                              << "" << true;
+        QTest::newRow("protected") << "file" << true << "protected"
+                                   << "" << false << ""
+                                   << "" << false;
+        QTest::newRow("scanned root") << "dir" << true << "root"
+                                      << "" << true << ""
+                                      << "" << false;
+        QTest::newRow("whole scan") << "all" << false << ""
+                                    << "" << false << ""
+                                    << "" << false;
+        QTest::newRow("folder without an id") << "dir" << false << ""
+                                              << "" << true << ""
+                                              << "" << true;
     }
     void contextMenu() {
         QFETCH(QString, kind);
@@ -628,11 +655,19 @@ private slots:
         QTest::addColumn<QString>("detail");
         QTest::addColumn<QString>("trayLine");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("folder") << "dir" << "" << "1.5 MB · 1,200 files" << ""
+        QTest::newRow("folder") << "dir"
+                                << ""
+                                << "1.5 MB · 1,200 files"
+                                << ""
                                 << "Click to open. Shift-click to add to the cleanup.";
-        QTest::newRow("file in the tray") << "file" << "marked" << "1.5 MB · Media" << "In the cleanup"
+        QTest::newRow("file in the tray") << "file"
+                                          << "marked"
+                                          << "1.5 MB · Media"
+                                          << "In the cleanup"
                                           << "Shift-click to add to the cleanup.";
-        QTest::newRow("file inside a tray folder") << "file" << "covered" << "1.5 MB · Media"
+        QTest::newRow("file inside a tray folder") << "file"
+                                                   << "covered"
+                                                   << "1.5 MB · Media"
                                                    << "In the cleanup with its folder"
                                                    << "Shift-click to add to the cleanup.";
     }
@@ -652,8 +687,8 @@ private slots:
         QCOMPARE(f.detail, detail);
         QCOMPARE(f.trayLine, trayLine);
         QCOMPARE(f.hint, hint);
-        QCOMPARE(f.icon, kind == QLatin1String("dir") ? QStringLiteral("folder.fill")
-                                                      : QStringLiteral("photo.on.rectangle"));
+        QCOMPARE(f.icon,
+                 kind == QLatin1String("dir") ? QStringLiteral("folder.fill") : QStringLiteral("photo.on.rectangle"));
     }
 
     void suggestions_data() {
@@ -662,10 +697,17 @@ private slots:
         QTest::addColumn<QString>("addTitle");
         QTest::addColumn<QString>("showAll");
         QTest::addColumn<QString>("explanationEnd");
-        QTest::newRow("one") << 1 << 1 << "Add to Cleanup" << "" << "takes longer.";
-        QTest::newRow("eight") << 8 << 8 << "Add All 8 to Cleanup" << "" << "takes longer.";
-        QTest::newRow("nine") << 9 << 9 << "Add All 9 to Cleanup" << "Show All 9" << "takes longer.";
-        QTest::newRow("fifty of many") << 50 << 1234 << "Add All 50 to Cleanup" << "Show All 50"
+        QTest::newRow("one") << 1 << 1 << "Add to Cleanup"
+                             << ""
+                             << "takes longer.";
+        QTest::newRow("eight") << 8 << 8 << "Add All 8 to Cleanup"
+                               << ""
+                               << "takes longer.";
+        QTest::newRow("nine") << 9 << 9 << "Add All 9 to Cleanup"
+                              << "Show All 9"
+                              << "takes longer.";
+        QTest::newRow("fifty of many") << 50 << 1234 << "Add All 50 to Cleanup"
+                                       << "Show All 50"
                                        << "takes longer. The largest 50 of 1,234 are listed.";
     }
 
@@ -728,7 +770,8 @@ private slots:
         QTest::addColumn<QStringList>("chips");
         QTest::newRow("one unread") << 1 << 0 << "1 item could not be read. Their size is not in the totals."
                                     << QStringList{"All 1", "No permission 1"};
-        QTest::newRow("both") << 2 << 1234 << "2 items could not be read, 1,234 items excluded. Their size is not in the totals."
+        QTest::newRow("both") << 2 << 1234
+                              << "2 items could not be read, 1,234 items excluded. Their size is not in the totals."
                               << QStringList{"All 1,236", "No permission 2", "Never Scan 1,234"};
         QTest::newRow("left out only") << 0 << 1 << "1 item excluded. Their size is not in the totals."
                                        << QStringList{"All 1", "Never Scan 1"};
@@ -816,17 +859,26 @@ private slots:
         QCOMPARE(s.value("path").toString(), QStringLiteral("/mnt/y"));
         QCOMPARE(s.value("change").toString(), QString::fromUtf8("\u22121.5 MB"));
         QVERIFY(!s.value("up").toBool() && !s.value("enabled").toBool());
-        QCOMPARE(s.value("help").toString(), QStringLiteral("New since the previous scan, or too small to record then"));
+        QCOMPARE(s.value("help").toString(),
+                 QStringLiteral("New since the previous scan, or too small to record then"));
     }
 
     void levelReadout_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("whole scan") << "all" << "" << "All scanned";
-        QTest::newRow("folder") << "dir" << "photos" << "photos";
-        QTest::newRow("path as name") << "dir" << "/Volumes/Backup/" << "Backup";
-        QTest::newRow("long") << "dir" << "abcdefghijklmnopqrstuvwxyz0123456789" << "abcdefghijklmnopqrstuvwxyz01";
+        QTest::newRow("whole scan") << "all"
+                                    << ""
+                                    << "All scanned";
+        QTest::newRow("folder") << "dir"
+                                << "photos"
+                                << "photos";
+        QTest::newRow("path as name") << "dir"
+                                      << "/Volumes/Backup/"
+                                      << "Backup";
+        QTest::newRow("long") << "dir"
+                              << "abcdefghijklmnopqrstuvwxyz0123456789"
+                              << "abcdefghijklmnopqrstuvwxyz01";
         QTest::newRow("surrogates") << "dir" << QString(30, u'a').replace(26, 2, QString::fromUtf8("\U0001F600"))
                                     << QString(26, u'a') + QString::fromUtf8("\U0001F600") + u'a';
     }

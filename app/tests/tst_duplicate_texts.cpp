@@ -74,16 +74,17 @@ private slots:
         QTest::addColumn<DeleteReport>("r");
         QTest::addColumn<bool>("permanent");
         QTest::addColumn<QString>("text");
-        QTest::newRow("one to the Trash") << report(1, 5000, 0, 0, false) << false
-                                          << "Moved 1 file to the Trash, freeing 5 KB.";
+        QTest::newRow("one to the Trash")
+            << report(1, 5000, 0, 0, false) << false << "Moved 1 file to the Trash, freeing 5 KB.";
         QTest::newRow("stopped stays plain") << report(3, 3000, 0, 0, true) << false
                                              << "Moved 3 files to the Trash, freeing 3 KB. Stopped before the end.";
         QTest::newRow("permanent with failures")
             << report(5, 2000000, 2, 2, false) << true
             << "Deleted 5 files, freeing 2 MB. Skipped 2: changed since the scan, or no copy would have been left. "
                "Could not delete 2 files.";
-        QTest::newRow("trash failure") << report(0, 0, 0, 1, false) << false
-                                       << "Moved 0 files to the Trash, freeing Zero KB. Could not move 1 file to the Trash.";
+        QTest::newRow("trash failure")
+            << report(0, 0, 0, 1, false) << false
+            << "Moved 0 files to the Trash, freeing Zero KB. Could not move 1 file to the Trash.";
     }
     void reportWords() {
         QFETCH(DeleteReport, r);
@@ -147,14 +148,22 @@ private slots:
     void extensions_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("ext");  // "-" for none
-        QTest::newRow("plain") << "jpg" << ".jpg";
-        QTest::newRow("capitals and blanks") << " \tJPG  " << ".jpg";
-        QTest::newRow("dotted") << ".Png" << ".png";
-        QTest::newRow("compound") << "tar.gz" << ".tar.gz";
-        QTest::newRow("lone dot") << "." << ".";
-        QTest::newRow("blanks only") << "   " << "-";
-        QTest::newRow("empty") << "" << "-";
-        QTest::newRow("line break kept") << "a\n" << ".a\n";
+        QTest::newRow("plain") << "jpg"
+                               << ".jpg";
+        QTest::newRow("capitals and blanks") << " \tJPG  "
+                                             << ".jpg";
+        QTest::newRow("dotted") << ".Png"
+                                << ".png";
+        QTest::newRow("compound") << "tar.gz"
+                                  << ".tar.gz";
+        QTest::newRow("lone dot") << "."
+                                  << ".";
+        QTest::newRow("blanks only") << "   "
+                                     << "-";
+        QTest::newRow("empty") << ""
+                               << "-";
+        QTest::newRow("line break kept") << "a\n"
+                                         << ".a\n";
     }
     void extensions() {
         QFETCH(QString, typed);
@@ -221,8 +230,7 @@ private slots:
         QCOMPARE(d.value("folderLine").toString(), "in ~/p/");
         QCOMPARE(d.value("protectedLine").toString(), "1 in a protected location (never deleted)");
         QVERIFY(d.value("cloneLine").toString().startsWith("1 are clones that share storage."));
-        QCOMPARE(d.value("moreNote").toString(),
-                 "1 more copy is not listed. The selection rule applies to them too.");
+        QCOMPARE(d.value("moreNote").toString(), "1 more copy is not listed. The selection rule applies to them too.");
         QCOMPARE(d.value("tickable").toList(), (QVariantList{0, 2}));
         QCOMPARE(d.value("tickAllText").toString(), "1 of 2");
         QCOMPARE(d.value("allTicked").toBool(), false);

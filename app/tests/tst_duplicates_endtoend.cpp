@@ -27,21 +27,18 @@ using namespace kelvaro::app::test;
 
 namespace {
 
-QString trashFolder() {
-    return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash");
-}
+QString trashFolder() { return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash"); }
 
 QStringList trashedNames() {
     return QDir(trashFolder() + QStringLiteral("/files")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 }
 
 int trashInfoCount() {
-    return int(QDir(trashFolder() + QStringLiteral("/info")).entryList({QStringLiteral("*.trashinfo")}, QDir::Files).size());
+    return int(
+        QDir(trashFolder() + QStringLiteral("/info")).entryList({QStringLiteral("*.trashinfo")}, QDir::Files).size());
 }
 
-void emptyTrash() {
-    QDir(trashFolder()).removeRecursively();
-}
+void emptyTrash() { QDir(trashFolder()).removeRecursively(); }
 
 // A model scanning the tree with folder analysis and no smallest folder size.
 std::unique_ptr<DuplicateScanViewModel> modelFor(const ScanTree& tree, EngineSeam& engine) {
@@ -197,7 +194,9 @@ private slots:
         const bool pGone = !QDir(tree.path(QStringLiteral("p"))).exists();
         const bool qGone = !QDir(tree.path(QStringLiteral("q"))).exists();
         QVERIFY(pGone != qGone);  // the twin stays
-        QCOMPARE(filesUnder(pGone ? tree.path(QStringLiteral("q")) : tree.path(QStringLiteral("p")), QStringLiteral("*.dat")), 3);
+        QCOMPARE(filesUnder(pGone ? tree.path(QStringLiteral("q")) : tree.path(QStringLiteral("p")),
+                            QStringLiteral("*.dat")),
+                 3);
         QCOMPARE(trashedNames().size(), 1);
         QVERIFY(!findings->removing());
         QVERIFY(findings->selection().isEmpty());

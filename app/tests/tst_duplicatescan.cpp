@@ -49,8 +49,10 @@ QByteArray groupJson(int i, bool bulk, std::uint64_t size = 1000) {
     const QString base = QStringLiteral("/g/%1/").arg(i);
     return "{\"hash\":\"h" + QByteArray::number(i) + "\",\"count\":2,\"size\":" + QByteArray::number(size) +
            ",\"savings\":" + QByteArray::number(size) + ",\"files\":" + jsonList({base + u'a', base + u'b'}) +
-           ",\"mtimes\":[0,0],\"keeper\":" + jsonText(base + u'a') + ",\"locked\":[false,false],\"targets\":[false,true],"
-           "\"bulk\":" + (bulk ? "true" : "false") + "}";
+           ",\"mtimes\":[0,0],\"keeper\":" + jsonText(base + u'a') +
+           ",\"locked\":[false,false],\"targets\":[false,true],"
+           "\"bulk\":" +
+           (bulk ? "true" : "false") + "}";
 }
 
 const QByteArray kPlanAnswer =
@@ -82,7 +84,8 @@ struct Fixture {
                        ",\"count\":1,\"bytes\":1},{\"key\":" + jsonText(base + "/x") +
                        ",\"count\":2,\"bytes\":20}],\"total\":2}";
             }
-            return QByteArray(R"({"facets":[{"key":"","count":1,"bytes":5},{"key":"jpg","count":2,"bytes":9}],"total":2})");
+            return QByteArray(
+                R"({"facets":[{"key":"","count":1,"bytes":5},{"key":"jpg","count":2,"bytes":9}],"total":2})");
         });
         fake.answers.insert(kPlan, kPlanAnswer);
         fake.answers.insert(QStringLiteral("removed_status"), R"({"count":4,"needs_rescan":false})");
@@ -101,10 +104,10 @@ struct Fixture {
 };
 
 // A helper's failed check ends the test as well.
-#define KV_SCANNED(fixture)                      \
-    do {                                         \
-        (fixture).scanned();                     \
-        if (QTest::currentTestFailed()) return;  \
+#define KV_SCANNED(fixture)                     \
+    do {                                        \
+        (fixture).scanned();                    \
+        if (QTest::currentTestFailed()) return; \
     } while (false)
 
 }  // namespace
@@ -132,23 +135,29 @@ private slots:
         QTest::newRow("nothing stored") << QVariantMap() << QVariantList{0, true, false, 0, false, true, true, false};
         QTest::newRow("negatives") << QVariantMap{{"defaultMinSize", -4}, {"threadCount", -2}}
                                    << QVariantList{0, true, false, 0, false, true, true, false};
-        QTest::newRow("texts for flags")
-            << QVariantMap{{"defaultIncludeHidden", "no"}, {"ignoreBuildOutput", "no"}, {"skipCredentials", "no"}}
-            << QVariantList{0, true, false, 0, false, true, true, false};
-        QTest::newRow("stored values")
-            << QVariantMap{{"defaultMinSize", 4096}, {"defaultIncludeHidden", false}, {"defaultFollowSymlinks", true},
-                           {"threadCount", 3}, {"useSHA256", true}, {"ignoreBuildOutput", false},
-                           {"skipCredentials", false}, {"analyzeDirs", true}}
-            << QVariantList{4096, false, true, 3, true, false, false, true};
+        QTest::newRow("texts for flags") << QVariantMap{{"defaultIncludeHidden", "no"},
+                                                        {"ignoreBuildOutput", "no"},
+                                                        {"skipCredentials", "no"}}
+                                         << QVariantList{0, true, false, 0, false, true, true, false};
+        QTest::newRow("stored values") << QVariantMap{{"defaultMinSize", 4096},
+                                                      {"defaultIncludeHidden", false},
+                                                      {"defaultFollowSymlinks", true},
+                                                      {"threadCount", 3},
+                                                      {"useSHA256", true},
+                                                      {"ignoreBuildOutput", false},
+                                                      {"skipCredentials", false},
+                                                      {"analyzeDirs", true}}
+                                       << QVariantList{4096, false, true, 3, true, false, false, true};
     }
     void settingsFromDefaults() {
         QFETCH(QVariantMap, stored);
         QFETCH(QVariantList, expected);
-        for (auto it = stored.cbegin(); it != stored.cend(); ++it) orvia::UserDefaults::standard().setValue(it.key(), *it);
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            orvia::UserDefaults::standard().setValue(it.key(), *it);
         Fixture f;
         const DuplicateScanViewModel& m = *f.model;
-        const QVariantList actual{qint64(m.minSize()), m.includeHidden(), m.followSymlinks(), qint64(m.threads()),
-                                  m.useSHA256(),        m.ignoreBuildOutput(), m.skipCredentials(), m.analyzeDirs()};
+        const QVariantList actual{qint64(m.minSize()), m.includeHidden(),     m.followSymlinks(),  qint64(m.threads()),
+                                  m.useSHA256(),       m.ignoreBuildOutput(), m.skipCredentials(), m.analyzeDirs()};
         for (int i = 0; i < expected.size(); ++i) QCOMPARE(actual[i].toLongLong(), expected[i].toLongLong());
         QCOMPARE(m.maxSize(), std::uint64_t(0));
         QCOMPARE(m.findings(), DuplicateScanViewModel::Findings::files);
@@ -280,16 +289,19 @@ private slots:
         ValueListModel* rows = f.model->rowsModel();
         QCOMPARE(rows->data(rows->index(0), rows->role("reclaim")).toDouble(), 1000.0);
 
-        f.fake.answers.insert(kPlan, R"({"groups":2,"files":2,"bytes":2000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
+        f.fake.answers.insert(
+            kPlan, R"({"groups":2,"files":2,"bytes":2000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
         KV_AWAIT(f.model->refreshAfterRemoval(false));
         QTRY_COMPARE(f.model->reclaim(), std::optional<std::uint64_t>(2000));
 
-        f.fake.answers.insert(kPlan, R"({"groups":1,"files":1,"bytes":1000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
+        f.fake.answers.insert(
+            kPlan, R"({"groups":1,"files":1,"bytes":1000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
         const int plans = callCount(f.fake, kPlan);
         f.model->setDeleteOnly({QStringLiteral("/g/0")});
         QTRY_COMPARE(f.model->reclaim(), std::optional<std::uint64_t>(1000));
         QVERIFY(callCount(f.fake, kPlan) > plans);
-        QVERIFY(queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject()["delete_only_under"].toArray().contains(QStringLiteral("/g/0")));
+        QVERIFY(queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject()["delete_only_under"].toArray().contains(
+            QStringLiteral("/g/0")));
 
         f.model->newScan();
         QCOMPARE(f.model->reclaim(), std::nullopt);
@@ -363,7 +375,8 @@ private slots:
         QTest::addColumn<QString>("status");
         const QString marked = QDir::tempPath();
         QTest::newRow("no results file") << false << false << QStringList{} << QStringList{} << "idle";
-        QTest::newRow("roots when no bookmarks") << true << false << QStringList{} << QStringList{"/data"} << "complete";
+        QTest::newRow("roots when no bookmarks")
+            << true << false << QStringList{} << QStringList{"/data"} << "complete";
         QTest::newRow("bookmarks first") << true << true << QStringList{} << QStringList{marked} << "complete";
         QTest::newRow("folders kept") << true << true << QStringList{"/mine"} << QStringList{"/mine"} << "complete";
     }
@@ -485,7 +498,8 @@ private slots:
         for (const char* text : {"r", "ra", "raw"}) f.model->setFilterText(QString::fromLatin1(text));
         QTRY_VERIFY(callCount(f.fake, kRows) == pagesBefore + 1 && !f.model->loadingPage());
         QTRY_COMPARE(callCount(f.fake, kFacets), facetsBefore + 3);  // three tree loads, no facet list
-        QCOMPARE(queryOf(callTexts(f.fake, kRows).last())["filters"].toObject()["text"].toString(), QStringLiteral("raw"));
+        QCOMPARE(queryOf(callTexts(f.fake, kRows).last())["filters"].toObject()["text"].toString(),
+                 QStringLiteral("raw"));
 
         f.model->setFacetBy(FacetBy::type);
         QTRY_COMPARE(callCount(f.fake, kFacets), facetsBefore + 4);
@@ -564,7 +578,8 @@ private slots:
         QPointer<ScanSkippedList> list = f.model->skippedList();
         QVERIFY(list);
         QAbstractItemModelTester tester(list);
-        QCOMPARE(list->summary(), QStringLiteral("250 items could not be read. They are not in the duplicate results."));
+        QCOMPARE(list->summary(),
+                 QStringLiteral("250 items could not be read. They are not in the duplicate results."));
         QTRY_VERIFY(list->loaded() && !list->loading());
         QCOMPARE(list->rowCount(), ScanSkippedList::kPageSize);
         QVERIFY(list->hasMore());
@@ -679,12 +694,13 @@ private slots:
         const QString home = pw && pw->pw_dir && *pw->pw_dir ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath();
         QTest::newRow("default") << int(GroupSort::savings) << QString() << QString() << "" << 0ull
                                  << "sorted by space to reclaim";
-        QTest::newRow("three parts") << int(GroupSort::count) << home + "/Pictures" << "" << "" << 0ull
-                                     << "sorted by copies · in ~/Pictures · no extension";
+        QTest::newRow("three parts") << int(GroupSort::count) << home + "/Pictures"
+                                     << ""
+                                     << "" << 0ull << "sorted by copies · in ~/Pictures · no extension";
         QTest::newRow("blanks trimmed") << int(GroupSort::size) << QString() << QString() << "  raw\t" << 1073741824ull
                                         << "sorted by file size · path contains “raw” · 1 GB or more";
-        QTest::newRow("only blanks, no preset") << int(GroupSort::size) << QString() << QString() << "   " << 5000000ull
-                                                << "sorted by file size";
+        QTest::newRow("only blanks, no preset")
+            << int(GroupSort::size) << QString() << QString() << "   " << 5000000ull << "sorted by file size";
     }
     void summary() {
         QFETCH(int, sort);
@@ -794,13 +810,15 @@ private slots:
             const bool newest = keep["fallback"].toString() == QLatin1String("newest");
             return pagedAnswer(total, [pins, newest](int i) {
                 const QString base = QStringLiteral("/g/%1/").arg(i);
-                const QString keeper =
-                    pins.value(QStringLiteral("h%1").arg(i), base + (newest && i == 0 ? u'b' : u'a'));
+                const QString keeper = pins.value(QStringLiteral("h%1").arg(i),
+                                                  base + (newest && i == 0 ? u'b' : u'a'));
                 const bool aKept = keeper == base + u'a';
-                return "{\"hash\":\"h" + QByteArray::number(i) + "\",\"count\":2,\"size\":1000,\"savings\":1000,"
-                       "\"files\":" + jsonList({base + u'a', base + u'b'}) + ",\"mtimes\":[0,0],\"keeper\":" +
-                       jsonText(keeper) + ",\"locked\":[false,false],\"targets\":[" +
-                       (aKept ? "false,true" : "true,false") + "],\"bulk\":false}";
+                return "{\"hash\":\"h" + QByteArray::number(i) +
+                       "\",\"count\":2,\"size\":1000,\"savings\":1000,"
+                       "\"files\":" +
+                       jsonList({base + u'a', base + u'b'}) + ",\"mtimes\":[0,0],\"keeper\":" + jsonText(keeper) +
+                       ",\"locked\":[false,false],\"targets\":[" + (aKept ? "false,true" : "true,false") +
+                       "],\"bulk\":false}";
             })(text);
         });
         KV_SCANNED(f);
@@ -855,7 +873,9 @@ private slots:
         f.fake.answerFns.insert(kRows, [ff, fe](const QByteArray&) {
             return "{\"rows\":[{\"hash\":\"h0\",\"count\":3,\"size\":10,\"savings\":20,"
                    "\"files\":[\"/g/keep.bin\",\"/g/copy-\xef\xbf\xbd.bin\",\"/g/copy-\xef\xbf\xbd.bin\"],"
-                   "\"files_bytes\":[null,\"" + ff + "\",\"" + fe + "\"],"
+                   "\"files_bytes\":[null,\"" +
+                   ff + "\",\"" + fe +
+                   "\"],"
                    "\"mtimes\":[0,0,0],\"keeper\":\"/g/keep.bin\",\"locked\":[false,false,false],"
                    "\"targets\":[false,true,true],\"bulk\":false}],\"total\":1,\"offset\":0}";
         });
@@ -955,8 +975,9 @@ private slots:
         case 1: f.model->setDeleteOnly({QStringLiteral("/g/1")}); break;
         case 2: f.model->keepPrefs()->setPreferUnder({QStringLiteral("/g/2")}); break;
         case 3: f.model->keepPrefs()->setFallback(KeepFallback::newest); break;
-        case 4: f.model->keepPrefs()->setByType({KeepTypeRule{QStringLiteral(".jpg"), {QStringLiteral("/g")}, {},
-                                                             KeepFallback::oldest}});
+        case 4:
+            f.model->keepPrefs()->setByType(
+                {KeepTypeRule{QStringLiteral(".jpg"), {QStringLiteral("/g")}, {}, KeepFallback::oldest}});
             break;
         }
         QTRY_VERIFY(callCount(f.fake, kRows) > pages && callCount(f.fake, kPlan) > plans + 1);
@@ -967,8 +988,9 @@ private slots:
     }
 
     void neverScanRulesReachTheEngine() {
-        orvia::UserDefaults::standard().setValue(QStringLiteral("customExcludes"),
-                                                 QVariantList{QStringLiteral("node_modules"), QStringLiteral("/data/tmp")});
+        orvia::UserDefaults::standard().setValue(
+            QStringLiteral("customExcludes"),
+            QVariantList{QStringLiteral("node_modules"), QStringLiteral("/data/tmp")});
         Fixture f;
         KV_SCANNED(f);
         QVERIFY(f.engine.calls.contains(QStringLiteral("xname node_modules")));

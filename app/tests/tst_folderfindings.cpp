@@ -36,7 +36,8 @@ struct Fixture {
     }
 };
 
-IdenticalSet setOf(std::int64_t index, const QList<DirSpec>& dirs, std::int64_t count = -1, std::uint64_t bytes = 1000) {
+IdenticalSet setOf(std::int64_t index, const QList<DirSpec>& dirs, std::int64_t count = -1,
+                   std::uint64_t bytes = 1000) {
     IdenticalSet s;
     s.index = index;
     s.count = count < 0 ? dirs.size() : count;
@@ -252,9 +253,8 @@ private slots:
         auto calls = std::make_shared<std::atomic<int>>(0);
         auto page = pagedAnswer(f.sets, [](int i) { return plainSet(i); });
         // The first answer fails, the second is good.
-        f.fake.answerFns.insert(kSets, [calls, page](const QByteArray& q) {
-            return calls->fetch_add(1) == 0 ? QByteArray() : page(q);
-        });
+        f.fake.answerFns.insert(
+            kSets, [calls, page](const QByteArray& q) { return calls->fetch_add(1) == 0 ? QByteArray() : page(q); });
         FolderFindingsModel model(f.results, kAnySize);
         const auto gate = f.fake.hold(kSets);
         model.reload(0, 0, false);
@@ -336,8 +336,9 @@ private slots:
         QTest::addColumn<qulonglong>("minBytes");
         QTest::addColumn<bool>("redundant");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("sizes") << false << int(SetSort::size) << " photos " << 10485760ull << false
-                               << "identical folders · sorted by size of one copy · path contains “photos” · 10 MB or more";
+        QTest::newRow("sizes")
+            << false << int(SetSort::size) << " photos " << 10485760ull << false
+            << "identical folders · sorted by size of one copy · path contains “photos” · 10 MB or more";
         QTest::newRow("overlaps") << true << 0 << "" << 0ull << true
                                   << "folders that mostly hold the same files · partial overlaps hidden";
         QTest::newRow("copies") << false << int(SetSort::count) << "\t" << 1048576ull << true
@@ -371,7 +372,8 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::newRow("three free, none") << QList<bool>{false, false, false} << 3 << QStringList{} << 2 << 0;
         QTest::newRow("three free, one") << QList<bool>{false, false, false} << 3 << QStringList{"/c/1"} << 2 << 1;
-        QTest::newRow("three free, two") << QList<bool>{false, false, false} << 3 << QStringList{"/c/1", "/c/2"} << 2 << 2;
+        QTest::newRow("three free, two") << QList<bool>{false, false, false} << 3 << QStringList{"/c/1", "/c/2"} << 2
+                                         << 2;
         QTest::newRow("third locked") << QList<bool>{false, false, true} << 3 << QStringList{} << 2 << 0;
         QTest::newRow("all locked") << QList<bool>{true, true} << 2 << QStringList{} << 0 << 0;
         QTest::newRow("2 of 5 listed") << QList<bool>{false, false} << 5 << QStringList{"/c/0"} << 4 << 1;
@@ -430,12 +432,9 @@ private slots:
         QTest::addColumn<int>("refused");
         QTest::addColumn<QString>("notice");
         QTest::newRow("none") << 0 << QString();
-        QTest::newRow("one") << 1
-                             << "1 set was not selected because they overlap folders already selected.";
-        QTest::newRow("two") << 2
-                             << "2 sets were not selected because they overlap folders already selected.";
-        QTest::newRow("1234") << 1234
-                              << "1234 sets were not selected because they overlap folders already selected.";
+        QTest::newRow("one") << 1 << "1 set was not selected because they overlap folders already selected.";
+        QTest::newRow("two") << 2 << "2 sets were not selected because they overlap folders already selected.";
+        QTest::newRow("1234") << 1234 << "1234 sets were not selected because they overlap folders already selected.";
     }
     void pageSelection() {
         QFETCH(int, refused);

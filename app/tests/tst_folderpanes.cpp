@@ -69,8 +69,8 @@ private slots:
         const QStringList abc{"/s/a", "/s/b", "/s/c"};
         QTest::newRow("nothing ticked") << abc << -1 << QList<bool>() << QStringList() << ".k.k.k";
         QTest::newRow("all but one: keeper") << abc << -1 << QList<bool>() << QStringList{"/s/a", "/s/c"} << "SkK-Sk";
-        QTest::newRow("one copy alone is the keeper") << QStringList{"/s/a"} << -1 << QList<bool>() << QStringList()
-                                                      << "K-";
+        QTest::newRow("one copy alone is the keeper")
+            << QStringList{"/s/a"} << -1 << QList<bool>() << QStringList() << "K-";
         QTest::newRow("protected copy offers no Keep")
             << abc << -1 << QList<bool>{false, true, false} << QStringList() << ".kL-.k";
         QTest::newRow("incomplete: no Keep, nothing blocked")

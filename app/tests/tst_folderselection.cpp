@@ -20,10 +20,12 @@ Item parseItem(const QString& kind, const QString& path, const QString& rest) {
     return {path, 10, Why::identical(rest.split(u','))};
 }
 
-const QString kEvery = QStringLiteral("Every other copy of “%1” is selected too, or has something selected inside "
-                                      "it. Keep at least one copy completely untouched.");
-const QString kOnly = QStringLiteral("“%1” is only safe to delete while “%2” stays untouched, but that folder (or "
-                                     "something inside it) is selected as well.");
+const QString kEvery = QStringLiteral(
+    "Every other copy of “%1” is selected too, or has something selected inside "
+    "it. Keep at least one copy completely untouched.");
+const QString kOnly = QStringLiteral(
+    "“%1” is only safe to delete while “%2” stays untouched, but that folder (or "
+    "something inside it) is selected as well.");
 
 const QString kNfc = QStringLiteral("/caf\u00e9");
 const QString kNfd = QStringLiteral("/cafe\u0301");
@@ -38,18 +40,28 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("inside");
-        QTest::newRow("child") << "/a/b" << "/a" << true;
-        QTest::newRow("trailing slash") << "/a/b/" << "/a/b" << true;
-        QTest::newRow("in root") << "/a" << "/" << true;
-        QTest::newRow("root in root") << "/" << "/" << true;
-        QTest::newRow("name prefix") << "/ab" << "/a" << false;
-        QTest::newRow("parent") << "/a" << "/a/b" << false;
-        QTest::newRow("empty in root") << "" << "/" << false;
-        QTest::newRow("case differs") << "/A" << "/a" << false;
-        QTest::newRow("one slash dropped") << "/a//" << "/a" << true;
+        QTest::newRow("child") << "/a/b"
+                               << "/a" << true;
+        QTest::newRow("trailing slash") << "/a/b/"
+                                        << "/a/b" << true;
+        QTest::newRow("in root") << "/a"
+                                 << "/" << true;
+        QTest::newRow("root in root") << "/"
+                                      << "/" << true;
+        QTest::newRow("name prefix") << "/ab"
+                                     << "/a" << false;
+        QTest::newRow("parent") << "/a"
+                                << "/a/b" << false;
+        QTest::newRow("empty in root") << ""
+                                       << "/" << false;
+        QTest::newRow("case differs") << "/A"
+                                      << "/a" << false;
+        QTest::newRow("one slash dropped") << "/a//"
+                                           << "/a" << true;
         QTest::newRow("normalisation differs") << kNfc << kNfd << false;
         QTest::newRow("inside nfd") << kNfd + "/x" << kNfd << true;
-        QTest::newRow("dot not resolved") << "/a/./b" << "/a/b" << false;
+        QTest::newRow("dot not resolved") << "/a/./b"
+                                          << "/a/b" << false;
     }
     void sameOrInside() {
         QFETCH(QString, a);
@@ -65,8 +77,7 @@ private slots:
         // first; so do the root's, and "//" pieces are empty ones.
         QStringList paths = {"/a b", "/a/b", "/a", "/a\u00e9", "/az", "/a.b", "/a-b/c", "/a/b/c", "/", "//x"};
         std::sort(paths.begin(), paths.end(), [](const QString& x, const QString& y) { return pathPrecedes(x, y); });
-        QCOMPARE(paths, QStringList({"/", "//x", "/a", "/a/b", "/a/b/c", "/a b", "/a-b/c", "/a.b", "/az",
-                                     "/a\u00e9"}));
+        QCOMPARE(paths, QStringList({"/", "//x", "/a", "/a/b", "/a/b/c", "/a b", "/a-b/c", "/a.b", "/az", "/a\u00e9"}));
         QVERIFY(!pathPrecedes(QStringLiteral("/a"), QStringLiteral("/a")));
         QVERIFY(!pathPrecedes(QStringLiteral("/a/"), QStringLiteral("/a")));
     }
@@ -88,15 +99,15 @@ private slots:
         QTest::newRow("other copy holds a ticked folder")
             << QStringList{"C|/q/sub|/k2", "I|/p|/p,/q"} << QStringList{"/q/sub"} << kEvery.arg("/p");
         QTest::newRow("keeper untouched") << QStringList{"C|/c|/k"} << QStringList{"/c"} << QString();
-        QTest::newRow("keeper has a tick inside") << QStringList{"C|/k/old|/z", "C|/c|/k"}
-                                                  << QStringList{"/k/old"} << kOnly.arg("/c", "/k");
-        QTest::newRow("keeper inside a ticked folder") << QStringList{"C|/top|/z", "C|/c|/top/k"}
-                                                       << QStringList{"/top"} << kOnly.arg("/c", "/top/k");
+        QTest::newRow("keeper has a tick inside")
+            << QStringList{"C|/k/old|/z", "C|/c|/k"} << QStringList{"/k/old"} << kOnly.arg("/c", "/k");
+        QTest::newRow("keeper inside a ticked folder")
+            << QStringList{"C|/top|/z", "C|/c|/top/k"} << QStringList{"/top"} << kOnly.arg("/c", "/top/k");
         // The first refusal along the order is the one given.
-        QTest::newRow("ticked root touches everything") << QStringList{"+C|/|/z", "C|/c|/k"} << QStringList{"/"}
-                                                        << kOnly.arg("/", "/z");
-        QTest::newRow("a copy alone in its set") << QStringList{"I|/solo|/solo"} << QStringList{}
-                                                 << kEvery.arg("/solo");
+        QTest::newRow("ticked root touches everything")
+            << QStringList{"+C|/|/z", "C|/c|/k"} << QStringList{"/"} << kOnly.arg("/", "/z");
+        QTest::newRow("a copy alone in its set")
+            << QStringList{"I|/solo|/solo"} << QStringList{} << kEvery.arg("/solo");
         QTest::newRow("normalisation makes two folders")
             << QStringList{"I|" + kNfc + "|" + kNfc + "," + kNfd} << QStringList{kNfc} << QString();
         QTest::newRow("trailing slash is the same folder")
@@ -144,9 +155,9 @@ private slots:
 
         FolderSelection s;
         s.insert({QStringLiteral("/m/x"), 1, Why::contained(QStringLiteral("/k"))});
-        QVERIFY(!s.isUntouched(QStringLiteral("/m")));       // holds a ticked folder
-        QVERIFY(!s.isUntouched(QStringLiteral("/m/x/y")));   // inside one
-        QVERIFY(!s.isUntouched(QStringLiteral("/m/x/")));    // the same folder
+        QVERIFY(!s.isUntouched(QStringLiteral("/m")));      // holds a ticked folder
+        QVERIFY(!s.isUntouched(QStringLiteral("/m/x/y")));  // inside one
+        QVERIFY(!s.isUntouched(QStringLiteral("/m/x/")));   // the same folder
         QVERIFY(s.isUntouched(QStringLiteral("/m/xy")));
         QVERIFY(s.isUntouched(QStringLiteral("/m/w")));
         QVERIFY(s.hasUntouchedCopy({QStringLiteral("/c"), 1, Why::contained(QStringLiteral("/k"))}));

@@ -55,18 +55,19 @@ private slots:
         QTest::newRow("counts, no singular")
             << sidebarCounts(1, 1204, 1)
             << "in duplicate copies · 1 sets · 1,204 overlapping pairs (1 where one folder holds all of the other)";
-        QTest::newRow("compared one") << sidebarCompared(1)
-                                      << "1 folder compared at scan time. Folders deleted since are left out of the lists.";
-        QTest::newRow("compared none") << sidebarCompared(0)
-                                       << "0 folders compared at scan time. Folders deleted since are left out of the lists.";
+        QTest::newRow("compared one")
+            << sidebarCompared(1) << "1 folder compared at scan time. Folders deleted since are left out of the lists.";
+        QTest::newRow("compared none")
+            << sidebarCompared(0)
+            << "0 folders compared at scan time. Folders deleted since are left out of the lists.";
         QTest::newRow("compared many")
             << sidebarCompared(1204)
             << "1,204 folders compared at scan time. Folders deleted since are left out of the lists.";
         QTest::newRow("incomplete none") << sidebarIncomplete(0) << "";
         QTest::newRow("incomplete one") << sidebarIncomplete(1)
                                         << "1 folder could not be read completely and is not offered for deletion.";
-        QTest::newRow("incomplete three") << sidebarIncomplete(3)
-                                          << "3 folders could not be read completely and are not offered for deletion.";
+        QTest::newRow("incomplete three")
+            << sidebarIncomplete(3) << "3 folders could not be read completely and are not offered for deletion.";
     }
     void sidebar() {
         QFETCH(QString, actual);
@@ -169,8 +170,7 @@ private slots:
         QTest::newRow("row share empty") << pairShare({OverlapRelation::overlap, side("/a", 0, 0), side("/b", 0, 0)})
                                          << "0%";
         QTest::newRow("share line A empty") << sideShareLine(side("/a", 0, 0), true) << "0 of 0 files (0%) also in B";
-        QTest::newRow("share line B") << sideShareLine(side("/b", 1208, 1), false)
-                                      << "1 of 1,208 files (0%) also in A";
+        QTest::newRow("share line B") << sideShareLine(side("/b", 1208, 1), false) << "1 of 1,208 files (0%) also in A";
         QTest::newRow("headline same") << relationHeadline(OverlapRelation::sameContent) << "SAME FILES";
         QTest::newRow("headline partial") << relationHeadline(OverlapRelation::overlap) << "PARTIAL OVERLAP";
         QTest::newRow("explain unread A")
@@ -179,11 +179,12 @@ private slots:
         QTest::newRow("explain unread A with own files")
             << relationExplanation({OverlapRelation::overlap, side("/a", 4, 2, 2, false), side("/b", 8, 4, 4)})
             << "Each folder has files the other lacks. Compare them before deleting either.";
-        QTest::newRow("explain b in a") << relationExplanation({OverlapRelation::bInA, side("/a", 1, 1), side("/b", 1, 1)})
+        QTest::newRow("explain b in a") << relationExplanation(
+                                               {OverlapRelation::bInA, side("/a", 1, 1), side("/b", 1, 1)})
                                         << "Every file in B also exists in A.";
         QTest::newRow("copies 1") << sideCopiesLine(1) << "";
-        QTest::newRow("copies 2")
-            << sideCopiesLine(2) << "One of 2 identical copies (see Identical). This pair stands for all of them.";
+        QTest::newRow("copies 2") << sideCopiesLine(2)
+                                  << "One of 2 identical copies (see Identical). This pair stands for all of them.";
         QTest::newRow("ignored 0") << sideIgnored(0) << "";
         QTest::newRow("ignored 1") << sideIgnored(1) << "1 ignored item not compared";
         QTest::newRow("ignored 2") << sideIgnored(2) << "2 ignored items not compared";
@@ -192,14 +193,15 @@ private slots:
         QTest::newRow("toggle 6") << onlyToggleTitle(6, false) << "";
         QTest::newRow("toggle 7 collapsed") << onlyToggleTitle(7, false) << "Show 1 More";
         QTest::newRow("toggle 7 expanded") << onlyToggleTitle(7, true) << "Show Fewer";
-        QTest::newRow("not listed expanded") << onlyNotListed(12, 7, true)
-                                             << "5 more are not listed. Open Compare to see all of them.";
+        QTest::newRow("not listed expanded")
+            << onlyNotListed(12, 7, true) << "5 more are not listed. Open Compare to see all of them.";
         QTest::newRow("not listed collapsed") << onlyNotListed(12, 7, false) << "";
         QTest::newRow("not listed all there") << onlyNotListed(7, 7, true) << "";
         QTest::newRow("set ignored 1234") << ignoredCount(1234) << "1,234 ignored";
         QTest::newRow("set ignored 0") << ignoredCount(0) << "";
         QTest::newRow("loading 3") << loadingLine(3) << "Loading the other 3 copies…";
-        QTest::newRow("set copies") << setCopiesLine(3, 1204, 4'200'000) << "3 identical copies · 1,204 files · 4.2 MB each";
+        QTest::newRow("set copies") << setCopiesLine(3, 1204, 4'200'000)
+                                    << "3 identical copies · 1,204 files · 4.2 MB each";
         QTest::newRow("set reclaim") << setReclaimLine(8'400'000) << "Up to 8.4 MB to reclaim";
     }
     void pairs() {
@@ -240,11 +242,13 @@ private slots:
         QTest::newRow("explain trash") << reviewExplanation(false)
                                        << "Folders are moved to the Trash unchanged and can be restored from there.";
         QTest::newRow("location") << locationFigures(2, 1'000) << "2 · 1 KB";
-        QTest::newRow("hint identical") << selectionHint(false) << "Tick copies on the right, or whole sets in the list.";
+        QTest::newRow("hint identical") << selectionHint(false)
+                                        << "Tick copies on the right, or whole sets in the list.";
         QTest::newRow("hint overlapping") << selectionHint(true) << "Tick a redundant folder on the right.";
         QTest::newRow("selection one") << selectionFigures(1, 4'200'000) << "1 folder · 4.2 MB";
         QTest::newRow("progress trash") << deleteProgress(false, 0, 0) << "Moving to the Trash… 0 of 0";
-        QTest::newRow("progress permanent") << deleteProgress(true, 1200, 3400) << "Verifying and deleting… 1,200 of 3,400";
+        QTest::newRow("progress permanent")
+            << deleteProgress(true, 1200, 3400) << "Verifying and deleting… 1,200 of 3,400";
     }
     void review() {
         QFETCH(QString, actual);
@@ -305,7 +309,7 @@ private slots:
         r.failedCount = failed;
         QCOMPARE(reportSummary(r, permanently), summary);
         // The same through what QML holds.
-        QVariantMap m{{"deleted", double(deleted)}, {"freedBytes", 4.2e6},  {"skippedChanged", double(skipped)},
+        QVariantMap m{{"deleted", double(deleted)},    {"freedBytes", 4.2e6},      {"skippedChanged", double(skipped)},
                       {"failedCount", double(failed)}, {"failed", QVariantList()}, {"cancelled", cancelled}};
         QCOMPARE(FolderTexts::reportSummary(m, permanently), summary);
     }

@@ -50,14 +50,38 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("dark");
         QTest::addColumn<QString>("light");
-        QTest::newRow("mint") << "mint" << "Mint" << "#22d3a7" << "#0e8a6c";
-        QTest::newRow("indigo") << "indigo" << "Indigo" << "#6366f1" << "#4338ca";
-        QTest::newRow("blue") << "blue" << "Blue" << "#3b82f6" << "#1d4ed8";
-        QTest::newRow("purple") << "purple" << "Purple" << "#a855f7" << "#7e22ce";
-        QTest::newRow("teal") << "teal" << "Teal" << "#14b8a6" << "#0f766e";
-        QTest::newRow("green") << "green" << "Green" << "#22c55e" << "#15803d";
-        QTest::newRow("amber") << "amber" << "Amber" << "#f59e0b" << "#b45309";
-        QTest::newRow("rose") << "rose" << "Rose" << "#f43f5e" << "#be123c";
+        QTest::newRow("mint") << "mint"
+                              << "Mint"
+                              << "#22d3a7"
+                              << "#0e8a6c";
+        QTest::newRow("indigo") << "indigo"
+                                << "Indigo"
+                                << "#6366f1"
+                                << "#4338ca";
+        QTest::newRow("blue") << "blue"
+                              << "Blue"
+                              << "#3b82f6"
+                              << "#1d4ed8";
+        QTest::newRow("purple") << "purple"
+                                << "Purple"
+                                << "#a855f7"
+                                << "#7e22ce";
+        QTest::newRow("teal") << "teal"
+                              << "Teal"
+                              << "#14b8a6"
+                              << "#0f766e";
+        QTest::newRow("green") << "green"
+                               << "Green"
+                               << "#22c55e"
+                               << "#15803d";
+        QTest::newRow("amber") << "amber"
+                               << "Amber"
+                               << "#f59e0b"
+                               << "#b45309";
+        QTest::newRow("rose") << "rose"
+                              << "Rose"
+                              << "#f43f5e"
+                              << "#be123c";
     }
 
     void accentTable() {
@@ -76,10 +100,8 @@ private slots:
 
     void systemAccentFollowsTheDesktop() {
         QCOMPARE(accentThemeName(AccentTheme::system), QStringLiteral("System"));
-        QCOMPARE(accentThemeColor(AccentTheme::system, true),
-                 orvia::systemColor(orvia::SystemColor::Accent, true));
-        QCOMPARE(accentThemeColor(AccentTheme::system, false),
-                 orvia::systemColor(orvia::SystemColor::Accent, false));
+        QCOMPARE(accentThemeColor(AccentTheme::system, true), orvia::systemColor(orvia::SystemColor::Accent, true));
+        QCOMPARE(accentThemeColor(AccentTheme::system, false), orvia::systemColor(orvia::SystemColor::Accent, false));
     }
 
     void storedAccentReads_data() {
@@ -140,7 +162,8 @@ private slots:
 
     void pickerLists() {
         QStringList titles;
-        for (const QVariant& v : ThemeStore::colorSchemes()) titles << v.toMap().value(QStringLiteral("title")).toString();
+        for (const QVariant& v : ThemeStore::colorSchemes())
+            titles << v.toMap().value(QStringLiteral("title")).toString();
         QCOMPARE(titles, (QStringList{"System", "Light", "Dark"}));
         QStringList names;
         for (const QVariant& v : ThemeStore::themes()) names << v.toMap().value(QStringLiteral("name")).toString();
@@ -209,9 +232,8 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("paths");
-        QTest::newRow("mixed, in order")
-            << QVariant(variantList({"/tmp", ".DS_Store", "/Volumes/X", "cache"})) << QStringList{".DS_Store", "cache"}
-            << QStringList{"/tmp", "/Volumes/X"};
+        QTest::newRow("mixed, in order") << QVariant(variantList({"/tmp", ".DS_Store", "/Volumes/X", "cache"}))
+                                         << QStringList{".DS_Store", "cache"} << QStringList{"/tmp", "/Volumes/X"};
         QTest::newRow("absent") << QVariant() << QStringList() << QStringList();
         QTest::newRow("empty") << QVariant(QVariantList()) << QStringList() << QStringList();
         QTest::newRow("not strings") << QVariant(QVariantList{qint64(1), QStringLiteral("a")}) << QStringList()
@@ -384,14 +406,14 @@ private slots:
                                          << "the newest copy" + suggested;
         QTest::newRow("fallback unknown text")
             << "keepFallback" << QVariant(QStringLiteral("Newest")) << "the oldest copy" + suggested;
-        QTest::newRow("fallback of wrong type") << "keepFallback" << QVariant(qint64(1)) << "the oldest copy" + suggested;
+        QTest::newRow("fallback of wrong type")
+            << "keepFallback" << QVariant(qint64(1)) << "the oldest copy" + suggested;
         QTest::newRow("keepPrefer of wrong type")
             << "keepPrefer" << QVariant(QStringLiteral("/a")) << "the oldest copy" + suggested;
         QTest::newRow("keepByType not JSON")
             << "keepByType" << QVariant(QByteArray("[{")) << "the oldest copy" + suggested;
         QTest::newRow("keepByType missing a key")
-            << "keepByType"
-            << QVariant(QByteArray(R"([{"ext":"jpg","preferUnder":[],"fallback":"oldest"}])"))
+            << "keepByType" << QVariant(QByteArray(R"([{"ext":"jpg","preferUnder":[],"fallback":"oldest"}])"))
             << "the oldest copy" + suggested;
         QTest::newRow("keepByType as text")
             << "keepByType"
@@ -460,13 +482,14 @@ private slots:
         QTest::newRow("move up") << "movePreferredUp 2" << QStringList{"/a", "/c", "/b"} << QStringList{"/x"} << both;
         QTest::newRow("move the first up") << "movePreferredUp 0" << abc << QStringList{"/x"} << both;
         QTest::newRow("move past the end") << "movePreferredUp 3" << abc << QStringList{"/x"} << both;
-        QTest::newRow("remove preferred") << "removePreferred 0" << QStringList{"/b", "/c"} << QStringList{"/x"} << both;
+        QTest::newRow("remove preferred")
+            << "removePreferred 0" << QStringList{"/b", "/c"} << QStringList{"/x"} << both;
         QTest::newRow("remove avoided") << "removeAvoided 0" << abc << QStringList() << both;
         QTest::newRow("remove outside") << "removeAvoided 5" << abc << QStringList{"/x"} << both;
         QTest::newRow("new type rule") << "addTypeRule .pdf" << abc << QStringList{"/x"}
                                        << QStringList{".jpg", ".png", ".pdf"};
-        QTest::newRow("type rule replaced") << "addTypeRule .jpg" << abc << QStringList{"/x"}
-                                            << QStringList{".png", ".jpg"};
+        QTest::newRow("type rule replaced")
+            << "addTypeRule .jpg" << abc << QStringList{"/x"} << QStringList{".png", ".jpg"};
         QTest::newRow("type rule removed") << "removeTypeRule .jpg" << abc << QStringList{"/x"} << QStringList{".png"};
     }
     void keepRuleEdits() {
@@ -534,10 +557,14 @@ private slots:
     void homeFolderDisplay_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("home") << "/Users/me" << "~";
-        QTest::newRow("inside") << "/Users/me/Photos" << "~/Photos";
-        QTest::newRow("prefix only") << "/Users/meta/x" << "/Users/meta/x";
-        QTest::newRow("elsewhere") << "/tmp" << "/tmp";
+        QTest::newRow("home") << "/Users/me"
+                              << "~";
+        QTest::newRow("inside") << "/Users/me/Photos"
+                                << "~/Photos";
+        QTest::newRow("prefix only") << "/Users/meta/x"
+                                     << "/Users/meta/x";
+        QTest::newRow("elsewhere") << "/tmp"
+                                   << "/tmp";
     }
 
     void homeFolderDisplay() {

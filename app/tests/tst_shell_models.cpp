@@ -25,10 +25,10 @@ struct Window {
     FakeCompareModel* compare = new FakeCompareModel;
     FakeDuplicatesModel* duplicates = new FakeDuplicatesModel;
     FakeDiskSpaceModel* disk = new FakeDiskSpaceModel;
-    MainWindowModel model{ScreenModels{std::unique_ptr<ComparePort>(compare),
-                                       std::unique_ptr<DuplicatesPort>(duplicates),
-                                       std::unique_ptr<DiskSpacePort>(disk)},
-                          nullptr};
+    MainWindowModel model{
+        ScreenModels{std::unique_ptr<ComparePort>(compare), std::unique_ptr<DuplicatesPort>(duplicates),
+                     std::unique_ptr<DiskSpacePort>(disk)},
+        nullptr};
 };
 
 }  // namespace
@@ -226,10 +226,12 @@ private slots:
         QCOMPARE(page.duplicateCard().value(QStringLiteral("notice")).toString(), QString());
         QCOMPARE(page.diskCard().value(QStringLiteral("notice")).toString(), QString());
         QSignalSpy cards(&page, &ResultsOverviewModel::cardsChanged);
-        const QString duplicates = QStringLiteral("The saved results could not be read: Scan results could not be "
-                                                  "opened. The file was kept as “last.kvs.damaged”.");
-        const QString disk = QStringLiteral("The saved results could not be read: results file is cut short. "
-                                            "The file was kept as “space.kvs.damaged”.");
+        const QString duplicates = QStringLiteral(
+            "The saved results could not be read: Scan results could not be "
+            "opened. The file was kept as “last.kvs.damaged”.");
+        const QString disk = QStringLiteral(
+            "The saved results could not be read: results file is cut short. "
+            "The file was kept as “space.kvs.damaged”.");
         w.duplicates->notice = duplicates;
         emit w.duplicates->changed();
         w.disk->notice = disk;
@@ -359,8 +361,8 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QVariant>("read");
-        QTest::newRow("minimum size of another type") << "defaultMinSize" << QVariant(QStringLiteral("1024"))
-                                                      << QVariant(qint64(0));
+        QTest::newRow("minimum size of another type")
+            << "defaultMinSize" << QVariant(QStringLiteral("1024")) << QVariant(qint64(0));
         QTest::newRow("threads as a double") << "threadCount" << QVariant(8.0) << QVariant(qint64(0));
         QTest::newRow("hidden as a number") << "defaultIncludeHidden" << QVariant(qint64(0)) << QVariant(true);
         QTest::newRow("trash off") << "deleteToTrash" << QVariant(false) << QVariant(false);

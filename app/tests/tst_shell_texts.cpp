@@ -42,8 +42,8 @@ private slots:
         QTest::newRow("fresh results tab") << res << 0ull << false << false << 0ull << "kelvaro v0.1.0";
         QTest::newRow("fresh compare tab") << cmp << 0ull << false << false << 0ull << "kelvaro v0.1.0";
         QTest::newRow("compared") << cmp << 2048ull << true << true << 0ull << "2,048 files compared · kelvaro v0.1.0";
-        QTest::newRow("one file compared") << cmp << 1ull << false << false << 0ull
-                                           << "1 files compared · kelvaro v0.1.0";
+        QTest::newRow("one file compared")
+            << cmp << 1ull << false << false << 0ull << "1 files compared · kelvaro v0.1.0";
         QTest::newRow("duplicates with tray")
             << dup << 9ull << true << true << 3ull
             << "12,345 files scanned · 1.2 GB to reclaim · 3 marked for cleanup · kelvaro v0.1.0";
@@ -51,10 +51,10 @@ private slots:
         QTest::newRow("disk space: available, not free")
             << disk << 0ull << true << true << 0ull
             << "734,210 files · 402.5 GB scanned · 400 GB free · kelvaro v0.1.0";
-        QTest::newRow("tray on the compare tab") << cmp << 0ull << false << false << 1ull
-                                                 << "1 marked for cleanup · kelvaro v0.1.0";
-        QTest::newRow("tray on the results tab") << res << 0ull << true << true << 12000ull
-                                                 << "12,000 marked for cleanup · kelvaro v0.1.0";
+        QTest::newRow("tray on the compare tab")
+            << cmp << 0ull << false << false << 1ull << "1 marked for cleanup · kelvaro v0.1.0";
+        QTest::newRow("tray on the results tab")
+            << res << 0ull << true << true << 12000ull << "12,000 marked for cleanup · kelvaro v0.1.0";
     }
     void summary() {
         QFETCH(int, tab);
@@ -110,8 +110,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, tone);
         const auto status = [](int v) { return ScanStatus(v); };
-        const StatusState state = statusState(status(compare), compareStateText(status(compare)),
-                                              status(duplicates), status(diskSpace));
+        const StatusState state = statusState(status(compare), compareStateText(status(compare)), status(duplicates),
+                                              status(diskSpace));
         QCOMPARE(state.text, text);
         QCOMPARE(int(state.tone), tone);
     }
@@ -138,8 +138,8 @@ private slots:
         QTest::addColumn<qint64>("removed");
         QTest::addColumn<QString>("folders");
         QTest::addColumn<QString>("removedLine");
-        QTest::newRow("one set, nothing reclaimable") << 1ull << 0ull << true << 0ll
-                                                       << "1 set of identical folders." << "";
+        QTest::newRow("one set, nothing reclaimable") << 1ull << 0ull << true << 0ll << "1 set of identical folders."
+                                                      << "";
         QTest::newRow("three sets") << 3ull << 640'000'000ull << true << 1ll
                                     << "3 sets of identical folders, 640 MB reclaimable as whole folders."
                                     << "1 file deleted since the scan. Reclaim counts what is left; the other figures "
@@ -147,7 +147,8 @@ private slots:
         QTest::newRow("folders not analysed") << 3ull << 10ull << false << 2ll << ""
                                               << "2 files deleted since the scan. Reclaim counts what is left; the "
                                                  "other figures are from the scan.";
-        QTest::newRow("no identical sets") << 0ull << 0ull << true << -1ll << "" << "";
+        QTest::newRow("no identical sets") << 0ull << 0ull << true << -1ll << ""
+                                           << "";
     }
     void duplicateCard() {
         QFETCH(quint64, sets);
@@ -183,7 +184,8 @@ private slots:
         QVERIFY(none.date.isEmpty());
         ScanOverview home = o;
         home.roots = {kHome};
-        QVERIFY(duplicateCardTexts(ScanStatus::complete, home, std::nullopt, std::nullopt, kHome).finding.endsWith(") in ~."));
+        QVERIFY(duplicateCardTexts(ScanStatus::complete, home, std::nullopt, std::nullopt, kHome)
+                    .finding.endsWith(") in ~."));
     }
 
     void diskCard_data() {
@@ -197,11 +199,13 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::newRow("named volume, one tray item")
             << 412'000'000'000ull << true << 0ull << 1ull << "588 GB"
-            << "402.5 GB in 734,210 files under ~, on Home." << "1 item (2.5 GB) marked for cleanup and not yet moved to the Trash."
+            << "402.5 GB in 734,210 files under ~, on Home."
+            << "1 item (2.5 GB) marked for cleanup and not yet moved to the Trash."
             << "Review Cleanup in Disk Space";
         QTest::newRow("mount, removals, empty tray")
             << 412'000'000'000ull << false << 4ull << 0ull << "588 GB"
-            << "402.5 GB in 734,210 files under ~, on /home. 3 GB moved to the Trash since." << ""
+            << "402.5 GB in 734,210 files under ~, on /home. 3 GB moved to the Trash since."
+            << ""
             << "Open Disk Space";
         QTest::newRow("free above total") << 2'000'000'000'000ull << true << 0ull << 2ull << "Zero KB"
                                           << "402.5 GB in 734,210 files under ~, on Home."
@@ -301,15 +305,24 @@ private slots:
         QTest::addColumn<qint64>("colorScheme");
         QTest::addColumn<QString>("desktop");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("nothing stored, light desktop") << 0ll << 0ll << "light" << "light";
-        QTest::newRow("nothing stored, dark desktop") << 0ll << 0ll << "dark" << "dark";
-        QTest::newRow("light") << 0ll << 1ll << "dark" << "light";
-        QTest::newRow("light on solid") << 1ll << 1ll << "dark" << "light";
-        QTest::newRow("light on instrument") << 2ll << 1ll << "light" << "dark";
-        QTest::newRow("system on instrument") << 2ll << 0ll << "light" << "dark";
-        QTest::newRow("dark") << 1ll << 2ll << "light" << "dark";
-        QTest::newRow("3 counts as system") << 0ll << 3ll << "light" << "light";
-        QTest::newRow("-1 counts as system") << 1ll << -1ll << "dark" << "dark";
+        QTest::newRow("nothing stored, light desktop") << 0ll << 0ll << "light"
+                                                       << "light";
+        QTest::newRow("nothing stored, dark desktop") << 0ll << 0ll << "dark"
+                                                      << "dark";
+        QTest::newRow("light") << 0ll << 1ll << "dark"
+                               << "light";
+        QTest::newRow("light on solid") << 1ll << 1ll << "dark"
+                                        << "light";
+        QTest::newRow("light on instrument") << 2ll << 1ll << "light"
+                                             << "dark";
+        QTest::newRow("system on instrument") << 2ll << 0ll << "light"
+                                              << "dark";
+        QTest::newRow("dark") << 1ll << 2ll << "light"
+                              << "dark";
+        QTest::newRow("3 counts as system") << 0ll << 3ll << "light"
+                                            << "light";
+        QTest::newRow("-1 counts as system") << 1ll << -1ll << "dark"
+                                             << "dark";
     }
     // Main windows and Settings share one rule.
     void schemes() {

@@ -50,10 +50,12 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QUrl>("page");
-        QTest::newRow("newer") << QByteArray("HTTP/1.0 200 OK\r\n\r\n{\"version\":\"0.2.0\",\"url\":\"https://example.org/get\"}")
-                               << "kelvaro 0.2.0 is available." << QUrl("https://example.org/get");
-        QTest::newRow("same") << QByteArray("HTTP/1.0 200 OK\r\n\r\n{\"version\":\"0.1.0\",\"url\":\"https://example.org/get\"}")
-                              << "kelvaro is up to date." << QUrl();
+        QTest::newRow("newer")
+            << QByteArray("HTTP/1.0 200 OK\r\n\r\n{\"version\":\"0.2.0\",\"url\":\"https://example.org/get\"}")
+            << "kelvaro 0.2.0 is available." << QUrl("https://example.org/get");
+        QTest::newRow("same")
+            << QByteArray("HTTP/1.0 200 OK\r\n\r\n{\"version\":\"0.1.0\",\"url\":\"https://example.org/get\"}")
+            << "kelvaro is up to date." << QUrl();
         QTest::newRow("newer with a page that is no web page")
             << QByteArray("HTTP/1.0 200 OK\r\n\r\n{\"version\":\"9\",\"url\":\"file:///etc/passwd\"}")
             << "kelvaro 9 is available." << QUrl();
@@ -62,12 +64,13 @@ private slots:
         QTest::newRow("newer with a web scheme but no host")
             << QByteArray("HTTP/1.0 200 OK\r\n\r\n{\"version\":\"1.0\",\"url\":\"https:relative\"}")
             << "kelvaro 1.0 is available." << QUrl();
-        QTest::newRow("older") << QByteArray("HTTP/1.0 200 OK\r\n\r\n{\"version\":\"0.0.9\",\"url\":\"https://example.org/get\"}")
-                               << "kelvaro is up to date." << QUrl();
-        QTest::newRow("not found") << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n")
-                                   << "Could not check for updates." << QUrl();
-        QTest::newRow("not JSON") << QByteArray("HTTP/1.0 200 OK\r\n\r\n<html>")
-                                  << "Could not check for updates." << QUrl();
+        QTest::newRow("older")
+            << QByteArray("HTTP/1.0 200 OK\r\n\r\n{\"version\":\"0.0.9\",\"url\":\"https://example.org/get\"}")
+            << "kelvaro is up to date." << QUrl();
+        QTest::newRow("not found") << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n") << "Could not check for updates."
+                                   << QUrl();
+        QTest::newRow("not JSON") << QByteArray("HTTP/1.0 200 OK\r\n\r\n<html>") << "Could not check for updates."
+                                  << QUrl();
     }
     void sendsOnlyTheVersion() {
         QFETCH(QByteArray, answer);

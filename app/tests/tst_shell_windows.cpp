@@ -75,9 +75,8 @@ private slots:
         };
         for (const qint64 colorScheme : {1, 2}) {
             UserDefaults::standard().setValue(QStringLiteral("colorScheme"), colorScheme);
-            const QColor disabled = buttonText([](QQuickItem* i) {
-                return i->objectName() == QLatin1String("addName") && !i->isEnabled();
-            });
+            const QColor disabled = buttonText(
+                [](QQuickItem* i) { return i->objectName() == QLatin1String("addName") && !i->isEnabled(); });
             const QColor enabled = buttonText([](QQuickItem* i) {
                 return i->property("text").toString() == QStringLiteral("Add File…") && i->isEnabled();
             });
@@ -91,10 +90,10 @@ private slots:
     void headerFitsTheSmallestWindow() {
         using namespace kelvaro::app;
         auto* compare = new test::FakeCompareModel;
-        MainWindowModel model{ScreenModels{std::unique_ptr<ComparePort>(compare),
-                                           std::make_unique<test::FakeDuplicatesModel>(),
-                                           std::make_unique<test::FakeDiskSpaceModel>()},
-                              nullptr};
+        MainWindowModel model{
+            ScreenModels{std::unique_ptr<ComparePort>(compare), std::make_unique<test::FakeDuplicatesModel>(),
+                         std::make_unique<test::FakeDiskSpaceModel>()},
+            nullptr};
         compare->move(ScanStatus::complete, 7);
         QVERIFY(model.showsClearResults());
         QQuickView view;
@@ -130,7 +129,8 @@ private slots:
             std::sort(boxes.begin(), boxes.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
             QCOMPARE(boxes.size(), 7);  // four tabs, three commands
             for (qsizetype i = 1; i < boxes.size(); ++i)
-                QVERIFY2(boxes[i - 1].right() <= boxes[i].left(), qPrintable(QStringLiteral("%1 at %2").arg(i).arg(width)));
+                QVERIFY2(boxes[i - 1].right() <= boxes[i].left(),
+                         qPrintable(QStringLiteral("%1 at %2").arg(i).arg(width)));
             QVERIFY(boxes.last().right() <= width - 16);
         }
     }

@@ -74,8 +74,7 @@ private slots:
         // No update feed is configured in tests: the check stays off.
         QCOMPARE(menuTexts(first),
                  (QStringList{"kelvaro:", "About kelvaro", "Check for Updates… (off)", "-", "Settings…", "-", "Quit",
-                              "Window:", "New Window", "Close Window", "Help:", "kelvaro Support",
-                              "Privacy Policy"}));
+                              "Window:", "New Window", "Close Window", "Help:", "kelvaro Support", "Privacy Policy"}));
 
         // Ctrl+, has one owner in the window, so it fires; a second press
         // raises the same Settings window.

@@ -62,7 +62,8 @@ private slots:
     void headlines() {
         QFETCH(int, phase);
         QFETCH(QString, headline);
-        const ScanProgressTexts t = scanProgressTexts(QStringLiteral("Scanning"), snapshot(ScanProgress::Phase(phase)), false);
+        const ScanProgressTexts t = scanProgressTexts(QStringLiteral("Scanning"), snapshot(ScanProgress::Phase(phase)),
+                                                      false);
         QCOMPARE(t.headline, headline);
         QCOMPARE(scanProgressTexts(QStringLiteral("Scanning"), snapshot(ScanProgress::Phase(phase)), true).headline,
                  QStringLiteral("Stopping…"));
@@ -79,64 +80,92 @@ private slots:
         QTest::addColumn<QString>("note");     // "-": none
         QTest::addColumn<bool>("warning");
 
-        QTest::newRow("before the first snapshot")
-            << std::optional<ScanProgress>() << false << "Looking for duplicates" << "" << "0" << -1.0 << "-" << "-"
-            << false;
+        QTest::newRow("before the first snapshot") << std::optional<ScanProgress>() << false << "Looking for duplicates"
+                                                   << ""
+                                                   << "0" << -1.0 << "-"
+                                                   << "-" << false;
         QTest::newRow("files found while scanning")
             << std::optional<ScanProgress>(snapshot(ScanProgress::Phase::scanning, 12345)) << false << "Finding files"
-            << "12,345 files found" << "12,345" << -1.0 << "-" << "-" << true;
+            << "12,345 files found"
+            << "12,345" << -1.0 << "-"
+            << "-" << true;
         ScanProgress counts = snapshot(ScanProgress::Phase::fullHashing, 300);
         counts.total = 200;
         counts.done = 50;
         QTest::newRow("compared without bytes")
             << std::optional<ScanProgress>(counts) << false << "Comparing full contents"
-            << "300 files found · 50 of 200 files compared" << "300" << 0.25 << "-" << "-" << false;
+            << "300 files found · 50 of 200 files compared"
+            << "300" << 0.25 << "-"
+            << "-" << false;
         ScanProgress withBytes = snapshot(ScanProgress::Phase::quickHashing, 0);
         withBytes.bytesTotal = 2'000'000;
         withBytes.bytesDone = 500'000;
         withBytes.total = 4;
         withBytes.done = 1;
-        QTest::newRow("bytes read")
-            << std::optional<ScanProgress>(withBytes) << false << "Comparing file beginnings"
-            << "500 KB of 2 MB read · 1 of 4 files compared" << "0" << 0.25 << "-" << "-" << false;
+        QTest::newRow("bytes read") << std::optional<ScanProgress>(withBytes) << false << "Comparing file beginnings"
+                                    << "500 KB of 2 MB read · 1 of 4 files compared"
+                                    << "0" << 0.25 << "-"
+                                    << "-" << false;
         ScanProgress unread = counts;
         unread.unreadable = 1234;
         QTest::newRow("entries that could not be read")
             << std::optional<ScanProgress>(unread) << false << "Comparing full contents"
-            << "300 files found · 50 of 200 files compared · 1,234 could not be read" << "300" << 0.25 << "-" << "-"
-            << false;
+            << "300 files found · 50 of 200 files compared · 1,234 could not be read"
+            << "300" << 0.25 << "-"
+            << "-" << false;
         ScanProgress unreadWhileFinding = snapshot(ScanProgress::Phase::scanning, 0);
         unreadWhileFinding.unreadable = 1;
         QTest::newRow("could not be read before a file is found")
-            << std::optional<ScanProgress>(unreadWhileFinding) << false << "Finding files" << "1 could not be read"
-            << "0" << -1.0 << "-" << "-" << true;
+            << std::optional<ScanProgress>(unreadWhileFinding) << false << "Finding files"
+            << "1 could not be read"
+            << "0" << -1.0 << "-"
+            << "-" << true;
         QTest::newRow("nothing found outside comparing")
-            << std::optional<ScanProgress>(snapshot(ScanProgress::Phase::writing)) << false << "Saving results" << ""
-            << "0" << -1.0 << "-" << "-" << false;
+            << std::optional<ScanProgress>(snapshot(ScanProgress::Phase::writing)) << false << "Saving results"
+            << ""
+            << "0" << -1.0 << "-"
+            << "-" << false;
         QTest::newRow("stall of 4999 ms")
             << std::optional<ScanProgress>(stalled(ScanProgress::Phase::scanning, 4999, "/Volumes/NAS")) << false
-            << "Finding files" << "10 files found" << "10" << -1.0 << "/Volumes/NAS" << "-" << true;
+            << "Finding files"
+            << "10 files found"
+            << "10" << -1.0 << "/Volumes/NAS"
+            << "-" << true;
         QTest::newRow("stall of 5000 ms while opening")
             << std::optional<ScanProgress>(stalled(ScanProgress::Phase::scanning, 5000, "/Volumes/NAS")) << false
-            << "Finding files" << "10 files found" << "10" << -1.0 << "/Volumes/NAS"
+            << "Finding files"
+            << "10 files found"
+            << "10" << -1.0 << "/Volumes/NAS"
             << "Waiting 5 s to open /Volumes/NAS. If the system asks for permission to read it, answer the dialog, or "
                "click Cancel to stop the scan."
             << true;
         QTest::newRow("7499 ms rounds down")
             << std::optional<ScanProgress>(stalled(ScanProgress::Phase::writing, 7499, "/a")) << false
-            << "Saving results" << "10 files found" << "10" << -1.0 << "/a" << "Still reading /a (7 s)" << false;
+            << "Saving results"
+            << "10 files found"
+            << "10" << -1.0 << "/a"
+            << "Still reading /a (7 s)" << false;
         QTest::newRow("7500 ms rounds up")
             << std::optional<ScanProgress>(stalled(ScanProgress::Phase::sizeGrouping, 7500, "/a")) << false
-            << "Grouping by size" << "10 files found" << "10" << -1.0 << "/a" << "Still reading /a (8 s)" << false;
-        QTest::newRow("tail path")
-            << std::optional<ScanProgress>(stalled(ScanProgress::Phase::analyzing, 12000, "deep/file.bin", true))
-            << false << "Analysing folders" << "10 files found" << "10" << -1.0 << "…deep/file.bin"
-            << "Still reading …deep/file.bin (12 s)" << false;
+            << "Grouping by size"
+            << "10 files found"
+            << "10" << -1.0 << "/a"
+            << "Still reading /a (8 s)" << false;
+        QTest::newRow("tail path") << std::optional<ScanProgress>(
+                                          stalled(ScanProgress::Phase::analyzing, 12000, "deep/file.bin", true))
+                                   << false << "Analysing folders"
+                                   << "10 files found"
+                                   << "10" << -1.0 << "…deep/file.bin"
+                                   << "Still reading …deep/file.bin (12 s)" << false;
         QTest::newRow("cancelling hides path and note")
             << std::optional<ScanProgress>(stalled(ScanProgress::Phase::scanning, 9000, "/a")) << true << "Stopping…"
-            << "10 files found" << "10" << -1.0 << "-" << "-" << true;
-        QTest::newRow("cancelling before a snapshot")
-            << std::optional<ScanProgress>() << true << "Stopping…" << "" << "0" << -1.0 << "-" << "-" << false;
+            << "10 files found"
+            << "10" << -1.0 << "-"
+            << "-" << true;
+        QTest::newRow("cancelling before a snapshot") << std::optional<ScanProgress>() << true << "Stopping…"
+                                                      << ""
+                                                      << "0" << -1.0 << "-"
+                                                      << "-" << false;
     }
 
     void progressTexts() {
@@ -230,12 +259,12 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("the base itself") << QStringList{"/Users/me/Photos"} << "/Users/me/Photos"
                                          << QStringList{"(this folder)"};
-        QTest::newRow("one path, one component") << QStringList{"/Users/me/Photos/2020/Trip"} << "/Users/me/Photos"
-                                                 << QStringList{"2020/…"};
+        QTest::newRow("one path, one component")
+            << QStringList{"/Users/me/Photos/2020/Trip"} << "/Users/me/Photos" << QStringList{"2020/…"};
         QTest::newRow("two years") << QStringList{"/Users/me/Photos/2020/Trip", "/Users/me/Photos/2021/Trip"}
                                    << "/Users/me/Photos" << QStringList{"2020/…", "2021/…"};
-        QTest::newRow("deciding third component") << QStringList{"/b/A/x/y/z", "/b/A/x/q/z"} << "/b"
-                                                  << QStringList{"A/…/y/…", "A/…/q/…"};
+        QTest::newRow("deciding third component")
+            << QStringList{"/b/A/x/y/z", "/b/A/x/q/z"} << "/b" << QStringList{"A/…/y/…", "A/…/q/…"};
         QTest::newRow("identical paths") << QStringList{"/b/a/b", "/b/a/b"} << "/b" << QStringList{"a/b", "a/b"};
         QTest::newRow("empty base") << QStringList{"/a/b", "/a/b/c"} << "" << QStringList{"a/b", "a/…/c"};
         QTest::newRow("home folder") << QStringList{"/Users/me/Downloads/x", "/Users/meta/x"} << "/elsewhere"
@@ -246,8 +275,7 @@ private slots:
             << QStringList{"/r/Backup/2020/Photos/x", "/r/Backup/2021/Photos/x", "/r/Backup/2021/Docs/x",
                            "/r/Backup/2020/Docs/x"}
             << "/r"
-            << QStringList{"Backup/2020/Photos/…", "Backup/2021/Photos/…", "Backup/2021/Docs/…",
-                           "Backup/2020/Docs/…"};
+            << QStringList{"Backup/2020/Photos/…", "Backup/2021/Photos/…", "Backup/2021/Docs/…", "Backup/2020/Docs/…"};
         QTest::newRow("elided labels that differ stay elided")
             << QStringList{"/r/Backup/2020/Photos/x", "/r/Backup/2021/Photos/x", "/r/Backup/2020/Docs/x"} << "/r"
             << QStringList{"Backup/…/Photos/…", "Backup/2021/…", "Backup/…/Docs/…"};
@@ -264,12 +292,18 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("base");
         QTest::addColumn<QStringList>("components");
-        QTest::newRow("below base") << "/b/x/y" << "/b" << QStringList{"x", "y"};
-        QTest::newRow("base prefix only") << "/bx/y" << "/b" << QStringList{"bx", "y"};
-        QTest::newRow("absolute elsewhere") << "/Volumes/Data/a" << "/b" << QStringList{"Volumes", "Data", "a"};
-        QTest::newRow("home") << "/Users/me" << "" << QStringList{"~"};
-        QTest::newRow("inside home") << "/Users/me/Downloads/x" << "" << QStringList{"~", "Downloads", "x"};
-        QTest::newRow("not home") << "/Users/meta/x" << "" << QStringList{"Users", "meta", "x"};
+        QTest::newRow("below base") << "/b/x/y"
+                                    << "/b" << QStringList{"x", "y"};
+        QTest::newRow("base prefix only") << "/bx/y"
+                                          << "/b" << QStringList{"bx", "y"};
+        QTest::newRow("absolute elsewhere") << "/Volumes/Data/a"
+                                            << "/b" << QStringList{"Volumes", "Data", "a"};
+        QTest::newRow("home") << "/Users/me"
+                              << "" << QStringList{"~"};
+        QTest::newRow("inside home") << "/Users/me/Downloads/x"
+                                     << "" << QStringList{"~", "Downloads", "x"};
+        QTest::newRow("not home") << "/Users/meta/x"
+                                  << "" << QStringList{"Users", "meta", "x"};
     }
 
     void displayComponents() {

@@ -20,8 +20,9 @@ public:
         : m_model(model), m_tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest) {
         const QList<int> roles = model->roleNames().keys();
         m_role = roles.isEmpty() ? Qt::DisplayRole : *std::min_element(roles.cbegin(), roles.cend());
-        connect(model, &QAbstractItemModel::dataChanged, this,
-                [this](const QModelIndex& from, const QModelIndex& to) { read(QStringLiteral("dataChanged"), from.row(), to.row()); });
+        connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+            read(QStringLiteral("dataChanged"), from.row(), to.row());
+        });
         connect(model, &QAbstractItemModel::rowsInserted, this,
                 [this](const QModelIndex&, int first, int last) { read(QStringLiteral("rowsInserted"), first, last); });
         connect(model, &QAbstractItemModel::modelReset, this, [this] { readAll(QStringLiteral("modelReset")); });

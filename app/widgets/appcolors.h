@@ -13,13 +13,13 @@
 namespace kelvaro::app {
 
 namespace AppColorValues {
-QColor dangerRed();     // #E84E4E
-QColor successGreen();  // #5EBE82
-QColor warningAmber();  // #E6AA3C
-QColor statusAmber();   // sRGB 0.961, 0.62, 0.043
-QColor statusRed();     // sRGB 0.937, 0.267, 0.267
-QColor statusSky();     // sRGB 0.22, 0.741, 0.973
-QColor statusSkyFill(); // statusSky at 0.12
+QColor dangerRed();      // #E84E4E
+QColor successGreen();   // #5EBE82
+QColor warningAmber();   // #E6AA3C
+QColor statusAmber();    // sRGB 0.961, 0.62, 0.043
+QColor statusRed();      // sRGB 0.937, 0.267, 0.267
+QColor statusSky();      // sRGB 0.22, 0.741, 0.973
+QColor statusSkyFill();  // statusSky at 0.12
 // The primary label colour (black in light, white in dark) at an opacity.
 QColor primary(bool dark, double opacity);
 // Black at 0.85 on a dark appearance, white otherwise.

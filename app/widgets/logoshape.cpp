@@ -29,8 +29,7 @@ QList<QPointF> logoPolygon(const QRectF& rect) {
     const QPointF mid = rect.center();
     QList<QPointF> out;
     out.reserve(logoVertices().size());
-    for (const QPointF& v : logoVertices())
-        out << QPointF(mid.x() + s * (v.x() - 512), mid.y() + s * (v.y() - 512));
+    for (const QPointF& v : logoVertices()) out << QPointF(mid.x() + s * (v.x() - 512), mid.y() + s * (v.y() - 512));
     return out;
 }
 

@@ -38,8 +38,9 @@ QString labelFor(const QStringList& c, qsizetype k, bool full) {
 QStringList displayPathComponents(const QString& path, const QString& base, const QString& home) {
     // Below the root every path would start from "/": shown from the home
     // folder they read better.
-    const std::optional<QString> rest =
-        paths::trimmed(base) == QLatin1String("/") && paths::isInside(path, base) ? std::nullopt : paths::below(path, base);
+    const std::optional<QString> rest = paths::trimmed(base) == QLatin1String("/") && paths::isInside(path, base)
+                                            ? std::nullopt
+                                            : paths::below(path, base);
     const QString text = rest ? *rest : pathFromHome(path, home);
     return text.split(u'/', Qt::SkipEmptyParts);
 }

@@ -13,7 +13,9 @@ QString shownPath(const ScanProgress& p) { return p.pathIsTail ? kEllipsis + *p.
 
 QString grouped(std::uint64_t n) { return orvia::groupedCount(quint64(n)); }
 
-QString bytes(std::uint64_t n) { return orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(n, INT64_MAX))); }
+QString bytes(std::uint64_t n) {
+    return orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(n, INT64_MAX)));
+}
 
 }  // namespace
 
@@ -45,8 +47,7 @@ ScanProgressTexts scanProgressTexts(const QString& title, const std::optional<Sc
         if (t.fraction) {
             if (p.bytesTotal != 0)
                 clauses << bytes(p.bytesDone) + QStringLiteral(" of ") + bytes(p.bytesTotal) + QStringLiteral(" read");
-            clauses << grouped(p.done) + QStringLiteral(" of ") + grouped(p.total) +
-                           QStringLiteral(" files compared");
+            clauses << grouped(p.done) + QStringLiteral(" of ") + grouped(p.total) + QStringLiteral(" files compared");
         }
         if (p.unreadable != 0) clauses << grouped(p.unreadable) + QStringLiteral(" could not be read");
         t.counters = clauses.join(QStringLiteral(" · "));
@@ -58,8 +59,9 @@ ScanProgressTexts scanProgressTexts(const QString& title, const std::optional<Sc
                 const QString n = QString::number(seconds);
                 t.stallNote = p.phase == ScanProgress::Phase::scanning
                                   ? QStringLiteral("Waiting ") + n + QStringLiteral(" s to open ") + *t.path +
-                                        QStringLiteral(". If the system asks for permission to read it, answer the "
-                                                       "dialog, or click Cancel to stop the scan.")
+                                        QStringLiteral(
+                                            ". If the system asks for permission to read it, answer the "
+                                            "dialog, or click Cancel to stop the scan.")
                                   : QStringLiteral("Still reading ") + *t.path + QStringLiteral(" (") + n +
                                         QStringLiteral(" s)");
             }

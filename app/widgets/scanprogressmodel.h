@@ -26,8 +26,7 @@ struct ScanProgressTexts {
 };
 
 // `title` is what the screen shows before the first snapshot.
-ScanProgressTexts scanProgressTexts(const QString& title, const std::optional<ScanProgress>& progress,
-                                    bool cancelling);
+ScanProgressTexts scanProgressTexts(const QString& title, const std::optional<ScanProgress>& progress, bool cancelling);
 
 // The headline of a phase ("Finding files", …).
 QString scanPhaseHeadline(ScanProgress::Phase phase);

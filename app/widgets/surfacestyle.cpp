@@ -24,8 +24,8 @@ xcb_connection_t* x11Connection() {
 }
 
 xcb_atom_t atomNamed(xcb_connection_t* c, const QByteArray& name, bool onlyIfExists) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, onlyIfExists, quint16(name.size()), name.constData()), nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, onlyIfExists, quint16(name.size()), name.constData()), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     ::free(reply);
     return atom;
@@ -62,15 +62,14 @@ bool WindowSurface::compositing() {
         if (const char* dot = display ? ::strrchr(display, '.') : nullptr) screen = ::atoi(dot + 1);
         const xcb_atom_t selection = atomNamed(c, "_NET_WM_CM_S" + QByteArray::number(screen), true);
         if (selection == XCB_ATOM_NONE) return false;
-        xcb_get_selection_owner_reply_t* owner =
-            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+        xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection),
+                                                                               nullptr);
         const bool owned = owner && owner->owner != XCB_WINDOW_NONE;
         ::free(owner);
         return owned;
     }();
     return value;
 }
-
 
 void WindowSurface::setBlurBehind(QWindow* window, bool on) {
     xcb_connection_t* c = x11Connection();
@@ -79,10 +78,8 @@ void WindowSurface::setBlurBehind(QWindow* window, bool on) {
     if (atom == XCB_ATOM_NONE) return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     // An empty region asks for the whole window.
-    if (on)
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom, XCB_ATOM_CARDINAL, 32, 0, nullptr);
-    else
-        xcb_delete_property(c, id, atom);
+    if (on) xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom, XCB_ATOM_CARDINAL, 32, 0, nullptr);
+    else xcb_delete_property(c, id, atom);
     xcb_flush(c);
 }
 

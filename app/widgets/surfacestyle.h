@@ -25,7 +25,7 @@ Q_ENUM_NS(SurfaceStyle)
 using SurfaceStyle = SurfaceStyles::SurfaceStyle;
 
 inline constexpr std::array<SurfaceStyle, 3> kAllSurfaceStyles = {SurfaceStyle::glass, SurfaceStyle::solid,
-                                                                 SurfaceStyle::instrument};
+                                                                  SurfaceStyle::instrument};
 
 // 0, 1 and 2; nothing for any other number.
 std::optional<SurfaceStyle> surfaceStyleFromRaw(qint64 raw);

@@ -62,10 +62,16 @@ class Backdrops : public QObject {
 
 public:
     explicit Backdrops(QObject* parent = nullptr) : QObject(parent) {}
-    Q_INVOKABLE static QString title(orvia::OrviaBackdrops::OrviaBackdrop backdrop) { return ambient::rawValue(backdrop); }
+    Q_INVOKABLE static QString title(orvia::OrviaBackdrops::OrviaBackdrop backdrop) {
+        return ambient::rawValue(backdrop);
+    }
     Q_INVOKABLE static QVariantList colors(orvia::OrviaBackdrops::OrviaBackdrop backdrop, double hueDegrees = 0);
-    Q_INVOKABLE static QPointF start(orvia::OrviaBackdrops::OrviaBackdrop backdrop) { return ambient::gradient(backdrop).start; }
-    Q_INVOKABLE static QPointF end(orvia::OrviaBackdrops::OrviaBackdrop backdrop) { return ambient::gradient(backdrop).end; }
+    Q_INVOKABLE static QPointF start(orvia::OrviaBackdrops::OrviaBackdrop backdrop) {
+        return ambient::gradient(backdrop).start;
+    }
+    Q_INVOKABLE static QPointF end(orvia::OrviaBackdrops::OrviaBackdrop backdrop) {
+        return ambient::gradient(backdrop).end;
+    }
     Q_INVOKABLE static double hueDrift(double referenceSeconds) { return ambient::hueDrift(referenceSeconds); }
 };
 

@@ -25,16 +25,14 @@ Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 
 double shortSide(QSizeF size) { return std::min(size.width(), size.height()); }
 
-Vec3 knotPoint(double theta, int p, int q)
-{
+Vec3 knotPoint(double theta, int p, int q) {
     const double r = 8 + 2.5 * std::cos(q * theta);
     return {r * std::cos(p * theta), r * std::sin(p * theta), 2.5 * std::sin(q * theta)};
 }
 
 }  // namespace
 
-QString rawValue(OrviaScreensaver scene)
-{
+QString rawValue(OrviaScreensaver scene) {
     switch (scene) {
     case OrviaScreensaver::Knot: return QStringLiteral("Torus Knot");
     case OrviaScreensaver::Attractor: return QStringLiteral("Attractor");
@@ -43,27 +41,23 @@ QString rawValue(OrviaScreensaver scene)
     return {};
 }
 
-std::optional<OrviaScreensaver> fromRawValue(const QString& text)
-{
+std::optional<OrviaScreensaver> fromRawValue(const QString& text) {
     for (const OrviaScreensaver scene : allCases()) {
         if (rawValue(scene) == text) return scene;
     }
     return std::nullopt;
 }
 
-QList<OrviaScreensaver> allCases()
-{
+QList<OrviaScreensaver> allCases() {
     return {OrviaScreensaver::Knot, OrviaScreensaver::Attractor, OrviaScreensaver::Lissajous};
 }
 
-double clampedLevel(double level)
-{
+double clampedLevel(double level) {
     if (!(level > 0)) return 0;
     return level > 1 ? 1 : level;
 }
 
-QPainterPath torusKnotPath(QSizeF size, double time, double level, int p, int q)
-{
+QPainterPath torusKnotPath(QSizeF size, double time, double level, int p, int q) {
     constexpr int samples = 128;
     constexpr int ringPoints = 12;
     const double w = size.width(), h = size.height();
@@ -113,8 +107,7 @@ QPainterPath torusKnotPath(QSizeF size, double time, double level, int p, int q)
 
 double torusKnotOpacity(double level) { return 0.55 + 0.3 * level; }
 
-CliffordFrame cliffordFrame(QSizeF size, double time, double level, int points)
-{
+CliffordFrame cliffordFrame(QSizeF size, double time, double level, int points) {
     const double ph = time * (0.5 * level + 0.13);
     const double a = -1.7 + 0.12 * std::sin(ph);
     const double b = 1.8 + 0.1 * std::sin(0.83 * ph + 1.7);
@@ -139,8 +132,7 @@ CliffordFrame cliffordFrame(QSizeF size, double time, double level, int points)
 
 double cliffordOpacity(double level) { return 0.3 + 0.25 * level; }
 
-LissajousFrequencies lissajousFrequencies(double time, double level)
-{
+LissajousFrequencies lissajousFrequencies(double time, double level) {
     static constexpr double pairs[5][2] = {{3, 2}, {5, 4}, {2, 1}, {3, 1}, {4, 3}};
     const double period = 8 - 4 * clampedLevel(level);
     double s = std::fmod(time / period, 5.0);
@@ -152,8 +144,7 @@ LissajousFrequencies lissajousFrequencies(double time, double level)
     return {pairs[i][0] + e * (pairs[j][0] - pairs[i][0]), pairs[i][1] + e * (pairs[j][1] - pairs[i][1])};
 }
 
-std::array<QPainterPath, 6> lissajousPaths(QSizeF size, double time, double level)
-{
+std::array<QPainterPath, 6> lissajousPaths(QSizeF size, double time, double level) {
     const LissajousFrequencies fr = lissajousFrequencies(time, level);
     const double r = shortSide(size) * (0.36 + 0.06 * level);
     const double delta = time * (0.3 + 1.2 * level);
@@ -174,39 +165,34 @@ double lissajousOpacity(int piece) { return 0.15 + 0.75 * (piece + 1) / 6.0; }
 
 }  // namespace screensaver
 
-ScreensaverScene::ScreensaverScene(QQuickItem* parent) : QQuickPaintedItem(parent)
-{
+ScreensaverScene::ScreensaverScene(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
     connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
     connect(&Appearance::instance(), &Appearance::reduceMotionChanged, this, [this] { frame(); });
 }
 
-void ScreensaverScene::setTint(const QColor& tint)
-{
+void ScreensaverScene::setTint(const QColor& tint) {
     if (tint == m_tint) return;
     m_tint = tint;
     emit tintChanged();
     update();
 }
 
-void ScreensaverScene::setLevel(double level)
-{
+void ScreensaverScene::setLevel(double level) {
     if (level == m_level) return;
     m_level = level;
     emit levelChanged();
     update();
 }
 
-void ScreensaverScene::itemChange(ItemChange change, const ItemChangeData& value)
-{
+void ScreensaverScene::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickPaintedItem::itemChange(change, value);
     if (change == ItemSceneChange) watchWindow(value.window);
     if (change == ItemVisibleHasChanged && value.boolValue) frame();
 }
 
-void ScreensaverScene::watchWindow(QQuickWindow* window)
-{
+void ScreensaverScene::watchWindow(QQuickWindow* window) {
     if (window == m_window) return;
     disconnect(m_frameConnection);
     m_window = window;
@@ -216,8 +202,7 @@ void ScreensaverScene::watchWindow(QQuickWindow* window)
     }
 }
 
-void ScreensaverScene::frame()
-{
+void ScreensaverScene::frame() {
     if (Appearance::instance().reduceMotion()) {
         if (m_time != 0) {
             m_time = 0;
@@ -239,8 +224,7 @@ void ScreensaverScene::frame()
 
 namespace {
 // The tint at a scene's opacity, on top of the tint's own alpha.
-QColor faded(const QColor& tint, double opacity)
-{
+QColor faded(const QColor& tint, double opacity) {
     QColor color = tint;
     color.setAlphaF(float(std::clamp(opacity * tint.alphaF(), 0.0, 1.0)));
     return color;
@@ -249,24 +233,21 @@ QColor faded(const QColor& tint, double opacity)
 
 TorusKnotView::TorusKnotView(QQuickItem* parent) : ScreensaverScene(parent) {}
 
-void TorusKnotView::setP(int p)
-{
+void TorusKnotView::setP(int p) {
     if (p == m_p) return;
     m_p = p;
     emit pChanged();
     update();
 }
 
-void TorusKnotView::setQ(int q)
-{
+void TorusKnotView::setQ(int q) {
     if (q == m_q) return;
     m_q = q;
     emit qChanged();
     update();
 }
 
-void TorusKnotView::paint(QPainter* painter)
-{
+void TorusKnotView::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->strokePath(screensaver::torusKnotPath(size(), time(), level(), m_p, m_q),
                         QPen(faded(tint(), screensaver::torusKnotOpacity(level())), 1));
@@ -274,16 +255,14 @@ void TorusKnotView::paint(QPainter* painter)
 
 CliffordAttractorView::CliffordAttractorView(QQuickItem* parent) : ScreensaverScene(parent) {}
 
-void CliffordAttractorView::setPoints(int points)
-{
+void CliffordAttractorView::setPoints(int points) {
     if (points == m_points) return;
     m_points = points;
     emit pointsChanged();
     update();
 }
 
-void CliffordAttractorView::paint(QPainter* painter)
-{
+void CliffordAttractorView::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
     QPainterPath path = screensaver::cliffordFrame(size(), time(), level(), m_points).path;
     path.setFillRule(Qt::WindingFill);
@@ -292,27 +271,23 @@ void CliffordAttractorView::paint(QPainter* painter)
 
 LissajousView::LissajousView(QQuickItem* parent) : ScreensaverScene(parent) {}
 
-void LissajousView::paint(QPainter* painter)
-{
+void LissajousView::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
     const auto paths = screensaver::lissajousPaths(size(), time(), level());
     for (int k = 0; k < int(paths.size()); ++k)
         painter->strokePath(paths[k], QPen(faded(tint(), screensaver::lissajousOpacity(k)), 1.6));
 }
 
-QString Screensavers::rawValue(int scene) const
-{
+QString Screensavers::rawValue(int scene) const {
     return scene >= 0 && scene <= 2 ? screensaver::rawValue(OrviaScreensaver(scene)) : QString();
 }
 
-int Screensavers::fromRawValue(const QString& text) const
-{
+int Screensavers::fromRawValue(const QString& text) const {
     const auto scene = screensaver::fromRawValue(text);
     return scene ? int(*scene) : -1;
 }
 
-QStringList Screensavers::allRawValues() const
-{
+QStringList Screensavers::allRawValues() const {
     QStringList out;
     for (const OrviaScreensaver scene : screensaver::allCases()) out << screensaver::rawValue(scene);
     return out;

@@ -18,8 +18,7 @@
 
 namespace orvia::ComponentCatalog {
 
-const std::array<Slot, kListCount>& joinTable()
-{
+const std::array<Slot, kListCount>& joinTable() {
     // The order of the whole catalogue. An area fills its slots here when it
     // declares its lists; until then a slot is empty and adds nothing.
     static const std::array<Slot, kListCount> table{{
@@ -82,8 +81,7 @@ const std::array<Slot, kListCount>& joinTable()
     return table;
 }
 
-QList<ComponentSpec> all()
-{
+QList<ComponentSpec> all() {
     QList<ComponentSpec> joined;
     for (const Slot& slot : joinTable()) {
         if (slot.list) joined += slot.list();
@@ -91,8 +89,7 @@ QList<ComponentSpec> all()
     return joined;
 }
 
-QList<ComponentSpec> specs(ComponentCategory category)
-{
+QList<ComponentSpec> specs(ComponentCategory category) {
     QList<ComponentSpec> kept;
     for (const ComponentSpec& spec : all()) {
         if (spec.category == category) kept.append(spec);
@@ -100,8 +97,7 @@ QList<ComponentSpec> specs(ComponentCategory category)
     return kept;
 }
 
-QString trimmedQuery(const QString& query)
-{
+QString trimmedQuery(const QString& query) {
     // Spaces and tabs only: QString::trimmed would also take line breaks.
     const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
     qsizetype begin = 0;
@@ -111,16 +107,14 @@ QString trimmedQuery(const QString& query)
     return query.mid(begin, end - begin);
 }
 
-QList<ComponentSpec> search(const QString& query)
-{
+QList<ComponentSpec> search(const QString& query) {
     const QString needle = trimmedQuery(query);
     QList<ComponentSpec> entries = all();
     if (needle.isEmpty()) return entries;
     QList<ComponentSpec> kept;
     for (const ComponentSpec& spec : entries) {
-        if (spec.name.contains(needle, Qt::CaseInsensitive)
-            || spec.summary.contains(needle, Qt::CaseInsensitive)
-            || categoryTitle(spec.category).contains(needle, Qt::CaseInsensitive)) {
+        if (spec.name.contains(needle, Qt::CaseInsensitive) || spec.summary.contains(needle, Qt::CaseInsensitive) ||
+            categoryTitle(spec.category).contains(needle, Qt::CaseInsensitive)) {
             kept.append(spec);
         }
     }

@@ -6,13 +6,11 @@
 namespace orvia {
 
 ComponentIndexModel::ComponentIndexModel(QObject* parent)
-    : QAbstractListModel(parent), m_totalCount(int(ComponentCatalog::all().size()))
-{
+    : QAbstractListModel(parent), m_totalCount(int(ComponentCatalog::all().size())) {
     refilter();
 }
 
-void ComponentIndexModel::setQuery(const QString& query)
-{
+void ComponentIndexModel::setQuery(const QString& query) {
     if (query == m_query) return;
     m_query = query;
     beginResetModel();
@@ -21,13 +19,11 @@ void ComponentIndexModel::setQuery(const QString& query)
     emit queryChanged();
 }
 
-QString ComponentIndexModel::placeholderText() const
-{
+QString ComponentIndexModel::placeholderText() const {
     return QStringLiteral("Search %1 components").arg(m_totalCount);
 }
 
-void ComponentIndexModel::refilter()
-{
+void ComponentIndexModel::refilter() {
     // Sections follow the category order; inside one the join order holds.
     const QList<ComponentSpec> found = ComponentCatalog::search(m_query);
     m_rows.clear();
@@ -38,15 +34,10 @@ void ComponentIndexModel::refilter()
     }
 }
 
-int ComponentIndexModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
+int ComponentIndexModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
-QVariant ComponentIndexModel::data(const QModelIndex& index, int role) const
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
+QVariant ComponentIndexModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
     const ComponentSpec& spec = m_rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
@@ -63,18 +54,11 @@ QVariant ComponentIndexModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QHash<int, QByteArray> ComponentIndexModel::roleNames() const
-{
+QHash<int, QByteArray> ComponentIndexModel::roleNames() const {
     return {
-        {SpecIdRole, "specId"},
-        {NameRole, "name"},
-        {CategoryTitleRole, "categoryTitle"},
-        {SummaryRole, "summary"},
-        {CodeRole, "code"},
-        {PreviewHeightRole, "previewHeight"},
-        {PreviewDarkRole, "previewDark"},
-        {PreviewRole, "preview"},
-        {HasPreviewRole, "hasPreview"},
+        {SpecIdRole, "specId"},           {NameRole, "name"},       {CategoryTitleRole, "categoryTitle"},
+        {SummaryRole, "summary"},         {CodeRole, "code"},       {PreviewHeightRole, "previewHeight"},
+        {PreviewDarkRole, "previewDark"}, {PreviewRole, "preview"}, {HasPreviewRole, "hasPreview"},
     };
 }
 

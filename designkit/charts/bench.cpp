@@ -12,8 +12,7 @@ namespace orvia {
 
 namespace bench {
 
-bool isSafeFormat(const QString& format)
-{
+bool isSafeFormat(const QString& format) {
     int conversions = 0;
     const qsizetype n = format.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -32,16 +31,14 @@ bool isSafeFormat(const QString& format)
     return conversions == 1;
 }
 
-QString formatValue(const QString& format, double value)
-{
+QString formatValue(const QString& format, double value) {
     const QByteArray f = isSafeFormat(format) ? format.toUtf8() : QByteArrayLiteral("%g");
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, f.constData(), value);
     return QString::fromUtf8(buffer);
 }
 
-QString curveFormula(double base, double gain)
-{
+QString curveFormula(double base, double gain) {
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, "%.2f + %.2f\u00b7b", base, gain);
     return QString::fromUtf8(buffer);
@@ -49,8 +46,7 @@ QString curveFormula(double base, double gain)
 
 }  // namespace bench
 
-void CopyBenchState::copy(const QString& text)
-{
+void CopyBenchState::copy(const QString& text) {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         clipboard->clear();
         clipboard->setText(text);
@@ -59,8 +55,7 @@ void CopyBenchState::copy(const QString& text)
     KitClock::instance().singleShot(1.5, this, [this] { setCopied(false); });
 }
 
-void CopyBenchState::setCopied(bool copied)
-{
+void CopyBenchState::setCopied(bool copied) {
     if (copied == m_copied) return;
     m_copied = copied;
     emit copiedChanged();

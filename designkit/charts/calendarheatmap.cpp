@@ -14,8 +14,7 @@ namespace orvia {
 
 namespace calendar {
 
-std::optional<QDate> dayFromKey(const QString& key)
-{
+std::optional<QDate> dayFromKey(const QString& key) {
     if (key.size() != 10) return std::nullopt;
     const QDate d = QDate::fromString(key, QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid()) return std::nullopt;
@@ -25,15 +24,11 @@ std::optional<QDate> dayFromKey(const QString& key)
 QString keyOf(QDate date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 
 namespace {
-QDate weekStart(QDate day, Qt::DayOfWeek first)
-{
-    return day.addDays(-qint64((day.dayOfWeek() - int(first) + 7) % 7));
-}
+QDate weekStart(QDate day, Qt::DayOfWeek first) { return day.addDays(-qint64((day.dayOfWeek() - int(first) + 7) % 7)); }
 }  // namespace
 
 QList<Column> weeks(const QList<Day>& days, std::optional<QDate> start, QDate end, Qt::DayOfWeek firstDayOfWeek,
-                    const QLocale& locale)
-{
+                    const QLocale& locale) {
     QList<Column> columns;
     if (!end.isValid()) return columns;
     QDate s;
@@ -65,8 +60,7 @@ QList<Column> weeks(const QList<Day>& days, std::optional<QDate> start, QDate en
             }
             const QString key = keyOf(day);
             column.cells.append({key, key, d});
-            if (day.day() == 1 || (w == 0 && d == 0))
-                column.monthLabel = locale.toString(day, QStringLiteral("MMM"));
+            if (day.day() == 1 || (w == 0 && d == 0)) column.monthLabel = locale.toString(day, QStringLiteral("MMM"));
         }
         columns.append(column);
         cursor = cursor.addDays(7);
@@ -74,8 +68,7 @@ QList<Column> weeks(const QList<Day>& days, std::optional<QDate> start, QDate en
     return columns;
 }
 
-double cellSize(double availableWidth, int columnCount)
-{
+double cellSize(double availableWidth, int columnCount) {
     if (availableWidth > 1 && columnCount >= 1) {
         double size = (availableWidth - kDayLabelWidth - kCellGap - 4 - kCellGap * (columnCount - 1)) / columnCount;
         if (size <= kBaseCellSize) size = kBaseCellSize;
@@ -84,32 +77,28 @@ double cellSize(double availableWidth, int columnCount)
     return kBaseCellSize;
 }
 
-double intensityLevel(double ratio)
-{
+double intensityLevel(double ratio) {
     if (ratio < 0.25) return 0.25;
     if (ratio < 0.5) return 0.5;
     if (ratio < 0.75) return 0.75;
     return 1.0;
 }
 
-double maximum(const QList<Day>& days)
-{
+double maximum(const QList<Day>& days) {
     std::vector<double> values;
     values.reserve(size_t(days.size()));
     for (const Day& d : days) values.push_back(d.value);
     return charts::scaleMaximum(values);
 }
 
-QString dayTitle(const QString& key, const QLocale& locale)
-{
+QString dayTitle(const QString& key, const QLocale& locale) {
     if (key.isEmpty()) return QString();
     const auto d = dayFromKey(key);
     if (!d) return key;
     return locale.toString(*d, QStringLiteral("ddd, MMM d, yyyy"));
 }
 
-QList<Day> sampleDays(QDate today)
-{
+QList<Day> sampleDays(QDate today) {
     QList<Day> days;
     for (int i = 0; i < 180; ++i) {
         const QDate d = today.addDays(-i);
@@ -123,8 +112,7 @@ QList<Day> sampleDays(QDate today)
 }  // namespace calendar
 
 namespace {
-QList<calendar::Day> daysFromVariant(const QVariant& v)
-{
+QList<calendar::Day> daysFromVariant(const QVariant& v) {
     QList<calendar::Day> days;
     for (const QVariant& item : charts::listFromVariant(v)) {
         const QVariantMap map = charts::mapFromVariant(item);
@@ -141,14 +129,11 @@ QList<calendar::Day> daysFromVariant(const QVariant& v)
 }
 }  // namespace
 
-CalendarHeatmapLayout::CalendarHeatmapLayout(QObject* parent)
-    : QObject(parent), m_end(QDateTime::currentDateTime())
-{
+CalendarHeatmapLayout::CalendarHeatmapLayout(QObject* parent) : QObject(parent), m_end(QDateTime::currentDateTime()) {
     rebuild();
 }
 
-void CalendarHeatmapLayout::setDays(const QVariant& days)
-{
+void CalendarHeatmapLayout::setDays(const QVariant& days) {
     m_daysVariant = days;
     QList<calendar::Day> parsed = daysFromVariant(days);
     emit daysChanged();
@@ -157,13 +142,9 @@ void CalendarHeatmapLayout::setDays(const QVariant& days)
     rebuild();
 }
 
-QVariant CalendarHeatmapLayout::start() const
-{
-    return m_start ? QVariant(m_start->startOfDay()) : QVariant();
-}
+QVariant CalendarHeatmapLayout::start() const { return m_start ? QVariant(m_start->startOfDay()) : QVariant(); }
 
-void CalendarHeatmapLayout::setStart(const QVariant& start)
-{
+void CalendarHeatmapLayout::setStart(const QVariant& start) {
     std::optional<QDate> day;
     if (start.isValid() && !start.isNull()) {
         const QDateTime moment = start.toDateTime();
@@ -175,16 +156,14 @@ void CalendarHeatmapLayout::setStart(const QVariant& start)
     rebuild();
 }
 
-void CalendarHeatmapLayout::setEnd(const QDateTime& end)
-{
+void CalendarHeatmapLayout::setEnd(const QDateTime& end) {
     const bool sameDay = end.toLocalTime().date() == m_end.toLocalTime().date();
     m_end = end;
     emit endChanged();
     if (!sameDay) rebuild();
 }
 
-void CalendarHeatmapLayout::setAvailableWidth(double width)
-{
+void CalendarHeatmapLayout::setAvailableWidth(double width) {
     if (width == m_availableWidth) return;
     m_availableWidth = width;
     m_cellSize = calendar::cellSize(m_availableWidth, m_columnCount);
@@ -193,8 +172,7 @@ void CalendarHeatmapLayout::setAvailableWidth(double width)
 
 QString CalendarHeatmapLayout::dayTitle(const QString& key) const { return calendar::dayTitle(key, QLocale()); }
 
-QVariantList CalendarHeatmapLayout::sampleDays()
-{
+QVariantList CalendarHeatmapLayout::sampleDays() {
     QVariantList out;
     for (const calendar::Day& d : calendar::sampleDays(QDate::currentDate())) {
         out.append(QVariantMap{{QStringLiteral("date"), d.date},
@@ -204,11 +182,10 @@ QVariantList CalendarHeatmapLayout::sampleDays()
     return out;
 }
 
-void CalendarHeatmapLayout::rebuild()
-{
+void CalendarHeatmapLayout::rebuild() {
     const QLocale locale;
-    const QList<calendar::Column> columns =
-        calendar::weeks(m_days, m_start, m_end.toLocalTime().date(), locale.firstDayOfWeek(), locale);
+    const QList<calendar::Column> columns = calendar::weeks(m_days, m_start, m_end.toLocalTime().date(),
+                                                            locale.firstDayOfWeek(), locale);
     QHash<QString, const calendar::Day*> lookup;
     for (const calendar::Day& d : m_days)
         if (!lookup.contains(d.date)) lookup.insert(d.date, &d);

@@ -11,62 +11,53 @@
 
 namespace orvia {
 
-SparklineCanvas::SparklineCanvas(QQuickItem* parent) : QQuickPaintedItem(parent)
-{
+SparklineCanvas::SparklineCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     connect(this, &SparklineCanvas::valuesChanged, this, [this] { update(); });
     connect(this, &SparklineCanvas::appearanceChanged, this, [this] { update(); });
     connect(this, &QQuickItem::widthChanged, this, &SparklineCanvas::valuesChanged);
 }
 
-void SparklineCanvas::setValues(const QVariant& values)
-{
+void SparklineCanvas::setValues(const QVariant& values) {
     m_valuesVariant = values;
     m_values = charts::numbersFromVariant(values);
     emit valuesChanged();
 }
 
-void SparklineCanvas::setColor(const QColor& c)
-{
+void SparklineCanvas::setColor(const QColor& c) {
     if (c == m_color) return;
     m_color = c;
     emit appearanceChanged();
 }
 
-void SparklineCanvas::setFill(bool on)
-{
+void SparklineCanvas::setFill(bool on) {
     if (on == m_fill) return;
     m_fill = on;
     emit appearanceChanged();
 }
 
-void SparklineCanvas::setLineWidth(double w)
-{
+void SparklineCanvas::setLineWidth(double w) {
     if (w == m_lineWidth) return;
     m_lineWidth = w;
     emit appearanceChanged();
 }
 
-void SparklineCanvas::setShowEndDot(bool on)
-{
+void SparklineCanvas::setShowEndDot(bool on) {
     if (on == m_showEndDot) return;
     m_showEndDot = on;
     emit appearanceChanged();
 }
 
-int SparklineCanvas::columns() const
-{
+int SparklineCanvas::columns() const {
     const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     return std::max(1, int(std::ceil(width() * dpr)));
 }
 
-int SparklineCanvas::drawnPoints() const
-{
+int SparklineCanvas::drawnPoints() const {
     return int(charts::sparklinePoints(m_values, width(), height(), columns()).size());
 }
 
-void SparklineCanvas::paint(QPainter* painter)
-{
+void SparklineCanvas::paint(QPainter* painter) {
     const double w = width();
     const double h = height();
     const QList<QPointF> points = charts::sparklinePoints(m_values, w, h, columns());
@@ -100,42 +91,36 @@ void SparklineCanvas::paint(QPainter* painter)
     }
 }
 
-DonutArc::DonutArc(QQuickItem* parent) : QQuickPaintedItem(parent)
-{
+DonutArc::DonutArc(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     connect(this, &DonutArc::changed, this, [this] { update(); });
 }
 
-void DonutArc::setStartAngle(double a)
-{
+void DonutArc::setStartAngle(double a) {
     if (a == m_start) return;
     m_start = a;
     emit changed();
 }
 
-void DonutArc::setSweep(double s)
-{
+void DonutArc::setSweep(double s) {
     if (s == m_sweep) return;
     m_sweep = s;
     emit changed();
 }
 
-void DonutArc::setLineWidth(double w)
-{
+void DonutArc::setLineWidth(double w) {
     if (w == m_lineWidth) return;
     m_lineWidth = w;
     emit changed();
 }
 
-void DonutArc::setColor(const QColor& c)
-{
+void DonutArc::setColor(const QColor& c) {
     if (c == m_color) return;
     m_color = c;
     emit changed();
 }
 
-void DonutArc::paint(QPainter* painter)
-{
+void DonutArc::paint(QPainter* painter) {
     if (!(m_sweep > 0) || !std::isfinite(m_sweep) || !std::isfinite(m_start)) return;
     const double r = (std::min(width(), height()) - m_lineWidth) / 2;
     if (!(r > 0)) return;

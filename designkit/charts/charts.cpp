@@ -17,16 +17,14 @@ namespace orvia {
 
 namespace {
 
-QColor colorOrInvalid(const QVariant& v)
-{
+QColor colorOrInvalid(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return QColor();
     if (v.metaType() == QMetaType::fromType<QColor>()) return v.value<QColor>();
     const QString text = v.toString();
     return text.isEmpty() ? QColor() : QColor::fromString(text);
 }
 
-QList<charts::StackedColumnData> columnsOf(const QVariant& columns)
-{
+QList<charts::StackedColumnData> columnsOf(const QVariant& columns) {
     QList<charts::StackedColumnData> out;
     for (const QVariant& c : charts::listFromVariant(columns)) {
         const QVariantMap map = charts::mapFromVariant(c);
@@ -46,8 +44,7 @@ QList<charts::StackedColumnData> columnsOf(const QVariant& columns)
 
 }  // namespace
 
-QVariantMap Charts::item(const QString& label, double value, const QVariant& color)
-{
+QVariantMap Charts::item(const QString& label, double value, const QVariant& color) {
     QVariantMap map{{QStringLiteral("id"), label}, {QStringLiteral("label"), label}, {QStringLiteral("value"), value}};
     const QColor c = colorOrInvalid(color);
     if (c.isValid()) map.insert(QStringLiteral("color"), c);
@@ -56,23 +53,20 @@ QVariantMap Charts::item(const QString& label, double value, const QVariant& col
 
 QString Charts::format(double value) { return charts::defaultChartValueFormat(value); }
 
-double Charts::scaleMaximum(const QVariant& values, const QVariant& maxValue)
-{
+double Charts::scaleMaximum(const QVariant& values, const QVariant& maxValue) {
     std::optional<double> given;
     if (maxValue.isValid() && !maxValue.isNull()) given = maxValue.toDouble();
     return charts::scaleMaximum(charts::numbersFromVariant(values), given);
 }
 
-QColor Charts::color(const QVariant& own, const QVariant& chart, const QVariant& phase, int seed, int index,
-                     int count, const QColor& fallback)
-{
+QColor Charts::color(const QVariant& own, const QVariant& chart, const QVariant& phase, int seed, int index, int count,
+                     const QColor& fallback) {
     return charts::chartColor(colorOrInvalid(own), colorOrInvalid(chart), phase, seed, index, count, fallback);
 }
 
 QColor Charts::accentColor(AppAccentColor accent, bool dark) { return accentPresetColor(accent, dark); }
 
-QColor Charts::systemColor(const QString& name, bool dark)
-{
+QColor Charts::systemColor(const QString& name, bool dark) {
     static const QList<std::pair<QString, SystemColor>> names{
         {QStringLiteral("blue"), SystemColor::Blue},     {QStringLiteral("green"), SystemColor::Green},
         {QStringLiteral("orange"), SystemColor::Orange}, {QStringLiteral("red"), SystemColor::Red},
@@ -85,15 +79,14 @@ QColor Charts::systemColor(const QString& name, bool dark)
     return orvia::systemColor(SystemColor::Blue, dark);
 }
 
-double Charts::barFillWidth(double trackWidth, double value, double maximum)
-{
+double Charts::barFillWidth(double trackWidth, double value, double maximum) {
     return charts::barFillWidth(trackWidth, value, maximum);
 }
 
-QVariantList Charts::valuesOf(const QVariant& elements)
-{
+QVariantList Charts::valuesOf(const QVariant& elements) {
     QVariantList values;
-    for (const QVariant& e : charts::listFromVariant(elements)) values.append(charts::mapFromVariant(e).value(QStringLiteral("value")));
+    for (const QVariant& e : charts::listFromVariant(elements))
+        values.append(charts::mapFromVariant(e).value(QStringLiteral("value")));
     return values;
 }
 
@@ -101,30 +94,26 @@ double Charts::donutTotal(const QVariant& values) { return charts::donutTotal(ch
 
 int Charts::sharePercent(double value, double total) { return charts::donutSharePercent(value, total); }
 
-int Charts::donutHitTest(const QVariant& values, double diameter, double lineWidth, double x, double y)
-{
+int Charts::donutHitTest(const QVariant& values, double diameter, double lineWidth, double x, double y) {
     return charts::donutHitTest(charts::numbersFromVariant(values), diameter, lineWidth, QPointF(x, y));
 }
 
-QString Charts::donutAccessibilityValue(const QVariant& slices, const QString& centerText)
-{
+QString Charts::donutAccessibilityValue(const QVariant& slices, const QString& centerText) {
     QList<QString> labels;
-    for (const QVariant& s : charts::listFromVariant(slices)) labels.append(charts::mapFromVariant(s).value(QStringLiteral("label")).toString());
+    for (const QVariant& s : charts::listFromVariant(slices))
+        labels.append(charts::mapFromVariant(s).value(QStringLiteral("label")).toString());
     return charts::donutAccessibilityValue(labels, charts::numbersFromVariant(valuesOf(slices)), centerText);
 }
 
-QString Charts::sparklineSummary(const QVariant& values)
-{
+QString Charts::sparklineSummary(const QVariant& values) {
     return charts::sparklineSummary(charts::numbersFromVariant(values));
 }
 
-QVariantMap Charts::stackedColumn(const QString& id, const QString& label, const QVariantMap& values)
-{
+QVariantMap Charts::stackedColumn(const QString& id, const QString& label, const QVariantMap& values) {
     return {{QStringLiteral("id"), id}, {QStringLiteral("label"), label}, {QStringLiteral("values"), values}};
 }
 
-QVariantMap Charts::stackedSeries(const QString& id, const QString& label, const QVariant& color)
-{
+QVariantMap Charts::stackedSeries(const QString& id, const QString& label, const QVariant& color) {
     QVariantMap map{{QStringLiteral("id"), id}, {QStringLiteral("label"), label.isEmpty() ? id : label}};
     const QColor c = colorOrInvalid(color);
     if (c.isValid()) map.insert(QStringLiteral("color"), c);
@@ -133,26 +122,22 @@ QVariantMap Charts::stackedSeries(const QString& id, const QString& label, const
 
 QString Charts::compact(double value) { return charts::compact(value); }
 
-double Charts::columnTotal(const QVariant& column)
-{
+double Charts::columnTotal(const QVariant& column) {
     const auto columns = columnsOf(QVariantList{column});
     return columns.isEmpty() ? 0 : charts::columnTotal(columns.front());
 }
 
-double Charts::stackedScaleMaximum(const QVariant& columns, const QVariant& maxValue)
-{
+double Charts::stackedScaleMaximum(const QVariant& columns, const QVariant& maxValue) {
     std::optional<double> given;
     if (maxValue.isValid() && !maxValue.isNull()) given = maxValue.toDouble();
     return charts::stackedScaleMaximum(columnsOf(columns), given);
 }
 
-double Charts::segmentHeight(double value, double maximum, double areaHeight)
-{
+double Charts::segmentHeight(double value, double maximum, double areaHeight) {
     return charts::segmentHeight(value, maximum, areaHeight);
 }
 
-QVariantList Charts::axisValues(double maximum)
-{
+QVariantList Charts::axisValues(double maximum) {
     QVariantList out;
     for (double v : charts::axisValues(maximum)) out.append(v);
     return out;
@@ -162,8 +147,7 @@ int Charts::labelStride(int columns) { return charts::labelStride(columns); }
 
 double Charts::columnGap(int columns) { return charts::columnGap(columns); }
 
-QString Charts::stackedSummary(const QVariant& columns, const QVariant& series, const QJSValue& format)
-{
+QString Charts::stackedSummary(const QVariant& columns, const QVariant& series, const QJSValue& format) {
     QList<QString> labels;
     for (const QVariant& s : charts::listFromVariant(series)) {
         const QVariantMap map = charts::mapFromVariant(s);
@@ -177,8 +161,7 @@ QString Charts::stackedSummary(const QVariant& columns, const QVariant& series, 
     return charts::stackedSummary(columnsOf(columns), labels, fmt);
 }
 
-QVariant Charts::heatmapValue(const QVariant& cells, int row, int column)
-{
+QVariant Charts::heatmapValue(const QVariant& cells, int row, int column) {
     const QVariantList rows = charts::listFromVariant(cells);
     if (row < 0 || row >= rows.size()) return QVariant();
     const QVariantList values = charts::listFromVariant(rows.at(row));
@@ -190,8 +173,7 @@ QVariant Charts::heatmapValue(const QVariant& cells, int row, int column)
     return d;
 }
 
-double Charts::heatmapMaximum(const QVariant& cells)
-{
+double Charts::heatmapMaximum(const QVariant& cells) {
     QList<QList<std::optional<double>>> grid;
     for (const QVariant& row : charts::listFromVariant(cells)) {
         QList<std::optional<double>> values;
@@ -207,18 +189,15 @@ double Charts::heatmapMaximum(const QVariant& cells)
 
 double Charts::heatmapIntensity(double value, double maximum) { return charts::heatmapIntensity(value, maximum); }
 
-QString Charts::heatmapReadout(const QString& row, const QString& column, double value)
-{
+QString Charts::heatmapReadout(const QString& row, const QString& column, double value) {
     return charts::heatmapReadout(row, column, value);
 }
 
-QColor Charts::dangerColor(const QVariant& dangerHex, bool dark)
-{
+QColor Charts::dangerColor(const QVariant& dangerHex, bool dark) {
     return roleColor(dangerHex, QStringLiteral("red"), dark);
 }
 
-QColor Charts::roleColor(const QVariant& hex, const QString& fallback, bool dark)
-{
+QColor Charts::roleColor(const QVariant& hex, const QString& fallback, bool dark) {
     if (hex.isValid() && !hex.isNull()) {
         const std::optional<QColor> c = colorFromHex(hex.toString());
         if (c) return *c;
@@ -228,8 +207,7 @@ QColor Charts::roleColor(const QVariant& hex, const QString& fallback, bool dark
 
 QColor Charts::controlBackground(bool dark) { return PlatformColors::controlBackground().resolve(dark); }
 
-QVariantList Charts::galleryStackedColumns()
-{
+QVariantList Charts::galleryStackedColumns() {
     QVariantList columns;
     for (int d = 1; d <= 12; ++d) {
         char label[16];

@@ -44,8 +44,7 @@ public:
     Q_INVOKABLE static QVariantList valuesOf(const QVariant& elements);
     Q_INVOKABLE static double donutTotal(const QVariant& values);
     Q_INVOKABLE static int sharePercent(double value, double total);
-    Q_INVOKABLE static int donutHitTest(const QVariant& values, double diameter, double lineWidth, double x,
-                                        double y);
+    Q_INVOKABLE static int donutHitTest(const QVariant& values, double diameter, double lineWidth, double x, double y);
     Q_INVOKABLE static QString donutAccessibilityValue(const QVariant& slices, const QString& centerText);
     Q_INVOKABLE static QString sparklineSummary(const QVariant& values);
 
@@ -62,8 +61,7 @@ public:
     Q_INVOKABLE static int labelStride(int columns);
     Q_INVOKABLE static double columnGap(int columns);
     // `format` a function of one number, or null for `compact`.
-    Q_INVOKABLE static QString stackedSummary(const QVariant& columns, const QVariant& series,
-                                              const QJSValue& format);
+    Q_INVOKABLE static QString stackedSummary(const QVariant& columns, const QVariant& series, const QJSValue& format);
 
     // Heatmap. `cells` a list of rows of numbers or null/undefined (no data).
     // The value at (r, c), or undefined.

@@ -4,14 +4,12 @@
 namespace orvia {
 
 namespace {
-ComponentSpec spec(const char* name, const char* summary, const char* code, double height, const char* preview)
-{
+ComponentSpec spec(const char* name, const char* summary, const char* code, double height, const char* preview) {
     return ComponentSpec::fromUtf8(name, ComponentCategory::Charts, summary, code, height, true, preview);
 }
 }  // namespace
 
-const QList<ComponentSpec>& sparklineSpecs()
-{
+const QList<ComponentSpec>& sparklineSpecs() {
     static const QList<ComponentSpec> specs{
         spec("ThemedSparkline", "Inline trend line for KPI cards and rows.",
              "ThemedSparkline { values: [3, 5, 4, 8, 6, 9]; lineColor: Charts.systemColor(\"teal\", dark) }", 170,
@@ -20,8 +18,7 @@ const QList<ComponentSpec>& sparklineSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& donutSpecs()
-{
+const QList<ComponentSpec>& donutSpecs() {
     static const QList<ComponentSpec> specs{
         spec("ThemedDonut", "Donut breakdown with themed slice colors.",
              "ThemedDonut {\n"
@@ -32,8 +29,7 @@ const QList<ComponentSpec>& donutSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& barListSpecs()
-{
+const QList<ComponentSpec>& barListSpecs() {
     static const QList<ComponentSpec> specs{
         spec("ThemedBarList",
              "Labeled horizontal bars \u2014 the 'top N' list chart. Hover isolates a row; valueFormat formats the "
@@ -47,8 +43,7 @@ const QList<ComponentSpec>& barListSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& heatmapSpecs()
-{
+const QList<ComponentSpec>& heatmapSpecs() {
     static const QList<ComponentSpec> specs{
         spec("ThemedHeatmap",
              "Labelled row \u00d7 column intensity matrix (nil cell = no data). Cell hover ring + readout; "
@@ -63,8 +58,7 @@ const QList<ComponentSpec>& heatmapSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& stackedBarsSpecs()
-{
+const QList<ComponentSpec>& stackedBarsSpecs() {
     static const QList<ComponentSpec> specs{
         spec("ThemedStackedBars",
              "Composition over time: columns of stacked series. Column hover isolates + glass tooltip capsule; "
@@ -80,8 +74,7 @@ const QList<ComponentSpec>& stackedBarsSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& calendarHeatmapSpecs()
-{
+const QList<ComponentSpec>& calendarHeatmapSpecs() {
     static const QList<ComponentSpec> specs{
         spec("ThemedCalendarHeatmap",
              "The contributions calendar: a square per day, weeks as columns, month marks; hover for the day's "
@@ -94,8 +87,7 @@ const QList<ComponentSpec>& calendarHeatmapSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& radialGraphSpecs()
-{
+const QList<ComponentSpec>& radialGraphSpecs() {
     static const QList<ComponentSpec> specs{
         spec("ThemedRadialGraph",
              "Fixed hub \u2192 spoke rings (ring 0 = centre). Calm and static \u2014 use ThemedForceGraph for a "
@@ -108,8 +100,7 @@ const QList<ComponentSpec>& radialGraphSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& forceGraphSpecs()
-{
+const QList<ComponentSpec>& forceGraphSpecs() {
     static const QList<ComponentSpec> specs{
         spec("ThemedForceGraph",
              "The living graph: force-directed layout, curved gradient edges, flow particles, cluster colours by "
@@ -125,8 +116,7 @@ const QList<ComponentSpec>& forceGraphSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& galleryAndCyclingSpecs()
-{
+const QList<ComponentSpec>& galleryAndCyclingSpecs() {
     static const QList<ComponentSpec> specs{
         spec("ThemedChartGallery",
              "Every chart at once with sample data, in the active palette \u2014 drop it in a preview or a debug "

@@ -13,15 +13,13 @@
 
 namespace orvia::charts {
 
-QString printfValue(const char* format, double value)
-{
+QString printfValue(const char* format, double value) {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, format, value);
     return QString::fromLatin1(buffer);
 }
 
-QString defaultChartValueFormat(double value)
-{
+QString defaultChartValueFormat(double value) {
     // round() takes halves away from zero; NaN differs from itself.
     const bool whole = value == std::round(value);
     // 2^63 is exactly representable; anything at or above it is not an int64.
@@ -30,8 +28,7 @@ QString defaultChartValueFormat(double value)
     return QString::number(static_cast<qint64>(value));
 }
 
-double scaleMaximum(const std::vector<double>& values, std::optional<double> given)
-{
+double scaleMaximum(const std::vector<double>& values, std::optional<double> given) {
     double m = 1;
     if (given) {
         m = *given;
@@ -46,8 +43,7 @@ double scaleMaximum(const std::vector<double>& values, std::optional<double> giv
 }
 
 QColor chartColor(const QColor& own, const QColor& chart, const QVariant& phase, qint64 seed, qint64 index,
-                  qint64 count, const QColor& fallback)
-{
+                  qint64 count, const QColor& fallback) {
     if (own.isValid()) return own;
     if (chart.isValid()) return chart;
     bool isNumber = false;
@@ -62,21 +58,18 @@ QColor chartColor(const QColor& own, const QColor& chart, const QVariant& phase,
     return fallback;
 }
 
-double barFillWidth(double trackWidth, double value, double maximum)
-{
+double barFillWidth(double trackWidth, double value, double maximum) {
     const double w = trackWidth * value / maximum;
     return std::isnan(w) ? 2.0 : std::max(w, 2.0);
 }
 
-double donutTotal(const std::vector<double>& values)
-{
+double donutTotal(const std::vector<double>& values) {
     double total = 0;
     for (double v : values) total += v;
     return total > 0.0001 ? total : 0.0001;
 }
 
-std::vector<double> donutSweeps(const std::vector<double>& values)
-{
+std::vector<double> donutSweeps(const std::vector<double>& values) {
     const double total = donutTotal(values);
     std::vector<double> sweeps;
     sweeps.reserve(values.size());
@@ -84,15 +77,13 @@ std::vector<double> donutSweeps(const std::vector<double>& values)
     return sweeps;
 }
 
-int donutSharePercent(double value, double total)
-{
+int donutSharePercent(double value, double total) {
     const double p = std::round(value / total * 100.0);
     if (!std::isfinite(p) || std::fabs(p) > 1e9) return 0;
     return static_cast<int>(p);
 }
 
-int donutHitTest(const std::vector<double>& values, double diameter, double lineWidth, QPointF point)
-{
+int donutHitTest(const std::vector<double>& values, double diameter, double lineWidth, QPointF point) {
     const double h = diameter / 2;
     const double dx = point.x() - h;
     const double dy = point.y() - h;
@@ -109,8 +100,7 @@ int donutHitTest(const std::vector<double>& values, double diameter, double line
 }
 
 QString donutAccessibilityValue(const QList<QString>& labels, const std::vector<double>& values,
-                                const QString& centerText)
-{
+                                const QString& centerText) {
     if (values.empty()) return QStringLiteral("no data");
     const double total = donutTotal(values);
     QStringList parts;
@@ -123,8 +113,7 @@ QString donutAccessibilityValue(const QList<QString>& labels, const std::vector<
     return text;
 }
 
-QList<QPointF> sparklinePoints(const std::vector<double>& values, double width, double height, int columns)
-{
+QList<QPointF> sparklinePoints(const std::vector<double>& values, double width, double height, int columns) {
     QList<QPointF> points;
     const size_t n = values.size();
     if (n < 2) return points;
@@ -164,8 +153,7 @@ QList<QPointF> sparklinePoints(const std::vector<double>& values, double width, 
     return points;
 }
 
-QString sparklineSummary(const std::vector<double>& values)
-{
+QString sparklineSummary(const std::vector<double>& values) {
     if (values.size() < 2) return QStringLiteral("no data");
     const auto [loIt, hiIt] = std::minmax_element(values.begin(), values.end());
     const double first = values.front();
@@ -177,20 +165,17 @@ QString sparklineSummary(const std::vector<double>& values)
              QLatin1String(trend));
 }
 
-QVariantList listFromVariant(const QVariant& list)
-{
+QVariantList listFromVariant(const QVariant& list) {
     if (list.metaType() == QMetaType::fromType<QJSValue>()) return list.value<QJSValue>().toVariant().toList();
     return list.toList();
 }
 
-QVariantMap mapFromVariant(const QVariant& map)
-{
+QVariantMap mapFromVariant(const QVariant& map) {
     if (map.metaType() == QMetaType::fromType<QJSValue>()) return map.value<QJSValue>().toVariant().toMap();
     return map.toMap();
 }
 
-std::vector<double> numbersFromVariant(const QVariant& list)
-{
+std::vector<double> numbersFromVariant(const QVariant& list) {
     std::vector<double> out;
     const QVariantList items = listFromVariant(list);
     out.reserve(size_t(items.size()));

@@ -20,9 +20,8 @@ namespace {
 double floorMax(double m) { return m > 0.0001 ? m : 0.0001; }
 }  // namespace
 
-Layout layout(const QList<Node>& nodes, const QList<Edge>& edges, double width, double height,
-              const QColor& accent, const QColor& danger)
-{
+Layout layout(const QList<Node>& nodes, const QList<Edge>& edges, double width, double height, const QColor& accent,
+              const QColor& danger) {
     Layout out;
     const QPointF centre(width / 2, height / 2);
     const double step = 0.2 * std::min(width, height);
@@ -86,22 +85,21 @@ Layout layout(const QList<Node>& nodes, const QList<Edge>& edges, double width, 
     return out;
 }
 
-QString accessibilityLabel(const QList<Node>& nodes)
-{
+QString accessibilityLabel(const QList<Node>& nodes) {
     for (const Node& n : nodes)
         if (n.ring == 0) return QStringLiteral("Relationship graph around ") + n.label;
     return QStringLiteral("Relationship graph");
 }
 
-QString accessibilityValue(const QList<Node>& nodes, const QList<Edge>& edges)
-{
+QString accessibilityValue(const QList<Node>& nodes, const QList<Edge>& edges) {
     if (nodes.isEmpty()) return QStringLiteral("no data");
     QString text = QStringLiteral("%1 nodes, %2 links").arg(nodes.size()).arg(edges.size());
     QList<const Node*> outer;
     for (const Node& n : nodes)
         if (n.ring > 0) outer.append(&n);
     if (!outer.isEmpty()) {
-        std::stable_sort(outer.begin(), outer.end(), [](const Node* a, const Node* b) { return a->weight > b->weight; });
+        std::stable_sort(outer.begin(), outer.end(),
+                         [](const Node* a, const Node* b) { return a->weight > b->weight; });
         QStringList names;
         for (qsizetype i = 0; i < std::min<qsizetype>(3, outer.size()); ++i) names << outer[i]->label;
         text += QStringLiteral("; heaviest: ") + names.join(QStringLiteral(", "));
@@ -112,23 +110,20 @@ QString accessibilityValue(const QList<Node>& nodes, const QList<Edge>& edges)
 }  // namespace radial
 
 namespace {
-double numberOr(const QVariant& v, double fallback)
-{
+double numberOr(const QVariant& v, double fallback) {
     bool ok = false;
     const double d = v.toDouble(&ok);
     return v.isValid() && !v.isNull() && ok ? d : fallback;
 }
 }  // namespace
 
-RadialGraphCanvas::RadialGraphCanvas(QQuickItem* parent) : QQuickPaintedItem(parent)
-{
+RadialGraphCanvas::RadialGraphCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     connect(this, &RadialGraphCanvas::dataChanged, this, [this] { update(); });
     connect(this, &RadialGraphCanvas::colorsChanged, this, [this] { update(); });
 }
 
-void RadialGraphCanvas::setNodes(const QVariant& nodes)
-{
+void RadialGraphCanvas::setNodes(const QVariant& nodes) {
     m_nodesVariant = nodes;
     m_nodes.clear();
     for (const QVariant& v : charts::listFromVariant(nodes)) {
@@ -140,14 +135,14 @@ void RadialGraphCanvas::setNodes(const QVariant& nodes)
         n.weight = numberOr(m.value(QStringLiteral("weight")), 1);
         const QVariant c = m.value(QStringLiteral("color"));
         if (c.isValid() && !c.isNull())
-            n.color = c.metaType() == QMetaType::fromType<QColor>() ? c.value<QColor>() : QColor::fromString(c.toString());
+            n.color = c.metaType() == QMetaType::fromType<QColor>() ? c.value<QColor>()
+                                                                    : QColor::fromString(c.toString());
         m_nodes.append(n);
     }
     emit dataChanged();
 }
 
-void RadialGraphCanvas::setEdges(const QVariant& edges)
-{
+void RadialGraphCanvas::setEdges(const QVariant& edges) {
     m_edgesVariant = edges;
     m_edges.clear();
     for (const QVariant& v : charts::listFromVariant(edges)) {
@@ -158,12 +153,11 @@ void RadialGraphCanvas::setEdges(const QVariant& edges)
     emit dataChanged();
 }
 
-#define ORVIA_COLOR_SETTER(Setter, member)     \
-    void RadialGraphCanvas::Setter(const QColor& c) \
-    {                                          \
-        if (c == member) return;               \
-        member = c;                            \
-        emit colorsChanged();                  \
+#define ORVIA_COLOR_SETTER(Setter, member)            \
+    void RadialGraphCanvas::Setter(const QColor& c) { \
+        if (c == member) return;                      \
+        member = c;                                   \
+        emit colorsChanged();                         \
     }
 ORVIA_COLOR_SETTER(setAccent, m_accent)
 ORVIA_COLOR_SETTER(setDanger, m_danger)
@@ -171,22 +165,24 @@ ORVIA_COLOR_SETTER(setLabelColor, m_label)
 ORVIA_COLOR_SETTER(setSecondaryLabelColor, m_secondary)
 #undef ORVIA_COLOR_SETTER
 
-QVariantMap RadialGraphCanvas::drawnLayout() const
-{
+QVariantMap RadialGraphCanvas::drawnLayout() const {
     const radial::Layout l = radial::layout(m_nodes, m_edges, width(), height(), m_accent, m_danger);
     QVariantList links, nodes;
     for (const auto& k : l.links)
-        links.append(QVariantMap{{QStringLiteral("from"), k.from}, {QStringLiteral("to"), k.to},
-                                 {QStringLiteral("width"), k.width}, {QStringLiteral("opacity"), k.opacity}});
+        links.append(QVariantMap{{QStringLiteral("from"), k.from},
+                                 {QStringLiteral("to"), k.to},
+                                 {QStringLiteral("width"), k.width},
+                                 {QStringLiteral("opacity"), k.opacity}});
     for (const auto& n : l.nodes)
-        nodes.append(QVariantMap{{QStringLiteral("label"), n.label}, {QStringLiteral("center"), n.center},
-                                 {QStringLiteral("radius"), n.radius}, {QStringLiteral("color"), n.color},
+        nodes.append(QVariantMap{{QStringLiteral("label"), n.label},
+                                 {QStringLiteral("center"), n.center},
+                                 {QStringLiteral("radius"), n.radius},
+                                 {QStringLiteral("color"), n.color},
                                  {QStringLiteral("labelCenter"), n.labelCenter}});
     return {{QStringLiteral("links"), links}, {QStringLiteral("nodes"), nodes}};
 }
 
-void RadialGraphCanvas::paint(QPainter* painter)
-{
+void RadialGraphCanvas::paint(QPainter* painter) {
     const radial::Layout l = radial::layout(m_nodes, m_edges, width(), height(), m_accent, m_danger);
     painter->setRenderHint(QPainter::Antialiasing);
     for (const auto& link : l.links) {

@@ -51,8 +51,8 @@ struct Layout {
 
 // `accent` fills hubs, `danger` (at 0.85) the other rings, unless a node
 // has its own colour.
-Layout layout(const QList<Node>& nodes, const QList<Edge>& edges, double width, double height,
-              const QColor& accent, const QColor& danger);
+Layout layout(const QList<Node>& nodes, const QList<Edge>& edges, double width, double height, const QColor& accent,
+              const QColor& danger);
 QString accessibilityLabel(const QList<Node>& nodes);
 QString accessibilityValue(const QList<Node>& nodes, const QList<Edge>& edges);
 
@@ -73,7 +73,8 @@ class RadialGraphCanvas : public QQuickPaintedItem {
     // Text colours of hub labels and the rest (and of the links). Default
     // black and gray.
     Q_PROPERTY(QColor labelColor READ labelColor WRITE setLabelColor NOTIFY colorsChanged FINAL)
-    Q_PROPERTY(QColor secondaryLabelColor READ secondaryLabelColor WRITE setSecondaryLabelColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(
+        QColor secondaryLabelColor READ secondaryLabelColor WRITE setSecondaryLabelColor NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QString accessibleLabel READ accessibleLabel NOTIFY dataChanged FINAL)
     Q_PROPERTY(QString accessibleValue READ accessibleValue NOTIFY dataChanged FINAL)
 

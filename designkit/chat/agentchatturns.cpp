@@ -5,13 +5,11 @@ namespace orvia {
 
 int AgentChatTurns::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
-QHash<int, QByteArray> AgentChatTurns::roleNames() const
-{
+QHash<int, QByteArray> AgentChatTurns::roleNames() const {
     return {{IdRole, "turnId"}, {RoleRole, "role"}, {TextRole, "text"}, {TimeRole, "time"}, {HasTimeRole, "hasTime"}};
 }
 
-QVariant AgentChatTurns::data(const QModelIndex& index, int role) const
-{
+QVariant AgentChatTurns::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
     const AgentChatTurn& turn = m_turns.at(index.row());
     switch (role) {
@@ -24,8 +22,7 @@ QVariant AgentChatTurns::data(const QModelIndex& index, int role) const
     }
 }
 
-void AgentChatTurns::setTurns(const QList<AgentChatTurn>& turns)
-{
+void AgentChatTurns::setTurns(const QList<AgentChatTurn>& turns) {
     const QString before = lastText();
     const int countBefore = count();
     beginResetModel();
@@ -35,8 +32,7 @@ void AgentChatTurns::setTurns(const QList<AgentChatTurn>& turns)
     if (lastText() != before) emit lastTextChanged();
 }
 
-void AgentChatTurns::insertTurn(const AgentChatTurn& turn)
-{
+void AgentChatTurns::insertTurn(const AgentChatTurn& turn) {
     const QString before = lastText();
     beginInsertRows({}, count(), count());
     m_turns.append(turn);
@@ -45,16 +41,14 @@ void AgentChatTurns::insertTurn(const AgentChatTurn& turn)
     if (lastText() != before) emit lastTextChanged();
 }
 
-void AgentChatTurns::append(ChatRole role, const QString& text)
-{
+void AgentChatTurns::append(ChatRole role, const QString& text) {
     AgentChatTurn turn;
     turn.role = role;
     turn.text = text;
     insertTurn(turn);
 }
 
-void AgentChatTurns::appendWithTime(ChatRole role, const QString& text, const QDateTime& time)
-{
+void AgentChatTurns::appendWithTime(ChatRole role, const QString& text, const QDateTime& time) {
     AgentChatTurn turn;
     turn.role = role;
     turn.text = text;
@@ -62,8 +56,7 @@ void AgentChatTurns::appendWithTime(ChatRole role, const QString& text, const QD
     insertTurn(turn);
 }
 
-void AgentChatTurns::setText(int row, const QString& text)
-{
+void AgentChatTurns::setText(int row, const QString& text) {
     if (row < 0 || row >= count() || m_turns[row].text == text) return;
     m_turns[row].text = text;
     const QModelIndex at = index(row);
@@ -71,14 +64,12 @@ void AgentChatTurns::setText(int row, const QString& text)
     if (row == count() - 1) emit lastTextChanged();
 }
 
-void AgentChatTurns::appendText(int row, const QString& chunk)
-{
+void AgentChatTurns::appendText(int row, const QString& chunk) {
     if (row < 0 || row >= count()) return;
     setText(row, m_turns[row].text + chunk);
 }
 
-void AgentChatTurns::replace(int row, ChatRole role, const QString& text)
-{
+void AgentChatTurns::replace(int row, ChatRole role, const QString& text) {
     if (row < 0 || row >= count()) return;
     const QString before = lastText();
     AgentChatTurn turn;
@@ -90,15 +81,11 @@ void AgentChatTurns::replace(int row, ChatRole role, const QString& text)
     if (lastText() != before) emit lastTextChanged();
 }
 
-void AgentChatTurns::clear()
-{
+void AgentChatTurns::clear() {
     if (m_turns.isEmpty()) return;
     setTurns({});
 }
 
-QString AgentChatTurns::textAt(int row) const
-{
-    return row >= 0 && row < count() ? m_turns.at(row).text : QString();
-}
+QString AgentChatTurns::textAt(int row) const { return row >= 0 && row < count() ? m_turns.at(row).text : QString(); }
 
 }  // namespace orvia

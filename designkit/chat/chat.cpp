@@ -8,8 +8,7 @@
 
 namespace orvia {
 
-ChatBubbleStyle Chat::sampleBubbleStyle()
-{
+ChatBubbleStyle Chat::sampleBubbleStyle() {
     ChatBubbleStyle s = ChatBubbleStyle::pellowDesktop();
     s.cornerRadius = 16;
     s.userPlain = false;
@@ -17,8 +16,7 @@ ChatBubbleStyle Chat::sampleBubbleStyle()
     return s;
 }
 
-ChatComposerStyle Chat::demoComposerStyle(bool second)
-{
+ChatComposerStyle Chat::demoComposerStyle(bool second) {
     ChatComposerStyle s;
     s.showCostRow = false;
     if (second) {
@@ -29,8 +27,7 @@ ChatComposerStyle Chat::demoComposerStyle(bool second)
     return s;
 }
 
-QVariantList Chat::presetPairs()
-{
+QVariantList Chat::presetPairs() {
     const auto pair = [](const char* name, const ChatBubbleStyle& style) {
         return QVariantMap{{QStringLiteral("name"), QString::fromUtf8(name)},
                            {QStringLiteral("style"), QVariant::fromValue(style)}};
@@ -40,47 +37,40 @@ QVariantList Chat::presetPairs()
             pair(".pellowMobile", ChatBubbleStyle::pellowMobile())};
 }
 
-QString Chat::speaker(ChatRole role, const ChatBubbleStyle& style)
-{
+QString Chat::speaker(ChatRole role, const ChatBubbleStyle& style) {
     return role == ChatRole::User ? tr("You") : style.assistantName;
 }
 
-GradientBorder::GradientBorder(QQuickItem* parent) : QQuickPaintedItem(parent)
-{
+GradientBorder::GradientBorder(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     connect(this, &GradientBorder::changed, this, [this] { update(); });
 }
 
-void GradientBorder::setRadius(double r)
-{
+void GradientBorder::setRadius(double r) {
     if (qFuzzyCompare(m_radius, r)) return;
     m_radius = r;
     emit changed();
 }
 
-void GradientBorder::setLineWidth(double w)
-{
+void GradientBorder::setLineWidth(double w) {
     if (qFuzzyCompare(m_lineWidth, w)) return;
     m_lineWidth = w;
     emit changed();
 }
 
-void GradientBorder::setStartColor(const QColor& c)
-{
+void GradientBorder::setStartColor(const QColor& c) {
     if (m_start == c) return;
     m_start = c;
     emit changed();
 }
 
-void GradientBorder::setEndColor(const QColor& c)
-{
+void GradientBorder::setEndColor(const QColor& c) {
     if (m_end == c) return;
     m_end = c;
     emit changed();
 }
 
-void GradientBorder::paint(QPainter* painter)
-{
+void GradientBorder::paint(QPainter* painter) {
     const double half = m_lineWidth / 2;
     const QRectF box = QRectF(0, 0, width(), height()).adjusted(half, half, -half, -half);
     if (box.width() <= 0 || box.height() <= 0) return;

@@ -47,8 +47,7 @@ public:
 
     Q_INVOKABLE static orvia::StyleColor named(const QString& name) { return StyleColor::named(name); }
     Q_INVOKABLE static QColor resolve(const orvia::StyleColor& color, bool dark, const QColor& primary,
-                                      const QColor& secondary, const QColor& accent)
-    {
+                                      const QColor& secondary, const QColor& accent) {
         return color.resolved(dark, primary, secondary, accent);
     }
     Q_INVOKABLE static QString roleName(orvia::ChatRoles::ChatRole role) { return chat::rawValue(role); }
@@ -56,21 +55,17 @@ public:
     Q_INVOKABLE static QString speaker(orvia::ChatRoles::ChatRole role, const orvia::ChatBubbleStyle& style);
 
     Q_INVOKABLE static bool canSend(const QString& draft) { return composer::canSend(draft); }
-    Q_INVOKABLE static orvia::ComposerControlSets::ComposerControls controls(bool streaming, bool hasSteer)
-    {
+    Q_INVOKABLE static orvia::ComposerControlSets::ComposerControls controls(bool streaming, bool hasSteer) {
         return composer::controls(streaming, hasSteer);
     }
     Q_INVOKABLE static orvia::ComposerActions::ComposerAction submitAction(const QString& draft, bool streaming,
-                                                                           bool hasSteer)
-    {
+                                                                           bool hasSteer) {
         return composer::submit(draft, streaming, hasSteer);
     }
-    Q_INVOKABLE static int firstFitting(const QList<double>& widths, double available)
-    {
+    Q_INVOKABLE static int firstFitting(const QList<double>& widths, double available) {
         return composer::firstFitting(widths, available);
     }
-    Q_INVOKABLE static orvia::PillForms::PillForm pillForm(bool hasMenu, bool hasTap)
-    {
+    Q_INVOKABLE static orvia::PillForms::PillForm pillForm(bool hasMenu, bool hasTap) {
         return composer::pillForm(hasMenu, hasTap);
     }
 };

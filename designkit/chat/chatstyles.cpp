@@ -7,13 +7,11 @@ namespace orvia {
 
 namespace chat {
 
-QString rawValue(ChatRole role)
-{
+QString rawValue(ChatRole role) {
     return role == ChatRole::User ? QStringLiteral("user") : QStringLiteral("assistant");
 }
 
-std::optional<ChatRole> roleFromRawValue(const QString& raw)
-{
+std::optional<ChatRole> roleFromRawValue(const QString& raw) {
     if (raw == QLatin1String("user")) return ChatRole::User;
     if (raw == QLatin1String("assistant")) return ChatRole::Assistant;
     return std::nullopt;
@@ -21,8 +19,7 @@ std::optional<ChatRole> roleFromRawValue(const QString& raw)
 
 }  // namespace chat
 
-QColor StyleColor::resolved(bool dark, const QColor& primary, const QColor& secondary, const QColor& accent) const
-{
+QColor StyleColor::resolved(bool dark, const QColor& primary, const QColor& secondary, const QColor& accent) const {
     if (name.isEmpty()) return fixed;
     if (name == QLatin1String("accent")) return accent;
     if (name == QLatin1String("primary")) return primary;
@@ -31,8 +28,7 @@ QColor StyleColor::resolved(bool dark, const QColor& primary, const QColor& seco
     return system.isValid() ? system : primary;
 }
 
-const ChatBubbleStyle& ChatBubbleStyle::agent()
-{
+const ChatBubbleStyle& ChatBubbleStyle::agent() {
     static const ChatBubbleStyle style = [] {
         ChatBubbleStyle s;
         s.assistantName = QStringLiteral("Orvia Helper");
@@ -41,8 +37,7 @@ const ChatBubbleStyle& ChatBubbleStyle::agent()
     return style;
 }
 
-const ChatBubbleStyle& ChatBubbleStyle::agentPhone()
-{
+const ChatBubbleStyle& ChatBubbleStyle::agentPhone() {
     static const ChatBubbleStyle style = [] {
         ChatBubbleStyle s;
         s.maxContentWidth = 480;
@@ -57,8 +52,7 @@ const ChatBubbleStyle& ChatBubbleStyle::agentPhone()
     return style;
 }
 
-const ChatBubbleStyle& ChatBubbleStyle::pellowDesktop()
-{
+const ChatBubbleStyle& ChatBubbleStyle::pellowDesktop() {
     static const ChatBubbleStyle style = [] {
         ChatBubbleStyle s;
         s.maxContentWidth = 720;
@@ -70,8 +64,7 @@ const ChatBubbleStyle& ChatBubbleStyle::pellowDesktop()
     return style;
 }
 
-const ChatBubbleStyle& ChatBubbleStyle::pellowMobile()
-{
+const ChatBubbleStyle& ChatBubbleStyle::pellowMobile() {
     static const ChatBubbleStyle style = [] {
         ChatBubbleStyle s;
         s.alignSides = true;
@@ -89,8 +82,7 @@ const ChatBubbleStyle& ChatBubbleStyle::pellowMobile()
     return style;
 }
 
-const ChatComposerStyle& ChatComposerStyle::pellow()
-{
+const ChatComposerStyle& ChatComposerStyle::pellow() {
     static const ChatComposerStyle style = [] {
         ChatComposerStyle s;
         s.showImprove = true;
@@ -100,8 +92,7 @@ const ChatComposerStyle& ChatComposerStyle::pellow()
     return style;
 }
 
-const ChatComposerStyle& ChatComposerStyle::pellowMobile()
-{
+const ChatComposerStyle& ChatComposerStyle::pellowMobile() {
     static const ChatComposerStyle style = [] {
         ChatComposerStyle s;
         s.cornerRadius = 24;

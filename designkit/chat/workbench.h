@@ -133,9 +133,7 @@ public:
 
     WorkbenchDiffLine() = default;
     WorkbenchDiffLine(QUuid id_, QString number_, QList<WorkbenchDiffToken> tokens_, WorkbenchChange change_)
-        : id(id_), number(std::move(number_)), tokens(std::move(tokens_)), change(change_)
-    {
-    }
+        : id(id_), number(std::move(number_)), tokens(std::move(tokens_)), change(change_) {}
     // A fresh id and one run without colour.
     static WorkbenchDiffLine plain(const QString& number, const QString& text,
                                    WorkbenchChange change = WorkbenchChange::None);
@@ -157,21 +155,18 @@ class Workbench : public QObject {
 public:
     explicit Workbench(QObject* parent = nullptr) : QObject(parent) {}
 
-    Q_INVOKABLE static orvia::WorkbenchStatus status(const QString& project, const QString& statusLine,
-                                                     qint64 warnings, qint64 added, qint64 removed)
-    {
+    Q_INVOKABLE static orvia::WorkbenchStatus status(const QString& project, const QString& statusLine, qint64 warnings,
+                                                     qint64 added, qint64 removed) {
         return {project, statusLine, warnings, added, removed};
     }
     Q_INVOKABLE static orvia::WorkbenchConversation conversation(const QString& title, const QString& date);
     Q_INVOKABLE static orvia::WorkbenchFileHeader fileHeader(const QString& name, qint64 added, qint64 removed,
-                                                             const QString& badge = QStringLiteral("M"))
-    {
+                                                             const QString& badge = QStringLiteral("M")) {
         return {name, added, removed, badge};
     }
     Q_INVOKABLE static orvia::WorkbenchDiffLine plainLine(
         const QString& number, const QString& text,
-        orvia::WorkbenchChanges::WorkbenchChange change = orvia::WorkbenchChanges::WorkbenchChange::None)
-    {
+        orvia::WorkbenchChanges::WorkbenchChange change = orvia::WorkbenchChanges::WorkbenchChange::None) {
         return WorkbenchDiffLine::plain(number, text, change);
     }
     // A line of coloured runs: [{text, color}] where color is a style colour

@@ -7,8 +7,7 @@
 
 namespace orvia::containers {
 
-QString welcomeFootnote(const QString& continueTitle, const QUrl& terms, const QUrl& privacy, bool rich)
-{
+QString welcomeFootnote(const QString& continueTitle, const QUrl& terms, const QUrl& privacy, bool rich) {
     const auto link = [rich](const QString& label, const QUrl& url) {
         if (!rich || url.isEmpty()) return label;
         return QStringLiteral("<a href=\"%1\">%2</a>")
@@ -31,18 +30,20 @@ QString welcomeFootnote(const QString& continueTitle, const QUrl& terms, const Q
     return QCoreApplication::translate("GlassWelcomeGate", "By tapping %1, you agree to the terms of use.").arg(title);
 }
 
-WorkstationColumnMode effectiveMode(WorkstationColumnMode mode, const QString&, bool hasContextTitle)
-{
+WorkstationColumnMode effectiveMode(WorkstationColumnMode mode, const QString&, bool hasContextTitle) {
     return hasContextTitle ? mode : WorkstationColumnMode::Nav;
 }
 
-QColor systemColor(const QString& name, bool dark)
-{
+QColor systemColor(const QString& name, bool dark) {
     static const QHash<QString, SystemColor> names{
-        {QStringLiteral("blue"), SystemColor::Blue},     {QStringLiteral("green"), SystemColor::Green},
-        {QStringLiteral("orange"), SystemColor::Orange}, {QStringLiteral("red"), SystemColor::Red},
-        {QStringLiteral("purple"), SystemColor::Purple}, {QStringLiteral("teal"), SystemColor::Teal},
-        {QStringLiteral("indigo"), SystemColor::Indigo}, {QStringLiteral("pink"), SystemColor::Pink},
+        {QStringLiteral("blue"), SystemColor::Blue},
+        {QStringLiteral("green"), SystemColor::Green},
+        {QStringLiteral("orange"), SystemColor::Orange},
+        {QStringLiteral("red"), SystemColor::Red},
+        {QStringLiteral("purple"), SystemColor::Purple},
+        {QStringLiteral("teal"), SystemColor::Teal},
+        {QStringLiteral("indigo"), SystemColor::Indigo},
+        {QStringLiteral("pink"), SystemColor::Pink},
         {QStringLiteral("mint"), SystemColor::Mint},
         {QStringLiteral("windowBackground"), SystemColor::WindowBackground},
     };

@@ -6,14 +6,12 @@ namespace orvia {
 namespace {
 using C = ComponentCategory;
 ComponentSpec spec(const char* name, C category, const char* summary, const char* code, double height,
-                   const char* preview)
-{
+                   const char* preview) {
     return ComponentSpec::fromUtf8(name, category, summary, code, height, true, preview);
 }
 }  // namespace
 
-const QList<ComponentSpec>& workstationSpecs()
-{
+const QList<ComponentSpec>& workstationSpecs() {
     static const QList<ComponentSpec> specs{
         spec("WorkstationSplit", C::Layout,
              "List-shaped screens on wide windows: a fixed-width pick column beside a detail that takes the rest "
@@ -71,8 +69,7 @@ const QList<ComponentSpec>& workstationSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& customizableStackSpecs()
-{
+const QList<ComponentSpec>& customizableStackSpecs() {
     static const QList<ComponentSpec> specs{
         spec("CustomizableStack", C::Layout,
              "Drag-to-reorder + show/hide layout for dashboards. Declare each section as a DashboardBlock "
@@ -96,8 +93,7 @@ const QList<ComponentSpec>& customizableStackSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& workspacePanelSpecs()
-{
+const QList<ComponentSpec>& workspacePanelSpecs() {
     static const QList<ComponentSpec> specs{
         spec("glassPanelIsland()", C::Surfaces,
              "The floating workstation panel (OrviaPellowOS pattern): workspacePanel pipeline, clipped rounded, "
@@ -112,8 +108,7 @@ const QList<ComponentSpec>& workspacePanelSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& toastSpecs()
-{
+const QList<ComponentSpec>& toastSpecs() {
     static const QList<ComponentSpec> specs{
         spec("Toast", C::Feedback,
              "Transient glass notification \u2014 kinds map to semantic roles (info/success/warning/error).",
@@ -124,15 +119,15 @@ const QList<ComponentSpec>& toastSpecs()
              "dismisses on tap/swipe. Tunable: ToastStyle (surface Glass/Material/Floater/Tinted, rail, close, "
              "radius), ToastAnchor (top, topTrailing, bottom, bottomTrailing, center), ToastTransition (slide, "
              "scale, pop, blur, flip). actionCopies adds a copy button. PatternRoom: Toasts.",
-             "ToastOverlay { id: toasts; anchors.fill: parent; anchor: ToastAnchor.TopTrailing; transition: ToastTransition.Pop }\n"
+             "ToastOverlay { id: toasts; anchors.fill: parent; anchor: ToastAnchor.TopTrailing; transition: "
+             "ToastTransition.Pop }\n"
              "// toasts.toast = Toasts.make(ToastKind.Error, \"Upload failed\", undefined, \"doc.on.doc\", uploadLog)",
              220, "qrc:/qt/qml/Orvia/catalogue/previews/containers/ToastOverlayDemo.qml"),
     };
     return specs;
 }
 
-const QList<ComponentSpec>& welcomeGateSpecs()
-{
+const QList<ComponentSpec>& welcomeGateSpecs() {
     static const QList<ComponentSpec> specs{
         spec("GlassWelcomeGate", C::Assemblies,
              "The first-launch contract screen: Welcome headline, feature rows, terms/privacy footnote, and the "

@@ -5,10 +5,10 @@
 
 namespace orvia {
 
-const QList<ComponentSpec>& workstationSpecs();       // split, readable column, left column
-const QList<ComponentSpec>& customizableStackSpecs(); // CustomizableStack
-const QList<ComponentSpec>& workspacePanelSpecs();    // island, panel surface
-const QList<ComponentSpec>& toastSpecs();             // Toast, toastOverlay()
-const QList<ComponentSpec>& welcomeGateSpecs();       // GlassWelcomeGate
+const QList<ComponentSpec>& workstationSpecs();        // split, readable column, left column
+const QList<ComponentSpec>& customizableStackSpecs();  // CustomizableStack
+const QList<ComponentSpec>& workspacePanelSpecs();     // island, panel surface
+const QList<ComponentSpec>& toastSpecs();              // Toast, toastOverlay()
+const QList<ComponentSpec>& welcomeGateSpecs();        // GlassWelcomeGate
 
 }  // namespace orvia

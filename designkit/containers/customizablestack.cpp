@@ -12,8 +12,7 @@ namespace stack {
 
 namespace {
 QStringList filtered(const QStringList& order, const QStringList& hidden, const QStringList& unavailable,
-                     bool wantHidden)
-{
+                     bool wantHidden) {
     const QSet<QString> hiddenSet(hidden.begin(), hidden.end());
     const QSet<QString> unavailableSet(unavailable.begin(), unavailable.end());
     QStringList out;
@@ -25,18 +24,15 @@ QStringList filtered(const QStringList& order, const QStringList& hidden, const 
 }
 }  // namespace
 
-QStringList visibleBlocks(const QStringList& order, const QStringList& hidden, const QStringList& unavailable)
-{
+QStringList visibleBlocks(const QStringList& order, const QStringList& hidden, const QStringList& unavailable) {
     return filtered(order, hidden, unavailable, false);
 }
 
-QStringList hiddenChips(const QStringList& order, const QStringList& hidden, const QStringList& unavailable)
-{
+QStringList hiddenChips(const QStringList& order, const QStringList& hidden, const QStringList& unavailable) {
     return filtered(order, hidden, unavailable, true);
 }
 
-QStringList moveBlock(const QStringList& order, const QString& dragging, const QString& target)
-{
+QStringList moveBlock(const QStringList& order, const QString& dragging, const QString& target) {
     if (dragging.isEmpty() || dragging == target) return order;
     const qsizetype from = order.indexOf(dragging);
     const qsizetype to = order.indexOf(target);
@@ -46,14 +42,12 @@ QStringList moveBlock(const QStringList& order, const QString& dragging, const Q
     return moved;
 }
 
-double outlineRadius(double scaleBase, double scaleRatio)
-{
+double outlineRadius(double scaleBase, double scaleRatio) {
     const double v = scaleBase * std::pow(scaleRatio, -0.5);
     return v < 8 ? std::round(v * 4) / 4 : std::round(v * 2) / 2;
 }
 
-bool isStringArray(const QVariant& stored)
-{
+bool isStringArray(const QVariant& stored) {
     if (stored.typeId() == QMetaType::QStringList) return true;
     if (stored.typeId() != QMetaType::QVariantList) return false;
     for (const QVariant& v : stored.toList()) {
@@ -63,8 +57,7 @@ bool isStringArray(const QVariant& stored)
 }
 
 namespace {
-QStringList knownIds(const QVariant& stored, const QStringList& allIds)
-{
+QStringList knownIds(const QVariant& stored, const QStringList& allIds) {
     QStringList out;
     if (!isStringArray(stored)) return out;
     for (const QString& id : stored.toStringList()) {
@@ -74,8 +67,7 @@ QStringList knownIds(const QVariant& stored, const QStringList& allIds)
 }
 }  // namespace
 
-QStringList loadOrder(const QVariant& stored, const QStringList& allIds)
-{
+QStringList loadOrder(const QVariant& stored, const QStringList& allIds) {
     QStringList order = knownIds(stored, allIds);
     for (const QString& id : allIds) {
         if (!order.contains(id)) order.append(id);
@@ -83,15 +75,11 @@ QStringList loadOrder(const QVariant& stored, const QStringList& allIds)
     return order;
 }
 
-QStringList loadHidden(const QVariant& stored, const QStringList& allIds)
-{
-    return knownIds(stored, allIds);
-}
+QStringList loadHidden(const QVariant& stored, const QStringList& allIds) { return knownIds(stored, allIds); }
 
 }  // namespace stack
 
-QVariantMap CustomizableLayout::readLayout(const QString& storageKey, const QStringList& allIds)
-{
+QVariantMap CustomizableLayout::readLayout(const QString& storageKey, const QStringList& allIds) {
     const UserDefaults& defaults = UserDefaults::standard();
     return {
         {QStringLiteral("order"), stack::loadOrder(defaults.value(storageKey + QStringLiteral(".order")), allIds)},
@@ -99,15 +87,13 @@ QVariantMap CustomizableLayout::readLayout(const QString& storageKey, const QStr
     };
 }
 
-void CustomizableLayout::saveLayout(const QString& storageKey, const QStringList& order, const QStringList& hidden)
-{
+void CustomizableLayout::saveLayout(const QString& storageKey, const QStringList& order, const QStringList& hidden) {
     UserDefaults& defaults = UserDefaults::standard();
     defaults.setValue(storageKey + QStringLiteral(".order"), order);
     defaults.setValue(storageKey + QStringLiteral(".hidden"), hidden);
 }
 
-void CustomizableLayout::resetCustomizableLayout(const QString& storageKey)
-{
+void CustomizableLayout::resetCustomizableLayout(const QString& storageKey) {
     UserDefaults& defaults = UserDefaults::standard();
     defaults.remove(storageKey + QStringLiteral(".order"));
     defaults.remove(storageKey + QStringLiteral(".hidden"));

@@ -49,8 +49,7 @@ public:
                                                const QStringList& unavailable) {
         return stack::hiddenChips(order, hidden, unavailable);
     }
-    Q_INVOKABLE static QStringList moveBlock(const QStringList& order, const QString& dragging,
-                                             const QString& target) {
+    Q_INVOKABLE static QStringList moveBlock(const QStringList& order, const QString& dragging, const QString& target) {
         return stack::moveBlock(order, dragging, target);
     }
     Q_INVOKABLE static double outlineRadius(double scaleBase, double scaleRatio) {
@@ -59,8 +58,7 @@ public:
     // { order, hidden } as stored under `storageKey` for the blocks `allIds`.
     Q_INVOKABLE static QVariantMap readLayout(const QString& storageKey, const QStringList& allIds);
     // Writes both keys, the order first.
-    Q_INVOKABLE static void saveLayout(const QString& storageKey, const QStringList& order,
-                                       const QStringList& hidden);
+    Q_INVOKABLE static void saveLayout(const QString& storageKey, const QStringList& order, const QStringList& hidden);
     // Removes both keys; a stack on screen writes them again at its next change.
     Q_INVOKABLE static void resetCustomizableLayout(const QString& storageKey);
 };

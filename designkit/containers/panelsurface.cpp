@@ -6,18 +6,13 @@ namespace orvia {
 
 namespace panels {
 
-QColor baseColor(bool dark)
-{
+QColor baseColor(bool dark) {
     return dark ? QColor::fromRgbF(0.145f, 0.15f, 0.165f) : QColor::fromRgbF(0.937f, 0.937f, 0.914f);
 }
 
-double tintOpacity(double panelOpacity)
-{
-    return (1 - panelOpacity) * 0.5 + 0.45;
-}
+double tintOpacity(double panelOpacity) { return (1 - panelOpacity) * 0.5 + 0.45; }
 
-QList<FillLayer> fillLayers(const FillInputs& in)
-{
+QList<FillLayer> fillLayers(const FillInputs& in) {
     using K = FillLayer::Kind;
     const auto material = [](const char* name, double opacity = 1) {
         return FillLayer{K::Material, QString::fromLatin1(name), QColor(), opacity};
@@ -46,12 +41,8 @@ QList<FillLayer> fillLayers(const FillInputs& in)
             if (in.glassTint.isValid()) layers << colour(in.glassTint, 0.18);
         }
         break;
-    case SurfaceStyle::Frosted:
-        layers << colour(base, 1 - in.surfaceOpacity) << material("regular");
-        break;
-    case SurfaceStyle::UltraThin:
-        layers << colour(base, 1 - in.surfaceOpacity) << material("ultraThin");
-        break;
+    case SurfaceStyle::Frosted: layers << colour(base, 1 - in.surfaceOpacity) << material("regular"); break;
+    case SurfaceStyle::UltraThin: layers << colour(base, 1 - in.surfaceOpacity) << material("ultraThin"); break;
     case SurfaceStyle::Solid:
         layers << colour(in.dark ? QColor(Qt::black) : QColor(Qt::white), 1) << colour(windowBackground, 1);
         break;
@@ -64,14 +55,13 @@ QList<FillLayer> fillLayers(const FillInputs& in)
 
 QVariantList PanelSurfaces::fillLayers(SurfaceStyle surfaceStyle, WorkspacePanelBase base, const PanelStyle& style,
                                        double surfaceOpacity, OrviaGlassVariant glassVariant, const QColor& glassTint,
-                                       bool reduceTransparency, bool dark)
-{
+                                       bool reduceTransparency, bool dark) {
     QVariantList out;
     for (const panels::FillLayer& layer : panels::fillLayers(
              {surfaceStyle, base, style, surfaceOpacity, glassVariant, glassTint, reduceTransparency, dark})) {
         out.append(QVariantMap{
-            {QStringLiteral("kind"), layer.kind == panels::FillLayer::Kind::Material ? QStringLiteral("material")
-                                                                                     : QStringLiteral("color")},
+            {QStringLiteral("kind"),
+             layer.kind == panels::FillLayer::Kind::Material ? QStringLiteral("material") : QStringLiteral("color")},
             {QStringLiteral("material"), layer.material},
             {QStringLiteral("color"), layer.color},
             {QStringLiteral("opacity"), layer.opacity},
@@ -80,8 +70,7 @@ QVariantList PanelSurfaces::fillLayers(SurfaceStyle surfaceStyle, WorkspacePanel
     return out;
 }
 
-PanelStyle PanelSurfaces::panelStyle(const QString& tintHex, double opacity)
-{
+PanelStyle PanelSurfaces::panelStyle(const QString& tintHex, double opacity) {
     return PanelStyle(tintHex.isEmpty() ? std::nullopt : std::optional<QString>(tintHex), opacity);
 }
 

@@ -14,8 +14,7 @@ namespace orvia {
 
 namespace toasts {
 
-QString rawValue(ToastKind kind)
-{
+QString rawValue(ToastKind kind) {
     switch (kind) {
     case ToastKind::Info: return QStringLiteral("info");
     case ToastKind::Success: return QStringLiteral("success");
@@ -25,8 +24,7 @@ QString rawValue(ToastKind kind)
     return {};
 }
 
-QString rawValue(ToastSurface surface)
-{
+QString rawValue(ToastSurface surface) {
     switch (surface) {
     case ToastSurface::Glass: return QStringLiteral("glass");
     case ToastSurface::Material: return QStringLiteral("material");
@@ -36,8 +34,7 @@ QString rawValue(ToastSurface surface)
     return {};
 }
 
-QString rawValue(ToastAnchor anchor)
-{
+QString rawValue(ToastAnchor anchor) {
     switch (anchor) {
     case ToastAnchor::Top: return QStringLiteral("top");
     case ToastAnchor::TopTrailing: return QStringLiteral("topTrailing");
@@ -48,8 +45,7 @@ QString rawValue(ToastAnchor anchor)
     return {};
 }
 
-QString rawValue(ToastTransition transition)
-{
+QString rawValue(ToastTransition transition) {
     switch (transition) {
     case ToastTransition::Slide: return QStringLiteral("slide");
     case ToastTransition::Scale: return QStringLiteral("scale");
@@ -60,8 +56,7 @@ QString rawValue(ToastTransition transition)
     return {};
 }
 
-QString systemImage(ToastKind kind)
-{
+QString systemImage(ToastKind kind) {
     switch (kind) {
     case ToastKind::Info: return QStringLiteral("info.circle.fill");
     case ToastKind::Success: return QStringLiteral("checkmark.circle.fill");
@@ -71,8 +66,7 @@ QString systemImage(ToastKind kind)
     return {};
 }
 
-QColor tint(ToastKind kind, bool dark)
-{
+QColor tint(ToastKind kind, bool dark) {
     switch (kind) {
     case ToastKind::Info: return systemColor(SystemColor::Blue, dark);
     case ToastKind::Success: return systemColor(SystemColor::Green, dark);
@@ -82,24 +76,18 @@ QColor tint(ToastKind kind, bool dark)
     return {};
 }
 
-QString kindTitle(ToastKind kind)
-{
+QString kindTitle(ToastKind kind) {
     const QString raw = rawValue(kind);
     return raw.left(1).toUpper() + raw.mid(1);
 }
 
-QString demoTitle(ToastKind kind, int number)
-{
+QString demoTitle(ToastKind kind, int number) {
     return kindTitle(kind) + QStringLiteral(" #") + QString::number(number);
 }
 
-bool swipeDismisses(double dx, double dy)
-{
-    return std::abs(dy) > 30 || std::abs(dx) > 40;
-}
+bool swipeDismisses(double dx, double dy) { return std::abs(dy) > 30 || std::abs(dx) > 40; }
 
-QString slideEdge(ToastAnchor anchor)
-{
+QString slideEdge(ToastAnchor anchor) {
     switch (anchor) {
     case ToastAnchor::Top:
     case ToastAnchor::Center: return QStringLiteral("top");
@@ -112,18 +100,16 @@ QString slideEdge(ToastAnchor anchor)
 
 }  // namespace toasts
 
-bool operator==(const ToastStyle& a, const ToastStyle& b)
-{
-    return a.surface == b.surface && a.cornerRadius == b.cornerRadius && a.paddingH == b.paddingH
-           && a.paddingV == b.paddingV && a.maxWidth == b.maxWidth && a.iconSize == b.iconSize
-           && a.shadowRadius == b.shadowRadius && a.showIcon == b.showIcon && a.showRail == b.showRail
-           && a.showClose == b.showClose && a.accent.isValid() == b.accent.isValid()
-           && (!a.accent.isValid() || a.accent == b.accent);
+bool operator==(const ToastStyle& a, const ToastStyle& b) {
+    return a.surface == b.surface && a.cornerRadius == b.cornerRadius && a.paddingH == b.paddingH &&
+           a.paddingV == b.paddingV && a.maxWidth == b.maxWidth && a.iconSize == b.iconSize &&
+           a.shadowRadius == b.shadowRadius && a.showIcon == b.showIcon && a.showRail == b.showRail &&
+           a.showClose == b.showClose && a.accent.isValid() == b.accent.isValid() &&
+           (!a.accent.isValid() || a.accent == b.accent);
 }
 
 QVariantMap Toasts::make(ToastKind kind, const QString& title, const QVariant& message, const QVariant& actionIcon,
-                         const QVariant& actionCopies)
-{
+                         const QVariant& actionCopies) {
     QVariantMap toast{
         {QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
         {QStringLiteral("kind"), int(kind)},
@@ -138,19 +124,14 @@ QVariantMap Toasts::make(ToastKind kind, const QString& title, const QVariant& m
     return toast;
 }
 
-QColor Toasts::toastColor(const ToastStyle& style, ToastKind kind, bool dark)
-{
+QColor Toasts::toastColor(const ToastStyle& style, ToastKind kind, bool dark) {
     return style.accent.isValid() ? style.accent : toasts::tint(kind, dark);
 }
 
-QColor Toasts::confirmationGreen(bool dark)
-{
-    return systemColor(SystemColor::Green, dark);
-}
+QColor Toasts::confirmationGreen(bool dark) { return systemColor(SystemColor::Green, dark); }
 
 namespace {
-QString idOf(const QVariant& toast)
-{
+QString idOf(const QVariant& toast) {
     if (!toast.isValid() || toast.isNull()) return {};
     if (toast.metaType() == QMetaType::fromType<QJSValue>())
         return toast.value<QJSValue>().property(QStringLiteral("id")).toString();
@@ -158,13 +139,11 @@ QString idOf(const QVariant& toast)
 }
 }  // namespace
 
-ToastPresenter::~ToastPresenter()
-{
+ToastPresenter::~ToastPresenter() {
     if (m_timer) KitClock::instance().cancel(m_timer);
 }
 
-void ToastPresenter::setToast(const QVariant& toast)
-{
+void ToastPresenter::setToast(const QVariant& toast) {
     const QVariant value = toast.isNull() ? QVariant() : toast;
     const QString newId = idOf(value);
     const bool idChanged = newId != m_shownId;
@@ -175,40 +154,32 @@ void ToastPresenter::setToast(const QVariant& toast)
     if (idChanged) startCountdown();
 }
 
-void ToastPresenter::setOnScreen(double seconds)
-{
+void ToastPresenter::setOnScreen(double seconds) {
     if (m_onScreen == seconds) return;
     m_onScreen = seconds;
     emit onScreenChanged();
 }
 
-void ToastPresenter::setAutoDismiss(bool autoDismiss)
-{
+void ToastPresenter::setAutoDismiss(bool autoDismiss) {
     if (m_autoDismiss == autoDismiss) return;
     m_autoDismiss = autoDismiss;
     emit autoDismissChanged();
 }
 
-void ToastPresenter::dismiss()
-{
-    setToast(QVariant());
-}
+void ToastPresenter::dismiss() { setToast(QVariant()); }
 
-void ToastPresenter::swipeEnded(double dx, double dy)
-{
+void ToastPresenter::swipeEnded(double dx, double dy) {
     if (toasts::swipeDismisses(dx, dy)) dismiss();
 }
 
-void ToastPresenter::hostHidden()
-{
+void ToastPresenter::hostHidden() {
     if (!m_timer) return;
     KitClock::instance().cancel(m_timer);
     m_timer = 0;
     countdownEnded(m_shownId);
 }
 
-void ToastPresenter::startCountdown()
-{
+void ToastPresenter::startCountdown() {
     // The pending countdown belongs to an older toast: cancelled, it leaves
     // the new one alone.
     if (m_timer) KitClock::instance().cancel(m_timer);
@@ -225,14 +196,12 @@ void ToastPresenter::startCountdown()
     });
 }
 
-void ToastPresenter::countdownEnded(const QString& id)
-{
+void ToastPresenter::countdownEnded(const QString& id) {
     if (m_shownId.isEmpty() || m_shownId != id) return;
     dismiss();
 }
 
-void ToastCopyConfirmation::copy(const QVariant& text)
-{
+void ToastCopyConfirmation::copy(const QVariant& text) {
     if (text.isValid() && !text.isNull()) {
         if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
             QClipboard* clipboard = app->clipboard();
@@ -244,8 +213,7 @@ void ToastCopyConfirmation::copy(const QVariant& text)
     KitClock::instance().singleShot(1.5, this, [this] { setDidAction(false); });
 }
 
-void ToastCopyConfirmation::setDidAction(bool value)
-{
+void ToastCopyConfirmation::setDidAction(bool value) {
     if (m_didAction == value) return;
     m_didAction = value;
     emit didActionChanged();

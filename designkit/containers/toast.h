@@ -116,8 +116,7 @@ public:
     explicit Toasts(QObject* parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE static QVariantMap make(orvia::ToastKinds::ToastKind kind, const QString& title,
-                                        const QVariant& message = QVariant(),
-                                        const QVariant& actionIcon = QVariant(),
+                                        const QVariant& message = QVariant(), const QVariant& actionIcon = QVariant(),
                                         const QVariant& actionCopies = QVariant());
     Q_INVOKABLE static QString systemImage(orvia::ToastKinds::ToastKind kind) { return toasts::systemImage(kind); }
     Q_INVOKABLE static QColor tint(orvia::ToastKinds::ToastKind kind, bool dark) { return toasts::tint(kind, dark); }

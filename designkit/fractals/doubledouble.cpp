@@ -5,30 +5,26 @@
 
 namespace orvia {
 
-std::pair<double, double> DoubleDouble::twoSum(double a, double b)
-{
+std::pair<double, double> DoubleDouble::twoSum(double a, double b) {
     const double s = a + b;
     const double bb = s - a;
     const double e = (b - bb) + (a - (s - bb));
     return {s, e};
 }
 
-std::pair<double, double> DoubleDouble::quickTwoSum(double a, double b)
-{
+std::pair<double, double> DoubleDouble::quickTwoSum(double a, double b) {
     const double s = a + b;
     const double e = b - (s - a);
     return {s, e};
 }
 
-std::pair<double, double> DoubleDouble::twoProduct(double a, double b)
-{
+std::pair<double, double> DoubleDouble::twoProduct(double a, double b) {
     const double p = a * b;
     const double e = std::fma(a, b, -p);
     return {p, e};
 }
 
-DoubleDouble operator+(DoubleDouble x, DoubleDouble y)
-{
+DoubleDouble operator+(DoubleDouble x, DoubleDouble y) {
     const double s = x.hi + y.hi;
     const double v = s - x.hi;
     const double e = (y.hi - v) + (x.hi - (s - v));
@@ -37,8 +33,7 @@ DoubleDouble operator+(DoubleDouble x, DoubleDouble y)
     return {hi, t - (hi - s)};
 }
 
-DoubleDouble operator-(DoubleDouble x, DoubleDouble y)
-{
+DoubleDouble operator-(DoubleDouble x, DoubleDouble y) {
     const double s = x.hi - y.hi;
     const double v = s - x.hi;
     const double e = (-y.hi - v) + (x.hi - (s - v));
@@ -47,8 +42,7 @@ DoubleDouble operator-(DoubleDouble x, DoubleDouble y)
     return {hi, t - (hi - s)};
 }
 
-DoubleDouble operator*(DoubleDouble x, DoubleDouble y)
-{
+DoubleDouble operator*(DoubleDouble x, DoubleDouble y) {
     const double p = x.hi * y.hi;
     const double e = std::fma(x.hi, y.hi, -p);
     const double c = x.lo * y.hi + x.hi * y.lo;
@@ -57,16 +51,14 @@ DoubleDouble operator*(DoubleDouble x, DoubleDouble y)
     return {hi, e2 - (hi - p)};
 }
 
-DoubleDouble DoubleDouble::squared() const
-{
+DoubleDouble DoubleDouble::squared() const {
     const double p = hi * hi;
     const double e = std::fma(hi, hi, -p) + (hi * lo + hi * lo);
     const double h = p + e;
     return {h, e + (p - h)};
 }
 
-DoubleDouble operator/(DoubleDouble x, DoubleDouble y)
-{
+DoubleDouble operator/(DoubleDouble x, DoubleDouble y) {
     const double q1 = x.hi / y.hi;
     const DoubleDouble r = x - y * DoubleDouble(q1);
     const double q2 = r.hi / y.hi;
@@ -82,8 +74,7 @@ DoubleDouble operator/(DoubleDouble x, DoubleDouble y)
     return DoubleDouble(a, b) + DoubleDouble(q3);
 }
 
-std::optional<DoubleDouble> DoubleDouble::parse(QStringView text)
-{
+std::optional<DoubleDouble> DoubleDouble::parse(QStringView text) {
     bool negative = false;
     if (text.startsWith(u'-')) {
         negative = true;

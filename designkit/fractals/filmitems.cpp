@@ -16,8 +16,7 @@ namespace {
 
 class FilmRenderer : public FractalRenderer {
 public:
-    FractalFrameOutput render(const FractalFrameInput& in) override
-    {
+    FractalFrameOutput render(const FractalFrameInput& in) override {
         FractalFrameOutput out;
         out.input = in;
         if (!in.film || !in.table) return out;
@@ -38,8 +37,7 @@ private:
 
 }  // namespace
 
-FractalFilmRecorder::FractalFilmRecorder(QObject* parent) : QObject(parent)
-{
+FractalFilmRecorder::FractalFilmRecorder(QObject* parent) : QObject(parent) {
     connect(&m_recordWatcher, &QFutureWatcherBase::finished, this, [this] {
         m_recording = false;
         const auto future = m_recordWatcher.future();
@@ -54,22 +52,19 @@ FractalFilmRecorder::FractalFilmRecorder(QObject* parent) : QObject(parent)
     });
 }
 
-void FractalFilmRecorder::setKind(const QString& text)
-{
+void FractalFilmRecorder::setKind(const QString& text) {
     const auto kind = fractalKindFromText(text);
     if (!kind || *kind == m_kind) return;
     m_kind = *kind;
     emit settingsChanged();
 }
 
-void FractalFilmRecorder::setFilm(std::shared_ptr<const FractalFilm> film)
-{
+void FractalFilmRecorder::setFilm(std::shared_ptr<const FractalFilm> film) {
     m_film = std::move(film);
     emit stateChanged();
 }
 
-void FractalFilmRecorder::record()
-{
+void FractalFilmRecorder::record() {
     if (m_recording) return;
     m_recording = true;
     m_progress = 0;
@@ -84,14 +79,12 @@ void FractalFilmRecorder::record()
                                                   }));
 }
 
-void FractalFilmRecorder::cancel()
-{
+void FractalFilmRecorder::cancel() {
     if (m_recording) m_recordWatcher.cancel();
 }
 
 void FractalFilmRecorder::exportVideo(const QString& path, const QString& palette, double fps, int paletteCycles,
-                                      bool dark)
-{
+                                      bool dark) {
     if (m_exporting) return;
     MovieExport settings;
     const QUrl url(path);
@@ -103,7 +96,8 @@ void FractalFilmRecorder::exportVideo(const QString& path, const QString& palett
     QPointer<FractalFilmRecorder> self(this);
     settings.progress = [self](double p) {
         QMetaObject::invokeMethod(
-            self, [self, p] {
+            self,
+            [self, p] {
                 if (!self) return;
                 self->m_exportProgress = p;
                 emit self->progressChanged();
@@ -117,13 +111,11 @@ void FractalFilmRecorder::exportVideo(const QString& path, const QString& palett
 }
 
 FilmPlayerCanvas::FilmPlayerCanvas(QQuickItem* parent)
-    : FractalView(Kind::Mandelbrot, parent, std::make_shared<FilmRenderer>())
-{
+    : FractalView(Kind::Mandelbrot, parent, std::make_shared<FilmRenderer>()) {
     setAnimatePalette(true);
 }
 
-int FilmPlayerCanvas::frameAt(double t, double fps, int frameCount)
-{
+int FilmPlayerCanvas::frameAt(double t, double fps, int frameCount) {
     const double raw = std::trunc(t * std::max(fps, 1.0));
     if (!std::isfinite(raw) || frameCount < 1) return 0;
     const long long n = frameCount;
@@ -131,8 +123,7 @@ int FilmPlayerCanvas::frameAt(double t, double fps, int frameCount)
     return int(((r % n) + n) % n);
 }
 
-void FilmPlayerCanvas::setRecorder(FractalFilmRecorder* r)
-{
+void FilmPlayerCanvas::setRecorder(FractalFilmRecorder* r) {
     if (m_recorder == r) return;
     if (m_recorder) disconnect(m_recorder, nullptr, this, nullptr);
     m_recorder = r;
@@ -141,23 +132,20 @@ void FilmPlayerCanvas::setRecorder(FractalFilmRecorder* r)
     markDirty();
 }
 
-void FilmPlayerCanvas::setPlaybackFPS(double v)
-{
+void FilmPlayerCanvas::setPlaybackFPS(double v) {
     v = std::isfinite(v) ? std::max(v, 1.0) : 24.0;
     if (v == m_fps) return;
     m_fps = v;
     emit playerChanged();
 }
 
-void FilmPlayerCanvas::setPalettePeriod(double v)
-{
+void FilmPlayerCanvas::setPalettePeriod(double v) {
     if (v == m_period) return;
     m_period = v;
     emit playerChanged();
 }
 
-void FilmPlayerCanvas::setPaused(bool v)
-{
+void FilmPlayerCanvas::setPaused(bool v) {
     if (v == m_paused) return;
     m_paused = v;
     if (v) m_pausedAt = FractalGestures::referenceNow();
@@ -166,21 +154,16 @@ void FilmPlayerCanvas::setPaused(bool v)
     markDirty();
 }
 
-void FilmPlayerCanvas::setFixedTime(double v)
-{
+void FilmPlayerCanvas::setFixedTime(double v) {
     if (v == m_fixedTime) return;
     m_fixedTime = v;
     emit playerChanged();
     markDirty();
 }
 
-void FilmPlayerCanvas::wheelEvent(QWheelEvent* event)
-{
-    event->ignore();
-}
+void FilmPlayerCanvas::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
-void FilmPlayerCanvas::prepareFrame(FractalFrameInput& in)
-{
+void FilmPlayerCanvas::prepareFrame(FractalFrameInput& in) {
     const double t = m_fixedTime >= 0 ? m_fixedTime : (m_paused ? m_pausedAt : in.now);
     in.film = m_recorder ? m_recorder->film() : nullptr;
     if (!in.film) return;
@@ -197,8 +180,7 @@ void FilmPlayerCanvas::prepareFrame(FractalFrameInput& in)
     in.opacity = in.film->loopFade() ? FractalFilm::fadeFactor(double(in.filmFrame) / double(frames)) : 1.0;
 }
 
-void FilmPlayerCanvas::frameFinished(const FractalFrameOutput& out)
-{
+void FilmPlayerCanvas::frameFinished(const FractalFrameOutput& out) {
     m_frame = out.input.filmFrame;
     m_opacity = out.input.film ? out.input.opacity : 0;
 }

@@ -15,8 +15,7 @@ namespace {
 // Holds both engines; the frame's kernel flag picks one.
 class AmbientRenderer : public FractalRenderer {
 public:
-    FractalFrameOutput render(const FractalFrameInput& in) override
-    {
+    FractalFrameOutput render(const FractalFrameInput& in) override {
         return in.sierpinskiKernel ? m_sierpinski->render(in) : m_mandelbrot->render(in);
     }
 
@@ -25,17 +24,13 @@ private:
     std::shared_ptr<FractalRenderer> m_sierpinski = makeSierpinskiRenderer();
 };
 
-double smooth(double x)
-{
-    return x * x * (3 - 2 * x);
-}
+double smooth(double x) { return x * x * (3 - 2 * x); }
 
 }  // namespace
 
 namespace FractalDives {
 
-const QList<MandelbrotParameters>& mandelbrotDives()
-{
+const QList<MandelbrotParameters>& mandelbrotDives() {
     static const QList<MandelbrotParameters> dives = [] {
         const auto dive = [](MandelbrotParameters p, double span, int iterations) {
             p.span = span;
@@ -52,8 +47,7 @@ const QList<MandelbrotParameters>& mandelbrotDives()
     return dives;
 }
 
-const QList<MandelbrotParameters>& sierpinskiDives()
-{
+const QList<MandelbrotParameters>& sierpinskiDives() {
     static const QList<MandelbrotParameters> dives{
         MandelbrotParameters::fromCenter(0.35714285714285715, 0.12371791482634838, 1e-10, 46),
         MandelbrotParameters::fromCenter(0.6428571428571429, 0.12371791482634838, 1e-10, 46),
@@ -62,21 +56,17 @@ const QList<MandelbrotParameters>& sierpinskiDives()
     return dives;
 }
 
-QList<MandelbrotParameters> resolve(FractalKind kind, const std::optional<QList<MandelbrotParameters>>& dives)
-{
-    QList<MandelbrotParameters> list =
-        dives ? *dives : (kind == FractalKind::Sierpinski ? sierpinskiDives() : mandelbrotDives());
+QList<MandelbrotParameters> resolve(FractalKind kind, const std::optional<QList<MandelbrotParameters>>& dives) {
+    QList<MandelbrotParameters> list = dives
+                                           ? *dives
+                                           : (kind == FractalKind::Sierpinski ? sierpinskiDives() : mandelbrotDives());
     if (list.isEmpty()) list = mandelbrotDives();
     return list;
 }
 
-int defaultIterations(FractalKind kind)
-{
-    return kind == FractalKind::Sierpinski ? 46 : 2000;
-}
+int defaultIterations(FractalKind kind) { return kind == FractalKind::Sierpinski ? 46 : 2000; }
 
-QList<MandelbrotParameters> fromVariantList(const QVariantList& list, int defaultIterations)
-{
+QList<MandelbrotParameters> fromVariantList(const QVariantList& list, int defaultIterations) {
     const auto coordinate = [](const QVariant& v) -> std::optional<DoubleDouble> {
         if (v.typeId() == QMetaType::QString) return DoubleDouble::parse(v.toString());
         bool ok = false;
@@ -100,8 +90,7 @@ QList<MandelbrotParameters> fromVariantList(const QVariantList& list, int defaul
     return out;
 }
 
-DiveState schedule(FractalKind kind, const QList<MandelbrotParameters>& dives, double diveDuration, double t)
-{
+DiveState schedule(FractalKind kind, const QList<MandelbrotParameters>& dives, double diveDuration, double t) {
     const QList<MandelbrotParameters>& list = dives.isEmpty() ? mandelbrotDives() : dives;
     const double x = t / diveDuration;
     const double fl = std::floor(x);
@@ -129,14 +118,12 @@ DiveState schedule(FractalKind kind, const QList<MandelbrotParameters>& dives, d
 }  // namespace FractalDives
 
 FractalAmbientCanvas::FractalAmbientCanvas(QQuickItem* parent)
-    : FractalView(Kind::Mandelbrot, parent, std::make_shared<AmbientRenderer>())
-    , m_dives(FractalDives::resolve(m_fractalKind, std::nullopt))
-{
+    : FractalView(Kind::Mandelbrot, parent, std::make_shared<AmbientRenderer>()),
+      m_dives(FractalDives::resolve(m_fractalKind, std::nullopt)) {
     setAnimatePalette(true);
 }
 
-void FractalAmbientCanvas::setKindText(const QString& text)
-{
+void FractalAmbientCanvas::setKindText(const QString& text) {
     const auto kind = fractalKindFromText(text);
     if (!kind || *kind == m_fractalKind) return;
     m_fractalKind = *kind;
@@ -145,8 +132,7 @@ void FractalAmbientCanvas::setKindText(const QString& text)
     markDirty();
 }
 
-void FractalAmbientCanvas::setDives(const QVariantList& dives)
-{
+void FractalAmbientCanvas::setDives(const QVariantList& dives) {
     if (m_givenDives == dives) return;
     m_givenDives = dives;
     updateDives();
@@ -154,8 +140,7 @@ void FractalAmbientCanvas::setDives(const QVariantList& dives)
     markDirty();
 }
 
-void FractalAmbientCanvas::resetDives()
-{
+void FractalAmbientCanvas::resetDives() {
     if (!m_givenDives) return;
     m_givenDives.reset();
     updateDives();
@@ -163,16 +148,14 @@ void FractalAmbientCanvas::resetDives()
     markDirty();
 }
 
-void FractalAmbientCanvas::updateDives()
-{
+void FractalAmbientCanvas::updateDives() {
     std::optional<QList<MandelbrotParameters>> given;
     if (m_givenDives)
         given = FractalDives::fromVariantList(*m_givenDives, FractalDives::defaultIterations(m_fractalKind));
     m_dives = FractalDives::resolve(m_fractalKind, given);
 }
 
-void FractalAmbientCanvas::setDiveDuration(double v)
-{
+void FractalAmbientCanvas::setDiveDuration(double v) {
     v = std::isfinite(v) ? std::max(v, 4.0) : 45.0;
     if (v == m_diveDuration) return;
     m_diveDuration = v;
@@ -180,8 +163,7 @@ void FractalAmbientCanvas::setDiveDuration(double v)
     markDirty();
 }
 
-void FractalAmbientCanvas::setPalettePeriod(double v)
-{
+void FractalAmbientCanvas::setPalettePeriod(double v) {
     v = std::isfinite(v) ? std::max(v, 2.0) : 16.0;
     if (v == m_palettePeriod) return;
     m_palettePeriod = v;
@@ -189,8 +171,7 @@ void FractalAmbientCanvas::setPalettePeriod(double v)
     markDirty();
 }
 
-void FractalAmbientCanvas::setPaused(bool v)
-{
+void FractalAmbientCanvas::setPaused(bool v) {
     if (v == m_paused) return;
     m_paused = v;
     if (v) m_pausedAt = FractalGestures::referenceNow();
@@ -199,24 +180,18 @@ void FractalAmbientCanvas::setPaused(bool v)
     markDirty();
 }
 
-void FractalAmbientCanvas::setFixedTime(double v)
-{
+void FractalAmbientCanvas::setFixedTime(double v) {
     if (v == m_fixedTime) return;
     m_fixedTime = v;
     emit ambientChanged();
     markDirty();
 }
 
-void FractalAmbientCanvas::wheelEvent(QWheelEvent* event)
-{
-    event->ignore();
-}
+void FractalAmbientCanvas::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
-void FractalAmbientCanvas::prepareFrame(FractalFrameInput& in)
-{
+void FractalAmbientCanvas::prepareFrame(FractalFrameInput& in) {
     const double t = m_fixedTime >= 0 ? m_fixedTime : (m_paused ? m_pausedAt : in.now);
-    const DiveState state =
-        FractalDives::schedule(m_fractalKind, m_dives, m_diveDuration, t);
+    const DiveState state = FractalDives::schedule(m_fractalKind, m_dives, m_diveDuration, t);
     in.params = state.params;
     in.opacity = state.opacity;
     in.scale = renderScale();
@@ -233,8 +208,7 @@ void FractalAmbientCanvas::prepareFrame(FractalFrameInput& in)
     in.sierpinski.colorDensity = 2.5;
 }
 
-void FractalAmbientCanvas::frameFinished(const FractalFrameOutput& out)
-{
+void FractalAmbientCanvas::frameFinished(const FractalFrameOutput& out) {
     m_opacity = out.input.opacity > 0.001 ? out.input.opacity : 0;
 }
 

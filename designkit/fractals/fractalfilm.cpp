@@ -16,8 +16,7 @@
 
 namespace orvia {
 
-std::uint16_t toHalf(float v)
-{
+std::uint16_t toHalf(float v) {
     if (v > 65504.0f) v = 65504.0f;
     if (v < -65504.0f) v = -65504.0f;
     const _Float16 h = static_cast<_Float16>(v);  // nearest, ties to even
@@ -26,8 +25,7 @@ std::uint16_t toHalf(float v)
     return bits;
 }
 
-float fromHalf(std::uint16_t bits)
-{
+float fromHalf(std::uint16_t bits) {
     _Float16 h;
     std::memcpy(&h, &bits, sizeof h);
     return static_cast<float>(h);
@@ -35,25 +33,23 @@ float fromHalf(std::uint16_t bits)
 
 FractalFilm::FractalFilm(FractalKind kind, int width, int height, int frameCount, int detailDepth, bool loopFade,
                          std::vector<std::uint16_t> fields)
-    : m_kind(kind), m_width(std::max(width, 1)), m_height(std::max(height, 1)),
-      m_frameCount(std::max(frameCount, 1)), m_detailDepth(detailDepth), m_loopFade(loopFade),
-      m_fields(std::move(fields))
-{
+    : m_kind(kind),
+      m_width(std::max(width, 1)),
+      m_height(std::max(height, 1)),
+      m_frameCount(std::max(frameCount, 1)),
+      m_detailDepth(detailDepth),
+      m_loopFade(loopFade),
+      m_fields(std::move(fields)) {
     m_fields.resize(std::size_t(m_frameCount) * m_width * m_height, 0);
 }
 
-float FractalFilm::value(int f, int row, int column) const
-{
+float FractalFilm::value(int f, int row, int column) const {
     return fromHalf(m_fields[(std::size_t(f) * m_height + row) * m_width + column]);
 }
 
-double FractalFilm::colorScale(int entries) const
-{
-    return density() * entries / double(std::max(m_detailDepth, 1));
-}
+double FractalFilm::colorScale(int entries) const { return density() * entries / double(std::max(m_detailDepth, 1)); }
 
-double FractalFilm::fadeFactor(double q)
-{
+double FractalFilm::fadeFactor(double q) {
     const auto s = [](double x) { return x * x * (3 - 2 * x); };
     const double a = std::clamp(q / 0.08, 0.0, 1.0);
     const double b = std::clamp((q - 0.92) / 0.07999999999999996, 0.0, 1.0);
@@ -61,8 +57,7 @@ double FractalFilm::fadeFactor(double q)
 }
 
 void FractalFilm::colorFrame(int f, const ColorTable& table, Rgb inSet, double offset, double scale,
-                             std::vector<std::uint8_t>& pixels) const
-{
+                             std::vector<std::uint8_t>& pixels) const {
     const std::size_t n = std::size_t(m_width) * m_height;
     if (pixels.size() < 4 * n || table.size() < 4 || f < 0 || f >= m_frameCount) return;
     const int entries = int(table.size() / 4);
@@ -86,16 +81,14 @@ void FractalFilm::colorFrame(int f, const ColorTable& table, Rgb inSet, double o
     });
 }
 
-DivePath FractalFilm::sierpinskiLoopPath(int depth)
-{
+DivePath FractalFilm::sierpinskiLoopPath(int depth) {
     return [depth](double t) {
         return MandelbrotParameters::fromCenter(0.35714285714285715, 0.12371791482634838, 0.42 * std::exp2(-3 * t),
                                                 depth);
     };
 }
 
-DivePath FractalFilm::mandelbrotDivePath(int maxIterations)
-{
+DivePath FractalFilm::mandelbrotDivePath(int maxIterations) {
     return [maxIterations](double t) {
         MandelbrotParameters p = MandelbrotParameters::seahorseValley();
         const double l0 = std::log(3.5);
@@ -106,11 +99,10 @@ DivePath FractalFilm::mandelbrotDivePath(int maxIterations)
     };
 }
 
-QFuture<std::shared_ptr<const FractalFilm>> FractalFilm::record(FractalKind kind, int width, int height,
-                                                               int frameCount, int detailDepth, int threads,
-                                                               bool loopFade, DivePath path, QObject* context,
-                                                               std::function<void(double)> progress)
-{
+QFuture<std::shared_ptr<const FractalFilm>> FractalFilm::record(FractalKind kind, int width, int height, int frameCount,
+                                                                int detailDepth, int threads, bool loopFade,
+                                                                DivePath path, QObject* context,
+                                                                std::function<void(double)> progress) {
     static QThreadPool* pool = [] {
         auto* p = new QThreadPool;
         p->setMaxThreadCount(2);
@@ -140,7 +132,9 @@ QFuture<std::shared_ptr<const FractalFilm>> FractalFilm::record(FractalKind kind
             std::uint16_t* out = fields.data() + std::size_t(i) * n;
             for (std::size_t k = 0; k < n; ++k) out[k] = toHalf(work[k]);
             const double p = double(i + 1) / double(frames);
-            if (progress && target) QMetaObject::invokeMethod(target, [progress, p] { progress(p); }, Qt::QueuedConnection);
+            if (progress && target)
+                QMetaObject::invokeMethod(
+                    target, [progress, p] { progress(p); }, Qt::QueuedConnection);
             if (promise.isCanceled()) return;
         }
         promise.addResult(

@@ -64,10 +64,10 @@ public:
     // (i + 1) / frames; the last value is exactly 1. Cancelling the future
     // stops after the current frame and gives no film; a field over
     // maxFieldBytes is refused before anything is allocated (no film).
-    static QFuture<std::shared_ptr<const FractalFilm>> record(FractalKind kind, int width, int height,
-                                                             int frameCount, int detailDepth, int threads,
-                                                             bool loopFade, DivePath path, QObject* context,
-                                                             std::function<void(double)> progress);
+    static QFuture<std::shared_ptr<const FractalFilm>> record(FractalKind kind, int width, int height, int frameCount,
+                                                              int detailDepth, int threads, bool loopFade,
+                                                              DivePath path, QObject* context,
+                                                              std::function<void(double)> progress);
 
 private:
     FractalKind m_kind;

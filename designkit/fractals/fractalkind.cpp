@@ -3,20 +3,17 @@
 
 namespace orvia {
 
-QString fractalKindText(FractalKind kind)
-{
+QString fractalKindText(FractalKind kind) {
     return kind == FractalKind::Sierpinski ? QStringLiteral("sierpinski") : QStringLiteral("mandelbrot");
 }
 
-std::optional<FractalKind> fractalKindFromText(QStringView text)
-{
+std::optional<FractalKind> fractalKindFromText(QStringView text) {
     if (text == u"mandelbrot") return FractalKind::Mandelbrot;
     if (text == u"sierpinski") return FractalKind::Sierpinski;
     return std::nullopt;
 }
 
-QString fractalKindTitle(FractalKind kind)
-{
+QString fractalKindTitle(FractalKind kind) {
     return kind == FractalKind::Sierpinski ? QStringLiteral("Sierpinski") : QStringLiteral("Mandelbrot");
 }
 

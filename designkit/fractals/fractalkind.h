@@ -9,8 +9,8 @@ namespace orvia {
 
 enum class FractalKind { Mandelbrot, Sierpinski };
 
-QString fractalKindText(FractalKind kind);                        // "mandelbrot", "sierpinski"
+QString fractalKindText(FractalKind kind);                         // "mandelbrot", "sierpinski"
 std::optional<FractalKind> fractalKindFromText(QStringView text);  // exactly those two
-QString fractalKindTitle(FractalKind kind);                       // "Mandelbrot", "Sierpinski"
+QString fractalKindTitle(FractalKind kind);                        // "Mandelbrot", "Sierpinski"
 
 }  // namespace orvia

@@ -4,14 +4,12 @@
 namespace orvia {
 
 namespace {
-ComponentSpec spec(const char* name, const char* summary, const char* code, double height, const char* preview)
-{
+ComponentSpec spec(const char* name, const char* summary, const char* code, double height, const char* preview) {
     return ComponentSpec::fromUtf8(name, ComponentCategory::Fractals, summary, code, height, true, preview);
 }
 }  // namespace
 
-const QList<ComponentSpec>& mandelbrotSpecs()
-{
+const QList<ComponentSpec>& mandelbrotSpecs() {
     static const QList<ComponentSpec> specs{
         spec("ThemedMandelbrot",
              "Themeable escape-time Mandelbrot, built benchmark-first: drag to pan, pinch / double-click to zoom, "
@@ -29,8 +27,7 @@ const QList<ComponentSpec>& mandelbrotSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& juliaSpecs()
-{
+const QList<ComponentSpec>& juliaSpecs() {
     static const QList<ComponentSpec> specs{
         spec("ThemedJulia",
              "The Mandelbrot's twin: c is fixed (params.juliaC) and z\u2080 is the pixel, so animating c MORPHS the "
@@ -43,8 +40,7 @@ const QList<ComponentSpec>& juliaSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& sierpinskiSpecs()
-{
+const QList<ComponentSpec>& sierpinskiSpecs() {
     static const QList<ComponentSpec> specs{
         spec("ThemedSierpinski",
              "Zoomable Sierpinski triangle: a per-pixel MEMBERSHIP test (cheaper than escape-time) that zooms "
@@ -58,8 +54,7 @@ const QList<ComponentSpec>& sierpinskiSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& fractalAmbientSpecs()
-{
+const QList<ComponentSpec>& fractalAmbientSpecs() {
     static const QList<ComponentSpec> specs{
         spec("FractalAmbient",
              "Self-driving fractal screensaver (FractalKind .mandelbrot / .sierpinski): dives through a sequence of "
@@ -73,8 +68,7 @@ const QList<ComponentSpec>& fractalAmbientSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& fractalFilmSpecs()
-{
+const QList<ComponentSpec>& fractalFilmSpecs() {
     static const QList<ComponentSpec> specs{
         spec("FractalFilm \u00b7 FractalFilmPlayer",
              "Precompute a dive once, play it back smooth: record() stores the escape FIELDS (Float16) frame by "

@@ -5,10 +5,10 @@
 
 namespace orvia {
 
-const QList<ComponentSpec>& mandelbrotSpecs();     // ThemedMandelbrot
-const QList<ComponentSpec>& juliaSpecs();          // ThemedJulia
-const QList<ComponentSpec>& sierpinskiSpecs();     // ThemedSierpinski
-const QList<ComponentSpec>& fractalAmbientSpecs(); // FractalAmbient
-const QList<ComponentSpec>& fractalFilmSpecs();    // FractalFilm · FractalFilmPlayer
+const QList<ComponentSpec>& mandelbrotSpecs();      // ThemedMandelbrot
+const QList<ComponentSpec>& juliaSpecs();           // ThemedJulia
+const QList<ComponentSpec>& sierpinskiSpecs();      // ThemedSierpinski
+const QList<ComponentSpec>& fractalAmbientSpecs();  // FractalAmbient
+const QList<ComponentSpec>& fractalFilmSpecs();     // FractalFilm · FractalFilmPlayer
 
 }  // namespace orvia

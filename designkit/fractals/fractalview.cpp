@@ -18,8 +18,7 @@ namespace orvia {
 
 namespace {
 
-QThreadPool& viewPool()
-{
+QThreadPool& viewPool() {
     static QThreadPool* pool = [] {
         auto* p = new QThreadPool;
         p->setMaxThreadCount(4);
@@ -28,9 +27,7 @@ QThreadPool& viewPool()
     return *pool;
 }
 
-FractalFrameOutput fromFrame(const FractalFrame& frame, const std::vector<float>& field,
-                             const FractalFrameInput& in)
-{
+FractalFrameOutput fromFrame(const FractalFrame& frame, const std::vector<float>& field, const FractalFrameInput& in) {
     FractalFrameOutput out;
     out.image = frame.image.copy();
     out.field = field;
@@ -44,8 +41,7 @@ FractalFrameOutput fromFrame(const FractalFrame& frame, const std::vector<float>
 
 class MandelbrotJobRenderer : public FractalRenderer {
 public:
-    FractalFrameOutput render(const FractalFrameInput& in) override
-    {
+    FractalFrameOutput render(const FractalFrameInput& in) override {
         const FractalFrame f = m_engine.renderFrame(in.w, in.h, in.params, in.options, *in.table, in.inSet, in.phase);
         return fromFrame(f, m_engine.field(), in);
     }
@@ -56,8 +52,7 @@ private:
 
 class JuliaJobRenderer : public FractalRenderer {
 public:
-    FractalFrameOutput render(const FractalFrameInput& in) override
-    {
+    FractalFrameOutput render(const FractalFrameInput& in) override {
         const FractalFrame f = m_engine.renderFrame(in.w, in.h, in.params, in.options, *in.table, in.inSet, in.phase);
         return fromFrame(f, m_engine.field(), in);
     }
@@ -68,12 +63,10 @@ private:
 
 class SierpinskiJobRenderer : public FractalRenderer {
 public:
-    FractalFrameOutput render(const FractalFrameInput& in) override
-    {
+    FractalFrameOutput render(const FractalFrameInput& in) override {
         const int threads = resolvedWorkerCount(in.sierpinski.threads);
-        const SierpinskiEngine::Refresh r =
-            m_engine.refresh(in.params, in.w, in.h, threads, in.sierpinski.usesExtended(in.params.span),
-                             in.sierpinski.alwaysRecompute);
+        const SierpinskiEngine::Refresh r = m_engine.refresh(
+            in.params, in.w, in.h, threads, in.sierpinski.usesExtended(in.params.span), in.sierpinski.alwaysRecompute);
         const std::int64_t start = monotonicNanos();
         MandelbrotRenderer::colorize(m_engine.field().data(), m_engine.field().size(), in.w, in.h,
                                      in.params.maxIterations, *in.table, in.inSet, in.sierpinski.threads,
@@ -96,24 +89,14 @@ private:
 
 }  // namespace
 
-std::shared_ptr<FractalRenderer> makeMandelbrotRenderer()
-{
-    return std::make_shared<MandelbrotJobRenderer>();
-}
+std::shared_ptr<FractalRenderer> makeMandelbrotRenderer() { return std::make_shared<MandelbrotJobRenderer>(); }
 
-std::shared_ptr<FractalRenderer> makeJuliaRenderer()
-{
-    return std::make_shared<JuliaJobRenderer>();
-}
+std::shared_ptr<FractalRenderer> makeJuliaRenderer() { return std::make_shared<JuliaJobRenderer>(); }
 
-std::shared_ptr<FractalRenderer> makeSierpinskiRenderer()
-{
-    return std::make_shared<SierpinskiJobRenderer>();
-}
+std::shared_ptr<FractalRenderer> makeSierpinskiRenderer() { return std::make_shared<SierpinskiJobRenderer>(); }
 
 FractalView::FractalView(Kind kind, QQuickItem* parent, std::shared_ptr<FractalRenderer> renderer)
-    : QQuickItem(parent), m_kind(kind), m_renderer(std::move(renderer))
-{
+    : QQuickItem(parent), m_kind(kind), m_renderer(std::move(renderer)) {
     setFlag(ItemHasContents, true);
     switch (kind) {
     case Kind::Mandelbrot:
@@ -145,29 +128,25 @@ FractalView::FractalView(Kind kind, QQuickItem* parent, std::shared_ptr<FractalR
 
 FractalView::~FractalView() = default;
 
-QStringList FractalView::paletteNames()
-{
+QStringList FractalView::paletteNames() {
     QStringList names;
     for (const NamedPalette& p : MandelbrotPalette::curated()) names << p.name;
     return names;
 }
 
-QStringList FractalView::presetNames() const
-{
+QStringList FractalView::presetNames() const {
     QStringList names;
     for (const NamedParameters& p : MandelbrotParameters::curatedPresets()) names << p.name;
     return names;
 }
 
-void FractalView::applyPreset(const QString& name)
-{
+void FractalView::applyPreset(const QString& name) {
     for (const NamedParameters& p : MandelbrotParameters::curatedPresets()) {
         if (p.name == name) setParameters(p.params);
     }
 }
 
-void FractalView::setParameters(const MandelbrotParameters& p)
-{
+void FractalView::setParameters(const MandelbrotParameters& p) {
     if (p == m_params) return;
     m_params = p;
     emit parametersChanged();
@@ -175,50 +154,44 @@ void FractalView::setParameters(const MandelbrotParameters& p)
     markDirty();
 }
 
-void FractalView::setCenterX(double v)
-{
+void FractalView::setCenterX(double v) {
     MandelbrotParameters p = m_params;
     p.centerX = DoubleDouble(v);
     setParameters(p);
 }
 
-void FractalView::setCenterY(double v)
-{
+void FractalView::setCenterY(double v) {
     MandelbrotParameters p = m_params;
     p.centerY = DoubleDouble(v);
     setParameters(p);
 }
 
-void FractalView::setSpan(double v)
-{
+void FractalView::setSpan(double v) {
     if (!std::isfinite(v) || v <= 0) return;
     MandelbrotParameters p = m_params;
     p.span = v;
     setParameters(p);
 }
 
-void FractalView::setMaxIterations(int v)
-{
+void FractalView::setMaxIterations(int v) {
     MandelbrotParameters p = m_params;
     p.maxIterations = v;
     setParameters(p);
 }
 
-#define ORVIA_FRACTAL_OPTION(setter, field, type)           \
-    void FractalView::setter(type v)                         \
-    {                                                        \
-        if (field == v) return;                              \
-        field = v;                                           \
-        emit optionsChanged();                               \
-        markDirty();                                         \
+#define ORVIA_FRACTAL_OPTION(setter, field, type) \
+    void FractalView::setter(type v) {            \
+        if (field == v) return;                   \
+        field = v;                                \
+        emit optionsChanged();                    \
+        markDirty();                              \
     }
 ORVIA_FRACTAL_OPTION(setCardioidCheck, m_options.cardioidCheck, bool)
 ORVIA_FRACTAL_OPTION(setSmoothColoring, m_options.smoothColoring, bool)
 ORVIA_FRACTAL_OPTION(setAlwaysRecompute, m_options.alwaysRecompute, bool)
 #undef ORVIA_FRACTAL_OPTION
 
-void FractalView::setThreads(int v)
-{
+void FractalView::setThreads(int v) {
     if (m_options.threads == v) return;
     m_options.threads = v;
     m_sierpinski.threads = v;
@@ -226,13 +199,11 @@ void FractalView::setThreads(int v)
     markDirty();
 }
 
-double FractalView::colorDensity() const
-{
+double FractalView::colorDensity() const {
     return m_kind == Kind::Sierpinski ? m_sierpinski.colorDensity : m_options.colorDensity;
 }
 
-void FractalView::setColorDensity(double v)
-{
+void FractalView::setColorDensity(double v) {
     if (colorDensity() == v) return;
     m_options.colorDensity = v;
     m_sierpinski.colorDensity = v;
@@ -240,8 +211,7 @@ void FractalView::setColorDensity(double v)
     markDirty();
 }
 
-void FractalView::setPerturbation(const QString& v)
-{
+void FractalView::setPerturbation(const QString& v) {
     const auto p = MandelbrotOptions::perturbationFromText(v);
     if (!p || *p == m_options.perturbation) return;
     m_options.perturbation = *p;
@@ -249,8 +219,7 @@ void FractalView::setPerturbation(const QString& v)
     markDirty();
 }
 
-void FractalView::setPrecision(const QString& v)
-{
+void FractalView::setPrecision(const QString& v) {
     const auto p = SierpinskiOptions::precisionFromText(v);
     if (!p || *p == m_sierpinski.precision) return;
     m_sierpinski.precision = *p;
@@ -258,16 +227,14 @@ void FractalView::setPrecision(const QString& v)
     markDirty();
 }
 
-void FractalView::setRenderScale(double v)
-{
+void FractalView::setRenderScale(double v) {
     if (!(v > 0) || m_renderScale == v) return;
     m_renderScale = v;
     emit lookChanged();
     markDirty();
 }
 
-void FractalView::setPalette(const QString& name)
-{
+void FractalView::setPalette(const QString& name) {
     const auto p = MandelbrotPalette::named(name);
     if (!p || name == m_paletteName) return;
     m_paletteName = name;
@@ -276,56 +243,48 @@ void FractalView::setPalette(const QString& name)
     emit lookChanged();
 }
 
-void FractalView::setAnimatePalette(bool v)
-{
+void FractalView::setAnimatePalette(bool v) {
     if (m_animatePalette == v) return;
     m_animatePalette = v;
     emit lookChanged();
     markDirty();
 }
 
-void FractalView::setDark(bool v)
-{
+void FractalView::setDark(bool v) {
     if (m_dark == v) return;
     m_dark = v;
     rebuildTable();
     emit lookChanged();
 }
 
-void FractalView::setStats(MandelbrotStats* s)
-{
+void FractalView::setStats(MandelbrotStats* s) {
     if (m_stats == s) return;
     m_stats = s;
     emit lookChanged();
 }
 
-Rgb FractalView::inSetColor() const
-{
+Rgb FractalView::inSetColor() const {
     if (m_kind == Kind::Sierpinski) return m_dark ? Rgb{8, 9, 14} : Rgb{248, 248, 246};
     return m_dark ? Rgb{6, 7, 12} : Rgb{250, 250, 248};
 }
 
-void FractalView::rebuildTable()
-{
+void FractalView::rebuildTable() {
     m_table = std::make_shared<const ColorTable>(m_palette.lut(512, AppTheme::shared().chartPalette(m_dark)));
     markDirty();
 }
 
-void FractalView::markDirty()
-{
+void FractalView::markDirty() {
     m_dirty = true;
     update();
 }
 
-void FractalView::markInteraction()
-{
+void FractalView::markInteraction() {
     m_lastInteraction = FractalGestures::referenceNow();
     // The full resolution returns on the first frame after the window.
     QTimer::singleShot(int(FractalGestures::interactionWindow * 1000) + 20, this, [this] { markDirty(); });
 }
 
-void FractalView::dragTo(double translationX, double translationY)
-{
+void FractalView::dragTo(double translationX, double translationY) {
     if (!m_dragStartX) {
         m_dragStartX = m_params.centerX;
         m_dragStartY = m_params.centerY;
@@ -337,14 +296,12 @@ void FractalView::dragTo(double translationX, double translationY)
     setParameters(p);
 }
 
-void FractalView::endDrag()
-{
+void FractalView::endDrag() {
     m_dragStartX.reset();
     m_dragStartY.reset();
 }
 
-void FractalView::pinchTo(double magnification)
-{
+void FractalView::pinchTo(double magnification) {
     if (!m_pinchStartSpan) m_pinchStartSpan = m_params.span;
     markInteraction();
     MandelbrotParameters p = m_params;
@@ -352,21 +309,16 @@ void FractalView::pinchTo(double magnification)
     setParameters(p);
 }
 
-void FractalView::endPinch()
-{
-    m_pinchStartSpan.reset();
-}
+void FractalView::endPinch() { m_pinchStartSpan.reset(); }
 
-void FractalView::doubleTap(double x, double y)
-{
+void FractalView::doubleTap(double x, double y) {
     markInteraction();
     MandelbrotParameters p = m_params;
     FractalGestures::zoomAt(p, QPointF(x, y), size(), 0.4);
     setParameters(p);
 }
 
-bool FractalView::scroll(double dy)
-{
+bool FractalView::scroll(double dy) {
     if (!m_hover || !(width() > 0)) return false;
     markInteraction();
     MandelbrotParameters p = m_params;
@@ -375,27 +327,23 @@ bool FractalView::scroll(double dy)
     return true;
 }
 
-void FractalView::wheelEvent(QWheelEvent* event)
-{
+void FractalView::wheelEvent(QWheelEvent* event) {
     const double dy = FractalGestures::wheelDelta(event->pixelDelta(), event->angleDelta());
     if (!m_hover) m_hover = event->position();
     event->setAccepted(dy != 0 && scroll(dy));
 }
 
-void FractalView::hoverAt(double x, double y)
-{
+void FractalView::hoverAt(double x, double y) {
     m_hover = QPointF(x, y);
     refreshReadout();
 }
 
-void FractalView::hoverExit()
-{
+void FractalView::hoverExit() {
     m_hover.reset();
     refreshReadout();
 }
 
-void FractalView::refreshReadout()
-{
+void FractalView::refreshReadout() {
     QString text;
     const double w = width();
     if (m_hover && w > 0 && m_kind != Kind::Julia && !m_shown.field.empty()) {
@@ -414,8 +362,7 @@ void FractalView::refreshReadout()
     if (changed || !m_hover) emit readoutChanged();
 }
 
-void FractalView::itemChange(ItemChange change, const ItemChangeData& value)
-{
+void FractalView::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change == ItemSceneChange) {
         disconnect(m_frameConnection);
         if (value.window) {
@@ -426,14 +373,12 @@ void FractalView::itemChange(ItemChange change, const ItemChangeData& value)
     QQuickItem::itemChange(change, value);
 }
 
-void FractalView::geometryChange(const QRectF& now, const QRectF& old)
-{
+void FractalView::geometryChange(const QRectF& now, const QRectF& old) {
     QQuickItem::geometryChange(now, old);
     if (now.size() != old.size()) markDirty();
 }
 
-void FractalView::tick()
-{
+void FractalView::tick() {
     if (m_inFlight || !isVisible()) return;
     const double now = FractalGestures::referenceNow();
     const double scale = FractalGestures::effectiveScale(m_renderScale, now, m_lastInteraction);
@@ -441,8 +386,7 @@ void FractalView::tick()
     if (m_dirty || m_animatePalette || rescale || m_options.alwaysRecompute || m_framesShown == 0) startJob();
 }
 
-void FractalView::startJob()
-{
+void FractalView::startJob() {
     FractalFrameInput in;
     in.now = FractalGestures::referenceNow();
     in.scale = FractalGestures::effectiveScale(m_renderScale, in.now, m_lastInteraction);
@@ -462,8 +406,7 @@ void FractalView::startJob()
     m_watcher->setFuture(QtConcurrent::run(&viewPool(), [renderer, in] { return renderer->render(in); }));
 }
 
-void FractalView::finishJob(FractalFrameOutput out)
-{
+void FractalView::finishJob(FractalFrameOutput out) {
     m_inFlight = false;
     m_shown = std::move(out);
     m_imageDirty = true;
@@ -481,8 +424,7 @@ void FractalView::finishJob(FractalFrameOutput out)
     update();
 }
 
-QSGNode* FractalView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
-{
+QSGNode* FractalView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGImageNode*>(old);
     if (m_shown.image.isNull() || !window()) {
         delete node;
@@ -500,8 +442,8 @@ QSGNode* FractalView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     // Pixel for pixel when the field matches the item's device pixels;
     // stretched smoothly otherwise.
     const double dpr = window()->effectiveDevicePixelRatio();
-    const bool exact = std::abs(m_shown.image.width() - width() * dpr) < 0.5
-                       && std::abs(m_shown.image.height() - height() * dpr) < 0.5;
+    const bool exact = std::abs(m_shown.image.width() - width() * dpr) < 0.5 &&
+                       std::abs(m_shown.image.height() - height() * dpr) < 0.5;
     node->setFiltering(exact ? QSGTexture::Nearest : QSGTexture::Linear);
     node->setRect(boundingRect());
     node->setSourceRect(QRectF(0, 0, m_shown.image.width(), m_shown.image.height()));
@@ -510,20 +452,17 @@ QSGNode* FractalView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 
 MandelbrotCanvas::MandelbrotCanvas(QQuickItem* parent) : FractalView(Kind::Mandelbrot, parent) {}
 
-JuliaCanvas::JuliaCanvas(QQuickItem* parent) : FractalView(Kind::Julia, parent)
-{
+JuliaCanvas::JuliaCanvas(QQuickItem* parent) : FractalView(Kind::Julia, parent) {
     setPalette(QStringLiteral("Violet"));
 }
 
-QStringList JuliaCanvas::presetNames() const
-{
+QStringList JuliaCanvas::presetNames() const {
     QStringList names;
     for (const auto& p : JuliaRenderer::presets()) names << p.name;
     return names;
 }
 
-void JuliaCanvas::applyPreset(const QString& name)
-{
+void JuliaCanvas::applyPreset(const QString& name) {
     for (const auto& p : JuliaRenderer::presets()) {
         if (p.name != name) continue;
         MandelbrotParameters params = parameters();
@@ -532,27 +471,23 @@ void JuliaCanvas::applyPreset(const QString& name)
     }
 }
 
-void JuliaCanvas::setJuliaCx(double v)
-{
+void JuliaCanvas::setJuliaCx(double v) {
     MandelbrotParameters p = parameters();
     p.juliaC = JuliaConstant{v, juliaCy()};
     setParameters(p);
 }
 
-void JuliaCanvas::setJuliaCy(double v)
-{
+void JuliaCanvas::setJuliaCy(double v) {
     MandelbrotParameters p = parameters();
     p.juliaC = JuliaConstant{juliaCx(), v};
     setParameters(p);
 }
 
-SierpinskiCanvas::SierpinskiCanvas(QQuickItem* parent) : FractalView(Kind::Sierpinski, parent)
-{
+SierpinskiCanvas::SierpinskiCanvas(QQuickItem* parent) : FractalView(Kind::Sierpinski, parent) {
     setPalette(QStringLiteral("Fire"));
 }
 
-void SierpinskiCanvas::applyPreset(const QString& name)
-{
+void SierpinskiCanvas::applyPreset(const QString& name) {
     if (name == u"Home") setParameters(MandelbrotParameters::sierpinskiHome());
 }
 

@@ -105,8 +105,7 @@ class FractalView : public QQuickItem {
 public:
     enum class Kind { Mandelbrot, Julia, Sierpinski };
 
-    explicit FractalView(Kind kind, QQuickItem* parent = nullptr,
-                         std::shared_ptr<FractalRenderer> renderer = nullptr);
+    explicit FractalView(Kind kind, QQuickItem* parent = nullptr, std::shared_ptr<FractalRenderer> renderer = nullptr);
     ~FractalView() override;
 
     static QStringList paletteNames();

@@ -17,8 +17,7 @@ namespace orvia {
 
 namespace {
 
-QThreadPool& kernelPool()
-{
+QThreadPool& kernelPool() {
     static QThreadPool* pool = [] {
         auto* p = new QThreadPool;
         p->setMaxThreadCount(std::max(activeProcessorCount(), 1));
@@ -37,8 +36,7 @@ struct Job {
     int finished = 0;
 
     // Claims and runs indices until none are left; returns how many ran.
-    void drain()
-    {
+    void drain() {
         int ran = 0;
         for (;;) {
             const int k = next.fetch_add(1, std::memory_order_acq_rel);
@@ -56,8 +54,7 @@ struct Job {
 
 }  // namespace
 
-void runInterleaved(int workers, const std::function<void(int)>& work)
-{
+void runInterleaved(int workers, const std::function<void(int)>& work) {
     if (workers <= 0) return;
     if (workers == 1) {
         work(0);

@@ -14,9 +14,8 @@ struct Slot {
     qint64 inSet = 0;
 };
 
-void directRows(int k, int workers, int w, int h, int maxIterations, double bailout, bool smooth, double cx,
-                double cy, double s, JuliaConstant c, float* field, Slot& slot)
-{
+void directRows(int k, int workers, int w, int h, int maxIterations, double bailout, bool smooth, double cx, double cy,
+                double s, JuliaConstant c, float* field, Slot& slot) {
     const double halfW = w / 2.0;
     const double halfH = h / 2.0;
     for (int row = k; row < h; row += workers) {
@@ -48,8 +47,7 @@ void directRows(int k, int workers, int w, int h, int maxIterations, double bail
 }
 
 void perturbedRows(int k, int workers, int w, int h, int maxIterations, double bailout, bool smooth, double s,
-                   const std::vector<double>& X, const std::vector<double>& Y, float* field, Slot& slot)
-{
+                   const std::vector<double>& X, const std::vector<double>& Y, float* field, Slot& slot) {
     const double halfW = w / 2.0;
     const double halfH = h / 2.0;
     const int length = int(X.size());
@@ -101,19 +99,17 @@ void perturbedRows(int k, int workers, int w, int h, int maxIterations, double b
 
 namespace JuliaRenderer {
 
-const QList<Preset>& presets()
-{
+const QList<Preset>& presets() {
     static const QList<Preset> list{
-        {QStringLiteral("Dendrite"), {0, 1}},         {QStringLiteral("Rabbit"), {-0.123, 0.745}},
-        {QStringLiteral("San Marco"), {-0.75, 0}},    {QStringLiteral("Siegel Disk"), {-0.391, -0.587}},
-        {QStringLiteral("Spiral"), {-0.7269, 0.1889}}, {QStringLiteral("Galaxy"), {-0.8, 0.156}},
+        {QStringLiteral("Dendrite"), {0, 1}},           {QStringLiteral("Rabbit"), {-0.123, 0.745}},
+        {QStringLiteral("San Marco"), {-0.75, 0}},      {QStringLiteral("Siegel Disk"), {-0.391, -0.587}},
+        {QStringLiteral("Spiral"), {-0.7269, 0.1889}},  {QStringLiteral("Galaxy"), {-0.8, 0.156}},
         {QStringLiteral("Cauliflower"), {0.285, 0.01}},
     };
     return list;
 }
 
-MandelbrotParameters home()
-{
+MandelbrotParameters home() {
     JuliaConstant galaxy;
     for (const Preset& p : presets()) {
         if (p.name == u"Galaxy") {
@@ -126,8 +122,7 @@ MandelbrotParameters home()
 
 MandelbrotFieldStats escapeField(int w, int h, int maxIterations, const MandelbrotOptions& options,
                                  std::vector<float>& field, DoubleDouble centerX, DoubleDouble centerY, double span,
-                                 JuliaConstant c)
-{
+                                 JuliaConstant c) {
     if (w < 1 || h < 1) return {};
     if (field.size() < std::size_t(w) * std::size_t(h)) return {};
     const bool perturb = options.usesPerturbation(span);
@@ -158,8 +153,7 @@ MandelbrotFieldStats escapeField(int w, int h, int maxIterations, const Mandelbr
         });
     } else {
         runInterleaved(workers, [&](int k) {
-            directRows(k, workers, w, h, maxIterations, bailout, smooth, centerX.hi, centerY.hi, s, c, out,
-                       tallies[k]);
+            directRows(k, workers, w, h, maxIterations, bailout, smooth, centerX.hi, centerY.hi, s, c, out, tallies[k]);
         });
     }
     MandelbrotFieldStats stats;
@@ -174,13 +168,22 @@ MandelbrotFieldStats escapeField(int w, int h, int maxIterations, const Mandelbr
 
 FractalFrame JuliaEngine::renderFrame(int w, int h, const MandelbrotParameters& params,
                                       const MandelbrotOptions& options, const ColorTable& table, Rgb inSet,
-                                      double phase)
-{
+                                      double phase) {
     w = std::max(w, 1);
     h = std::max(h, 1);
     const JuliaConstant c = params.juliaC.value_or(JuliaConstant{});
-    const Key key{w,    h,   params.centerX.hi, params.centerX.lo, params.centerY.hi, params.centerY.lo,
-                  params.span, params.maxIterations, c.x, c.y, options.smoothColoring, options.resolvedThreads(),
+    const Key key{w,
+                  h,
+                  params.centerX.hi,
+                  params.centerX.lo,
+                  params.centerY.hi,
+                  params.centerY.lo,
+                  params.span,
+                  params.maxIterations,
+                  c.x,
+                  c.y,
+                  options.smoothColoring,
+                  options.resolvedThreads(),
                   options.usesPerturbation(params.span)};
     const bool recompute = options.alwaysRecompute || !m_lastKey || !(*m_lastKey == key);
     FractalFrame frame = detail::frameStep(

@@ -21,8 +21,7 @@ struct Slot {
 };
 
 void directRows(int k, int workers, int w, int h, int maxIterations, bool cardioid, double bailout, bool smooth,
-                double cx, double cy, double s, float* field, Slot& slot)
-{
+                double cx, double cy, double s, float* field, Slot& slot) {
     const double halfW = w / 2.0;
     const double halfH = h / 2.0;
     for (int y = k; y < h; y += workers) {
@@ -68,8 +67,7 @@ void directRows(int k, int workers, int w, int h, int maxIterations, bool cardio
 }
 
 void perturbedRows(int k, int workers, int w, int h, int maxIterations, double bailout, bool smooth, double s,
-                   const std::vector<double>& xr, const std::vector<double>& xi, float* field, Slot& slot)
-{
+                   const std::vector<double>& xr, const std::vector<double>& xi, float* field, Slot& slot) {
     const double halfW = w / 2.0;
     const double halfH = h / 2.0;
     const int length = int(xr.size());
@@ -125,30 +123,25 @@ void perturbedRows(int k, int workers, int w, int h, int maxIterations, double b
 
 }  // namespace
 
-float escapeValue(int n, double m, bool smooth)
-{
+float escapeValue(int n, double m, bool smooth) {
     if (!smooth) return float(n);
     return float((n + 1) - kInvLn2 * std::log(kInvLn2 * (0.5 * std::log(m))));
 }
 
-QImage wrapPixels(std::uint8_t* pixels, int w, int h)
-{
+QImage wrapPixels(std::uint8_t* pixels, int w, int h) {
     if (!pixels || w < 1 || h < 1) return QImage();
     return QImage(pixels, w, h, 4 * w, QImage::Format_RGBA8888);
 }
 
-std::int64_t monotonicNanos()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+std::int64_t monotonicNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
 namespace MandelbrotRenderer {
 
 void referenceOrbit(DoubleDouble cx, DoubleDouble cy, int maxIterations, std::vector<double>& xr,
-                    std::vector<double>& xi)
-{
+                    std::vector<double>& xi) {
     xr.clear();
     xi.clear();
     const std::size_t capacity = std::size_t(std::max(maxIterations, 0)) + 1;
@@ -168,10 +161,9 @@ void referenceOrbit(DoubleDouble cx, DoubleDouble cy, int maxIterations, std::ve
     }
 }
 
-MandelbrotFieldStats escapeField(int w, int h, int maxIterations, int threads, bool cardioidCheck,
-                                 bool smoothColoring, MandelbrotOptions::Perturbation perturbation,
-                                 std::vector<float>& field, DoubleDouble centerX, DoubleDouble centerY, double span)
-{
+MandelbrotFieldStats escapeField(int w, int h, int maxIterations, int threads, bool cardioidCheck, bool smoothColoring,
+                                 MandelbrotOptions::Perturbation perturbation, std::vector<float>& field,
+                                 DoubleDouble centerX, DoubleDouble centerY, double span) {
     if (w < 1 || h < 1) return {};
     if (field.size() < std::size_t(w) * std::size_t(h)) return {};
     MandelbrotOptions rule;
@@ -190,8 +182,8 @@ MandelbrotFieldStats escapeField(int w, int h, int maxIterations, int threads, b
         });
     } else {
         runInterleaved(workers, [&](int k) {
-            directRows(k, workers, w, h, maxIterations, cardioidCheck, bailout, smoothColoring, centerX.hi,
-                       centerY.hi, s, out, tallies[k]);
+            directRows(k, workers, w, h, maxIterations, cardioidCheck, bailout, smoothColoring, centerX.hi, centerY.hi,
+                       s, out, tallies[k]);
         });
     }
     MandelbrotFieldStats stats;
@@ -208,9 +200,8 @@ MandelbrotFieldStats escapeField(int w, int h, int maxIterations, int threads, b
 namespace detail {
 
 FractalFrame frameStep(int w, int h, std::vector<float>& field, std::vector<std::uint8_t>& pixels, bool recompute,
-                       const std::function<MandelbrotFieldStats()>& compute, int maxIterations,
-                       const ColorTable& table, Rgb inSet, int threads, double phase, double colorDensity)
-{
+                       const std::function<MandelbrotFieldStats()>& compute, int maxIterations, const ColorTable& table,
+                       Rgb inSet, int threads, double phase, double colorDensity) {
     const std::size_t n = std::size_t(w) * std::size_t(h);
     if (field.size() != n) field.assign(n, 0.0f);
     if (pixels.size() != 4 * n) pixels.assign(4 * n, 0);
@@ -223,8 +214,8 @@ FractalFrame frameStep(int w, int h, std::vector<float>& field, std::vector<std:
         frame.recomputed = true;
     }
     const std::int64_t colorStart = monotonicNanos();
-    MandelbrotRenderer::colorize(field.data(), field.size(), w, h, maxIterations, table, inSet, threads,
-                                 pixels.data(), pixels.size(), phase, colorDensity);
+    MandelbrotRenderer::colorize(field.data(), field.size(), w, h, maxIterations, table, inSet, threads, pixels.data(),
+                                 pixels.size(), phase, colorDensity);
     frame.image = wrapPixels(pixels.data(), w, h);
     frame.colorSeconds = double(monotonicNanos() - colorStart) / 1e9;
     return frame;
@@ -234,8 +225,7 @@ FractalFrame frameStep(int w, int h, std::vector<float>& field, std::vector<std:
 
 FractalFrame MandelbrotEngine::renderFrame(int w, int h, const MandelbrotParameters& params,
                                            const MandelbrotOptions& options, const ColorTable& table, Rgb inSet,
-                                           double phase)
-{
+                                           double phase) {
     w = std::max(w, 1);
     h = std::max(h, 1);
     const int threads = options.resolvedThreads();

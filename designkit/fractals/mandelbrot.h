@@ -36,10 +36,9 @@ constexpr float inSetMarker = -1.0f;
 
 // Writes w x h values into `field` (which must hold at least that many;
 // otherwise nothing is written and the statistics are zero).
-MandelbrotFieldStats escapeField(int w, int h, int maxIterations, int threads, bool cardioidCheck,
-                                 bool smoothColoring, MandelbrotOptions::Perturbation perturbation,
-                                 std::vector<float>& field, DoubleDouble centerX, DoubleDouble centerY,
-                                 double span);
+MandelbrotFieldStats escapeField(int w, int h, int maxIterations, int threads, bool cardioidCheck, bool smoothColoring,
+                                 MandelbrotOptions::Perturbation perturbation, std::vector<float>& field,
+                                 DoubleDouble centerX, DoubleDouble centerY, double span);
 
 // The reference orbit's leading parts at the exact centre (Z0 included).
 void referenceOrbit(DoubleDouble cx, DoubleDouble cy, int maxIterations, std::vector<double>& xr,
@@ -60,8 +59,8 @@ namespace detail {
 // (zero-filled when the size changed), recomputes the field through
 // `compute` when asked (timed), colours it and wraps the pixels.
 FractalFrame frameStep(int w, int h, std::vector<float>& field, std::vector<std::uint8_t>& pixels, bool recompute,
-                       const std::function<MandelbrotFieldStats()>& compute, int maxIterations,
-                       const ColorTable& table, Rgb inSet, int threads, double phase, double colorDensity);
+                       const std::function<MandelbrotFieldStats()>& compute, int maxIterations, const ColorTable& table,
+                       Rgb inSet, int threads, double phase, double colorDensity);
 }  // namespace detail
 
 class MandelbrotEngine {

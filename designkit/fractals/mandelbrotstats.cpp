@@ -5,8 +5,7 @@
 
 namespace orvia {
 
-void MandelbrotStats::recordFrame(double now)
-{
+void MandelbrotStats::recordFrame(double now) {
     if (m_lastFrameAt) {
         const double dt = (now - *m_lastFrameAt) * 1000;
         if (dt > 0 && dt < 2000) {
@@ -21,8 +20,7 @@ void MandelbrotStats::recordFrame(double now)
     m_lastFrameAt = now;
 }
 
-void MandelbrotStats::recordCompute(double seconds, qint64 pixels, const MandelbrotFieldStats& field)
-{
+void MandelbrotStats::recordCompute(double seconds, qint64 pixels, const MandelbrotFieldStats& field) {
     const double ms = seconds * 1000;
     m_computeMs = m_computeMs == 0 ? ms : m_computeMs + (ms - m_computeMs) * 0.2;
     m_pixels = pixels;
@@ -37,28 +35,22 @@ void MandelbrotStats::recordCompute(double seconds, qint64 pixels, const Mandelb
     m_megaIterPerSec = seconds > 0 ? double(m_totalIterations) / seconds / 1e6 : 0;
 }
 
-void MandelbrotStats::recordDraw(double ms)
-{
-    m_drawMs = m_drawMs == 0 ? ms : m_drawMs + (ms - m_drawMs) * 0.2;
-}
+void MandelbrotStats::recordDraw(double ms) { m_drawMs = m_drawMs == 0 ? ms : m_drawMs + (ms - m_drawMs) * 0.2; }
 
-void MandelbrotStats::reset()
-{
+void MandelbrotStats::reset() {
     m_fps = m_frameMs = m_worstFrameMs = m_computeMs = m_drawMs = 0;
     m_recent.clear();
     m_lastFrameAt.reset();
 }
 
-double MandelbrotStats::medianFrameMs() const
-{
+double MandelbrotStats::medianFrameMs() const {
     if (m_recent.empty()) return 0;
     std::vector<double> sorted = m_recent;
     std::sort(sorted.begin(), sorted.end());
     return sorted[sorted.size() / 2];
 }
 
-double MandelbrotStats::medianFPS() const
-{
+double MandelbrotStats::medianFPS() const {
     const double m = medianFrameMs();
     return m > 0 ? 1000 / m : 0;
 }

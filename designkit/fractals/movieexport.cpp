@@ -29,8 +29,7 @@ namespace detail {
 std::atomic<int> movieFrameFault{-1};
 }  // namespace detail
 
-QString exportErrorText(ExportError error)
-{
+QString exportErrorText(ExportError error) {
     switch (error) {
     case ExportError::None: return QString();
     case ExportError::Setup: return QStringLiteral("setup");
@@ -52,8 +51,7 @@ struct Writer {
     double fps = 0;
     qint64 packetsWritten = 0;
 
-    ~Writer()
-    {
+    ~Writer() {
         if (scaler) sws_freeContext(scaler);
         if (packet) av_packet_free(&packet);
         if (codec) avcodec_free_context(&codec);
@@ -64,8 +62,7 @@ struct Writer {
     }
 
     // Sends one frame (or the end, for nullptr) and writes what comes out.
-    bool send(AVFrame* frame)
-    {
+    bool send(AVFrame* frame) {
         if (avcodec_send_frame(codec, frame) < 0) return false;
         for (;;) {
             const int r = avcodec_receive_packet(codec, packet);
@@ -83,8 +80,7 @@ struct Writer {
     }
 };
 
-ExportError writeMovie(const FractalFilm& film, const MovieExport& s, const QByteArray& path)
-{
+ExportError writeMovie(const FractalFilm& film, const MovieExport& s, const QByteArray& path) {
     const int w = film.width(), h = film.height();
     av_log_set_level(AV_LOG_ERROR);  // the encoder's statistics are not ours to print
     Writer wr;
@@ -182,8 +178,7 @@ ExportError writeMovie(const FractalFilm& film, const MovieExport& s, const QByt
 
 }  // namespace
 
-ExportError exportVideo(const FractalFilm& film, const MovieExport& settings)
-{
+ExportError exportVideo(const FractalFilm& film, const MovieExport& settings) {
     if (!std::isfinite(settings.fps) || settings.fps <= 0 || settings.fps > 600) return ExportError::Setup;
     if (settings.destination.isEmpty()) return ExportError::Setup;
     const QString partial = settings.destination + QStringLiteral(".partial");
@@ -191,8 +186,8 @@ ExportError exportVideo(const FractalFilm& film, const MovieExport& settings)
     const ExportError error = writeMovie(film, settings, QFile::encodeName(partial));
     if (error == ExportError::None) {
         // rename() replaces the old movie in one step.
-        if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(settings.destination).constData())
-            == 0)
+        if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(settings.destination).constData()) ==
+            0)
             return ExportError::None;
         QFile::remove(partial);
         return ExportError::Write;
@@ -201,16 +196,14 @@ ExportError exportVideo(const FractalFilm& film, const MovieExport& settings)
     return error;
 }
 
-QFuture<ExportError> exportVideoAsync(std::shared_ptr<const FractalFilm> film, MovieExport settings)
-{
+QFuture<ExportError> exportVideoAsync(std::shared_ptr<const FractalFilm> film, MovieExport settings) {
     static QThreadPool* pool = [] {
         auto* p = new QThreadPool;
         p->setMaxThreadCount(1);
         return p;
     }();
-    return QtConcurrent::run(pool, [film, settings] {
-        return film ? exportVideo(*film, settings) : ExportError::Setup;
-    });
+    return QtConcurrent::run(pool,
+                             [film, settings] { return film ? exportVideo(*film, settings) : ExportError::Setup; });
 }
 
 }  // namespace orvia

@@ -12,22 +12,19 @@ namespace orvia {
 
 namespace {
 
-std::uint8_t channel(double c)
-{
+std::uint8_t channel(double c) {
     const double x = std::clamp(c * 255.0, 0.0, 255.0);
     return static_cast<std::uint8_t>(x);
 }
 
-void put(ColorTable& t, int i, double r, double g, double b)
-{
+void put(ColorTable& t, int i, double r, double g, double b) {
     t[4 * i] = channel(r);
     t[4 * i + 1] = channel(g);
     t[4 * i + 2] = channel(b);
     t[4 * i + 3] = 255;
 }
 
-void hsv(double h, double s, double v, double& r, double& g, double& b)
-{
+void hsv(double h, double s, double v, double& r, double& g, double& b) {
     const double h6 = h * 6;
     const int sector = static_cast<int>(h6);
     const double f = h6 - sector;
@@ -44,15 +41,11 @@ void hsv(double h, double s, double v, double& r, double& g, double& b)
     }
 }
 
-double triangle(double t)
-{
-    return 2 * (t < 0.5 ? t : 1 - t);
-}
+double triangle(double t) { return 2 * (t < 0.5 ? t : 1 - t); }
 
 }  // namespace
 
-const QList<NamedPalette>& MandelbrotPalette::curated()
-{
+const QList<NamedPalette>& MandelbrotPalette::curated() {
     static const QList<NamedPalette> list{
         {QStringLiteral("Theme"), theme()},   {QStringLiteral("Spectrum"), spectrum()},
         {QStringLiteral("Ocean"), ocean()},   {QStringLiteral("Fire"), fire()},
@@ -62,16 +55,14 @@ const QList<NamedPalette>& MandelbrotPalette::curated()
     return list;
 }
 
-std::optional<MandelbrotPalette> MandelbrotPalette::named(QStringView name)
-{
+std::optional<MandelbrotPalette> MandelbrotPalette::named(QStringView name) {
     for (const NamedPalette& n : curated()) {
         if (n.name == name) return n.palette;
     }
     return std::nullopt;
 }
 
-ColorTable MandelbrotPalette::lut(int size, const QList<QColor>& themeColors) const
-{
+ColorTable MandelbrotPalette::lut(int size, const QList<QColor>& themeColors) const {
     switch (kind) {
     case Kind::Theme: return themeLUT(themeColors, size);
     case Kind::Spectrum: return spectrumLUT(size);
@@ -81,8 +72,7 @@ ColorTable MandelbrotPalette::lut(int size, const QList<QColor>& themeColors) co
     return {};
 }
 
-ColorTable MandelbrotPalette::spectrumLUT(int size)
-{
+ColorTable MandelbrotPalette::spectrumLUT(int size) {
     ColorTable t(4 * std::size_t(std::max(size, 0)));
     for (int i = 0; i < size; ++i) {
         double r, g, b;
@@ -92,8 +82,7 @@ ColorTable MandelbrotPalette::spectrumLUT(int size)
     return t;
 }
 
-ColorTable MandelbrotPalette::hueBandLUT(int size, double from, double to, double s, double v)
-{
+ColorTable MandelbrotPalette::hueBandLUT(int size, double from, double to, double s, double v) {
     ColorTable t(4 * std::size_t(std::max(size, 0)));
     for (int i = 0; i < size; ++i) {
         const double m = triangle(double(i) / size);
@@ -107,8 +96,7 @@ ColorTable MandelbrotPalette::hueBandLUT(int size, double from, double to, doubl
     return t;
 }
 
-ColorTable MandelbrotPalette::grayscaleLUT(int size)
-{
+ColorTable MandelbrotPalette::grayscaleLUT(int size) {
     ColorTable t(4 * std::size_t(std::max(size, 0)));
     for (int i = 0; i < size; ++i) {
         const double grey = triangle(double(i) / size) * 0.92 + 0.08;
@@ -117,8 +105,7 @@ ColorTable MandelbrotPalette::grayscaleLUT(int size)
     return t;
 }
 
-ColorTable MandelbrotPalette::themeLUT(const QList<QColor>& stops, int size)
-{
+ColorTable MandelbrotPalette::themeLUT(const QList<QColor>& stops, int size) {
     QList<QColor> c = stops;
     if (c.isEmpty()) {
         c = {systemColor(SystemColor::Blue, false), QColor(50, 173, 230), QColor(255, 255, 255)};
@@ -145,8 +132,7 @@ ColorTable MandelbrotPalette::themeLUT(const QList<QColor>& stops, int size)
     return t;
 }
 
-int colorIndex(double v, double offset, double scale, int n)
-{
+int colorIndex(double v, double offset, double scale, int n) {
     double x = std::fmod(offset + scale * v, double(n));
     if (x < 0) x += n;
     if (!(x >= 0 && x < n)) return 0;  // NaN, or x + n rounded up to exactly n
@@ -155,10 +141,8 @@ int colorIndex(double v, double offset, double scale, int n)
 
 namespace MandelbrotRenderer {
 
-void colorize(const float* field, std::size_t fieldCount, int w, int h, int maxIterations,
-              const ColorTable& table, Rgb inSet, int threads, std::uint8_t* pixels, std::size_t pixelBytes,
-              double phase, double colorDensity)
-{
+void colorize(const float* field, std::size_t fieldCount, int w, int h, int maxIterations, const ColorTable& table,
+              Rgb inSet, int threads, std::uint8_t* pixels, std::size_t pixelBytes, double phase, double colorDensity) {
     if (w < 1 || h < 1) return;
     const std::size_t n = std::size_t(w) * std::size_t(h);
     if (fieldCount < n || pixelBytes < 4 * n || table.size() < 4) return;

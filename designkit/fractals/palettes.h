@@ -23,8 +23,7 @@ struct MandelbrotPalette {
     static MandelbrotPalette theme() { return {Kind::Theme}; }
     static MandelbrotPalette spectrum() { return {Kind::Spectrum}; }
     static MandelbrotPalette grayscale() { return {Kind::Grayscale}; }
-    static MandelbrotPalette hueBand(double from, double to, double s, double v)
-    {
+    static MandelbrotPalette hueBand(double from, double to, double s, double v) {
         return {Kind::HueBand, from, to, s, v};
     }
     static MandelbrotPalette ocean() { return hueBand(0.47, 0.66, 0.85, 0.98); }
@@ -45,8 +44,7 @@ struct MandelbrotPalette {
     static ColorTable hueBandLUT(int size, double from, double to, double s, double v);
     static ColorTable grayscaleLUT(int size);
 
-    friend bool operator==(const MandelbrotPalette& a, const MandelbrotPalette& b)
-    {
+    friend bool operator==(const MandelbrotPalette& a, const MandelbrotPalette& b) {
         if (a.kind != b.kind) return false;
         if (a.kind != Kind::HueBand) return true;
         return a.from == b.from && a.to == b.to && a.saturation == b.saturation && a.brightness == b.brightness;
@@ -71,9 +69,8 @@ int colorIndex(double v, double offset, double scale, int n);
 namespace MandelbrotRenderer {
 // Colours the w x h field into `pixels` (4 bytes a pixel, alpha 255). Does
 // nothing when the field, the buffer or the table (under 4 bytes) is short.
-void colorize(const float* field, std::size_t fieldCount, int w, int h, int maxIterations,
-              const ColorTable& table, Rgb inSet, int threads, std::uint8_t* pixels,
-              std::size_t pixelBytes, double phase, double colorDensity);
+void colorize(const float* field, std::size_t fieldCount, int w, int h, int maxIterations, const ColorTable& table,
+              Rgb inSet, int threads, std::uint8_t* pixels, std::size_t pixelBytes, double phase, double colorDensity);
 }  // namespace MandelbrotRenderer
 
 }  // namespace orvia

@@ -33,9 +33,7 @@ struct MandelbrotParameters {
     MandelbrotParameters() = default;
     MandelbrotParameters(DoubleDouble cx, DoubleDouble cy, double span_, int maxIterations_,
                          std::optional<JuliaConstant> c = std::nullopt)
-        : centerX(cx), centerY(cy), span(span_), maxIterations(maxIterations_), juliaC(c)
-    {
-    }
+        : centerX(cx), centerY(cy), span(span_), maxIterations(maxIterations_), juliaC(c) {}
     // Centre as plain doubles (zero low parts).
     static MandelbrotParameters fromCenter(double x, double y, double span, int maxIterations,
                                            std::optional<JuliaConstant> c = std::nullopt);
@@ -47,10 +45,9 @@ struct MandelbrotParameters {
     QString centerXText() const;
     QString centerYText() const;
 
-    friend bool operator==(const MandelbrotParameters& a, const MandelbrotParameters& b)
-    {
-        return a.centerX == b.centerX && a.centerY == b.centerY && a.span == b.span
-               && a.maxIterations == b.maxIterations && a.juliaC == b.juliaC;
+    friend bool operator==(const MandelbrotParameters& a, const MandelbrotParameters& b) {
+        return a.centerX == b.centerX && a.centerY == b.centerY && a.span == b.span &&
+               a.maxIterations == b.maxIterations && a.juliaC == b.juliaC;
     }
     friend bool operator!=(const MandelbrotParameters& a, const MandelbrotParameters& b) { return !(a == b); }
 

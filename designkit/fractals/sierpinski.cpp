@@ -16,8 +16,7 @@ namespace {
 constexpr double kTwoOverSqrt3 = 1.1547005383792517;
 constexpr double kOneOverSqrt3 = 0.5773502691896258;
 
-float plainPixel(double x, double y, int levels, int base, std::int64_t& counter)
-{
+float plainPixel(double x, double y, int levels, int base, std::int64_t& counter) {
     double b = y * kTwoOverSqrt3;
     if (b < 0) return 0;
     double a = x - y * kOneOverSqrt3;
@@ -42,8 +41,7 @@ float plainPixel(double x, double y, int levels, int base, std::int64_t& counter
 }
 
 float extendedPixel(DoubleDouble cx, DoubleDouble cy, double xOffset, double yOffset, int levels, int base,
-                    std::int64_t& counter)
-{
+                    std::int64_t& counter) {
     const DoubleDouble one(1);
     const DoubleDouble y = cy + DoubleDouble(yOffset);
     const DoubleDouble t = y * DoubleDouble(-kOneOverSqrt3);
@@ -72,8 +70,7 @@ float extendedPixel(DoubleDouble cx, DoubleDouble cy, double xOffset, double yOf
 
 }  // namespace
 
-QString SierpinskiOptions::precisionText(Precision p)
-{
+QString SierpinskiOptions::precisionText(Precision p) {
     switch (p) {
     case Precision::Auto: return QStringLiteral("auto");
     case Precision::Extended: return QStringLiteral("extended");
@@ -82,16 +79,14 @@ QString SierpinskiOptions::precisionText(Precision p)
     return QString();
 }
 
-std::optional<SierpinskiOptions::Precision> SierpinskiOptions::precisionFromText(QStringView text)
-{
+std::optional<SierpinskiOptions::Precision> SierpinskiOptions::precisionFromText(QStringView text) {
     if (text == u"auto") return Precision::Auto;
     if (text == u"extended") return Precision::Extended;
     if (text == u"double") return Precision::Double;
     return std::nullopt;
 }
 
-bool SierpinskiOptions::usesExtended(double span) const
-{
+bool SierpinskiOptions::usesExtended(double span) const {
     switch (precision) {
     case Precision::Auto: return span < 1e-12;
     case Precision::Extended: return true;
@@ -103,8 +98,7 @@ bool SierpinskiOptions::usesExtended(double span) const
 namespace SierpinskiRenderer {
 
 std::int64_t membershipField(int w, int h, int depth, int threads, SierpinskiOptions::Precision precision,
-                             std::vector<float>& field, DoubleDouble centerX, DoubleDouble centerY, double span)
-{
+                             std::vector<float>& field, DoubleDouble centerX, DoubleDouble centerY, double span) {
     if (w < 1 || h < 1) return 0;
     if (field.size() < std::size_t(w) * std::size_t(h)) return 0;
     double z = span <= 1e-300 ? 3.5e300 : std::max(3.5 / span, 1.0);
@@ -141,15 +135,22 @@ std::int64_t membershipField(int w, int h, int depth, int threads, SierpinskiOpt
 }  // namespace SierpinskiRenderer
 
 SierpinskiEngine::Refresh SierpinskiEngine::refresh(const MandelbrotParameters& params, int w, int h, int threads,
-                                                    bool extended, bool force)
-{
+                                                    bool extended, bool force) {
     w = std::max(w, 1);
     h = std::max(h, 1);
     const std::size_t n = std::size_t(w) * std::size_t(h);
     if (m_field.size() != n) m_field.assign(n, 0.0f);
     if (m_pixels.size() != 4 * n) m_pixels.assign(4 * n, 0);
-    const Key key{w, h, params.centerX.hi, params.centerX.lo, params.centerY.hi, params.centerY.lo,
-                  params.span, params.maxIterations, threads, extended};
+    const Key key{w,
+                  h,
+                  params.centerX.hi,
+                  params.centerX.lo,
+                  params.centerY.hi,
+                  params.centerY.lo,
+                  params.span,
+                  params.maxIterations,
+                  threads,
+                  extended};
     if (!force && m_lastKey && *m_lastKey == key) return {};
     const std::int64_t start = monotonicNanos();
     const std::int64_t total = SierpinskiRenderer::membershipField(

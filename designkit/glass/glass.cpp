@@ -17,15 +17,12 @@ namespace orvia {
 namespace {
 
 const bool glassDefaultsRegistered = [] {
-    Environment::registerDefault(QStringLiteral("glassContrast"),
-                                 QVariant::fromValue(GlassContrast::defaultValue()));
-    Environment::registerDefault(QStringLiteral("glassWidgetStyle"),
-                                 QVariant::fromValue(GlassWidgetStyle::system()));
+    Environment::registerDefault(QStringLiteral("glassContrast"), QVariant::fromValue(GlassContrast::defaultValue()));
+    Environment::registerDefault(QStringLiteral("glassWidgetStyle"), QVariant::fromValue(GlassWidgetStyle::system()));
     return true;
 }();
 
-ThemeScale scaleOf(double base, double ratio)
-{
+ThemeScale scaleOf(double base, double ratio) {
     ThemeScale s;
     s.base = base;
     s.ratio = ratio;
@@ -34,14 +31,11 @@ ThemeScale scaleOf(double base, double ratio)
 
 }  // namespace
 
-GlassBoost::GlassBoost(QObject* target) : QObject(target), m_environment(Environment::of(target))
-{
-    if (m_environment)
-        connect(m_environment, &Environment::valuesChanged, this, &GlassBoost::publish);
+GlassBoost::GlassBoost(QObject* target) : QObject(target), m_environment(Environment::of(target)) {
+    if (m_environment) connect(m_environment, &Environment::valuesChanged, this, &GlassBoost::publish);
 }
 
-void GlassBoost::setBoost(double boost)
-{
+void GlassBoost::setBoost(double boost) {
     if (boost == m_boost || (std::isnan(boost) && std::isnan(m_boost) && m_written)) return;
     m_boost = boost;
     m_written = true;
@@ -49,8 +43,7 @@ void GlassBoost::setBoost(double boost)
     publish();
 }
 
-void GlassBoost::publish()
-{
+void GlassBoost::publish() {
     if (!m_environment || !m_written) return;
     // The environment ignores a write of the value it already holds, so the
     // change signal this write raises comes back here without effect.
@@ -59,12 +52,9 @@ void GlassBoost::publish()
 }
 
 GlassContainer::GlassContainer(QObject* target)
-    : QObject(target), m_target(target), m_environment(Environment::of(target))
-{
-}
+    : QObject(target), m_target(target), m_environment(Environment::of(target)) {}
 
-void GlassContainer::setCornerRadius(double radius)
-{
+void GlassContainer::setCornerRadius(double radius) {
     if (radius == m_radius || (std::isnan(radius) && std::isnan(m_radius))) return;
     m_radius = radius;
     emit cornerRadiusChanged();
@@ -73,13 +63,12 @@ void GlassContainer::setCornerRadius(double radius)
         m_environment->unwrite(QStringLiteral("glassContainer"));
         return;
     }
-    m_environment->write(QStringLiteral("glassContainer"),
-                         QVariantMap{{QStringLiteral("radius"), radius},
-                                     {QStringLiteral("item"), QVariant::fromValue(m_target)}});
+    m_environment->write(
+        QStringLiteral("glassContainer"),
+        QVariantMap{{QStringLiteral("radius"), radius}, {QStringLiteral("item"), QVariant::fromValue(m_target)}});
 }
 
-double Glass::concentricRadius(const QVariant& container, QQuickItem* item, double fallback)
-{
+double Glass::concentricRadius(const QVariant& container, QQuickItem* item, double fallback) {
     const QVariantMap shape = container.toMap();
     auto* outer = qobject_cast<QQuickItem*>(shape.value(QStringLiteral("item")).value<QObject*>());
     bool ok = false;
@@ -90,14 +79,12 @@ double Glass::concentricRadius(const QVariant& container, QQuickItem* item, doub
     return glass::concentricRadius(radius, margin, fallback);
 }
 
-GlassContrast contrastFromValue(const QVariant& value)
-{
+GlassContrast contrastFromValue(const QVariant& value) {
     if (value.metaType() == QMetaType::fromType<GlassContrast>()) return value.value<GlassContrast>();
     return GlassContrast::defaultValue();
 }
 
-GlassWidgetStyle widgetStyleFromValue(const QVariant& value)
-{
+GlassWidgetStyle widgetStyleFromValue(const QVariant& value) {
     if (value.metaType() == QMetaType::fromType<GlassWidgetStyle>()) return value.value<GlassWidgetStyle>();
     return GlassWidgetStyle::system();
 }
@@ -110,8 +97,7 @@ GlassWidgetStyle Glass::styleOf(const QVariant& value) { return widgetStyleFromV
 GlassWidgetStyle Glass::onGlass(const GlassContrast& c) { return GlassWidgetStyle::onGlass(c); }
 GlassWidgetStyle Glass::onInset(const GlassContrast& c) { return GlassWidgetStyle::onInset(c); }
 
-GlassWidgetStyle Glass::resolve(const QVariant& style, const QColor& primary, const QColor& secondary)
-{
+GlassWidgetStyle Glass::resolve(const QVariant& style, const QColor& primary, const QColor& secondary) {
     return widgetStyleFromValue(style).resolved(primary, secondary);
 }
 
@@ -119,18 +105,13 @@ QColor Glass::opacity(const QColor& color, double opacity) { return withOpacity(
 
 QString Glass::materialKind(OrviaGlassVariant variant) { return glass::materialKind(variant); }
 QColor Glass::frostTint(OrviaGlassVariant variant, const QColor& tint) { return glass::frostTint(variant, tint); }
-bool Glass::usesPlatformGlass(OrviaGlassVariant variant, bool reduceTransparency)
-{
+bool Glass::usesPlatformGlass(OrviaGlassVariant variant, bool reduceTransparency) {
     return glass::usesPlatformGlass(variant, reduceTransparency);
 }
 
-QColor Glass::accentColor(bool dark)
-{
-    return accentPresetColor(AppTheme::shared().accentColor(), dark);
-}
+QColor Glass::accentColor(bool dark) { return accentPresetColor(AppTheme::shared().accentColor(), dark); }
 
-QVariantList Glass::accentSwatches(bool dark)
-{
+QVariantList Glass::accentSwatches(bool dark) {
     QVariantList list;
     for (const glass::AccentSwatch& swatch : glass::accentSwatches(dark)) {
         list.append(QVariantMap{{QStringLiteral("title"), swatch.title},
@@ -140,8 +121,7 @@ QVariantList Glass::accentSwatches(bool dark)
     return list;
 }
 
-QColor Glass::roleColor(const QString& role, const QColor& tint, bool dark)
-{
+QColor Glass::roleColor(const QString& role, const QColor& tint, bool dark) {
     const AppTheme& theme = AppTheme::shared();
     auto hexOr = [dark](const std::optional<QString>& hex, SystemColor fallback) {
         if (hex) {
@@ -160,16 +140,13 @@ double Glass::tileFillOpacity(double boost, bool hovering) { return glass::tileF
 double Glass::floaterFillOpacity(bool dark) { return glass::floaterFillOpacity(dark); }
 double Glass::wellFillOpacity(bool dark, double boost) { return glass::wellFillOpacity(dark, boost); }
 
-double Glass::buttonHorizontalPadding(const QString& size, double base, double ratio)
-{
+double Glass::buttonHorizontalPadding(const QString& size, double base, double ratio) {
     return glass::buttonHorizontalPadding(glass::buttonSizeFromText(size), scaleOf(base, ratio));
 }
-double Glass::buttonVerticalPadding(const QString& size, double base, double ratio)
-{
+double Glass::buttonVerticalPadding(const QString& size, double base, double ratio) {
     return glass::buttonVerticalPadding(glass::buttonSizeFromText(size), scaleOf(base, ratio));
 }
-double Glass::buttonCornerRadius(const QString& size, double base, double ratio)
-{
+double Glass::buttonCornerRadius(const QString& size, double base, double ratio) {
     return glass::buttonCornerRadius(glass::buttonSizeFromText(size), scaleOf(base, ratio));
 }
 double Glass::scaleStep(double n, double base, double ratio) { return scaleOf(base, ratio).step(n); }
@@ -179,20 +156,15 @@ double Glass::glintPhase(double t, double period) { return glass::glintPhase(t, 
 double Glass::glintOffset(double width, double phase) { return glass::glintOffset(width, phase); }
 
 double Glass::cardPadding(double base, double ratio) { return glass::cardPadding(scaleOf(base, ratio)); }
-double Glass::cardCornerRadius(double base, double ratio)
-{
-    return glass::cardCornerRadius(scaleOf(base, ratio));
-}
+double Glass::cardCornerRadius(double base, double ratio) { return glass::cardCornerRadius(scaleOf(base, ratio)); }
 
 double Glass::photoHeaderHeight(double height) { return glass::photoHeaderHeight(height); }
 double Glass::photoHeaderMeltStart(double m) { return glass::photoHeaderMeltStart(m); }
-QVariantList Glass::meltPassStops(double meltStart, int index)
-{
+QVariantList Glass::meltPassStops(double meltStart, int index) {
     const auto s = glass::meltPassStops(meltStart, index);
     return {s.transparentAt, s.opaqueAt};
 }
-double Glass::modalOfferedWidth(double maxWidth, double hostWidth)
-{
+double Glass::modalOfferedWidth(double maxWidth, double hostWidth) {
     return glass::modalOfferedWidth(maxWidth, hostWidth);
 }
 

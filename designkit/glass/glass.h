@@ -124,8 +124,7 @@ public:
 
     // The verb: the material kind ("regular", "ultraThin") and the frost tint.
     Q_INVOKABLE static QString materialKind(orvia::OrviaGlassVariants::OrviaGlassVariant variant);
-    Q_INVOKABLE static QColor frostTint(orvia::OrviaGlassVariants::OrviaGlassVariant variant,
-                                        const QColor& tint);
+    Q_INVOKABLE static QColor frostTint(orvia::OrviaGlassVariants::OrviaGlassVariant variant, const QColor& tint);
     Q_INVOKABLE static bool usesPlatformGlass(orvia::OrviaGlassVariants::OrviaGlassVariant variant,
                                               bool reduceTransparency);
 

@@ -5,21 +5,18 @@
 
 namespace orvia {
 
-double clampedOpacity(double opacity)
-{
+double clampedOpacity(double opacity) {
     if (std::isnan(opacity) || opacity <= 0) return 0;
     return opacity > 1 ? 1 : opacity;
 }
 
-QColor withOpacity(const QColor& base, double opacity)
-{
+QColor withOpacity(const QColor& base, double opacity) {
     QColor c = base.isValid() ? base : QColor(Qt::black);
     c.setAlphaF(float(clampedOpacity(opacity)));
     return c;
 }
 
-double clampedBoost(double boost)
-{
+double clampedBoost(double boost) {
     if (std::isnan(boost) || boost <= 0) return 0;
     return boost > 1 ? 1 : boost;
 }
@@ -29,22 +26,13 @@ QColor white(double opacity) { return withOpacity(QColor(Qt::white), opacity); }
 QColor black(double opacity) { return withOpacity(QColor(Qt::black), opacity); }
 }  // namespace
 
-QColor GlassContrast::text() const
-{
-    return m_dark ? white(0.85) : black(0.72 + 0.22 * m_boost);
-}
+QColor GlassContrast::text() const { return m_dark ? white(0.85) : black(0.72 + 0.22 * m_boost); }
 
-QColor GlassContrast::secondaryText() const
-{
-    return m_dark ? white(0.53) : black(0.45 + 0.27 * m_boost);
-}
+QColor GlassContrast::secondaryText() const { return m_dark ? white(0.53) : black(0.45 + 0.27 * m_boost); }
 
 QColor GlassContrast::fill() const { return m_dark ? white(0) : white(0.55); }
 
-QColor GlassContrast::hairline() const
-{
-    return m_dark ? white(0.63 * m_boost) : white(0.49 + 0.35 * m_boost);
-}
+QColor GlassContrast::hairline() const { return m_dark ? white(0.63 * m_boost) : white(0.49 + 0.35 * m_boost); }
 
 QColor GlassContrast::inset() const { return black(insetOpacity()); }
 

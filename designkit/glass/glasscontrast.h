@@ -43,10 +43,7 @@ public:
 
     GlassContrast() = default;
     GlassContrast(double boost, bool dark) : m_boost(clampedBoost(boost)), m_dark(dark) {}
-    GlassContrast(double boost, const QString& scheme)
-        : GlassContrast(boost, scheme == QLatin1String("dark"))
-    {
-    }
+    GlassContrast(double boost, const QString& scheme) : GlassContrast(boost, scheme == QLatin1String("dark")) {}
     // Boost 0.3, dark.
     static GlassContrast defaultValue() { return {}; }
 
@@ -70,8 +67,7 @@ public:
     double textOpacity() const { return m_dark ? 0.85 : 0.72 + 0.22 * m_boost; }
     double insetOpacity() const { return m_dark ? 0.7 : 0.79 + m_boost; }
 
-    friend bool operator==(const GlassContrast& a, const GlassContrast& b)
-    {
+    friend bool operator==(const GlassContrast& a, const GlassContrast& b) {
         return a.m_boost == b.m_boost && a.m_dark == b.m_dark;
     }
     friend bool operator!=(const GlassContrast& a, const GlassContrast& b) { return !(a == b); }

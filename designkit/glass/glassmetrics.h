@@ -72,7 +72,7 @@ double clearGlassBloomRadius(double glow);
 double clearGlassBloomOpacity(double glow);
 
 // Photo header.
-double photoHeaderHeight(double height);       // negative → 0
+double photoHeaderHeight(double height);        // negative → 0
 double photoHeaderMeltStart(double meltStart);  // into 0…0.9
 inline constexpr std::array<double, 3> meltPassRadii{2, 8, 18};
 inline constexpr std::array<double, 3> meltPassOffsets{0, 0.18, 0.36};

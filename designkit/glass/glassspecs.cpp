@@ -7,31 +7,26 @@ namespace {
 
 using C = ComponentCategory;
 
-QUrl preview(const char* file)
-{
+QUrl preview(const char* file) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Orvia/catalogue/previews/glass/") + QLatin1String(file));
 }
 
-ComponentSpec spec(const char* name, C category, const char* summary, const char* code,
-                   double height = 170, bool dark = true, const char* previewFile = nullptr)
-{
+ComponentSpec spec(const char* name, C category, const char* summary, const char* code, double height = 170,
+                   bool dark = true, const char* previewFile = nullptr) {
     ComponentSpec entry = ComponentSpec::fromUtf8(name, category, summary, code, height, dark);
-    if (previewFile)
-        entry.preview = preview(previewFile);
+    if (previewFile) entry.preview = preview(previewFile);
     return entry;
 }
 
 }  // namespace
 
-const QList<ComponentSpec>& glassContrastSpecs()
-{
+const QList<ComponentSpec>& glassContrastSpecs() {
     static const QList<ComponentSpec> specs{
         spec("glassContrast(boost:)", C::Contrast,
              "The one-number contract: inject a boost (0 calm \u2026 1 shouting backdrop) once and every "
              "surface and widget below re-derives text, fill, hairline and inset roles from it. Feed it "
              "a slider, a sampled luminance, or a constant. PatternRoom: Glass Lab \u203A Chips & Contrast.",
-             "GlassSlab {\n    GlassBoost.boost: 0.6\n    // content\n}",
-             150, true, "GlassContrastPreview.qml"),
+             "GlassSlab {\n    GlassBoost.boost: 0.6\n    // content\n}", 150, true, "GlassContrastPreview.qml"),
         spec("GlassWidgetStyle \u00B7 glassWidgets(_:)", C::Contrast,
              "How kit widgets dress per mount (chart labels/gridlines, table stripes/hover/header, badge "
              "fill, dot glow). .system = opaque panels, .onGlass(c), .onInset(c); GlassMount says which. "
@@ -48,14 +43,13 @@ const QList<ComponentSpec>& glassContrastSpecs()
         spec("readableText()", C::Contrast,
              "Raises .secondary/.tertiary text contrast in LIGHT appearance (\u2248#3F4249 / #6B6F76) so "
              "screens read for hours stay legible; no-op in dark. Apply high in the tree. Opens in Light.",
-             "Item { ReadableText.enabled: true }     // on a root; or ReadableText.levels",
-             130, false, "ReadableTextPreview.qml"),
+             "Item { ReadableText.enabled: true }     // on a root; or ReadableText.levels", 130, false,
+             "ReadableTextPreview.qml"),
     };
     return specs;
 }
 
-const QList<ComponentSpec>& statusViewSpecs()
-{
+const QList<ComponentSpec>& statusViewSpecs() {
     static const QList<ComponentSpec> specs{
         spec("DS", C::Foundations,
              "The fixed design tokens: spacing xs\u2026xxl (4\u201324), radii radiusSm\u2026radiusXL "
@@ -68,27 +62,26 @@ const QList<ComponentSpec>& statusViewSpecs()
         spec("ThemeScale", C::Foundations,
              "The LIVE proportional scale (theme.scale): every step is base \u00D7 ratio^n, so spacing and "
              "radii reflow when the user tunes base/ratio. Prefer it over DS literals in app chrome.",
-             "Pane { padding: AppTheme.scale.md }   // ThemeScale { base: 15; ratio: 1.618 } is the default",
-             130, true, "ThemeScalePreview.qml"),
-        spec("PillBadge", C::Controls,
-             "Capsule badge; contrast-driven fill + hairline when mounted on glass.",
+             "Pane { padding: AppTheme.scale.md }   // ThemeScale { base: 15; ratio: 1.618 } is the default", 130, true,
+             "ThemeScalePreview.qml"),
+        spec("PillBadge", C::Controls, "Capsule badge; contrast-driven fill + hairline when mounted on glass.",
              "PillBadge { text: \"Running\"; color: \"green\" }", 90, true, "PillBadgePreview.qml"),
-        spec("StatusDot", C::Controls,
-             "Status lamp in the theme's success/idle roles; soft glow on glass.",
+        spec("StatusDot", C::Controls, "Status lamp in the theme's success/idle roles; soft glow on glass.",
              "StatusDot { isActive: true }", 90, true, "StatusDotPreview.qml"),
         spec("SectionHeader", C::Controls, "Icon + title row for grouping a settings or dashboard section.",
-             "SectionHeader { icon: \"bolt.fill\"; title: \"Agents\"; color: \"purple\" }", 90, true, "SectionHeaderPreview.qml"),
+             "SectionHeader { icon: \"bolt.fill\"; title: \"Agents\"; color: \"purple\" }", 90, true,
+             "SectionHeaderPreview.qml"),
         spec("cardStyle()", C::Controls,
              "Themed padded card on opaque panels; becomes a floater when mounted on glass.",
              "GlassCard {\n"
              "    ColumnLayout { Text { text: \"Storage\" } Text { text: \"82% full\" } }\n"
-             "}", 120, true, "CardStylePreview.qml"),
+             "}",
+             120, true, "CardStylePreview.qml"),
     };
     return specs;
 }
 
-const QList<ComponentSpec>& glassActionTileSpecs()
-{
+const QList<ComponentSpec>& glassActionTileSpecs() {
     static const QList<ComponentSpec> specs{
         spec("GlassActionTile (.hero)", C::Controls, "The prominent accent-gradient CTA \u2014 one per screen.",
              "GlassActionTile { kind: \"hero\"; icon: \"camera.viewfinder\"; title: \"Start a scan\"; "
@@ -106,41 +99,42 @@ const QList<ComponentSpec>& glassActionTileSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& orviaButtonSpecs()
-{
+const QList<ComponentSpec>& orviaButtonSpecs() {
     static const QList<ComponentSpec> specs{
         spec("orviaButton()", C::Buttons,
              "The kit button family. OrviaButtonKind: filled (primary CTA) \u00B7 tinted \u00B7 bordered "
              "\u00B7 glass \u00B7 glassProminent \u00B7 plain; OrviaButtonSize small/medium/large; padding, "
              "font and radius from theme.scale. tint defaults to the THEME accent. PatternRoom: Buttons & "
              "Tiles \u203A Orvia Button.",
-             "OrviaButton { text: \"Save\"; kind: \"filled\"; size: \"medium\"; fullWidth: false }",
-             150, true, "OrviaButtonPreview.qml"),
+             "OrviaButton { text: \"Save\"; kind: \"filled\"; size: \"medium\"; fullWidth: false }", 150, true,
+             "OrviaButtonPreview.qml"),
         spec("OrviaButtonRole", C::Buttons,
              "Semantic tint pulled LIVE from the theme roles and overriding tint: neutral (accent) \u00B7 "
              "primary (accent + slow shimmer \u2014 the one hero CTA) \u00B7 confirm (success) \u00B7 "
              "destructive (danger) \u00B7 warning.",
-             "OrviaButton { text: \"Delete\"; kind: \"filled\"; role: \"destructive\" }",
-             110, true, "OrviaButtonRolePreview.qml"),
+             "OrviaButton { text: \"Delete\"; kind: \"filled\"; role: \"destructive\" }", 110, true,
+             "OrviaButtonRolePreview.qml"),
         spec("orviaButtonThemed()", C::Buttons,
              "The app-wide default button (kind, size, radius chosen in Appearance \u2192 Buttons, stored "
              "on AppTheme.buttonKind/buttonSize/buttonRadius). Use for primary actions so one setting "
              "restyles them all.",
-             "OrviaThemedButton { text: \"Continue\"; role: \"confirm\"; fullWidth: true }", 100, true, "OrviaThemedButtonPreview.qml"),
+             "OrviaThemedButton { text: \"Continue\"; role: \"confirm\"; fullWidth: true }", 100, true,
+             "OrviaThemedButtonPreview.qml"),
         spec("orviaShimmer()", C::Buttons,
              "The primary role's specular glint on any view \u2014 e.g. light up a send button the moment "
              "it becomes actionable. Honors Reduce Motion.",
-             "ButtonShimmer { anchors.fill: sendIcon; visible: canSend; radius: 999 }", 100, true, "ButtonShimmerPreview.qml"),
+             "ButtonShimmer { anchors.fill: sendIcon; visible: canSend; radius: 999 }", 100, true,
+             "ButtonShimmerPreview.qml"),
         spec("ScrollToBottomButton", C::Buttons,
              "Circular glass jump-to-bottom button for chats and logs; dock it bottom-trailing while the "
              "user is scrolled up.",
-             "ScrollToBottomButton { onClicked: list.positionViewAtEnd() }", 90, true, "ScrollToBottomButtonPreview.qml"),
+             "ScrollToBottomButton { onClicked: list.positionViewAtEnd() }", 90, true,
+             "ScrollToBottomButtonPreview.qml"),
     };
     return specs;
 }
 
-const QList<ComponentSpec>& clearGlassSpecs()
-{
+const QList<ComponentSpec>& clearGlassSpecs() {
     static const QList<ComponentSpec> specs{
         spec("clearGlass (colourless)", C::Buttons,
              "A colourless showroom-glass pill \u2014 glossy top-edge specular, hairline rim, fully "
@@ -157,8 +151,7 @@ const QList<ComponentSpec>& clearGlassSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& glassFieldSpecs()
-{
+const QList<ComponentSpec>& glassFieldSpecs() {
     static const QList<ComponentSpec> specs{
         spec("orviaGlassField()", C::Controls,
              "Glass-black input surface for TextField / TextEditor \u2014 thin material over a dark tint "
@@ -168,8 +161,7 @@ const QList<ComponentSpec>& glassFieldSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& glassSurfaceSpecs()
-{
+const QList<ComponentSpec>& glassSurfaceSpecs() {
     static const QList<ComponentSpec> specs{
         spec("glassSlab \u00B7 floater \u00B7 well", C::Glass,
              "Three depths of ONE material: glassSlab() is the sheet, floater() a lighter pane resting on "
@@ -186,41 +178,45 @@ const QList<ComponentSpec>& glassSurfaceSpecs()
              "    cornerRadius: 34; padding: 10\n"
              "    Floater { concentric: true; implicitWidth: 160; implicitHeight: 64 }\n"
              "}\n"
-             "// a custom container: Item { GlassContainer.cornerRadius: 34 }", 170, true, "ConcentricFloaterPreview.qml"),
+             "// a custom container: Item { GlassContainer.cornerRadius: 34 }",
+             170, true, "ConcentricFloaterPreview.qml"),
         spec("glassIsland()", C::Glass,
              "An independent glass pane floating over the wallpaper \u2014 HUDs, control clusters. Group "
              "islands in GlassGroup so near neighbours morph. PatternRoom: Glass Grammar \u203A Islands.",
-             "GlassIsland { shape: \"capsule\"; padding: 12; Label { text: hud } }", 120, true, "GlassIslandPreview.qml"),
+             "GlassIsland { shape: \"capsule\"; padding: 12; Label { text: hud } }", 120, true,
+             "GlassIslandPreview.qml"),
     };
     return specs;
 }
 
-const QList<ComponentSpec>& glassIslandWidgetSpecs()
-{
+const QList<ComponentSpec>& glassIslandWidgetSpecs() {
     static const QList<ComponentSpec> specs{
         spec("GlassCircleTile", C::Controls,
              "Circular control tile with caption \u2014 the Control Center icon-grid item.",
-             "GlassCircleTile { icon.name: \"alarm.fill\"; label: \"Alarm\" }", 170, true, "GlassCircleTilePreview.qml"),
+             "GlassCircleTile { icon.name: \"alarm.fill\"; label: \"Alarm\" }", 170, true,
+             "GlassCircleTilePreview.qml"),
         spec("GlassSliderIsland", C::Controls,
              "A titled slider on its own glass island \u2014 brightness/volume style.",
              "GlassSliderIsland { title: \"Display\"; minIcon: \"sun.min\"; maxIcon: \"sun.max.fill\"; "
-             "value: brightness }", 170, true, "GlassSliderIslandPreview.qml"),
+             "value: brightness }",
+             170, true, "GlassSliderIslandPreview.qml"),
         spec("GlassStatusRow", C::Controls,
              "Icon-circle + title/subtitle row that toggles a Bool \u2014 the connectivity rows.",
              "GlassStatusRow { icon.name: \"wifi\"; color: \"blue\"; title: \"Wi-Fi\"; subtitle: network; "
-             "isOn: wifiOn }", 170, true, "GlassStatusRowPreview.qml"),
+             "isOn: wifiOn }",
+             170, true, "GlassStatusRowPreview.qml"),
     };
     return specs;
 }
 
-const QList<ComponentSpec>& liquidGlassSpecs()
-{
+const QList<ComponentSpec>& liquidGlassSpecs() {
     static const QList<ComponentSpec> specs{
         spec("liquidGlass()", C::Glass,
              "Genuine Liquid Glass behind any view, clipped to a shape \u2014 with a material fallback "
              "under Reduce Transparency, .identity, or a system without it. The kit's base glass verb.",
              "Label {\n    text: \"Panel\"; padding: 20\n    background: LiquidGlass { variant: "
-             "OrviaGlassVariant.Regular; radius: 16 }\n}", 170, true, "LiquidGlassPreview.qml"),
+             "OrviaGlassVariant.Regular; radius: 16 }\n}",
+             170, true, "LiquidGlassPreview.qml"),
         spec("OrviaGlassVariant", C::Glass,
              ".regular (adaptive frosted), .clear (high transparency, over photos), .identity (no glass "
              "\u2014 material). themedLiquidGlass(in:) uses the variant + tint the user picked in Settings.",
@@ -235,8 +231,10 @@ const QList<ComponentSpec>& liquidGlassSpecs()
              "platform has one; plain content otherwise).",
              "GlassGroup {\n"
              "    spacing: 8\n"
-             "    RowLayout { GlassCircleButton { systemImage: \"plus\" } GlassCircleButton { systemImage: \"minus\" } }\n"
-             "}", 170, true, "GlassGroupPreview.qml"),
+             "    RowLayout { GlassCircleButton { systemImage: \"plus\" } GlassCircleButton { systemImage: \"minus\" } "
+             "}\n"
+             "}",
+             170, true, "GlassGroupPreview.qml"),
         spec("glassActionStyle()", C::Glass,
              "System Liquid Glass button styling \u2014 prominent CTA or quiet secondary (.borderedProminent "
              "/ .bordered without glass). For the kit's own button family see Buttons.",
@@ -255,14 +253,14 @@ const QList<ComponentSpec>& liquidGlassSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& readingSurfaceSpecs()
-{
+const QList<ComponentSpec>& readingSurfaceSpecs() {
     static const QList<ComponentSpec> specs{
         spec("readingSurface()", C::Surfaces,
              "Long-form text on GLASS OVER IMAGERY: recessed dark well in dark mode, milk glass in light. "
              "Apply to content inside a glass slab. PatternRoom: Glass Grammar \u203A Reading.",
              "ReadingSurface { ScrollView { Text { text: \"A long article\u2026\"; wrapMode: Text.Wrap } } }\n"
-             "// Environment.readingSurfaceStyle: \"pane\" at a root: a near-opaque page for text straight over a wallpaper",
+             "// Environment.readingSurfaceStyle: \"pane\" at a root: a near-opaque page for text straight over a "
+             "wallpaper",
              180, true, "ReadingSurfacePreview.qml"),
         spec("readingSurfaceStyle(.pane)", C::Surfaces,
              "Text laid STRAIGHT over imagery (a phone screen over its wallpaper \u2014 no slab behind): every "
@@ -290,8 +288,7 @@ const QList<ComponentSpec>& readingSurfaceSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& controlSurfaceSpecs()
-{
+const QList<ComponentSpec>& controlSurfaceSpecs() {
     static const QList<ComponentSpec> specs{
         spec("controlSlab \u00B7 controlTile", C::Glass,
              "The Control-Center pair: controlSlab() is a floating panel with a near-opaque dark base UNDER "
@@ -303,18 +300,19 @@ const QList<ComponentSpec>& controlSurfaceSpecs()
         spec("GlassNavRow", C::Controls,
              "Sidebar row for glass panels: coloured icon square + label, selection fill, hover state. Pass "
              "an action to make it a button.",
-             "GlassNavRow { icon.name: \"house.fill\"; iconColor: \"blue\"; title: \"Home\"; selected: true; actionable: true\n"
+             "GlassNavRow { icon.name: \"house.fill\"; iconColor: \"blue\"; title: \"Home\"; selected: true; "
+             "actionable: true\n"
              "              onClicked: page.openHome() }",
              130, true, "GlassNavRowPreview.qml"),
         spec("GlassTogglePill", C::Controls,
              "Control-Center toggle: sliding knob in a capsule tile, accent track when on.",
-             "GlassTogglePill { label: \"Focus\"; icon.name: \"moon.fill\"; isOn: focusOn }", 100, true, "GlassTogglePillPreview.qml"),
+             "GlassTogglePill { label: \"Focus\"; icon.name: \"moon.fill\"; isOn: focusOn }", 100, true,
+             "GlassTogglePillPreview.qml"),
     };
     return specs;
 }
 
-const QList<ComponentSpec>& glassModalSpecs()
-{
+const QList<ComponentSpec>& glassModalSpecs() {
     static const QList<ComponentSpec> specs{
         spec("glassModal()", C::Feedback,
              "In-window glass modal (system sheets are opaque; this keeps the wallpaper visible through the "
@@ -339,8 +337,7 @@ const QList<ComponentSpec>& glassModalSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& surfaceComponentSpecs()
-{
+const QList<ComponentSpec>& surfaceComponentSpecs() {
     static const QList<ComponentSpec> specs{
         ComponentSpec(
             QStringLiteral("panelBackground() \u00B7 surfaceStyle()"), ComponentCategory::Surfaces,
@@ -348,26 +345,26 @@ const QList<ComponentSpec>& surfaceComponentSpecs()
                            "(standard \u00B7 liquid glass \u00B7 frosted \u00B7 ultra thin \u00B7 "
                            "solid) and the Opaque\u2194Glass slider; surfaceStyle(_:) pins one. "
                            "PatternRoom: Theme \u203A Surfaces."),
-            QStringLiteral("Pane { background: SurfaceBackground { cornerRadius: 12 } }   // a sidebar\n"
-                           "Pane { background: SurfaceBackground { style: SurfaceStyle.Frosted; cornerRadius: 12 } }   // a card"),
+            QStringLiteral(
+                "Pane { background: SurfaceBackground { cornerRadius: 12 } }   // a sidebar\n"
+                "Pane { background: SurfaceBackground { style: SurfaceStyle.Frosted; cornerRadius: 12 } }   // a card"),
             150, true, preview("SurfaceStyleTiles.qml")),
         ComponentSpec(
-            QStringLiteral("themedCard \u00B7 themedGlass \u00B7 themedPanel"),
-            ComponentCategory::Surfaces,
+            QStringLiteral("themedCard \u00B7 themedGlass \u00B7 themedPanel"), ComponentCategory::Surfaces,
             QStringLiteral("Material fills that carry a PanelStyle's tint: themedCard(cornerRadius:) "
                            "adopts the centre-panel tint for sheets and cards; themedGlass(_:in:) is "
                            "material + tint in any shape; themedPanel(_:) paints tinted glass only "
                            "when the panel has a tint (no-op otherwise). Prefer workspacePanel for "
                            "real app panels."),
-            QStringLiteral("Pane { background: ThemedCard { cornerRadius: 12 } }   // a sheet\n"
-                           "Pane { background: ThemedGlass { style: AppTheme.sidebar; radius: height / 2 } }   // a chip\n"
-                           "ListView { ThemedPanel { anchors.fill: parent; z: -1; style: AppTheme.sidebar } }"),
+            QStringLiteral(
+                "Pane { background: ThemedCard { cornerRadius: 12 } }   // a sheet\n"
+                "Pane { background: ThemedGlass { style: AppTheme.sidebar; radius: height / 2 } }   // a chip\n"
+                "ListView { ThemedPanel { anchors.fill: parent; z: -1; style: AppTheme.sidebar } }"),
             170, true, QUrl()),
-        ComponentSpec(
-            QStringLiteral("ThemedGroupBoxStyle"), ComponentCategory::Surfaces,
-            QStringLiteral("GroupBox on the active surface style instead of the system box."),
-            QStringLiteral("ThemedGroupBox { title: \"Account\" }"),
-            130, true, preview("ThemedGroupBoxPreview.qml")),
+        ComponentSpec(QStringLiteral("ThemedGroupBoxStyle"), ComponentCategory::Surfaces,
+                      QStringLiteral("GroupBox on the active surface style instead of the system box."),
+                      QStringLiteral("ThemedGroupBox { title: \"Account\" }"), 130, true,
+                      preview("ThemedGroupBoxPreview.qml")),
     };
     return specs;
 }

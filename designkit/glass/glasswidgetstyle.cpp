@@ -6,16 +6,14 @@ namespace orvia {
 namespace {
 QColor white(double opacity) { return withOpacity(QColor(Qt::white), opacity); }
 QColor black(double opacity) { return withOpacity(QColor(Qt::black), opacity); }
-QColor scaled(const QColor& c, double factor)
-{
+QColor scaled(const QColor& c, double factor) {
     QColor out = c;
     out.setAlphaF(float(clampedOpacity(c.alphaF() * factor)));
     return out;
 }
 }  // namespace
 
-const GlassWidgetStyle& GlassWidgetStyle::system()
-{
+const GlassWidgetStyle& GlassWidgetStyle::system() {
     static const GlassWidgetStyle style = [] {
         GlassWidgetStyle s;
         s.mount = GlassMount::None;
@@ -40,8 +38,7 @@ const GlassWidgetStyle& GlassWidgetStyle::system()
     return style;
 }
 
-GlassWidgetStyle GlassWidgetStyle::onGlass(const GlassContrast& contrast)
-{
+GlassWidgetStyle GlassWidgetStyle::onGlass(const GlassContrast& contrast) {
     const double b = contrast.boost();
     GlassWidgetStyle s;
     s.mount = GlassMount::Glass;
@@ -75,8 +72,7 @@ GlassWidgetStyle GlassWidgetStyle::onGlass(const GlassContrast& contrast)
     return s;
 }
 
-GlassWidgetStyle GlassWidgetStyle::onInset(const GlassContrast& contrast)
-{
+GlassWidgetStyle GlassWidgetStyle::onInset(const GlassContrast& contrast) {
     const double b = contrast.boost();
     GlassWidgetStyle s;
     s.mount = GlassMount::Inset;
@@ -96,8 +92,7 @@ GlassWidgetStyle GlassWidgetStyle::onInset(const GlassContrast& contrast)
     return s;
 }
 
-GlassWidgetStyle GlassWidgetStyle::resolved(const QColor& primary, const QColor& secondary) const
-{
+GlassWidgetStyle GlassWidgetStyle::resolved(const QColor& primary, const QColor& secondary) const {
     if (!adaptive) return *this;
     GlassWidgetStyle s = *this;
     s.label = primary;
@@ -110,15 +105,13 @@ GlassWidgetStyle GlassWidgetStyle::resolved(const QColor& primary, const QColor&
     return s;
 }
 
-bool operator==(const GlassWidgetStyle& a, const GlassWidgetStyle& b)
-{
-    return a.mount == b.mount && a.label == b.label && a.secondaryLabel == b.secondaryLabel
-           && a.gridline == b.gridline && a.track == b.track && a.dimmedOpacity == b.dimmedOpacity
-           && a.rowStripe == b.rowStripe && a.rowHover == b.rowHover
-           && a.selectionOpacity == b.selectionOpacity && a.headerFill == b.headerFill
-           && a.headerHairline == b.headerHairline && a.badgeFillOpacity == b.badgeFillOpacity
-           && a.badgeHairlineOpacity == b.badgeHairlineOpacity
-           && a.dotGlowRadius == b.dotGlowRadius && a.adaptive == b.adaptive;
+bool operator==(const GlassWidgetStyle& a, const GlassWidgetStyle& b) {
+    return a.mount == b.mount && a.label == b.label && a.secondaryLabel == b.secondaryLabel &&
+           a.gridline == b.gridline && a.track == b.track && a.dimmedOpacity == b.dimmedOpacity &&
+           a.rowStripe == b.rowStripe && a.rowHover == b.rowHover && a.selectionOpacity == b.selectionOpacity &&
+           a.headerFill == b.headerFill && a.headerHairline == b.headerHairline &&
+           a.badgeFillOpacity == b.badgeFillOpacity && a.badgeHairlineOpacity == b.badgeHairlineOpacity &&
+           a.dotGlowRadius == b.dotGlowRadius && a.adaptive == b.adaptive;
 }
 
 }  // namespace orvia

@@ -10,8 +10,7 @@ namespace {
 constexpr double kMaxDots = 1e6;
 }
 
-QPainterPath dotGridPath(const QSizeF& size, double pitch)
-{
+QPainterPath dotGridPath(const QSizeF& size, double pitch) {
     QPainterPath path;
     if (!(pitch > 0) || !std::isfinite(pitch)) return path;
     const double w = size.width();
@@ -33,14 +32,12 @@ QPainterPath dotGridPath(const QSizeF& size, double pitch)
     return path;
 }
 
-DotGrid::DotGrid(QQuickItem* parent) : InstrumentItem(parent)
-{
+DotGrid::DotGrid(QQuickItem* parent) : InstrumentItem(parent) {
     connect(this, &QQuickItem::widthChanged, this, &DotGrid::dotCountChanged);
     connect(this, &QQuickItem::heightChanged, this, &DotGrid::dotCountChanged);
 }
 
-void DotGrid::setPitch(double p)
-{
+void DotGrid::setPitch(double p) {
     if (p == m_pitch) return;
     m_pitch = p;
     emit pitchChanged();
@@ -48,21 +45,16 @@ void DotGrid::setPitch(double p)
     update();
 }
 
-void DotGrid::setColor(const QColor& c)
-{
+void DotGrid::setColor(const QColor& c) {
     if (c == m_color) return;
     m_color = c;
     emit colorChanged();
     update();
 }
 
-int DotGrid::dotCount() const
-{
-    return int(dotGridPath(QSizeF(width(), height()), m_pitch).elementCount() / 13);
-}
+int DotGrid::dotCount() const { return int(dotGridPath(QSizeF(width(), height()), m_pitch).elementCount() / 13); }
 
-void DotGrid::paint(QPainter* painter)
-{
+void DotGrid::paint(QPainter* painter) {
     const QPainterPath path = dotGridPath(QSizeF(width(), height()), m_pitch);
     if (path.isEmpty()) return;
     painter->setRenderHint(QPainter::Antialiasing);

@@ -10,8 +10,7 @@ namespace orvia::instruments {
 namespace {
 
 // One box pass of half-width r along rows (horizontal) or columns.
-void boxPass(QImage& image, int r, bool horizontal)
-{
+void boxPass(QImage& image, int r, bool horizontal) {
     const int w = image.width();
     const int h = image.height();
     const int lines = horizontal ? h : w;
@@ -36,8 +35,8 @@ void boxPass(QImage& image, int r, bool horizontal)
         };
         for (int i = -r; i <= r; ++i) add(i, 1);
         for (int i = 0; i < len; ++i) {
-            at(i) = (quint32(sum[0] / window) << 24) | (quint32(sum[1] / window) << 16)
-                    | (quint32(sum[2] / window) << 8) | quint32(sum[3] / window);
+            at(i) = (quint32(sum[0] / window) << 24) | (quint32(sum[1] / window) << 16) |
+                    (quint32(sum[2] / window) << 8) | quint32(sum[3] / window);
             add(i - r, -1);
             add(i + r + 1, 1);
         }
@@ -46,8 +45,7 @@ void boxPass(QImage& image, int r, bool horizontal)
 
 }  // namespace
 
-void boxBlur(QImage& image, double radius)
-{
+void boxBlur(QImage& image, double radius) {
     if (!(radius > 0) || image.isNull()) return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -60,8 +58,7 @@ void boxBlur(QImage& image, double radius)
     }
 }
 
-QImage makeLayer(const QRectF& area, double dpr)
-{
+QImage makeLayer(const QRectF& area, double dpr) {
     // Clamped as doubles, so no size reaches an int out of range.
     auto pixels = [dpr](double points) {
         const double v = std::ceil(points * dpr);
@@ -74,9 +71,8 @@ QImage makeLayer(const QRectF& area, double dpr)
     return layer;
 }
 
-void paintBlurredLayer(QPainter& painter, const QRectF& area, double dpr, double radius,
-                       double opacity, const std::function<void(QPainter&)>& draw)
-{
+void paintBlurredLayer(QPainter& painter, const QRectF& area, double dpr, double radius, double opacity,
+                       const std::function<void(QPainter&)>& draw) {
     if (!(dpr > 0) || !std::isfinite(dpr)) dpr = 1;
     const QRectF r = area.adjusted(-radius * 1.5, -radius * 1.5, radius * 1.5, radius * 1.5);
     QImage layer = makeLayer(r, dpr);
@@ -96,8 +92,7 @@ void paintBlurredLayer(QPainter& painter, const QRectF& area, double dpr, double
 }
 
 void paintNeonHalos(QPainter& painter, const QRectF& area, double dpr, double intensity,
-                    const std::function<void(QPainter&)>& draw)
-{
+                    const std::function<void(QPainter&)>& draw) {
     const struct { double radius, opacity; } halos[] = {{16, 0.35}, {6, 0.6}, {1.5, 0.9}};
     for (const auto& h : halos) paintBlurredLayer(painter, area, dpr, h.radius, h.opacity * intensity, draw);
 }

@@ -21,8 +21,8 @@ void boxBlur(QImage& image, double radius);
 // it by `radius` points and draws the result at `opacity` with `painter`.
 // `dpr` is the device pixel ratio of the target. Nothing is drawn for an
 // empty area.
-void paintBlurredLayer(QPainter& painter, const QRectF& area, double dpr, double radius,
-                       double opacity, const std::function<void(QPainter&)>& draw);
+void paintBlurredLayer(QPainter& painter, const QRectF& area, double dpr, double radius, double opacity,
+                       const std::function<void(QPainter&)>& draw);
 
 // The neon glow: `draw`'s shapes blurred at radii 16, 6 and 1.5 points and
 // drawn at opacities 0.35, 0.6 and 0.9 times `intensity`, widest first.

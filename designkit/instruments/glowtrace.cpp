@@ -12,8 +12,7 @@
 namespace orvia {
 
 std::vector<QPointF> glowTracePoints(const std::vector<double>& values, double lo, double hi,
-                                     std::optional<int> capacity, const QSizeF& size)
-{
+                                     std::optional<int> capacity, const QSizeF& size) {
     const size_t n = values.size();
     std::vector<QPointF> points;
     if (n < 2) return points;
@@ -34,8 +33,7 @@ std::vector<QPointF> glowTracePoints(const std::vector<double>& values, double l
     return points;
 }
 
-QPainterPath glowTraceCurve(const std::vector<QPointF>& p)
-{
+QPainterPath glowTraceCurve(const std::vector<QPointF>& p) {
     QPainterPath path;
     const size_t n = p.size();
     if (n == 0) return path;
@@ -53,36 +51,28 @@ QPainterPath glowTraceCurve(const std::vector<QPointF>& p)
     return path;
 }
 
-QString glowTraceValueText(const std::vector<GlowSeriesData>& series)
-{
+QString glowTraceValueText(const std::vector<GlowSeriesData>& series) {
     QStringList entries;
     for (const GlowSeriesData& s : series) {
         if (s.values.empty()) continue;
         const QString v = instruments::traceValueText(s.values.back());
-        entries << (s.name.isEmpty() ? QStringLiteral("latest ") + v
-                                     : s.name + QStringLiteral(" latest ") + v);
+        entries << (s.name.isEmpty() ? QStringLiteral("latest ") + v : s.name + QStringLiteral(" latest ") + v);
     }
     return entries.join(QStringLiteral(", "));
 }
 
-GlowTrace::GlowTrace(QQuickItem* parent) : InstrumentItem(parent)
-{
+GlowTrace::GlowTrace(QQuickItem* parent) : InstrumentItem(parent) {
     connect(this, &GlowTrace::seriesChanged, this, [this] { updateAccessible(); });
 }
 
-void GlowTrace::componentComplete()
-{
+void GlowTrace::componentComplete() {
     InstrumentItem::componentComplete();
     updateAccessible();
 }
 
-void GlowTrace::updateAccessible()
-{
-    setAccessible(QAccessible::Chart, QStringLiteral("Trace"), valueText());
-}
+void GlowTrace::updateAccessible() { setAccessible(QAccessible::Chart, QStringLiteral("Trace"), valueText()); }
 
-void GlowTrace::setSeries(const QVariantList& list)
-{
+void GlowTrace::setSeries(const QVariantList& list) {
     m_seriesList = list;
     m_series.clear();
     for (const QVariant& entry : list) {
@@ -109,66 +99,55 @@ void GlowTrace::setSeries(const QVariantList& list)
     update();
 }
 
-void GlowTrace::setRangeFrom(double v)
-{
+void GlowTrace::setRangeFrom(double v) {
     if (v == m_from) return;
     m_from = v;
     emit rangeChanged();
     update();
 }
 
-void GlowTrace::setRangeTo(double v)
-{
+void GlowTrace::setRangeTo(double v) {
     if (v == m_to) return;
     m_to = v;
     emit rangeChanged();
     update();
 }
 
-void GlowTrace::setGridColumns(int n)
-{
+void GlowTrace::setGridColumns(int n) {
     if (n == m_columns) return;
     m_columns = n;
     emit gridChanged();
     update();
 }
 
-void GlowTrace::setGridRows(int n)
-{
+void GlowTrace::setGridRows(int n) {
     if (n == m_rows) return;
     m_rows = n;
     emit gridChanged();
     update();
 }
 
-void GlowTrace::setShowCaret(bool on)
-{
+void GlowTrace::setShowCaret(bool on) {
     if (on == m_caret) return;
     m_caret = on;
     emit showCaretChanged();
     update();
 }
 
-void GlowTrace::setCapacity(int n)
-{
+void GlowTrace::setCapacity(int n) {
     if (n == m_capacity) return;
     m_capacity = n;
     emit capacityChanged();
     update();
 }
 
-QString GlowTrace::valueText() const
-{
-    return glowTraceValueText(m_series);
-}
+QString GlowTrace::valueText() const { return glowTraceValueText(m_series); }
 
-QColor GlowTrace::gridColor() const
-{
+QColor GlowTrace::gridColor() const {
     return m_series.empty() ? systemColor(SystemColor::Green, isDark()) : m_series.front().color;
 }
 
-void GlowTrace::paint(QPainter* painter)
-{
+void GlowTrace::paint(QPainter* painter) {
     const double w = width();
     const double h = height();
     const bool increased = increasedContrast();
@@ -197,16 +176,14 @@ void GlowTrace::paint(QPainter* painter)
         if (points.size() < 2) continue;
         const QPainterPath curve = glowTraceCurve(points);
         if (!increased) {
-            instruments::paintBlurredLayer(*painter, QRectF(0, 0, w, h), devicePixelRatio(), 3.5, 1.0,
-                                           [&](QPainter& p) {
-                                               QColor c = s.color;
-                                               c.setAlphaF(float(c.alphaF() * 0.8));
-                                               p.strokePath(curve, QPen(c, 4, Qt::SolidLine, Qt::RoundCap,
-                                                                        Qt::RoundJoin));
-                                           });
+            instruments::paintBlurredLayer(
+                *painter, QRectF(0, 0, w, h), devicePixelRatio(), 3.5, 1.0, [&](QPainter& p) {
+                    QColor c = s.color;
+                    c.setAlphaF(float(c.alphaF() * 0.8));
+                    p.strokePath(curve, QPen(c, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                });
         }
-        painter->strokePath(curve, QPen(s.color, increased ? 2.0 : 1.6, Qt::SolidLine, Qt::RoundCap,
-                                        Qt::RoundJoin));
+        painter->strokePath(curve, QPen(s.color, increased ? 2.0 : 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         if (m_caret) {
             const double y = points.back().y();
             QPainterPath caret;

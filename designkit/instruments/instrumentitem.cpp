@@ -9,8 +9,7 @@
 
 namespace orvia {
 
-InstrumentItem::InstrumentItem(QQuickItem* parent) : QQuickPaintedItem(parent)
-{
+InstrumentItem::InstrumentItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     m_environment = Environment::of(this);
     if (m_environment) {
@@ -19,34 +18,23 @@ InstrumentItem::InstrumentItem(QQuickItem* parent) : QQuickPaintedItem(parent)
             update();
         });
     }
-    connect(&Appearance::instance(), &Appearance::reduceMotionChanged, this,
-            &InstrumentItem::appearanceChanged);
+    connect(&Appearance::instance(), &Appearance::reduceMotionChanged, this, &InstrumentItem::appearanceChanged);
 }
 
-bool InstrumentItem::increasedContrast() const
-{
+bool InstrumentItem::increasedContrast() const {
     return m_environment ? m_environment->colorSchemeContrast() == QLatin1String("increased")
                          : Appearance::instance().increasedContrast();
 }
 
-bool InstrumentItem::isDark() const
-{
-    return m_environment ? m_environment->colorScheme() == QLatin1String("dark")
-                         : Appearance::instance().isDark();
+bool InstrumentItem::isDark() const {
+    return m_environment ? m_environment->colorScheme() == QLatin1String("dark") : Appearance::instance().isDark();
 }
 
-bool InstrumentItem::reduceMotion() const
-{
-    return Appearance::instance().reduceMotion();
-}
+bool InstrumentItem::reduceMotion() const { return Appearance::instance().reduceMotion(); }
 
-double InstrumentItem::devicePixelRatio() const
-{
-    return window() ? window()->effectiveDevicePixelRatio() : 1.0;
-}
+double InstrumentItem::devicePixelRatio() const { return window() ? window()->effectiveDevicePixelRatio() : 1.0; }
 
-void InstrumentItem::setAccessible(QAccessible::Role role, const QString& name, const QString& value)
-{
+void InstrumentItem::setAccessible(QAccessible::Role role, const QString& name, const QString& value) {
     if (!m_accessibleLookedUp) {
         m_accessibleLookedUp = true;
         QQmlContext* context = qmlContext(this);
@@ -67,8 +55,7 @@ void InstrumentItem::setAccessible(QAccessible::Role role, const QString& name, 
     m_accessible->setProperty("description", value);
 }
 
-void InstrumentItem::itemChange(ItemChange change, const ItemChangeData& value)
-{
+void InstrumentItem::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickPaintedItem::itemChange(change, value);
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) update();
 }

@@ -25,8 +25,7 @@ constexpr Stop kRamp[4] = {
 
 }  // namespace
 
-qint64 roundHalfAway(double x)
-{
+qint64 roundHalfAway(double x) {
     if (std::isnan(x)) return 0;
     const double r = std::round(x);
     if (r >= kMaxInt64AsDouble) return std::numeric_limits<qint64>::max();
@@ -34,23 +33,20 @@ qint64 roundHalfAway(double x)
     return static_cast<qint64>(r);
 }
 
-int roundHalfAwayClamped(double x, int lo, int hi)
-{
+int roundHalfAwayClamped(double x, int lo, int hi) {
     if (std::isnan(x)) x = 0;
     const double r = std::round(std::clamp(x, double(lo), double(hi)));
     return static_cast<int>(std::clamp(r, double(lo), double(hi)));
 }
 
-int meterLitCount(double value, int segments)
-{
+int meterLitCount(double value, int segments) {
     const int n = std::max(segments, 1);
     if (!(value > 0)) return 0;  // NaN and <= 0
     const double c = std::min(value, 1.0);
     return roundHalfAwayClamped(c * n, 0, n);
 }
 
-std::optional<int> meterPeakIndex(std::optional<double> peak, int segments)
-{
+std::optional<int> meterPeakIndex(std::optional<double> peak, int segments) {
     if (!peak || std::isnan(*peak)) return std::nullopt;
     const int n = std::max(segments, 1);
     // The peak is not clamped before scaling; clamp the scaled value only
@@ -60,19 +56,14 @@ std::optional<int> meterPeakIndex(std::optional<double> peak, int segments)
     return std::clamp(p, 0, n - 1);
 }
 
-int meterPercent(double value)
-{
+int meterPercent(double value) {
     if (!(value > 0)) return 0;
     return roundHalfAwayClamped(std::min(value, 1.0) * 100, 0, 100);
 }
 
-QString meterValueText(double value)
-{
-    return QString::number(meterPercent(value)) + QStringLiteral(" percent");
-}
+QString meterValueText(double value) { return QString::number(meterPercent(value)) + QStringLiteral(" percent"); }
 
-QColor rampColor(double x)
-{
+QColor rampColor(double x) {
     double t = x;
     if (x <= 0) t = 0;
     else if (x > 1) t = 1;
@@ -88,21 +79,18 @@ QColor rampColor(double x)
     return QColor::fromRgbF(float(kRamp[3].r), float(kRamp[3].g), float(kRamp[3].b), 1.0f);
 }
 
-QColor rampCellColor(int index, int segments)
-{
+QColor rampCellColor(int index, int segments) {
     const int n = std::max(segments, 1);
     return rampColor(n == 1 ? 1.0 : double(index) / double(n - 1));
 }
 
-QColor tokenColor(qint64 rgb)
-{
+QColor tokenColor(qint64 rgb) {
     const quint32 v = quint32(rgb) & 0xFFFFFFu;
     return QColor::fromRgbF(float(((v >> 16) & 0xFF) / 255.0), float(((v >> 8) & 0xFF) / 255.0),
                             float((v & 0xFF) / 255.0), 1.0f);
 }
 
-int sweepLitIndex(int segments, double seconds, bool reduceMotion)
-{
+int sweepLitIndex(int segments, double seconds, bool reduceMotion) {
     const double n = std::max(segments, 1);
     double p;
     if (reduceMotion || !std::isfinite(seconds)) {
@@ -115,14 +103,12 @@ int sweepLitIndex(int segments, double seconds, bool reduceMotion)
     return static_cast<int>(std::clamp(std::trunc(q), 0.0, n));
 }
 
-double sweepClockNow()
-{
+double sweepClockNow() {
     static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
     return double(reference.msecsTo(QDateTime::currentDateTimeUtc())) / 1000.0;
 }
 
-std::vector<int> partsCells(const std::vector<double>& fractions, int segments)
-{
+std::vector<int> partsCells(const std::vector<double>& fractions, int segments) {
     const int n = std::max(segments, 1);
     std::vector<int> cells(size_t(n), -1);
     double s = 0;
@@ -139,18 +125,11 @@ std::vector<int> partsCells(const std::vector<double>& fractions, int segments)
     return cells;
 }
 
-int fullnessPercent(double fullness)
-{
-    return meterPercent(fullness);
-}
+int fullnessPercent(double fullness) { return meterPercent(fullness); }
 
-QString fullnessText(double fullness)
-{
-    return QString::number(fullnessPercent(fullness)) + QStringLiteral("% full");
-}
+QString fullnessText(double fullness) { return QString::number(fullnessPercent(fullness)) + QStringLiteral("% full"); }
 
-QString ghostText(const QString& text)
-{
+QString ghostText(const QString& text) {
     QString ghost;
     ghost.reserve(text.size());
     // One "8" per user-visible character: a surrogate pair is one position.
@@ -162,8 +141,7 @@ QString ghostText(const QString& text)
     return ghost;
 }
 
-QString traceValueText(double v)
-{
+QString traceValueText(double v) {
     if (std::isfinite(v) && v == std::trunc(v) && v > -kMaxInt64AsDouble && v < kMaxInt64AsDouble)
         return QString::number(static_cast<qint64>(v));
     return QString::asprintf("%.2f", v);

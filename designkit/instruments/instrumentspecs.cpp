@@ -3,27 +3,23 @@
 namespace orvia {
 namespace {
 
-QUrl preview(const char* file)
-{
+QUrl preview(const char* file) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Orvia/catalogue/previews/instruments/") + QLatin1String(file));
 }
 
-ComponentSpec entry(const char* name, const QString& summary, const QString& code, double height, const char* file)
-{
+ComponentSpec entry(const char* name, const QString& summary, const QString& code, double height, const char* file) {
     return ComponentSpec(QString::fromUtf8(name), ComponentCategory::Instruments, summary, code, height, true,
                          preview(file));
 }
 
 }  // namespace
 
-const QList<ComponentSpec>& instrumentComponentSpecs()
-{
+const QList<ComponentSpec>& instrumentComponentSpecs() {
     static const QList<ComponentSpec> specs{
         entry("SegmentMeter",
               QStringLiteral("LED segment bar: lit segments glow over dim ghosts; green\u2192red ramp or one colour, "
                              "optional peak hold."),
-              QStringLiteral("SegmentMeter { value: 0.72; peak: 0.86; segments: 28 }"), 170,
-              "SegmentMeterPreview.qml"),
+              QStringLiteral("SegmentMeter { value: 0.72; peak: 0.86; segments: 28 }"), 170, "SegmentMeterPreview.qml"),
         entry("InstrumentReadout",
               QStringLiteral("Dot-matrix LED strip with unlit 8-ghosts \u2014 the hero number of an instrument."),
               QStringLiteral("InstrumentReadout { label: \"Reclaim\"; value: \"42.1 GB\"; tint: \"green\" }"), 170,
@@ -47,8 +43,7 @@ const QList<ComponentSpec>& instrumentComponentSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& glowTraceComponentSpecs()
-{
+const QList<ComponentSpec>& glowTraceComponentSpecs() {
     static const QList<ComponentSpec> specs{
         entry("GlowTrace",
               QStringLiteral("Oscilloscope line graph: neon series with a halo over a faint grid, caret at the live "
@@ -60,8 +55,7 @@ const QList<ComponentSpec>& glowTraceComponentSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& diskSpaceWidgetComponentSpecs()
-{
+const QList<ComponentSpec>& diskSpaceWidgetComponentSpecs() {
     static const QList<ComponentSpec> specs{
         entry("SegmentPartsBar",
               QStringLiteral("Capacity bar of LED segments: each stretch coloured by what holds it (categories, then "
@@ -94,7 +88,8 @@ const QList<ComponentSpec>& diskSpaceWidgetComponentSpecs()
                              "    trail: crumbs; canGoBack: true; canGoUp: true\n"
                              "    onBack: model.back(); onUp: model.up(); onCrumb: id => model.open(id)\n"
                              "    grouping: model.grouping\n"
-                             "    groupings: [{ value: \"folder\", label: \"Folder\" }, { value: \"type\", label: \"Type\" }, { value: \"size\", label: \"Size\" }]\n"
+                             "    groupings: [{ value: \"folder\", label: \"Folder\" }, { value: \"type\", label: "
+                             "\"Type\" }, { value: \"size\", label: \"Size\" }]\n"
                              "    onGroupingChosen: g => model.grouping = g\n"
                              "    mapStyle: model.style; onMapStyleChosen: s => model.style = s\n"
                              "}"),

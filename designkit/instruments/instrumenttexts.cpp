@@ -8,24 +8,14 @@
 
 namespace orvia {
 
-QString InstrumentTexts::fullness(double fullness)
-{
-    return instruments::fullnessText(fullness);
-}
+QString InstrumentTexts::fullness(double fullness) { return instruments::fullnessText(fullness); }
 
-QString InstrumentTexts::meterValue(double value)
-{
-    return instruments::meterValueText(value);
-}
+QString InstrumentTexts::meterValue(double value) { return instruments::meterValueText(value); }
 
-QString InstrumentTexts::grouped(double count)
-{
+QString InstrumentTexts::grouped(double count) {
     return groupedCount(instruments::roundHalfAway(std::trunc(instruments::finiteOrZero(count))));
 }
 
-QString InstrumentTexts::files(double count)
-{
-    return grouped(count) + QStringLiteral(" files");
-}
+QString InstrumentTexts::files(double count) { return grouped(count) + QStringLiteral(" files"); }
 
 }  // namespace orvia

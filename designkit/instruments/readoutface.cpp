@@ -17,13 +17,11 @@ namespace orvia {
 
 using namespace instruments;
 
-ReadoutFace::ReadoutFace(QQuickItem* parent) : InstrumentItem(parent), m_tint(InstrumentColors::green())
-{
+ReadoutFace::ReadoutFace(QQuickItem* parent) : InstrumentItem(parent), m_tint(InstrumentColors::green()) {
     updateImplicitSize();
 }
 
-void ReadoutFace::setLabel(const QString& t)
-{
+void ReadoutFace::setLabel(const QString& t) {
     if (t == m_label) return;
     m_label = t;
     emit textChanged();
@@ -31,8 +29,7 @@ void ReadoutFace::setLabel(const QString& t)
     update();
 }
 
-void ReadoutFace::setValue(const QString& t)
-{
+void ReadoutFace::setValue(const QString& t) {
     if (t == m_value) return;
     m_value = t;
     emit textChanged();
@@ -40,16 +37,14 @@ void ReadoutFace::setValue(const QString& t)
     update();
 }
 
-void ReadoutFace::setTint(const QColor& c)
-{
+void ReadoutFace::setTint(const QColor& c) {
     if (c == m_tint) return;
     m_tint = c;
     emit tintChanged();
     update();
 }
 
-void ReadoutFace::setSize(double s)
-{
+void ReadoutFace::setSize(double s) {
     if (s == m_size) return;
     m_size = s;
     emit sizeChanged();
@@ -57,28 +52,15 @@ void ReadoutFace::setSize(double s)
     update();
 }
 
-double ReadoutFace::safeSize() const
-{
-    return std::isfinite(m_size) ? std::clamp(m_size, 1.0, 400.0) : 22.0;
-}
+double ReadoutFace::safeSize() const { return std::isfinite(m_size) ? std::clamp(m_size, 1.0, 400.0) : 22.0; }
 
-double ReadoutFace::dotPitch() const
-{
-    return std::max(safeSize() / 11.0, 1.6);
-}
+double ReadoutFace::dotPitch() const { return std::max(safeSize() / 11.0, 1.6); }
 
-QString ReadoutFace::labelGhost() const
-{
-    return ghostText(m_label.toUpper());
-}
+QString ReadoutFace::labelGhost() const { return ghostText(m_label.toUpper()); }
 
-QString ReadoutFace::valueGhost() const
-{
-    return ghostText(m_value.toUpper());
-}
+QString ReadoutFace::valueGhost() const { return ghostText(m_value.toUpper()); }
 
-QFont ReadoutFace::face() const
-{
+QFont ReadoutFace::face() const {
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     f.setStyleHint(QFont::Monospace);
     f.setPixelSize(std::max(1, int(std::lround(safeSize()))));
@@ -86,8 +68,7 @@ QFont ReadoutFace::face() const
     return f;
 }
 
-void ReadoutFace::updateImplicitSize()
-{
+void ReadoutFace::updateImplicitSize() {
     const QFontMetricsF fm(face());
     const double lw = fm.horizontalAdvance(m_label.toUpper());
     const double vw = fm.horizontalAdvance(m_value.toUpper());
@@ -95,14 +76,13 @@ void ReadoutFace::updateImplicitSize()
     setImplicitHeight(std::ceil(fm.height() + 2 * verticalPadding()));
 }
 
-void ReadoutFace::paintSegment(QPainter& painter, const QString& text, const QPointF& origin)
-{
+void ReadoutFace::paintSegment(QPainter& painter, const QString& text, const QPointF& origin) {
     if (text.isEmpty()) return;
     const QFont f = face();
     const QFontMetricsF fm(f);
     const QString upper = text.toUpper();
-    const QRectF seg(origin, QSizeF(std::max(fm.horizontalAdvance(upper), fm.horizontalAdvance(ghostText(upper))),
-                                    fm.height()));
+    const QRectF seg(
+        origin, QSizeF(std::max(fm.horizontalAdvance(upper), fm.horizontalAdvance(ghostText(upper))), fm.height()));
     const double dpr = devicePixelRatio();
     QImage layer = makeLayer(seg, dpr);
     if (layer.isNull()) return;
@@ -136,8 +116,7 @@ void ReadoutFace::paintSegment(QPainter& painter, const QString& text, const QPo
     painter.drawImage(seg, layer);
 }
 
-void ReadoutFace::paint(QPainter* painter)
-{
+void ReadoutFace::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF plate(0, 0, width(), height());
     QPainterPath shape;

@@ -13,26 +13,20 @@ namespace orvia {
 
 using namespace instruments;
 
-SegmentMeter::SegmentMeter(QQuickItem* parent) : InstrumentItem(parent)
-{
+SegmentMeter::SegmentMeter(QQuickItem* parent) : InstrumentItem(parent) {
     connect(this, &InstrumentItem::appearanceChanged, this, &SegmentMeter::levelChanged);
     connect(this, &SegmentMeter::levelChanged, this, [this] { updateAccessible(); });
     connect(this, &SegmentMeter::labelChanged, this, [this] { updateAccessible(); });
 }
 
-void SegmentMeter::componentComplete()
-{
+void SegmentMeter::componentComplete() {
     InstrumentItem::componentComplete();
     updateAccessible();
 }
 
-void SegmentMeter::updateAccessible()
-{
-    setAccessible(QAccessible::Indicator, m_label, valueText());
-}
+void SegmentMeter::updateAccessible() { setAccessible(QAccessible::Indicator, m_label, valueText()); }
 
-void SegmentMeter::setValue(double v)
-{
+void SegmentMeter::setValue(double v) {
     if (v == m_value || (std::isnan(v) && std::isnan(m_value))) return;
     m_value = v;
     emit valueChanged();
@@ -40,13 +34,9 @@ void SegmentMeter::setValue(double v)
     update();
 }
 
-QVariant SegmentMeter::peak() const
-{
-    return m_peak ? QVariant(*m_peak) : QVariant();
-}
+QVariant SegmentMeter::peak() const { return m_peak ? QVariant(*m_peak) : QVariant(); }
 
-void SegmentMeter::setPeak(const QVariant& peak)
-{
+void SegmentMeter::setPeak(const QVariant& peak) {
     std::optional<double> p;
     if (peak.isValid() && !peak.isNull()) {
         bool ok = false;
@@ -60,8 +50,7 @@ void SegmentMeter::setPeak(const QVariant& peak)
     update();
 }
 
-void SegmentMeter::setSegments(int n)
-{
+void SegmentMeter::setSegments(int n) {
     n = std::max(n, 1);
     if (n == m_segments) return;
     m_segments = n;
@@ -70,59 +59,42 @@ void SegmentMeter::setSegments(int n)
     update();
 }
 
-void SegmentMeter::setDirection(Qt::Orientation d)
-{
+void SegmentMeter::setDirection(Qt::Orientation d) {
     if (d == m_direction) return;
     m_direction = d;
     emit directionChanged();
     update();
 }
 
-void SegmentMeter::setColor(const QColor& c)
-{
+void SegmentMeter::setColor(const QColor& c) {
     if (c == m_color) return;
     m_color = c;
     emit colorChanged();
     update();
 }
 
-void SegmentMeter::resetColor()
-{
-    setColor(QColor());
-}
+void SegmentMeter::resetColor() { setColor(QColor()); }
 
-void SegmentMeter::setGap(double g)
-{
+void SegmentMeter::setGap(double g) {
     if (g == m_gap) return;
     m_gap = g;
     emit gapChanged();
     update();
 }
 
-void SegmentMeter::setLabel(const QString& l)
-{
+void SegmentMeter::setLabel(const QString& l) {
     if (l == m_label) return;
     m_label = l;
     emit labelChanged();
 }
 
-int SegmentMeter::litCount() const
-{
-    return meterLitCount(m_value, m_segments);
-}
+int SegmentMeter::litCount() const { return meterLitCount(m_value, m_segments); }
 
-int SegmentMeter::peakIndex() const
-{
-    return meterPeakIndex(m_peak, m_segments).value_or(-1);
-}
+int SegmentMeter::peakIndex() const { return meterPeakIndex(m_peak, m_segments).value_or(-1); }
 
-QString SegmentMeter::valueText() const
-{
-    return meterValueText(m_value);
-}
+QString SegmentMeter::valueText() const { return meterValueText(m_value); }
 
-QList<QRectF> SegmentMeter::cellRects(const QSizeF& size) const
-{
+QList<QRectF> SegmentMeter::cellRects(const QSizeF& size) const {
     const int n = m_segments;
     const double gap = std::isfinite(m_gap) ? std::clamp(m_gap, 0.0, 1e6) : 0.0;
     const bool horizontal = m_direction == Qt::Horizontal;
@@ -132,27 +104,20 @@ QList<QRectF> SegmentMeter::cellRects(const QSizeF& size) const
     QList<QRectF> rects;
     rects.reserve(n);
     for (int i = 0; i < n; ++i) {
-        if (horizontal)
-            rects.append(QRectF(step * i, 0, cell, size.height()));
-        else
-            rects.append(QRectF(0, size.height() - step * i - cell, size.width(), cell));
+        if (horizontal) rects.append(QRectF(step * i, 0, cell, size.height()));
+        else rects.append(QRectF(0, size.height() - step * i - cell, size.width(), cell));
     }
     return rects;
 }
 
-QColor SegmentMeter::cellColor(int index) const
-{
-    return isRamp() ? rampCellColor(index, m_segments) : m_color;
-}
+QColor SegmentMeter::cellColor(int index) const { return isRamp() ? rampCellColor(index, m_segments) : m_color; }
 
-void SegmentMeter::paint(QPainter* painter)
-{
+void SegmentMeter::paint(QPainter* painter) {
     const QSizeF size(width(), height());
     const QList<QRectF> rects = cellRects(size);
     const int lit = litCount();
     const int peakCell = peakIndex();
-    const double cell = rects.isEmpty() ? 1
-                        : (m_direction == Qt::Horizontal ? rects[0].width() : rects[0].height());
+    const double cell = rects.isEmpty() ? 1 : (m_direction == Qt::Horizontal ? rects[0].width() : rects[0].height());
     painter->setRenderHint(QPainter::Antialiasing);
 
     const bool glow = glowVisible();

@@ -16,21 +16,16 @@ using namespace instruments;
 namespace {
 
 // n cells sharing the width with `gap` between them.
-QRectF cellRect(int i, int n, double gap, const QSizeF& size)
-{
+QRectF cellRect(int i, int n, double gap, const QSizeF& size) {
     const double cell = std::max((size.width() - gap * (n - 1)) / n, 0.0);
     return QRectF(i * (cell + gap), 0, cell, size.height());
 }
 
 }  // namespace
 
-SegmentPartsBar::SegmentPartsBar(QQuickItem* parent) : InstrumentItem(parent)
-{
-    setImplicitHeight(12);
-}
+SegmentPartsBar::SegmentPartsBar(QQuickItem* parent) : InstrumentItem(parent) { setImplicitHeight(12); }
 
-void SegmentPartsBar::setParts(const QVariantList& parts)
-{
+void SegmentPartsBar::setParts(const QVariantList& parts) {
     m_parts = parts;
     m_fractions.clear();
     m_colors.clear();
@@ -46,8 +41,7 @@ void SegmentPartsBar::setParts(const QVariantList& parts)
     update();
 }
 
-void SegmentPartsBar::setSegments(int n)
-{
+void SegmentPartsBar::setSegments(int n) {
     n = std::max(n, 1);
     if (n == m_segments) return;
     m_segments = n;
@@ -56,14 +50,12 @@ void SegmentPartsBar::setSegments(int n)
     update();
 }
 
-QList<int> SegmentPartsBar::cells() const
-{
+QList<int> SegmentPartsBar::cells() const {
     const auto c = partsCells(m_fractions, m_segments);
     return QList<int>(c.begin(), c.end());
 }
 
-void SegmentPartsBar::paint(QPainter* painter)
-{
+void SegmentPartsBar::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     const auto cells = partsCells(m_fractions, m_segments);
@@ -79,8 +71,7 @@ void SegmentPartsBar::paint(QPainter* painter)
 
 SweepSegments::SweepSegments(QQuickItem* parent) : InstrumentItem(parent), m_color(InstrumentColors::green()) {}
 
-void SweepSegments::setSegments(int n)
-{
+void SweepSegments::setSegments(int n) {
     n = std::max(n, 1);
     if (n == m_segments) return;
     m_segments = n;
@@ -88,42 +79,32 @@ void SweepSegments::setSegments(int n)
     update();
 }
 
-void SweepSegments::setColor(const QColor& c)
-{
+void SweepSegments::setColor(const QColor& c) {
     if (c == m_color) return;
     m_color = c;
     emit changed();
     update();
 }
 
-void SweepSegments::setClock(double seconds)
-{
+void SweepSegments::setClock(double seconds) {
     if (seconds == m_clock) return;
     m_clock = seconds;
     emit changed();
     update();
 }
 
-void SweepSegments::setParked(bool on)
-{
+void SweepSegments::setParked(bool on) {
     if (on == m_parked) return;
     m_parked = on;
     emit changed();
     update();
 }
 
-int SweepSegments::lit() const
-{
-    return sweepLitIndex(m_segments, m_clock, m_parked);
-}
+int SweepSegments::lit() const { return sweepLitIndex(m_segments, m_clock, m_parked); }
 
-void SweepSegments::tick()
-{
-    setClock(sweepClockNow());
-}
+void SweepSegments::tick() { setClock(sweepClockNow()); }
 
-void SweepSegments::paint(QPainter* painter)
-{
+void SweepSegments::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
     const QSizeF size(width(), height());
     const int centre = lit();

@@ -15,8 +15,7 @@ namespace orvia {
 
 namespace media {
 
-QString rawValue(OrviaMediaKind kind)
-{
+QString rawValue(OrviaMediaKind kind) {
     switch (kind) {
     case OrviaMediaKind::Image: return QStringLiteral("image");
     case OrviaMediaKind::Video: return QStringLiteral("video");
@@ -27,8 +26,7 @@ QString rawValue(OrviaMediaKind kind)
     return {};
 }
 
-std::optional<OrviaMediaKind> kindFromRawValue(const QString& raw)
-{
+std::optional<OrviaMediaKind> kindFromRawValue(const QString& raw) {
     for (OrviaMediaKind kind : {OrviaMediaKind::Image, OrviaMediaKind::Video, OrviaMediaKind::Audio,
                                 OrviaMediaKind::Music, OrviaMediaKind::Sfx}) {
         if (rawValue(kind) == raw) return kind;
@@ -36,8 +34,7 @@ std::optional<OrviaMediaKind> kindFromRawValue(const QString& raw)
     return std::nullopt;
 }
 
-QString title(OrviaMediaKind kind)
-{
+QString title(OrviaMediaKind kind) {
     switch (kind) {
     case OrviaMediaKind::Image: return QObject::tr("Image");
     case OrviaMediaKind::Video: return QObject::tr("Video");
@@ -48,8 +45,7 @@ QString title(OrviaMediaKind kind)
     return {};
 }
 
-QString systemImage(OrviaMediaKind kind)
-{
+QString systemImage(OrviaMediaKind kind) {
     switch (kind) {
     case OrviaMediaKind::Image: return QStringLiteral("photo");
     case OrviaMediaKind::Video: return QStringLiteral("film");
@@ -57,46 +53,41 @@ QString systemImage(OrviaMediaKind kind)
     }
 }
 
-MediaClickAction clickAction(bool selected, bool ctrl, bool ready, bool hasOpen, bool hasToggle)
-{
+MediaClickAction clickAction(bool selected, bool ctrl, bool ready, bool hasOpen, bool hasToggle) {
     const MediaClickAction toggle = hasToggle ? MediaClickAction::ToggleSelect : MediaClickAction::Nothing;
     if (selected || ctrl) return toggle;
     if (ready && hasOpen) return MediaClickAction::Open;
     return toggle;
 }
 
-QString accessibilityLabel(OrviaMediaKind kind, const QString& cardTitle)
-{
+QString accessibilityLabel(OrviaMediaKind kind, const QString& cardTitle) {
     return title(kind) + QStringLiteral(", ") + cardTitle;
 }
 
 QString accessibilityValue(const MediaCardState& state, const std::optional<QString>& badgeText,
-                           const std::optional<QString>& subtitle)
-{
+                           const std::optional<QString>& subtitle) {
     QStringList parts;
     if (state.isGenerating()) parts << QObject::tr("generating");
     if (state.isFailed()) {
-        parts << (state.message ? QObject::tr("failed") + QStringLiteral(": ") + *state.message : QObject::tr("failed"));
+        parts << (state.message ? QObject::tr("failed") + QStringLiteral(": ") + *state.message
+                                : QObject::tr("failed"));
     }
     if (badgeText) parts << *badgeText;
     if (subtitle) parts << *subtitle;
     return parts.join(QStringLiteral(", "));
 }
 
-QString accessibilityHint(const MediaCardState& state, bool hasOpen, bool hasToggle)
-{
+QString accessibilityHint(const MediaCardState& state, bool hasOpen, bool hasToggle) {
     if (state.isReady() && hasOpen) return QObject::tr("Opens the preview");
     if (hasToggle) return QObject::tr("Toggles selection");
     return {};
 }
 
-QString thumbnailIdentity(const QString& cardTitle, const MediaCardState& state)
-{
+QString thumbnailIdentity(const QString& cardTitle, const MediaCardState& state) {
     return cardTitle + u'|' + state.identity();
 }
 
-QString relativeTime(const QDateTime& when, const QDateTime& now)
-{
+QString relativeTime(const QDateTime& when, const QDateTime& now) {
     const qint64 seconds = when.secsTo(now);
     const qint64 span = seconds < 0 ? -seconds : seconds;
     QString amount;
@@ -116,14 +107,12 @@ QString relativeTime(const QDateTime& when, const QDateTime& now)
 
 }  // namespace media
 
-QString MediaCardState::failureText() const
-{
+QString MediaCardState::failureText() const {
     if (!isFailed()) return {};
     return message ? *message : QObject::tr("Failed");
 }
 
-QString MediaCardState::identity() const
-{
+QString MediaCardState::identity() const {
     switch (kind) {
     case Kind::Ready: return QStringLiteral("ready");
     case Kind::Generating: return QStringLiteral("generating");
@@ -134,21 +123,18 @@ QString MediaCardState::identity() const
     return {};
 }
 
-MediaCardBadge MediaCardBadge::trashed(bool dark)
-{
+MediaCardBadge MediaCardBadge::trashed(bool dark) {
     QColor red = systemColor(SystemColor::Red, dark);
     red.setAlphaF(0.85f);
     return {QObject::tr("Trash"), QStringLiteral("trash.fill"), red};
 }
 
-MediaCardState MediaCards::failed(const QVariant& message)
-{
+MediaCardState MediaCards::failed(const QVariant& message) {
     if (!message.isValid() || message.isNull()) return MediaCardState::failed(std::nullopt);
     return MediaCardState::failed(message.toString());
 }
 
-QString MediaCards::accessibilityValue(const MediaCardState& state, const QVariant& badge, const QVariant& subtitle)
-{
+QString MediaCards::accessibilityValue(const MediaCardState& state, const QVariant& badge, const QVariant& subtitle) {
     std::optional<QString> badgeText;
     if (badge.canConvert<MediaCardBadge>() && badge.metaType() == QMetaType::fromType<MediaCardBadge>()) {
         badgeText = badge.value<MediaCardBadge>().text;
@@ -158,8 +144,7 @@ QString MediaCards::accessibilityValue(const MediaCardState& state, const QVaria
     return media::accessibilityValue(state, badgeText, sub);
 }
 
-QImage MediaCards::sampleImage(int width, int height)
-{
+QImage MediaCards::sampleImage(int width, int height) {
     QImage image(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
     const double w = image.width();
     const double h = image.height();

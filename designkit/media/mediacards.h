@@ -119,8 +119,7 @@ public:
     explicit MediaCards(QObject* parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE static QString kindTitle(orvia::OrviaMediaKinds::OrviaMediaKind kind) { return media::title(kind); }
-    Q_INVOKABLE static QString kindSymbol(orvia::OrviaMediaKinds::OrviaMediaKind kind)
-    {
+    Q_INVOKABLE static QString kindSymbol(orvia::OrviaMediaKinds::OrviaMediaKind kind) {
         return media::systemImage(kind);
     }
     Q_INVOKABLE static orvia::MediaCardState ready() { return MediaCardState::ready(); }
@@ -128,32 +127,26 @@ public:
     // A failure; an undefined or null message is none.
     Q_INVOKABLE static orvia::MediaCardState failed(const QVariant& message = QVariant());
     Q_INVOKABLE static orvia::MediaCardBadge trashed(bool dark) { return MediaCardBadge::trashed(dark); }
-    Q_INVOKABLE static orvia::MediaCardBadge badge(const QString& text, const QString& icon, const QColor& color)
-    {
+    Q_INVOKABLE static orvia::MediaCardBadge badge(const QString& text, const QString& icon, const QColor& color) {
         return {text, icon, color};
     }
     Q_INVOKABLE static orvia::MediaClickActions::MediaClickAction clickAction(bool selected, bool ctrl, bool ready,
-                                                                              bool hasOpen, bool hasToggle)
-    {
+                                                                              bool hasOpen, bool hasToggle) {
         return media::clickAction(selected, ctrl, ready, hasOpen, hasToggle);
     }
-    Q_INVOKABLE static QString accessibilityLabel(orvia::OrviaMediaKinds::OrviaMediaKind kind, const QString& title)
-    {
+    Q_INVOKABLE static QString accessibilityLabel(orvia::OrviaMediaKinds::OrviaMediaKind kind, const QString& title) {
         return media::accessibilityLabel(kind, title);
     }
     // `badge` and `subtitle` may be undefined or null.
     Q_INVOKABLE static QString accessibilityValue(const orvia::MediaCardState& state, const QVariant& badge,
                                                   const QVariant& subtitle);
-    Q_INVOKABLE static QString accessibilityHint(const orvia::MediaCardState& state, bool hasOpen, bool hasToggle)
-    {
+    Q_INVOKABLE static QString accessibilityHint(const orvia::MediaCardState& state, bool hasOpen, bool hasToggle) {
         return media::accessibilityHint(state, hasOpen, hasToggle);
     }
-    Q_INVOKABLE static QString thumbnailIdentity(const QString& title, const orvia::MediaCardState& state)
-    {
+    Q_INVOKABLE static QString thumbnailIdentity(const QString& title, const orvia::MediaCardState& state) {
         return media::thumbnailIdentity(title, state);
     }
-    Q_INVOKABLE static QString relativeTime(const QDateTime& when, const QDateTime& now)
-    {
+    Q_INVOKABLE static QString relativeTime(const QDateTime& when, const QDateTime& now) {
         return media::relativeTime(when, now);
     }
     // A painted landscape for previews and shots (no file is read).

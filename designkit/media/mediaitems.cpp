@@ -5,15 +5,13 @@
 
 namespace orvia {
 
-PlatformImage::PlatformImage(QQuickItem* parent) : QQuickPaintedItem(parent)
-{
+PlatformImage::PlatformImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
     connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
 }
 
-void PlatformImage::setImage(const QVariant& image)
-{
+void PlatformImage::setImage(const QVariant& image) {
     const QImage next = image.typeId() == QMetaType::QImage ? image.value<QImage>() : QImage();
     if (next == m_image) return;
     m_image = next;
@@ -21,32 +19,28 @@ void PlatformImage::setImage(const QVariant& image)
     update();
 }
 
-void PlatformImage::setMode(const QString& mode)
-{
+void PlatformImage::setMode(const QString& mode) {
     if (m_mode == mode) return;
     m_mode = mode;
     emit modeChanged();
     update();
 }
 
-QRectF PlatformImage::fillSource(const QSizeF& image, const QSizeF& box)
-{
+QRectF PlatformImage::fillSource(const QSizeF& image, const QSizeF& box) {
     if (image.isEmpty() || box.isEmpty()) return {};
     const double scale = std::max(box.width() / image.width(), box.height() / image.height());
     const QSizeF shown(box.width() / scale, box.height() / scale);
     return QRectF(QPointF((image.width() - shown.width()) / 2, (image.height() - shown.height()) / 2), shown);
 }
 
-QRectF PlatformImage::fitTarget(const QSizeF& image, const QSizeF& box)
-{
+QRectF PlatformImage::fitTarget(const QSizeF& image, const QSizeF& box) {
     if (image.isEmpty() || box.isEmpty()) return {};
     const double scale = std::min(box.width() / image.width(), box.height() / image.height());
     const QSizeF shown(image.width() * scale, image.height() * scale);
     return QRectF(QPointF((box.width() - shown.width()) / 2, (box.height() - shown.height()) / 2), shown);
 }
 
-void PlatformImage::paint(QPainter* painter)
-{
+void PlatformImage::paint(QPainter* painter) {
     if (m_image.isNull()) return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF box(width(), height());
@@ -57,29 +51,25 @@ void PlatformImage::paint(QPainter* painter)
     }
 }
 
-void ThumbnailLoad::componentComplete()
-{
+void ThumbnailLoad::componentComplete() {
     m_complete = true;
     load();
 }
 
-void ThumbnailLoad::setIdentity(const QString& identity)
-{
+void ThumbnailLoad::setIdentity(const QString& identity) {
     if (m_identity == identity) return;
     m_identity = identity;
     emit identityChanged();
     if (m_complete) load();
 }
 
-void ThumbnailLoad::setLoader(const QJSValue& loader)
-{
+void ThumbnailLoad::setLoader(const QJSValue& loader) {
     if (m_loader.strictlyEquals(loader)) return;
     m_loader = loader;
     emit loaderChanged();
 }
 
-void ThumbnailLoad::load()
-{
+void ThumbnailLoad::load() {
     QImage image;
     if (m_loader.isCallable()) {
         ++m_loads;
@@ -91,14 +81,12 @@ void ThumbnailLoad::load()
     emit outcomeChanged();
 }
 
-void FlashNotice::flash(const QString& text)
-{
+void FlashNotice::flash(const QString& text) {
     setText(text);
     KitClock::instance().singleShot(1.6, this, [this] { setText(QString()); });
 }
 
-void FlashNotice::setText(const QString& text)
-{
+void FlashNotice::setText(const QString& text) {
     if (m_text == text) return;
     m_text = text;
     emit textChanged();

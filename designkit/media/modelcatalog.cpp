@@ -10,21 +10,18 @@
 
 namespace orvia {
 
-bool PickerModel::hasRoute(const QString& routeId) const
-{
+bool PickerModel::hasRoute(const QString& routeId) const {
     return std::any_of(routes.begin(), routes.end(), [&](const PickerRoute& r) { return r.id == routeId; });
 }
 
-std::optional<QString> PickerModel::labelForRoute(const QString& routeId) const
-{
+std::optional<QString> PickerModel::labelForRoute(const QString& routeId) const {
     for (const PickerRoute& r : routes) {
         if (r.id == routeId) return r.label;
     }
     return std::nullopt;
 }
 
-QString PickerModel::detailLine() const
-{
+QString PickerModel::detailLine() const {
     QStringList parts;
     if (contextWindow && !contextWindow->isEmpty()) parts << *contextWindow;
     if (inputPerMillion && outputPerMillion) {
@@ -42,8 +39,7 @@ namespace ModelCatalog {
 namespace {
 
 // The text as user-perceived characters (grapheme clusters).
-QStringList characters(const QString& text)
-{
+QStringList characters(const QString& text) {
     QStringList out;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
@@ -55,8 +51,7 @@ QStringList characters(const QString& text)
     return out;
 }
 
-char32_t firstCodePoint(const QString& character)
-{
+char32_t firstCodePoint(const QString& character) {
     const QList<uint> points = character.toUcs4();
     return points.isEmpty() ? 0 : points.first();
 }
@@ -64,8 +59,7 @@ char32_t firstCodePoint(const QString& character)
 bool isLetter(const QString& character) { return QChar::isLetter(firstCodePoint(character)); }
 bool isNumber(const QString& character) { return QChar::isNumber(firstCodePoint(character)); }
 
-const QRegularExpression& snapshotPattern()
-{
+const QRegularExpression& snapshotPattern() {
     static const QRegularExpression pattern(
         QStringLiteral("(?:[-@][0-9]{8}|-[0-9]{4}-[0-9]{2}-[0-9]{2}|-[0-9]{4})\\z"));
     return pattern;
@@ -73,8 +67,7 @@ const QRegularExpression& snapshotPattern()
 
 }  // namespace
 
-QString trimSpacesAndTabs(const QString& text)
-{
+QString trimSpacesAndTabs(const QString& text) {
     const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -85,8 +78,7 @@ QString trimSpacesAndTabs(const QString& text)
 
 bool isSnapshot(const QString& id) { return snapshotPattern().match(id).hasMatch(); }
 
-QString prettyName(const QString& id)
-{
+QString prettyName(const QString& id) {
     QString rest = id;
     const qsizetype slash = rest.lastIndexOf(u'/');
     if (slash >= 0) rest = rest.mid(slash + 1);
@@ -102,8 +94,7 @@ QString prettyName(const QString& id)
     return pieces.join(u' ');
 }
 
-QString cleanName(const CatalogEntry& entry)
-{
+QString cleanName(const CatalogEntry& entry) {
     QString name = trimSpacesAndTabs(entry.displayName.value_or(QString()));
     if (name.isEmpty()) name = prettyName(entry.id);
     for (const char* suffix : {" (Vertex)", " (legacy alias)", " (alias)"}) {
@@ -113,24 +104,26 @@ QString cleanName(const CatalogEntry& entry)
     return name;
 }
 
-QString normalizedKey(const QString& text)
-{
+QString normalizedKey(const QString& text) {
     QString out;
     const QString lower = text.toLower();
     out.reserve(lower.size());
     for (const QChar c : lower) {
         switch (c.unicode()) {
-        case u'-': case u'_': case u'.': case u' ': case u'/': case u'(': case u')':
-            break;
-        default:
-            out.append(c);
+        case u'-':
+        case u'_':
+        case u'.':
+        case u' ':
+        case u'/':
+        case u'(':
+        case u')': break;
+        default: out.append(c);
         }
     }
     return out;
 }
 
-QList<qint64> parseVersion(const QString& dotted)
-{
+QList<qint64> parseVersion(const QString& dotted) {
     static const QRegularExpression integer(QStringLiteral("\\A[+-]?[0-9]+\\z"));
     QList<qint64> numbers;
     for (const QString& piece : dotted.split(u'.', Qt::SkipEmptyParts)) {
@@ -142,8 +135,7 @@ QList<qint64> parseVersion(const QString& dotted)
     return numbers;
 }
 
-FamilyAndVersion familyAndVersion(const QString& name)
-{
+FamilyAndVersion familyAndVersion(const QString& name) {
     QString spaced = name;
     spaced.replace(u'-', u' ');
     QStringList words = spaced.split(u' ', Qt::SkipEmptyParts);
@@ -152,9 +144,8 @@ FamilyAndVersion familyAndVersion(const QString& name)
         qsizetype letters = 0;
         while (letters < chars.size() && isLetter(chars[letters])) ++letters;
         if (letters == chars.size() || !isNumber(chars[letters])) continue;
-        const bool restIsVersion = std::all_of(chars.begin() + letters, chars.end(), [](const QString& c) {
-            return c == QLatin1String(".") || isNumber(c);
-        });
+        const bool restIsVersion = std::all_of(chars.begin() + letters, chars.end(),
+                                               [](const QString& c) { return c == QLatin1String(".") || isNumber(c); });
         if (!restIsVersion) continue;
         const QString head = chars.mid(0, letters).join(QString());
         const QString rest = chars.mid(letters).join(QString());
@@ -171,21 +162,18 @@ FamilyAndVersion familyAndVersion(const QString& name)
     return {words.join(u' '), {}};
 }
 
-bool isVertex(const CatalogEntry& entry)
-{
+bool isVertex(const CatalogEntry& entry) {
     if (entry.id.startsWith(QLatin1String("vertex-"))) return true;
     if (entry.displayName && entry.displayName->endsWith(QLatin1String("(Vertex)"))) return true;
     return entry.route && entry.route->toLower() == QLatin1String("vertex-maas") && entry.id.contains(u'/');
 }
 
-int routeRank(const CatalogEntry& entry)
-{
+int routeRank(const CatalogEntry& entry) {
     if (isVertex(entry)) return 0;
     return isSnapshot(entry.id) ? 2 : 1;
 }
 
-QString routeLabel(const CatalogEntry& entry)
-{
+QString routeLabel(const CatalogEntry& entry) {
     if (isVertex(entry)) return QStringLiteral("Vertex");
     if (isSnapshot(entry.id)) {
         // A dashed date keeps all of it: the last piece alone would be the day.
@@ -203,8 +191,7 @@ QString routeLabel(const CatalogEntry& entry)
     return QStringLiteral("Gateway (") + route + u')';
 }
 
-QList<PickerModel> consolidate(const QList<CatalogEntry>& entries)
-{
+QList<PickerModel> consolidate(const QList<CatalogEntry>& entries) {
     QList<QList<CatalogEntry>> groups;
     QHash<QString, qsizetype> groupOf;
     for (const CatalogEntry& entry : entries) {
@@ -222,9 +209,8 @@ QList<PickerModel> consolidate(const QList<CatalogEntry>& entries)
     models.reserve(groups.size());
     for (const QList<CatalogEntry>& group : groups) {
         QList<CatalogEntry> sorted = group;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const CatalogEntry& a, const CatalogEntry& b) {
-            return routeRank(a) < routeRank(b);
-        });
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const CatalogEntry& a, const CatalogEntry& b) { return routeRank(a) < routeRank(b); });
         const CatalogEntry& primary = sorted.first();
 
         PickerModel model;
@@ -270,11 +256,9 @@ QList<PickerModel> consolidate(const QList<CatalogEntry>& entries)
     return models;
 }
 
-bool isNewer(const PickerModel& a, const PickerModel& b)
-{
+bool isNewer(const PickerModel& a, const PickerModel& b) {
     if (a.version != b.version) {
-        return std::lexicographical_compare(b.version.begin(), b.version.end(), a.version.begin(),
-                                            a.version.end());
+        return std::lexicographical_compare(b.version.begin(), b.version.end(), a.version.begin(), a.version.end());
     }
     const qint64 never = std::numeric_limits<qint64>::min();
     const qint64 da = a.released ? a.released->toMSecsSinceEpoch() : never;
@@ -282,8 +266,7 @@ bool isNewer(const PickerModel& a, const PickerModel& b)
     return da > db;
 }
 
-QSet<QString> newestIDs(const QList<PickerModel>& models, int perFamily)
-{
+QSet<QString> newestIDs(const QList<PickerModel>& models, int perFamily) {
     QList<QString> order;
     QHash<QString, QList<PickerModel>> groups;
     for (const PickerModel& model : models) {

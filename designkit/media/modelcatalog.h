@@ -25,7 +25,7 @@ public:
     QString id;                          // wire id of this listing
     std::optional<QString> displayName;  // may end in " (Vertex)", " (legacy alias)", " (alias)"
     QString provider;
-    std::optional<QString> route;  // "direct", "google-genai", "vertex-maas", another gateway…
+    std::optional<QString> route;          // "direct", "google-genai", "vertex-maas", another gateway…
     std::optional<QString> contextWindow;  // display text, shown unchanged
     std::optional<double> inputPerMillion;
     std::optional<double> outputPerMillion;

@@ -9,43 +9,35 @@ namespace orvia {
 
 ModelPickerList::ModelPickerList(QObject* parent) : QAbstractListModel(parent) { rebuild(); }
 
-int ModelPickerList::rowCount(const QModelIndex& parent) const
-{
+int ModelPickerList::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
-QHash<int, QByteArray> ModelPickerList::roleNames() const
-{
+QHash<int, QByteArray> ModelPickerList::roleNames() const {
     return {
-        {SectionRole, "section"},       {SectionTitleRole, "sectionTitle"}, {ModelIdRole, "modelId"},
-        {NameRole, "name"},             {PinnedRole, "pinned"},             {SelectedRole, "selected"},
-        {VisibleNowRole, "visibleNow"}, {SecondLineRole, "secondLine"},     {WireIdRole, "wireId"},
-        {RouteLabelRole, "routeLabel"}, {RoutesRole, "routes"},             {HasRouteMenuRole, "hasRouteMenu"},
+        {SectionRole, "section"},       {SectionTitleRole, "sectionTitle"},
+        {ModelIdRole, "modelId"},       {NameRole, "name"},
+        {PinnedRole, "pinned"},         {SelectedRole, "selected"},
+        {VisibleNowRole, "visibleNow"}, {SecondLineRole, "secondLine"},
+        {WireIdRole, "wireId"},         {RouteLabelRole, "routeLabel"},
+        {RoutesRole, "routes"},         {HasRouteMenuRole, "hasRouteMenu"},
         {IdentifierRole, "identifier"},
     };
 }
 
-QVariant ModelPickerList::data(const QModelIndex& index, int role) const
-{
+QVariant ModelPickerList::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
     const Row& row = m_rows.at(index.row());
     const PickerModel& model = m_models.at(row.model);
     const QString wire = m_prefs ? m_prefs->wireID(model) : model.id;
     switch (role) {
-    case SectionRole:
-        return row.section;
-    case SectionTitleRole:
-        return row.sectionTitle;
-    case ModelIdRole:
-        return model.id;
-    case NameRole:
-        return model.name;
-    case PinnedRole:
-        return m_prefs && m_prefs->isPinned(model);
-    case SelectedRole:
-        return !m_selectedId.isEmpty() && model.hasRoute(m_selectedId);
-    case VisibleNowRole:
-        return m_prefs ? m_prefs->isVisible(model, m_newest) : m_newest.contains(model.id);
+    case SectionRole: return row.section;
+    case SectionTitleRole: return row.sectionTitle;
+    case ModelIdRole: return model.id;
+    case NameRole: return model.name;
+    case PinnedRole: return m_prefs && m_prefs->isPinned(model);
+    case SelectedRole: return !m_selectedId.isEmpty() && model.hasRoute(m_selectedId);
+    case VisibleNowRole: return m_prefs ? m_prefs->isVisible(model, m_newest) : m_newest.contains(model.id);
     case SecondLineRole: {
         QStringList parts;
         if (model.routes.size() > 1) {
@@ -55,10 +47,8 @@ QVariant ModelPickerList::data(const QModelIndex& index, int role) const
         if (!detail.isEmpty()) parts << detail;
         return parts.join(QString::fromUtf8(" \u00B7 "));
     }
-    case WireIdRole:
-        return wire;
-    case RouteLabelRole:
-        return model.labelForRoute(wire).value_or(tr("Route"));
+    case WireIdRole: return wire;
+    case RouteLabelRole: return model.labelForRoute(wire).value_or(tr("Route"));
     case RoutesRole: {
         QVariantList routes;
         for (const PickerRoute& route : model.routes) {
@@ -68,24 +58,20 @@ QVariant ModelPickerList::data(const QModelIndex& index, int role) const
         }
         return routes;
     }
-    case HasRouteMenuRole:
-        return model.routes.size() > 1;
+    case HasRouteMenuRole: return model.routes.size() > 1;
     case IdentifierRole:
         return (m_editing ? QStringLiteral("modelPicker.edit.") : QStringLiteral("modelPicker.model.")) + model.id;
-    default:
-        return {};
+    default: return {};
     }
 }
 
-QVariantList ModelPickerList::modelValues() const
-{
+QVariantList ModelPickerList::modelValues() const {
     QVariantList out;
     for (const PickerModel& model : m_models) out << QVariant::fromValue(model);
     return out;
 }
 
-void ModelPickerList::setModelValues(const QVariantList& models)
-{
+void ModelPickerList::setModelValues(const QVariantList& models) {
     QList<PickerModel> list;
     for (const QVariant& value : models) {
         if (value.canConvert<PickerModel>()) list << value.value<PickerModel>();
@@ -93,32 +79,29 @@ void ModelPickerList::setModelValues(const QVariantList& models)
     setModels(list);
 }
 
-void ModelPickerList::setModels(const QList<PickerModel>& models)
-{
+void ModelPickerList::setModels(const QList<PickerModel>& models) {
     if (m_models == models) return;
     m_models = models;
     emit modelsChanged();
     rebuild();
 }
 
-void ModelPickerList::setSelectedId(const QString& id)
-{
+void ModelPickerList::setSelectedId(const QString& id) {
     if (m_selectedId == id) return;
     m_selectedId = id;
     emit selectedIdChanged();
     rebuild();
 }
 
-void ModelPickerList::setPrefs(ModelPickerPrefs* prefs)
-{
+void ModelPickerList::setPrefs(ModelPickerPrefs* prefs) {
     if (m_prefs == prefs) return;
     for (const auto& c : m_prefsConnections) disconnect(c);
     m_prefsConnections.clear();
     m_prefs = prefs;
     if (prefs) {
-        for (auto signal : {&ModelPickerPrefs::pinnedChanged, &ModelPickerPrefs::hiddenChanged,
-                            &ModelPickerPrefs::shownChanged, &ModelPickerPrefs::routeChoiceChanged,
-                            &ModelPickerPrefs::showOlderChanged}) {
+        for (auto signal :
+             {&ModelPickerPrefs::pinnedChanged, &ModelPickerPrefs::hiddenChanged, &ModelPickerPrefs::shownChanged,
+              &ModelPickerPrefs::routeChoiceChanged, &ModelPickerPrefs::showOlderChanged}) {
             m_prefsConnections << connect(prefs, signal, this, &ModelPickerList::rebuild);
         }
     }
@@ -126,16 +109,14 @@ void ModelPickerList::setPrefs(ModelPickerPrefs* prefs)
     rebuild();
 }
 
-void ModelPickerList::setQuery(const QString& query)
-{
+void ModelPickerList::setQuery(const QString& query) {
     if (m_query == query) return;
     m_query = query;
     emit queryChanged();
     rebuild();
 }
 
-void ModelPickerList::setProvider(const QVariant& provider)
-{
+void ModelPickerList::setProvider(const QVariant& provider) {
     std::optional<QString> next;
     if (provider.isValid() && !provider.isNull()) next = provider.toString();
     if (m_provider == next) return;
@@ -144,16 +125,14 @@ void ModelPickerList::setProvider(const QVariant& provider)
     rebuild();
 }
 
-void ModelPickerList::setEditing(bool editing)
-{
+void ModelPickerList::setEditing(bool editing) {
     if (m_editing == editing) return;
     m_editing = editing;
     emit editingChanged();
     rebuild();
 }
 
-void ModelPickerList::setTitle(const QString& title)
-{
+void ModelPickerList::setTitle(const QString& title) {
     if (m_title == title) return;
     m_title = title;
     emit titleChanged();
@@ -164,56 +143,47 @@ QString ModelPickerList::navigationTitle() const { return m_editing ? QStringLit
 
 void ModelPickerList::tapAll() { setProvider(QVariant()); }
 
-void ModelPickerList::tapProvider(const QString& provider)
-{
+void ModelPickerList::tapProvider(const QString& provider) {
     setProvider(m_provider == provider ? QVariant() : QVariant(provider));
 }
 
-const PickerModel* ModelPickerList::find(const QString& modelId) const
-{
+const PickerModel* ModelPickerList::find(const QString& modelId) const {
     for (const PickerModel& model : m_models) {
         if (model.id == modelId) return &model;
     }
     return nullptr;
 }
 
-QString ModelPickerList::pick(int row) const
-{
+QString ModelPickerList::pick(int row) const {
     if (m_editing || row < 0 || row >= m_rows.size()) return {};
     const PickerModel& model = m_models.at(m_rows.at(row).model);
     return m_prefs ? m_prefs->wireID(model) : model.id;
 }
 
-void ModelPickerList::togglePin(const QString& modelId)
-{
+void ModelPickerList::togglePin(const QString& modelId) {
     if (const PickerModel* model = find(modelId); model && m_prefs) m_prefs->togglePin(*model);
 }
 
-void ModelPickerList::toggleVisibility(const QString& modelId)
-{
+void ModelPickerList::toggleVisibility(const QString& modelId) {
     if (const PickerModel* model = find(modelId); model && m_prefs) m_prefs->toggleVisibility(*model, m_newest);
 }
 
-void ModelPickerList::chooseRoute(const QString& modelId, const QString& routeId)
-{
+void ModelPickerList::chooseRoute(const QString& modelId, const QString& routeId) {
     if (find(modelId) && m_prefs) m_prefs->chooseRoute(modelId, routeId);
 }
 
-QString ModelPickerList::needle(const QString& query)
-{
+QString ModelPickerList::needle(const QString& query) {
     return ModelCatalog::normalizedKey(ModelCatalog::trimSpacesAndTabs(query));
 }
 
-QString ModelPickerList::footerText(bool showOlder, int olderCount)
-{
+QString ModelPickerList::footerText(bool showOlder, int olderCount) {
     if (showOlder) return tr("Every version is listed.");
     QString text = tr("Only the newest two of each model line are listed");
     if (olderCount > 0) text += QString::fromUtf8(" \u2014 ") + tr("%1 older hidden").arg(olderCount);
     return text + u'.';
 }
 
-void ModelPickerList::rebuild()
-{
+void ModelPickerList::rebuild() {
     beginResetModel();
     m_newest = ModelCatalog::newestIDs(m_models, 2);
     const auto visible = [this](const PickerModel& m) {

@@ -15,8 +15,7 @@
 
 namespace orvia {
 
-UserDefaults* userDefaultsSuite(const QString& name)
-{
+UserDefaults* userDefaultsSuite(const QString& name) {
     static QHash<QString, UserDefaults*> suites;
     if (name.isEmpty() || name.contains(u'/') || name == QLatin1String(".") || name == QLatin1String(".."))
         return nullptr;
@@ -33,13 +32,11 @@ UserDefaults* userDefaultsSuite(const QString& name)
 ModelPickerPrefs::ModelPickerPrefs(QObject* parent) : QObject(parent) {}
 
 ModelPickerPrefs::ModelPickerPrefs(const QString& storageKey, UserDefaults& defaults, QObject* parent)
-    : QObject(parent), m_storageKey(storageKey), m_defaults(&defaults)
-{
+    : QObject(parent), m_storageKey(storageKey), m_defaults(&defaults) {
     load();
 }
 
-void ModelPickerPrefs::componentComplete()
-{
+void ModelPickerPrefs::componentComplete() {
     if (!m_defaults) {
         UserDefaults* suite = m_suite.isEmpty() ? nullptr : userDefaultsSuite(m_suite);
         m_defaults = suite ? suite : &UserDefaults::standard();
@@ -47,15 +44,13 @@ void ModelPickerPrefs::componentComplete()
     load();
 }
 
-void ModelPickerPrefs::setStorageKey(const QString& key)
-{
+void ModelPickerPrefs::setStorageKey(const QString& key) {
     if (m_loaded || m_storageKey == key) return;
     m_storageKey = key;
     emit storageKeyChanged();
 }
 
-void ModelPickerPrefs::setSuite(const QString& suite)
-{
+void ModelPickerPrefs::setSuite(const QString& suite) {
     if (m_loaded || m_suite == suite) return;
     m_suite = suite;
     emit suiteChanged();
@@ -65,8 +60,7 @@ UserDefaults& ModelPickerPrefs::store() const { return m_defaults ? *m_defaults 
 
 namespace {
 
-std::optional<QStringList> stringArray(const QJsonValue& value)
-{
+std::optional<QStringList> stringArray(const QJsonValue& value) {
     if (!value.isArray()) return std::nullopt;
     QStringList out;
     for (const QJsonValue& item : value.toArray()) {
@@ -78,8 +72,7 @@ std::optional<QStringList> stringArray(const QJsonValue& value)
 
 }  // namespace
 
-void ModelPickerPrefs::load()
-{
+void ModelPickerPrefs::load() {
     m_loaded = true;
     const QVariant stored = store().value(m_storageKey);
     if (stored.typeId() != QMetaType::QByteArray) return;
@@ -114,15 +107,13 @@ void ModelPickerPrefs::load()
     take(m_showOlder, showOlder.toBool(), &ModelPickerPrefs::showOlderChanged);
 }
 
-QStringList ModelPickerPrefs::sortedByCodePoint(const QSet<QString>& ids)
-{
+QStringList ModelPickerPrefs::sortedByCodePoint(const QSet<QString>& ids) {
     QStringList out(ids.begin(), ids.end());
     std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) { return a.toUcs4() < b.toUcs4(); });
     return out;
 }
 
-QByteArray ModelPickerPrefs::encoded() const
-{
+QByteArray ModelPickerPrefs::encoded() const {
     QJsonObject routes;
     for (auto it = m_routeChoice.begin(); it != m_routeChoice.end(); ++it) routes.insert(it.key(), it.value());
     QJsonObject object;
@@ -136,90 +127,78 @@ QByteArray ModelPickerPrefs::encoded() const
 
 void ModelPickerPrefs::save() { store().setValue(m_storageKey, encoded()); }
 
-void ModelPickerPrefs::setPinned(const QStringList& pinned)
-{
+void ModelPickerPrefs::setPinned(const QStringList& pinned) {
     const bool changed = m_pinned != pinned;
     m_pinned = pinned;
     if (changed) emit pinnedChanged();
     save();
 }
 
-void ModelPickerPrefs::setHidden(const QSet<QString>& hidden)
-{
+void ModelPickerPrefs::setHidden(const QSet<QString>& hidden) {
     const bool changed = m_hidden != hidden;
     m_hidden = hidden;
     if (changed) emit hiddenChanged();
     save();
 }
 
-void ModelPickerPrefs::setShown(const QSet<QString>& shown)
-{
+void ModelPickerPrefs::setShown(const QSet<QString>& shown) {
     const bool changed = m_shown != shown;
     m_shown = shown;
     if (changed) emit shownChanged();
     save();
 }
 
-void ModelPickerPrefs::setRouteChoice(const QMap<QString, QString>& choice)
-{
+void ModelPickerPrefs::setRouteChoice(const QMap<QString, QString>& choice) {
     const bool changed = m_routeChoice != choice;
     m_routeChoice = choice;
     if (changed) emit routeChoiceChanged();
     save();
 }
 
-void ModelPickerPrefs::setShowOlder(bool on)
-{
+void ModelPickerPrefs::setShowOlder(bool on) {
     const bool changed = m_showOlder != on;
     m_showOlder = on;
     if (changed) emit showOlderChanged();
     save();
 }
 
-QVariantMap ModelPickerPrefs::routeChoiceMap() const
-{
+QVariantMap ModelPickerPrefs::routeChoiceMap() const {
     QVariantMap out;
     for (auto it = m_routeChoice.begin(); it != m_routeChoice.end(); ++it) out.insert(it.key(), it.value());
     return out;
 }
 
-void ModelPickerPrefs::setRouteChoiceMap(const QVariantMap& choice)
-{
+void ModelPickerPrefs::setRouteChoiceMap(const QVariantMap& choice) {
     QMap<QString, QString> out;
     for (auto it = choice.begin(); it != choice.end(); ++it) out.insert(it.key(), it.value().toString());
     setRouteChoice(out);
 }
 
-void ModelPickerPrefs::insertHidden(const QString& id)
-{
+void ModelPickerPrefs::insertHidden(const QString& id) {
     m_hidden.insert(id);
     emit hiddenChanged();
     save();
 }
 
-void ModelPickerPrefs::removeHidden(const QString& id)
-{
+void ModelPickerPrefs::removeHidden(const QString& id) {
     m_hidden.remove(id);
     emit hiddenChanged();
     save();
 }
 
-void ModelPickerPrefs::insertShown(const QString& id)
-{
+void ModelPickerPrefs::insertShown(const QString& id) {
     m_shown.insert(id);
     emit shownChanged();
     save();
 }
 
-void ModelPickerPrefs::removeShown(const QString& id)
-{
+void ModelPickerPrefs::removeShown(const QString& id) {
     m_shown.remove(id);
     emit shownChanged();
     save();
 }
 
-void ModelPickerPrefs::chooseRoute(const QString& modelId, const QString& routeId)
-{
+void ModelPickerPrefs::chooseRoute(const QString& modelId, const QString& routeId) {
     if (routeId == modelId) {
         m_routeChoice.remove(modelId);
     } else {
@@ -229,8 +208,7 @@ void ModelPickerPrefs::chooseRoute(const QString& modelId, const QString& routeI
     save();
 }
 
-void ModelPickerPrefs::togglePin(const PickerModel& model)
-{
+void ModelPickerPrefs::togglePin(const PickerModel& model) {
     const qsizetype at = m_pinned.indexOf(model.id);
     if (at >= 0) {
         m_pinned.removeAt(at);
@@ -241,15 +219,13 @@ void ModelPickerPrefs::togglePin(const PickerModel& model)
     save();
 }
 
-bool ModelPickerPrefs::isVisible(const PickerModel& model, const QSet<QString>& newest) const
-{
+bool ModelPickerPrefs::isVisible(const PickerModel& model, const QSet<QString>& newest) const {
     if (m_hidden.contains(model.id)) return false;
     if (m_pinned.contains(model.id) || m_shown.contains(model.id) || m_showOlder) return true;
     return newest.contains(model.id);
 }
 
-void ModelPickerPrefs::toggleVisibility(const PickerModel& model, const QSet<QString>& newest)
-{
+void ModelPickerPrefs::toggleVisibility(const PickerModel& model, const QSet<QString>& newest) {
     if (isVisible(model, newest)) {
         removeShown(model.id);
         insertHidden(model.id);
@@ -259,8 +235,7 @@ void ModelPickerPrefs::toggleVisibility(const PickerModel& model, const QSet<QSt
     if (!m_showOlder && !newest.contains(model.id)) insertShown(model.id);
 }
 
-QString ModelPickerPrefs::wireID(const PickerModel& model) const
-{
+QString ModelPickerPrefs::wireID(const PickerModel& model) const {
     const auto it = m_routeChoice.constFind(model.id);
     if (it != m_routeChoice.constEnd() && model.hasRoute(it.value())) return it.value();
     return model.id;

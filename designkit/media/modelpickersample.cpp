@@ -8,8 +8,7 @@ namespace {
 
 CatalogEntry listing(const char* id, const char* name, const char* provider, const char* route,
                      const char* contextWindow = nullptr, std::optional<double> input = std::nullopt,
-                     std::optional<double> output = std::nullopt)
-{
+                     std::optional<double> output = std::nullopt) {
     CatalogEntry e;
     e.id = QString::fromUtf8(id);
     e.displayName = QString::fromUtf8(name);
@@ -23,8 +22,7 @@ CatalogEntry listing(const char* id, const char* name, const char* provider, con
 
 }  // namespace
 
-const QList<CatalogEntry>& modelPickerSampleCatalog()
-{
+const QList<CatalogEntry>& modelPickerSampleCatalog() {
     static const QList<CatalogEntry> entries{
         listing("corvid-opal-4-6", "Opal 4.6", "Corvid", "direct", "1M", 3, 15),
         listing("vertex-corvid-opal-4-6", "Opal 4.6 (Vertex)", "Corvid", "vertex-native", "1M", 3, 15),
@@ -49,8 +47,7 @@ const QList<CatalogEntry>& modelPickerSampleCatalog()
 
 QString modelPickerSampleSelection() { return QStringLiteral("vertex-corvid-opal-4-6"); }
 
-QVariantList ModelCatalogs::consolidate(const QVariantList& entries)
-{
+QVariantList ModelCatalogs::consolidate(const QVariantList& entries) {
     QList<CatalogEntry> list;
     for (const QVariant& v : entries) {
         if (v.canConvert<CatalogEntry>()) list << v.value<CatalogEntry>();
@@ -60,8 +57,7 @@ QVariantList ModelCatalogs::consolidate(const QVariantList& entries)
     return out;
 }
 
-QVariantList ModelCatalogs::sampleCatalog()
-{
+QVariantList ModelCatalogs::sampleCatalog() {
     QVariantList out;
     for (const CatalogEntry& e : modelPickerSampleCatalog()) out << QVariant::fromValue(e);
     return out;

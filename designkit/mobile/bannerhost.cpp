@@ -8,13 +8,9 @@
 namespace orvia {
 
 GlassBannerData::GlassBannerData(QObject* parent)
-    : QObject(parent), m_id(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      m_iconColor(0x0A, 0x84, 0xFF)
-{
-}
+    : QObject(parent), m_id(QUuid::createUuid().toString(QUuid::WithoutBraces)), m_iconColor(0x0A, 0x84, 0xFF) {}
 
-QVariantMap GlassBannerData::snapshot() const
-{
+QVariantMap GlassBannerData::snapshot() const {
     return {{QStringLiteral("id"), m_id},
             {QStringLiteral("title"), m_title},
             {QStringLiteral("message"), m_message},
@@ -24,8 +20,7 @@ QVariantMap GlassBannerData::snapshot() const
 }
 
 namespace mobile {
-std::optional<double> bannerDismissDelay(const QVariant& duration)
-{
+std::optional<double> bannerDismissDelay(const QVariant& duration) {
     if (!duration.isValid() || duration.isNull()) return std::nullopt;
     bool ok = false;
     const double seconds = duration.toDouble(&ok);
@@ -36,13 +31,11 @@ std::optional<double> bannerDismissDelay(const QVariant& duration)
 }
 }  // namespace mobile
 
-GlassBannerSchedule::~GlassBannerSchedule()
-{
+GlassBannerSchedule::~GlassBannerSchedule() {
     if (m_timer != 0) KitClock::instance().cancel(m_timer);
 }
 
-void GlassBannerSchedule::setBanner(GlassBannerData* banner)
-{
+void GlassBannerSchedule::setBanner(GlassBannerData* banner) {
     if (banner == m_banner) return;
     if (m_banner) disconnect(m_banner, &QObject::destroyed, this, nullptr);
     m_banner = banner;
@@ -58,8 +51,7 @@ void GlassBannerSchedule::setBanner(GlassBannerData* banner)
     update();
 }
 
-void GlassBannerSchedule::update()
-{
+void GlassBannerSchedule::update() {
     cancelTimer();
     GlassBannerData* const current = m_banner;
     m_shownBanner = current;
@@ -78,16 +70,14 @@ void GlassBannerSchedule::update()
     emit pendingChanged();
 }
 
-void GlassBannerSchedule::cancelTimer()
-{
+void GlassBannerSchedule::cancelTimer() {
     if (m_timer == 0) return;
     KitClock::instance().cancel(m_timer);
     m_timer = 0;
     emit pendingChanged();
 }
 
-void GlassBannerSchedule::runAction(const QString& id)
-{
+void GlassBannerSchedule::runAction(const QString& id) {
     GlassBannerData* const data = m_shownBanner;
     if (!data || data->id() != id) return;
     emit data->action();

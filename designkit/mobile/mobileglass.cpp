@@ -13,41 +13,30 @@ namespace orvia {
 
 namespace mobile {
 
-double predictedEnd(double translation, double velocity)
-{
-    return translation + velocity * kDrawerVelocitySeconds;
-}
+double predictedEnd(double translation, double velocity) { return translation + velocity * kDrawerVelocitySeconds; }
 
-bool drawerAfterDrag(bool expanded, double dy)
-{
+bool drawerAfterDrag(bool expanded, double dy) {
     if (dy < -kDrawerThrowThreshold) return true;
     if (dy > kDrawerThrowThreshold) return false;
     return expanded;  // also for a NaN prediction
 }
 
-bool isSelected(int index, int selection, int count)
-{
+bool isSelected(int index, int selection, int count) {
     return selection >= 0 && selection < count && index == selection;
 }
 
-QString compactSymbol(const QStringList& symbols, int selection)
-{
+QString compactSymbol(const QStringList& symbols, int selection) {
     if (selection < 0 || selection >= symbols.size()) return QStringLiteral("circle");
     return symbols.at(selection);
 }
 
-int pageDotCount(int total)
-{
-    return std::max(1, total);
-}
+int pageDotCount(int total) { return std::max(1, total); }
 
-QString pageLabel(int current, int total)
-{
+QString pageLabel(int current, int total) {
     return QStringLiteral("Page %1 of %2").arg(qint64(current) + 1).arg(total);
 }
 
-QString percentText(double fraction, const QLocale& locale)
-{
+QString percentText(double fraction, const QLocale& locale) {
     if (!std::isfinite(fraction)) return locale.toString(0) + locale.percent();
     const double percents = std::round(fraction * 100);
     // Whole percents, grouped like any number of the locale, with its sign.
@@ -56,79 +45,56 @@ QString percentText(double fraction, const QLocale& locale)
     return number + locale.percent();
 }
 
-double progressFillWidth(double fraction, double track)
-{
+double progressFillWidth(double fraction, double track) {
     if (!std::isfinite(fraction) || fraction <= 0) return 0;
     return fraction * track;
 }
 
-QString linkPillLabel(const QString& node, bool live)
-{
+QString linkPillLabel(const QString& node, bool live) {
     return live ? QStringLiteral("Connected to ") + node : node + QStringLiteral(", not connected");
 }
 
-double glyphSymbolSize(double size)
-{
-    return size * 0.42;
-}
+double glyphSymbolSize(double size) { return size * 0.42; }
 
-double glyphCornerRadius(double size)
-{
-    return size * 0.3;
-}
+double glyphCornerRadius(double size) { return size * 0.3; }
 
-QColor systemColor(const QString& name, bool dark)
-{
+QColor systemColor(const QString& name, bool dark) {
     if (name == QLatin1String("yellow")) return dark ? QColor(0xFF, 0xD6, 0x0A) : QColor(0xFF, 0xCC, 0x00);
     if (name == QLatin1String("cyan")) return dark ? QColor(0x64, 0xD2, 0xFF) : QColor(0x32, 0xAD, 0xE6);
     if (name == QLatin1String("gray")) return dark ? QColor(0x8E, 0x8E, 0x93) : QColor(0x8E, 0x8E, 0x93);
     return containers::systemColor(name, dark);
 }
 
-QColor inkOnGlass(const QColor& ink, bool dark)
-{
+QColor inkOnGlass(const QColor& ink, bool dark) {
     return readableInk(ink, dark ? QColor(0x56, 0x5A, 0x82) : QColor(0xEF, 0xEF, 0xF0), 4.5);
 }
 
-QString routeMessage(int counter)
-{
+QString routeMessage(int counter) {
     return QStringLiteral("A faster route is available \u00B7 #") + QString::number(counter);
 }
 
-QString resultTitle(int index)
-{
-    return QStringLiteral("Result ") + QString::number(qint64(index) + 1);
-}
+QString resultTitle(int index) { return QStringLiteral("Result ") + QString::number(qint64(index) + 1); }
 
-QString rowTitle(int index)
-{
-    return QStringLiteral("Row ") + QString::number(qint64(index) + 1);
-}
+QString rowTitle(int index) { return QStringLiteral("Row ") + QString::number(qint64(index) + 1); }
 
 }  // namespace mobile
 
-QString MobileGlass::compactSymbol(const QVariantList& items, int selection)
-{
+QString MobileGlass::compactSymbol(const QVariantList& items, int selection) {
     QStringList symbols;
     symbols.reserve(items.size());
     for (const QVariant& item : items) symbols << item.toMap().value(QStringLiteral("systemImage")).toString();
     return mobile::compactSymbol(symbols, selection);
 }
 
-bool MobileGlass::sameValue(const QVariant& a, const QVariant& b)
-{
+bool MobileGlass::sameValue(const QVariant& a, const QVariant& b) {
     if (!a.isValid() || !b.isValid()) return false;
     return a == b;
 }
 
-void MobileGlass::write(QObject* target, const QString& property, const QVariant& value)
-{
+void MobileGlass::write(QObject* target, const QString& property, const QVariant& value) {
     if (target) target->setProperty(property.toUtf8().constData(), value);
 }
 
-QString MobileGlass::percentText(double fraction)
-{
-    return mobile::percentText(fraction, QLocale());
-}
+QString MobileGlass::percentText(double fraction) { return mobile::percentText(fraction, QLocale()); }
 
 }  // namespace orvia

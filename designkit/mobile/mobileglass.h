@@ -57,9 +57,9 @@ QColor systemColor(const QString& name, bool dark);
 QColor inkOnGlass(const QColor& ink, bool dark);
 
 // The demos' numbered texts.
-QString routeMessage(int counter);   // "A faster route is available · #3"
-QString resultTitle(int index);      // "Result 1" for index 0
-QString rowTitle(int index);         // "Row 1" for index 0
+QString routeMessage(int counter);  // "A faster route is available · #3"
+QString resultTitle(int index);     // "Result 1" for index 0
+QString rowTitle(int index);        // "Row 1" for index 0
 
 }  // namespace mobile
 
@@ -77,16 +77,11 @@ public:
     static double drawerThrowThreshold() { return mobile::kDrawerThrowThreshold; }
     static double drawerVelocitySeconds() { return mobile::kDrawerVelocitySeconds; }
 
-    Q_INVOKABLE static double predictedEnd(double translation, double velocity)
-    {
+    Q_INVOKABLE static double predictedEnd(double translation, double velocity) {
         return mobile::predictedEnd(translation, velocity);
     }
-    Q_INVOKABLE static bool drawerAfterDrag(bool expanded, double dy)
-    {
-        return mobile::drawerAfterDrag(expanded, dy);
-    }
-    Q_INVOKABLE static bool isSelected(int index, int selection, int count)
-    {
+    Q_INVOKABLE static bool drawerAfterDrag(bool expanded, double dy) { return mobile::drawerAfterDrag(expanded, dy); }
+    Q_INVOKABLE static bool isSelected(int index, int selection, int count) {
         return mobile::isSelected(index, selection, count);
     }
     // `items`: the tab items (objects with `systemImage`).
@@ -97,21 +92,16 @@ public:
     Q_INVOKABLE static QString pageLabel(int current, int total) { return mobile::pageLabel(current, total); }
     // In the user's locale.
     Q_INVOKABLE static QString percentText(double fraction);
-    Q_INVOKABLE static double progressFillWidth(double fraction, double track)
-    {
+    Q_INVOKABLE static double progressFillWidth(double fraction, double track) {
         return mobile::progressFillWidth(fraction, track);
     }
-    Q_INVOKABLE static QString linkPillLabel(const QString& node, bool live)
-    {
+    Q_INVOKABLE static QString linkPillLabel(const QString& node, bool live) {
         return mobile::linkPillLabel(node, live);
     }
     Q_INVOKABLE static double glyphSymbolSize(double size) { return mobile::glyphSymbolSize(size); }
     Q_INVOKABLE static double glyphCornerRadius(double size) { return mobile::glyphCornerRadius(size); }
     Q_INVOKABLE static QColor inkOnGlass(const QColor& ink, bool dark) { return mobile::inkOnGlass(ink, dark); }
-    Q_INVOKABLE static QColor systemColor(const QString& name, bool dark)
-    {
-        return mobile::systemColor(name, dark);
-    }
+    Q_INVOKABLE static QColor systemColor(const QString& name, bool dark) { return mobile::systemColor(name, dark); }
     // A control's write of its own property on user action: through the
     // property's setter, so a binding the owner put on it stays and
     // follows the owner's state once the owner has taken the new value.

@@ -6,9 +6,8 @@ namespace orvia {
 namespace {
 using C = ComponentCategory;
 
-ComponentSpec componentSpec(const char* name, C category, const char* summary, const char* code,
-                            double height = 170, const char* preview = nullptr)
-{
+ComponentSpec componentSpec(const char* name, C category, const char* summary, const char* code, double height = 170,
+                            const char* preview = nullptr) {
     return ComponentSpec::fromUtf8(name, category, summary, code, height, true, preview);
 }
 }  // namespace
@@ -16,8 +15,7 @@ ComponentSpec componentSpec(const char* name, C category, const char* summary, c
 // A preview file of this folder.
 #define MOBILE_PREVIEW(file) "qrc:/qt/qml/Orvia/catalogue/previews/mobile/" file
 
-const QList<ComponentSpec>& mobileControlSpecs()
-{
+const QList<ComponentSpec>& mobileControlSpecs() {
     static const QList<ComponentSpec> specs{
         componentSpec("GlassSheetPanel", C::Mobile,
                       "The Maps-style bottom panel: grabber, 30pt continuous corners, content-tinted regular glass.",
@@ -45,8 +43,7 @@ const QList<ComponentSpec>& mobileControlSpecs()
                       "    ]\n"
                       "}",
                       170, MOBILE_PREVIEW("GlassStatStripPreview.qml")),
-        componentSpec("GlassCircleButton", C::Mobile,
-                      "Round glass utility button \u2014 share, close, avatar corners.",
+        componentSpec("GlassCircleButton", C::Mobile, "Round glass utility button \u2014 share, close, avatar corners.",
                       "GlassCircleButton { systemImage: \"xmark\" }", 170,
                       MOBILE_PREVIEW("GlassCircleButtonPreview.qml")),
         componentSpec("GlassControlStack", C::Mobile,
@@ -55,12 +52,12 @@ const QList<ComponentSpec>& mobileControlSpecs()
                       "    items: [{ systemImage: \"car.fill\" }, { systemImage: \"location.fill\" }]\n"
                       "}",
                       170, MOBILE_PREVIEW("GlassControlStackPreview.qml")),
-        componentSpec("GlassFloatingBar", C::Mobile,
-                      "Horizontal clear-glass capsule toolbar that hovers over media.",
-                      "GlassFloatingBar {\n"
-                      "    items: [{ systemImage: \"plus\" }, { systemImage: \"star\" }, { systemImage: \"ellipsis\" }]\n"
-                      "}",
-                      170, MOBILE_PREVIEW("GlassFloatingBarPreview.qml")),
+        componentSpec(
+            "GlassFloatingBar", C::Mobile, "Horizontal clear-glass capsule toolbar that hovers over media.",
+            "GlassFloatingBar {\n"
+            "    items: [{ systemImage: \"plus\" }, { systemImage: \"star\" }, { systemImage: \"ellipsis\" }]\n"
+            "}",
+            170, MOBILE_PREVIEW("GlassFloatingBarPreview.qml")),
         componentSpec("GlassSearchField", C::Mobile, "Capsule search field with mic and an accessory slot.",
                       "GlassSearchField {\n"
                       "    text: page.query\n"
@@ -99,8 +96,7 @@ const QList<ComponentSpec>& mobileControlSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& mobileShellSpecs()
-{
+const QList<ComponentSpec>& mobileShellSpecs() {
     static const QList<ComponentSpec> specs{
         componentSpec("ShellTopBar", C::Mobile,
                       "The phone screen header: one 44pt row, context leading, actions trailing \u2014 no big title.",
@@ -129,8 +125,7 @@ const QList<ComponentSpec>& mobileShellSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& mobileNavigationSpecs()
-{
+const QList<ComponentSpec>& mobileNavigationSpecs() {
     static const QList<ComponentSpec> specs{
         componentSpec("GlassTabBar", C::Mobile,
                       "The floating pill tab bar \u2014 3\u20135 items in one merged glass capsule, selected "
@@ -161,10 +156,11 @@ const QList<ComponentSpec>& mobileNavigationSpecs()
                       170, MOBILE_PREVIEW("GlassBannerPreview.qml")),
         componentSpec("GlassPageDots", C::Mobile, "Page-indicator dots on a small glass pill.",
                       "GlassPageDots { current: 1; total: 4 }", 170, MOBILE_PREVIEW("GlassPageDotsPreview.qml")),
-        componentSpec("GlassBackChip", C::Mobile,
-                      "Top-left back affordance over full-bleed content \u2014 chevron circle, or a capsule with a title.",
-                      "GlassBackChip { title: \"Library\"; onClicked: stack.pop() }", 170,
-                      MOBILE_PREVIEW("GlassBackChipPreview.qml")),
+        componentSpec(
+            "GlassBackChip", C::Mobile,
+            "Top-left back affordance over full-bleed content \u2014 chevron circle, or a capsule with a title.",
+            "GlassBackChip { title: \"Library\"; onClicked: stack.pop() }", 170,
+            MOBILE_PREVIEW("GlassBackChipPreview.qml")),
         componentSpec("GlassProgressPill", C::Mobile,
                       "Capsule with label + determinate progress for over-content status (Uploading\u2026 64%).",
                       "GlassProgressPill { label: \"Uploading\u2026\"; progress: 0.64 }", 170,
@@ -181,28 +177,27 @@ const QList<ComponentSpec>& mobileNavigationSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& mobilePhotoHeaderSpecs()
-{
+const QList<ComponentSpec>& mobilePhotoHeaderSpecs() {
     static const QList<ComponentSpec> specs{
-        componentSpec("GlassPhotoHeader", C::Mobile,
-                      "The Maps expanded-card hero: the photo progressively blurs and dissolves downward into the "
-                      "sheet's glass (stacked gradient-masked blur passes + alpha melt), with corner controls on the "
-                      "photo and a badge straddling the fog line. Host animates height on expand.",
-                      "GlassPhotoHeader {\n"
-                      "    photoHeight: 300\n"
-                      "    title: \"Corvane La Ca\u00F1ada\"; subtitle: \"Electronics Store\"\n"
-                      "    leading: Component { GlassCircleButton { systemImage: \"square.and.arrow.up\" } }\n"
-                      "    trailing: Component { GlassCircleButton { systemImage: \"xmark\" } }\n"
-                      "    badge: Component { PillBadge { text: \"Open\" } }\n"
-                      "    photo: Component { Image { source: \"storefront.jpg\"; fillMode: Image.PreserveAspectCrop } }\n"
-                      "}",
-                      430, MOBILE_PREVIEW("StorefrontCardPreview.qml")),
+        componentSpec(
+            "GlassPhotoHeader", C::Mobile,
+            "The Maps expanded-card hero: the photo progressively blurs and dissolves downward into the "
+            "sheet's glass (stacked gradient-masked blur passes + alpha melt), with corner controls on the "
+            "photo and a badge straddling the fog line. Host animates height on expand.",
+            "GlassPhotoHeader {\n"
+            "    photoHeight: 300\n"
+            "    title: \"Corvane La Ca\u00F1ada\"; subtitle: \"Electronics Store\"\n"
+            "    leading: Component { GlassCircleButton { systemImage: \"square.and.arrow.up\" } }\n"
+            "    trailing: Component { GlassCircleButton { systemImage: \"xmark\" } }\n"
+            "    badge: Component { PillBadge { text: \"Open\" } }\n"
+            "    photo: Component { Image { source: \"storefront.jpg\"; fillMode: Image.PreserveAspectCrop } }\n"
+            "}",
+            430, MOBILE_PREVIEW("StorefrontCardPreview.qml")),
     };
     return specs;
 }
 
-const QList<ComponentSpec>& mobileMotionSpecs()
-{
+const QList<ComponentSpec>& mobileMotionSpecs() {
     static const QList<ComponentSpec> specs{
         componentSpec("GlassShrinkTabBar", C::Motion,
                       "Scroll-away tab bar: full glass pill \u2194 compact single-icon pill, judged morph spring baked "
@@ -219,24 +214,26 @@ const QList<ComponentSpec>& mobileMotionSpecs()
                       "            { systemImage: \"clock.fill\", label: \"Recents\" }]\n"
                       "}",
                       260, MOBILE_PREVIEW("ShrinkTabBarDemo.qml")),
-        componentSpec("ScrollDirectionReader", C::Motion,
-                      "A ScrollView that reports scroll DIRECTION \u2014 the signal that shrinks/expands floating "
-                      "chrome.",
-                      "ScrollDirectionReader {\n"
-                      "    onChange: direction => page.compact = direction === GlassScrollDirection.Down\n"
-                      "    Column { Repeater { model: 40; Text { required property int index; text: \"Row \" + index } } }\n"
-                      "}",
-                      170, nullptr),
-        componentSpec("GlassBloomMenu", C::Motion,
-                      "The \u22EF capsule that blooms into a vertical glass menu \u2014 one GlassGroup, so the panes "
-                      "morph as one. Tap the ellipsis.",
-                      "GlassBloomMenu {\n"
-                      "    barItems: [{ systemImage: \"plus\" }, { systemImage: \"star\" }, { systemImage: \"hand.thumbsup\" }]\n"
-                      "    actions: [{ title: \"Add Stop\", systemImage: \"plus\" },\n"
-                      "              { title: \"Save to Guides\", systemImage: \"star\" },\n"
-                      "              { title: \"Share\", systemImage: \"square.and.arrow.up\" }]\n"
-                      "}",
-                      300, MOBILE_PREVIEW("GlassBloomMenuPreview.qml")),
+        componentSpec(
+            "ScrollDirectionReader", C::Motion,
+            "A ScrollView that reports scroll DIRECTION \u2014 the signal that shrinks/expands floating "
+            "chrome.",
+            "ScrollDirectionReader {\n"
+            "    onChange: direction => page.compact = direction === GlassScrollDirection.Down\n"
+            "    Column { Repeater { model: 40; Text { required property int index; text: \"Row \" + index } } }\n"
+            "}",
+            170, nullptr),
+        componentSpec(
+            "GlassBloomMenu", C::Motion,
+            "The \u22EF capsule that blooms into a vertical glass menu \u2014 one GlassGroup, so the panes "
+            "morph as one. Tap the ellipsis.",
+            "GlassBloomMenu {\n"
+            "    barItems: [{ systemImage: \"plus\" }, { systemImage: \"star\" }, { systemImage: \"hand.thumbsup\" }]\n"
+            "    actions: [{ title: \"Add Stop\", systemImage: \"plus\" },\n"
+            "              { title: \"Save to Guides\", systemImage: \"star\" },\n"
+            "              { title: \"Share\", systemImage: \"square.and.arrow.up\" }]\n"
+            "}",
+            300, MOBILE_PREVIEW("GlassBloomMenuPreview.qml")),
         componentSpec("glassBannerHost()", C::Motion,
                       "Drop-in banner choreography: set a binding, the banner drops with a settle and lifts out after "
                       "its duration. New banners supersede.",
@@ -253,8 +250,7 @@ const QList<ComponentSpec>& mobileMotionSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& mobileRecipeSpecs()
-{
+const QList<ComponentSpec>& mobileRecipeSpecs() {
     static const QList<ComponentSpec> specs{
         componentSpec("Browse screen (recipe)", C::Assemblies,
                       "Whole screen: pinned glass search field, scrolling rows, and the scroll-away tab bar \u2014 the "
@@ -275,37 +271,39 @@ const QList<ComponentSpec>& mobileRecipeSpecs()
                       "}\n"
                       "GlassShrinkTabBar { selection: page.tab; compact: page.compact; items: tabs }",
                       540, MOBILE_PREVIEW("BrowseScreenPreview.qml")),
-        componentSpec("Media detail screen (recipe)", C::Assemblies,
-                      "Whole screen: over-media chrome \u2014 back chip + share top, page dots + bloom menu bottom. Tap "
-                      "the \u22EF to bloom. Mount GlassMediaScreenDemo.",
-                      "CatalogStorefrontMock { anchors.fill: parent }\n"
-                      "RowLayout {\n"
-                      "    GlassBackChip { title: \"Library\" }\n"
-                      "    Item { Layout.fillWidth: true }\n"
-                      "    GlassCircleButton { systemImage: \"square.and.arrow.up\" }\n"
-                      "}\n"
-                      "Column {\n"
-                      "    spacing: 14\n"
-                      "    GlassPageDots { current: page.page; total: 4 }\n"
-                      "    GlassBloomMenu { actions: [{ title: \"Share\", systemImage: \"square.and.arrow.up\" }] }\n"
-                      "}",
-                      540, MOBILE_PREVIEW("MediaScreenPreview.qml")),
-        componentSpec("Map home screen (recipe)", C::Assemblies,
-                      "Whole screen: corner chrome over the map, bottom sheet with search + quick actions, banner "
-                      "choreography hosted at screen level (tap Add). Mount GlassMapScreenDemo.",
-                      "GlassDemoMapBackdrop { anchors.fill: parent }\n"
-                      "RowLayout {\n"
-                      "    GlassInfoChip { systemImage: \"sun.max.fill\"; title: \"26\u00B0\"; subtitle: \"AQI \u25CF\" }\n"
-                      "    Item { Layout.fillWidth: true }\n"
-                      "    GlassControlStack { items: [{ systemImage: \"car.fill\" }, { systemImage: \"location.fill\" }] }\n"
-                      "}\n"
-                      "GlassSheetPanel {\n"
-                      "    GlassSearchField { prompt: \"Search Maps\" }\n"
-                      "    Row { spacing: 18\n"
-                      "        GlassQuickAction { title: \"Home\"; subtitle: \"12 min\"; systemImage: \"house.fill\" } }\n"
-                      "}\n"
-                      "GlassBannerHost { anchors.fill: parent; banner: page.banner; onBannerChanged: page.banner = banner }",
-                      540, MOBILE_PREVIEW("MapScreenPreview.qml")),
+        componentSpec(
+            "Media detail screen (recipe)", C::Assemblies,
+            "Whole screen: over-media chrome \u2014 back chip + share top, page dots + bloom menu bottom. Tap "
+            "the \u22EF to bloom. Mount GlassMediaScreenDemo.",
+            "CatalogStorefrontMock { anchors.fill: parent }\n"
+            "RowLayout {\n"
+            "    GlassBackChip { title: \"Library\" }\n"
+            "    Item { Layout.fillWidth: true }\n"
+            "    GlassCircleButton { systemImage: \"square.and.arrow.up\" }\n"
+            "}\n"
+            "Column {\n"
+            "    spacing: 14\n"
+            "    GlassPageDots { current: page.page; total: 4 }\n"
+            "    GlassBloomMenu { actions: [{ title: \"Share\", systemImage: \"square.and.arrow.up\" }] }\n"
+            "}",
+            540, MOBILE_PREVIEW("MediaScreenPreview.qml")),
+        componentSpec(
+            "Map home screen (recipe)", C::Assemblies,
+            "Whole screen: corner chrome over the map, bottom sheet with search + quick actions, banner "
+            "choreography hosted at screen level (tap Add). Mount GlassMapScreenDemo.",
+            "GlassDemoMapBackdrop { anchors.fill: parent }\n"
+            "RowLayout {\n"
+            "    GlassInfoChip { systemImage: \"sun.max.fill\"; title: \"26\u00B0\"; subtitle: \"AQI \u25CF\" }\n"
+            "    Item { Layout.fillWidth: true }\n"
+            "    GlassControlStack { items: [{ systemImage: \"car.fill\" }, { systemImage: \"location.fill\" }] }\n"
+            "}\n"
+            "GlassSheetPanel {\n"
+            "    GlassSearchField { prompt: \"Search Maps\" }\n"
+            "    Row { spacing: 18\n"
+            "        GlassQuickAction { title: \"Home\"; subtitle: \"12 min\"; systemImage: \"house.fill\" } }\n"
+            "}\n"
+            "GlassBannerHost { anchors.fill: parent; banner: page.banner; onBannerChanged: page.banner = banner }",
+            540, MOBILE_PREVIEW("MapScreenPreview.qml")),
     };
     return specs;
 }

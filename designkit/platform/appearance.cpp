@@ -66,9 +66,7 @@ void Appearance::recompute() {
 }
 
 void Appearance::setPreferredScheme(const QString& scheme) {
-    const QString s = (scheme == QLatin1String("light") || scheme == QLatin1String("dark"))
-                          ? scheme
-                          : QString();
+    const QString s = (scheme == QLatin1String("light") || scheme == QLatin1String("dark")) ? scheme : QString();
     if (s == m_preferred) return;
     m_preferred = s;
     emit preferredSchemeChanged();
@@ -110,10 +108,10 @@ void Appearance::watchPortal() {
     m_watching = true;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    bus.connect(kPortalService, kPortalPath, kPortalInterface, QStringLiteral("SettingChanged"),
-                this, SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
-    QDBusMessage read = QDBusMessage::createMethodCall(kPortalService, kPortalPath,
-                                                       kPortalInterface, QStringLiteral("Read"));
+    bus.connect(kPortalService, kPortalPath, kPortalInterface, QStringLiteral("SettingChanged"), this,
+                SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
+    QDBusMessage read = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalInterface,
+                                                       QStringLiteral("Read"));
     read << kAppearanceGroup << kColorSchemeKey;
     // Asynchronous, so a missing or slow portal never holds up the start.
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(read, 2000), this);
@@ -124,10 +122,8 @@ void Appearance::watchPortal() {
     });
 }
 
-void Appearance::onPortalSettingChanged(const QString& group, const QString& key,
-                                        const QDBusVariant& value) {
-    if (group == kAppearanceGroup && key == kColorSchemeKey)
-        setPortalScheme(portalSchemeFromReply(value.variant()));
+void Appearance::onPortalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
+    if (group == kAppearanceGroup && key == kColorSchemeKey) setPortalScheme(portalSchemeFromReply(value.variant()));
 }
 
 }  // namespace orvia

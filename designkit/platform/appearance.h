@@ -29,13 +29,13 @@ class Appearance : public QObject {
     Q_PROPERTY(QString colorScheme READ colorScheme NOTIFY colorSchemeChanged FINAL)
     Q_PROPERTY(bool isDark READ isDark NOTIFY colorSchemeChanged FINAL)
     Q_PROPERTY(QString systemScheme READ systemScheme NOTIFY colorSchemeChanged FINAL)
-    Q_PROPERTY(QString preferredScheme READ preferredScheme WRITE setPreferredScheme NOTIFY
-                   preferredSchemeChanged FINAL)
+    Q_PROPERTY(
+        QString preferredScheme READ preferredScheme WRITE setPreferredScheme NOTIFY preferredSchemeChanged FINAL)
     Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY reduceMotionChanged FINAL)
     Q_PROPERTY(bool reduceTransparency READ reduceTransparency WRITE setReduceTransparency NOTIFY
                    reduceTransparencyChanged FINAL)
-    Q_PROPERTY(bool increasedContrast READ increasedContrast WRITE setIncreasedContrast NOTIFY
-                   increasedContrastChanged FINAL)
+    Q_PROPERTY(
+        bool increasedContrast READ increasedContrast WRITE setIncreasedContrast NOTIFY increasedContrastChanged FINAL)
 
 public:
     // The portal's values: 0 no preference, 1 prefer dark, 2 prefer light.
@@ -85,8 +85,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    void onPortalSettingChanged(const QString& group, const QString& key,
-                                const QDBusVariant& value);
+    void onPortalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
 private:
     explicit Appearance(QObject* parent);

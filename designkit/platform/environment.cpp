@@ -146,8 +146,7 @@ void Environment::write(const QString& key, const QVariant& value) {
         return;
     }
     auto it = m_writes.find(key);
-    if (it != m_writes.end() && it.value() == value && it.value().metaType() == value.metaType())
-        return;
+    if (it != m_writes.end() && it.value() == value && it.value().metaType() == value.metaType()) return;
     m_writes.insert(key, value);
     resolve();
 }

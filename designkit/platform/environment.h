@@ -45,23 +45,22 @@ class Environment : public QObject {
     Q_PROPERTY(QVariantMap overrides READ overrides WRITE setOverrides NOTIFY overridesChanged FINAL)
     Q_PROPERTY(QVariantMap values READ values NOTIFY valuesChanged FINAL)
 
-#define ORVIA_ENVIRONMENT_VALUE(Type, name, Setter, Reset)                         \
-    Q_PROPERTY(Type name READ name WRITE Setter RESET Reset NOTIFY valuesChanged FINAL) \
-public:                                                                            \
-    Type name() const { return value(QStringLiteral(#name)).value<Type>(); }       \
+#define ORVIA_ENVIRONMENT_VALUE(Type, name, Setter, Reset)                               \
+    Q_PROPERTY(Type name READ name WRITE Setter RESET Reset NOTIFY valuesChanged FINAL)  \
+public:                                                                                  \
+    Type name() const { return value(QStringLiteral(#name)).value<Type>(); }             \
     void Setter(const Type& v) { write(QStringLiteral(#name), QVariant::fromValue(v)); } \
-    void Reset() { unwrite(QStringLiteral(#name)); }                               \
+    void Reset() { unwrite(QStringLiteral(#name)); }                                     \
+                                                                                         \
 private:
 
     ORVIA_ENVIRONMENT_VALUE(QString, colorScheme, setColorScheme, resetColorScheme)
-    ORVIA_ENVIRONMENT_VALUE(QString, colorSchemeContrast, setColorSchemeContrast,
-                            resetColorSchemeContrast)
+    ORVIA_ENVIRONMENT_VALUE(QString, colorSchemeContrast, setColorSchemeContrast, resetColorSchemeContrast)
     ORVIA_ENVIRONMENT_VALUE(bool, instrumentStyle, setInstrumentStyle, resetInstrumentStyle)
     ORVIA_ENVIRONMENT_VALUE(bool, resultsNarrow, setResultsNarrow, resetResultsNarrow)
     ORVIA_ENVIRONMENT_VALUE(QVariant, glassContrast, setGlassContrast, resetGlassContrast)
     ORVIA_ENVIRONMENT_VALUE(QVariant, glassWidgetStyle, setGlassWidgetStyle, resetGlassWidgetStyle)
-    ORVIA_ENVIRONMENT_VALUE(QVariant, readingSurfaceStyle, setReadingSurfaceStyle,
-                            resetReadingSurfaceStyle)
+    ORVIA_ENVIRONMENT_VALUE(QVariant, readingSurfaceStyle, setReadingSurfaceStyle, resetReadingSurfaceStyle)
     ORVIA_ENVIRONMENT_VALUE(QVariant, theme, setTheme, resetTheme)
 #undef ORVIA_ENVIRONMENT_VALUE
 
@@ -86,9 +85,7 @@ public:
     QVariantMap values() const { return m_values; }
 
     Q_INVOKABLE QVariant value(const QString& key) const;
-    Q_INVOKABLE bool isWritten(const QString& key) const {
-        return m_writes.contains(key) || m_overrides.contains(key);
-    }
+    Q_INVOKABLE bool isWritten(const QString& key) const { return m_writes.contains(key) || m_overrides.contains(key); }
     Q_INVOKABLE void write(const QString& key, const QVariant& value);
     Q_INVOKABLE void unwrite(const QString& key);
 

@@ -72,8 +72,7 @@ QStringList chooseFolders(const QString& title, bool several, const QString& sta
     return chosen;
 }
 
-QString chooseFile(const QString& title, const QStringList& nameFilters, const QString& startFolder,
-                   QWidget* parent) {
+QString chooseFile(const QString& title, const QStringList& nameFilters, const QString& startFolder, QWidget* parent) {
     ChooserRequest request;
     request.kind = ChooserRequest::Kind::file;
     request.title = title;

@@ -17,15 +17,13 @@ namespace orvia {
 // button ("Never Scan", "Protect", "Choose"); empty keeps the dialog's own.
 QStringList chooseFolders(const QString& title, bool several, const QString& startFolder = {},
                           QWidget* parent = nullptr, const QString& confirmLabel = {});
-QString chooseFile(const QString& title, const QStringList& nameFilters = {},
-                   const QString& startFolder = {}, QWidget* parent = nullptr);
+QString chooseFile(const QString& title, const QStringList& nameFilters = {}, const QString& startFolder = {},
+                   QWidget* parent = nullptr);
 // Several existing files at once.
-QStringList chooseFiles(const QString& title, const QStringList& nameFilters = {},
-                        const QString& startFolder = {}, QWidget* parent = nullptr,
-                        const QString& confirmLabel = {});
-QString chooseSaveFile(const QString& title, const QString& suggestedName,
-                       const QStringList& nameFilters = {}, const QString& startFolder = {},
-                       QWidget* parent = nullptr);
+QStringList chooseFiles(const QString& title, const QStringList& nameFilters = {}, const QString& startFolder = {},
+                        QWidget* parent = nullptr, const QString& confirmLabel = {});
+QString chooseSaveFile(const QString& title, const QString& suggestedName, const QStringList& nameFilters = {},
+                       const QString& startFolder = {}, QWidget* parent = nullptr);
 
 // Sets a dialog up for choosing folders. The platform's own folder dialog
 // picks only one folder, so for several the dialog is Qt's own, with
@@ -37,8 +35,8 @@ struct ChooserRequest {
     enum class Kind { folders, file, files, saveFile };
     Kind kind = Kind::folders;
     QString title;
-    QString confirmLabel;   // folders and files
-    bool several = false;   // folders and files
+    QString confirmLabel;  // folders and files
+    bool several = false;  // folders and files
     QStringList nameFilters;
     QString suggestedName;  // save only
     QString startFolder;

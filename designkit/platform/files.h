@@ -24,8 +24,7 @@ public:
     Q_INVOKABLE static void reveal(const QStringList& paths);
     // `confirmLabel` names the accept button ("Never Scan", "Protect",
     // "Choose"); empty keeps the dialog's own. The same for chooseFiles.
-    Q_INVOKABLE static QStringList chooseFolders(const QString& title, bool several,
-                                                 const QString& startFolder = {},
+    Q_INVOKABLE static QStringList chooseFolders(const QString& title, bool several, const QString& startFolder = {},
                                                  const QString& confirmLabel = {});
     Q_INVOKABLE static QString chooseFile(const QString& title, const QStringList& nameFilters = {});
     Q_INVOKABLE static QStringList chooseFiles(const QString& title, const QStringList& nameFilters = {},

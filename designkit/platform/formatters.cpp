@@ -16,7 +16,12 @@ struct Unit {
 };
 
 constexpr std::array<Unit, 6> kUnits{{
-    {"KB", 0}, {"MB", 1}, {"GB", 2}, {"TB", 2}, {"PB", 2}, {"EB", 2},
+    {"KB", 0},
+    {"MB", 1},
+    {"GB", 2},
+    {"TB", 2},
+    {"PB", 2},
+    {"EB", 2},
 }};
 
 QString trimmedNumber(double value, int digits, const QLocale& locale) {
@@ -43,8 +48,7 @@ QString byteCountText(qint64 bytes, const QLocale& locale) {
     if (bytes == 0) return QStringLiteral("Zero KB");
     const bool negative = bytes < 0;
     // The magnitude as unsigned, so INT64_MIN has one.
-    const quint64 magnitude = negative ? quint64(0) - static_cast<quint64>(bytes)
-                                       : static_cast<quint64>(bytes);
+    const quint64 magnitude = negative ? quint64(0) - static_cast<quint64>(bytes) : static_cast<quint64>(bytes);
     const QString sign = negative ? locale.negativeSign() : QString();
     if (magnitude < 1000) {
         const QString n = locale.toString(static_cast<qulonglong>(magnitude));
@@ -56,8 +60,7 @@ QString byteCountText(qint64 bytes, const QLocale& locale) {
         const double scale = std::pow(10.0, kUnits[unit].digits);
         const double rounded = std::round(value * scale) / scale;
         if (rounded < 1000.0 || unit + 1 == kUnits.size()) {
-            return sign + trimmedNumber(rounded, kUnits[unit].digits, locale) + u' ' +
-                   QLatin1String(kUnits[unit].name);
+            return sign + trimmedNumber(rounded, kUnits[unit].digits, locale) + u' ' + QLatin1String(kUnits[unit].name);
         }
         value /= 1000.0;
         ++unit;
@@ -66,9 +69,7 @@ QString byteCountText(qint64 bytes, const QLocale& locale) {
 
 QString groupedCount(qint64 count, const QLocale& locale) { return locale.toString(count); }
 
-QString groupedCount(quint64 count, const QLocale& locale) {
-    return locale.toString(static_cast<qulonglong>(count));
-}
+QString groupedCount(quint64 count, const QLocale& locale) { return locale.toString(static_cast<qulonglong>(count)); }
 
 QString abbreviatedDate(const QDateTime& when, const QLocale& locale) {
     if (!when.isValid()) return QString();
@@ -98,12 +99,9 @@ QString Formatters::byteCount(double bytes) { return byteCountText(clampToInt64(
 
 QString Formatters::grouped(double count) { return groupedCount(clampToInt64(count)); }
 
-QString Formatters::dateFromEngine(double millis) {
-    return abbreviatedDate(dateFromMillis(clampToInt64(millis)));
-}
+QString Formatters::dateFromEngine(double millis) { return abbreviatedDate(dateFromMillis(clampToInt64(millis))); }
 
-QString kitByteCount(double bytes)
-{
+QString kitByteCount(double bytes) {
     if (!(bytes > 0)) return byteCountText(0);
     return byteCountText(qint64(std::trunc(std::min(bytes, 9.2e18))));
 }

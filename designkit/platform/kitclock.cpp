@@ -11,8 +11,7 @@
 namespace orvia {
 
 namespace {
-const QDateTime& referenceDate()
-{
+const QDateTime& referenceDate() {
     static const QDateTime date(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
     return date;
 }
@@ -20,51 +19,41 @@ const QDateTime& referenceDate()
 
 KitClock::KitClock(QObject* parent) : QObject(parent) {}
 
-KitClock& KitClock::instance()
-{
+KitClock& KitClock::instance() {
     static KitClock* clock = new KitClock();
     return *clock;
 }
 
-KitClock* KitClock::create(QQmlEngine*, QJSEngine*)
-{
+KitClock* KitClock::create(QQmlEngine*, QJSEngine*) {
     QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
     return &instance();
 }
 
-double KitClock::referenceSecondsOf(const QDateTime& moment)
-{
+double KitClock::referenceSecondsOf(const QDateTime& moment) {
     return double(referenceDate().msecsTo(moment)) / 1000.0;
 }
 
-QDateTime KitClock::momentOfReferenceSeconds(double seconds)
-{
+QDateTime KitClock::momentOfReferenceSeconds(double seconds) {
     return referenceDate().addMSecs(qint64(std::llround(seconds * 1000.0)));
 }
 
-QDateTime KitClock::now() const
-{
+QDateTime KitClock::now() const {
     return m_stepped ? momentOfReferenceSeconds(m_steppedNow) : QDateTime::currentDateTimeUtc();
 }
 
-double KitClock::referenceSeconds() const
-{
+double KitClock::referenceSeconds() const {
     return m_stepped ? m_steppedNow : referenceSecondsOf(QDateTime::currentDateTimeUtc());
 }
 
-KitClock::TimerId KitClock::singleShot(double seconds, QObject* context, std::function<void()> callback)
-{
+KitClock::TimerId KitClock::singleShot(double seconds, QObject* context, std::function<void()> callback) {
     return add(seconds, false, context, std::move(callback));
 }
 
-KitClock::TimerId KitClock::repeating(double seconds, QObject* context, std::function<void()> callback)
-{
+KitClock::TimerId KitClock::repeating(double seconds, QObject* context, std::function<void()> callback) {
     return add(std::max(seconds, 0.001), true, context, std::move(callback));
 }
 
-KitClock::TimerId KitClock::add(double seconds, bool repeat, QObject* context,
-                                std::function<void()> callback)
-{
+KitClock::TimerId KitClock::add(double seconds, bool repeat, QObject* context, std::function<void()> callback) {
     const TimerId id = m_nextId++;
     Timer t;
     t.context = context;
@@ -73,14 +62,12 @@ KitClock::TimerId KitClock::add(double seconds, bool repeat, QObject* context,
     t.interval = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
     t.repeat = repeat;
     m_timers.insert(id, std::move(t));
-    if (context)
-        connect(context, &QObject::destroyed, this, [this, id] { cancel(id); });
+    if (context) connect(context, &QObject::destroyed, this, [this, id] { cancel(id); });
     arm(id);
     return id;
 }
 
-void KitClock::arm(TimerId id)
-{
+void KitClock::arm(TimerId id) {
     auto it = m_timers.find(id);
     if (it == m_timers.end()) return;
     Timer& t = *it;
@@ -98,8 +85,7 @@ void KitClock::arm(TimerId id)
     t.real->start();
 }
 
-void KitClock::fire(TimerId id)
-{
+void KitClock::fire(TimerId id) {
     auto it = m_timers.find(id);
     if (it == m_timers.end()) return;
     if (it->hasContext && !it->context) {
@@ -116,16 +102,14 @@ void KitClock::fire(TimerId id)
     callback();
 }
 
-void KitClock::cancel(TimerId id)
-{
+void KitClock::cancel(TimerId id) {
     auto it = m_timers.find(id);
     if (it == m_timers.end()) return;
     if (it->real) it->real->deleteLater();
     m_timers.erase(it);
 }
 
-void KitClock::setStepped(bool stepped, const QDateTime& start)
-{
+void KitClock::setStepped(bool stepped, const QDateTime& start) {
     if (stepped) m_steppedNow = referenceSecondsOf(start.isValid() ? start : QDateTime::currentDateTimeUtc());
     if (stepped == m_stepped) return;
     m_stepped = stepped;
@@ -134,8 +118,7 @@ void KitClock::setStepped(bool stepped, const QDateTime& start)
     emit steppedChanged();
 }
 
-void KitClock::advance(double seconds)
-{
+void KitClock::advance(double seconds) {
     if (!m_stepped || !(seconds > 0)) return;
     const double end = m_steppedNow + seconds;
     for (;;) {
@@ -155,45 +138,39 @@ void KitClock::advance(double seconds)
     emit advanced();
 }
 
-KitTimer::~KitTimer()
-{
+KitTimer::~KitTimer() {
     if (m_id) KitClock::instance().cancel(m_id);
 }
 
-void KitTimer::setInterval(double seconds)
-{
+void KitTimer::setInterval(double seconds) {
     if (seconds == m_interval) return;
     m_interval = seconds;
     emit intervalChanged();
     if (m_running) rearm();
 }
 
-void KitTimer::setRepeat(bool repeat)
-{
+void KitTimer::setRepeat(bool repeat) {
     if (repeat == m_repeat) return;
     m_repeat = repeat;
     emit repeatChanged();
     if (m_running) rearm();
 }
 
-void KitTimer::setRunning(bool running)
-{
+void KitTimer::setRunning(bool running) {
     if (running == m_running) return;
     m_running = running;
     rearm();
     emit runningChanged();
 }
 
-void KitTimer::restart()
-{
+void KitTimer::restart() {
     const bool was = m_running;
     m_running = true;
     rearm();
     if (!was) emit runningChanged();
 }
 
-void KitTimer::rearm()
-{
+void KitTimer::rearm() {
     KitClock& clock = KitClock::instance();
     if (m_id) clock.cancel(m_id);
     m_id = 0;

@@ -104,8 +104,7 @@ QVariantList Motion::springCurve(double response, double dampingFraction, double
         const double y = i == kSplineSegments ? 1.0 : 1.0 - offset;
         const double dydx = i == kSplineSegments ? 0.0 : -slope * total;
         const double h = x - prevX;
-        points << prevX + h / 3.0 << prevY + prevSlope * h / 3.0 << x - h / 3.0
-               << y - dydx * h / 3.0 << x << y;
+        points << prevX + h / 3.0 << prevY + prevSlope * h / 3.0 << x - h / 3.0 << y - dydx * h / 3.0 << x << y;
         prevX = x;
         prevY = y;
         prevSlope = dydx;
@@ -113,8 +112,6 @@ QVariantList Motion::springCurve(double response, double dampingFraction, double
     return points;
 }
 
-QVariantList Motion::bezier(double x1, double y1, double x2, double y2) {
-    return {x1, y1, x2, y2, 1.0, 1.0};
-}
+QVariantList Motion::bezier(double x1, double y1, double x2, double y2) { return {x1, y1, x2, y2, 1.0, 1.0}; }
 
 }  // namespace orvia

@@ -44,10 +44,8 @@ public:
     // Seconds until the spring stays within 0.001 of rest; at most 10.
     static double settlingSeconds(double response, double dampingFraction);
 
-    Q_INVOKABLE static int springDuration(double response, double dampingFraction,
-                                          double blendDuration = 0);
-    Q_INVOKABLE static QVariantList springCurve(double response, double dampingFraction,
-                                                double blendDuration = 0);
+    Q_INVOKABLE static int springDuration(double response, double dampingFraction, double blendDuration = 0);
+    Q_INVOKABLE static QVariantList springCurve(double response, double dampingFraction, double blendDuration = 0);
 
     // The cubic-bezier ease with control points (x1, y1) and (x2, y2).
     Q_INVOKABLE static QVariantList bezier(double x1, double y1, double x2, double y2);

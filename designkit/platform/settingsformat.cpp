@@ -27,10 +27,8 @@ QJsonValue encodeValue(const QVariant& v) {
     case QMetaType::LongLong: return tagged("int", v.toLongLong());
     case QMetaType::Double: return tagged("double", v.toDouble());
     case QMetaType::QString: return tagged("string", v.toString());
-    case QMetaType::QByteArray:
-        return tagged("data", QString::fromLatin1(v.toByteArray().toBase64()));
-    case QMetaType::QDateTime:
-        return tagged("date", v.toDateTime().toMSecsSinceEpoch());
+    case QMetaType::QByteArray: return tagged("data", QString::fromLatin1(v.toByteArray().toBase64()));
+    case QMetaType::QDateTime: return tagged("date", v.toDateTime().toMSecsSinceEpoch());
     case QMetaType::QVariantList: {
         QJsonArray a;
         for (const QVariant& item : v.toList()) {
@@ -68,10 +66,8 @@ std::optional<QVariant> decodeValue(const QJsonValue& j) {
         // fraction or a value past the range is not an integer we wrote.
         const qint64 i = p.toInteger(std::numeric_limits<qint64>::min());
         const double d = p.toDouble();
-        if (i == std::numeric_limits<qint64>::min() && d != static_cast<double>(i))
-            return std::nullopt;
-        if (tag == QLatin1String("date"))
-            return QVariant(QDateTime::fromMSecsSinceEpoch(i, Qt::UTC));
+        if (i == std::numeric_limits<qint64>::min() && d != static_cast<double>(i)) return std::nullopt;
+        if (tag == QLatin1String("date")) return QVariant(QDateTime::fromMSecsSinceEpoch(i, Qt::UTC));
         return QVariant(i);
     }
     if (tag == QLatin1String("double")) {
@@ -84,8 +80,7 @@ std::optional<QVariant> decodeValue(const QJsonValue& j) {
     }
     if (tag == QLatin1String("data")) {
         if (!p.isString()) return std::nullopt;
-        auto r = QByteArray::fromBase64Encoding(p.toString().toLatin1(),
-                                                QByteArray::AbortOnBase64DecodingErrors);
+        auto r = QByteArray::fromBase64Encoding(p.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!r) return std::nullopt;
         return QVariant(*r);
     }
@@ -113,9 +108,7 @@ std::optional<QVariant> decodeValue(const QJsonValue& j) {
     return std::nullopt;
 }
 
-bool readJson(QIODevice& device, QSettings::SettingsMap& map) {
-    return decodeSettings(device.readAll(), map);
-}
+bool readJson(QIODevice& device, QSettings::SettingsMap& map) { return decodeSettings(device.readAll(), map); }
 
 bool writeJson(QIODevice& device, const QSettings::SettingsMap& map) {
     const QByteArray bytes = encodeSettings(map);
@@ -147,8 +140,8 @@ bool decodeSettings(const QByteArray& bytes, QSettings::SettingsMap& map) {
 }
 
 QSettings::Format settingsJsonFormat() {
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("json"), readJson, writeJson, Qt::CaseSensitive);
+    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("json"), readJson, writeJson,
+                                                                      Qt::CaseSensitive);
     return format;
 }
 

@@ -284,7 +284,8 @@ bool isInTrash(const QByteArray& trashed) {
     const QByteArray trash = files.chopped(6);
     const QByteArray uid = QByteArray::number(::getuid());
     const QByteArray last = trash.mid(trash.lastIndexOf('/') + 1);
-    const bool known = QDir::cleanPath(QFile::decodeName(trash)) == QDir::cleanPath(QFile::decodeName(homeTrashFolder())) ||
+    const bool known = QDir::cleanPath(QFile::decodeName(trash)) ==
+                           QDir::cleanPath(QFile::decodeName(homeTrashFolder())) ||
                        last == ".Trash-" + uid || trash.endsWith("/.Trash/" + uid);
     return known && lexists(trash + "/info/" + name + ".trashinfo");
 }

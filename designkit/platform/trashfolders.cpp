@@ -52,8 +52,8 @@ UniqueFd openStepByStep(const QList<QByteArray>& components) {
             // O_DIRECTORY then refuses as ENOTDIR: say what it was.
             const int err = errno;
             struct stat st {};
-            const bool link =
-                ::fstatat(folder.get(), component.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+            const bool link = ::fstatat(folder.get(), component.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                              S_ISLNK(st.st_mode);
             errno = link ? ELOOP : err;
             return {};
         }
@@ -330,8 +330,8 @@ QByteArray trashNameInSeries(const QByteArray& base, int id) {
 
 QByteArray renameIntoTrash(const HeldItem& item, const TrashFolder& trash, QString* error) {
     const QString shown = shownName("/" + item.name);
-    const QByteArray record =
-        "[Trash Info]\nPath=" + encodeTrashInfoPath(trash.recorded) + "\nDeletionDate=" + deletionDate() + "\n";
+    const QByteArray record = "[Trash Info]\nPath=" + encodeTrashInfoPath(trash.recorded) +
+                              "\nDeletionDate=" + deletionDate() + "\n";
     for (int id = 1; id <= 100000; ++id) {
         const QByteArray name = trashNameInSeries(item.name, id);
         const QByteArray infoName = name + ".trashinfo";
@@ -360,8 +360,7 @@ QByteArray renameIntoTrash(const HeldItem& item, const TrashFolder& trash, QStri
             struct stat st {};
             if (::fstatat(trash.files.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
                 err = EEXIST;
-            } else if (::renameat(item.parent.get(), item.name.constData(), trash.files.get(), name.constData()) ==
-                       0) {
+            } else if (::renameat(item.parent.get(), item.name.constData(), trash.files.get(), name.constData()) == 0) {
                 return trash.folder + "/files/" + name;
             } else {
                 err = errno;

@@ -34,7 +34,7 @@ private:
 
 // An item named by an absolute path, held by the folder it lies in.
 struct HeldItem {
-    UniqueFd parent;       // the folder, opened without following any link
+    UniqueFd parent;        // the folder, opened without following any link
     QByteArray parentPath;  // its path ("/" for the root)
     QByteArray name;        // the item's name in it
     struct stat before {};  // the item as it was found (not followed)

@@ -27,8 +27,8 @@ QString defaultStorageFile() {
     QString app = QCoreApplication::applicationName();
     if (org.isEmpty()) org = QStringLiteral("kelvaro");
     if (app.isEmpty()) app = QStringLiteral("kelvaro");
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + org +
-           u'/' + app + QStringLiteral(".json");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + org + u'/' + app +
+           QStringLiteral(".json");
 }
 
 QVariantMap snapshot(QSettings& s) {
@@ -83,8 +83,7 @@ void UserDefaults::openLocked(const QString& path) const {
     }
     // QSettings saves itself on the event loop's next turn after each
     // change; on this thread the store's own timer saves instead.
-    if (QThread::currentThread() == thread())
-        m_settings->installEventFilter(const_cast<UserDefaults*>(this));
+    if (QThread::currentThread() == thread()) m_settings->installEventFilter(const_cast<UserDefaults*>(this));
 }
 
 bool UserDefaults::eventFilter(QObject* watched, QEvent* event) {
@@ -138,8 +137,7 @@ void UserDefaults::setStorageFile(const QString& path) {
     }
     QStringList changed;
     for (auto it = before.begin(); it != before.end(); ++it)
-        if (!after.contains(it.key()) || !sameValue(it.value(), after.value(it.key())))
-            changed.append(it.key());
+        if (!after.contains(it.key()) || !sameValue(it.value(), after.value(it.key()))) changed.append(it.key());
     for (auto it = after.begin(); it != after.end(); ++it)
         if (!before.contains(it.key())) changed.append(it.key());
     for (const QString& k : changed) emit valueChanged(k);
@@ -253,8 +251,7 @@ QVariant UserDefaults::normalized(const QVariant& value) {
         return QVariant(out);
     }
     default:
-        if (value.metaType() == QMetaType::fromType<QJSValue>())
-            return normalized(value.value<QJSValue>().toVariant());
+        if (value.metaType() == QMetaType::fromType<QJSValue>()) return normalized(value.value<QJSValue>().toVariant());
         return {};
     }
 }

@@ -22,14 +22,12 @@ using namespace spacemap;
 // moves and repaints when the hovered shape changes (never the map).
 class SpaceMapRing : public QQuickPaintedItem {
 public:
-    explicit SpaceMapRing(QQuickItem* parent) : QQuickPaintedItem(parent)
-    {
+    explicit SpaceMapRing(QQuickItem* parent) : QQuickPaintedItem(parent) {
         setAntialiasing(true);
         setVisible(false);
     }
 
-    void show(const Geometry& g)
-    {
+    void show(const Geometry& g) {
         QRectF box = g.isCircle() ? QRectF(g.center.x - g.radius, g.center.y - g.radius, 2 * g.radius, 2 * g.radius)
                      : g.rect.isNull() ? QRectF()
                                        : QRectF(g.rect.x(), g.rect.y(), g.rect.width(), g.rect.height());
@@ -42,8 +40,7 @@ public:
         update();
     }
 
-    void paint(QPainter* p) override
-    {
+    void paint(QPainter* p) override {
         p->setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
         if (m_circle) {
@@ -62,8 +59,7 @@ private:
 
 namespace {
 
-int hitIndex(const std::vector<MapShape>& shapes, QPointF p)
-{
+int hitIndex(const std::vector<MapShape>& shapes, QPointF p) {
     const Point at{p.x(), p.y()};
     for (size_t i = shapes.size(); i-- > 0;) {
         if (shapes[i].kind == TargetKind::Group) continue;
@@ -75,9 +71,9 @@ int hitIndex(const std::vector<MapShape>& shapes, QPointF p)
 }  // namespace
 
 SpaceMapCanvas::SpaceMapCanvas(QQuickItem* parent)
-    : QQuickItem(parent), m_restColor(QColor::fromRgbF(0.45f, 0.45f, 0.45f)),
-      m_latest(std::make_shared<std::atomic<quint64>>(0))
-{
+    : QQuickItem(parent),
+      m_restColor(QColor::fromRgbF(0.45f, 0.45f, 0.45f)),
+      m_latest(std::make_shared<std::atomic<quint64>>(0)) {
     setFlag(ItemHasContents);
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -87,21 +83,18 @@ SpaceMapCanvas::SpaceMapCanvas(QQuickItem* parent)
     if (m_environment) connect(m_environment, &Environment::valuesChanged, this, &SpaceMapCanvas::requestPaint);
 }
 
-SpaceMapCanvas::~SpaceMapCanvas()
-{
+SpaceMapCanvas::~SpaceMapCanvas() {
     m_latest->store(~quint64(0));
     m_pool.waitForDone();
 }
 
-void SpaceMapCanvas::setSource(std::shared_ptr<SpaceMapSource> source)
-{
+void SpaceMapCanvas::setSource(std::shared_ptr<SpaceMapSource> source) {
     m_source = std::move(source);
     m_layoutDirty = true;
     relayout();
 }
 
-void SpaceMapCanvas::setGroups(const QVariantList& groups)
-{
+void SpaceMapCanvas::setGroups(const QVariantList& groups) {
     m_groups = groups;
     m_source = spaceItemSource(groups, [](double v) { return kitByteCount(v); });
     emit groupsChanged();
@@ -109,13 +102,9 @@ void SpaceMapCanvas::setGroups(const QVariantList& groups)
     relayout();
 }
 
-QString SpaceMapCanvas::mapStyle() const
-{
-    return spaceMapStyleRaw(m_style);
-}
+QString SpaceMapCanvas::mapStyle() const { return spaceMapStyleRaw(m_style); }
 
-void SpaceMapCanvas::setMapStyle(const QString& style)
-{
+void SpaceMapCanvas::setMapStyle(const QString& style) {
     const SpaceMapStyle s = spaceMapStyleFromRaw(style).value_or(SpaceMapStyle::Bubbles);
     if (s == m_style) return;
     m_style = s;
@@ -124,32 +113,28 @@ void SpaceMapCanvas::setMapStyle(const QString& style)
     relayout();
 }
 
-void SpaceMapCanvas::setSelectedID(const QVariant& id)
-{
+void SpaceMapCanvas::setSelectedID(const QVariant& id) {
     if (id == m_selected) return;
     m_selected = id;
     emit selectedIDChanged();
     requestPaint();
 }
 
-void SpaceMapCanvas::setRestColor(const QColor& c)
-{
+void SpaceMapCanvas::setRestColor(const QColor& c) {
     if (c == m_restColor) return;
     m_restColor = c;
     emit paintInputChanged();
     requestPaint();
 }
 
-void SpaceMapCanvas::setBackdrop(const QColor& c)
-{
+void SpaceMapCanvas::setBackdrop(const QColor& c) {
     if (c == m_backdrop) return;
     m_backdrop = c;
     emit paintInputChanged();
     requestPaint();
 }
 
-void SpaceMapCanvas::setMaxItemsPerLevel(int n)
-{
+void SpaceMapCanvas::setMaxItemsPerLevel(int n) {
     if (n == m_options.maxItemsPerLevel) return;
     m_options.maxItemsPerLevel = n;
     emit optionsChanged();
@@ -157,8 +142,7 @@ void SpaceMapCanvas::setMaxItemsPerLevel(int n)
     relayout();
 }
 
-void SpaceMapCanvas::setMaxDepth(int n)
-{
+void SpaceMapCanvas::setMaxDepth(int n) {
     if (n == m_options.maxDepth) return;
     m_options.maxDepth = n;
     emit optionsChanged();
@@ -166,8 +150,7 @@ void SpaceMapCanvas::setMaxDepth(int n)
     relayout();
 }
 
-void SpaceMapCanvas::setNestMinRadius(double r)
-{
+void SpaceMapCanvas::setNestMinRadius(double r) {
     if (r == m_options.nestMinRadius) return;
     m_options.nestMinRadius = r;
     emit optionsChanged();
@@ -175,8 +158,7 @@ void SpaceMapCanvas::setNestMinRadius(double r)
     relayout();
 }
 
-void SpaceMapCanvas::setNestFill(double f)
-{
+void SpaceMapCanvas::setNestFill(double f) {
     if (f == m_options.nestFill) return;
     m_options.nestFill = f;
     emit optionsChanged();
@@ -184,8 +166,7 @@ void SpaceMapCanvas::setNestFill(double f)
     relayout();
 }
 
-void SpaceMapCanvas::setOpensRemainder(bool on)
-{
+void SpaceMapCanvas::setOpensRemainder(bool on) {
     if (on == m_opensRemainder) return;
     m_opensRemainder = on;
     emit opensRemainderChanged();
@@ -193,14 +174,12 @@ void SpaceMapCanvas::setOpensRemainder(bool on)
     emit hoverChanged();
 }
 
-void SpaceMapCanvas::componentComplete()
-{
+void SpaceMapCanvas::componentComplete() {
     QQuickItem::componentComplete();
     relayout();
 }
 
-void SpaceMapCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
-{
+void SpaceMapCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
         m_layoutDirty = true;
@@ -208,14 +187,12 @@ void SpaceMapCanvas::geometryChange(const QRectF& newGeometry, const QRectF& old
     }
 }
 
-void SpaceMapCanvas::itemChange(ItemChange change, const ItemChangeData& value)
-{
+void SpaceMapCanvas::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) requestPaint();
 }
 
-void SpaceMapCanvas::relayout()
-{
+void SpaceMapCanvas::relayout() {
     if (!isComponentComplete() || !m_layoutDirty) return;
     m_layoutDirty = false;
     if (m_source) {
@@ -231,8 +208,7 @@ void SpaceMapCanvas::relayout()
     requestPaint();
 }
 
-void SpaceMapCanvas::requestPaint()
-{
+void SpaceMapCanvas::requestPaint() {
     if (!isComponentComplete()) return;
     auto request = std::make_shared<PaintRequest>();
     request->shapes = m_shapes;
@@ -255,21 +231,18 @@ void SpaceMapCanvas::requestPaint()
     }
     ++m_inFlight;
     auto latest = m_latest;
-    QtConcurrent::run(&m_pool,
-                      [request, generation, latest] {
-                          // A newer request already waits: skip this one.
-                          if (latest->load() != generation) return QImage();
-                          return paintSpaceMap(*request);
-                      })
-        .then(this, [this, request, generation](QImage image) {
-            --m_inFlight;
-            if (generation != m_requested) return;  // the newest request wins
-            showImage(std::move(image), std::move(request->shapes));
-        });
+    QtConcurrent::run(&m_pool, [request, generation, latest] {
+        // A newer request already waits: skip this one.
+        if (latest->load() != generation) return QImage();
+        return paintSpaceMap(*request);
+    }).then(this, [this, request, generation](QImage image) {
+        --m_inFlight;
+        if (generation != m_requested) return;  // the newest request wins
+        showImage(std::move(image), std::move(request->shapes));
+    });
 }
 
-void SpaceMapCanvas::showImage(QImage image, std::vector<MapShape> shapes)
-{
+void SpaceMapCanvas::showImage(QImage image, std::vector<MapShape> shapes) {
     m_image = std::move(image);
     m_screenShapes = std::move(shapes);
     m_imageDirty = true;
@@ -279,20 +252,15 @@ void SpaceMapCanvas::showImage(QImage image, std::vector<MapShape> shapes)
     emit painted();
 }
 
-void SpaceMapCanvas::setSynchronousPaint(bool on)
-{
+void SpaceMapCanvas::setSynchronousPaint(bool on) {
     if (on == m_synchronous) return;
     m_synchronous = on;
     emit paintInputChanged();
 }
 
-bool SpaceMapCanvas::paintPending() const
-{
-    return m_inFlight > 0;
-}
+bool SpaceMapCanvas::paintPending() const { return m_inFlight > 0; }
 
-QSGNode* SpaceMapCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
-{
+QSGNode* SpaceMapCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGSimpleTextureNode*>(old);
     if (m_image.isNull()) {
         delete node;
@@ -313,16 +281,13 @@ QSGNode* SpaceMapCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     return node;
 }
 
-void SpaceMapCanvas::setHover(std::optional<QPointF> at)
-{
+void SpaceMapCanvas::setHover(std::optional<QPointF> at) {
     m_hover = at;
     const int index = at ? hitIndex(m_screenShapes, *at) : -1;
     if (index != m_hovered) {
         m_hovered = index;
-        if (index >= 0)
-            m_ring->show(m_screenShapes[size_t(index)].geometry);
-        else
-            m_ring->setVisible(false);
+        if (index >= 0) m_ring->show(m_screenShapes[size_t(index)].geometry);
+        else m_ring->setVisible(false);
     }
     if (at) {
         m_cardPosition = QPointF(std::min(std::max(width() - 260, 0.0), at->x() + 14),
@@ -331,49 +296,31 @@ void SpaceMapCanvas::setHover(std::optional<QPointF> at)
     emit hoverChanged();
 }
 
-void SpaceMapCanvas::hoverEnterEvent(QHoverEvent* event)
-{
-    setHover(event->position());
+void SpaceMapCanvas::hoverEnterEvent(QHoverEvent* event) { setHover(event->position()); }
+
+void SpaceMapCanvas::hoverMoveEvent(QHoverEvent* event) { setHover(event->position()); }
+
+void SpaceMapCanvas::hoverLeaveEvent(QHoverEvent*) { setHover(std::nullopt); }
+
+void SpaceMapCanvas::hoverAt(double x, double y) {
+    if (x < 0 || y < 0 || x >= width() || y >= height()) setHover(std::nullopt);
+    else setHover(QPointF(x, y));
 }
 
-void SpaceMapCanvas::hoverMoveEvent(QHoverEvent* event)
-{
-    setHover(event->position());
-}
-
-void SpaceMapCanvas::hoverLeaveEvent(QHoverEvent*)
-{
-    setHover(std::nullopt);
-}
-
-void SpaceMapCanvas::hoverAt(double x, double y)
-{
-    if (x < 0 || y < 0 || x >= width() || y >= height())
-        setHover(std::nullopt);
-    else
-        setHover(QPointF(x, y));
-}
-
-void SpaceMapCanvas::mousePressEvent(QMouseEvent* event)
-{
+void SpaceMapCanvas::mousePressEvent(QMouseEvent* event) {
     m_pressAt = event->position();
     event->accept();
 }
 
-void SpaceMapCanvas::mouseReleaseEvent(QMouseEvent* event)
-{
+void SpaceMapCanvas::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF at = event->position();
     if (contains(at)) clickAt(at.x(), at.y(), int(event->modifiers()));
     event->accept();
 }
 
-int SpaceMapCanvas::shapeAt(double x, double y) const
-{
-    return hitIndex(m_screenShapes, QPointF(x, y));
-}
+int SpaceMapCanvas::shapeAt(double x, double y) const { return hitIndex(m_screenShapes, QPointF(x, y)); }
 
-SpaceMapRemainderTapValue SpaceMapCanvas::tapOf(const MapShape& s) const
-{
+SpaceMapRemainderTapValue SpaceMapCanvas::tapOf(const MapShape& s) const {
     SpaceMapRemainderTapValue tap;
     tap.parent = s.tapParent >= 0 ? nodeOf(s.tapParent) : QVariant();
     tap.groupID = s.tapGroup;
@@ -384,18 +331,14 @@ SpaceMapRemainderTapValue SpaceMapCanvas::tapOf(const MapShape& s) const
     return tap;
 }
 
-QVariant SpaceMapCanvas::nodeOf(int ref) const
-{
-    return m_source ? m_source->nodeValue(ref) : QVariant();
-}
+QVariant SpaceMapCanvas::nodeOf(int ref) const { return m_source ? m_source->nodeValue(ref) : QVariant(); }
 
-QVariantMap SpaceMapCanvas::shapeInfo(int index) const
-{
+QVariantMap SpaceMapCanvas::shapeInfo(int index) const {
     if (index < 0 || size_t(index) >= m_screenShapes.size()) return {};
     const MapShape& s = m_screenShapes[size_t(index)];
     const ShapeLabel label = labelFor(s);
     QVariantMap m{
-        {QStringLiteral("kind"), s.kind == TargetKind::Node ? QStringLiteral("node")
+        {QStringLiteral("kind"), s.kind == TargetKind::Node   ? QStringLiteral("node")
                                  : s.kind == TargetKind::Rest ? QStringLiteral("rest")
                                                               : QStringLiteral("group")},
         {QStringLiteral("id"), s.id},
@@ -415,15 +358,13 @@ QVariantMap SpaceMapCanvas::shapeInfo(int index) const
     return m;
 }
 
-QVariantMap SpaceMapCanvas::hoverTarget() const
-{
+QVariantMap SpaceMapCanvas::hoverTarget() const {
     if (m_hovered < 0 || size_t(m_hovered) >= m_screenShapes.size()) return {};
     const MapShape& s = m_screenShapes[size_t(m_hovered)];
     return {
         {QStringLiteral("kind"), s.kind == TargetKind::Node ? QStringLiteral("node") : QStringLiteral("rest")},
         {QStringLiteral("label"), s.name},
-        {QStringLiteral("sizeText"),
-         s.sizeText.isEmpty() && m_source ? m_source->valueText(s.size) : s.sizeText},
+        {QStringLiteral("sizeText"), s.sizeText.isEmpty() && m_source ? m_source->valueText(s.size) : s.sizeText},
         {QStringLiteral("color"), s.color},
         {QStringLiteral("hasChildren"), s.hasChildren},
         {QStringLiteral("opensRemainder"), m_opensRemainder},
@@ -431,60 +372,51 @@ QVariantMap SpaceMapCanvas::hoverTarget() const
     };
 }
 
-void SpaceMapCanvas::clickAt(double x, double y, int modifiers)
-{
+void SpaceMapCanvas::clickAt(double x, double y, int modifiers) {
     dispatch(hitIndex(m_screenShapes, QPointF(x, y)), modifiers);
 }
 
-void SpaceMapCanvas::dispatch(int index, int modifiers)
-{
+void SpaceMapCanvas::dispatch(int index, int modifiers) {
     if (index < 0 || size_t(index) >= m_screenShapes.size()) return;
     const MapShape& s = m_screenShapes[size_t(index)];
     if (s.kind == TargetKind::Node) {
-        if (s.hasChildren)
-            emit opened(nodeOf(s.node), modifiers);
-        else
-            emit selected(nodeOf(s.node), modifiers);
+        if (s.hasChildren) emit opened(nodeOf(s.node), modifiers);
+        else emit selected(nodeOf(s.node), modifiers);
     } else if (s.kind == TargetKind::Rest && m_opensRemainder) {
         emit remainderOpened(tapOf(s), modifiers);
     }
 }
 
-QString SpaceMapCanvas::accessibleValue() const
-{
+QString SpaceMapCanvas::accessibleValue() const {
     if (m_top.empty()) return QStringLiteral("empty");
     size_t largest = 0;
     for (size_t i = 1; i < m_top.size(); ++i)
         if (m_top[i].size > m_top[largest].size) largest = i;
     const QString size = m_source ? m_source->valueText(m_top[largest].size) : QString();
-    return QString::number(m_top.size()) + QStringLiteral(" items, largest ") + m_top[largest].label
-           + QStringLiteral(" at ") + size;
+    return QString::number(m_top.size()) + QStringLiteral(" items, largest ") + m_top[largest].label +
+           QStringLiteral(" at ") + size;
 }
 
-QStringList SpaceMapCanvas::accessibilityActions() const
-{
+QStringList SpaceMapCanvas::accessibilityActions() const {
     QStringList names;
     for (size_t i = 0; i < std::min<size_t>(12, m_top.size()); ++i)
         names << m_top[i].label + QStringLiteral(", ") + (m_source ? m_source->valueText(m_top[i].size) : QString());
     if (m_opensRemainder) {
         for (const MapShape& s : m_shapes)
             if (s.kind == TargetKind::Rest && s.depth == 0)
-                names << QStringLiteral("List ") + groupedCount(s.tapRest.count) + QStringLiteral(" more, ")
-                             + s.sizeText;
+                names << QStringLiteral("List ") + groupedCount(s.tapRest.count) + QStringLiteral(" more, ") +
+                             s.sizeText;
     }
     return names;
 }
 
-void SpaceMapCanvas::triggerAccessibilityAction(int index)
-{
+void SpaceMapCanvas::triggerAccessibilityAction(int index) {
     if (index < 0) return;
     const size_t nodes = std::min<size_t>(12, m_top.size());
     if (size_t(index) < nodes) {
         const MapTopNode& n = m_top[size_t(index)];
-        if (n.hasChildren)
-            emit opened(nodeOf(n.node), 0);
-        else
-            emit selected(nodeOf(n.node), 0);
+        if (n.hasChildren) emit opened(nodeOf(n.node), 0);
+        else emit selected(nodeOf(n.node), 0);
         return;
     }
     if (!m_opensRemainder) return;

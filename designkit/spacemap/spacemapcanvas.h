@@ -195,8 +195,8 @@ private:
     bool m_opensRemainder = false;
     bool m_synchronous = false;
 
-    std::vector<spacemap::MapShape> m_shapes;         // the newest layout
-    std::vector<spacemap::MapShape> m_screenShapes;   // the shapes of the image on screen
+    std::vector<spacemap::MapShape> m_shapes;        // the newest layout
+    std::vector<spacemap::MapShape> m_screenShapes;  // the shapes of the image on screen
     std::vector<spacemap::MapTopNode> m_top;
     int m_layoutCount = 0;
     int m_paintCount = 0;

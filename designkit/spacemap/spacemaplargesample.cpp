@@ -11,20 +11,15 @@ namespace {
 
 // Leaf sizes spread over two orders of magnitude, so packing and squarify
 // see real differences.
-double leafSize(int i)
-{
-    return 1000.0 + double((i * 7919) % 100000);
-}
+double leafSize(int i) { return 1000.0 + double((i * 7919) % 100000); }
 
-QColor leafColor(int i)
-{
+QColor leafColor(int i) {
     static const QColor colors[] = {InstrumentColors::cyan(), InstrumentColors::magenta(), InstrumentColors::green(),
                                     InstrumentColors::amber(), QColor(77, 142, 245)};
     return colors[i % 5];
 }
 
-SpaceItem folder(const QString& id, std::vector<SpaceItem> kids, int colour)
-{
+SpaceItem folder(const QString& id, std::vector<SpaceItem> kids, int colour) {
     double sum = 0;
     for (const auto& k : kids) sum += k.value();
     return SpaceItem(id, id.section(u'/', -1), sum, leafColor(colour), std::move(kids));
@@ -33,8 +28,7 @@ SpaceItem folder(const QString& id, std::vector<SpaceItem> kids, int colour)
 // Owns the tree and lays out its top level.
 class LargeSource : public SpaceMapSource {
 public:
-    explicit LargeSource(LargeTree kind) : m_root(largeSampleTree(kind))
-    {
+    explicit LargeSource(LargeTree kind) : m_root(largeSampleTree(kind)) {
         SpaceMapGroup<SpaceItem> g;
         g.id = QStringLiteral("all");
         g.label = QStringLiteral("All");
@@ -44,8 +38,7 @@ public:
             std::vector{g}, [](const SpaceItem& n) { return n.color(); }, [](double v) { return kitByteCount(v); },
             [](const SpaceItem& n) { return spaceItemToVariant(n); });
     }
-    std::vector<MapShape> layout(SpaceMapStyle style, Size size, const SpaceMapOptions& options) override
-    {
+    std::vector<MapShape> layout(SpaceMapStyle style, Size size, const SpaceMapOptions& options) override {
         return m_tree->layout(style, size, options);
     }
     std::vector<MapTopNode> top() override { return m_tree->top(); }
@@ -59,8 +52,7 @@ private:
 
 }  // namespace
 
-SpaceItem largeSampleTree(LargeTree kind)
-{
+SpaceItem largeSampleTree(LargeTree kind) {
     int counter = 0;
     auto leaf = [&](const QString& parent) {
         const int i = counter++;
@@ -87,19 +79,14 @@ SpaceItem largeSampleTree(LargeTree kind)
         std::vector<SpaceItem> kids;
         const int fan = level == 5 ? 6 : 7;
         for (int i = 0; i < fan; ++i) {
-            if (level == 5)
-                kids.push_back(leaf(id));
-            else
-                kids.push_back(grow(id + QStringLiteral("/dir%1").arg(i), level + 1));
+            if (level == 5) kids.push_back(leaf(id));
+            else kids.push_back(grow(id + QStringLiteral("/dir%1").arg(i), level + 1));
         }
         return folder(id, std::move(kids), level);
     };
     return grow(QStringLiteral("root"), 0);
 }
 
-std::shared_ptr<SpaceMapSource> largeSampleSource(LargeTree kind)
-{
-    return std::make_shared<LargeSource>(kind);
-}
+std::shared_ptr<SpaceMapSource> largeSampleSource(LargeTree kind) { return std::make_shared<LargeSource>(kind); }
 
 }  // namespace orvia::spacemap

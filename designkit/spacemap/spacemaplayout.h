@@ -24,16 +24,14 @@ QString defaultRestLabel(const SpaceRemainder& rest);
 
 namespace detail {
 
-inline double clampSize(double s)
-{
+inline double clampSize(double s) {
     return s > 0 ? s : 0.0;  // negative and NaN count as 0
 }
 
-inline qint64 saturatingAdd(qint64 a, qint64 b)
-{
+inline qint64 saturatingAdd(qint64 a, qint64 b) {
     qint64 out = 0;
-    if (__builtin_add_overflow(a, b, &out)) return b > 0 ? std::numeric_limits<qint64>::max()
-                                                        : std::numeric_limits<qint64>::min();
+    if (__builtin_add_overflow(a, b, &out))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
     return out;
 }
 
@@ -47,13 +45,10 @@ public:
     };
 
     Builder(const SpaceMapOptions& options, RestLabel restLabel)
-        : m_options(options), m_restLabel(std::move(restLabel))
-    {
-    }
+        : m_options(options), m_restLabel(std::move(restLabel)) {}
 
-    std::vector<Piece> pieces(const std::vector<const N*>& items, std::optional<SpaceRemainder> rest,
-                              const N* parent, const QString& groupID) const
-    {
+    std::vector<Piece> pieces(const std::vector<const N*>& items, std::optional<SpaceRemainder> rest, const N* parent,
+                              const QString& groupID) const {
         SpaceRemainder hidden = rest.value_or(SpaceRemainder{});
         const size_t cap = size_t(std::max(m_options.maxItemsPerLevel, 0));
         std::vector<const N*> kept = items;
@@ -62,8 +57,7 @@ public:
                 const double s = double(n->size());
                 return std::isnan(s) ? 0.0 : s;
             };
-            std::stable_sort(kept.begin(), kept.end(),
-                             [&](const N* a, const N* b) { return key(a) > key(b); });
+            std::stable_sort(kept.begin(), kept.end(), [&](const N* a, const N* b) { return key(a) > key(b); });
             double cutSize = 0;
             for (size_t i = cap; i < kept.size(); ++i) cutSize += clampSize(double(kept[i]->size()));
             const qint64 cut = qint64(std::min<size_t>(kept.size() - cap, size_t(std::numeric_limits<qint64>::max())));
@@ -97,8 +91,7 @@ public:
     // the items per level plus its remainder, down to the deepest level),
     // itself capped so that a huge tree does not reserve for shapes too
     // small to be made.
-    size_t shapeEstimate(const std::vector<const SpaceMapGroup<N>*>& groups) const
-    {
+    size_t shapeEstimate(const std::vector<const SpaceMapGroup<N>*>& groups) const {
         constexpr size_t most = size_t(1) << 17;
         const size_t cap = size_t(std::max(m_options.maxItemsPerLevel, 0)) + 1;
         size_t count = groups.size();
@@ -120,21 +113,16 @@ public:
         return std::min(count, most);
     }
 
-    std::vector<Piece> groupPieces(const SpaceMapGroup<N>& g) const
-    {
-        return pieces(g.items, g.rest, nullptr, g.id);
-    }
+    std::vector<Piece> groupPieces(const SpaceMapGroup<N>& g) const { return pieces(g.items, g.rest, nullptr, g.id); }
 
-    std::vector<Piece> childPieces(const N& node, const QString& groupID) const
-    {
+    std::vector<Piece> childPieces(const N& node, const QString& groupID) const {
         std::vector<const N*> kids;
         for (const N& c : node.children()) kids.push_back(&c);
         if (kids.empty()) return {};
         return pieces(kids, node.rest(), &node, groupID);
     }
 
-    std::vector<SpaceMapShape<N>> bubbles(const std::vector<const SpaceMapGroup<N>*>& groups, Size size)
-    {
+    std::vector<SpaceMapShape<N>> bubbles(const std::vector<const SpaceMapGroup<N>*>& groups, Size size) {
         struct Cluster {
             const SpaceMapGroup<N>* group;
             std::vector<Piece> pieces;
@@ -208,8 +196,7 @@ public:
     }
 
     bool nestBubbles(const N& node, Point centre, double r, int depth, const QString& groupID,
-                     std::vector<SpaceMapShape<N>>& out)
-    {
+                     std::vector<SpaceMapShape<N>>& out) {
         if (depth > m_options.maxDepth) return false;
         const std::vector<Piece> kids = childPieces(node, groupID);
         if (kids.empty() || r < m_options.nestMinRadius) return false;
@@ -240,8 +227,7 @@ public:
         return true;
     }
 
-    std::vector<SpaceMapShape<N>> treemap(const std::vector<const SpaceMapGroup<N>*>& groups, Size size)
-    {
+    std::vector<SpaceMapShape<N>> treemap(const std::vector<const SpaceMapGroup<N>*>& groups, Size size) {
         std::vector<SpaceMapShape<N>> out;
         const Rect bounds = Rect(0, 0, size.width, size.height).insetBy(2, 2);
         std::vector<Rect> groupRects;
@@ -274,8 +260,7 @@ public:
     }
 
     void placeTiles(const std::vector<Piece>& pieces, const Rect& inner, int depth, const QString& groupID,
-                    std::vector<SpaceMapShape<N>>& out)
-    {
+                    std::vector<SpaceMapShape<N>>& out) {
         std::vector<double> sizes;
         for (const Piece& p : pieces) sizes.push_back(p.size);
         const std::vector<Rect> rects = squarify(sizes, inner);
@@ -290,14 +275,13 @@ public:
             const size_t index = out.size();
             out.push_back(std::move(shape));
             if (pieces[i].target.kind == TargetKind::Node && pieces[i].target.node->hasChildren())
-                out[index].holdsNested =
-                    nestTreemap(*pieces[i].target.node, out[index].geometry.rect, depth + 1, groupID, out);
+                out[index].holdsNested = nestTreemap(*pieces[i].target.node, out[index].geometry.rect, depth + 1,
+                                                     groupID, out);
         }
     }
 
     bool nestTreemap(const N& node, const Rect& tile, int depth, const QString& groupID,
-                     std::vector<SpaceMapShape<N>>& out)
-    {
+                     std::vector<SpaceMapShape<N>>& out) {
         if (depth > m_options.maxDepth) return false;
         const std::vector<Piece> kids = childPieces(node, groupID);
         if (kids.empty() || tile.isNull() || !(tile.width() >= 60) || !(tile.height() >= 50)) return false;
@@ -318,9 +302,7 @@ private:
 // at once by its nested subtree.
 template <SpaceMapNode N>
 std::vector<SpaceMapShape<N>> layout(const std::vector<SpaceMapGroup<N>>& groups, SpaceMapStyle style, Size size,
-                                     const SpaceMapOptions& options = {},
-                                     RestLabel restLabel = defaultRestLabel)
-{
+                                     const SpaceMapOptions& options = {}, RestLabel restLabel = defaultRestLabel) {
     std::vector<const SpaceMapGroup<N>*> kept;
     for (const auto& g : groups)
         if (g.size > 0 || !g.items.empty()) kept.push_back(&g);
@@ -333,8 +315,7 @@ std::vector<SpaceMapShape<N>> layout(const std::vector<SpaceMapGroup<N>>& groups
 // The index of the topmost shape (last drawn) that contains the point; group
 // shells are never hit.
 template <SpaceMapNode N>
-std::optional<size_t> hitTest(Point p, const std::vector<SpaceMapShape<N>>& shapes)
-{
+std::optional<size_t> hitTest(Point p, const std::vector<SpaceMapShape<N>>& shapes) {
     for (size_t i = shapes.size(); i-- > 0;) {
         if (shapes[i].isGroupShell()) continue;
         if (shapes[i].contains(p)) return i;
@@ -345,21 +326,19 @@ std::optional<size_t> hitTest(Point p, const std::vector<SpaceMapShape<N>>& shap
 // What a click at the point asks for: open a container, select a leaf,
 // list a remainder's hidden items; nothing elsewhere.
 template <SpaceMapNode N>
-std::optional<SpaceMapAction<N>> action(Point p, const std::vector<SpaceMapShape<N>>& shapes)
-{
+std::optional<SpaceMapAction<N>> action(Point p, const std::vector<SpaceMapShape<N>>& shapes) {
     const auto hit = hitTest(p, shapes);
     if (!hit) return std::nullopt;
     const SpaceMapShape<N>& s = shapes[*hit];
     switch (s.target.kind) {
     case TargetKind::Node:
         if (!s.target.node) return std::nullopt;
-        return SpaceMapAction<N>{s.target.node->hasChildren() ? SpaceMapAction<N>::Open : SpaceMapAction<N>::Select,
-                                 s.target.node, {}};
+        return SpaceMapAction<N>{
+            s.target.node->hasChildren() ? SpaceMapAction<N>::Open : SpaceMapAction<N>::Select, s.target.node, {}};
     case TargetKind::Rest:
         if (!s.remainder) return std::nullopt;
         return SpaceMapAction<N>{SpaceMapAction<N>::OpenRemainder, nullptr, *s.remainder};
-    case TargetKind::Group:
-        return std::nullopt;
+    case TargetKind::Group: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -369,8 +348,7 @@ std::optional<SpaceMapAction<N>> action(Point p, const std::vector<SpaceMapShape
 template <SpaceMapNode N>
 void perform(const SpaceMapAction<N>& a, const std::function<void(const N&)>& onSelect,
              const std::function<void(const N&)>& onOpen,
-             const std::function<void(const SpaceMapRemainderTap<N>&)>& onOpenRemainder = {})
-{
+             const std::function<void(const SpaceMapRemainderTap<N>&)>& onOpenRemainder = {}) {
     switch (a.kind) {
     case SpaceMapAction<N>::Select:
         if (a.node && onSelect) onSelect(*a.node);

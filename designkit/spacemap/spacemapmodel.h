@@ -68,15 +68,14 @@ enum class TargetKind { Node, Rest, Group };
 template <SpaceMapNode N>
 struct SpaceMapTarget {
     TargetKind kind = TargetKind::Node;
-    const N* node = nullptr;                   // kind Node
-    QString label;                             // kind Rest: the caption
-    SpaceRemainder rest;                       // kind Rest
-    const SpaceMapGroup<N>* group = nullptr;   // kind Group
+    const N* node = nullptr;                  // kind Node
+    QString label;                            // kind Rest: the caption
+    SpaceRemainder rest;                      // kind Rest
+    const SpaceMapGroup<N>* group = nullptr;  // kind Group
 
     bool operator==(const SpaceMapTarget&) const = default;
 
-    double size() const
-    {
+    double size() const {
         switch (kind) {
         case TargetKind::Node: return node ? double(node->size()) : 0.0;
         case TargetKind::Rest: return rest.size;
@@ -97,8 +96,7 @@ struct Geometry {
     bool isCircle() const { return kind == Circle; }
 
     // Circles: the boundary is inside. Rectangles: half-open.
-    bool contains(Point p) const
-    {
+    bool contains(Point p) const {
         if (kind == Circle) {
             const double dx = p.x - center.x;
             const double dy = p.y - center.y;
@@ -107,8 +105,7 @@ struct Geometry {
         return rect.contains(p);
     }
 
-    bool operator==(const Geometry& o) const
-    {
+    bool operator==(const Geometry& o) const {
         if (kind != o.kind) return false;
         if (kind == Circle) return center == o.center && radius == o.radius;
         return rect == o.rect;
@@ -146,10 +143,10 @@ QString spaceMapStyleTitle(SpaceMapStyle style);   // "Bubbles", "Treemap"
 QString spaceMapStyleSymbol(SpaceMapStyle style);  // system symbol name
 
 struct SpaceMapOptions {
-    int maxItemsPerLevel = 400;  // beyond it the smallest fold into "N more"
-    int maxDepth = 6;            // deepest nesting level laid out
-    double nestMinRadius = 16.0; // bubbles: smaller circles hide their children
-    double nestFill = 0.84;      // bubbles: share of a parent's radius children span
+    int maxItemsPerLevel = 400;   // beyond it the smallest fold into "N more"
+    int maxDepth = 6;             // deepest nesting level laid out
+    double nestMinRadius = 16.0;  // bubbles: smaller circles hide their children
+    double nestFill = 0.84;       // bubbles: share of a parent's radius children span
     bool operator==(const SpaceMapOptions&) const = default;
 };
 
@@ -159,10 +156,12 @@ public:
     SpaceItem() = default;
     SpaceItem(QString id, QString label, double value, QColor color, std::vector<SpaceItem> children = {},
               std::optional<SpaceRemainder> rest = std::nullopt)
-        : m_id(std::move(id)), m_label(std::move(label)), m_value(value), m_color(color),
-          m_children(std::move(children)), m_rest(rest)
-    {
-    }
+        : m_id(std::move(id)),
+          m_label(std::move(label)),
+          m_value(value),
+          m_color(color),
+          m_children(std::move(children)),
+          m_rest(rest) {}
 
     QString id() const { return m_id; }
     QString label() const { return m_label; }

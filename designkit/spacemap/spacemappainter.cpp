@@ -15,19 +15,14 @@ namespace orvia::spacemap {
 
 namespace {
 
-QColor withAlpha(QColor c, double alpha)
-{
+QColor withAlpha(QColor c, double alpha) {
     c.setAlphaF(float(std::clamp(alpha, 0.0, 1.0) * c.alphaF()));
     return c;
 }
 
-QRectF toQt(const Rect& r)
-{
-    return r.isNull() ? QRectF() : QRectF(r.x(), r.y(), r.width(), r.height());
-}
+QRectF toQt(const Rect& r) { return r.isNull() ? QRectF() : QRectF(r.x(), r.y(), r.width(), r.height()); }
 
-QPainterPath pathOf(const Geometry& g)
-{
+QPainterPath pathOf(const Geometry& g) {
     QPainterPath path;
     if (g.isCircle()) {
         path.addEllipse(QPointF(g.center.x, g.center.y), g.radius, g.radius);
@@ -39,8 +34,7 @@ QPainterPath pathOf(const Geometry& g)
     return path;
 }
 
-QFont systemFont(double pixels, QFont::Weight weight)
-{
+QFont systemFont(double pixels, QFont::Weight weight) {
     QFont f;
     f.setPixelSize(std::max(1, int(std::lround(pixels))));
     f.setWeight(weight);
@@ -49,8 +43,7 @@ QFont systemFont(double pixels, QFont::Weight weight)
 
 // The shading of a piece: flat fill, then light and rim.
 void shade(QPainter& p, const QPainterPath& path, const Geometry& g, const QColor& color, double opacity,
-           bool flatOnly)
-{
+           bool flatOnly) {
     p.fillPath(path, withAlpha(color, opacity * 0.9));
     if (flatOnly) return;
     if (g.isCircle()) {
@@ -74,8 +67,7 @@ void shade(QPainter& p, const QPainterPath& path, const Geometry& g, const QColo
     p.strokePath(path, QPen(QColor::fromRgbF(0, 0, 0, 0.45f), 0.75));
 }
 
-void dashedStroke(QPainter& p, const QPainterPath& path, const QColor& color, double on, double off)
-{
+void dashedStroke(QPainter& p, const QPainterPath& path, const QColor& color, double on, double off) {
     QPen pen(color, 1, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setMiterLimit(10);
     // QPen dashes count in pen widths; the width is 1 here.
@@ -83,15 +75,11 @@ void dashedStroke(QPainter& p, const QPainterPath& path, const QColor& color, do
     p.strokePath(path, pen);
 }
 
-double extent(const Geometry& g)
-{
-    return g.isCircle() ? 2 * g.radius : std::min(g.rect.width(), g.rect.height());
-}
+double extent(const Geometry& g) { return g.isCircle() ? 2 * g.radius : std::min(g.rect.width(), g.rect.height()); }
 
 }  // namespace
 
-QString fitLabel(const QString& text, double budget)
-{
+QString fitLabel(const QString& text, double budget) {
     if (!(budget >= 3)) return QString();
     const qint64 n = budget > 1e6 ? qint64(1e6) : qint64(budget);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
@@ -105,8 +93,7 @@ QString fitLabel(const QString& text, double budget)
     return text;
 }
 
-ShapeLabel labelFor(const MapShape& s)
-{
+ShapeLabel labelFor(const MapShape& s) {
     const Geometry& g = s.geometry;
     if (s.kind == TargetKind::Group) return {};
     if (s.kind == TargetKind::Node && s.holdsNested) {
@@ -123,16 +110,14 @@ ShapeLabel labelFor(const MapShape& s)
     return {};
 }
 
-QString captionFor(const MapShape& s)
-{
+QString captionFor(const MapShape& s) {
     if (s.kind != TargetKind::Group) return {};
     const Geometry& g = s.geometry;
     const bool fits = g.isCircle() ? g.radius >= 30 : (g.rect.width() > 60 && g.rect.height() > 40);
     return fits ? s.name + QStringLiteral(" \u00B7 ") + s.sizeText : QString();
 }
 
-QImage paintSpaceMap(const PaintRequest& rq)
-{
+QImage paintSpaceMap(const PaintRequest& rq) {
     const double dpr = rq.devicePixelRatio > 0 && std::isfinite(rq.devicePixelRatio) ? rq.devicePixelRatio : 1.0;
     // Clamp as doubles: an infinite or NaN size never reaches an int.
     auto pixels = [dpr](double points) {
@@ -200,8 +185,7 @@ QImage paintSpaceMap(const PaintRequest& rq)
                                              QPointF(s.geometry.center.x - w / 2,
                                                      s.geometry.center.y - s.geometry.radius + 2 - fm.descent())});
                 } else {
-                    p.drawText(QPointF(s.geometry.rect.minX() + 6, s.geometry.rect.minY() + 3 + fm.ascent()),
-                               caption);
+                    p.drawText(QPointF(s.geometry.rect.minX() + 6, s.geometry.rect.minY() + 3 + fm.ascent()), caption);
                 }
             }
             continue;
@@ -218,8 +202,7 @@ QImage paintSpaceMap(const PaintRequest& rq)
                 p.drawText(QPointF(g.center.x - fm.horizontalAdvance(label.first) / 2,
                                    g.center.y - g.radius + 4 + fm.ascent()),
                            label.first);
-            else
-                p.drawText(QPointF(g.rect.minX() + 5, g.rect.minY() + 3 + fm.ascent()), label.first);
+            else p.drawText(QPointF(g.rect.minX() + 5, g.rect.minY() + 3 + fm.ascent()), label.first);
             continue;
         }
         const QFontMetricsF nm(nameFont);

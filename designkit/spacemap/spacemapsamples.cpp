@@ -15,26 +15,20 @@ using spacemap::SpaceRemainder;
 
 namespace {
 
-QString lastComponent(const QString& path)
-{
-    return path.section(u'/', -1);
-}
+QString lastComponent(const QString& path) { return path.section(u'/', -1); }
 
-SpaceItem leaf(const QString& path, const QString& kind, double gigabytes)
-{
+SpaceItem leaf(const QString& path, const QString& kind, double gigabytes) {
     return SpaceItem(path, lastComponent(path), gigabytes * 1e9, SpaceMapSamples::palette(kind));
 }
 
 SpaceItem folder(const QString& path, const QString& kind, std::vector<SpaceItem> children,
-                 std::optional<SpaceRemainder> rest = std::nullopt)
-{
+                 std::optional<SpaceRemainder> rest = std::nullopt) {
     double sum = rest ? rest->size : 0;
     for (const SpaceItem& c : children) sum += c.value();
     return SpaceItem(path, lastComponent(path), sum, SpaceMapSamples::palette(kind), std::move(children), rest);
 }
 
-QVariant itemValue(const SpaceItem& item)
-{
+QVariant itemValue(const SpaceItem& item) {
     QVariantMap m{{QStringLiteral("id"), item.id()},
                   {QStringLiteral("label"), item.label()},
                   {QStringLiteral("value"), item.value()},
@@ -50,8 +44,7 @@ QVariant itemValue(const SpaceItem& item)
 
 }  // namespace
 
-QColor SpaceMapSamples::palette(const QString& kind)
-{
+QColor SpaceMapSamples::palette(const QString& kind) {
     if (kind == QLatin1String("media")) return InstrumentColors::magenta();
     if (kind == QLatin1String("code")) return InstrumentColors::green();
     if (kind == QLatin1String("archives")) return InstrumentColors::amber();
@@ -60,8 +53,7 @@ QColor SpaceMapSamples::palette(const QString& kind)
     return InstrumentTokens::named(QStringLiteral("gray"), true);
 }
 
-QVariantList SpaceMapSamples::tree()
-{
+QVariantList SpaceMapSamples::tree() {
     const std::vector<SpaceItem> items{
         folder(QStringLiteral("Movies"), QStringLiteral("media"),
                {leaf(QStringLiteral("Movies/trip.mov"), QStringLiteral("media"), 41),
@@ -90,12 +82,15 @@ QVariantList SpaceMapSamples::tree()
     return out;
 }
 
-QVariantList SpaceMapSamples::flatList()
-{
-    const struct { const char* name; double value; const char* color; } rows[] = {
-        {"Media", 380e9, "red"},      {"Documents", 220e9, "green"}, {"Code", 160e9, "blue"},
-        {"Apps", 180e9, "purple"},    {"Archives", 95e9, "yellow"},  {"System", 76e9, "gray"},
-        {"Caches", 40e9, "orange"},   {"Other", 30e9, "teal"},
+QVariantList SpaceMapSamples::flatList() {
+    const struct {
+        const char* name;
+        double value;
+        const char* color;
+    } rows[] = {
+        {"Media", 380e9, "red"},    {"Documents", 220e9, "green"}, {"Code", 160e9, "blue"},
+        {"Apps", 180e9, "purple"},  {"Archives", 95e9, "yellow"},  {"System", 76e9, "gray"},
+        {"Caches", 40e9, "orange"}, {"Other", 30e9, "teal"},
     };
     QVariantList out;
     for (const auto& r : rows) {
@@ -108,8 +103,7 @@ QVariantList SpaceMapSamples::flatList()
     return out;
 }
 
-QVariantList SpaceMapSamples::level(const QVariantList& items, const QString& id, const QString& label, bool sorted)
-{
+QVariantList SpaceMapSamples::level(const QVariantList& items, const QString& id, const QString& label, bool sorted) {
     QVariantList kept;
     double sum = 0;
     for (const QVariant& v : items) {
@@ -124,8 +118,8 @@ QVariantList SpaceMapSamples::level(const QVariantList& items, const QString& id
     }
     if (sorted) {
         std::stable_sort(kept.begin(), kept.end(), [](const QVariant& a, const QVariant& b) {
-            return a.toMap().value(QStringLiteral("value")).toDouble()
-                   > b.toMap().value(QStringLiteral("value")).toDouble();
+            return a.toMap().value(QStringLiteral("value")).toDouble() >
+                   b.toMap().value(QStringLiteral("value")).toDouble();
         });
     }
     return {QVariantMap{{QStringLiteral("id"), id},
@@ -134,26 +128,22 @@ QVariantList SpaceMapSamples::level(const QVariantList& items, const QString& id
                         {QStringLiteral("items"), kept}}};
 }
 
-QString SpaceMapSamples::openedText(const SpaceMapRemainderTapValue& tap)
-{
+QString SpaceMapSamples::openedText(const SpaceMapRemainderTapValue& tap) {
     const QVariantMap parent = tap.parent.toMap();
     const QString where = parent.isEmpty() ? QStringLiteral("this level")
                                            : parent.value(QStringLiteral("label")).toString();
-    return groupedCount(tap.exactCount) + QStringLiteral(" more in ") + where + QStringLiteral(", from item ")
-           + QString::number(qint64(tap.shown) + 1);
+    return groupedCount(tap.exactCount) + QStringLiteral(" more in ") + where + QStringLiteral(", from item ") +
+           QString::number(qint64(tap.shown) + 1);
 }
 
-QString SpaceMapSamples::statusText(const QString& opened)
-{
+QString SpaceMapSamples::statusText(const QString& opened) {
     return opened.isEmpty() ? QStringLiteral("Click a \u201CN more\u201D to list what it hides.")
                             : QStringLiteral("Would list ") + opened;
 }
 
-void SpaceMapSamples::showLargeTree(SpaceMapCanvas* canvas, int kind)
-{
+void SpaceMapSamples::showLargeTree(SpaceMapCanvas* canvas, int kind) {
     if (!canvas) return;
     canvas->setSource(spacemap::largeSampleSource(spacemap::LargeTree(std::clamp(kind, 0, 2))));
 }
-
 
 }  // namespace orvia

@@ -4,8 +4,7 @@ namespace orvia::spacemap {
 
 namespace {
 
-std::optional<SpaceRemainder> remainderFrom(const QVariant& v)
-{
+std::optional<SpaceRemainder> remainderFrom(const QVariant& v) {
     const QVariantMap m = v.toMap();
     if (m.isEmpty()) return std::nullopt;
     const double count = m.value(QStringLiteral("count")).toDouble();
@@ -19,8 +18,7 @@ std::optional<SpaceRemainder> remainderFrom(const QVariant& v)
 // Owns the items a QML list describes.
 class SpaceItemSource : public SpaceMapSource {
 public:
-    SpaceItemSource(const QVariantList& groups, std::function<QString(double)> valueText)
-    {
+    SpaceItemSource(const QVariantList& groups, std::function<QString(double)> valueText) {
         m_items.reserve(size_t(groups.size()));
         for (const QVariant& gv : groups) {
             const QVariantMap g = gv.toMap();
@@ -50,8 +48,7 @@ public:
             [](const SpaceItem& n) { return spaceItemToVariant(n); });
     }
 
-    std::vector<MapShape> layout(SpaceMapStyle style, Size size, const SpaceMapOptions& options) override
-    {
+    std::vector<MapShape> layout(SpaceMapStyle style, Size size, const SpaceMapOptions& options) override {
         return m_tree->layout(style, size, options);
     }
     std::vector<MapTopNode> top() override { return m_tree->top(); }
@@ -65,8 +62,7 @@ private:
 
 }  // namespace
 
-SpaceItem spaceItemFromVariant(const QVariant& value)
-{
+SpaceItem spaceItemFromVariant(const QVariant& value) {
     const QVariantMap m = value.toMap();
     std::vector<SpaceItem> children;
     for (const QVariant& c : m.value(QStringLiteral("children")).toList()) children.push_back(spaceItemFromVariant(c));
@@ -76,8 +72,7 @@ SpaceItem spaceItemFromVariant(const QVariant& value)
                      std::move(children), remainderFrom(m.value(QStringLiteral("rest"))));
 }
 
-QVariant spaceItemToVariant(const SpaceItem& item)
-{
+QVariant spaceItemToVariant(const SpaceItem& item) {
     return QVariantMap{{QStringLiteral("id"), item.id()},
                        {QStringLiteral("label"), item.label()},
                        {QStringLiteral("value"), item.value()},
@@ -85,8 +80,7 @@ QVariant spaceItemToVariant(const SpaceItem& item)
                        {QStringLiteral("hasChildren"), item.hasChildren()}};
 }
 
-std::shared_ptr<SpaceMapSource> spaceItemSource(const QVariantList& groups, std::function<QString(double)> valueText)
-{
+std::shared_ptr<SpaceMapSource> spaceItemSource(const QVariantList& groups, std::function<QString(double)> valueText) {
     return std::make_shared<SpaceItemSource>(groups, std::move(valueText));
 }
 

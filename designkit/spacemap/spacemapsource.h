@@ -44,8 +44,7 @@ struct MapShape {
 // a text per shape cost about half the layout. The hover card asks the
 // source for the rest. Keep it a superset of what labelFor and captionFor
 // show.
-inline bool showsSizeText(const MapShape& s)
-{
+inline bool showsSizeText(const MapShape& s) {
     const Geometry& g = s.geometry;
     if (s.kind != TargetKind::Node) return true;
     if (!g.isCircle()) return s.holdsNested || (g.rect.width() >= 46 && g.rect.height() >= 40);
@@ -79,15 +78,15 @@ class SpaceMapTreeSource : public SpaceMapSource {
 public:
     SpaceMapTreeSource(std::vector<SpaceMapGroup<N>> groups, std::function<QColor(const N&)> color,
                        std::function<QString(double)> valueText, std::function<QVariant(const N&)> toValue)
-        : m_groups(std::move(groups)), m_color(std::move(color)), m_valueText(std::move(valueText)),
-          m_toValue(std::move(toValue))
-    {
+        : m_groups(std::move(groups)),
+          m_color(std::move(color)),
+          m_valueText(std::move(valueText)),
+          m_toValue(std::move(toValue)) {
         for (const auto& g : m_groups)
             for (const N* n : g.items) m_top.push_back(n);
     }
 
-    std::vector<MapShape> layout(SpaceMapStyle style, Size size, const SpaceMapOptions& options) override
-    {
+    std::vector<MapShape> layout(SpaceMapStyle style, Size size, const SpaceMapOptions& options) override {
         // Node references stay the same for the source's life, so a click on
         // an image made from an older layout still finds its node.
         const auto shapes = spacemap::layout(m_groups, style, size, options);
@@ -108,9 +107,7 @@ public:
                 m.hasChildren = s.target.node->hasChildren();
                 m.color = m_color(*s.target.node);
                 break;
-            case TargetKind::Rest:
-                m.name = s.target.label;
-                break;
+            case TargetKind::Rest: m.name = s.target.label; break;
             case TargetKind::Group:
                 m.name = s.target.group->label;
                 m.color = s.target.group->tint;
@@ -128,15 +125,13 @@ public:
         return out;
     }
 
-    std::vector<MapTopNode> top() override
-    {
+    std::vector<MapTopNode> top() override {
         std::vector<MapTopNode> out;
         for (const N* n : m_top) out.push_back({ref(n), n->label(), double(n->size()), n->hasChildren()});
         return out;
     }
 
-    QVariant nodeValue(int node) const override
-    {
+    QVariant nodeValue(int node) const override {
         if (node < 0 || size_t(node) >= m_nodes.size()) return {};
         return m_toValue ? m_toValue(*m_nodes[size_t(node)]) : QVariant();
     }
@@ -144,8 +139,7 @@ public:
     QString valueText(double size) const override { return m_valueText(size); }
 
 private:
-    int ref(const N* n)
-    {
+    int ref(const N* n) {
         const auto it = m_index.find(n);
         if (it != m_index.end()) return it->second;
         const int at = int(m_nodes.size());
@@ -168,8 +162,7 @@ private:
 //   item:   { id, label, value, color, children: [item...], rest: { count, size } }
 // A group without `size` gets the sum of its items' values. Items reach QML
 // as { id, label, value, color, hasChildren }.
-std::shared_ptr<SpaceMapSource> spaceItemSource(const QVariantList& groups,
-                                                std::function<QString(double)> valueText);
+std::shared_ptr<SpaceMapSource> spaceItemSource(const QVariantList& groups, std::function<QString(double)> valueText);
 SpaceItem spaceItemFromVariant(const QVariant& value);
 QVariant spaceItemToVariant(const SpaceItem& item);
 

@@ -2,8 +2,7 @@
 
 namespace orvia {
 
-const QList<ComponentSpec>& spaceMapComponentSpecs()
-{
+const QList<ComponentSpec>& spaceMapComponentSpecs() {
     auto preview = [](const char* file) {
         return QUrl(QStringLiteral("qrc:/qt/qml/Orvia/catalogue/previews/spacemap/") + QLatin1String(file));
     };

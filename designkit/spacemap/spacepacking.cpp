@@ -7,14 +7,12 @@
 namespace orvia::spacemap {
 namespace {
 
-double nonNegative(double v)
-{
+double nonNegative(double v) {
     return v > 0 ? v : 0.0;  // NaN and negatives are 0
 }
 
 // Puts c tangent to first circle f and second circle s.
-void place(Circle& c, const Circle& f, const Circle& s)
-{
+void place(Circle& c, const Circle& f, const Circle& s) {
     const double dx = f.x - s.x;
     const double dy = f.y - s.y;
     const double d2 = dx * dx + dy * dy;
@@ -38,16 +36,14 @@ void place(Circle& c, const Circle& f, const Circle& s)
     }
 }
 
-bool overlaps(const Circle& j, const Circle& i)
-{
+bool overlaps(const Circle& j, const Circle& i) {
     const double d = j.r + i.r - 1e-6;
     const double dx = i.x - j.x;
     const double dy = i.y - j.y;
     return d > 0 && dx * dx + dy * dy < d * d;
 }
 
-double pairScore(const Circle& p, const Circle& q)
-{
+double pairScore(const Circle& p, const Circle& q) {
     const double w = p.r + q.r;
     if (!(w > 0)) return 0;
     const double x = (p.x * q.r + q.x * p.r) / w;
@@ -55,8 +51,7 @@ double pairScore(const Circle& p, const Circle& q)
     return x * x + y * y;
 }
 
-double enclose(std::vector<Circle>& circles)
-{
+double enclose(std::vector<Circle>& circles) {
     double minX = std::numeric_limits<double>::infinity();
     double maxX = -minX;
     double minY = minX;
@@ -80,8 +75,7 @@ double enclose(std::vector<Circle>& circles)
 
 }  // namespace
 
-Packing pack(const std::vector<double>& radii)
-{
+Packing pack(const std::vector<double>& radii) {
     const size_t n = radii.size();
     Packing out;
     out.circles.resize(n);
@@ -179,15 +173,13 @@ Packing pack(const std::vector<double>& radii)
     return out;
 }
 
-std::vector<Rect> squarify(const std::vector<double>& values, const Rect& in)
-{
+std::vector<Rect> squarify(const std::vector<double>& values, const Rect& in) {
     const size_t n = values.size();
     std::vector<Rect> out(n, Rect(0, 0, 0, 0));
     if (n == 0) return out;
     double total = 0;
     for (double v : values) total += nonNegative(v);
-    if (!(total > 0) || in.isNull() || !(in.width() > 0) || !(in.height() > 0) || !std::isfinite(total))
-        return out;
+    if (!(total > 0) || in.isNull() || !(in.width() > 0) || !(in.height() > 0) || !std::isfinite(total)) return out;
     // Value times area, then divided by the total: a share of the whole is
     // then the whole area exactly, where a rounded area per unit would not be.
     const double whole = in.width() * in.height();

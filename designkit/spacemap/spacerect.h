@@ -26,8 +26,7 @@ public:
     constexpr Rect() = default;
     constexpr Rect(double x, double y, double width, double height) : m_x(x), m_y(y), m_w(width), m_h(height) {}
 
-    static constexpr Rect null()
-    {
+    static constexpr Rect null() {
         Rect r;
         r.m_null = true;
         return r;
@@ -47,8 +46,7 @@ public:
 
     // Inset by dx on the left and right and dy at the top and bottom; the
     // null rectangle when that leaves a negative width or height.
-    constexpr Rect insetBy(double dx, double dy) const
-    {
+    constexpr Rect insetBy(double dx, double dy) const {
         if (m_null) return null();
         const double w = m_w - 2 * dx;
         const double h = m_h - 2 * dy;
@@ -57,14 +55,12 @@ public:
     }
 
     // Half-open: the right and bottom edges are outside.
-    constexpr bool contains(Point p) const
-    {
+    constexpr bool contains(Point p) const {
         if (isEmpty()) return false;
         return p.x >= m_x && p.x < m_x + m_w && p.y >= m_y && p.y < m_y + m_h;
     }
 
-    constexpr bool operator==(const Rect& o) const
-    {
+    constexpr bool operator==(const Rect& o) const {
         if (m_null || o.m_null) return m_null == o.m_null;
         return m_x == o.m_x && m_y == o.m_y && m_w == o.m_w && m_h == o.m_h;
     }

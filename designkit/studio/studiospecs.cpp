@@ -2,8 +2,7 @@
 
 namespace orvia {
 
-const QList<ComponentSpec>& themeStudioSpecs()
-{
+const QList<ComponentSpec>& themeStudioSpecs() {
     // Neither entry has a live preview: both are whole pages.
     static const QList<ComponentSpec> specs{
         ComponentSpec::fromUtf8(
@@ -12,7 +11,8 @@ const QList<ComponentSpec>& themeStudioSpecs()
             "buttons, chat, composer) \u2014 click a part to edit it. Features declares which optional parts the "
             "host renders, so it never offers a setting the app ignores. PatternRoom: Theme \u203A Studio.",
             "ThemeStudio {}                                               // every feature (15)\n"
-            "ThemeStudio { features: ThemeStudioModel.WallpaperFeature }  // quillmoor: no assistant panel, no header bar"),
+            "ThemeStudio { features: ThemeStudioModel.WallpaperFeature }  // quillmoor: no assistant panel, no header "
+            "bar"),
         ComponentSpec::fromUtf8(
             "ThemeSettingsView", ComponentCategory::Theme,
             "The drop-in theme editor bound to AppTheme: appearance, text size, surface style, accent, roles, "

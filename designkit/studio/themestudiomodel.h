@@ -54,10 +54,10 @@ public:
     // {target, raw, title, panelTitle, symbol, summary} of a target.
     Q_INVOKABLE static QVariantMap targetInfo(orvia::StudioTargets::Target target);
     // Readouts truncate toward zero; a value with no whole-number form reads "—".
-    Q_INVOKABLE static QString percentReadout(double value);   // 0.35 → "35%"
-    Q_INVOKABLE static QString pointReadout(double value);     // 15.75 → "15pt"
-    Q_INVOKABLE static QString radiusReadout(double value);    // 0 → "auto", 12.7 → "12"
-    Q_INVOKABLE static QString spokenPercent(double value);    // 0.3 → "30 percent"
+    Q_INVOKABLE static QString percentReadout(double value);  // 0.35 → "35%"
+    Q_INVOKABLE static QString pointReadout(double value);    // 15.75 → "15pt"
+    Q_INVOKABLE static QString radiusReadout(double value);   // 0 → "auto", 12.7 → "12"
+    Q_INVOKABLE static QString spokenPercent(double value);   // 0.3 → "30 percent"
     Q_INVOKABLE static QString textSizeDescription(orvia::AppTextSizes::AppTextSize size);
     // The Ratio menu: [{name, value}] "Golden φ", "Root 2", "Plastic ρ".
     Q_INVOKABLE static QVariantList namedRatios();
@@ -87,7 +87,6 @@ public:
     Q_INVOKABLE static QVariantList segmentOptions(const QVariantList& vocabulary);
     // The file name of a path ("" for none).
     Q_INVOKABLE static QString fileName(const QVariant& path);
-
 };
 
 class ThemeStudioModel : public QObject {

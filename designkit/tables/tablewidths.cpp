@@ -12,33 +12,23 @@ namespace orvia {
 
 namespace tables {
 
-double gaps(int columnCount)
-{
-    return kColSpacing * std::max(columnCount - 1, 0) + kHInset;
-}
+double gaps(int columnCount) { return kColSpacing * std::max(columnCount - 1, 0) + kHInset; }
 
-double naturalColumnWidth(const QList<Width>& declared, const UserWidths& user, int index)
-{
+double naturalColumnWidth(const QList<Width>& declared, const UserWidths& user, int index) {
     if (const auto it = user.constFind(index); it != user.constEnd()) return it.value();
     if (declared.at(index)) return *declared.at(index);
     return kFlexMinWidth;
 }
 
-double naturalWidth(const QList<Width>& declared, const UserWidths& user)
-{
+double naturalWidth(const QList<Width>& declared, const UserWidths& user) {
     double sum = 0;
     for (int i = 0; i < declared.size(); ++i) sum += naturalColumnWidth(declared, user, i);
     return sum + gaps(int(declared.size()));
 }
 
-bool needsHorizontalScroll(double available, double natural)
-{
-    return available > 0 && available < natural;
-}
+bool needsHorizontalScroll(double available, double natural) { return available > 0 && available < natural; }
 
-QList<Width> resolvedWidths(const QList<Width>& declared, const UserWidths& user, double available,
-                            bool resizable)
-{
+QList<Width> resolvedWidths(const QList<Width>& declared, const UserWidths& user, double available, bool resizable) {
     const int n = int(declared.size());
     QList<Width> out;
     out.reserve(n);
@@ -67,16 +57,15 @@ QList<Width> resolvedWidths(const QList<Width>& declared, const UserWidths& user
     return out;
 }
 
-QList<double> cellWidths(const QList<Width>& resolved, double layoutWidth)
-{
+QList<double> cellWidths(const QList<Width>& resolved, double layoutWidth) {
     double fixedSum = 0;
     int flexible = 0;
     for (const Width& w : resolved) {
         if (w) fixedSum += *w;
         else ++flexible;
     }
-    const double share =
-        flexible > 0 ? std::max(layoutWidth - gaps(int(resolved.size())) - fixedSum, 0.0) / flexible : 0;
+    const double share = flexible > 0 ? std::max(layoutWidth - gaps(int(resolved.size())) - fixedSum, 0.0) / flexible
+                                      : 0;
     QList<double> out;
     out.reserve(resolved.size());
     for (const Width& w : resolved) out.append(w ? *w : share);
@@ -85,25 +74,21 @@ QList<double> cellWidths(const QList<Width>& resolved, double layoutWidth)
 
 namespace {
 
-bool isNumber(const QVariant& v)
-{
+bool isNumber(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
+    case QMetaType::ULongLong: return true;
+    default: return false;
     }
 }
 
 }  // namespace
 
-std::optional<UserWidths> parseSavedWidths(const QVariant& stored)
-{
+std::optional<UserWidths> parseSavedWidths(const QVariant& stored) {
     if (stored.typeId() != QMetaType::QVariantMap) return std::nullopt;
     const QVariantMap map = stored.toMap();
     for (const QVariant& v : map) {
@@ -123,31 +108,24 @@ std::optional<UserWidths> parseSavedWidths(const QVariant& stored)
     return out;
 }
 
-QVariantMap savedWidthsValue(const UserWidths& user)
-{
+QVariantMap savedWidthsValue(const UserWidths& user) {
     QVariantMap out;
     for (auto it = user.constBegin(); it != user.constEnd(); ++it)
         out.insert(QString::number(it.key()), double(it.value()));
     return out;
 }
 
-QString storageKeyFor(const QString& storageKey)
-{
-    return QStringLiteral("themedTable.widths.") + storageKey;
-}
+QString storageKeyFor(const QString& storageKey) { return QStringLiteral("themedTable.widths.") + storageKey; }
 
-QString grabberLabel(const QString& title, int index)
-{
-    const QString name = title.isEmpty()
-                             ? QCoreApplication::translate("ThemedTable", "column %1").arg(index + 1)
-                             : title;
+QString grabberLabel(const QString& title, int index) {
+    const QString name = title.isEmpty() ? QCoreApplication::translate("ThemedTable", "column %1").arg(index + 1)
+                                         : title;
     return QCoreApplication::translate("ThemedTable", "Resize %1 column").arg(name);
 }
 
 }  // namespace tables
 
-void TableWidths::setDeclaredWidths(const QVariantList& widths)
-{
+void TableWidths::setDeclaredWidths(const QVariantList& widths) {
     QList<tables::Width> declared;
     declared.reserve(widths.size());
     for (const QVariant& v : widths) {
@@ -162,60 +140,45 @@ void TableWidths::setDeclaredWidths(const QVariantList& widths)
     emit layoutChanged();
 }
 
-void TableWidths::setResizable(bool resizable)
-{
+void TableWidths::setResizable(bool resizable) {
     if (m_resizable == resizable) return;
     m_resizable = resizable;
     emit layoutChanged();
 }
 
-void TableWidths::setStorageKey(const QString& key)
-{
+void TableWidths::setStorageKey(const QString& key) {
     if (m_storageKey == key) return;
     m_storageKey = key;
     emit storageKeyChanged();
 }
 
-void TableWidths::setLayoutWidth(double width)
-{
+void TableWidths::setLayoutWidth(double width) {
     if (m_layoutWidth == width) return;
     m_layoutWidth = width;
     emit layoutChanged();
 }
 
-double TableWidths::naturalWidth() const
-{
-    return tables::naturalWidth(m_declared, m_user);
-}
+double TableWidths::naturalWidth() const { return tables::naturalWidth(m_declared, m_user); }
 
-bool TableWidths::needsHorizontalScroll() const
-{
-    return tables::needsHorizontalScroll(m_available, naturalWidth());
-}
+bool TableWidths::needsHorizontalScroll() const { return tables::needsHorizontalScroll(m_available, naturalWidth()); }
 
-QVariantList TableWidths::resolvedWidthsVariant() const
-{
+QVariantList TableWidths::resolvedWidthsVariant() const {
     QVariantList out;
     for (const tables::Width& w : tables::resolvedWidths(m_declared, m_user, m_available, m_resizable))
         out.append(w ? QVariant(*w) : QVariant::fromValue(nullptr));
     return out;
 }
 
-QVariantList TableWidths::cellWidthsVariant() const
-{
+QVariantList TableWidths::cellWidthsVariant() const {
     QVariantList out;
     const auto resolved = tables::resolvedWidths(m_declared, m_user, m_available, m_resizable);
     for (double w : tables::cellWidths(resolved, m_layoutWidth)) out.append(w);
     return out;
 }
 
-QVariantMap TableWidths::userWidthsVariant() const
-{
-    return tables::savedWidthsValue(m_user);
-}
+QVariantMap TableWidths::userWidthsVariant() const { return tables::savedWidthsValue(m_user); }
 
-void TableWidths::shown(double width)
-{
+void TableWidths::shown(double width) {
     m_available = width;
     const tables::UserWidths before = m_user;
     loadWidths();
@@ -223,15 +186,13 @@ void TableWidths::shown(double width)
     emit layoutChanged();
 }
 
-void TableWidths::measured(double width)
-{
+void TableWidths::measured(double width) {
     if (m_available == width) return;
     m_available = width;
     emit layoutChanged();
 }
 
-void TableWidths::dragTo(int index, double translation)
-{
+void TableWidths::dragTo(int index, double translation) {
     if (index < 0 || index >= m_declared.size()) return;
     if (!m_dragBase.contains(index)) {
         const auto resolved = tables::resolvedWidths(m_declared, m_user, m_available, m_resizable);
@@ -242,14 +203,12 @@ void TableWidths::dragTo(int index, double translation)
     emit layoutChanged();
 }
 
-void TableWidths::endDrag(int index)
-{
+void TableWidths::endDrag(int index) {
     m_dragBase.remove(index);
     saveWidths();
 }
 
-void TableWidths::resetColumn(int index)
-{
+void TableWidths::resetColumn(int index) {
     if (m_user.remove(index) > 0) {
         emit naturalWidthChanged();
         emit layoutChanged();
@@ -257,15 +216,13 @@ void TableWidths::resetColumn(int index)
     saveWidths();
 }
 
-void TableWidths::loadWidths()
-{
+void TableWidths::loadWidths() {
     if (m_storageKey.isEmpty() || !m_user.isEmpty()) return;
     const auto read = tables::parseSavedWidths(UserDefaults::standard().value(tables::storageKeyFor(m_storageKey)));
     if (read) m_user = *read;
 }
 
-void TableWidths::saveWidths() const
-{
+void TableWidths::saveWidths() const {
     if (m_storageKey.isEmpty()) return;
     UserDefaults::standard().setValue(tables::storageKeyFor(m_storageKey), tables::savedWidthsValue(m_user));
 }

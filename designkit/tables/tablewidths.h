@@ -34,8 +34,7 @@ double naturalWidth(const QList<Width>& declared, const UserWidths& user);
 // Strictly narrower than the natural width, once measured.
 bool needsHorizontalScroll(double available, double natural);
 // One entry per column; none is a flexible column.
-QList<Width> resolvedWidths(const QList<Width>& declared, const UserWidths& user, double available,
-                            bool resizable);
+QList<Width> resolvedWidths(const QList<Width>& declared, const UserWidths& user, double available, bool resizable);
 // The widths the cells are drawn at in a row `layoutWidth` wide: fixed
 // entries as they are, flexible ones share what is left (never below 0).
 QList<double> cellWidths(const QList<Width>& resolved, double layoutWidth);

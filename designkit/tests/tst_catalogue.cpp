@@ -21,18 +21,14 @@ struct Row {
     bool preview = false;
 };
 
-const QStringList kCaseNames{QStringLiteral("foundations"), QStringLiteral("theme"),
-                             QStringLiteral("glass"), QStringLiteral("surfaces"),
-                             QStringLiteral("contrast"), QStringLiteral("buttons"),
-                             QStringLiteral("controls"), QStringLiteral("mobile"),
-                             QStringLiteral("motion"), QStringLiteral("chat"),
-                             QStringLiteral("layout"), QStringLiteral("feedback"),
-                             QStringLiteral("data"), QStringLiteral("charts"),
-                             QStringLiteral("instruments"), QStringLiteral("fractals"),
-                             QStringLiteral("ambient"), QStringLiteral("assemblies")};
+const QStringList kCaseNames{QStringLiteral("foundations"), QStringLiteral("theme"),    QStringLiteral("glass"),
+                             QStringLiteral("surfaces"),    QStringLiteral("contrast"), QStringLiteral("buttons"),
+                             QStringLiteral("controls"),    QStringLiteral("mobile"),   QStringLiteral("motion"),
+                             QStringLiteral("chat"),        QStringLiteral("layout"),   QStringLiteral("feedback"),
+                             QStringLiteral("data"),        QStringLiteral("charts"),   QStringLiteral("instruments"),
+                             QStringLiteral("fractals"),    QStringLiteral("ambient"),  QStringLiteral("assemblies")};
 
-QList<Row> fixture()
-{
+QList<Row> fixture() {
     QFile file(QStringLiteral(CATALOGUE_FIXTURE));
     if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read the catalogue fixture");
     QList<Row> rows;
@@ -54,16 +50,14 @@ QList<Row> fixture()
     return rows;
 }
 
-QStringList names(const QList<ComponentSpec>& specs)
-{
+QStringList names(const QList<ComponentSpec>& specs) {
     QStringList out;
     for (const ComponentSpec& s : specs) out << s.name;
     return out;
 }
 
 // The fixture rows of the slots this build fills, in join order.
-QList<Row> filledRows()
-{
+QList<Row> filledRows() {
     QList<Row> kept;
     for (const Row& row : fixture()) {
         if (ComponentCatalog::joinTable()[std::size_t(row.list - 1)].list) kept.append(row);
@@ -77,8 +71,7 @@ class CatalogueTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void fixtureIsTheWholeCatalogue()
-    {
+    void fixtureIsTheWholeCatalogue() {
         const QList<Row> rows = fixture();
         QCOMPARE(rows.size(), 142);
         QCOMPARE(rows.first().name, QStringLiteral("DS"));
@@ -88,8 +81,7 @@ private slots:
 
     // Every filled slot gives exactly its rows of the fixture, in order; an
     // empty slot is named, not failed.
-    void filledSlotsMatchTheFixture()
-    {
+    void filledSlotsMatchTheFixture() {
         const QList<Row> rows = fixture();
         QStringList empty;
         QStringList wrong;
@@ -107,23 +99,25 @@ private slots:
             for (const Row& r : expected) want << r.name;
             if (names(specs) != want) {
                 wrong << QStringLiteral("%1: entries %2, expected %3")
-                             .arg(slot.number).arg(names(specs).join(u'|'), want.join(u'|'));
+                             .arg(slot.number)
+                             .arg(names(specs).join(u'|'), want.join(u'|'));
                 continue;
             }
             for (qsizetype i = 0; i < specs.size(); ++i) {
                 const ComponentSpec& spec = specs[i];
                 const Row& row = expected[i];
-                if (spec.category != row.category || spec.hasPreview() != row.preview
-                    || spec.previewDark != row.dark || spec.previewHeight != row.height || spec.id() != spec.name)
-                    wrong << QStringLiteral("%1: %2 (category, preview, scheme or height)").arg(slot.number).arg(spec.name);
+                if (spec.category != row.category || spec.hasPreview() != row.preview || spec.previewDark != row.dark ||
+                    spec.previewHeight != row.height || spec.id() != spec.name)
+                    wrong << QStringLiteral("%1: %2 (category, preview, scheme or height)")
+                                 .arg(slot.number)
+                                 .arg(spec.name);
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
         if (!empty.isEmpty()) qInfo("empty catalogue slots: %s", qPrintable(empty.join(QStringLiteral(", "))));
     }
 
-    void joinIsTheFilledSlotsInOrder()
-    {
+    void joinIsTheFilledSlotsInOrder() {
         QStringList expected;
         for (const Row& row : filledRows()) expected << row.name;
         const QList<ComponentSpec> all = ComponentCatalog::all();
@@ -132,8 +126,7 @@ private slots:
         QCOMPARE(QSet<QString>(expected.begin(), expected.end()).size(), expected.size());
     }
 
-    void selectionKeepsJoinOrder()
-    {
+    void selectionKeepsJoinOrder() {
         for (const ComponentCategory category : allComponentCategories()) {
             QStringList expected;
             for (const Row& row : filledRows()) {
@@ -145,10 +138,9 @@ private slots:
 
     // What the index shows a person names no other platform: this kit runs
     // on Linux.
-    void textsNameNoOtherPlatform()
-    {
-        static const QRegularExpression other(
-            QStringLiteral(R"(\b(Mac|macOS|OS X|iOS|iPadOS|iPhone|iPad|AppKit|UIKit|SwiftUI|Finder|Keychain|Apple)\b)"));
+    void textsNameNoOtherPlatform() {
+        static const QRegularExpression other(QStringLiteral(
+            R"(\b(Mac|macOS|OS X|iOS|iPadOS|iPhone|iPad|AppKit|UIKit|SwiftUI|Finder|Keychain|Apple)\b)"));
         QStringList found;
         for (const ComponentSpec& spec : ComponentCatalog::all()) {
             for (const QString& text : {spec.name, spec.summary, spec.code}) {
@@ -159,8 +151,7 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }
 
-    void categoryTitles_data()
-    {
+    void categoryTitles_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("category");  // -1: no category
         QTest::newRow("Charts") << QStringLiteral("Charts") << int(ComponentCategory::Charts);
@@ -173,8 +164,7 @@ private slots:
         QTest::newRow("empty") << QString() << -1;
     }
 
-    void categoryTitles()
-    {
+    void categoryTitles() {
         QFETCH(QString, title);
         QFETCH(int, category);
         const auto parsed = componentCategoryFromTitle(title);
@@ -182,8 +172,7 @@ private slots:
         if (parsed) QCOMPARE(int(*parsed), category);
     }
 
-    void categoriesInDisplayOrder()
-    {
+    void categoriesInDisplayOrder() {
         const auto& all = allComponentCategories();
         QCOMPARE(all.size(), std::size_t(18));
         QCOMPARE(all.front(), ComponentCategory::Foundations);
@@ -194,8 +183,7 @@ private slots:
         }
     }
 
-    void trimming_data()
-    {
+    void trimming_data() {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("trimmed");
         QTest::newRow("spaces") << QStringLiteral("  glass  ") << QStringLiteral("glass");
@@ -205,8 +193,7 @@ private slots:
         QTest::newRow("only spaces") << QStringLiteral("   ") << QString();
     }
 
-    void trimming()
-    {
+    void trimming() {
         QFETCH(QString, query);
         QFETCH(QString, trimmed);
         QCOMPARE(ComponentCatalog::trimmedQuery(query), trimmed);
@@ -214,19 +201,20 @@ private slots:
 
     // The search over whatever this build holds: empty and blank give all;
     // otherwise name, else summary, else category title, ignoring case.
-    void search()
-    {
+    void search() {
         const QList<ComponentSpec> all = ComponentCatalog::all();
         QCOMPARE(names(ComponentCatalog::search(QStringLiteral("   "))), names(all));
         QCOMPARE(names(ComponentCatalog::search(QString())), names(all));
         for (const ComponentSpec& spec : all) {
             QVERIFY(names(ComponentCatalog::search(spec.name.toUpper())).contains(spec.name));
-            const QStringList byTitle = names(ComponentCatalog::search(QStringLiteral("  ") + categoryTitle(spec.category) + u'\t'));
+            const QStringList byTitle = names(
+                ComponentCatalog::search(QStringLiteral("  ") + categoryTitle(spec.category) + u'\t'));
             QVERIFY(byTitle.contains(spec.name));
         }
         // A word only in a code sample finds nothing.
         const QString codeOnly = QStringLiteral("applyAppDefaults({");
-        for (const ComponentSpec& spec : all) QVERIFY(!spec.name.contains(codeOnly) && !spec.summary.contains(codeOnly));
+        for (const ComponentSpec& spec : all)
+            QVERIFY(!spec.name.contains(codeOnly) && !spec.summary.contains(codeOnly));
         QCOMPARE(ComponentCatalog::search(codeOnly).size(), 0);
         // "  glass  " finds every entry of the two glass categories.
         const QStringList glass = names(ComponentCatalog::search(QStringLiteral("  glass  ")));
@@ -242,8 +230,7 @@ private slots:
         QCOMPARE(glass, ordered);
     }
 
-    void indexModel()
-    {
+    void indexModel() {
         ComponentIndexModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const int total = int(ComponentCatalog::all().size());

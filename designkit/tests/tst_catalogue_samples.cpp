@@ -22,8 +22,7 @@ using namespace orvia;
 namespace {
 
 // A warning that the kit refused a value of the sample.
-bool isRefusedValue(const QString& message)
-{
+bool isRefusedValue(const QString& message) {
     static const QRegularExpression refused(
         QStringLiteral(R"(Unable to assign|Cannot assign|Invalid property|is not a type|non-existent)"));
     return refused.match(message).hasMatch();
@@ -35,15 +34,12 @@ class CatalogueSamplesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void sampleLoads_data()
-    {
+    void sampleLoads_data() {
         QTest::addColumn<QString>("code");
-        for (const ComponentSpec& spec : ComponentCatalog::all())
-            QTest::newRow(qPrintable(spec.name)) << spec.code;
+        for (const ComponentSpec& spec : ComponentCatalog::all()) QTest::newRow(qPrintable(spec.name)) << spec.code;
     }
 
-    void sampleLoads()
-    {
+    void sampleLoads() {
         QFETCH(QString, code);
         QVERIFY(!code.trimmed().isEmpty());
         QQmlEngine engine;
@@ -54,8 +50,9 @@ private slots:
             for (const QQmlError& e : list)
                 if (isRefusedValue(e.description())) warnings << e.toString();
         });
-        const QString file = QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\n"
-                                            "import Orvia\n\nItem {\nwidth: 480\nheight: 320\n%1\n}\n")
+        const QString file = QStringLiteral(
+                                 "import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\n"
+                                 "import Orvia\n\nItem {\nwidth: 480\nheight: 320\n%1\n}\n")
                                  .arg(code);
         QQmlComponent component(&engine);
         component.setData(file.toUtf8(), QUrl(QStringLiteral("qrc:/sample/Sample.qml")));

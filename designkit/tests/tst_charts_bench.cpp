@@ -13,8 +13,7 @@ class BenchTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void formats_data()
-    {
+    void formats_data() {
         QTest::addColumn<QString>("format");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
@@ -31,22 +30,19 @@ private slots:
         QTest::newRow("no conversion") << "plain" << 2.0 << "2";
         QTest::newRow("trailing percent") << "%.1f%" << 2.0 << "2";
     }
-    void formats()
-    {
+    void formats() {
         QFETCH(QString, format);
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(bench::formatValue(format, value), text);
     }
 
-    void curveFormula()
-    {
+    void curveFormula() {
         QCOMPARE(bench::curveFormula(0.5, 1.25), QStringLiteral("0.50 + 1.25\u00b7b"));
         QCOMPARE(bench::curveFormula(-1, 0), QStringLiteral("-1.00 + 0.00\u00b7b"));
     }
 
-    void copyShowsCopiedUntilOneAndAHalfSecondsAfterTheFirstTap()
-    {
+    void copyShowsCopiedUntilOneAndAHalfSecondsAfterTheFirstTap() {
         KitClock& clock = KitClock::instance();
         clock.setStepped(true);
         QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));

@@ -14,8 +14,7 @@ class CalendarTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void endOnAWednesdayPadsTheLastColumn()
-    {
+    void endOnAWednesdayPadsTheLastColumn() {
         // Sunday-first; 5 March 2025 is a Wednesday.
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         const QList<Column> cols = weeks({{"2025-02-20", 1, {}}}, std::nullopt, QDate(2025, 3, 5), Qt::Sunday, us);
@@ -31,8 +30,7 @@ private slots:
         QVERIFY(cols.at(2).monthLabel.isEmpty());
     }
 
-    void rangeFromStartAndDefaults()
-    {
+    void rangeFromStartAndDefaults() {
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         // No days: 52 columns ending with the week of `end`.
         QCOMPARE(weeks({}, std::nullopt, QDate(2025, 3, 5), Qt::Sunday, us).size(), 52);
@@ -43,21 +41,19 @@ private slots:
         // A start after the week of `end`: nothing.
         QCOMPARE(weeks({}, QDate(2025, 4, 1), QDate(2025, 3, 8), Qt::Monday, us).size(), 0);
         // Unreadable keys are left out of the range.
-        QCOMPARE(weeks({{"garbage", 1, {}}, {"2025-13-01", 1, {}}}, std::nullopt, QDate(2025, 3, 5), Qt::Sunday, us)
-                     .size(),
-                 52);
+        QCOMPARE(
+            weeks({{"garbage", 1, {}}, {"2025-13-01", 1, {}}}, std::nullopt, QDate(2025, 3, 5), Qt::Sunday, us).size(),
+            52);
     }
 
-    void strayEarlyKeyIsCapped()
-    {
+    void strayEarlyKeyIsCapped() {
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         const auto cols = weeks({{"0001-01-01", 1, {}}}, std::nullopt, QDate(2025, 3, 5), Qt::Sunday, us);
         QCOMPARE(cols.size(), kMaxColumns);
         QCOMPARE(cols.back().cells.at(3).date, QStringLiteral("2025-03-05"));
     }
 
-    void cellSizes_data()
-    {
+    void cellSizes_data() {
         QTest::addColumn<double>("width");
         QTest::addColumn<int>("columns");
         QTest::addColumn<double>("size");
@@ -69,16 +65,14 @@ private slots:
         QTest::newRow("very narrow") << 100.0 << 52 << 11.0;
         QTest::newRow("no columns") << 560.0 << 0 << 11.0;
     }
-    void cellSizes()
-    {
+    void cellSizes() {
         QFETCH(double, width);
         QFETCH(int, columns);
         QFETCH(double, size);
         QCOMPARE(cellSize(width, columns), size);
     }
 
-    void levels_data()
-    {
+    void levels_data() {
         QTest::addColumn<double>("ratio");
         QTest::addColumn<double>("level");
         QTest::newRow("0.1") << 0.1 << 0.25;
@@ -88,15 +82,13 @@ private slots:
         QTest::newRow("1") << 1.0 << 1.0;
         QTest::newRow("not a number") << std::nan("") << 1.0;
     }
-    void levels()
-    {
+    void levels() {
         QFETCH(double, ratio);
         QFETCH(double, level);
         QCOMPARE(intensityLevel(ratio), level);
     }
 
-    void titlesAndMaximum()
-    {
+    void titlesAndMaximum() {
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         QCOMPARE(dayTitle("2025-03-04", us), QStringLiteral("Tue, Mar 4, 2025"));
         QCOMPARE(dayTitle("not a day", us), QStringLiteral("not a day"));
@@ -106,8 +98,7 @@ private slots:
         QCOMPARE(maximum({{"2025-01-01", 2, {}}, {"1999-01-01", 7, {}}}), 7.0);
     }
 
-    void sampleDaysCycleThroughThreeValues()
-    {
+    void sampleDaysCycleThroughThreeValues() {
         const QList<Day> days = sampleDays(QDate(2025, 3, 5));
         QCOMPARE(days.size(), 180);
         QCOMPARE(days.at(0).date, QStringLiteral("2025-03-05"));

@@ -19,29 +19,21 @@ using namespace orvia::forcegraph;
 
 namespace {
 
-const QList<QColor> kPalette{QColor(10, 132, 255), QColor(0, 122, 255), QColor(52, 199, 89), QColor(255, 149, 0),
+const QList<QColor> kPalette{QColor(10, 132, 255), QColor(0, 122, 255),  QColor(52, 199, 89),  QColor(255, 149, 0),
                              QColor(175, 82, 222), QColor(48, 176, 199), QColor(142, 142, 147)};
 
-ForceNode node(const QString& id, int group = 0, double weight = 1)
-{
-    return {id, id, group, weight, std::nullopt};
-}
+ForceNode node(const QString& id, int group = 0, double weight = 1) { return {id, id, group, weight, std::nullopt}; }
 
-std::vector<ForceNode> chain(int n)
-{
+std::vector<ForceNode> chain(int n) {
     std::vector<ForceNode> nodes;
     for (int i = 0; i < n; ++i) nodes.push_back(node(QStringLiteral("n%1").arg(i)));
     return nodes;
 }
 
 // Forces off: only the drift moves an unpinned body.
-ForceGraphPhysics still()
-{
-    return {0, 95, 0, 0, 0, true};
-}
+ForceGraphPhysics still() { return {0, 95, 0, 0, 0, true}; }
 
-FrameInput frame(const ForceGraphSample& s, const ForceGraphSim& sim, double w, double h)
-{
+FrameInput frame(const ForceGraphSample& s, const ForceGraphSim& sim, double w, double h) {
     FrameInput in;
     in.nodes = &s.nodes;
     in.edges = &s.edges;
@@ -57,8 +49,7 @@ FrameInput frame(const ForceGraphSample& s, const ForceGraphSim& sim, double w, 
     return in;
 }
 
-int batchedOps(const std::vector<StrokeOp>& ops)
-{
+int batchedOps(const std::vector<StrokeOp>& ops) {
     return int(std::count_if(ops.begin(), ops.end(), [](const StrokeOp& o) { return o.count > 1; }));
 }
 
@@ -68,8 +59,7 @@ class ForceGraphTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void labelMode_data()
-    {
+    void labelMode_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("mode");  // -1: none
         QTest::newRow("auto") << "auto" << int(LabelMode::Auto);
@@ -79,8 +69,7 @@ private slots:
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("padded") << " all" << -1;
     }
-    void labelMode()
-    {
+    void labelMode() {
         QFETCH(QString, text);
         QFETCH(int, mode);
         const std::optional<LabelMode> parsed = labelModeFromText(text);
@@ -88,8 +77,7 @@ private slots:
         if (parsed) QCOMPARE(labelModeText(*parsed), text);
     }
 
-    void physicsEquality()
-    {
+    void physicsEquality() {
         ForceGraphPhysics a, b;
         QVERIFY(a == b);
         b.fastRepulsion = !a.fastRepulsion;
@@ -104,8 +92,7 @@ private slots:
     }
 
     // The preview sample seeds its first two nodes in their sectors.
-    void previewSeeds()
-    {
+    void previewSeeds() {
         const ForceGraphSample s = previewSample();
         ForceGraphSim sim;
         sim.sync(s.nodes, s.edges, 520, 230);
@@ -122,8 +109,7 @@ private slots:
 
     // Reordering rebuilds (positions kept, pins cleared, temperature 14);
     // relabelling, regrouping, reweighting and recolouring do not.
-    void rebuildRule_data()
-    {
+    void rebuildRule_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("rebuilds");
         QTest::newRow("reorder") << "reorder" << true;
@@ -132,8 +118,7 @@ private slots:
         QTest::newRow("labels, groups, weights, colours") << "relabel" << false;
         QTest::newRow("edge moved to other ends") << "rewire" << false;
     }
-    void rebuildRule()
-    {
+    void rebuildRule() {
         QFETCH(QString, change);
         QFETCH(bool, rebuilds);
         ForceGraphSample s = previewSample();
@@ -174,8 +159,7 @@ private slots:
     }
 
     // Edges to unknown ids and self-loops make no spring and no degree.
-    void strayEdges()
-    {
+    void strayEdges() {
         const std::vector<ForceNode> nodes = chain(3);
         const std::vector<ForceEdge> edges{{QStringLiteral("n0"), QStringLiteral("n1"), 1},
                                            {QStringLiteral("n0"), QStringLiteral("ghost"), 1},
@@ -187,8 +171,7 @@ private slots:
     }
 
     // Scale 1 first, 2 after a pause, 0 when time does not advance.
-    void stepScale_data()
-    {
+    void stepScale_data() {
         QTest::addColumn<double>("gap");
         QTest::addColumn<double>("scale");
         QTest::newRow("a frame at 60 Hz") << 1.0 / 60 << 1.0;
@@ -196,8 +179,7 @@ private slots:
         QTest::newRow("same time") << 0.0 << 0.0;
         QTest::newRow("time went back") << -1.0 << 0.0;
     }
-    void stepScale()
-    {
+    void stepScale() {
         QFETCH(double, gap);
         QFETCH(double, scale);
         const std::vector<ForceNode> nodes = chain(2);
@@ -214,8 +196,7 @@ private slots:
     }
 
     // Two bodies on one point part: the lower index to smaller x, larger y.
-    void coincidentBodies()
-    {
+    void coincidentBodies() {
         const std::vector<ForceNode> nodes = chain(2);
         ForceGraphSim sim;
         sim.sync(nodes, {}, 400, 400);
@@ -231,14 +212,12 @@ private slots:
 
     // 301 bodies: with the grid, bodies more than 2.2 k apart stop
     // repelling; without it they still do.
-    void fastRepulsion_data()
-    {
+    void fastRepulsion_data() {
         QTest::addColumn<bool>("fast");
         QTest::newRow("grid") << true;
         QTest::newRow("exact") << false;
     }
-    void fastRepulsion()
-    {
+    void fastRepulsion() {
         QFETCH(bool, fast);
         const std::vector<ForceNode> nodes = chain(301);
         ForceGraphSim sim;
@@ -251,14 +230,11 @@ private slots:
         sim.step(p, 0, 2000, 2000);
         const QPointF moved = sim.bodies[0].p - QPointF(100, 100);
         const double distance = std::hypot(moved.x(), moved.y());
-        if (fast)
-            QVERIFY2(distance <= 0.15, qPrintable(QString::number(distance)));  // the drift alone
-        else
-            QVERIFY2(distance > 5, qPrintable(QString::number(distance)));
+        if (fast) QVERIFY2(distance <= 0.15, qPrintable(QString::number(distance)));  // the drift alone
+        else QVERIFY2(distance > 5, qPrintable(QString::number(distance)));
     }
 
-    void nearestBody_data()
-    {
+    void nearestBody_data() {
         QTest::addColumn<QPointF>("point");
         QTest::addColumn<double>("radius");
         QTest::addColumn<int>("index");  // -1: none
@@ -267,8 +243,7 @@ private slots:
         QTest::newRow("just outside") << QPointF(0, 20.01) << 20.0 << -1;
         QTest::newRow("nearer one") << QPointF(90, 0) << 20.0 << 1;
     }
-    void nearestBody()
-    {
+    void nearestBody() {
         QFETCH(QPointF, point);
         QFETCH(double, radius);
         QFETCH(int, index);
@@ -282,8 +257,7 @@ private slots:
                  index < 0 ? QString() : QStringLiteral("n%1").arg(index));
     }
 
-    void emptyAndOutOfRange()
-    {
+    void emptyAndOutOfRange() {
         ForceGraphSim sim;
         sim.step(ForceGraphPhysics(), 5, 100, 100);
         QVERIFY(!sim.lastTick);
@@ -298,8 +272,7 @@ private slots:
         QCOMPARE(sim.bodies[0].p.y(), 4.0);
     }
 
-    void stats()
-    {
+    void stats() {
         ForceGraphStats s;
         s.record(10.000, 0, 1'000'000, 3'000'000, 14, 13, 20, QSizeF(520, 230));
         QCOMPARE(s.frameMs(), 0.0);  // no interval yet
@@ -330,8 +303,7 @@ private slots:
         QVERIFY(std::abs(s.recentFrameMs().back() - 40) < 1e-6);
     }
 
-    void medianFps()
-    {
+    void medianFps() {
         ForceGraphStats s;
         double t = 0;
         s.record(t, 0, 0, 0, 0, 0, 0, QSizeF());
@@ -340,8 +312,7 @@ private slots:
         QVERIFY(std::abs(s.medianFps() - 1000.0 / 30) < 1e-6);
     }
 
-    void detailLevel_data()
-    {
+    void detailLevel_data() {
         QTest::addColumn<int>("nodes");
         QTest::addColumn<double>("width");
         QTest::addColumn<bool>("autoLOD");
@@ -354,8 +325,7 @@ private slots:
         QTest::newRow("1501") << 1501 << 5000.0 << true << int(DetailLevel::Minimal);
         QTest::newRow("autoLOD off") << 10000 << 100.0 << false << int(DetailLevel::Full);
     }
-    void detailLevel()
-    {
+    void detailLevel() {
         QFETCH(int, nodes);
         QFETCH(double, width);
         QFETCH(bool, autoLOD);
@@ -363,8 +333,7 @@ private slots:
         QCOMPARE(int(forcegraph::detailLevel(nodes, width, 700, autoLOD)), level);
     }
 
-    void stride_data()
-    {
+    void stride_data() {
         QTest::addColumn<int>("springs");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("stride");
@@ -374,8 +343,7 @@ private slots:
         QTest::newRow("3000 minimal") << 3000 << int(DetailLevel::Minimal) << 11;
         QTest::newRow("10000 full: no cap") << 10000 << int(DetailLevel::Full) << 1;
     }
-    void stride()
-    {
+    void stride() {
         QFETCH(int, springs);
         QFETCH(int, level);
         QFETCH(int, stride);
@@ -384,8 +352,7 @@ private slots:
 
     // The heaviest edge: opacity 0.65, width 3.0, glow 6.8, 3 particles; a
     // weightless one: 0.2, 0.8, 1 particle.
-    void edgeRule()
-    {
+    void edgeRule() {
         ForceGraphSample s;
         s.nodes = chain(3);
         s.edges = {{QStringLiteral("n0"), QStringLiteral("n1"), 2}, {QStringLiteral("n1"), QStringLiteral("n2"), 0}};
@@ -405,8 +372,7 @@ private slots:
 
     // A focus: particles only on edges inside it; nodes outside dimmed; an
     // unknown focus id focuses nothing and shows no callout.
-    void focus()
-    {
+    void focus() {
         ForceGraphSample s = previewSample();
         ForceGraphSim sim;
         sim.sync(s.nodes, s.edges, 520, 230);
@@ -423,16 +389,14 @@ private slots:
     }
 
     // The callout stays 4 points inside the canvas.
-    void callout_data()
-    {
+    void callout_data() {
         QTest::addColumn<QPointF>("at");
         QTest::addColumn<QString>("edge");
         QTest::newRow("right") << QPointF(515, 120) << "right";
         QTest::newRow("left") << QPointF(3, 120) << "left";
         QTest::newRow("top") << QPointF(260, 2) << "top";
     }
-    void callout()
-    {
+    void callout() {
         QFETCH(QPointF, at);
         QFETCH(QString, edge);
         const ForceGraphSample s = previewSample();
@@ -451,8 +415,7 @@ private slots:
 
     // "all" with 2,000 nodes at the minimal level labels only important
     // and focused nodes.
-    void labelsAtSize()
-    {
+    void labelsAtSize() {
         ForceGraphSample s = stressSample(2000, 3000, 6);
         s.options.labels = LabelMode::All;
         ForceGraphSim sim;
@@ -473,14 +436,12 @@ private slots:
 
     // Minimal level: at most six edge strokes, one particle fill and two
     // node fills per group, plus the elements drawn one by one.
-    void batches_data()
-    {
+    void batches_data() {
         QTest::addColumn<bool>("focused");
         QTest::newRow("no focus") << false;
         QTest::newRow("focus") << true;
     }
-    void batches()
-    {
+    void batches() {
         QFETCH(bool, focused);
         const int groups = 5;
         ForceGraphSample s = stressSample(2000, 3000, groups);
@@ -513,8 +474,7 @@ private slots:
 
     // Exactly 0.66 of the largest weight is the middle bucket, 0.33 the
     // lowest; a negative group paints as group 0.
-    void buckets()
-    {
+    void buckets() {
         ForceGraphSample s;
         for (int i = 0; i < 1600; ++i) s.nodes.push_back(node(QStringLiteral("n%1").arg(i), i < 4 ? -2 : 0));
         s.edges = {{QStringLiteral("n0"), QStringLiteral("n1"), 0.66},
@@ -538,8 +498,7 @@ private slots:
 
     // Each vertex takes the colour of its projection on a→b, the outer
     // fringe is clear.
-    void edgeVertices()
-    {
+    void edgeVertices() {
         DisplayList list;
         list.curves.push_back({QPointF(0, 0), QPointF(50, 0), QPointF(100, 0)});
         list.strokes.push_back({0, 1, QColor(255, 0, 0), QColor(0, 0, 255), 4});
@@ -563,8 +522,7 @@ private slots:
     // Straight pieces follow the curve within a fifth of a device pixel:
     // a straight edge takes the fewest, a bent one more, a sharper screen
     // more again, and a huge bend no more than 32.
-    void edgeSegments_data()
-    {
+    void edgeSegments_data() {
         QTest::addColumn<QPointF>("q");
         QTest::addColumn<double>("pixel");
         QTest::addColumn<int>("segments");
@@ -574,8 +532,7 @@ private slots:
         QTest::newRow("huge bend") << QPointF(50, 100000) << 1.0 << 32;
         QTest::newRow("not finite") << QPointF(qInf(), 0) << 1.0 << 2;
     }
-    void edgeSegments()
-    {
+    void edgeSegments() {
         QFETCH(QPointF, q);
         QFETCH(double, pixel);
         QFETCH(int, segments);
@@ -599,16 +556,14 @@ private slots:
         QVERIFY2(worst <= 0.2 * pixel, qPrintable(QString::number(worst)));
     }
 
-    void summary_data()
-    {
+    void summary_data() {
         QTest::addColumn<int>("sample");
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << 0 << "no data";
         QTest::newRow("preview") << 1 << "14 nodes, 13 links; largest: n0, n5, n10";
         QTest::newRow("equal weights in list order, stray edge counted") << 2 << "2 nodes, 2 links; largest: b, a";
     }
-    void summary()
-    {
+    void summary() {
         QFETCH(int, sample);
         QFETCH(QString, text);
         std::vector<ForceNode> nodes;

@@ -23,20 +23,17 @@ using namespace orvia;
 
 namespace {
 
-QString samplesFolder()
-{
-    return QStringLiteral(SHOTS_SOURCE_DIR "/samples/charts");
-}
+QString samplesFolder() { return QStringLiteral(SHOTS_SOURCE_DIR "/samples/charts"); }
 
 // Shot lines of the charts' area in shots/list.txt.
-QList<std::tuple<QString, QString, QSize>> chartShots()
-{
+QList<std::tuple<QString, QString, QSize>> chartShots() {
     QFile list(QStringLiteral(SHOTS_SOURCE_DIR "/list.txt"));
     QList<std::tuple<QString, QString, QSize>> shots;
     if (!list.open(QIODevice::ReadOnly)) return shots;
     for (const QByteArray& raw : list.readAll().split('\n')) {
         const QStringList f = QString::fromUtf8(raw).simplified().split(QLatin1Char(' '));
-        if (f.size() != 3 || !(f[0].startsWith(QLatin1String("charts-")) || f[0].startsWith(QLatin1String("forcegraph-"))))
+        if (f.size() != 3 ||
+            !(f[0].startsWith(QLatin1String("charts-")) || f[0].startsWith(QLatin1String("forcegraph-"))))
             continue;
         const QStringList wh = f[2].split(QLatin1Char('x'));
         shots.append({f[0], f[1], QSize(wh.value(0).toInt(), wh.value(1).toInt())});
@@ -52,8 +49,7 @@ class TestChartShots : public QObject {
 private slots:
     void init() { orvia::test::failOnQmlWarnings(); }
 
-    void render_data()
-    {
+    void render_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QSize>("size");
@@ -65,8 +61,7 @@ private slots:
                     << QStringLiteral("%1-%2").arg(name, QLatin1String(scheme)) << source << size;
     }
 
-    void render()
-    {
+    void render() {
         QFETCH(QString, name);
         QFETCH(QString, source);
         QFETCH(QSize, size);
@@ -79,8 +74,8 @@ private slots:
         });
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         const QUrl url = source.startsWith(QLatin1String("qrc:"))
-            ? QUrl(source)
-            : QUrl::fromLocalFile(QDir(samplesFolder()).filePath(QFileInfo(source).fileName()));
+                             ? QUrl(source)
+                             : QUrl::fromLocalFile(QDir(samplesFolder()).filePath(QFileInfo(source).fileName()));
         QQmlComponent component(&engine, url);
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));

@@ -24,8 +24,7 @@ class ChartValuesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void valueFormat_data()
-    {
+    void valueFormat_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("whole") << 82.0 << "82";
@@ -45,15 +44,13 @@ private slots:
         QTest::newRow("past int64") << 1e19 << "10000000000000000000.0";
         QTest::newRow("int64 min") << -9223372036854775808.0 << "-9223372036854775808";
     }
-    void valueFormat()
-    {
+    void valueFormat() {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(defaultChartValueFormat(value).replace(QStringLiteral("-nan"), QStringLiteral("nan")), text);
     }
 
-    void scaleMaximum_data()
-    {
+    void scaleMaximum_data() {
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<QVariant>("given");
         QTest::addColumn<double>("maximum");
@@ -66,8 +63,7 @@ private slots:
         QTest::newRow("given negative") << QList<double>{34} << QVariant(-5.0) << 0.0001;
         QTest::newRow("given nan") << QList<double>{34} << QVariant(kNaN) << 0.0001;
     }
-    void scaleMaximum()
-    {
+    void scaleMaximum() {
         QFETCH(QList<double>, values);
         QFETCH(QVariant, given);
         QFETCH(double, maximum);
@@ -76,8 +72,7 @@ private slots:
         QCOMPARE(charts::scaleMaximum(std::vector<double>(values.begin(), values.end()), g), maximum);
     }
 
-    void barFill_data()
-    {
+    void barFill_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("maximum");
         QTest::addColumn<double>("width");
@@ -89,16 +84,14 @@ private slots:
         QTest::newRow("over the maximum") << 164.0 << 82.0 << 400.0;
         QTest::newRow("floored maximum") << 1.0 << 0.0001 << 2000000.0;
     }
-    void barFill()
-    {
+    void barFill() {
         QFETCH(double, value);
         QFETCH(double, maximum);
         QFETCH(double, width);
         QCOMPARE(barFillWidth(200, value, maximum), width);
     }
 
-    void colourChoice()
-    {
+    void colourChoice() {
         const QColor own(Qt::red), chart(Qt::green), fallback(Qt::blue);
         QCOMPARE(chartColor(own, chart, 0.5, 0, 0, 3, fallback), own);
         QCOMPARE(chartColor(QColor(), chart, 0.5, 0, 0, 3, fallback), chart);
@@ -114,8 +107,7 @@ private slots:
         QVERIFY(std::fabs(chartColor(QColor(), QColor(), 0.0, 0, 1, 4, fallback).valueF() - 0.80) < 0.01);
     }
 
-    void donutArcs()
-    {
+    void donutArcs() {
         const std::vector<double> sweeps = donutSweeps({64, 22, 14});
         QCOMPARE(sweeps.size(), size_t(3));
         QVERIFY(std::fabs(sweeps[0] - 230.4) < 1e-9);
@@ -125,8 +117,7 @@ private slots:
         for (double s : donutSweeps({0, 0})) QCOMPARE(s, 0.0);
     }
 
-    void donutShares_data()
-    {
+    void donutShares_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("total");
         QTest::addColumn<int>("percent");
@@ -137,16 +128,14 @@ private slots:
         QTest::newRow("not a number") << kNaN << 100.0 << 0;
         QTest::newRow("infinite") << kInf << 100.0 << 0;
     }
-    void donutShares()
-    {
+    void donutShares() {
         QFETCH(double, value);
         QFETCH(double, total);
         QFETCH(int, percent);
         QCOMPARE(donutSharePercent(value, total), percent);
     }
 
-    void donutHits_data()
-    {
+    void donutHits_data() {
         // Diameter 110, line width 20: the band's middle at radius 45.
         QTest::addColumn<QPointF>("point");
         QTest::addColumn<int>("slice");
@@ -159,22 +148,19 @@ private slots:
         QTest::newRow("outside tolerance") << QPointF(55, 55 - 45 - 12.5) << -1;
         QTest::newRow("corner") << QPointF(0, 0) << -1;
     }
-    void donutHits()
-    {
+    void donutHits() {
         QFETCH(QPointF, point);
         QFETCH(int, slice);
         QCOMPARE(donutHitTest({64, 22, 14}, 110, 20, point), slice);
     }
 
-    void donutBoundaryHitsTheLaterSlice()
-    {
+    void donutBoundaryHitsTheLaterSlice() {
         // Two halves: straight down is 180°, the start of the second.
         QCOMPARE(donutHitTest({1, 1}, 110, 20, QPointF(55, 100)), 1);
         QCOMPARE(donutHitTest({0, 0}, 110, 20, QPointF(55, 10)), -1);
     }
 
-    void donutSummary()
-    {
+    void donutSummary() {
         QCOMPARE(donutAccessibilityValue({"Paid", "Due", "Overdue"}, {64, 22, 14}, QString()),
                  QStringLiteral("Paid 64 percent, Due 22 percent, Overdue 14 percent"));
         QCOMPARE(donutAccessibilityValue({"A", "B"}, {1, 1}, QStringLiteral("$2")),
@@ -182,8 +168,7 @@ private slots:
         QCOMPARE(donutAccessibilityValue({}, {}, QStringLiteral("$2")), QStringLiteral("no data"));
     }
 
-    void sparklineSummary_data()
-    {
+    void sparklineSummary_data() {
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<QString>("text");
         QTest::newRow("rising") << QList<double>{3, 5, 4, 8, 6, 9} << "6 points, latest 9, range 3 to 9, rising";
@@ -193,15 +178,13 @@ private slots:
         QTest::newRow("one") << QList<double>{4} << "no data";
         QTest::newRow("none") << QList<double>{} << "no data";
     }
-    void sparklineSummary()
-    {
+    void sparklineSummary() {
         QFETCH(QList<double>, values);
         QFETCH(QString, text);
         QCOMPARE(charts::sparklineSummary(std::vector<double>(values.begin(), values.end())), text);
     }
 
-    void sparklinePoints_data()
-    {
+    void sparklinePoints_data() {
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<QList<QPointF>>("points");
         QTest::newRow("corners") << QList<double>{3, 9} << QList<QPointF>{{0, 40}, {100, 0}};
@@ -210,15 +193,13 @@ private slots:
         QTest::newRow("negative values") << QList<double>{-2, 0, 2} << QList<QPointF>{{0, 40}, {50, 20}, {100, 0}};
         QTest::newRow("one value") << QList<double>{1} << QList<QPointF>{};
     }
-    void sparklinePoints()
-    {
+    void sparklinePoints() {
         QFETCH(QList<double>, values);
         QFETCH(QList<QPointF>, points);
         QCOMPARE(charts::sparklinePoints(std::vector<double>(values.begin(), values.end()), 100, 40, 100), points);
     }
 
-    void sparklineReductionKeepsEveryExtent()
-    {
+    void sparklineReductionKeepsEveryExtent() {
         // 100,000 values over 200 columns: at most four points a column, the
         // ends and the global extremes kept.
         std::vector<double> values(100000);
@@ -239,8 +220,7 @@ private slots:
         for (qsizetype i = 1; i < points.size(); ++i) QVERIFY(points[i].x() > points[i - 1].x());
     }
 
-    void compactFormat_data()
-    {
+    void compactFormat_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("1000") << 1000.0 << "1K";
@@ -256,15 +236,13 @@ private slots:
         QTest::newRow("not a number") << kNaN << "nan";
         QTest::newRow("infinity") << kInf << "inf";
     }
-    void compactFormat()
-    {
+    void compactFormat() {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(compact(value).replace(QStringLiteral("-nan"), QStringLiteral("nan")), text);
     }
 
-    void stackedGeometry()
-    {
+    void stackedGeometry() {
         QCOMPARE(segmentHeight(1, 1000, 100), 0.5);
         QCOMPARE(segmentHeight(500, 1000, 100), 50.0);
         QCOMPARE(segmentHeight(0, 1000, 100), 0.0);
@@ -283,8 +261,7 @@ private slots:
         QCOMPARE(stackedScaleMaximum({negative}, 0.0), 0.0001);
     }
 
-    void stackedSummary_data()
-    {
+    void stackedSummary_data() {
         QTest::addColumn<QList<StackedColumnData>>("columns");
         QTest::addColumn<QList<QString>>("series");
         QTest::addColumn<QString>("text");
@@ -295,24 +272,20 @@ private slots:
                                 << "3 columns, from May to Jul, total 23K, highest Jul at 11K, series: Income, Spend";
         QTest::newRow("one column") << QList<StackedColumnData>{{"mon", "Mon", {{"x", 5}}}} << QList<QString>{"X"}
                                     << "1 columns, total 5, highest Mon at 5, series: X";
-        QTest::newRow("tie names the first")
-            << QList<StackedColumnData>{{"a", "A", {{"x", 5}}}, {"b", "B", {{"x", 5}}}} << QList<QString>{}
-            << "2 columns, from A to B, total 10, highest A at 5";
-        QTest::newRow("nothing above zero")
-            << QList<StackedColumnData>{{"a", "A", {{"x", 0}}}} << QList<QString>{"X"}
-            << "1 columns, total 0, series: X";
+        QTest::newRow("tie names the first") << QList<StackedColumnData>{{"a", "A", {{"x", 5}}}, {"b", "B", {{"x", 5}}}}
+                                             << QList<QString>{} << "2 columns, from A to B, total 10, highest A at 5";
+        QTest::newRow("nothing above zero") << QList<StackedColumnData>{{"a", "A", {{"x", 0}}}} << QList<QString>{"X"}
+                                            << "1 columns, total 0, series: X";
         QTest::newRow("no columns") << QList<StackedColumnData>{} << QList<QString>{"X"} << "no data";
     }
-    void stackedSummary()
-    {
+    void stackedSummary() {
         QFETCH(QList<StackedColumnData>, columns);
         QFETCH(QList<QString>, series);
         QFETCH(QString, text);
         QCOMPARE(charts::stackedSummary(columns, series, &compact), text);
     }
 
-    void heatmapValues()
-    {
+    void heatmapValues() {
         using Row = QList<std::optional<double>>;
         QCOMPARE(heatmapMaximum({}), 1.0);
         QCOMPARE(heatmapMaximum({Row{std::nullopt}}), 1.0);

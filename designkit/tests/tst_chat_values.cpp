@@ -18,8 +18,7 @@ class ChatValues : public QObject {
     Q_OBJECT
 
 private slots:
-    void roles_data()
-    {
+    void roles_data() {
         QTest::addColumn<QString>("raw");
         QTest::addColumn<int>("role");  // -1: none
         QTest::newRow("user") << "user" << int(ChatRole::User);
@@ -28,8 +27,7 @@ private slots:
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("padded") << " user" << -1;
     }
-    void roles()
-    {
+    void roles() {
         QFETCH(QString, raw);
         QFETCH(int, role);
         const auto parsed = chat::roleFromRawValue(raw);
@@ -39,8 +37,7 @@ private slots:
 
     // Each preset against the default anatomy, field by field where they
     // differ.
-    void bubblePresets()
-    {
+    void bubblePresets() {
         const ChatBubbleStyle& agent = ChatBubbleStyle::agent();
         QCOMPARE(agent.maxContentWidth, 640.0);
         QCOMPARE(agent.messageSpacing, 14.0);
@@ -70,8 +67,7 @@ private slots:
         QCOMPARE(mobile.maxContentWidth, 560.0);
     }
 
-    void bubbleEquality()
-    {
+    void bubbleEquality() {
         ChatBubbleStyle copy = ChatBubbleStyle::agent();
         QCOMPARE(copy, ChatBubbleStyle::agent());
         copy.assistantName = QStringLiteral("Other");
@@ -86,8 +82,7 @@ private slots:
         QVERIFY(ChatBubbleStyle::agent() != ChatBubbleStyle::agentPhone());
     }
 
-    void composerPresets()
-    {
+    void composerPresets() {
         ChatComposerStyle built;
         built.showImprove = true;
         built.showPersona = true;
@@ -115,8 +110,7 @@ private slots:
         QVERIFY(second.modelLabel != demo.modelLabel);
     }
 
-    void sampleBubbleStyle()
-    {
+    void sampleBubbleStyle() {
         ChatBubbleStyle expected = ChatBubbleStyle::pellowDesktop();
         expected.cornerRadius = 16;
         expected.userPlain = false;
@@ -128,8 +122,7 @@ private slots:
         QCOMPARE(pairs.at(3).toMap().value("style").value<ChatBubbleStyle>(), ChatBubbleStyle::pellowMobile());
     }
 
-    void colours_data()
-    {
+    void colours_data() {
         QTest::addColumn<StyleColor>("color");
         QTest::addColumn<QColor>("resolved");
         const QColor primary(10, 10, 10), secondary(20, 20, 20), accent(30, 30, 30);
@@ -140,15 +133,13 @@ private slots:
         QTest::newRow("unknown name") << StyleColor::named("plaid") << primary;
         QTest::newRow("fixed") << StyleColor::of(QColor(1, 2, 3)) << QColor(1, 2, 3);
     }
-    void colours()
-    {
+    void colours() {
         QFETCH(StyleColor, color);
         QFETCH(QColor, resolved);
         QCOMPARE(color.resolved(true, QColor(10, 10, 10), QColor(20, 20, 20), QColor(30, 30, 30)), resolved);
     }
 
-    void speakers()
-    {
+    void speakers() {
         QCOMPARE(Chat::speaker(ChatRole::User, ChatBubbleStyle::agent()), QStringLiteral("You"));
         QCOMPARE(Chat::speaker(ChatRole::Assistant, ChatBubbleStyle::agent()), ChatBubbleStyle::agent().assistantName);
         QCOMPARE(Chat::speaker(ChatRole::Assistant, ChatBubbleStyle::pellowMobile()), QStringLiteral("Assistant"));
@@ -156,8 +147,7 @@ private slots:
 
     // The composer's three states against three drafts: which controls show,
     // whether Send or Steer is live, and what Return calls.
-    void sendRule_data()
-    {
+    void sendRule_data() {
         QTest::addColumn<bool>("streaming");
         QTest::addColumn<bool>("hasSteer");
         QTest::addColumn<QString>("draft");
@@ -181,8 +171,7 @@ private slots:
         QTest::newRow("steer, blank") << true << true << blank << K::StopAndSteer << false << A::Nothing;
         QTest::newRow("steer, word") << true << true << word << K::StopAndSteer << true << A::Steer;
     }
-    void sendRule()
-    {
+    void sendRule() {
         QFETCH(bool, streaming);
         QFETCH(bool, hasSteer);
         QFETCH(QString, draft);
@@ -196,8 +185,7 @@ private slots:
         QCOMPARE(draft, before);  // the draft is never trimmed
     }
 
-    void fitsFirst_data()
-    {
+    void fitsFirst_data() {
         QTest::addColumn<QList<double>>("widths");
         QTest::addColumn<double>("available");
         QTest::addColumn<int>("chosen");
@@ -209,16 +197,14 @@ private slots:
         QTest::newRow("nothing fits: the last") << three << 100.0 << 2;
         QTest::newRow("no variants") << QList<double>{} << 100.0 << -1;
     }
-    void fitsFirst()
-    {
+    void fitsFirst() {
         QFETCH(QList<double>, widths);
         QFETCH(double, available);
         QFETCH(int, chosen);
         QCOMPARE(composer::firstFitting(widths, available), chosen);
     }
 
-    void pills_data()
-    {
+    void pills_data() {
         QTest::addColumn<bool>("hasMenu");
         QTest::addColumn<bool>("hasTap");
         QTest::addColumn<PillForm>("form");
@@ -227,16 +213,14 @@ private slots:
         QTest::newRow("tap beats menu") << true << true << PillForm::Button;
         QTest::newRow("tap alone") << false << true << PillForm::Button;
     }
-    void pills()
-    {
+    void pills() {
         QFETCH(bool, hasMenu);
         QFETCH(bool, hasTap);
         QFETCH(PillForm, form);
         QCOMPARE(composer::pillForm(hasMenu, hasTap), form);
     }
 
-    void transcriptModel()
-    {
+    void transcriptModel() {
         AgentChatTurns turns;
         QAbstractItemModelTester tester(&turns, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy last(&turns, &AgentChatTurns::lastTextChanged);
@@ -264,8 +248,7 @@ private slots:
         QCOMPARE(turns.textAt(5), QString());
     }
 
-    void turnEquality()
-    {
+    void turnEquality() {
         AgentChatTurn a;
         a.text = QStringLiteral("x");
         AgentChatTurn b = a;
@@ -277,8 +260,7 @@ private slots:
         QVERIFY(a != c);  // own ids
     }
 
-    void workbenchValues()
-    {
+    void workbenchValues() {
         const WorkbenchDiffLine one = WorkbenchDiffLine::plain(QStringLiteral("29"), QStringLiteral("return Binding("));
         const WorkbenchDiffLine two = WorkbenchDiffLine::plain(QStringLiteral("29"), QStringLiteral("return Binding("));
         QCOMPARE(one.tokens.size(), 1);
@@ -297,22 +279,23 @@ private slots:
         QVERIFY(c1 != c2);
     }
 
-    void workbenchCounts_data()
-    {
+    void workbenchCounts_data() {
         QTest::addColumn<qint64>("warnings");
         QTest::addColumn<qint64>("added");
         QTest::addColumn<qint64>("removed");
         QTest::addColumn<bool>("showsWarnings");
         QTest::addColumn<QString>("addedText");
         QTest::addColumn<QString>("removedText");
-        QTest::newRow("demo") << qint64(3) << qint64(516) << qint64(209) << true << "+516" << "\u2212209";
-        QTest::newRow("one warning") << qint64(1) << qint64(0) << qint64(0) << true << "+0" << "\u22120";
-        QTest::newRow("no warnings") << qint64(0) << qint64(12000) << qint64(1) << false << "+12000" << "\u22121";
-        QTest::newRow("negative counts print as they are")
-            << qint64(-2) << qint64(-5) << qint64(-7) << false << "+-5" << "\u2212-7";
+        QTest::newRow("demo") << qint64(3) << qint64(516) << qint64(209) << true << "+516"
+                              << "\u2212209";
+        QTest::newRow("one warning") << qint64(1) << qint64(0) << qint64(0) << true << "+0"
+                                     << "\u22120";
+        QTest::newRow("no warnings") << qint64(0) << qint64(12000) << qint64(1) << false << "+12000"
+                                     << "\u22121";
+        QTest::newRow("negative counts print as they are") << qint64(-2) << qint64(-5) << qint64(-7) << false << "+-5"
+                                                           << "\u2212-7";
     }
-    void workbenchCounts()
-    {
+    void workbenchCounts() {
         QFETCH(qint64, warnings);
         QFETCH(qint64, added);
         QFETCH(qint64, removed);
@@ -325,8 +308,7 @@ private slots:
         QCOMPARE(status.removedText(), removedText);
     }
 
-    void workbenchSample()
-    {
+    void workbenchSample() {
         const QVariantList diff = Workbench::sampleDiff();
         QStringList numbers;
         QList<WorkbenchChange> changes;

@@ -18,27 +18,19 @@
 using namespace orvia;
 
 namespace {
-QStringList ids(const char* text)
-{
-    return QString::fromLatin1(text).split(u',', Qt::SkipEmptyParts);
-}
+QStringList ids(const char* text) { return QString::fromLatin1(text).split(u',', Qt::SkipEmptyParts); }
 }  // namespace
 
 class ContainersRules : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        KitClock::instance().setStepped(true);
-    }
-    void init()
-    {
+    void initTestCase() { KitClock::instance().setStepped(true); }
+    void init() {
         for (const QString& key : UserDefaults::standard().keys()) UserDefaults::standard().remove(key);
     }
 
-    void moves_data()
-    {
+    void moves_data() {
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QString>("dragging");
         QTest::addColumn<QString>("target");
@@ -46,13 +38,15 @@ private slots:
         QTest::newRow("A into C") << ids("A,B,C,D") << QStringLiteral("A") << QStringLiteral("C") << ids("B,C,A,D");
         QTest::newRow("D into B") << ids("A,B,C,D") << QStringLiteral("D") << QStringLiteral("B") << ids("A,D,B,C");
         QTest::newRow("own row") << ids("A,B,C,D") << QStringLiteral("B") << QStringLiteral("B") << ids("A,B,C,D");
-        QTest::newRow("hidden block moves with the indices") << ids("A,H,B") << QStringLiteral("A") << QStringLiteral("B") << ids("H,B,A");
-        QTest::newRow("nothing dragged (a drop from outside)") << ids("A,B") << QStringLiteral("") << QStringLiteral("B") << ids("A,B");
-        QTest::newRow("dragged block missing") << ids("A,B") << QStringLiteral("X") << QStringLiteral("B") << ids("A,B");
+        QTest::newRow("hidden block moves with the indices")
+            << ids("A,H,B") << QStringLiteral("A") << QStringLiteral("B") << ids("H,B,A");
+        QTest::newRow("nothing dragged (a drop from outside)")
+            << ids("A,B") << QStringLiteral("") << QStringLiteral("B") << ids("A,B");
+        QTest::newRow("dragged block missing")
+            << ids("A,B") << QStringLiteral("X") << QStringLiteral("B") << ids("A,B");
         QTest::newRow("target missing") << ids("A,B") << QStringLiteral("A") << QStringLiteral("X") << ids("A,B");
     }
-    void moves()
-    {
+    void moves() {
         QFETCH(QStringList, order);
         QFETCH(QString, dragging);
         QFETCH(QString, target);
@@ -61,8 +55,7 @@ private slots:
     }
 
     // Unavailable blocks leave both lists but keep their place in the order.
-    void visibleAndHidden()
-    {
+    void visibleAndHidden() {
         const QStringList order = ids("A,B,C,D");
         QCOMPARE(stack::visibleBlocks(order, ids("B,X"), ids("C")), ids("A,D"));
         QCOMPARE(stack::hiddenChips(order, ids("B,X"), ids("C")), ids("B"));
@@ -70,26 +63,23 @@ private slots:
         QCOMPARE(stack::visibleBlocks({}, {}, {}), QStringList());
     }
 
-    void outlineRadius_data()
-    {
+    void outlineRadius_data() {
         QTest::addColumn<double>("base");
         QTest::addColumn<double>("ratio");
         QTest::addColumn<double>("radius");
         QTest::newRow("default scale") << 15.0 << 1.618033988749895 << 12.0;
         QTest::newRow("below 8 rounds to quarters") << 9.0 << 1.618033988749895 << 7.0;  // 7.075
-        QTest::newRow("base 20") << 20.0 << 1.618033988749895 << 15.5;  // 15.72
+        QTest::newRow("base 20") << 20.0 << 1.618033988749895 << 15.5;                   // 15.72
         QTest::newRow("ratio 1") << 10.3 << 1.0 << 10.5;
     }
-    void outlineRadius()
-    {
+    void outlineRadius() {
         QFETCH(double, base);
         QFETCH(double, ratio);
         QFETCH(double, radius);
         QCOMPARE(stack::outlineRadius(base, ratio), radius);
     }
 
-    void storedLayout_data()
-    {
+    void storedLayout_data() {
         QTest::addColumn<QVariant>("order");
         QTest::addColumn<QVariant>("hidden");
         QTest::addColumn<QStringList>("loadedOrder");
@@ -106,8 +96,7 @@ private slots:
         QTest::newRow("not an array") << QVariant(QStringLiteral("hero")) << QVariant(2.0) << ids("hero,stats,feed")
                                       << QStringList();
     }
-    void storedLayout()
-    {
+    void storedLayout() {
         QFETCH(QVariant, order);
         QFETCH(QVariant, hidden);
         QFETCH(QStringList, loadedOrder);
@@ -119,8 +108,7 @@ private slots:
         QCOMPARE(layout.value("hidden").toStringList(), loadedHidden);
     }
 
-    void saveAndReset()
-    {
+    void saveAndReset() {
         CustomizableLayout::saveLayout(QStringLiteral("k"), ids("hero,stats,feed"), ids("stats"));
         QCOMPARE(UserDefaults::standard().value("k.order").toStringList(), ids("hero,stats,feed"));
         QCOMPARE(UserDefaults::standard().value("k.hidden").toStringList(), ids("stats"));
@@ -132,8 +120,7 @@ private slots:
         QVERIFY(!UserDefaults::standard().contains("k.hidden"));
     }
 
-    void swipe_data()
-    {
+    void swipe_data() {
         QTest::addColumn<double>("dx");
         QTest::addColumn<double>("dy");
         QTest::addColumn<bool>("dismisses");
@@ -143,8 +130,7 @@ private slots:
         QTest::newRow("35 by 35") << 35.0 << 35.0 << true;
         QTest::newRow("41 left") << -41.0 << 0.0 << true;
     }
-    void swipe()
-    {
+    void swipe() {
         QFETCH(double, dx);
         QFETCH(double, dy);
         QFETCH(bool, dismisses);
@@ -155,8 +141,7 @@ private slots:
         QCOMPARE(presenter.toast().isValid(), !dismisses);
     }
 
-    void toastValues()
-    {
+    void toastValues() {
         QCOMPARE(Toasts::demoTitle(ToastKind::Warning, 3), QStringLiteral("Warning #3"));
         QCOMPARE(toasts::systemImage(ToastKind::Error), QStringLiteral("xmark.octagon.fill"));
         QCOMPARE(toasts::slideEdge(ToastAnchor::Center), QStringLiteral("top"));
@@ -174,8 +159,7 @@ private slots:
 
     // A second toast 1 s into a 2.5 s one stays a full 2.5 s; the old
     // countdown never clears it.
-    void countdownBelongsToItsToast()
-    {
+    void countdownBelongsToItsToast() {
         KitClock& clock = KitClock::instance();
         ToastPresenter presenter;
         presenter.setToast(Toasts::make(ToastKind::Info, QStringLiteral("first")));
@@ -190,8 +174,7 @@ private slots:
         QVERIFY(!presenter.toast().isValid());
     }
 
-    void countdownSettings_data()
-    {
+    void countdownSettings_data() {
         QTest::addColumn<double>("onScreen");
         QTest::addColumn<bool>("autoDismiss");
         QTest::addColumn<double>("wait");
@@ -201,8 +184,7 @@ private slots:
         QTest::newRow("no auto dismiss stays") << 2.5 << false << 60.0 << true;
         QTest::newRow("before its time") << 2.5 << true << 2.4 << true;
     }
-    void countdownSettings()
-    {
+    void countdownSettings() {
         QFETCH(double, onScreen);
         QFETCH(bool, autoDismiss);
         QFETCH(double, wait);
@@ -215,8 +197,7 @@ private slots:
         QCOMPARE(presenter.toast().isValid(), shown);
     }
 
-    void hostLeavingEndsTheCountdown()
-    {
+    void hostLeavingEndsTheCountdown() {
         ToastPresenter presenter;
         presenter.setToast(Toasts::make(ToastKind::Info, QStringLiteral("t")));
         presenter.hostHidden();
@@ -228,8 +209,7 @@ private slots:
     }
 
     // "Copied" for 1.5 s from the first click; no text leaves the clipboard alone.
-    void copyConfirmation()
-    {
+    void copyConfirmation() {
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         ToastCopyConfirmation confirmation;
         confirmation.copy(QVariant());
@@ -244,8 +224,7 @@ private slots:
         QVERIFY(!confirmation.didAction());
     }
 
-    void panelFill_data()
-    {
+    void panelFill_data() {
         QTest::addColumn<int>("surface");
         QTest::addColumn<int>("base");
         QTest::addColumn<QString>("tint");
@@ -287,8 +266,7 @@ private slots:
         row("solid light", S::Solid, B::System, "", 1, V::Regular, false, false, false, "c:white@1 c:window@1");
         row("solid dark", S::Solid, B::System, "", 1, V::Regular, false, false, true, "c:black@1 c:window@1");
     }
-    void panelFill()
-    {
+    void panelFill() {
         QFETCH(int, surface);
         QFETCH(int, base);
         QFETCH(QString, tint);
@@ -311,12 +289,12 @@ private slots:
         for (const panels::FillLayer& layer : panels::fillLayers(in)) {
             QString what = layer.material;
             if (layer.kind == panels::FillLayer::Kind::Color) {
-                what = layer.color == panels::baseColor(dark) ? QStringLiteral("c:base")
+                what = layer.color == panels::baseColor(dark)                            ? QStringLiteral("c:base")
                        : layer.color == systemColor(SystemColor::WindowBackground, dark) ? QStringLiteral("c:window")
-                       : layer.color == QColor(Qt::white) ? QStringLiteral("c:white")
-                       : layer.color == QColor(Qt::black) ? QStringLiteral("c:black")
-                       : layer.color == in.glassTint ? QStringLiteral("c:glass")
-                                                     : QStringLiteral("c:tint");
+                       : layer.color == QColor(Qt::white)                                ? QStringLiteral("c:white")
+                       : layer.color == QColor(Qt::black)                                ? QStringLiteral("c:black")
+                       : layer.color == in.glassTint                                     ? QStringLiteral("c:glass")
+                                                                                         : QStringLiteral("c:tint");
             } else {
                 what = QStringLiteral("m:") + what;
             }
@@ -325,28 +303,33 @@ private slots:
         QCOMPARE(got.join(u' '), layers);
     }
 
-    void footnote_data()
-    {
+    void footnote_data() {
         QTest::addColumn<QString>("terms");
         QTest::addColumn<QString>("privacy");
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("rich");
         const QString t = QStringLiteral("https://a.example/terms?x=1&y=2");
         const QString p = QStringLiteral("https://a.example/privacy");
-        QTest::newRow("both") << t << p << QStringLiteral("By tapping Continue, you agree to the Terms of Use and Privacy Policy.")
-                              << QStringLiteral("By tapping Continue, you agree to the <a href=\"https://a.example/terms?x=1&amp;y=2\">"
-                                 "Terms of Use</a> and <a href=\"https://a.example/privacy\">Privacy Policy</a>.");
-        QTest::newRow("terms only") << t << QString() << QStringLiteral("By tapping Continue, you agree to the Terms of Use.")
-                                    << QStringLiteral("By tapping Continue, you agree to the <a href=\"https://a.example/terms?x=1&amp;"
-                                       "y=2\">Terms of Use</a>.");
-        QTest::newRow("privacy only") << QString() << p << QStringLiteral("By tapping Continue, you agree to the Privacy Policy.")
-                                      << QStringLiteral("By tapping Continue, you agree to the <a href=\"https://a.example/privacy\">"
-                                         "Privacy Policy</a>.");
-        QTest::newRow("neither") << QString() << QString() << QStringLiteral("By tapping Continue, you agree to the terms of use.")
+        QTest::newRow("both")
+            << t << p << QStringLiteral("By tapping Continue, you agree to the Terms of Use and Privacy Policy.")
+            << QStringLiteral(
+                   "By tapping Continue, you agree to the <a href=\"https://a.example/terms?x=1&amp;y=2\">"
+                   "Terms of Use</a> and <a href=\"https://a.example/privacy\">Privacy Policy</a>.");
+        QTest::newRow("terms only")
+            << t << QString() << QStringLiteral("By tapping Continue, you agree to the Terms of Use.")
+            << QStringLiteral(
+                   "By tapping Continue, you agree to the <a href=\"https://a.example/terms?x=1&amp;"
+                   "y=2\">Terms of Use</a>.");
+        QTest::newRow("privacy only")
+            << QString() << p << QStringLiteral("By tapping Continue, you agree to the Privacy Policy.")
+            << QStringLiteral(
+                   "By tapping Continue, you agree to the <a href=\"https://a.example/privacy\">"
+                   "Privacy Policy</a>.");
+        QTest::newRow("neither") << QString() << QString()
+                                 << QStringLiteral("By tapping Continue, you agree to the terms of use.")
                                  << QStringLiteral("By tapping Continue, you agree to the terms of use.");
     }
-    void footnote()
-    {
+    void footnote() {
         QFETCH(QString, terms);
         QFETCH(QString, privacy);
         QFETCH(QString, plain);
@@ -356,14 +339,12 @@ private slots:
         QCOMPARE(containers::welcomeFootnote(title, QUrl(terms), QUrl(privacy), true), rich);
     }
 
-    void footnoteEscapesTheTitle()
-    {
+    void footnoteEscapesTheTitle() {
         QCOMPARE(containers::welcomeFootnote(QStringLiteral("Go <b>now</b> & agree"), {}, {}, true),
                  QStringLiteral("By tapping Go &lt;b&gt;now&lt;/b&gt; &amp; agree, you agree to the terms of use."));
     }
 
-    void columnMode()
-    {
+    void columnMode() {
         QCOMPARE(Containers::effectiveMode(WorkstationColumnMode::Context, QVariant()), WorkstationColumnMode::Nav);
         QCOMPARE(Containers::effectiveMode(WorkstationColumnMode::Context, QStringLiteral("Studio")),
                  WorkstationColumnMode::Context);

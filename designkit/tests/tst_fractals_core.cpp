@@ -25,8 +25,7 @@ namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The escape loop of one pixel written from the formulas, double precision.
-float plainEscape(double cr, double ci, int maxIter, bool smooth, bool cardioid)
-{
+float plainEscape(double cr, double ci, int maxIter, bool smooth, bool cardioid) {
     if (cardioid) {
         const double xr = cr - 0.25;
         const double q = xr * xr + ci * ci;
@@ -51,8 +50,7 @@ float plainEscape(double cr, double ci, int maxIter, bool smooth, bool cardioid)
 }
 
 std::vector<float> plainField(int w, int h, double cx, double cy, double span, int maxIter, bool smooth,
-                              bool cardioid)
-{
+                              bool cardioid) {
     std::vector<float> f(std::size_t(w) * h);
     const double s = span / w;
     for (int y = 0; y < h; ++y) {
@@ -67,8 +65,7 @@ std::vector<float> plainField(int w, int h, double cx, double cy, double span, i
 
 // Escape count (bailout 4) in quadruple precision: the reference for the
 // deep zooms, independent of the perturbation method.
-int quadEscape(__float128 cr, __float128 ci, int maxIter)
-{
+int quadEscape(__float128 cr, __float128 ci, int maxIter) {
     __float128 zr = 0, zi = 0;
     for (int n = 1; n <= maxIter; ++n) {
         const __float128 t = zr * zr - zi * zi + cr;
@@ -79,9 +76,8 @@ int quadEscape(__float128 cr, __float128 ci, int maxIter)
     return -1;
 }
 
-std::vector<std::uint8_t> plainColors(const std::vector<float>& field, int maxIter, const ColorTable& table,
-                                      Rgb inSet, double phase, double density)
-{
+std::vector<std::uint8_t> plainColors(const std::vector<float>& field, int maxIter, const ColorTable& table, Rgb inSet,
+                                      double phase, double density) {
     const int n = int(table.size() / 4);
     const double scale = maxIter >= 2 ? density * n / maxIter : density * n;
     std::vector<std::uint8_t> out;
@@ -99,8 +95,7 @@ std::vector<std::uint8_t> plainColors(const std::vector<float>& field, int maxIt
     return out;
 }
 
-MandelbrotOptions options(int threads, bool smooth, Perturbation p = Perturbation::Auto, bool cardioid = true)
-{
+MandelbrotOptions options(int threads, bool smooth, Perturbation p = Perturbation::Auto, bool cardioid = true) {
     MandelbrotOptions o;
     o.threads = threads;
     o.smoothColoring = smooth;
@@ -115,8 +110,7 @@ class FractalsCoreTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void parse_data()
-    {
+    void parse_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<double>("hi");
@@ -138,8 +132,7 @@ private slots:
         QTest::newRow("hex") << "0x10" << false << 0.0 << 0.0;
     }
 
-    void parse()
-    {
+    void parse() {
         QFETCH(QString, text);
         QFETCH(bool, valid);
         QFETCH(double, hi);
@@ -152,8 +145,7 @@ private slots:
         QCOMPARE(std::memcmp(&v->lo, &lo, sizeof lo), 0);
     }
 
-    void arithmetic()
-    {
+    void arithmetic() {
         const DoubleDouble sum = DoubleDouble(1) + DoubleDouble(1e-30);
         QVERIFY(sum.hi == 1 && sum.lo == 1e-30);
         const DoubleDouble back = sum - DoubleDouble(1);
@@ -170,8 +162,7 @@ private slots:
         QVERIFY(!(DoubleDouble(1, kNaN) == DoubleDouble(1, kNaN)));
     }
 
-    void parameters()
-    {
+    void parameters() {
         QCOMPARE(MandelbrotParameters::home().zoom(), 1.0);
         QVERIFY(std::abs(MandelbrotParameters::seahorseValley().zoom() - 700) < 1e-9);
         QCOMPARE(MandelbrotParameters::seahorseValley().maxIterations, 800);
@@ -189,8 +180,7 @@ private slots:
         QCOMPARE(MandelbrotParameters::home().centerXText(), QStringLiteral("-0.5"));
     }
 
-    void options_data()
-    {
+    void options_data() {
         QTest::addColumn<Perturbation>("mode");
         QTest::addColumn<double>("span");
         QTest::addColumn<bool>("perturb");
@@ -202,16 +192,14 @@ private slots:
         QTest::newRow("off") << Perturbation::Off << 1e-30 << false;
     }
 
-    void options()
-    {
+    void options() {
         QFETCH(Perturbation, mode);
         QFETCH(double, span);
         QFETCH(bool, perturb);
         QCOMPARE(::options(0, true, mode).usesPerturbation(span), perturb);
     }
 
-    void optionTexts()
-    {
+    void optionTexts() {
         QCOMPARE(MandelbrotOptions::perturbationFromText(u"auto"), std::optional(Perturbation::Auto));
         QCOMPARE(MandelbrotOptions::perturbationFromText(u"off"), std::optional(Perturbation::Off));
         QVERIFY(!MandelbrotOptions::perturbationFromText(u"Auto"));
@@ -220,8 +208,7 @@ private slots:
         QVERIFY(activeProcessorCount() >= 1);
     }
 
-    void palettes()
-    {
+    void palettes() {
         for (const auto& p : MandelbrotPalette::curated()) QVERIFY(p.palette.lut(0).empty());
         const ColorTable spectrum = MandelbrotPalette::spectrumLUT(512);
         QCOMPARE(std::vector<int>(spectrum.begin(), spectrum.begin() + 4), std::vector<int>({249, 37, 37, 255}));
@@ -237,15 +224,14 @@ private slots:
         QVERIFY(fire[4 * 256 + 1] > 200 && fire[4 * 256 + 2] < 30);
         // The empty theme list runs blue, cyan, white and back to blue.
         const ColorTable theme = MandelbrotPalette::themeLUT({}, 3);
-        QVERIFY(theme[2] > theme[0]);                                  // blue
-        QVERIFY(theme[4 + 1] > theme[4] && theme[4 + 2] > theme[4]);   // cyan
+        QVERIFY(theme[2] > theme[0]);                                 // blue
+        QVERIFY(theme[4 + 1] > theme[4] && theme[4 + 2] > theme[4]);  // cyan
         QCOMPARE(std::vector<int>(theme.begin() + 8, theme.end()), std::vector<int>({255, 255, 255, 255}));
         QCOMPARE(MandelbrotPalette::named(u"Violet").value(), MandelbrotPalette::violet());
         QVERIFY(!MandelbrotPalette::named(u"violet"));
     }
 
-    void colorIndexRule_data()
-    {
+    void colorIndexRule_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("offset");
         QTest::addColumn<double>("scale");
@@ -259,8 +245,7 @@ private slots:
         QTest::newRow("infinite") << double(INFINITY) << 0.0 << 24.0 << 0;
     }
 
-    void colorIndexRule()
-    {
+    void colorIndexRule() {
         QFETCH(double, value);
         QFETCH(double, offset);
         QFETCH(double, scale);
@@ -268,8 +253,7 @@ private slots:
         QCOMPARE(colorIndex(value, offset, scale, 512), index);
     }
 
-    void colorize()
-    {
+    void colorize() {
         const std::vector<float> field{-1, 0, 1, 12.7f, -1, 255};
         const ColorTable table = MandelbrotPalette::spectrumLUT(512);
         for (double phase : {0.0, 0.3, 0.999}) {
@@ -281,16 +265,14 @@ private slots:
         }
         // Short tables and buffers leave the pixels as they were.
         std::vector<std::uint8_t> px(24, 7);
-        MandelbrotRenderer::colorize(field.data(), field.size(), 3, 2, 256, ColorTable(3, 1), {1, 2, 3}, 1,
-                                     px.data(), px.size(), 0, 12);
+        MandelbrotRenderer::colorize(field.data(), field.size(), 3, 2, 256, ColorTable(3, 1), {1, 2, 3}, 1, px.data(),
+                                     px.size(), 0, 12);
         QCOMPARE(px, std::vector<std::uint8_t>(24, 7));
-        MandelbrotRenderer::colorize(field.data(), field.size(), 3, 2, 256, table, {1, 2, 3}, 1, px.data(), 23, 0,
-                                     12);
+        MandelbrotRenderer::colorize(field.data(), field.size(), 3, 2, 256, table, {1, 2, 3}, 1, px.data(), 23, 0, 12);
         QCOMPARE(px, std::vector<std::uint8_t>(24, 7));
     }
 
-    void onePixel_data()
-    {
+    void onePixel_data() {
         QTest::addColumn<double>("cx");
         QTest::addColumn<int>("maxIter");
         QTest::addColumn<bool>("smooth");
@@ -301,26 +283,24 @@ private slots:
         QTest::addColumn<qint64>("inSet");
         QTest::addColumn<qint64>("skipped");
         QTest::newRow("(2,0) whole") << 2.0 << 256 << false << true << Perturbation::Off << 2.0f << 2ll << 0ll << 0ll;
-        QTest::newRow("(2,0) smooth") << 2.0 << 256 << true << true << Perturbation::Off << 1.6079777f << 4ll
-                                      << 0ll << 0ll;
-        QTest::newRow("(2,0) cap 2 direct") << 2.0 << 2 << false << true << Perturbation::Off << -1.0f << 2ll << 1ll
-                                            << 0ll;
-        QTest::newRow("(2,0) cap 2 perturbed") << 2.0 << 2 << false << true << Perturbation::On << 2.0f << 2ll
-                                               << 1ll << 0ll;
+        QTest::newRow("(2,0) smooth") << 2.0 << 256 << true << true << Perturbation::Off << 1.6079777f << 4ll << 0ll
+                                      << 0ll;
+        QTest::newRow("(2,0) cap 2 direct")
+            << 2.0 << 2 << false << true << Perturbation::Off << -1.0f << 2ll << 1ll << 0ll;
+        QTest::newRow("(2,0) cap 2 perturbed")
+            << 2.0 << 2 << false << true << Perturbation::On << 2.0f << 2ll << 1ll << 0ll;
         QTest::newRow("(0,0) cardioid") << 0.0 << 300 << true << true << Perturbation::Off << -1.0f << 300ll << 1ll
                                         << 1ll;
-        QTest::newRow("(0,0) iterated") << 0.0 << 300 << true << false << Perturbation::Off << -1.0f << 300ll
-                                        << 1ll << 0ll;
+        QTest::newRow("(0,0) iterated") << 0.0 << 300 << true << false << Perturbation::Off << -1.0f << 300ll << 1ll
+                                        << 0ll;
         QTest::newRow("(0,0) perturbed") << 0.0 << 300 << true << true << Perturbation::On << -1.0f << 300ll << 1ll
                                          << 0ll;
-        QTest::newRow("cap 0 direct") << 2.0 << 0 << false << false << Perturbation::Off << -1.0f << 0ll << 1ll
-                                      << 0ll;
+        QTest::newRow("cap 0 direct") << 2.0 << 0 << false << false << Perturbation::Off << -1.0f << 0ll << 1ll << 0ll;
         QTest::newRow("cap 0 perturbed") << 2.0 << 0 << false << false << Perturbation::On << -1.0f << 0ll << 1ll
                                          << 0ll;
     }
 
-    void onePixel()
-    {
+    void onePixel() {
         QFETCH(double, cx);
         QFETCH(int, maxIter);
         QFETCH(bool, smooth);
@@ -339,21 +319,19 @@ private slots:
         QCOMPARE(stats.cardioidSkipped, skipped);
     }
 
-    void refusedFields()
-    {
+    void refusedFields() {
         std::vector<float> field(11, 5);
         auto stats = MandelbrotRenderer::escapeField(4, 3, 100, 2, true, true, Perturbation::Off, field,
                                                      DoubleDouble(-0.5), DoubleDouble(0), 3.5);
         QCOMPARE(stats, MandelbrotFieldStats());
         QCOMPARE(field, std::vector<float>(11, 5));
-        stats = MandelbrotRenderer::escapeField(0, 3, 100, 2, true, true, Perturbation::Off, field,
-                                                DoubleDouble(-0.5), DoubleDouble(0), 3.5);
+        stats = MandelbrotRenderer::escapeField(0, 3, 100, 2, true, true, Perturbation::Off, field, DoubleDouble(-0.5),
+                                                DoubleDouble(0), 3.5);
         QCOMPARE(stats, MandelbrotFieldStats());
         QCOMPARE(field, std::vector<float>(11, 5));
     }
 
-    void exactImage_data()
-    {
+    void exactImage_data() {
         QTest::addColumn<bool>("smooth");
         QTest::addColumn<int>("threads");
         for (bool smooth : {false, true}) {
@@ -363,8 +341,7 @@ private slots:
         }
     }
 
-    void exactImage()
-    {
+    void exactImage() {
         QFETCH(bool, smooth);
         QFETCH(int, threads);
         const int w = 24, h = 16;
@@ -390,8 +367,7 @@ private slots:
         QCOMPARE(frame.image.pixelColor(8, 8), QColor(6, 7, 12));
     }
 
-    void seahorseDeepZoom()
-    {
+    void seahorseDeepZoom() {
         const int w = 32, h = 24, maxIter = 20000;
         const auto& sea = MandelbrotParameters::seahorseValley();
         std::vector<float> direct(std::size_t(w) * h), perturbed(std::size_t(w) * h);
@@ -405,33 +381,31 @@ private slots:
         int agree = 0;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
-                const __float128 cr = __float128(sea.centerX.hi) + __float128(sea.centerX.lo)
-                                      + __float128(s * ((x - w / 2.0) + 0.5));
-                const __float128 ci = __float128(sea.centerY.hi) + __float128(sea.centerY.lo)
-                                      + __float128(s * ((y - h / 2.0) + 0.5));
+                const __float128 cr = __float128(sea.centerX.hi) + __float128(sea.centerX.lo) +
+                                      __float128(s * ((x - w / 2.0) + 0.5));
+                const __float128 ci = __float128(sea.centerY.hi) + __float128(sea.centerY.lo) +
+                                      __float128(s * ((y - h / 2.0) + 0.5));
                 if (float(quadEscape(cr, ci, maxIter)) == perturbed[std::size_t(y) * w + x]) ++agree;
             }
         }
         QVERIFY2(agree * 100 >= 99 * w * h, qPrintable(QStringLiteral("%1 of %2 agree").arg(agree).arg(w * h)));
     }
 
-    void elephantPathsAgree()
-    {
+    void elephantPathsAgree() {
         const int w = 200, h = 150;
         const auto& e = MandelbrotParameters::elephantValley();
         std::vector<float> direct(std::size_t(w) * h), perturbed(std::size_t(w) * h);
         MandelbrotRenderer::escapeField(w, h, 600, 0, false, true, Perturbation::Off, direct, e.centerX, e.centerY,
                                         1e-4);
-        MandelbrotRenderer::escapeField(w, h, 600, 0, false, true, Perturbation::On, perturbed, e.centerX,
-                                        e.centerY, 1e-4);
+        MandelbrotRenderer::escapeField(w, h, 600, 0, false, true, Perturbation::On, perturbed, e.centerX, e.centerY,
+                                        1e-4);
         int agree = 0;
         for (std::size_t i = 0; i < direct.size(); ++i) agree += std::trunc(direct[i]) == std::trunc(perturbed[i]);
         QVERIFY2(agree * 100 >= 99 * w * h, qPrintable(QStringLiteral("%1 of %2 agree").arg(agree).arg(w * h)));
         QVERIFY(std::set<float>(direct.begin(), direct.end()).size() > 1000);
     }
 
-    void cacheKey()
-    {
+    void cacheKey() {
         MandelbrotEngine engine;
         MandelbrotParameters p = MandelbrotParameters::home();
         MandelbrotOptions o = ::options(0, true);
@@ -461,8 +435,7 @@ private slots:
         QCOMPARE(frame.pixels, qint64(210));
     }
 
-    void statsFrames_data()
-    {
+    void statsFrames_data() {
         QTest::addColumn<QList<double>>("times");
         QTest::addColumn<double>("frameMs");
         QTest::addColumn<int>("ring");
@@ -474,8 +447,7 @@ private slots:
         QTest::newRow("after a gap") << QList<double>{10, 13, 13.02} << 20.0 << 1;
     }
 
-    void statsFrames()
-    {
+    void statsFrames() {
         QFETCH(QList<double>, times);
         QFETCH(double, frameMs);
         QFETCH(int, ring);
@@ -490,8 +462,7 @@ private slots:
         }
     }
 
-    void statsRingAndMedian()
-    {
+    void statsRingAndMedian() {
         MandelbrotStats stats;
         double t = 0;
         stats.recordFrame(t);
@@ -516,8 +487,7 @@ private slots:
         QVERIFY(!four.lastFrameAt());
     }
 
-    void statsCompute()
-    {
+    void statsCompute() {
         MandelbrotStats stats;
         stats.recordCompute(0.010, 100, {5000, 25, 10});
         QCOMPARE(stats.computeMs(), 10.0);

@@ -34,8 +34,7 @@ struct MovieFacts {
     double firstFrameMeanLuma = -1;
 };
 
-MovieFacts readMovie(const QString& path)
-{
+MovieFacts readMovie(const QString& path) {
     MovieFacts facts;
     AVFormatContext* fmt = nullptr;
     if (avformat_open_input(&fmt, QFile::encodeName(path).constData(), nullptr, nullptr) < 0) return facts;
@@ -80,23 +79,21 @@ MovieFacts readMovie(const QString& path)
 }
 
 std::shared_ptr<const FractalFilm> recordNow(FractalKind kind, int w, int h, int frames, bool loopFade,
-                                             QList<double>* progress = nullptr)
-{
+                                             QList<double>* progress = nullptr) {
     QObject context;
-    const DivePath path =
-        kind == FractalKind::Sierpinski ? FractalFilm::sierpinskiLoopPath(46) : FractalFilm::mandelbrotDivePath(800);
+    const DivePath path = kind == FractalKind::Sierpinski ? FractalFilm::sierpinskiLoopPath(46)
+                                                          : FractalFilm::mandelbrotDivePath(800);
     auto future = FractalFilm::record(kind, w, h, frames, 46, 0, loopFade, path, &context, [progress](double p) {
         if (progress) *progress << p;
     });
     // Progress is queued to this thread: let the events run until the last one.
-    const bool done = QTest::qWaitFor([&] { return future.isFinished() && (!progress || progress->size() == std::max(frames, 1)); },
-                    60000);
+    const bool done = QTest::qWaitFor(
+        [&] { return future.isFinished() && (!progress || progress->size() == std::max(frames, 1)); }, 60000);
     if (!done) return nullptr;
     return future.resultCount() ? future.result() : nullptr;
 }
 
-QByteArray readAll(const QString& path)
-{
+QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -107,8 +104,7 @@ class FractalsFilmTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void halves_data()
-    {
+    void halves_data() {
         QTest::addColumn<float>("value");
         QTest::addColumn<int>("bits");
         QTest::newRow("one") << 1.0f << 0x3C00;
@@ -120,15 +116,13 @@ private slots:
         QTest::newRow("negative zero") << -0.0f << 0x8000;
     }
 
-    void halves()
-    {
+    void halves() {
         QFETCH(float, value);
         QFETCH(int, bits);
         QCOMPARE(int(toHalf(value)), bits);
     }
 
-    void colouring()
-    {
+    void colouring() {
         // One frame of 2 x 2: -1, -0.0, 1, 65504.
         std::vector<std::uint16_t> fields{toHalf(-1), toHalf(-0.0f), toHalf(1), toHalf(70000)};
         const FractalFilm film(FractalKind::Mandelbrot, 2, 2, 1, 0, false, fields);
@@ -150,8 +144,7 @@ private slots:
         QCOMPARE(FractalFilm(FractalKind::Sierpinski, 1280, 720, 240, 46, false, {}).byteCount(), qint64(442368000));
     }
 
-    void pathsAndFades()
-    {
+    void pathsAndFades() {
         const DivePath loop = FractalFilm::sierpinskiLoopPath(40);
         QCOMPARE(loop(0).span, 0.42);
         QCOMPARE(loop(0.5).span, 0.42 / std::sqrt(8.0));
@@ -168,8 +161,7 @@ private slots:
         QVERIFY(FractalFilm::fadeFactor(0.9999) < 0.001);
     }
 
-    void recording()
-    {
+    void recording() {
         QList<double> progress;
         const auto film = recordNow(FractalKind::Sierpinski, 16, 9, 6, false, &progress);
         QVERIFY(film);
@@ -187,8 +179,7 @@ private slots:
         QVERIFY(tiny && tiny->width() == 1 && tiny->height() == 1 && tiny->frameCount() == 1);
     }
 
-    void recordingRefusesAndCancels()
-    {
+    void recordingRefusesAndCancels() {
         QObject context;
         auto huge = FractalFilm::record(FractalKind::Sierpinski, 65536, 65536, 1, 46, 0, false,
                                         FractalFilm::sierpinskiLoopPath(), &context, {});
@@ -201,8 +192,7 @@ private slots:
         QCOMPARE(future.resultCount(), 0);
     }
 
-    void exportReadsBack_data()
-    {
+    void exportReadsBack_data() {
         QTest::addColumn<int>("w");
         QTest::addColumn<int>("h");
         QTest::addColumn<int>("frames");
@@ -214,8 +204,7 @@ private slots:
         QTest::newRow("48 frames, 24 fps") << 16 << 8 << 48 << 24.0;
     }
 
-    void exportReadsBack()
-    {
+    void exportReadsBack() {
         QFETCH(int, w);
         QFETCH(int, h);
         QFETCH(int, frames);
@@ -254,8 +243,7 @@ private slots:
                  qPrintable(QString::number(facts.firstFrameMeanLuma)));
     }
 
-    void failedExportsKeepTheOldMovie_data()
-    {
+    void failedExportsKeepTheOldMovie_data() {
         QTest::addColumn<double>("fps");
         QTest::addColumn<int>("faultAt");
         QTest::addColumn<ExportError>("error");
@@ -266,8 +254,7 @@ private slots:
         QTest::newRow("no frame buffer at frame 0") << 30.0 << 0 << ExportError::PixelBuffer;
     }
 
-    void failedExportsKeepTheOldMovie()
-    {
+    void failedExportsKeepTheOldMovie() {
         QFETCH(double, fps);
         QFETCH(int, faultAt);
         QFETCH(ExportError, error);
@@ -294,8 +281,7 @@ private slots:
         QVERIFY(readMovie(destination).opened);
     }
 
-    void exportIntoAMissingFolderFails()
-    {
+    void exportIntoAMissingFolderFails() {
         const auto film = recordNow(FractalKind::Mandelbrot, 8, 8, 1, false);
         QTemporaryDir dir;
         MovieExport settings;

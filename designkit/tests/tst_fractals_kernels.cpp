@@ -19,8 +19,7 @@ Q_DECLARE_METATYPE(Precision)
 
 namespace {
 
-MandelbrotOptions juliaOptions(bool smooth, Perturbation p, int threads = 1)
-{
+MandelbrotOptions juliaOptions(bool smooth, Perturbation p, int threads = 1) {
     MandelbrotOptions o;
     o.threads = threads;
     o.smoothColoring = smooth;
@@ -29,8 +28,7 @@ MandelbrotOptions juliaOptions(bool smooth, Perturbation p, int threads = 1)
 }
 
 // The Julia escape loop of one pixel, from the formulas.
-float plainJulia(double x, double y, JuliaConstant c, int maxIter, bool smooth)
-{
+float plainJulia(double x, double y, JuliaConstant c, int maxIter, bool smooth) {
     const double bail = smooth ? 65536 : 4;
     int n = 0;
     while (x * x + y * y <= bail && n < maxIter) {
@@ -46,8 +44,7 @@ float plainJulia(double x, double y, JuliaConstant c, int maxIter, bool smooth)
 }
 
 // The Sierpinski test of one point in doubles, from the barycentric rule.
-float plainSierpinski(double x, double y, int levels, int base)
-{
+float plainSierpinski(double x, double y, int levels, int base) {
     double b = y * 1.1547005383792517;
     double a = x - y * 0.5773502691896258;
     double c = (1 - a) - b;
@@ -71,8 +68,7 @@ class FractalsKernelsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void juliaPresets()
-    {
+    void juliaPresets() {
         const MandelbrotParameters home = JuliaRenderer::home();
         QVERIFY(home.centerX == DoubleDouble() && home.centerY == DoubleDouble());
         QCOMPARE(home.span, 3.2);
@@ -80,13 +76,12 @@ private slots:
         QVERIFY(home.juliaC && home.juliaC->x == -0.8 && home.juliaC->y == 0.156);
         QStringList names;
         for (const auto& p : JuliaRenderer::presets()) names << p.name;
-        QCOMPARE(names, QStringList({"Dendrite", "Rabbit", "San Marco", "Siegel Disk", "Spiral", "Galaxy",
-                                     "Cauliflower"}));
+        QCOMPARE(names,
+                 QStringList({"Dendrite", "Rabbit", "San Marco", "Siegel Disk", "Spiral", "Galaxy", "Cauliflower"}));
         QCOMPARE(JuliaRenderer::presets().at(3).c.y, -0.587);
     }
 
-    void juliaOnePixel_data()
-    {
+    void juliaOnePixel_data() {
         QTest::addColumn<double>("cx");
         QTest::addColumn<int>("maxIter");
         QTest::addColumn<bool>("smooth");
@@ -106,8 +101,7 @@ private slots:
         QTest::newRow("crossing at the cap") << 1.5 << 1 << false << Perturbation::Off << -1.0f << 1ll << 1ll;
     }
 
-    void juliaOnePixel()
-    {
+    void juliaOnePixel() {
         QFETCH(double, cx);
         QFETCH(int, maxIter);
         QFETCH(bool, smooth);
@@ -124,17 +118,16 @@ private slots:
         QCOMPARE(stats.cardioidSkipped, 0ll);
     }
 
-    void juliaExactField_data()
-    {
+    void juliaExactField_data() {
         QTest::addColumn<bool>("smooth");
         QTest::addColumn<int>("threads");
         for (bool smooth : {false, true}) {
-            for (int threads : {1, 3, 8}) QTest::addRow("%s %d", smooth ? "smooth" : "whole", threads) << smooth << threads;
+            for (int threads : {1, 3, 8})
+                QTest::addRow("%s %d", smooth ? "smooth" : "whole", threads) << smooth << threads;
         }
     }
 
-    void juliaExactField()
-    {
+    void juliaExactField() {
         QFETCH(bool, smooth);
         QFETCH(int, threads);
         const int w = 24, h = 16;
@@ -145,29 +138,27 @@ private slots:
         const double s = 3.2 / w;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
-                const float expected = plainJulia(0.1 + s * ((x - w / 2.0) + 0.5), -0.05 + s * ((y - h / 2.0) + 0.5),
-                                                  c, 200, smooth);
+                const float expected = plainJulia(0.1 + s * ((x - w / 2.0) + 0.5), -0.05 + s * ((y - h / 2.0) + 0.5), c,
+                                                  200, smooth);
                 QCOMPARE(field[std::size_t(y) * w + x], expected);
             }
         }
     }
 
-    void juliaPathsAgree()
-    {
+    void juliaPathsAgree() {
         const int w = 120, h = 90;
         const JuliaConstant c{-0.7269, 0.1889};
         std::vector<float> direct(std::size_t(w) * h), perturbed(direct.size());
         JuliaRenderer::escapeField(w, h, 400, juliaOptions(false, Perturbation::Off, 0), direct, DoubleDouble(0.2),
                                    DoubleDouble(0.1), 0.05, c);
-        JuliaRenderer::escapeField(w, h, 400, juliaOptions(false, Perturbation::On, 0), perturbed,
-                                   DoubleDouble(0.2), DoubleDouble(0.1), 0.05, c);
+        JuliaRenderer::escapeField(w, h, 400, juliaOptions(false, Perturbation::On, 0), perturbed, DoubleDouble(0.2),
+                                   DoubleDouble(0.1), 0.05, c);
         int agree = 0;
         for (std::size_t i = 0; i < direct.size(); ++i) agree += direct[i] == perturbed[i];
         QVERIFY2(agree * 100 >= 99 * w * h, qPrintable(QString::number(agree)));
     }
 
-    void juliaEngineKey()
-    {
+    void juliaEngineKey() {
         JuliaEngine engine;
         MandelbrotParameters p = JuliaRenderer::home();
         MandelbrotOptions o = juliaOptions(true, Perturbation::Auto, 0);
@@ -194,8 +185,7 @@ private slots:
         QCOMPARE(engine.field().at(0), -1.0f);
     }
 
-    void sierpinskiOnePixel_data()
-    {
+    void sierpinskiOnePixel_data() {
         QTest::addColumn<double>("cx");
         QTest::addColumn<double>("cy");
         QTest::addColumn<double>("span");
@@ -205,15 +195,15 @@ private slots:
         for (Precision p : {Precision::Double, Precision::Extended}) {
             const char* tag = p == Precision::Double ? "double" : "extended";
             QTest::addRow("corner centroid, base 0, %s", tag) << 0.75 << 0.14433756729740643 << 3.5 << p << 1.0f << 1ll;
-            QTest::addRow("corner centroid, base 1, %s", tag) << 0.75 << 0.14433756729740643 << 1.25 << p << 0.0f << 1ll;
+            QTest::addRow("corner centroid, base 1, %s", tag)
+                << 0.75 << 0.14433756729740643 << 1.25 << p << 0.0f << 1ll;
             QTest::addRow("vertex, %s", tag) << 0.0 << 0.0 << 1.25 << p << -1.0f << 41ll;
             QTest::addRow("outside, %s", tag) << 0.5 << -0.1 << 1.25 << p << 0.0f << 0ll;
             QTest::addRow("centroid, %s", tag) << 0.5 << 0.28867513459481287 << 1.25 << p << 0.0f << 0ll;
         }
     }
 
-    void sierpinskiOnePixel()
-    {
+    void sierpinskiOnePixel() {
         QFETCH(double, cx);
         QFETCH(double, cy);
         QFETCH(double, span);
@@ -227,22 +217,20 @@ private slots:
         QCOMPARE(qint64(result), total);
     }
 
-    void sierpinskiExactField_data()
-    {
+    void sierpinskiExactField_data() {
         QTest::addColumn<int>("threads");
         QTest::newRow("1") << 1;
         QTest::newRow("3") << 3;
         QTest::newRow("8") << 8;
     }
 
-    void sierpinskiExactField()
-    {
+    void sierpinskiExactField() {
         QFETCH(int, threads);
         const int w = 25, h = 21;
         const auto& home = MandelbrotParameters::sierpinskiHome();
         std::vector<float> field(std::size_t(w) * h);
-        SierpinskiRenderer::membershipField(w, h, home.maxIterations, threads, Precision::Double, field,
-                                            home.centerX, home.centerY, home.span);
+        SierpinskiRenderer::membershipField(w, h, home.maxIterations, threads, Precision::Double, field, home.centerX,
+                                            home.centerY, home.span);
         const double s = home.span / w;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
@@ -255,8 +243,7 @@ private slots:
         QCOMPARE(field[0], 0.0f);
     }
 
-    void sierpinskiDeepAgrees()
-    {
+    void sierpinskiDeepAgrees() {
         // Above 1e-12 both precisions see the same points; far below it the
         // double path no longer tells the pixels apart.
         const int w = 40, h = 30;
@@ -272,8 +259,7 @@ private slots:
         QCOMPARE(std::set<float>(plain.begin(), plain.end()).size(), std::size_t(1));
     }
 
-    void sierpinskiRefusals()
-    {
+    void sierpinskiRefusals() {
         std::vector<float> field(5, 7);
         QCOMPARE(SierpinskiRenderer::membershipField(3, 2, 40, 1, Precision::Auto, field, DoubleDouble(0.5),
                                                      DoubleDouble(0.2), 1.25),
@@ -292,8 +278,7 @@ private slots:
         QVERIFY(one[0] != 7);
     }
 
-    void sierpinskiOptions()
-    {
+    void sierpinskiOptions() {
         SierpinskiOptions o;
         QVERIFY(!o.usesExtended(1e-12));
         QVERIFY(o.usesExtended(9.99e-13));
@@ -305,8 +290,7 @@ private slots:
         QVERIFY(!SierpinskiOptions::precisionFromText(u"Double"));
     }
 
-    void sierpinskiEngineKey()
-    {
+    void sierpinskiEngineKey() {
         SierpinskiEngine engine;
         MandelbrotParameters p = MandelbrotParameters::sierpinskiHome();
         auto r = engine.refresh(p, 16, 12, 2, false, false);

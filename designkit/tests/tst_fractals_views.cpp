@@ -23,8 +23,7 @@ namespace G = orvia::FractalGestures;
 
 namespace {
 
-std::unique_ptr<QQuickView> showView(const QByteArray& qml, QSize size)
-{
+std::unique_ptr<QQuickView> showView(const QByteArray& qml, QSize size) {
     auto view = std::make_unique<QQuickView>();
     view->setColor(Qt::black);
     view->resize(size);
@@ -42,8 +41,7 @@ std::unique_ptr<QQuickView> showView(const QByteArray& qml, QSize size)
     return view;
 }
 
-FractalView* rootItem(QQuickView& view)
-{
+FractalView* rootItem(QQuickView& view) {
     const auto children = view.contentItem()->childItems();
     return children.isEmpty() ? nullptr : qobject_cast<FractalView*>(children.first());
 }
@@ -56,8 +54,7 @@ class FractalsViewsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void fieldSizes_data()
-    {
+    void fieldSizes_data() {
         // Frame times and the last input in seconds since 1 January 2001, as
         // the views read them; each difference is exact in binary.
         QTest::addColumn<double>("now");
@@ -78,8 +75,7 @@ private slots:
         QTest::newRow("halves away from zero") << input + 10 << input << QSizeF(5, 3) << 0.5 << QSize(3, 2);
     }
 
-    void fieldSizes()
-    {
+    void fieldSizes() {
         QFETCH(double, now);
         QFETCH(double, lastInteraction);
         QFETCH(QSizeF, view);
@@ -89,8 +85,7 @@ private slots:
         QCOMPARE(G::fieldSize(view.width(), view.height(), scale), field);
     }
 
-    void gestures()
-    {
+    void gestures() {
         MandelbrotParameters p = MandelbrotParameters::home();
         const DoubleDouble startX = p.centerX, startY = p.centerY;
         // Repeated change events with growing translations do not accumulate.
@@ -110,8 +105,7 @@ private slots:
         QVERIFY(std::isfinite(p.centerX.hi) && std::isfinite(p.centerY.hi));
     }
 
-    void spanStaysFinite_data()
-    {
+    void spanStaysFinite_data() {
         QTest::addColumn<double>("magnification");
         QTest::addColumn<double>("span");
         QTest::newRow("pinch out 2x") << 0.5 << 7.0;
@@ -121,8 +115,7 @@ private slots:
         QTest::newRow("infinite keeps the span") << double(INFINITY) << 3.5;
     }
 
-    void spanStaysFinite()
-    {
+    void spanStaysFinite() {
         QFETCH(double, magnification);
         QFETCH(double, span);
         MandelbrotParameters p = MandelbrotParameters::home();
@@ -137,8 +130,7 @@ private slots:
         QVERIFY(std::isfinite(p.centerX.hi) && std::isfinite(p.centerX.lo) && std::isfinite(p.centerY.hi));
     }
 
-    void wheel_data()
-    {
+    void wheel_data() {
         QTest::addColumn<QPoint>("pixel");
         QTest::addColumn<QPoint>("angle");
         QTest::addColumn<double>("dy");
@@ -149,8 +141,7 @@ private slots:
         QTest::newRow("out past the cap") << QPoint(0, -400) << QPoint(0, 0) << -400.0 << 1.6;
     }
 
-    void wheel()
-    {
+    void wheel() {
         QFETCH(QPoint, pixel);
         QFETCH(QPoint, angle);
         QFETCH(double, dy);
@@ -160,27 +151,24 @@ private slots:
         QVERIFY(std::abs(G::scrollFactor(100) - 0.779) < 0.0005);
     }
 
-    void readouts_data()
-    {
+    void readouts_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("escape") << G::escapeReadout(-0.5, 0.25, 12, 256) << "-0.500000 + 0.250000i \u00b7 escape 12";
-        QTest::newRow("negative imaginary") << G::escapeReadout(0.1, -0.25, 3, 256)
-                                            << "0.100000 \u2212 0.250000i \u00b7 escape 3";
+        QTest::newRow("negative imaginary")
+            << G::escapeReadout(0.1, -0.25, 3, 256) << "0.100000 \u2212 0.250000i \u00b7 escape 3";
         QTest::newRow("in set") << G::escapeReadout(0, 0, 256, 256) << "0.000000 + 0.000000i \u00b7 in set";
         QTest::newRow("depth") << G::depthReadout(0.5, 0.28867513459481287, 0, 40) << "0.5000, 0.2887 \u00b7 depth 0";
         QTest::newRow("on fractal") << G::depthReadout(0, 0, 40, 40) << "0.0000, 0.0000 \u00b7 on fractal";
     }
 
-    void readouts()
-    {
+    void readouts() {
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(text, expected);
     }
 
-    void countUnderPointer()
-    {
+    void countUnderPointer() {
         const std::vector<float> field{-1, 12.7f, 0};
         QCOMPARE(G::countAt(field, 0, 256), 256);
         QCOMPARE(G::countAt(field, 1, 256), 12);
@@ -188,15 +176,13 @@ private slots:
         QCOMPARE(G::countAt(field, -1, 256), 0);
     }
 
-    void palettePhase()
-    {
+    void palettePhase() {
         QCOMPARE(G::phase(27, 18, true), 0.5);
         QCOMPARE(G::phase(27, 18, false), 0.0);
         QCOMPARE(G::phase(-9, 18, true), -0.5);  // the sign is kept, as the colouring wraps
     }
 
-    void diveSchedule()
-    {
+    void diveSchedule() {
         const auto& dives = FractalDives::mandelbrotDives();
         QCOMPARE(dives.size(), 4);
         // Seahorse Valley half way through its dive.
@@ -209,10 +195,10 @@ private slots:
         QCOMPARE(FractalDives::schedule(FractalKind::Mandelbrot, dives, 45, 45).opacity, 0.0);
         QCOMPARE(FractalDives::schedule(FractalKind::Mandelbrot, dives, 45, 44.9).params.maxIterations, 6000);
         // The index follows the clock and wraps, also before the reference date.
-        QVERIFY(FractalDives::schedule(FractalKind::Mandelbrot, dives, 45, 45 * 5 + 1).params.centerX
-                == MandelbrotParameters::miniMandelbrot().centerX);
-        QVERIFY(FractalDives::schedule(FractalKind::Mandelbrot, dives, 45, -1).params.centerX
-                == MandelbrotParameters::elephantValley().centerX);
+        QVERIFY(FractalDives::schedule(FractalKind::Mandelbrot, dives, 45, 45 * 5 + 1).params.centerX ==
+                MandelbrotParameters::miniMandelbrot().centerX);
+        QVERIFY(FractalDives::schedule(FractalKind::Mandelbrot, dives, 45, -1).params.centerX ==
+                MandelbrotParameters::elephantValley().centerX);
         // Sierpinski dives start at 1.25 and keep their depth.
         s = FractalDives::schedule(FractalKind::Sierpinski, FractalDives::sierpinskiDives(), 45, 0);
         QCOMPARE(s.params.span, 1.25);
@@ -225,8 +211,7 @@ private slots:
         QCOMPARE(fractalKindTitle(FractalKind::Mandelbrot), QStringLiteral("Mandelbrot"));
     }
 
-    void givenDives_data()
-    {
+    void givenDives_data() {
         QTest::addColumn<QVariantList>("given");
         QTest::addColumn<QList<MandelbrotParameters>>("dives");
         const auto target = [](QVariant x, QVariant y, QVariant span, QVariant cap = {}) {
@@ -237,21 +222,24 @@ private slots:
         QTest::newRow("numbers") << QVariantList{target(-0.75, 0.1, 1e-6, 900)}
                                  << QList{MandelbrotParameters::fromCenter(-0.75, 0.1, 1e-6, 900)};
         QTest::newRow("decimal texts keep their precision")
-            << QVariantList{target("-0.743643887037158704752191506114774", "0.131825904205311970493132056385139",
-                                   1e-13, 6000)}
+            << QVariantList{target("-0.743643887037158704752191506114774", "0.131825904205311970493132056385139", 1e-13,
+                                   6000)}
             << QList{MandelbrotParameters::fromTexts(u"-0.743643887037158704752191506114774",
                                                      u"0.131825904205311970493132056385139", 1e-13, 6000)};
-        QTest::newRow("no cap takes the default") << QVariantList{target(0.25, 0, 1e-4)}
-                                                  << QList{MandelbrotParameters::fromCenter(0.25, 0, 1e-4, 77)};
-        QTest::newRow("bad entries are left out")
-            << QVariantList{target(0.1, 0.2, 0),         target(0.1, 0.2, -1),      target("x", 0.2, 1e-3),
-                            target(0.1, 0.2, 1e-3, 0),   target(qInf(), 0.2, 1e-3), target(0.1, 0.2, qQNaN()),
-                            QVariant(3),                 target(0.3, 0.4, 1e-3, 10)}
-            << QList{MandelbrotParameters::fromCenter(0.3, 0.4, 1e-3, 10)};
+        QTest::newRow("no cap takes the default")
+            << QVariantList{target(0.25, 0, 1e-4)} << QList{MandelbrotParameters::fromCenter(0.25, 0, 1e-4, 77)};
+        QTest::newRow("bad entries are left out") << QVariantList{target(0.1, 0.2, 0),
+                                                                  target(0.1, 0.2, -1),
+                                                                  target("x", 0.2, 1e-3),
+                                                                  target(0.1, 0.2, 1e-3, 0),
+                                                                  target(qInf(), 0.2, 1e-3),
+                                                                  target(0.1, 0.2, qQNaN()),
+                                                                  QVariant(3),
+                                                                  target(0.3, 0.4, 1e-3, 10)}
+                                                  << QList{MandelbrotParameters::fromCenter(0.3, 0.4, 1e-3, 10)};
         QTest::newRow("none") << QVariantList{} << QList<MandelbrotParameters>{};
     }
-    void givenDives()
-    {
+    void givenDives() {
         QFETCH(QVariantList, given);
         QFETCH(QList<MandelbrotParameters>, dives);
         QCOMPARE(FractalDives::fromVariantList(given, 77), dives);
@@ -259,14 +247,14 @@ private slots:
 
     // The screensaver dives through its user's targets, and through its
     // kind's own when it is given none.
-    void screensaverTakesGivenDives()
-    {
+    void screensaverTakesGivenDives() {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Orvia\n"
-                          "FractalAmbientCanvas { fixedTime: 22.5 }",
-                          QUrl("qrc:/fractals-dives.qml"));
+        component.setData(
+            "import QtQuick\nimport Orvia\n"
+            "FractalAmbientCanvas { fixedTime: 22.5 }",
+            QUrl("qrc:/fractals-dives.qml"));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         auto* canvas = qobject_cast<FractalAmbientCanvas*>(object.get());
@@ -276,16 +264,17 @@ private slots:
         canvas->setKindText(QStringLiteral("sierpinski"));
         QCOMPARE(canvas->resolvedDives(), FractalDives::sierpinskiDives());
 
-        const QVariantList two{QVariantMap{{"centerX", 0.5}, {"centerY", 0.25}, {"span", 1e-6}},
-                               QVariantMap{{"centerX", 0.25}, {"centerY", 0.125}, {"span", 1e-8}, {"maxIterations", 30}}};
+        const QVariantList two{
+            QVariantMap{{"centerX", 0.5}, {"centerY", 0.25}, {"span", 1e-6}},
+            QVariantMap{{"centerX", 0.25}, {"centerY", 0.125}, {"span", 1e-8}, {"maxIterations", 30}}};
         canvas->setProperty("dives", two);
         QCOMPARE(canvas->diveCount(), 2);
         QCOMPARE(canvas->resolvedDives(), (QList{MandelbrotParameters::fromCenter(0.5, 0.25, 1e-6, 46),
                                                  MandelbrotParameters::fromCenter(0.25, 0.125, 1e-8, 30)}));
         QCOMPARE(canvas->property("dives").toList(), two);
         // The second dive follows the first on the clock.
-        const DiveState second =
-            FractalDives::schedule(FractalKind::Sierpinski, canvas->resolvedDives(), canvas->diveDuration(), 45 + 22.5);
+        const DiveState second = FractalDives::schedule(FractalKind::Sierpinski, canvas->resolvedDives(),
+                                                        canvas->diveDuration(), 45 + 22.5);
         QCOMPARE(second.params.centerX.hi, 0.25);
         QCOMPARE(second.params.maxIterations, 30);
 
@@ -302,19 +291,18 @@ private slots:
         QCOMPARE(changed.count(), 6);
     }
 
-    void shownImageIsTheEngines_data()
-    {
+    void shownImageIsTheEngines_data() {
         QTest::addColumn<bool>("dark");
         QTest::newRow("dark") << true;
         QTest::newRow("light") << false;
     }
 
-    void shownImageIsTheEngines()
-    {
+    void shownImageIsTheEngines() {
         QFETCH(bool, dark);
-        const auto view = showView(QByteArray("MandelbrotCanvas { width: 48; height: 32; animatePalette: false; dark: ")
-                                       + (dark ? "true" : "false") + " }",
-                                   QSize(48, 32));
+        const auto view = showView(
+            QByteArray("MandelbrotCanvas { width: 48; height: 32; animatePalette: false; dark: ") +
+                (dark ? "true" : "false") + " }",
+            QSize(48, 32));
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         auto* canvas = qobject_cast<FractalView*>(rootItem(*view));
         QVERIFY(canvas);
@@ -323,16 +311,16 @@ private slots:
         MandelbrotEngine engine;
         const ColorTable table = MandelbrotPalette::ocean().lut(512);
         const Rgb inSet = dark ? Rgb{6, 7, 12} : Rgb{250, 250, 248};
-        const FractalFrame frame =
-            engine.renderFrame(48, 32, MandelbrotParameters::home(), MandelbrotOptions{}, table, inSet, 0);
+        const FractalFrame frame = engine.renderFrame(48, 32, MandelbrotParameters::home(), MandelbrotOptions{}, table,
+                                                      inSet, 0);
         QTRY_COMPARE(view->grabWindow().convertToFormat(QImage::Format_RGBA8888), frame.image);
         // The in-set middle of the home view shows the scheme's in-set colour.
         QCOMPARE(view->grabWindow().pixelColor(16, 16), QColor(inSet.r, inSet.g, inSet.b));
     }
 
-    void gesturesMoveTheWindow()
-    {
-        const auto view = showView("MandelbrotCanvas { width: 400; height: 300; animatePalette: false }", QSize(400, 300));
+    void gesturesMoveTheWindow() {
+        const auto view = showView("MandelbrotCanvas { width: 400; height: 300; animatePalette: false }",
+                                   QSize(400, 300));
         auto* canvas = qobject_cast<FractalView*>(rootItem(*view));
         QVERIFY(canvas);
         QSignalSpy changed(canvas, &FractalView::parametersChanged);
@@ -359,8 +347,7 @@ private slots:
 
     // A double click from the window system (both clicks within the
     // double-click interval) zooms 2.5 times about the point clicked.
-    void doubleClickZooms_data()
-    {
+    void doubleClickZooms_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<double>("centerX");
@@ -368,22 +355,22 @@ private slots:
         QTest::addColumn<double>("span");
         const double k = 0.6 * (3.5 / 400);
         QTest::newRow("middle keeps the centre") << "ThemedMandelbrot" << QPoint(200, 150) << -0.5 << 0.0 << 3.5 * 0.4;
-        QTest::newRow("right of the middle") << "ThemedMandelbrot" << QPoint(300, 150) << -0.5 + 100 * k << 0.0
-                                             << 3.5 * 0.4;
+        QTest::newRow("right of the middle")
+            << "ThemedMandelbrot" << QPoint(300, 150) << -0.5 + 100 * k << 0.0 << 3.5 * 0.4;
         QTest::newRow("above the middle") << "ThemedMandelbrot" << QPoint(200, 50) << -0.5 << -100 * k << 3.5 * 0.4;
         const double ks = 0.6 * (1.25 / 400);
-        QTest::newRow("sierpinski") << "ThemedSierpinski" << QPoint(100, 150) << 0.5 - 100 * ks
-                                    << 0.28867513459481287 << 1.25 * 0.4;
+        QTest::newRow("sierpinski") << "ThemedSierpinski" << QPoint(100, 150) << 0.5 - 100 * ks << 0.28867513459481287
+                                    << 1.25 * 0.4;
     }
 
-    void doubleClickZooms()
-    {
+    void doubleClickZooms() {
         QFETCH(QString, type);
         QFETCH(QPoint, at);
         QFETCH(double, centerX);
         QFETCH(double, centerY);
         QFETCH(double, span);
-        const auto view = showView(type.toUtf8() + " { width: 400; height: 300; animatePalette: false }", QSize(400, 300));
+        const auto view = showView(type.toUtf8() + " { width: 400; height: 300; animatePalette: false }",
+                                   QSize(400, 300));
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         auto* canvas = rootItem(*view);
         QVERIFY(canvas);
@@ -396,17 +383,16 @@ private slots:
         QCOMPARE(canvas->span(), span);
     }
 
-    void sierpinskiReadoutAtTheCentroid()
-    {
-        const auto view = showView("SierpinskiCanvas { width: 201; height: 151; animatePalette: false }", QSize(201, 151));
+    void sierpinskiReadoutAtTheCentroid() {
+        const auto view = showView("SierpinskiCanvas { width: 201; height: 151; animatePalette: false }",
+                                   QSize(201, 151));
         auto* canvas = qobject_cast<FractalView*>(rootItem(*view));
         QVERIFY(canvas);
         canvas->hoverAt(100.5, 75.5);
         QTRY_COMPARE(canvas->readout(), QStringLiteral("0.5000, 0.2887 \u00b7 depth 0"));
     }
 
-    void juliaHasNoReadout()
-    {
+    void juliaHasNoReadout() {
         const auto view = showView("JuliaCanvas { width: 60; height: 40; animatePalette: false }", QSize(60, 40));
         auto* canvas = qobject_cast<JuliaCanvas*>(rootItem(*view));
         QVERIFY(canvas);

@@ -21,14 +21,11 @@ using namespace orvia;
 
 namespace {
 
-QString samplesFolder()
-{
-    return QStringLiteral(SHOTS_SOURCE_DIR "/samples");
-}
+QString samplesFolder() { return QStringLiteral(SHOTS_SOURCE_DIR "/samples"); }
 
-void collectMaterials(QQuickItem* root, QList<QQuickItem*>& out)
-{
-    if (root->inherits("Material_QMLTYPE_0") || QString::fromLatin1(root->metaObject()->className()).startsWith(QLatin1String("Material_QML")))
+void collectMaterials(QQuickItem* root, QList<QQuickItem*>& out) {
+    if (root->inherits("Material_QMLTYPE_0") ||
+        QString::fromLatin1(root->metaObject()->className()).startsWith(QLatin1String("Material_QML")))
         if (root->isVisible()) out << root;
     for (QQuickItem* child : root->childItems()) collectMaterials(child, out);
 }
@@ -41,8 +38,7 @@ class TestGlassShots : public QObject {
 private slots:
     void init() { orvia::test::failOnQmlWarnings(); }
 
-    void render_data()
-    {
+    void render_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("size");
@@ -72,13 +68,12 @@ private slots:
                     << QString::fromLatin1(s.file) << s.size;
     }
 
-    void render()
-    {
+    void render() {
         QFETCH(QString, name);
         QFETCH(QString, file);
         QFETCH(QSize, size);
         Appearance::instance().setPreferredScheme(name.endsWith(QLatin1String("dark")) ? QStringLiteral("dark")
-                                                                                          : QStringLiteral("light"));
+                                                                                       : QStringLiteral("light"));
         QQuickView view;
         QStringList warnings;
         connect(view.engine(), &QQmlEngine::warnings, this, [&](const QList<QQmlError>& list) {

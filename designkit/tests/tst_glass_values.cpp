@@ -18,8 +18,7 @@ using namespace orvia;
 
 namespace {
 bool near(double a, double b) { return std::abs(a - b) < 1e-3; }
-ThemeScale scale(double base, double ratio = ThemeScale::defaultRatio)
-{
+ThemeScale scale(double base, double ratio = ThemeScale::defaultRatio) {
     ThemeScale s;
     s.base = base;
     s.ratio = ratio;
@@ -31,8 +30,7 @@ class TestGlassValues : public QObject {
     Q_OBJECT
 
 private slots:
-    void boostClamps_data()
-    {
+    void boostClamps_data() {
         QTest::addColumn<double>("given");
         QTest::addColumn<double>("stored");
         QTest::newRow("negative") << -0.5 << 0.0;
@@ -43,8 +41,7 @@ private slots:
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0.0;
         QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 1.0;
     }
-    void boostClamps()
-    {
+    void boostClamps() {
         QFETCH(double, given);
         QFETCH(double, stored);
         QCOMPARE(GlassContrast(given, true).boost(), stored);
@@ -54,8 +51,7 @@ private slots:
         QCOMPARE(c.boost(), stored);
     }
 
-    void defaultIsDarkAtPointThree()
-    {
+    void defaultIsDarkAtPointThree() {
         const GlassContrast c = Glass::contrastOf(QVariant());
         QCOMPARE(c.boost(), 0.3);
         QVERIFY(c.isDark());
@@ -63,12 +59,11 @@ private slots:
         QCOMPARE(c.text().red(), 255);
     }
 
-    void roles_data()
-    {
+    void roles_data() {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<double>("boost");
         QTest::addColumn<QString>("role");
-        QTest::addColumn<int>("grey");      // 0 black, 255 white
+        QTest::addColumn<int>("grey");  // 0 black, 255 white
         QTest::addColumn<double>("alpha");
         QTest::newRow("light text") << false << 0.5 << "text" << 0 << 0.83;
         QTest::newRow("light secondary") << false << 0.5 << "secondaryText" << 0 << 0.585;
@@ -85,8 +80,7 @@ private slots:
         QTest::newRow("dark text ignores boost") << true << 1.0 << "text" << 255 << 0.85;
         QTest::newRow("dark secondary") << true << 1.0 << "secondaryText" << 255 << 0.53;
     }
-    void roles()
-    {
+    void roles() {
         QFETCH(bool, dark);
         QFETCH(double, boost);
         QFETCH(QString, role);
@@ -102,8 +96,7 @@ private slots:
         QVERIFY2(near(color.alphaF(), alpha), qPrintable(QString::number(color.alphaF())));
     }
 
-    void styleColumns_data()
-    {
+    void styleColumns_data() {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<double>("boost");
         QTest::addColumn<bool>("inset");
@@ -134,8 +127,7 @@ private slots:
         QTest::newRow("inset 0.5 badge fill") << false << 0.5 << true << "badgeFillOpacity" << 0.4;
         QTest::newRow("inset 1 selection") << false << 1.0 << true << "selectionOpacity" << 0.3;
     }
-    void styleColumns()
-    {
+    void styleColumns() {
         QFETCH(bool, dark);
         QFETCH(double, boost);
         QFETCH(bool, inset);
@@ -144,16 +136,14 @@ private slots:
         const GlassContrast c(boost, dark);
         const GlassWidgetStyle s = inset ? GlassWidgetStyle::onInset(c) : GlassWidgetStyle::onGlass(c);
         QCOMPARE(s.mount, inset ? GlassMount::Inset : GlassMount::Glass);
-        const QMetaProperty p =
-            GlassWidgetStyle::staticMetaObject.property(GlassWidgetStyle::staticMetaObject.indexOfProperty(qPrintable(field)));
+        const QMetaProperty p = GlassWidgetStyle::staticMetaObject.property(
+            GlassWidgetStyle::staticMetaObject.indexOfProperty(qPrintable(field)));
         const QVariant v = p.readOnGadget(&s);
-        const double got = v.metaType() == QMetaType::fromType<QColor>() ? v.value<QColor>().alphaF()
-                                                                          : v.toDouble();
+        const double got = v.metaType() == QMetaType::fromType<QColor>() ? v.value<QColor>().alphaF() : v.toDouble();
         QVERIFY2(near(got, value), qPrintable(QString::number(got)));
     }
 
-    void stylesCompareAllFields()
-    {
+    void stylesCompareAllFields() {
         const GlassContrast light(0.4, false), dark(0.4, true);
         QCOMPARE(GlassWidgetStyle::onInset(light), GlassWidgetStyle::onInset(dark));
         GlassWidgetStyle a = GlassWidgetStyle::onGlass(dark);
@@ -172,8 +162,7 @@ private slots:
         QCOMPARE(resolved.track.red(), 255);
     }
 
-    void tileFill_data()
-    {
+    void tileFill_data() {
         QTest::addColumn<double>("boost");
         QTest::addColumn<bool>("hovering");
         QTest::addColumn<double>("opacity");
@@ -184,16 +173,14 @@ private slots:
         QTest::newRow("loud") << 1.0 << false << 0.18;
         QTest::newRow("loud hovered") << 1.0 << true << 0.23;
     }
-    void tileFill()
-    {
+    void tileFill() {
         QFETCH(double, boost);
         QFETCH(bool, hovering);
         QFETCH(double, opacity);
         QVERIFY(near(glass::tileFillOpacity(boost, hovering), opacity));
     }
 
-    void concentricCorners_data()
-    {
+    void concentricCorners_data() {
         QTest::addColumn<double>("container");
         QTest::addColumn<double>("margin");
         QTest::addColumn<double>("radius");
@@ -204,16 +191,14 @@ private slots:
         QTest::newRow("no radius: the fallback") << qQNaN() << 10.0 << 18.0;
         QTest::newRow("no margin: the fallback") << 30.0 << qQNaN() << 18.0;
     }
-    void concentricCorners()
-    {
+    void concentricCorners() {
         QFETCH(double, container);
         QFETCH(double, margin);
         QFETCH(double, radius);
         QCOMPARE(glass::concentricRadius(container, margin, 18), radius);
     }
 
-    void buttonMetrics_data()
-    {
+    void buttonMetrics_data() {
         QTest::addColumn<double>("base");
         QTest::addColumn<double>("ratio");
         QTest::addColumn<QString>("size");
@@ -227,8 +212,7 @@ private slots:
         QTest::newRow("unknown is medium") << 15.0 << golden << "huge" << 15.0 << 9.5 << 12.0;
         QTest::newRow("medium at base 20") << 20.0 << golden << "medium" << 20.0 << 12.5 << 15.5;
     }
-    void buttonMetrics()
-    {
+    void buttonMetrics() {
         QFETCH(double, base);
         QFETCH(double, ratio);
         QFETCH(QString, size);
@@ -241,8 +225,7 @@ private slots:
         QCOMPARE(glass::buttonCornerRadius(s, scale(base, ratio)), radius);
     }
 
-    void fieldAndCardMetrics()
-    {
+    void fieldAndCardMetrics() {
         // The glass field: step −2 and step −3.
         QCOMPARE(scale(15).step(-2), 9.5);
         QCOMPARE(scale(15).step(-3), 7.25);
@@ -257,8 +240,7 @@ private slots:
         QCOMPARE(glass::cardCornerRadius(scale(7)), 5.5);
     }
 
-    void glint_data()
-    {
+    void glint_data() {
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("phase");
         QTest::addColumn<double>("band");
@@ -268,8 +250,7 @@ private slots:
         QTest::newRow("half way, centred") << 200.0 << 0.5 << 60.0 << 70.0;
         QTest::newRow("still glint") << 200.0 << glass::glintStillPhase << 60.0 << -8.0;
     }
-    void glint()
-    {
+    void glint() {
         QFETCH(double, width);
         QFETCH(double, phase);
         QFETCH(double, band);
@@ -278,8 +259,7 @@ private slots:
         QVERIFY(near(glass::glintOffset(width, phase), x));
     }
 
-    void glintPhaseFollowsTheClock()
-    {
+    void glintPhaseFollowsTheClock() {
         QVERIFY(near(glass::glintPhase(1.6, 3.2), 0.5));
         QVERIFY(near(glass::glintPhase(3.2 * 1000 + 0.8, 3.2), 0.25));
         // Truncating division keeps the sign of t.
@@ -289,8 +269,7 @@ private slots:
         QVERIFY(near(glass::glintPhase(t, 3.2), std::fmod(t / 3.2, 1.0)));
     }
 
-    void verb_data()
-    {
+    void verb_data() {
         QTest::addColumn<int>("variant");
         QTest::addColumn<bool>("reduce");
         QTest::addColumn<bool>("hasGlass");
@@ -305,8 +284,7 @@ private slots:
         QTest::newRow("regular, reduced") << regular << true << true << false << "regular";
         QTest::newRow("regular here") << regular << false << false << false << "regular";
     }
-    void verb()
-    {
+    void verb() {
         QFETCH(int, variant);
         QFETCH(bool, reduce);
         QFETCH(bool, hasGlass);
@@ -318,8 +296,7 @@ private slots:
         QVERIFY(!glass::usesPlatformGlass(v, reduce));
     }
 
-    void frostTint()
-    {
+    void frostTint() {
         const QColor teal = QColor::fromRgbF(0.2, 0.7, 0.8, 0.5);
         QVERIFY(near(glass::frostTint(OrviaGlassVariant::Regular, teal).alphaF(), 0.4));
         QVERIFY(near(glass::frostTint(OrviaGlassVariant::Clear, QColor(Qt::red)).alphaF(), 0.8));
@@ -327,8 +304,7 @@ private slots:
         QCOMPARE(glass::frostTint(OrviaGlassVariant::Regular, QColor()).alpha(), 0);
     }
 
-    void opacityClamp()
-    {
+    void opacityClamp() {
         QCOMPARE(clampedOpacity(1.3), 1.0);
         QCOMPARE(clampedOpacity(-0.2), 0.0);
         QCOMPARE(clampedOpacity(std::numeric_limits<double>::quiet_NaN()), 0.0);
@@ -338,8 +314,7 @@ private slots:
         QCOMPARE(well.alpha(), 255);
     }
 
-    void meltStops_data()
-    {
+    void meltStops_data() {
         QTest::addColumn<double>("m");
         QTest::addColumn<int>("pass");
         QTest::addColumn<double>("from");
@@ -352,8 +327,7 @@ private slots:
         QTest::newRow("m 0.9 pass 1") << 0.9 << 0 << 0.85 << 1.0;
         QTest::newRow("m 0.9 pass 3") << 0.9 << 2 << 0.886 << 1.0;
     }
-    void meltStops()
-    {
+    void meltStops() {
         QFETCH(double, m);
         QFETCH(int, pass);
         QFETCH(double, from);
@@ -363,8 +337,7 @@ private slots:
         QVERIFY2(near(s.opaqueAt, to), qPrintable(QString::number(s.opaqueAt)));
     }
 
-    void headerClamps()
-    {
+    void headerClamps() {
         QCOMPARE(glass::photoHeaderMeltStart(-0.2), 0.0);
         QCOMPARE(glass::photoHeaderMeltStart(1.4), 0.9);
         QCOMPARE(glass::photoHeaderHeight(-5), 0.0);
@@ -374,8 +347,7 @@ private slots:
         QVERIFY(near(alpha[2], 1.15));
     }
 
-    void modalWidth()
-    {
+    void modalWidth() {
         QCOMPARE(glass::modalOfferedWidth(720, 600), 536.0);
         QCOMPARE(glass::modalOfferedWidth(320, 600), 320.0);
         QCOMPARE(glass::modalOfferedWidth(320, 40), 0.0);
@@ -383,15 +355,13 @@ private slots:
 
     // The contrast-ink row: the eight presets in order, never the system
     // accent, each inked black only above a luminance of 0.55.
-    void accentSwatches_data()
-    {
+    void accentSwatches_data() {
         QTest::addColumn<bool>("dark");
         QTest::newRow("light") << false;
         QTest::newRow("dark") << true;
     }
 
-    void accentSwatches()
-    {
+    void accentSwatches() {
         QFETCH(bool, dark);
         const QList<glass::AccentSwatch> swatches = glass::accentSwatches(dark);
         QStringList titles;
@@ -404,8 +374,7 @@ private slots:
         QCOMPARE(Glass::accentSwatches(dark).size(), 8);
     }
 
-    void clearGlassBloom()
-    {
+    void clearGlassBloom() {
         QVERIFY(!glass::clearGlassBloomShown(true, false, 0));
         QVERIFY(!glass::clearGlassBloomShown(false, false, 1));
         QVERIFY(!glass::clearGlassBloomShown(true, true, 1));
@@ -414,8 +383,7 @@ private slots:
         QCOMPARE(glass::clearGlassBloomOpacity(1.5), 0.75);
     }
 
-    void clockStepsAndFiresInOrder()
-    {
+    void clockStepsAndFiresInOrder() {
         KitClock& clock = KitClock::instance();
         const QDateTime start(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
         clock.setStepped(true, start);
@@ -424,7 +392,9 @@ private slots:
 
         QObject context;
         QStringList fired;
-        clock.singleShot(2.5, &context, [&] { fired << QStringLiteral("once@%1").arg(clock.referenceSeconds() - KitClock::referenceSecondsOf(start)); });
+        clock.singleShot(2.5, &context, [&] {
+            fired << QStringLiteral("once@%1").arg(clock.referenceSeconds() - KitClock::referenceSecondsOf(start));
+        });
         const auto every = clock.repeating(1, &context, [&] { fired << QStringLiteral("tick"); });
         clock.advance(0.5);
         QVERIFY(fired.isEmpty());

@@ -16,10 +16,9 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-bool near(const QColor& c, double r, double g, double b)
-{
-    return std::abs(c.redF() - r) < 1e-3 && std::abs(c.greenF() - g) < 1e-3 && std::abs(c.blueF() - b) < 1e-3
-           && c.alphaF() == 1.0f;
+bool near(const QColor& c, double r, double g, double b) {
+    return std::abs(c.redF() - r) < 1e-3 && std::abs(c.greenF() - g) < 1e-3 && std::abs(c.blueF() - b) < 1e-3 &&
+           c.alphaF() == 1.0f;
 }
 }  // namespace
 
@@ -27,8 +26,7 @@ class InstrumentsMath : public QObject {
     Q_OBJECT
 
 private slots:
-    void rounding_data()
-    {
+    void rounding_data() {
         QTest::addColumn<double>("x");
         QTest::addColumn<qint64>("rounded");
         QTest::newRow("half up") << 0.5 << qint64(1);
@@ -40,15 +38,13 @@ private slots:
         QTest::newRow("-inf") << -kInf << std::numeric_limits<qint64>::min();
         QTest::newRow("1e300") << 1e300 << std::numeric_limits<qint64>::max();
     }
-    void rounding()
-    {
+    void rounding() {
         QFETCH(double, x);
         QFETCH(qint64, rounded);
         QCOMPARE(roundHalfAway(x), rounded);
     }
 
-    void meter_data()
-    {
+    void meter_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("peak");  // NaN column value: no peak given
         QTest::addColumn<bool>("hasPeak");
@@ -75,8 +71,7 @@ private slots:
         QTest::newRow("-inf peak") << 0.0 << -kInf << true << 28 << 0 << 0 << "0 percent";
         QTest::newRow("huge peak") << 0.0 << 1e300 << true << 28 << 0 << 27 << "0 percent";
     }
-    void meter()
-    {
+    void meter() {
         QFETCH(double, value);
         QFETCH(double, peak);
         QFETCH(bool, hasPeak);
@@ -90,8 +85,7 @@ private slots:
         QCOMPARE(meterValueText(value), text);
     }
 
-    void ramp_data()
-    {
+    void ramp_data() {
         QTest::addColumn<double>("at");
         QTest::addColumn<double>("r");
         QTest::addColumn<double>("g");
@@ -106,8 +100,7 @@ private slots:
         QTest::newRow("NaN") << kNaN << 1.00 << 0.24 << 0.20;
         QTest::newRow("+inf") << kInf << 1.00 << 0.24 << 0.20;
     }
-    void ramp()
-    {
+    void ramp() {
         QFETCH(double, at);
         QFETCH(double, r);
         QFETCH(double, g);
@@ -116,8 +109,7 @@ private slots:
     }
     void rampOneCellIsRed() { QVERIFY(near(rampCellColor(0, 1), 1.0, 0.24, 0.20)); }
 
-    void tokens()
-    {
+    void tokens() {
         QCOMPARE(InstrumentTokens::color(0x4DE659), InstrumentColors::green());
         QCOMPARE(InstrumentTokens::color(0x7F4DE659), InstrumentColors::green());
         QCOMPARE(InstrumentTokens::color(0x0A0F24), InstrumentColors::panel());
@@ -128,8 +120,7 @@ private slots:
         QCOMPARE(InstrumentColors::cyan(), QColor(56, 214, 245));
     }
 
-    void sweep_data()
-    {
+    void sweep_data() {
         QTest::addColumn<int>("segments");
         QTest::addColumn<double>("seconds");
         QTest::addColumn<bool>("reduce");
@@ -141,8 +132,7 @@ private slots:
         QTest::newRow("NaN clock") << 32 << kNaN << false << 16;
         QTest::newRow("inf clock") << 32 << kInf << false << 16;
     }
-    void sweep()
-    {
+    void sweep() {
         QFETCH(int, segments);
         QFETCH(double, seconds);
         QFETCH(bool, reduce);
@@ -150,30 +140,24 @@ private slots:
         QCOMPARE(sweepLitIndex(segments, seconds, reduce), lit);
     }
 
-    void parts_data()
-    {
+    void parts_data() {
         QTest::addColumn<QList<double>>("fractions");
         QTest::addColumn<int>("segments");
         QTest::addColumn<QList<int>>("firstCells");  // first cell of each part, -1 none
         QTest::addColumn<QList<int>>("cellCounts");
-        QTest::newRow("half and quarter") << QList<double>{0.5, 0.25} << 10 << QList<int>{0, 5}
-                                          << QList<int>{5, 3};
-        QTest::newRow("tiny part overwritten") << QList<double>{0.001, 0.5} << 90 << QList<int>{-1, 0}
-                                               << QList<int>{0, 45};
+        QTest::newRow("half and quarter") << QList<double>{0.5, 0.25} << 10 << QList<int>{0, 5} << QList<int>{5, 3};
+        QTest::newRow("tiny part overwritten")
+            << QList<double>{0.001, 0.5} << 90 << QList<int>{-1, 0} << QList<int>{0, 45};
         QTest::newRow("tiny part alone") << QList<double>{0.001} << 90 << QList<int>{0} << QList<int>{1};
-        QTest::newRow("volume")
-            << QList<double>{0.412, 0.188, 0.096, 0.061, 0.023, 0.04} << 90
-            << QList<int>{0, 37, 54, 63, 68, 70} << QList<int>{37, 17, 9, 5, 2, 4};
-        QTest::newRow("over full") << QList<double>{0.6, 0.6, 0.2} << 10 << QList<int>{0, 6, -1}
-                                   << QList<int>{6, 4, 0};
+        QTest::newRow("volume") << QList<double>{0.412, 0.188, 0.096, 0.061, 0.023, 0.04} << 90
+                                << QList<int>{0, 37, 54, 63, 68, 70} << QList<int>{37, 17, 9, 5, 2, 4};
+        QTest::newRow("over full") << QList<double>{0.6, 0.6, 0.2} << 10 << QList<int>{0, 6, -1} << QList<int>{6, 4, 0};
         QTest::newRow("bad fractions skipped")
             << QList<double>{0.0, -1.0, kNaN, 0.3} << 10 << QList<int>{-1, -1, -1, 0} << QList<int>{0, 0, 0, 3};
-        QTest::newRow("infinite fraction") << QList<double>{0.2, kInf} << 10 << QList<int>{0, 2}
-                                           << QList<int>{2, 8};
+        QTest::newRow("infinite fraction") << QList<double>{0.2, kInf} << 10 << QList<int>{0, 2} << QList<int>{2, 8};
         QTest::newRow("zero segments") << QList<double>{0.5} << 0 << QList<int>{0} << QList<int>{1};
     }
-    void parts()
-    {
+    void parts() {
         QFETCH(QList<double>, fractions);
         QFETCH(int, segments);
         QFETCH(QList<int>, firstCells);
@@ -192,8 +176,7 @@ private slots:
         }
     }
 
-    void fullness_data()
-    {
+    void fullness_data() {
         QTest::addColumn<double>("fullness");
         QTest::addColumn<QString>("text");
         QTest::newRow("0.82") << 0.82 << "82% full";
@@ -204,22 +187,19 @@ private slots:
         QTest::newRow("NaN") << kNaN << "0% full";
         QTest::newRow("inf") << kInf << "100% full";
     }
-    void fullness()
-    {
+    void fullness() {
         QFETCH(double, fullness);
         QFETCH(QString, text);
         QCOMPARE(fullnessText(fullness), text);
     }
 
-    void ghosts()
-    {
+    void ghosts() {
         QCOMPARE(ghostText(QStringLiteral("42.1 GB")), QStringLiteral("8888 88"));
         QCOMPARE(ghostText(QString()), QString());
         QCOMPARE(ghostText(QStringLiteral("a b")), QStringLiteral("8 8"));
     }
 
-    void traceValues_data()
-    {
+    void traceValues_data() {
         QTest::addColumn<double>("v");
         QTest::addColumn<QString>("text");
         QTest::newRow("whole") << 42.0 << "42";
@@ -229,15 +209,13 @@ private slots:
         QTest::newRow("NaN") << kNaN << "nan";
         QTest::newRow("inf") << kInf << "inf";
     }
-    void traceValues()
-    {
+    void traceValues() {
         QFETCH(double, v);
         QFETCH(QString, text);
         QCOMPARE(traceValueText(v), text);
     }
 
-    void dotGrid_data()
-    {
+    void dotGrid_data() {
         QTest::addColumn<double>("w");
         QTest::addColumn<double>("h");
         QTest::addColumn<double>("pitch");
@@ -251,8 +229,7 @@ private slots:
         QTest::newRow("pitch far too small") << 100.0 << 100.0 << 1e-9 << 0;
         QTest::newRow("inf size") << kInf << 10.0 << 2.0 << 0;
     }
-    void dotGrid()
-    {
+    void dotGrid() {
         QFETCH(double, w);
         QFETCH(double, h);
         QFETCH(double, pitch);

@@ -10,19 +10,27 @@ class MediaCardRules : public QObject {
     Q_OBJECT
 
 private slots:
-    void kinds_data()
-    {
+    void kinds_data() {
         QTest::addColumn<QString>("raw");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("symbol");
-        QTest::newRow("image") << "image" << "Image" << "photo";
-        QTest::newRow("video") << "video" << "Video" << "film";
-        QTest::newRow("audio") << "audio" << "Audio" << "waveform";
-        QTest::newRow("music") << "music" << "Music" << "waveform";
-        QTest::newRow("sfx") << "sfx" << "Sound effect" << "waveform";
+        QTest::newRow("image") << "image"
+                               << "Image"
+                               << "photo";
+        QTest::newRow("video") << "video"
+                               << "Video"
+                               << "film";
+        QTest::newRow("audio") << "audio"
+                               << "Audio"
+                               << "waveform";
+        QTest::newRow("music") << "music"
+                               << "Music"
+                               << "waveform";
+        QTest::newRow("sfx") << "sfx"
+                             << "Sound effect"
+                             << "waveform";
     }
-    void kinds()
-    {
+    void kinds() {
         QFETCH(QString, raw);
         QFETCH(QString, title);
         QFETCH(QString, symbol);
@@ -35,8 +43,7 @@ private slots:
     }
 
     // A click outside the checkbox.
-    void clicks_data()
-    {
+    void clicks_data() {
         QTest::addColumn<bool>("selected");
         QTest::addColumn<bool>("ctrl");
         QTest::addColumn<bool>("ready");
@@ -56,8 +63,7 @@ private slots:
         QTest::newRow("no callbacks") << false << false << true << false << false << A::Nothing;
         QTest::newRow("failed without toggle") << false << false << false << true << false << A::Nothing;
     }
-    void clicks()
-    {
+    void clicks() {
         QFETCH(bool, selected);
         QFETCH(bool, ctrl);
         QFETCH(bool, ready);
@@ -67,8 +73,7 @@ private slots:
         QCOMPARE(media::clickAction(selected, ctrl, ready, hasOpen, hasToggle), action);
     }
 
-    void spoken_data()
-    {
+    void spoken_data() {
         QTest::addColumn<MediaCardState>("state");
         QTest::addColumn<bool>("hasBadge");
         QTest::addColumn<bool>("hasSubtitle");
@@ -78,21 +83,24 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::newRow("failed with message, stamp, subtitle")
             << MediaCardState::failed(QStringLiteral("Quota exceeded")) << true << true << false << true
-            << "failed: Quota exceeded, Trash, Lark 2" << "Toggles selection";
-        QTest::newRow("failed without message") << MediaCardState::failed(std::nullopt) << false << false << true
-                                                << true << "failed" << "Toggles selection";
+            << "failed: Quota exceeded, Trash, Lark 2"
+            << "Toggles selection";
+        QTest::newRow("failed without message")
+            << MediaCardState::failed(std::nullopt) << false << false << true << true << "failed"
+            << "Toggles selection";
         QTest::newRow("generating") << MediaCardState::generating() << false << true << false << false
-                                    << "generating, Lark 2" << "";
+                                    << "generating, Lark 2"
+                                    << "";
         QTest::newRow("ready adds nothing") << MediaCardState::ready() << false << true << true << true << "Lark 2"
                                             << "Opens the preview";
         QTest::newRow("ready without open") << MediaCardState::ready() << true << false << false << true << "Trash"
                                             << "Toggles selection";
         QTest::newRow("ready, open, no toggle") << MediaCardState::ready() << false << false << true << false << ""
                                                 << "Opens the preview";
-        QTest::newRow("nothing") << MediaCardState::ready() << false << false << false << false << "" << "";
+        QTest::newRow("nothing") << MediaCardState::ready() << false << false << false << false << ""
+                                 << "";
     }
-    void spoken()
-    {
+    void spoken() {
         QFETCH(MediaCardState, state);
         QFETCH(bool, hasBadge);
         QFETCH(bool, hasSubtitle);
@@ -112,8 +120,7 @@ private slots:
                  value);
     }
 
-    void labels()
-    {
+    void labels() {
         QCOMPARE(media::accessibilityLabel(OrviaMediaKind::Video, QStringLiteral("Harbour at dusk")),
                  QStringLiteral("Video, Harbour at dusk"));
         QCOMPARE(MediaCardState::failed(std::nullopt).failureText(), QStringLiteral("Failed"));
@@ -125,8 +132,7 @@ private slots:
         QCOMPARE(trash.color.alphaF(), 0.85f);
     }
 
-    void relativeTimes_data()
-    {
+    void relativeTimes_data() {
         QTest::addColumn<int>("secondsAgo");
         QTest::addColumn<QString>("text");
         QTest::newRow("now") << 0 << "now";
@@ -138,8 +144,7 @@ private slots:
         QTest::newRow("days") << 3 * 86400 + 5 << "3 days";
         QTest::newRow("ahead") << -300 << "in 5 min";
     }
-    void relativeTimes()
-    {
+    void relativeTimes() {
         QFETCH(int, secondsAgo);
         QFETCH(QString, text);
         const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
@@ -148,8 +153,7 @@ private slots:
 
     // Every state and every failure message has its own identity, so a new
     // state loads the thumbnail again; the title takes part too.
-    void identities()
-    {
+    void identities() {
         const QList<MediaCardState> states{
             MediaCardState::ready(),
             MediaCardState::generating(),
@@ -163,8 +167,8 @@ private slots:
         QSet<QString> seen;
         for (const MediaCardState& state : states) seen.insert(media::thumbnailIdentity(QStringLiteral("T"), state));
         QCOMPARE(seen.size(), states.size());
-        QVERIFY(media::thumbnailIdentity("A", MediaCardState::ready())
-                != media::thumbnailIdentity("B", MediaCardState::ready()));
+        QVERIFY(media::thumbnailIdentity("A", MediaCardState::ready()) !=
+                media::thumbnailIdentity("B", MediaCardState::ready()));
         QCOMPARE(media::thumbnailIdentity("A", MediaCardState::failed(QStringLiteral("x"))),
                  media::thumbnailIdentity("A", MediaCardState::failed(QStringLiteral("x"))));
         QVERIFY(MediaCardState::failed(QStringLiteral("x")) != MediaCardState::failed(std::nullopt));

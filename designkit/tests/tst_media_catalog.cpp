@@ -12,8 +12,7 @@ namespace {
 using Versions = QList<qint64>;
 
 CatalogEntry entry(const QString& id, std::optional<QString> name, const QString& provider = QStringLiteral("Acme"),
-                   std::optional<QString> route = QStringLiteral("direct"))
-{
+                   std::optional<QString> route = QStringLiteral("direct")) {
     CatalogEntry e;
     e.id = id;
     e.displayName = std::move(name);
@@ -23,8 +22,7 @@ CatalogEntry entry(const QString& id, std::optional<QString> name, const QString
 }
 
 // One model as one line: id | name | family | version | routes | detail.
-QString describe(const PickerModel& m)
-{
+QString describe(const PickerModel& m) {
     QStringList version;
     for (qint64 v : m.version) version << QString::number(v);
     QStringList routes;
@@ -33,16 +31,14 @@ QString describe(const PickerModel& m)
         QStringLiteral(" | "));
 }
 
-QStringList describeAll(const QList<PickerModel>& models)
-{
+QStringList describeAll(const QList<PickerModel>& models) {
     QStringList out;
     for (const PickerModel& m : models) out << describe(m);
     return out;
 }
 
 PickerModel model(const QString& id, const QString& family, Versions version,
-                  std::optional<QDateTime> released = std::nullopt, const QString& provider = QStringLiteral("Acme"))
-{
+                  std::optional<QDateTime> released = std::nullopt, const QString& provider = QStringLiteral("Acme")) {
     PickerModel m;
     m.id = id;
     m.name = id;
@@ -64,8 +60,7 @@ class MediaCatalog : public QObject {
     Q_OBJECT
 
 private slots:
-    void names_data()
-    {
+    void names_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<std::optional<QString>>("displayName");
         QTest::addColumn<QString>("clean");
@@ -80,72 +75,87 @@ private slots:
         QTest::newRow("absent: from the id") << "acme-large-2" << none << "Acme Large 2";
         QTest::newRow("spaces and tabs trimmed") << "x" << std::optional<QString>(" \tFoo \t") << "Foo";
         QTest::newRow("line breaks are not trimmed") << "x" << std::optional<QString>("\nFoo") << "\nFoo";
-        QTest::newRow("nothing trimmed after the suffix") << "x" << std::optional<QString>("Foo  (alias)")
-                                                          << "Foo ";
+        QTest::newRow("nothing trimmed after the suffix") << "x" << std::optional<QString>("Foo  (alias)") << "Foo ";
     }
-    void names()
-    {
+    void names() {
         QFETCH(QString, id);
         QFETCH(std::optional<QString>, displayName);
         QFETCH(QString, clean);
         QCOMPARE(cleanName(entry(id, displayName)), clean);
     }
 
-    void prettyNames_data()
-    {
+    void prettyNames_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("pretty");
-        QTest::newRow("path and vertex prefix") << "p/vertex-some_model-4-5" << "Some Model 4 5";
-        QTest::newRow("short pieces keep their case") << "abc-xyz-abcd" << "abc xyz Abcd";
-        QTest::newRow("digit first unchanged") << "4turbo-large" << "4turbo Large";
-        QTest::newRow("empty pieces dropped") << "--a__b--" << "a b";
-        QTest::newRow("only separators") << "-_-" << "";
-        QTest::newRow("last slash only") << "a/b/c-long" << "c Long";
-        QTest::newRow("accented letter") << "élan-mini-x" << "Élan Mini x";
-        QTest::newRow("vertex only at the start") << "my-vertex-name" << "my Vertex Name";
-        QTest::newRow("combining mark counts as one character") << "e\u0301te" << "e\u0301te";
+        QTest::newRow("path and vertex prefix") << "p/vertex-some_model-4-5"
+                                                << "Some Model 4 5";
+        QTest::newRow("short pieces keep their case") << "abc-xyz-abcd"
+                                                      << "abc xyz Abcd";
+        QTest::newRow("digit first unchanged") << "4turbo-large"
+                                               << "4turbo Large";
+        QTest::newRow("empty pieces dropped") << "--a__b--"
+                                              << "a b";
+        QTest::newRow("only separators") << "-_-"
+                                         << "";
+        QTest::newRow("last slash only") << "a/b/c-long"
+                                         << "c Long";
+        QTest::newRow("accented letter") << "élan-mini-x"
+                                         << "Élan Mini x";
+        QTest::newRow("vertex only at the start") << "my-vertex-name"
+                                                  << "my Vertex Name";
+        QTest::newRow("combining mark counts as one character") << "e\u0301te"
+                                                                << "e\u0301te";
     }
-    void prettyNames()
-    {
+    void prettyNames() {
         QFETCH(QString, id);
         QFETCH(QString, pretty);
         QCOMPARE(prettyName(id), pretty);
     }
 
-    void normalizedKeys_data()
-    {
+    void normalizedKeys_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("key");
-        QTest::newRow("dash") << "Foo-Bar" << "foobar";
-        QTest::newRow("space") << "foo bar" << "foobar";
-        QTest::newRow("every separator") << "A.B/(C)_D -E" << "abcde";
-        QTest::newRow("other punctuation kept") << "a+b:c" << "a+b:c";
-        QTest::newRow("only separators") << " -_./()" << "";
+        QTest::newRow("dash") << "Foo-Bar"
+                              << "foobar";
+        QTest::newRow("space") << "foo bar"
+                               << "foobar";
+        QTest::newRow("every separator") << "A.B/(C)_D -E"
+                                         << "abcde";
+        QTest::newRow("other punctuation kept") << "a+b:c"
+                                                << "a+b:c";
+        QTest::newRow("only separators") << " -_./()"
+                                         << "";
     }
-    void normalizedKeys()
-    {
+    void normalizedKeys() {
         QFETCH(QString, text);
         QFETCH(QString, key);
         QCOMPARE(normalizedKey(text), key);
     }
 
-    void familyAndVersions_data()
-    {
+    void familyAndVersions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("family");
         QTest::addColumn<Versions>("version");
-        QTest::newRow("Foo Bar 4.5") << "Foo Bar 4.5" << "Foo Bar" << Versions{4, 5};
-        QTest::newRow("Foo-3.5-Baz") << "Foo-3.5-Baz" << "Foo Baz" << Versions{3, 5};
-        QTest::newRow("Foo r2") << "Foo r2" << "Foo r" << Versions{2};
-        QTest::newRow("Foo 4o") << "Foo 4o" << "Foo 4o" << Versions{};
-        QTest::newRow("first match only") << "Foo 2 Bar 3" << "Foo Bar 3" << Versions{2};
-        QTest::newRow("rest must start with a number") << "Foo v.2" << "Foo v.2" << Versions{};
-        QTest::newRow("dots only after a digit") << "Foo 4..5" << "Foo" << Versions{4, 5};
-        QTest::newRow("no words") << "" << "" << Versions{};
-        QTest::newRow("extra spaces collapse") << "  Foo   Bar  " << "Foo Bar" << Versions{};
+        QTest::newRow("Foo Bar 4.5") << "Foo Bar 4.5"
+                                     << "Foo Bar" << Versions{4, 5};
+        QTest::newRow("Foo-3.5-Baz") << "Foo-3.5-Baz"
+                                     << "Foo Baz" << Versions{3, 5};
+        QTest::newRow("Foo r2") << "Foo r2"
+                                << "Foo r" << Versions{2};
+        QTest::newRow("Foo 4o") << "Foo 4o"
+                                << "Foo 4o" << Versions{};
+        QTest::newRow("first match only") << "Foo 2 Bar 3"
+                                          << "Foo Bar 3" << Versions{2};
+        QTest::newRow("rest must start with a number") << "Foo v.2"
+                                                       << "Foo v.2" << Versions{};
+        QTest::newRow("dots only after a digit") << "Foo 4..5"
+                                                 << "Foo" << Versions{4, 5};
+        QTest::newRow("no words") << ""
+                                  << "" << Versions{};
+        QTest::newRow("extra spaces collapse") << "  Foo   Bar  "
+                                               << "Foo Bar" << Versions{};
     }
-    void familyAndVersions()
-    {
+    void familyAndVersions() {
         QFETCH(QString, name);
         QFETCH(QString, family);
         QFETCH(Versions, version);
@@ -154,8 +164,7 @@ private slots:
         QCOMPARE(result.version, version);
     }
 
-    void versions_data()
-    {
+    void versions_data() {
         QTest::addColumn<QString>("dotted");
         QTest::addColumn<Versions>("numbers");
         QTest::newRow("4.5") << "4.5" << Versions{4, 5};
@@ -166,15 +175,13 @@ private slots:
         QTest::newRow("beyond 64 bits skipped") << "99999999999999999999.7" << Versions{7};
         QTest::newRow("sign alone skipped") << "-.4" << Versions{4};
     }
-    void versions()
-    {
+    void versions() {
         QFETCH(QString, dotted);
         QFETCH(Versions, numbers);
         QCOMPARE(parseVersion(dotted), numbers);
     }
 
-    void routes_data()
-    {
+    void routes_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<std::optional<QString>>("displayName");
         QTest::addColumn<std::optional<QString>>("route");
@@ -188,8 +195,8 @@ private slots:
         QTest::newRow("vertex name") << "x" << text("X (Vertex)") << none << false << 0 << "Vertex";
         QTest::newRow("vertex-maas with a path, any case")
             << "acme/x" << none << text("Vertex-MAAS") << false << 0 << "Vertex";
-        QTest::newRow("vertex-maas without a path") << "x" << none << text("vertex-maas") << false << 1
-                                                    << "Gateway (vertex-maas)";
+        QTest::newRow("vertex-maas without a path")
+            << "x" << none << text("vertex-maas") << false << 1 << "Gateway (vertex-maas)";
         QTest::newRow("vertex snapshot is Vertex") << "vertex-x-20250929" << none << none << true << 0 << "Vertex";
         QTest::newRow("dash eight digits") << "x-20250929" << none << none << true << 2 << "Snapshot 20250929";
         QTest::newRow("at eight digits") << "x@20250929" << none << none << true << 2 << "Snapshot 20250929";
@@ -202,12 +209,10 @@ private slots:
         QTest::newRow("date before a line break") << "x-0613\n" << none << none << false << 1 << "Direct";
         QTest::newRow("empty route") << "x" << none << text("") << false << 1 << "Direct";
         QTest::newRow("google-genai") << "x" << none << text("google-genai") << false << 1 << "Direct";
-        QTest::newRow("route compared exactly") << "x" << none << text("Direct") << false << 1
-                                                << "Gateway (Direct)";
+        QTest::newRow("route compared exactly") << "x" << none << text("Direct") << false << 1 << "Gateway (Direct)";
         QTest::newRow("another gateway") << "x" << none << text("relay") << false << 1 << "Gateway (relay)";
     }
-    void routes()
-    {
+    void routes() {
         QFETCH(QString, id);
         QFETCH(std::optional<QString>, displayName);
         QFETCH(std::optional<QString>, route);
@@ -220,8 +225,7 @@ private slots:
         QCOMPARE(routeLabel(e), label);
     }
 
-    void consolidation_data()
-    {
+    void consolidation_data() {
         QTest::addColumn<QList<CatalogEntry>>("entries");
         QTest::addColumn<QStringList>("models");
 
@@ -235,9 +239,9 @@ private slots:
         QTest::newRow("snapshot after the plain listing")
             << QList<CatalogEntry>{entry("m-20250929", text("M")), entry("m", text("M"))}
             << QStringList{"m | M | M |  | Direct=m,Snapshot 20250929=m-20250929 | "};
-        QTest::newRow("two gateways")
-            << QList<CatalogEntry>{entry("m1", text("M"), "Acme", text("a")), entry("m2", text("M"), "Acme", text("b"))}
-            << QStringList{"m1 | M | M |  | Gateway (a)=m1,Gateway (b)=m2 | "};
+        QTest::newRow("two gateways") << QList<CatalogEntry>{entry("m1", text("M"), "Acme", text("a")),
+                                                             entry("m2", text("M"), "Acme", text("b"))}
+                                      << QStringList{"m1 | M | M |  | Gateway (a)=m1,Gateway (b)=m2 | "};
         QTest::newRow("equal labels get their ids")
             << QList<CatalogEntry>{entry("m1", text("M"), "Acme", none), entry("m2", text("M"), "Acme", none)}
             << QStringList{QString::fromUtf8("m1 | M | M |  | Direct \u00B7 m1=m1,Direct \u00B7 m2=m2 | ")};
@@ -248,9 +252,8 @@ private slots:
             << QList<CatalogEntry>{entry("a", text("Foo-Bar"), "Acme", none),
                                    entry("b", text("foo bar"), "ACME", text("relay"))}
             << QStringList{"a | Foo-Bar | Foo Bar |  | Direct=a,Gateway (relay)=b | "};
-        QTest::newRow("repeated id adds one route")
-            << QList<CatalogEntry>{entry("a", text("A")), entry("a", text("A"))}
-            << QStringList{"a | A | A |  | Direct=a | "};
+        QTest::newRow("repeated id adds one route") << QList<CatalogEntry>{entry("a", text("A")), entry("a", text("A"))}
+                                                    << QStringList{"a | A | A |  | Direct=a | "};
         QTest::newRow("groups in order of first listing")
             << QList<CatalogEntry>{entry("b", text("B")), entry("a", text("A")), entry("b-0613", text("B"))}
             << QStringList{"b | B | B |  | Direct=b,Snapshot 0613=b-0613 | ", "a | A | A |  | Direct=a | "};
@@ -266,7 +269,8 @@ private slots:
         vertex.family = QStringLiteral("Second");
         vertex.version = QStringLiteral("9");
         QTest::newRow("metadata from the first listing in listing order")
-            << QList<CatalogEntry>{first, vertex} << QStringList{"vertex-a | Line 2 | First | 2 | Vertex=vertex-a,Direct=a | "};
+            << QList<CatalogEntry>{first, vertex}
+            << QStringList{"vertex-a | Line 2 | First | 2 | Vertex=vertex-a,Direct=a | "};
 
         CatalogEntry primary = entry("vertex-c", text("C (Vertex)"));
         primary.inputPerMillion = 3;
@@ -275,17 +279,16 @@ private slots:
         other.inputPerMillion = 1;
         other.outputPerMillion = 2;
         QTest::newRow("context window falls back, prices do not")
-            << QList<CatalogEntry>{primary, other} << QStringList{"vertex-c | C | C |  | Vertex=vertex-c,Direct=c | 1M"};
+            << QList<CatalogEntry>{primary, other}
+            << QStringList{"vertex-c | C | C |  | Vertex=vertex-c,Direct=c | 1M"};
     }
-    void consolidation()
-    {
+    void consolidation() {
         QFETCH(QList<CatalogEntry>, entries);
         QFETCH(QStringList, models);
         QCOMPARE(describeAll(consolidate(entries)), models);
     }
 
-    void detailLines_data()
-    {
+    void detailLines_data() {
         QTest::addColumn<std::optional<QString>>("contextWindow");
         QTest::addColumn<double>("input");
         QTest::addColumn<double>("output");
@@ -301,8 +304,7 @@ private slots:
         QTest::newRow("sum zero, not both zero") << million << -1.0 << 1.0 << 2 << "1M";
         QTest::newRow("rounding to two places") << none << 0.129 << 0.0 << 2 << "$0.13 / $0.00";
     }
-    void detailLines()
-    {
+    void detailLines() {
         QFETCH(std::optional<QString>, contextWindow);
         QFETCH(double, input);
         QFETCH(double, output);
@@ -315,8 +317,7 @@ private slots:
         QCOMPARE(m.detailLine(), line);
     }
 
-    void newer_data()
-    {
+    void newer_data() {
         QTest::addColumn<Versions>("versionA");
         QTest::addColumn<int>("dayA");  // 0: no date
         QTest::addColumn<Versions>("versionB");
@@ -331,8 +332,7 @@ private slots:
         QTest::newRow("equal versions, no dates") << Versions{4} << 0 << Versions{4} << 0 << false << false;
         QTest::newRow("equal everything") << Versions{} << 5 << Versions{} << 5 << false << false;
     }
-    void newer()
-    {
+    void newer() {
         QFETCH(Versions, versionA);
         QFETCH(int, dayA);
         QFETCH(Versions, versionB);
@@ -346,25 +346,20 @@ private slots:
         QCOMPARE(isNewer(b, a), bIsNewer);
     }
 
-    void newest()
-    {
+    void newest() {
         // One family of three dated models and one undated, under two
         // spellings of the provider and family; another family apart.
         const QList<PickerModel> models{
-            model("old", "Line", {}, day(1)),
-            model("mid", "line", {}, day(2), QStringLiteral("ACME")),
-            model("new", "Line", {}, day(3)),
-            model("undated", "Line", {}),
-            model("other-old", "Other", {1}),
-            model("other-new", "Other", {2}),
+            model("old", "Line", {}, day(1)), model("mid", "line", {}, day(2), QStringLiteral("ACME")),
+            model("new", "Line", {}, day(3)), model("undated", "Line", {}),
+            model("other-old", "Other", {1}), model("other-new", "Other", {2}),
         };
         QCOMPARE(newestIDs(models, 2), (QSet<QString>{"new", "mid", "undated", "other-old", "other-new"}));
         QCOMPARE(newestIDs(models, 1), (QSet<QString>{"new", "undated", "other-new"}));
         QCOMPARE(newestIDs({}, 2), QSet<QString>{});
     }
 
-    void modelRoutes()
-    {
+    void modelRoutes() {
         PickerModel m = model("a", "F", {});
         m.routes.append({QStringLiteral("b"), QStringLiteral("Gateway (x)")});
         m.routes.append({QStringLiteral("b"), QStringLiteral("second")});

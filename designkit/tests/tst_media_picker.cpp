@@ -14,9 +14,8 @@ using namespace orvia;
 
 namespace {
 
-PickerModel model(const QString& id, const QString& provider, const QString& family, QList<qint64> version,
-                  int day = 0, QStringList otherRoutes = {})
-{
+PickerModel model(const QString& id, const QString& provider, const QString& family, QList<qint64> version, int day = 0,
+                  QStringList otherRoutes = {}) {
     PickerModel m;
     m.id = id;
     m.name = id;
@@ -31,8 +30,7 @@ PickerModel model(const QString& id, const QString& provider, const QString& fam
 
 // Acme: line A in three versions, line B once; Zeta: one model with two
 // routes, one older.
-QList<PickerModel> fixture()
-{
+QList<PickerModel> fixture() {
     return {
         model("a4", "Acme", "A", {4}),
         model("a46", "Acme", "A", {4, 6}),
@@ -45,20 +43,18 @@ QList<PickerModel> fixture()
 }
 
 // Each row as "<section title>: <name>" plus " *" when it is the selection.
-QStringList rows(const ModelPickerList& list)
-{
+QStringList rows(const ModelPickerList& list) {
     QStringList out;
     for (int i = 0; i < list.rowCount(); ++i) {
         const QModelIndex at = list.index(i);
-        out << list.data(at, ModelPickerList::SectionTitleRole).toString() + QStringLiteral(": ")
-                   + list.data(at, ModelPickerList::NameRole).toString()
-                   + (list.data(at, ModelPickerList::SelectedRole).toBool() ? QStringLiteral(" *") : QString());
+        out << list.data(at, ModelPickerList::SectionTitleRole).toString() + QStringLiteral(": ") +
+                   list.data(at, ModelPickerList::NameRole).toString() +
+                   (list.data(at, ModelPickerList::SelectedRole).toBool() ? QStringLiteral(" *") : QString());
     }
     return out;
 }
 
-int rowOf(const ModelPickerList& list, const QString& id)
-{
+int rowOf(const ModelPickerList& list, const QString& id) {
     for (int i = 0; i < list.rowCount(); ++i) {
         if (list.data(list.index(i), ModelPickerList::ModelIdRole).toString() == id) return i;
     }
@@ -76,15 +72,13 @@ class MediaPicker : public QObject {
     ModelPickerList* m_list = nullptr;
     QAbstractItemModelTester* m_tester = nullptr;
 
-    void setUpList(const QList<PickerModel>& models)
-    {
+    void setUpList(const QList<PickerModel>& models) {
         m_list->setPrefs(m_prefs);
         m_list->setModels(models);
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         m_store = new UserDefaults(this);
         m_store->setStorageFile(m_dir.filePath(QStringLiteral("picker.json")));
         for (const QString& k : m_store->keys()) m_store->remove(k);
@@ -92,16 +86,14 @@ private slots:
         m_list = new ModelPickerList(this);
         m_tester = new QAbstractItemModelTester(m_list, QAbstractItemModelTester::FailureReportingMode::QtTest, this);
     }
-    void cleanup()
-    {
+    void cleanup() {
         delete m_tester;
         delete m_list;
         delete m_prefs;
         delete m_store;
     }
 
-    void emptyListing()
-    {
+    void emptyListing() {
         setUpList({});
         QCOMPARE(m_list->rowCount(), 0);
         QCOMPARE(m_list->providers(), QStringList{});
@@ -109,8 +101,7 @@ private slots:
         QCOMPARE(m_list->footer(), QStringLiteral("Only the newest two of each model line are listed."));
     }
 
-    void defaultListing()
-    {
+    void defaultListing() {
         setUpList(fixture());
         QCOMPARE(m_list->providers(), (QStringList{"Acme", "Zeta"}));
         // [5] before [4, 6]; the oldest of each line is left out.
@@ -122,13 +113,12 @@ private slots:
         m_prefs->setShowOlder(true);
         QCOMPARE(m_list->footer(), QStringLiteral("Every version is listed."));
         QCOMPARE(m_list->olderCount(), 0);
-        QCOMPARE(rows(*m_list), (QStringList{"Acme: a5", "Acme: a46", "Acme: a4", "Acme: b1", "Zeta: z2", "Zeta: z1",
-                                             "Zeta: z0"}));
+        QCOMPARE(rows(*m_list),
+                 (QStringList{"Acme: a5", "Acme: a46", "Acme: a4", "Acme: b1", "Zeta: z2", "Zeta: z1", "Zeta: z0"}));
     }
 
     // The query against what is listed and the notice.
-    void queries_data()
-    {
+    void queries_data() {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<QString>("notice");
@@ -138,15 +128,14 @@ private slots:
         QTest::newRow("no query") << "" << defaults << "";
         QTest::newRow("spaces drop Pinned") << "   " << withoutPinned << "";
         QTest::newRow("separators are no search") << " -_./() " << withoutPinned << "";
-        QTest::newRow("finds an older and a hidden model") << "z" << QStringList{"Zeta: z2", "Zeta: z1", "Zeta: z0"}
-                                                           << "";
+        QTest::newRow("finds an older and a hidden model")
+            << "z" << QStringList{"Zeta: z2", "Zeta: z1", "Zeta: z0"} << "";
         QTest::newRow("finds through a route id") << "RELAY" << QStringList{"Zeta: z2"} << "";
         QTest::newRow("normalised needle") << " A-4 " << QStringList{"Acme: a46", "Acme: a4"} << "";
-        QTest::newRow("nothing matches quotes the query") << " nope " << QStringList{}
-                                                          << QString::fromUtf8("Nothing matches \u201C nope \u201D.");
+        QTest::newRow("nothing matches quotes the query")
+            << " nope " << QStringList{} << QString::fromUtf8("Nothing matches \u201C nope \u201D.");
     }
-    void queries()
-    {
+    void queries() {
         QFETCH(QString, query);
         QFETCH(QStringList, listed);
         QFETCH(QString, notice);
@@ -161,29 +150,27 @@ private slots:
         QVERIFY(!rows(*m_list).contains(QStringLiteral("Zeta: z0")));
     }
 
-    void spacesWithNothingListed()
-    {
+    void spacesWithNothingListed() {
         setUpList({});
         m_list->setQuery(QStringLiteral("  "));
         QCOMPARE(m_list->notice(), QString::fromUtf8("Nothing matches \u201C  \u201D."));
     }
 
-    void pinnedAndHidden()
-    {
+    void pinnedAndHidden() {
         setUpList(fixture());
         const QList<PickerModel> models = fixture();
-        m_prefs->togglePin(models.at(5));   // z1, listed
-        m_prefs->togglePin(models.at(0));   // a4, older: listed in Pinned only
-        QCOMPARE(rows(*m_list), (QStringList{"Pinned: z1", "Pinned: a4", "Acme: a5", "Acme: a46", "Acme: b1",
-                                             "Zeta: z2"}));
+        m_prefs->togglePin(models.at(5));  // z1, listed
+        m_prefs->togglePin(models.at(0));  // a4, older: listed in Pinned only
+        QCOMPARE(rows(*m_list),
+                 (QStringList{"Pinned: z1", "Pinned: a4", "Acme: a5", "Acme: a46", "Acme: b1", "Zeta: z2"}));
         // Pinned but hidden: in no section and not counted.
         m_prefs->insertHidden(QStringLiteral("z1"));
         QCOMPARE(rows(*m_list), (QStringList{"Pinned: a4", "Acme: a5", "Acme: a46", "Acme: b1", "Zeta: z2"}));
         QCOMPARE(m_list->olderCount(), 1);  // z0 only
         // ... unless it is the selection: then in "Pinned", with the mark.
         m_list->setSelectedId(QStringLiteral("z1"));
-        QCOMPARE(rows(*m_list), (QStringList{"Pinned: z1 *", "Pinned: a4", "Acme: a5", "Acme: a46", "Acme: b1",
-                                             "Zeta: z2"}));
+        QCOMPARE(rows(*m_list),
+                 (QStringList{"Pinned: z1 *", "Pinned: a4", "Acme: a5", "Acme: a46", "Acme: b1", "Zeta: z2"}));
         // A chip keeps only its provider's pins.
         m_list->tapProvider(QStringLiteral("Acme"));
         QCOMPARE(rows(*m_list), (QStringList{"Pinned: a4", "Acme: a5", "Acme: a46", "Acme: b1"}));
@@ -194,8 +181,7 @@ private slots:
         QVERIFY(!m_list->provider().isValid());
     }
 
-    void hiddenSelectionKeepsItsMark()
-    {
+    void hiddenSelectionKeepsItsMark() {
         setUpList(fixture());
         m_prefs->insertHidden(QStringLiteral("a5"));
         m_list->setSelectedId(QStringLiteral("a5"));
@@ -207,12 +193,12 @@ private slots:
         QVERIFY(!rows(*m_list).join(u',').contains(u'*'));
     }
 
-    void ordering_data()
-    {
+    void ordering_data() {
         QTest::addColumn<QList<PickerModel>>("models");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("longer version first") << QList<PickerModel>{model("a4", "P", "F", {4}), model("a46", "P", "F", {4, 6})}
-                                              << QStringList{"P: a46", "P: a4"};
+        QTest::newRow("longer version first")
+            << QList<PickerModel>{model("a4", "P", "F", {4}), model("a46", "P", "F", {4, 6})}
+            << QStringList{"P: a46", "P: a4"};
         QTest::newRow("later date, then no date")
             << QList<PickerModel>{model("nodate", "P", "F", {4}), model("early", "P", "F", {4}, 1),
                                   model("late", "P", "F", {4}, 9)}
@@ -227,8 +213,7 @@ private slots:
             << QList<PickerModel>{model("z", "Zeta", "F", {}), model("a", "Acme", "F", {})}
             << QStringList{"Zeta: z", "Acme: a"};
     }
-    void ordering()
-    {
+    void ordering() {
         QFETCH(QList<PickerModel>, models);
         QFETCH(QStringList, order);
         setUpList(models);
@@ -236,8 +221,7 @@ private slots:
         QCOMPARE(rows(*m_list), order);
     }
 
-    void editRowsAndRoutes()
-    {
+    void editRowsAndRoutes() {
         setUpList(fixture());
         m_list->setEditing(true);
         QCOMPARE(m_list->navigationTitle(), QStringLiteral("Edit Models"));
@@ -252,7 +236,8 @@ private slots:
         QCOMPARE(m_list->pick(z2), QString());  // edit rows do not select
         m_list->chooseRoute(QStringLiteral("z2"), QStringLiteral("relay/z2"));
         QCOMPARE(m_prefs->routeChoice().value(QStringLiteral("z2")), QStringLiteral("relay/z2"));
-        const QVariantList routes = m_list->data(m_list->index(rowOf(*m_list, "z2")), ModelPickerList::RoutesRole).toList();
+        const QVariantList routes =
+            m_list->data(m_list->index(rowOf(*m_list, "z2")), ModelPickerList::RoutesRole).toList();
         QCOMPARE(routes.size(), 2);
         QVERIFY(routes.at(1).toMap().value("current").toBool());
         m_list->chooseRoute(QStringLiteral("z2"), QStringLiteral("z2"));
@@ -276,8 +261,7 @@ private slots:
         QCOMPARE(m_prefs->pinned(), QStringList{"a5"});
     }
 
-    void sample()
-    {
+    void sample() {
         const QList<CatalogEntry>& listing = modelPickerSampleCatalog();
         QCOMPARE(listing.size(), 17);
         QList<qsizetype> perProvider;
@@ -305,8 +289,7 @@ private slots:
 
     // Choices made in the preview survive a new preferences object over the
     // same key and suite.
-    void previewChoicesPersist()
-    {
+    void previewChoicesPersist() {
         UserDefaults* suite = userDefaultsSuite(QStringLiteral("catalog.preview"));
         QVERIFY(suite);
         {

@@ -15,8 +15,7 @@ namespace {
 
 const QString key = QStringLiteral("chat.modelPicker");
 
-PickerModel model(const QString& id, QStringList extraRoutes = {})
-{
+PickerModel model(const QString& id, QStringList extraRoutes = {}) {
     PickerModel m;
     m.id = id;
     m.name = id;
@@ -25,8 +24,7 @@ PickerModel model(const QString& id, QStringList extraRoutes = {})
     return m;
 }
 
-QJsonObject storedObject(UserDefaults& store)
-{
+QJsonObject storedObject(UserDefaults& store) {
     return QJsonDocument::fromJson(store.value(key).toByteArray()).object();
 }
 
@@ -39,20 +37,17 @@ class MediaPrefs : public QObject {
     UserDefaults* m_store = nullptr;
 
 private slots:
-    void init()
-    {
+    void init() {
         m_store = new UserDefaults(this);
         m_store->setStorageFile(m_dir.filePath(QStringLiteral("prefs.json")));
         for (const QString& k : m_store->keys()) m_store->remove(k);
     }
-    void cleanup()
-    {
+    void cleanup() {
         delete m_store;
         m_store = nullptr;
     }
 
-    void nothingStored()
-    {
+    void nothingStored() {
         ModelPickerPrefs prefs(key, *m_store);
         QVERIFY(prefs.pinned().isEmpty());
         QVERIFY(prefs.hidden().isEmpty());
@@ -62,8 +57,7 @@ private slots:
         QVERIFY(!m_store->contains(key));  // loading writes nothing
     }
 
-    void loading_data()
-    {
+    void loading_data() {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<bool>("loads");
         const auto data = [](const char* json) { return QVariant(QByteArray(json)); };
@@ -87,13 +81,12 @@ private slots:
                                            << false;
         QTest::newRow("an array") << data("[1,2]") << false;
         QTest::newRow("not JSON") << data("{pinned") << false;
-        QTest::newRow("text, not data") << QVariant(QStringLiteral(
-                                               R"({"pinned":["b","a"],"hidden":["h"],"shown":["s"],)"
-                                               R"("routeChoice":{"m":"r"},"showOlder":true})"))
+        QTest::newRow("text, not data") << QVariant(
+                                               QStringLiteral(R"({"pinned":["b","a"],"hidden":["h"],"shown":["s"],)"
+                                                              R"("routeChoice":{"m":"r"},"showOlder":true})"))
                                         << false;
     }
-    void loading()
-    {
+    void loading() {
         QFETCH(QVariant, stored);
         QFETCH(bool, loads);
         m_store->setValue(key, stored);
@@ -117,8 +110,7 @@ private slots:
                  (loads ? QStringList{"b", "a", "z"} : QStringList{"z"}));
     }
 
-    void storedForm()
-    {
+    void storedForm() {
         ModelPickerPrefs prefs(key, *m_store);
         // Code point order: U+FFFF sorts before U+1F600, which UTF-16 order
         // would put first (its surrogates are below U+FFFF).
@@ -144,8 +136,7 @@ private slots:
         QVERIFY(again.showOlder());
     }
 
-    void pinOrder()
-    {
+    void pinOrder() {
         ModelPickerPrefs prefs(key, *m_store);
         QSignalSpy changed(&prefs, &ModelPickerPrefs::pinnedChanged);
         prefs.togglePin(model("a"));
@@ -159,8 +150,7 @@ private slots:
     }
 
     // Visibility toggles from a starting state; newest = {"listed"}.
-    void visibility_data()
-    {
+    void visibility_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QStringList>("pinned");
         QTest::addColumn<QStringList>("hidden");
@@ -173,9 +163,8 @@ private slots:
                                               << QStringList{} << QStringList{"older"} << true;
         QTest::newRow("listed model is hidden") << "listed" << QStringList{} << QStringList{} << false << true
                                                 << QStringList{"listed"} << QStringList{} << false;
-        QTest::newRow("hidden listed model only unhides")
-            << "listed" << QStringList{} << QStringList{"listed"} << false << false << QStringList{} << QStringList{}
-            << true;
+        QTest::newRow("hidden listed model only unhides") << "listed" << QStringList{} << QStringList{"listed"} << false
+                                                          << false << QStringList{} << QStringList{} << true;
         QTest::newRow("hidden older model with showOlder only unhides")
             << "older" << QStringList{} << QStringList{"older"} << true << false << QStringList{} << QStringList{}
             << true;
@@ -188,8 +177,7 @@ private slots:
         QTest::newRow("showOlder shows older") << "older" << QStringList{} << QStringList{} << true << true
                                                << QStringList{"older"} << QStringList{} << false;
     }
-    void visibility()
-    {
+    void visibility() {
         QFETCH(QString, id);
         QFETCH(QStringList, pinned);
         QFETCH(QStringList, hidden);
@@ -210,8 +198,7 @@ private slots:
         QCOMPARE(prefs.isVisible(model(id), newest), visibleAfter);
     }
 
-    void toggleTwiceMovesShownToHidden()
-    {
+    void toggleTwiceMovesShownToHidden() {
         const QSet<QString> newest{QStringLiteral("listed")};
         ModelPickerPrefs prefs(key, *m_store);
         prefs.toggleVisibility(model("older"), newest);
@@ -222,8 +209,7 @@ private slots:
         QVERIFY(!prefs.isVisible(model("older"), newest));
     }
 
-    void equalAssignmentWritesWithoutNotifying()
-    {
+    void equalAssignmentWritesWithoutNotifying() {
         ModelPickerPrefs prefs(key, *m_store);
         QSignalSpy changed(&prefs, &ModelPickerPrefs::showOlderChanged);
         prefs.setShowOlder(false);
@@ -233,18 +219,20 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
-    void routes_data()
-    {
-        QTest::addColumn<QString>("chosen");   // "" for no choice
+    void routes_data() {
+        QTest::addColumn<QString>("chosen");  // "" for no choice
         QTest::addColumn<QString>("wire");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("no choice") << "" << "m" << false;
-        QTest::newRow("offered route") << "relay/m" << "relay/m" << true;
-        QTest::newRow("route no longer offered") << "gone/m" << "m" << true;
-        QTest::newRow("the model's own id removes the entry") << "m" << "m" << false;
+        QTest::newRow("no choice") << ""
+                                   << "m" << false;
+        QTest::newRow("offered route") << "relay/m"
+                                       << "relay/m" << true;
+        QTest::newRow("route no longer offered") << "gone/m"
+                                                 << "m" << true;
+        QTest::newRow("the model's own id removes the entry") << "m"
+                                                              << "m" << false;
     }
-    void routes()
-    {
+    void routes() {
         QFETCH(QString, chosen);
         QFETCH(QString, wire);
         QFETCH(bool, stored);
@@ -261,8 +249,7 @@ private slots:
         QCOMPARE(storedObject(*m_store).value("routeChoice").toObject().contains("m"), stored);
     }
 
-    void suites()
-    {
+    void suites() {
         UserDefaults* suite = userDefaultsSuite(QStringLiteral("catalog.preview"));
         QVERIFY(suite);
         QCOMPARE(userDefaultsSuite(QStringLiteral("catalog.preview")), suite);

@@ -15,8 +15,7 @@ class MobileRules : public QObject {
     Q_OBJECT
 
 private slots:
-    void drawer_data()
-    {
+    void drawer_data() {
         QTest::addColumn<bool>("expanded");
         QTest::addColumn<double>("dy");
         QTest::addColumn<bool>("after");
@@ -32,16 +31,14 @@ private slots:
             QTest::newRow(from + ", no prediction keeps") << open << nan << open;
         }
     }
-    void drawer()
-    {
+    void drawer() {
         QFETCH(bool, expanded);
         QFETCH(double, dy);
         QFETCH(bool, after);
         QCOMPARE(mobile::drawerAfterDrag(expanded, dy), after);
     }
 
-    void prediction_data()
-    {
+    void prediction_data() {
         QTest::addColumn<double>("translation");
         QTest::addColumn<double>("velocity");
         QTest::addColumn<double>("end");
@@ -52,8 +49,7 @@ private slots:
         QTest::newRow("drag up, thrown back down") << -30.0 << 200.0 << 20.0 << false;
         QTest::newRow("just past the threshold") << -10.0 << -34.0 << -18.5 << true;
     }
-    void prediction()
-    {
+    void prediction() {
         QFETCH(double, translation);
         QFETCH(double, velocity);
         QFETCH(double, end);
@@ -62,8 +58,7 @@ private slots:
         QCOMPARE(mobile::drawerAfterDrag(false, mobile::predictedEnd(translation, velocity)), opensClosed);
     }
 
-    void selection_data()
-    {
+    void selection_data() {
         QTest::addColumn<int>("selection");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("lit");  // one character per item: 1 lit
@@ -75,8 +70,7 @@ private slots:
         QTest::newRow("negative") << -1 << 3 << QStringLiteral("000") << QStringLiteral("circle");
         QTest::newRow("empty list") << 0 << 0 << QString() << QStringLiteral("circle");
     }
-    void selection()
-    {
+    void selection() {
         QFETCH(int, selection);
         QFETCH(int, count);
         QFETCH(QString, lit);
@@ -84,15 +78,15 @@ private slots:
         QString seen;
         for (int i = 0; i < count; ++i) seen += mobile::isSelected(i, selection, count) ? u'1' : u'0';
         QCOMPARE(seen, lit);
-        const QStringList symbols = QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}.mid(0, count);
+        const QStringList symbols = QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}.mid(
+            0, count);
         QCOMPARE(mobile::compactSymbol(symbols, selection), symbol);
         QVariantList items;
         for (const QString& s : symbols) items << QVariantMap{{QStringLiteral("systemImage"), s}};
         QCOMPARE(MobileGlass::compactSymbol(items, selection), symbol);
     }
 
-    void segmentValues_data()
-    {
+    void segmentValues_data() {
         QTest::addColumn<QVariant>("a");
         QTest::addColumn<QVariant>("b");
         QTest::addColumn<bool>("same");
@@ -102,16 +96,14 @@ private slots:
         QTest::newRow("nothing bound") << QVariant() << QVariant(QStringLiteral("Chat")) << false;
         QTest::newRow("both absent") << QVariant() << QVariant() << false;
     }
-    void segmentValues()
-    {
+    void segmentValues() {
         QFETCH(QVariant, a);
         QFETCH(QVariant, b);
         QFETCH(bool, same);
         QCOMPARE(MobileGlass::sameValue(a, b), same);
     }
 
-    void pageDots_data()
-    {
+    void pageDots_data() {
         QTest::addColumn<int>("current");
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("dots");
@@ -123,8 +115,7 @@ private slots:
         QTest::newRow("negative total") << 0 << -3 << 1 << QStringLiteral("Page 1 of -3");
         QTest::newRow("many") << 40 << 100 << 100 << QStringLiteral("Page 41 of 100");
     }
-    void pageDots()
-    {
+    void pageDots() {
         QFETCH(int, current);
         QFETCH(int, total);
         QFETCH(int, dots);
@@ -133,14 +124,14 @@ private slots:
         QCOMPARE(mobile::pageLabel(current, total), label);
     }
 
-    void percent_data()
-    {
+    void percent_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<double>("fraction");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("fill");
         QTest::newRow("0.64") << QStringLiteral("en_US") << 0.64 << QStringLiteral("64%") << 0.64 * 64;
-        QTest::newRow("0.644 whole percents") << QStringLiteral("en_US") << 0.644 << QStringLiteral("64%") << 0.644 * 64;
+        QTest::newRow("0.644 whole percents")
+            << QStringLiteral("en_US") << 0.644 << QStringLiteral("64%") << 0.644 * 64;
         QTest::newRow("0.646 rounds up") << QStringLiteral("en_US") << 0.646 << QStringLiteral("65%") << 0.646 * 64;
         QTest::newRow("zero") << QStringLiteral("en_US") << 0.0 << QStringLiteral("0%") << 0.0;
         QTest::newRow("full") << QStringLiteral("en_US") << 1.0 << QStringLiteral("100%") << 64.0;
@@ -151,8 +142,7 @@ private slots:
         QTest::newRow("grouped thousands") << QStringLiteral("en_US") << 12.0 << QStringLiteral("1,200%") << 768.0;
         QTest::newRow("German grouping") << QStringLiteral("de_DE") << 12.0 << QStringLiteral("1.200%") << 768.0;
     }
-    void percent()
-    {
+    void percent() {
         QFETCH(QString, locale);
         QFETCH(double, fraction);
         QFETCH(QString, text);
@@ -161,8 +151,7 @@ private slots:
         QCOMPARE(mobile::progressFillWidth(fraction, 64), fill);
     }
 
-    void shellTexts_data()
-    {
+    void shellTexts_data() {
         QTest::addColumn<QString>("node");
         QTest::addColumn<bool>("live");
         QTest::addColumn<QString>("label");
@@ -171,16 +160,14 @@ private slots:
         QTest::newRow("empty name, live") << QString() << true << QStringLiteral("Connected to ");
         QTest::newRow("empty name, not live") << QString() << false << QStringLiteral(", not connected");
     }
-    void shellTexts()
-    {
+    void shellTexts() {
         QFETCH(QString, node);
         QFETCH(bool, live);
         QFETCH(QString, label);
         QCOMPARE(mobile::linkPillLabel(node, live), label);
     }
 
-    void glyph_data()
-    {
+    void glyph_data() {
         QTest::addColumn<double>("size");
         QTest::addColumn<double>("symbol");
         QTest::addColumn<double>("radius");
@@ -188,8 +175,7 @@ private slots:
         QTest::newRow("zero") << 0.0 << 0.0 << 0.0;
         QTest::newRow("40") << 40.0 << 16.8 << 12.0;
     }
-    void glyph()
-    {
+    void glyph() {
         QFETCH(double, size);
         QFETCH(double, symbol);
         QFETCH(double, radius);
@@ -197,8 +183,7 @@ private slots:
         QVERIFY(qFuzzyCompare(1 + mobile::glyphCornerRadius(size), 1 + radius));
     }
 
-    void numberedTexts()
-    {
+    void numberedTexts() {
         QCOMPARE(mobile::routeMessage(1), QStringLiteral("A faster route is available \u00B7 #1"));
         QCOMPARE(mobile::routeMessage(3), QStringLiteral("A faster route is available \u00B7 #3"));
         QCOMPARE(mobile::resultTitle(0), QStringLiteral("Result 1"));

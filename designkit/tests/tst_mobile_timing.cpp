@@ -16,20 +16,17 @@ using namespace orvia;
 namespace {
 
 // The directions a meter reports over `offsets` ("d" down, "u" up).
-QString reports(const QList<double>& offsets, double threshold = 2)
-{
+QString reports(const QList<double>& offsets, double threshold = 2) {
     ScrollDirectionMeter meter;
     meter.setThreshold(threshold);
     QString out;
-    QObject::connect(&meter, &ScrollDirectionMeter::change, [&](GlassScrollDirection d) {
-        out += d == GlassScrollDirection::Down ? u'd' : u'u';
-    });
+    QObject::connect(&meter, &ScrollDirectionMeter::change,
+                     [&](GlassScrollDirection d) { out += d == GlassScrollDirection::Down ? u'd' : u'u'; });
     for (const double y : offsets) meter.measure(y);
     return out;
 }
 
-std::unique_ptr<GlassBannerData> banner(const QVariant& duration = 2.6)
-{
+std::unique_ptr<GlassBannerData> banner(const QVariant& duration = 2.6) {
     auto data = std::make_unique<GlassBannerData>();
     data->setProperty("title", QStringLiteral("Route updated"));
     data->setProperty("duration", duration);
@@ -44,8 +41,7 @@ class MobileTiming : public QObject {
 private slots:
     void initTestCase() { KitClock::instance().setStepped(true); }
 
-    void scrollReader_data()
-    {
+    void scrollReader_data() {
         QTest::addColumn<QList<double>>("offsets");
         QTest::addColumn<double>("threshold");
         QTest::addColumn<QString>("expected");
@@ -61,19 +57,17 @@ private slots:
         QTest::newRow("down then back up") << QList<double>{-10, -20, -15, -9} << 2.0 << QStringLiteral("dduu");
         QTest::newRow("resting at 0 reports nothing") << QList<double>{0, 0, 0} << 2.0 << QString();
         QTest::newRow("a larger threshold") << QList<double>{-4, -8} << 5.0 << QString();
-        QTest::newRow("not a number is skipped") << QList<double>{std::numeric_limits<double>::quiet_NaN(), -3}
-                                                  << 2.0 << QStringLiteral("d");
+        QTest::newRow("not a number is skipped")
+            << QList<double>{std::numeric_limits<double>::quiet_NaN(), -3} << 2.0 << QStringLiteral("d");
     }
-    void scrollReader()
-    {
+    void scrollReader() {
         QFETCH(QList<double>, offsets);
         QFETCH(double, threshold);
         QFETCH(QString, expected);
         QCOMPARE(reports(offsets, threshold), expected);
     }
 
-    void dismissDelay_data()
-    {
+    void dismissDelay_data() {
         QTest::addColumn<QVariant>("duration");
         QTest::addColumn<bool>("leaves");
         QTest::addColumn<double>("after");
@@ -89,8 +83,7 @@ private slots:
         QTest::newRow("just within range") << QVariant(2.0e6) << true << 2.0e6;
         QTest::newRow("text is not a duration") << QVariant(QStringLiteral("soon")) << false << 0.0;
     }
-    void dismissDelay()
-    {
+    void dismissDelay() {
         QFETCH(QVariant, duration);
         QFETCH(bool, leaves);
         QFETCH(double, after);
@@ -99,8 +92,7 @@ private slots:
         if (leaves) QCOMPARE(*delay, after);
     }
 
-    void bannerLeavesAfterItsDuration()
-    {
+    void bannerLeavesAfterItsDuration() {
         GlassBannerSchedule host;
         auto first = banner();
         QSignalSpy cleared(&host, &GlassBannerSchedule::bannerChanged);
@@ -116,8 +108,7 @@ private slots:
         QCOMPARE(cleared.count(), 2);  // assigned, then cleared by the host
     }
 
-    void newerBannerSupersedesAndKeepsItsOwnTime()
-    {
+    void newerBannerSupersedesAndKeepsItsOwnTime() {
         GlassBannerSchedule host;
         auto first = banner();
         auto second = banner();
@@ -134,8 +125,7 @@ private slots:
         QCOMPARE(host.banner(), nullptr);
     }
 
-    void sameBannerAgainNeitherRestartsNorRedraws()
-    {
+    void sameBannerAgainNeitherRestartsNorRedraws() {
         GlassBannerSchedule host;
         auto first = banner();
         host.setBanner(first.get());
@@ -149,8 +139,7 @@ private slots:
         QCOMPARE(host.banner(), nullptr);
     }
 
-    void actionRunsOnceThenTheBannerLeaves()
-    {
+    void actionRunsOnceThenTheBannerLeaves() {
         GlassBannerSchedule host;
         auto first = banner();
         int runs = 0;
@@ -166,8 +155,7 @@ private slots:
         QCOMPARE(runs, 1);
     }
 
-    void ownerClearingEarlyCancelsTheWait()
-    {
+    void ownerClearingEarlyCancelsTheWait() {
         GlassBannerSchedule host;
         auto first = banner();
         host.setBanner(first.get());
@@ -182,8 +170,7 @@ private slots:
         QCOMPARE(host.banner(), second.get());
     }
 
-    void zeroDurationLeavesOnTheNextTurn()
-    {
+    void zeroDurationLeavesOnTheNextTurn() {
         GlassBannerSchedule host;
         auto first = banner(0.0);
         host.setBanner(first.get());
@@ -192,8 +179,7 @@ private slots:
         QCOMPARE(host.banner(), nullptr);
     }
 
-    void deletedBannerLeavesTheSlot()
-    {
+    void deletedBannerLeavesTheSlot() {
         GlassBannerSchedule host;
         auto first = banner();
         host.setBanner(first.get());
@@ -203,8 +189,7 @@ private slots:
         QVERIFY(!host.isPending());
     }
 
-    void everyBannerHasItsOwnId()
-    {
+    void everyBannerHasItsOwnId() {
         auto a = banner();
         auto b = banner();
         QVERIFY(!a->id().isEmpty());

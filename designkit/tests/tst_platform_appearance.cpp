@@ -113,8 +113,7 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::newRow("plain") << QVariant(1u) << 1;
         QTest::newRow("one variant") << QVariant::fromValue(QDBusVariant(2u)) << 2;
-        QTest::newRow("two variants")
-            << QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(1u)))) << 1;
+        QTest::newRow("two variants") << QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(1u)))) << 1;
         QTest::newRow("text") << QVariant::fromValue(QDBusVariant(QStringLiteral("dark"))) << 0;
     }
 

@@ -44,7 +44,8 @@ private slots:
                     MaterialBackdrop { id: backdrop; anchors.fill: parent; source: wallpaper }
                     Material { id: card; x: 20; y: 20; width: 100; height: 50 }
                 }
-            })", QUrl());
+            })",
+                          QUrl());
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         auto* window = qobject_cast<QQuickWindow*>(root.get());

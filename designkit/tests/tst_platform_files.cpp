@@ -135,16 +135,20 @@ private slots:
         QTest::addColumn<QString>("infoFile");
         QTest::addColumn<bool>("expected");
         const QString uid = QString::number(::getuid());
-        QTest::newRow("home trash") << "@data/Trash/files/a" << "@data/Trash/info/a.trashinfo" << true;
-        QTest::newRow("home trash without info") << "@data/Trash/files/a" << "" << false;
+        QTest::newRow("home trash") << "@data/Trash/files/a"
+                                    << "@data/Trash/info/a.trashinfo" << true;
+        QTest::newRow("home trash without info") << "@data/Trash/files/a"
+                                                 << "" << false;
         QTest::newRow("top .Trash-uid") << "@top/.Trash-" + uid + "/files/a"
                                         << "@top/.Trash-" + uid + "/info/a.trashinfo" << true;
         QTest::newRow("top .Trash/uid") << "@top/.Trash/" + uid + "/files/a"
                                         << "@top/.Trash/" + uid + "/info/a.trashinfo" << true;
         QTest::newRow("other user's trash") << "@top/.Trash-99999/files/a"
                                             << "@top/.Trash-99999/info/a.trashinfo" << false;
-        QTest::newRow("files under the current folder") << "@top/files/a" << "@top/info/a.trashinfo" << false;
-        QTest::newRow("empty") << "" << "" << false;
+        QTest::newRow("files under the current folder") << "@top/files/a"
+                                                        << "@top/info/a.trashinfo" << false;
+        QTest::newRow("empty") << ""
+                               << "" << false;
     }
 
     void trashLocations() {
@@ -168,8 +172,8 @@ private slots:
         revealInFileManager({QStringLiteral("/a/b/one"), QStringLiteral("/a/b/two"), QStringLiteral("/a/c")});
         detail::setFolderOpener({});
         detail::setUseSessionBus(true);
-        QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/a/b")),
-                                      QUrl::fromLocalFile(QStringLiteral("/a"))}));
+        QCOMPARE(opened,
+                 (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/a/b")), QUrl::fromLocalFile(QStringLiteral("/a"))}));
     }
 
     // A name that is not UTF-8 keeps its bytes in the URL the file manager
@@ -179,7 +183,8 @@ private slots:
         QTest::addColumn<QString>("uri");
         QTest::addColumn<QString>("folder");
         QTest::newRow("not UTF-8") << QByteArray("/tmp/d\xff/copy-\xff.bin")
-                                   << QStringLiteral("file:///tmp/d%FF/copy-%FF.bin") << QStringLiteral("file:///tmp/d%FF");
+                                   << QStringLiteral("file:///tmp/d%FF/copy-%FF.bin")
+                                   << QStringLiteral("file:///tmp/d%FF");
         QTest::newRow("spaces, percent, UTF-8")
             << QByteArray("/tmp/a b/50% \xc3\xa9") << QStringLiteral("file:///tmp/a%20b/50%25%20%C3%A9")
             << QStringLiteral("file:///tmp/a%20b");

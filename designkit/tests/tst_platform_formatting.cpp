@@ -66,8 +66,7 @@ private slots:
         QCOMPARE(groupedCount(qint64(0), us), QStringLiteral("0"));
         QCOMPARE(groupedCount(qint64(1373), us), QStringLiteral("1,373"));
         QCOMPARE(groupedCount(qint64(-1234567), us), QStringLiteral("-1,234,567"));
-        QCOMPARE(groupedCount(std::numeric_limits<quint64>::max(), us),
-                 QStringLiteral("18,446,744,073,709,551,615"));
+        QCOMPARE(groupedCount(std::numeric_limits<quint64>::max(), us), QStringLiteral("18,446,744,073,709,551,615"));
         QCOMPARE(groupedCount(qint64(1373), QLocale(QLocale::German)), QStringLiteral("1.373"));
     }
 

@@ -40,12 +40,26 @@ private slots:
     }
 
     void namesTheScreensUseAreMapped() {
-        for (const char* name : {"arrow.left.arrow.right", "circle.circle", "chart.pie",
-                                 "square.stack.3d.up", "xmark", "checkmark", "folder.fill", "trash",
-                                 "square.grid.3x3.square", "circle.slash", "cursorarrow.click.2",
-                                 "photo.badge.plus", "play.rectangle.on.rectangle",
-                                 "checkmark.seal.fill", "wand.and.rays", "location.fill",
-                                 "phone.fill", "safari.fill", "bag.fill", "alarm.fill",
+        for (const char* name : {"arrow.left.arrow.right",
+                                 "circle.circle",
+                                 "chart.pie",
+                                 "square.stack.3d.up",
+                                 "xmark",
+                                 "checkmark",
+                                 "folder.fill",
+                                 "trash",
+                                 "square.grid.3x3.square",
+                                 "circle.slash",
+                                 "cursorarrow.click.2",
+                                 "photo.badge.plus",
+                                 "play.rectangle.on.rectangle",
+                                 "checkmark.seal.fill",
+                                 "wand.and.rays",
+                                 "location.fill",
+                                 "phone.fill",
+                                 "safari.fill",
+                                 "bag.fill",
+                                 "alarm.fill",
                                  "stopwatch.fill"})
             QVERIFY2(Symbols::instance().isMapped(QLatin1String(name)), name);
     }
@@ -75,7 +89,8 @@ private slots:
                 property alias known: known
                 SymbolImage { id: known; name: "chart.pie"; size: 20 }
                 SymbolImage { name: "made.up.name" }
-            })", QUrl());
+            })",
+                          QUrl());
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         auto* known = root->property("known").value<QObject*>();

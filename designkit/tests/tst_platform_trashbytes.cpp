@@ -125,8 +125,9 @@ private slots:
         QTest::newRow("dot-dot") << QByteArray("@/../tree/x")
                                  << QStringLiteral("“@/../tree/x” is not a plain absolute path.");
         QTest::newRow("the root") << QByteArray("/") << QStringLiteral("“/” is not a plain absolute path.");
-        QTest::newRow("through a link of the system") << QByteArray("/proc/self/status")
-                                                      << QStringLiteral("“status” was not moved to the Trash: a folder on its path is a link.");
+        QTest::newRow("through a link of the system")
+            << QByteArray("/proc/self/status")
+            << QStringLiteral("“status” was not moved to the Trash: a folder on its path is a link.");
         QTest::newRow("system mount") << QByteArray("/proc/1/comm")
                                       << QStringLiteral("“comm” lies on a system disk that has no Trash.");
     }
@@ -168,12 +169,12 @@ private slots:
                 << QByteArray();
             // The Trash holds no record of the path: the item went elsewhere.
             QTest::newRow(qPrintable(form + QStringLiteral("moved elsewhere without saying where")))
-                << bytes << int(MovesAwaySilently)
-                << QStringLiteral("“a.txt” was moved, but not into a Trash folder.") << QByteArray()
-                << QByteArray("hello");
+                << bytes << int(MovesAwaySilently) << QStringLiteral("“a.txt” was moved, but not into a Trash folder.")
+                << QByteArray() << QByteArray("hello");
             // The Trash holds an older record of the same path: it names
             // another item, not this one.
-            QTest::newRow(qPrintable(form + QStringLiteral("moved elsewhere, an older record of the path in the Trash")))
+            QTest::newRow(
+                qPrintable(form + QStringLiteral("moved elsewhere, an older record of the path in the Trash")))
                 << bytes << int(MovesAwayOverOldRecord)
                 << QStringLiteral("“a.txt” left its place, but the Trash does not hold it.") << QByteArray()
                 << QByteArray("hello");
@@ -254,7 +255,8 @@ private slots:
         const TrashResult r = moveBytesToTrash(item);
         detail::setResolveStepByStep(false);
         QVERIFY(!r.ok);
-        QCOMPARE(r.error, QStringLiteral("“copy-\uFFFD.bin” was not moved to the Trash: a folder on its path is a link."));
+        QCOMPARE(r.error,
+                 QStringLiteral("“copy-\uFFFD.bin” was not moved to the Trash: a folder on its path is a link."));
         QCOMPARE(readRaw(outside + "/a/b/copy-\xff.bin"), QByteArray("never scanned"));
         QCOMPARE(readRaw(scan + swapped + ".was" + item.mid(scan.size() + swapped.size())), QByteArray("scanned"));
         QVERIFY(!lexists(m_trash + "/info/copy-\xff.bin.trashinfo"));
@@ -340,8 +342,7 @@ private slots:
         QTest::newRow("own folder in .Trash a link") << QStringLiteral("sticky,uid-link") << ".Trash-" + uid;
         QTest::newRow(".Trash-uid a link") << QStringLiteral("own-link") << QByteArray();
         QTest::newRow(".Trash-uid a file") << QStringLiteral("own-file") << QByteArray();
-        QTest::newRow("own folder in .Trash someone else's") << QStringLiteral("sticky,uid-other")
-                                                             << ".Trash-" + uid;
+        QTest::newRow("own folder in .Trash someone else's") << QStringLiteral("sticky,uid-other") << ".Trash-" + uid;
         QTest::newRow(".Trash-uid someone else's") << QStringLiteral("own-other") << QByteArray();
     }
 

@@ -54,13 +54,11 @@ private slots:
         QTest::newRow("empty list") << QVariant(QVariantList()) << QVariant(QVariantList());
         QTest::newRow("string list") << QVariant(QStringList{"a", "b"})
                                      << QVariant(QVariantList{QStringLiteral("a"), QStringLiteral("b")});
-        QTest::newRow("mixed list")
-            << QVariant(QVariantList{1, 1.0, true, QStringLiteral("x"), bytes})
-            << QVariant(QVariantList{qint64(1), 1.0, true, QStringLiteral("x"), bytes});
+        QTest::newRow("mixed list") << QVariant(QVariantList{1, 1.0, true, QStringLiteral("x"), bytes})
+                                    << QVariant(QVariantList{qint64(1), 1.0, true, QStringLiteral("x"), bytes});
         QTest::newRow("empty map") << QVariant(QVariantMap()) << QVariant(QVariantMap());
         QVariantMap nested{{"n", 3}, {"d", 3.0}, {"l", QVariantList{QVariantMap{{"b", false}}}}};
-        QVariantMap nestedExpected{{"n", qint64(3)}, {"d", 3.0},
-                                   {"l", QVariantList{QVariantMap{{"b", false}}}}};
+        QVariantMap nestedExpected{{"n", qint64(3)}, {"d", 3.0}, {"l", QVariantList{QVariantMap{{"b", false}}}}};
         QTest::newRow("nested map") << QVariant(nested) << QVariant(nestedExpected);
     }
 
@@ -79,8 +77,7 @@ private slots:
         // whole process, so reopening the same path would hand back the
         // values in memory. A copy under a name never opened before is read
         // from its bytes, as the next start of the program reads it.
-        const QString copy = file("restart-") + QString::fromLatin1(QTest::currentDataTag()) +
-                             QStringLiteral(".json");
+        const QString copy = file("restart-") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".json");
         QVERIFY(QFile::copy(path, copy));
         UserDefaults reopened(nullptr);
         reopened.setStorageFile(copy);
@@ -112,15 +109,15 @@ private slots:
         QSignalSpy spy(&store, &UserDefaults::valueChanged);
         const QString k = QStringLiteral("k");
         store.setValue(k, 1);
-        store.setValue(k, 1);                   // same value and type: no signal
-        store.setValue(k, qint64(1));           // same after normalising
-        store.setValue(k, 1.0);                 // a type change is a change
-        store.setValue(k, QVariant(QPoint(1, 2)));  // refused: unchanged
+        store.setValue(k, 1);                          // same value and type: no signal
+        store.setValue(k, qint64(1));                  // same after normalising
+        store.setValue(k, 1.0);                        // a type change is a change
+        store.setValue(k, QVariant(QPoint(1, 2)));     // refused: unchanged
         store.setValue(k, QVariantList{1, QPoint()});  // refused as a whole
         store.remove(k);
-        store.remove(k);                        // already absent: no signal
+        store.remove(k);  // already absent: no signal
         store.setValue(k, QStringLiteral("x"));
-        store.setValue(k, QVariant());          // no value removes the key
+        store.setValue(k, QVariant());                    // no value removes the key
         store.setValue(k, QVariant::fromValue(nullptr));  // nor does null on an absent key
         QCOMPARE(spy.count(), 5);
         for (const auto& args : spy) QCOMPARE(args.at(0).toString(), k);
@@ -227,8 +224,8 @@ private slots:
 
     void defaultFileIsInConfigFolder() {
         UserDefaults store(nullptr);
-        QVERIFY(store.storageFile().startsWith(
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+        QVERIFY(
+            store.storageFile().startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
         QVERIFY(store.storageFile().endsWith(QStringLiteral(".json")));
     }
 
@@ -249,7 +246,8 @@ private slots:
                     UserDefaults.setValue("fromQml", [1, 2.5, "x", true, {"a": 3}])
                     UserDefaults.setValue("absent", undefined)
                 }
-            })", QUrl());
+            })",
+                          QUrl());
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         QMetaObject::invokeMethod(root.get(), "write");

@@ -12,8 +12,7 @@
 
 namespace {
 
-QSet<QString> itemPropertyNames()
-{
+QSet<QString> itemPropertyNames() {
     QSet<QString> names;
     const QMetaObject& meta = QQuickItem::staticMetaObject;
     for (int i = 0; i < meta.propertyCount(); ++i) names.insert(QString::fromLatin1(meta.property(i).name()));
@@ -26,15 +25,13 @@ class QmlIdsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void noIdIsAnItemProperty_data()
-    {
+    void noIdIsAnItemProperty_data() {
         QTest::addColumn<QString>("folder");
         QTest::newRow("app") << QStringLiteral(KELVARO_SOURCE_DIR "/app");
         QTest::newRow("designkit") << QStringLiteral(KELVARO_SOURCE_DIR "/designkit");
     }
 
-    void noIdIsAnItemProperty()
-    {
+    void noIdIsAnItemProperty() {
         QFETCH(QString, folder);
         const QSet<QString> reserved = itemPropertyNames();
         QVERIFY(reserved.contains(QStringLiteral("scale")));

@@ -14,8 +14,7 @@ class ScreensaverTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void rawValues_data()
-    {
+    void rawValues_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("scene");  // -1: none
         QTest::newRow("knot") << QStringLiteral("Torus Knot") << int(OrviaScreensaver::Knot);
@@ -25,8 +24,7 @@ private slots:
         QTest::newRow("empty") << QString() << -1;
         QTest::newRow("trailing space") << QStringLiteral("Attractor ") << -1;
     }
-    void rawValues()
-    {
+    void rawValues() {
         QFETCH(QString, text);
         QFETCH(int, scene);
         const auto found = fromRawValue(text);
@@ -34,14 +32,12 @@ private slots:
         if (found) QCOMPARE(rawValue(*found), text);
     }
 
-    void allCasesInOrder()
-    {
+    void allCasesInOrder() {
         QCOMPARE(allCases(), (QList<OrviaScreensaver>{OrviaScreensaver::Knot, OrviaScreensaver::Attractor,
                                                       OrviaScreensaver::Lissajous}));
     }
 
-    void levelClamp_data()
-    {
+    void levelClamp_data() {
         QTest::addColumn<double>("level");
         QTest::addColumn<double>("drawn");
         QTest::newRow("above one") << 1.5 << 1.0;
@@ -50,15 +46,13 @@ private slots:
         QTest::newRow("inside") << 0.42 << 0.42;
         QTest::newRow("not a number") << std::nan("") << 0.0;
     }
-    void levelClamp()
-    {
+    void levelClamp() {
         QFETCH(double, level);
         QFETCH(double, drawn);
         QCOMPARE(clampedLevel(level), drawn);
     }
 
-    void attractorSquares_data()
-    {
+    void attractorSquares_data() {
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("squares");
         QTest::newRow("default") << 5000 << 4939;
@@ -67,8 +61,7 @@ private slots:
         QTest::newRow("none") << 0 << 0;
         QTest::newRow("negative") << -5 << 0;
     }
-    void attractorSquares()
-    {
+    void attractorSquares() {
         QFETCH(int, points);
         QFETCH(int, squares);
         const CliffordFrame frame = cliffordFrame(QSizeF(400, 300), 1234.5, 0.4, points);
@@ -76,8 +69,7 @@ private slots:
         QCOMPARE(frame.path.elementCount(), squares * 5);
     }
 
-    void attractorFirstSquare()
-    {
+    void attractorFirstSquare() {
         // At t = 0 the parameters are a = −1.7, b = 1.8 + 0.1·sin 1.7,
         // c = −1.9 + 0.14, d = −0.4 + 0.12·cos 0.4; the 62nd iterate is the first drawn.
         const double a = -1.7, b = 1.8 + 0.1 * std::sin(1.7), c = -1.9 + 0.14, d = -0.4 + 0.12 * std::cos(0.4);
@@ -93,8 +85,7 @@ private slots:
         QCOMPARE(square.size(), QSizeF(1.2, 1.2));
     }
 
-    void lissajousMorph_data()
-    {
+    void lissajousMorph_data() {
         QTest::addColumn<double>("time");
         QTest::addColumn<double>("level");
         QTest::addColumn<double>("a");
@@ -110,8 +101,7 @@ private slots:
         QTest::newRow("level 2 as 1") << 16.0 << 2.0 << 4.0 << 3.0;
         QTest::newRow("negative level as 0") << 32.0 << -3.0 << 4.0 << 3.0;
     }
-    void lissajousMorph()
-    {
+    void lissajousMorph() {
         QFETCH(double, time);
         QFETCH(double, level);
         QFETCH(double, a);
@@ -121,16 +111,14 @@ private slots:
         QCOMPARE(f.b, b);
     }
 
-    void lissajousBlendsBackToTheFirstPair()
-    {
+    void lissajousBlendsBackToTheFirstPair() {
         // Late in the last period the pair is near (3, 2) again.
         const LissajousFrequencies f = lissajousFrequencies(39.9, 0);
         QVERIFY(std::abs(f.a - 3) < 0.01);
         QVERIFY(std::abs(f.b - 2) < 0.01);
     }
 
-    void lissajousTrail()
-    {
+    void lissajousTrail() {
         const auto paths = lissajousPaths(QSizeF(300, 200), 1000.25, 0.3);
         for (int k = 0; k < 6; ++k) {
             QCOMPARE(paths[k].elementCount(), 91);
@@ -144,8 +132,7 @@ private slots:
             QVERIFY(QRectF(150 - r - 1e-9, 100 - r - 1e-9, 2 * r + 2e-9, 2 * r + 2e-9).contains(path.boundingRect()));
     }
 
-    void knotWireframe()
-    {
+    void knotWireframe() {
         const QPainterPath path = torusKnotPath(QSizeF(600, 300), 777.0, 0.2, 2, 3);
         // 12 lines of 129 points and 16 rings of 13 points.
         QCOMPARE(path.elementCount(), 12 * 129 + 16 * 13);
@@ -157,8 +144,7 @@ private slots:
         QVERIFY(QRectF(0, 0, 600, 300).intersects(path.boundingRect()));
     }
 
-    void knotFirstPointAndTurn()
-    {
+    void knotFirstPointAndTurn() {
         // At t = 0 nothing is turned and f = 1 for ring point 0 of sample 0:
         // K(0) = (10.5, 0, 0), N = (Ty/g, −Tx/g, 0), so the point is
         // K + 1.375·N and lands at the centre plus s = m/30 times it.
@@ -173,8 +159,7 @@ private slots:
         QVERIFY(turned.elementAt(0).operator QPointF() != expected);
     }
 
-    void noAreaDrawsAtOnePoint()
-    {
+    void noAreaDrawsAtOnePoint() {
         for (const QSizeF size : {QSizeF(0, 200), QSizeF(200, 0), QSizeF(0, 0)}) {
             const QRectF knot = torusKnotPath(size, 10, 0.5, 2, 3).boundingRect();
             QCOMPARE(knot.size(), QSizeF(0, 0));

@@ -33,8 +33,7 @@ struct HostNode {
 };
 static_assert(SpaceMapNode<HostNode>);
 
-MapShape circle(double r, int depth, const QString& name, bool nested = false)
-{
+MapShape circle(double r, int depth, const QString& name, bool nested = false) {
     MapShape s;
     s.geometry = Geometry::circle({100, 100}, r);
     s.depth = depth;
@@ -44,8 +43,7 @@ MapShape circle(double r, int depth, const QString& name, bool nested = false)
     return s;
 }
 
-MapShape tile(double w, double h, const QString& name, bool nested = false)
-{
+MapShape tile(double w, double h, const QString& name, bool nested = false) {
     MapShape s;
     s.geometry = Geometry::rectangle(Rect(0, 0, w, h));
     s.name = name;
@@ -64,8 +62,7 @@ class SpaceMapCanvasTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void fitting_data()
-    {
+    void fitting_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("budget");
         QTest::addColumn<QString>("fitted");
@@ -79,33 +76,38 @@ private slots:
         QTest::newRow("NaN budget") << "abc" << std::nan("") << "";
         QTest::newRow("huge budget") << "abc" << 1e300 << "abc";
     }
-    void fitting()
-    {
+    void fitting() {
         QFETCH(QString, text);
         QFETCH(double, budget);
         QFETCH(QString, fitted);
         QCOMPARE(fitLabel(text, budget), fitted);
     }
 
-    void labels_data()
-    {
+    void labels_data() {
         QTest::addColumn<MapShape>("shape");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::newRow("circle 24 at depth 0") << circle(24, 0, "abcdefg") << QStringLiteral("abcde\u2026") << "1 GB";
-        QTest::newRow("circle 23.9 at depth 0") << circle(23.9, 0, "abcdefg") << "" << "";
-        QTest::newRow("nested circle 29") << circle(29, 1, "abc") << "" << "";
-        QTest::newRow("nested circle 30") << circle(30, 1, "abc") << "abc" << "1 GB";
-        QTest::newRow("container circle 69") << circle(69, 0, "abc", true) << "" << "";
-        QTest::newRow("container circle 70") << circle(70, 0, "Documents", true)
-                                             << QStringLiteral("Documents \u00B7\u2026") << "";
-        QTest::newRow("tile 45.9 wide") << tile(45.9, 40, "abc") << "" << "";
-        QTest::newRow("tile 46 by 30") << tile(46, 30, "abc") << "abc" << "";
-        QTest::newRow("tile 46 by 40") << tile(46, 40, "abc") << "abc" << "1 GB";
-        QTest::newRow("container tile 25 wide") << tile(25, 100, "abc", true) << "" << "";
+        QTest::newRow("circle 23.9 at depth 0") << circle(23.9, 0, "abcdefg") << ""
+                                                << "";
+        QTest::newRow("nested circle 29") << circle(29, 1, "abc") << ""
+                                          << "";
+        QTest::newRow("nested circle 30") << circle(30, 1, "abc") << "abc"
+                                          << "1 GB";
+        QTest::newRow("container circle 69") << circle(69, 0, "abc", true) << ""
+                                             << "";
+        QTest::newRow("container circle 70")
+            << circle(70, 0, "Documents", true) << QStringLiteral("Documents \u00B7\u2026") << "";
+        QTest::newRow("tile 45.9 wide") << tile(45.9, 40, "abc") << ""
+                                        << "";
+        QTest::newRow("tile 46 by 30") << tile(46, 30, "abc") << "abc"
+                                       << "";
+        QTest::newRow("tile 46 by 40") << tile(46, 40, "abc") << "abc"
+                                       << "1 GB";
+        QTest::newRow("container tile 25 wide") << tile(25, 100, "abc", true) << ""
+                                                << "";
     }
-    void labels()
-    {
+    void labels() {
         QFETCH(MapShape, shape);
         QFETCH(QString, first);
         QFETCH(QString, second);
@@ -115,8 +117,7 @@ private slots:
         QCOMPARE(l.second, second);
     }
 
-    void captions()
-    {
+    void captions() {
         MapShape shell = tile(60, 100, "Media");
         shell.kind = TargetKind::Group;
         QCOMPARE(captionFor(shell), QString());
@@ -130,8 +131,7 @@ private slots:
 
     // A layout writes the size text only where it can show; every label and
     // caption must read as if every shape had it.
-    void sizeTextWhereShown_data()
-    {
+    void sizeTextWhereShown_data() {
         QTest::addColumn<int>("tree");
         QTest::addColumn<int>("style");
         const char* const trees[] = {"flat", "250 x 400", "six levels"};
@@ -140,8 +140,7 @@ private slots:
             QTest::addRow("%s treemap", trees[tree]) << tree << int(SpaceMapStyle::Treemap);
         }
     }
-    void sizeTextWhereShown()
-    {
+    void sizeTextWhereShown() {
         QFETCH(int, tree);
         QFETCH(int, style);
         const auto source = largeSampleSource(LargeTree(tree));
@@ -159,8 +158,7 @@ private slots:
         }
     }
 
-    void valueText()
-    {
+    void valueText() {
         QCOMPARE(kitByteCount(1500000), byteCountText(1500000));
         QCOMPARE(kitByteCount(-5), byteCountText(0));
         QCOMPARE(kitByteCount(std::nan("")), byteCountText(0));
@@ -168,8 +166,7 @@ private slots:
         QCOMPARE(kitByteCount(std::numeric_limits<double>::infinity()), byteCountText(qint64(9.2e18)));
     }
 
-    void hostTreeAsSource()
-    {
+    void hostTreeAsSource() {
         HostNode root{"root", 0, true, {}, SpaceRemainder{std::numeric_limits<qint64>::max(), 10}};
         for (int i = 0; i < 402; ++i) root.kids.append(HostNode{QStringLiteral("root/%1").arg(i), 100 + i});
         root.bytes = 1000000;
@@ -192,8 +189,7 @@ private slots:
         QCOMPARE(source.top()[0].label, QStringLiteral("root"));
     }
 
-    void painting()
-    {
+    void painting() {
         PaintRequest rq;
         rq.size = {200, 100};
         rq.devicePixelRatio = 2;
@@ -213,7 +209,7 @@ private slots:
         QCOMPARE(image.devicePixelRatio(), 2.0);
         QCOMPARE(QColor(image.pixel(380, 180)), QColor(Qt::blue));  // backdrop
         QVERIFY(qRed(image.pixel(40, 100)) > 150);                  // the leaf's fill
-        QVERIFY(qGreen(image.pixel(1, 60)) > 200);                   // the selection ring is white
+        QVERIFY(qGreen(image.pixel(1, 60)) > 200);                  // the selection ring is white
         rq.size = {std::numeric_limits<double>::infinity(), std::nan("")};
         QVERIFY(paintSpaceMap(rq).isNull());
         rq.size = {0, 0};

@@ -13,21 +13,16 @@ namespace {
 
 using Shapes = std::vector<SpaceMapShape<SpaceItem>>;
 
-SpaceItem leaf(const QString& id, double value)
-{
-    return SpaceItem(id, id, value, Qt::red);
-}
+SpaceItem leaf(const QString& id, double value) { return SpaceItem(id, id, value, Qt::red); }
 
-SpaceItem folder(const QString& id, std::vector<SpaceItem> children, std::optional<SpaceRemainder> rest = {})
-{
+SpaceItem folder(const QString& id, std::vector<SpaceItem> children, std::optional<SpaceRemainder> rest = {}) {
     double sum = rest ? rest->size : 0;
     for (const auto& c : children) sum += c.value();
     return SpaceItem(id, id, sum, Qt::blue, std::move(children), rest);
 }
 
 SpaceMapGroup<SpaceItem> group(const QString& id, const std::vector<SpaceItem>& items, double size = -1,
-                               SpaceRemainder rest = {})
-{
+                               SpaceRemainder rest = {}) {
     SpaceMapGroup<SpaceItem> g;
     g.id = id;
     g.label = id;
@@ -41,10 +36,7 @@ SpaceMapGroup<SpaceItem> group(const QString& id, const std::vector<SpaceItem>& 
     return g;
 }
 
-bool close(double a, double b, double eps = 0.01)
-{
-    return std::abs(a - b) <= eps;
-}
+bool close(double a, double b, double eps = 0.01) { return std::abs(a - b) <= eps; }
 
 }  // namespace
 
@@ -58,8 +50,7 @@ class SpaceMapLayoutTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void packing_data()
-    {
+    void packing_data() {
         QTest::addColumn<std::vector<double>>("radii");
         QTest::addColumn<std::vector<Circle>>("circles");
         QTest::addColumn<double>("radius");
@@ -68,33 +59,34 @@ private slots:
         QTest::newRow("one") << std::vector<double>{5} << std::vector<Circle>{{0, 0, 5}} << 5.0;
         QTest::newRow("1 and 1") << std::vector<double>{1, 1} << std::vector<Circle>{{-1, 0, 1}, {1, 0, 1}} << 2.0;
         QTest::newRow("3 and 1") << std::vector<double>{3, 1} << std::vector<Circle>{{-1, 0, 3}, {3, 0, 1}} << 4.0;
-        QTest::newRow("three of 1")
-            << std::vector<double>{1, 1, 1} << std::vector<Circle>{{-1, -h, 1}, {1, -h, 1}, {0, h, 1}}
-            << 1 + std::sqrt(7.0) / 2;
+        QTest::newRow("three of 1") << std::vector<double>{1, 1, 1}
+                                    << std::vector<Circle>{{-1, -h, 1}, {1, -h, 1}, {0, h, 1}}
+                                    << 1 + std::sqrt(7.0) / 2;
         QTest::newRow("negative is 0") << std::vector<double>{-2, 1} << std::vector<Circle>{{-1, 0, 0}, {0, 0, 1}}
                                        << 1.0;
-        QTest::newRow("NaN is 0") << std::vector<double>{std::nan(""), 1}
-                                  << std::vector<Circle>{{-1, 0, 0}, {0, 0, 1}} << 1.0;
+        QTest::newRow("NaN is 0") << std::vector<double>{std::nan(""), 1} << std::vector<Circle>{{-1, 0, 0}, {0, 0, 1}}
+                                  << 1.0;
     }
-    void packing()
-    {
+    void packing() {
         QFETCH(std::vector<double>, radii);
         QFETCH(std::vector<Circle>, circles);
         QFETCH(double, radius);
         const Packing p = pack(radii);
         QCOMPARE(p.circles.size(), circles.size());
         for (size_t i = 0; i < circles.size(); ++i) {
-            QVERIFY2(close(p.circles[i].x, circles[i].x, 1e-9) && close(p.circles[i].y, circles[i].y, 1e-9)
-                         && close(p.circles[i].r, circles[i].r, 1e-9),
-                     qPrintable(QStringLiteral("circle %1: %2 %3 %4").arg(i).arg(p.circles[i].x).arg(p.circles[i].y)
+            QVERIFY2(close(p.circles[i].x, circles[i].x, 1e-9) && close(p.circles[i].y, circles[i].y, 1e-9) &&
+                         close(p.circles[i].r, circles[i].r, 1e-9),
+                     qPrintable(QStringLiteral("circle %1: %2 %3 %4")
+                                    .arg(i)
+                                    .arg(p.circles[i].x)
+                                    .arg(p.circles[i].y)
                                     .arg(p.circles[i].r)));
         }
         QVERIFY(close(p.radius, radius, 1e-9));
         QVERIFY(!close(radius, 2.1547, 1e-3));  // not the smallest enclosing circle
     }
 
-    void packingIsDeterministicAndDisjoint()
-    {
+    void packingIsDeterministicAndDisjoint() {
         std::vector<double> radii;
         for (int i = 0; i < 300; ++i) radii.push_back(1 + (i * 37 % 101) / 10.0);
         const Packing a = pack(radii);
@@ -110,8 +102,7 @@ private slots:
         }
     }
 
-    void packingEndsOnDegenerateInput()
-    {
+    void packingEndsOnDegenerateInput() {
         // Every radius the same tiny value or zero: the packing still ends.
         const Packing zeros = pack(std::vector<double>(500, 0.0));
         QCOMPARE(zeros.circles.size(), size_t(500));
@@ -121,46 +112,50 @@ private slots:
         QCOMPARE(inf.circles.size(), size_t(4));
     }
 
-    void squarifying_data()
-    {
+    void squarifying_data() {
         QTest::addColumn<std::vector<double>>("values");
         QTest::addColumn<Rect>("in");
         QTest::addColumn<std::vector<Rect>>("rects");
-        QTest::newRow("6 6 4 3 2 2 1")
-            << std::vector<double>{6, 6, 4, 3, 2, 2, 1} << Rect(0, 0, 6, 4)
-            << std::vector<Rect>{Rect(0, 0, 3, 2), Rect(0, 2, 3, 2), Rect(3, 0, 12.0 / 7, 7.0 / 3),
-                                 Rect(3 + 12.0 / 7, 0, 9.0 / 7, 7.0 / 3), Rect(3, 7.0 / 3, 1.2, 5.0 / 3),
-                                 Rect(4.2, 7.0 / 3, 1.2, 5.0 / 3), Rect(5.4, 7.0 / 3, 0.6, 5.0 / 3)};
+        QTest::newRow("6 6 4 3 2 2 1") << std::vector<double>{6, 6, 4, 3, 2, 2, 1} << Rect(0, 0, 6, 4)
+                                       << std::vector<Rect>{Rect(0, 0, 3, 2),
+                                                            Rect(0, 2, 3, 2),
+                                                            Rect(3, 0, 12.0 / 7, 7.0 / 3),
+                                                            Rect(3 + 12.0 / 7, 0, 9.0 / 7, 7.0 / 3),
+                                                            Rect(3, 7.0 / 3, 1.2, 5.0 / 3),
+                                                            Rect(4.2, 7.0 / 3, 1.2, 5.0 / 3),
+                                                            Rect(5.4, 7.0 / 3, 0.6, 5.0 / 3)};
         QTest::newRow("3 and 1") << std::vector<double>{3, 1} << Rect(2, 2, 400, 300)
                                  << std::vector<Rect>{Rect(2, 2, 300, 300), Rect(302, 2, 100, 300)};
         QTest::newRow("a zero starts a long row")
             << std::vector<double>{5, 0, 3, 2} << Rect(0, 0, 10, 10)
             << std::vector<Rect>{Rect(0, 0, 5, 10), Rect(5, 0, 0, 10), Rect(5, 0, 3, 10), Rect(8, 0, 2, 10)};
-        QTest::newRow("all zero or negative") << std::vector<double>{0, -3, 0} << Rect(0, 0, 10, 10)
-                                              << std::vector<Rect>(3, Rect(0, 0, 0, 0));
+        QTest::newRow("all zero or negative")
+            << std::vector<double>{0, -3, 0} << Rect(0, 0, 10, 10) << std::vector<Rect>(3, Rect(0, 0, 0, 0));
         QTest::newRow("zero width") << std::vector<double>{1, 2} << Rect(0, 0, 0, 10)
                                     << std::vector<Rect>(2, Rect(0, 0, 0, 0));
         QTest::newRow("NaN and inf") << std::vector<double>{std::nan(""), std::numeric_limits<double>::infinity()}
                                      << Rect(0, 0, 10, 10) << std::vector<Rect>(2, Rect(0, 0, 0, 0));
     }
-    void squarifying()
-    {
+    void squarifying() {
         QFETCH(std::vector<double>, values);
         QFETCH(Rect, in);
         QFETCH(std::vector<Rect>, rects);
         const auto out = squarify(values, in);
         QCOMPARE(out.size(), rects.size());
         for (size_t i = 0; i < rects.size(); ++i) {
-            QVERIFY2(close(out[i].x(), rects[i].x(), 1e-9) && close(out[i].y(), rects[i].y(), 1e-9)
-                         && close(out[i].width(), rects[i].width(), 1e-9)
-                         && close(out[i].height(), rects[i].height(), 1e-9),
-                     qPrintable(QStringLiteral("rect %1: %2 %3 %4 %5").arg(i).arg(out[i].x()).arg(out[i].y())
-                                    .arg(out[i].width()).arg(out[i].height())));
+            QVERIFY2(close(out[i].x(), rects[i].x(), 1e-9) && close(out[i].y(), rects[i].y(), 1e-9) &&
+                         close(out[i].width(), rects[i].width(), 1e-9) &&
+                         close(out[i].height(), rects[i].height(), 1e-9),
+                     qPrintable(QStringLiteral("rect %1: %2 %3 %4 %5")
+                                    .arg(i)
+                                    .arg(out[i].x())
+                                    .arg(out[i].y())
+                                    .arg(out[i].width())
+                                    .arg(out[i].height())));
         }
     }
 
-    void rectangles()
-    {
+    void rectangles() {
         const Rect r(0, 0, 10, 10);
         QVERIFY(r.contains({0, 0}));
         QVERIFY(!r.contains({10, 5}));
@@ -173,8 +168,7 @@ private slots:
         QVERIFY(!(Rect::null() == Rect(0, 0, 0, 0)));
     }
 
-    void bubblesOneNode()
-    {
+    void bubblesOneNode() {
         const std::vector<SpaceItem> items{leaf("a", 100)};
         const std::vector groups{group("g", items)};
         const Shapes s = layout(groups, SpaceMapStyle::Bubbles, {400, 300});
@@ -186,8 +180,7 @@ private slots:
         QCOMPARE(s[0].depth, 0);
     }
 
-    void bubblesNested()
-    {
+    void bubblesNested() {
         const std::vector<SpaceItem> items{folder("c", {leaf("c/a", 64), leaf("c/b", 36)})};
         const std::vector groups{group("g", items)};
         const Shapes s = layout(groups, SpaceMapStyle::Bubbles, {400, 300});
@@ -197,16 +190,15 @@ private slots:
         const struct { double x, y, r; } expected[] = {{149.24, 158.46, 67.18}, {267.68, 158.46, 50.26}};
         for (int i = 0; i < 2; ++i) {
             const Geometry& g = s[size_t(i + 1)].geometry;
-            QVERIFY2(close(g.center.x, expected[i].x) && close(g.center.y, expected[i].y)
-                         && close(g.radius, expected[i].r),
-                     qPrintable(QStringLiteral("%1 %2 %3").arg(g.center.x).arg(g.center.y).arg(g.radius)));
+            QVERIFY2(
+                close(g.center.x, expected[i].x) && close(g.center.y, expected[i].y) && close(g.radius, expected[i].r),
+                qPrintable(QStringLiteral("%1 %2 %3").arg(g.center.x).arg(g.center.y).arg(g.radius)));
             QCOMPARE(s[size_t(i + 1)].depth, 1);
         }
         QCOMPARE(s, layout(groups, SpaceMapStyle::Bubbles, {400, 300}));  // pure
     }
 
-    void capAndRemainder_data()
-    {
+    void capAndRemainder_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<qint64>("restCount");
         QTest::addColumn<double>("restSize");
@@ -218,12 +210,10 @@ private slots:
         QTest::newRow("400 and a rest") << 400 << qint64(7) << 3000.0 << 401 << qint64(400) << qint64(7);
         QTest::newRow("rest without size") << 10 << qint64(3) << 0.0 << 10 << qint64(-1) << qint64(0);
         QTest::newRow("rest without count") << 10 << qint64(0) << 5.0 << 10 << qint64(-1) << qint64(0);
-        QTest::newRow("count at the top saturates")
-            << 402 << std::numeric_limits<qint64>::max() << 1.0 << 401 << qint64(400)
-            << std::numeric_limits<qint64>::max();
+        QTest::newRow("count at the top saturates") << 402 << std::numeric_limits<qint64>::max() << 1.0 << 401
+                                                    << qint64(400) << std::numeric_limits<qint64>::max();
     }
-    void capAndRemainder()
-    {
+    void capAndRemainder() {
         QFETCH(int, count);
         QFETCH(qint64, restCount);
         QFETCH(double, restSize);
@@ -255,15 +245,13 @@ private slots:
         }
     }
 
-    void restLabels()
-    {
+    void restLabels() {
         QCOMPARE(defaultRestLabel({1284, 1}), QStringLiteral("1,284 more"));
         QCOMPARE(defaultRestLabel({std::numeric_limits<qint64>::max(), 1}),
                  QStringLiteral("9,223,372,036,854,775,807 more"));
     }
 
-    void bubblesTwoGroups()
-    {
+    void bubblesTwoGroups() {
         const std::vector<SpaceItem> a{leaf("a1", 50), leaf("a2", 30)};
         const std::vector<SpaceItem> b{leaf("b1", 20)};
         const std::vector groups{group("a", a), group("b", b)};
@@ -285,8 +273,7 @@ private slots:
         QVERIFY(maxX - minX <= 600 - 48 + 1 && maxY - minY <= 400 - 48 + 1);
     }
 
-    void nestingLimits_data()
-    {
+    void nestingLimits_data() {
         QTest::addColumn<int>("maxDepth");
         QTest::addColumn<double>("nestMinRadius");
         QTest::addColumn<bool>("nested");
@@ -294,8 +281,7 @@ private slots:
         QTest::newRow("depth 0 shows no children") << 0 << 16.0 << false;
         QTest::newRow("radius below the minimum") << 6 << 141.5 << false;
     }
-    void nestingLimits()
-    {
+    void nestingLimits() {
         QFETCH(int, maxDepth);
         QFETCH(double, nestMinRadius);
         QFETCH(bool, nested);
@@ -309,8 +295,7 @@ private slots:
         QCOMPARE(s.size(), size_t(nested ? 3 : 1));
     }
 
-    void deepTreeStopsAtMaxDepth()
-    {
+    void deepTreeStopsAtMaxDepth() {
         SpaceItem node = leaf("x", 100);
         for (int level = 0; level < 10; ++level) node = folder(QStringLiteral("d%1").arg(level), {node});
         const std::vector<SpaceItem> items{node};
@@ -325,8 +310,7 @@ private slots:
         }
     }
 
-    void zeroSizedParentHidesChildren()
-    {
+    void zeroSizedParentHidesChildren() {
         const std::vector<SpaceItem> items{SpaceItem("c", "c", 0, Qt::red, {leaf("c/a", 5)}), leaf("b", 5)};
         const std::vector groups{group("g", items, 10)};
         const Shapes s = layout(groups, SpaceMapStyle::Bubbles, {400, 300});
@@ -334,21 +318,20 @@ private slots:
         QVERIFY(!s[0].holdsNested);
     }
 
-    void emptyInputs()
-    {
+    void emptyInputs() {
         const std::vector<SpaceItem> items{leaf("a", 1)};
         QVERIFY(layout(std::vector{group("g", {}, 0)}, SpaceMapStyle::Bubbles, {400, 300}).empty());
         QVERIFY(layout(std::vector{group("g", items)}, SpaceMapStyle::Bubbles, {20, 300}).empty());
         QVERIFY(layout(std::vector{group("g", items)}, SpaceMapStyle::Treemap, {300, 20}).empty());
         QVERIFY(layout(std::vector{group("g", items)}, SpaceMapStyle::Treemap,
-                       {std::numeric_limits<double>::infinity(), 300}).empty());
+                       {std::numeric_limits<double>::infinity(), 300})
+                    .empty());
         QVERIFY(!layout(std::vector{group("g", items)}, SpaceMapStyle::Treemap, {21, 300}).empty());
     }
 
     // One item fills the frame to its exact edge whatever its size, and a
     // point on that edge is outside it.
-    void treemapSingleTile_data()
-    {
+    void treemapSingleTile_data() {
         QTest::addColumn<double>("value");
         QTest::newRow("5") << 5.0;
         QTest::newRow("100") << 100.0;
@@ -357,8 +340,7 @@ private slots:
         QTest::newRow("0.1") << 0.1;
         QTest::newRow("a large file") << 123456789012.0;
     }
-    void treemapSingleTile()
-    {
+    void treemapSingleTile() {
         QFETCH(double, value);
         const std::vector<SpaceItem> one{leaf("a", value)};
         const Shapes s = layout(std::vector{group("g", one)}, SpaceMapStyle::Treemap, {400, 300});
@@ -369,8 +351,7 @@ private slots:
         QCOMPARE(hitTest({396.99, 296.99}, s).value_or(999), size_t(0));
     }
 
-    void treemapTiles()
-    {
+    void treemapTiles() {
         const std::vector<SpaceItem> a{leaf("a", 3)};
         const std::vector<SpaceItem> b{leaf("b", 1)};
         const std::vector groups{group("a", a), group("b", b)};
@@ -382,8 +363,7 @@ private slots:
         QCOMPARE(s[3].geometry, Geometry::rectangle(Rect(304, 22, 96, 278).insetBy(1, 1)));
     }
 
-    void treemapNesting_data()
-    {
+    void treemapNesting_data() {
         QTest::addColumn<double>("w");
         QTest::addColumn<double>("h");
         QTest::addColumn<bool>("nested");
@@ -391,8 +371,7 @@ private slots:
         QTest::newRow("49 high") << 60.0 << 49.0 << false;
         QTest::newRow("60 by 50") << 60.0 << 50.0 << true;
     }
-    void treemapNesting()
-    {
+    void treemapNesting() {
         QFETCH(double, w);
         QFETCH(double, h);
         QFETCH(bool, nested);
@@ -404,8 +383,7 @@ private slots:
         if (nested) QCOMPARE(s[1].geometry.rect, Rect(6, 20, 54, 30).insetBy(1, 1));
     }
 
-    void treemapSkipsZeroSizedGroups()
-    {
+    void treemapSkipsZeroSizedGroups() {
         const std::vector<SpaceItem> a{leaf("a", 3)};
         const std::vector<SpaceItem> b{leaf("b", 1)};
         const std::vector groups{group("a", a), group("b", b, 0)};
@@ -415,13 +393,12 @@ private slots:
         QCOMPARE(bu.size(), size_t(4));
     }
 
-    void hitTesting()
-    {
+    void hitTesting() {
         const std::vector<SpaceItem> items{folder("c", {leaf("c/a", 64), leaf("c/b", 36)})};
         const std::vector groups{group("g", items)};
         const Shapes s = layout(groups, SpaceMapStyle::Bubbles, {400, 300});
         QCOMPARE(hitTest({149.24, 158.46}, s).value_or(999), size_t(1));
-        QCOMPARE(hitTest({200, 60}, s).value_or(999), size_t(0));  // in the parent, between children
+        QCOMPARE(hitTest({200, 60}, s).value_or(999), size_t(0));         // in the parent, between children
         QCOMPARE(hitTest({200 + 141, 150}, s).value_or(999), size_t(0));  // on the edge
         QVERIFY(!hitTest({5, 5}, s));
         QVERIFY(!hitTest({5, 5}, Shapes{}));
@@ -440,8 +417,7 @@ private slots:
         QVERIFY(!action({10, 10}, two).has_value());
     }
 
-    void actions()
-    {
+    void actions() {
         const std::vector<SpaceItem> items{folder("c", {leaf("c/a", 64), leaf("c/b", 36)}, SpaceRemainder{9, 40}),
                                            leaf("b", 20)};
         const std::vector groups{group("g", items)};
@@ -451,12 +427,16 @@ private slots:
         SpaceMapRemainderTap<SpaceItem> got;
         auto onSelect = [&](const SpaceItem& n) { selected = n.id(); };
         auto onOpen = [&](const SpaceItem& n) { opened = n.id(); };
-        auto onRest = [&](const SpaceMapRemainderTap<SpaceItem>& t) { ++rest; got = t; };
+        auto onRest = [&](const SpaceMapRemainderTap<SpaceItem>& t) {
+            ++rest;
+            got = t;
+        };
         auto click = [&](Point at, bool withRest = true) {
             selected.clear();
             opened.clear();
             if (const auto a = action(at, s))
-                perform<SpaceItem>(*a, onSelect, onOpen, withRest ? onRest : std::function<void(const SpaceMapRemainderTap<SpaceItem>&)>());
+                perform<SpaceItem>(*a, onSelect, onOpen,
+                                   withRest ? onRest : std::function<void(const SpaceMapRemainderTap<SpaceItem>&)>());
         };
         QCOMPARE(s.size(), size_t(5));  // container, its two children and remainder, the leaf
         const Geometry& c = s[0].geometry;
@@ -481,8 +461,7 @@ private slots:
         QCOMPARE(rest, 1);
     }
 
-    void model()
-    {
+    void model() {
         QVERIFY(spaceMapStyleFromRaw("treemap") == SpaceMapStyle::Treemap);
         QVERIFY(!spaceMapStyleFromRaw("Treemap"));
         QVERIFY(!spaceMapStyleFromRaw(""));

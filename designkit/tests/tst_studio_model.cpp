@@ -24,36 +24,29 @@ using Features = ThemeStudioModel::Features;
 
 namespace {
 
-QStringList names(const AppTheme& theme)
-{
+QStringList names(const AppTheme& theme) {
     QStringList list;
     for (const ThemeProfile& p : theme.profiles()) list << p.name;
     return list;
 }
 
-QStringList raws(const QList<Target>& targets)
-{
+QStringList raws(const QList<Target>& targets) {
     QStringList list;
     for (Target t : targets) list << studioTarget(t).raw;
     return list;
 }
 
-void answerWith(const QString& path)
-{
-    setChooserAnswer([path](const ChooserRequest&) {
-        return path.isEmpty() ? QStringList{} : QStringList{path};
-    });
+void answerWith(const QString& path) {
+    setChooserAnswer([path](const ChooserRequest&) { return path.isEmpty() ? QStringList{} : QStringList{path}; });
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
+void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-QByteArray readFile(const QString& path)
-{
+QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -94,8 +87,7 @@ private slots:
     void wallpaperFolderNamesTheHost();
 };
 
-void TestStudioModel::targetTexts_data()
-{
+void TestStudioModel::targetTexts_data() {
     QTest::addColumn<int>("target");
     QTest::addColumn<QString>("raw");
     QTest::addColumn<QString>("title");
@@ -104,8 +96,8 @@ void TestStudioModel::targetTexts_data()
     QTest::addColumn<QString>("summary");
     const auto row = [](Target t, const char* raw, const char* title, const char* panel, const char* symbol,
                         const char* summary) {
-        QTest::newRow(raw) << int(t) << QString::fromUtf8(raw) << QString::fromUtf8(title)
-                           << QString::fromUtf8(panel) << QString::fromUtf8(symbol) << QString::fromUtf8(summary);
+        QTest::newRow(raw) << int(t) << QString::fromUtf8(raw) << QString::fromUtf8(title) << QString::fromUtf8(panel)
+                           << QString::fromUtf8(symbol) << QString::fromUtf8(summary);
     };
     row(Target::App, "app", "Whole app", "Whole app", "macwindow",
         "Colour scheme, accent, text size and spacing apply everywhere.");
@@ -127,8 +119,7 @@ void TestStudioModel::targetTexts_data()
         "Status dots, badges, confirm and destructive buttons, chart series.");
 }
 
-void TestStudioModel::targetTexts()
-{
+void TestStudioModel::targetTexts() {
     QFETCH(int, target);
     const StudioTargetInfo& info = studioTarget(Target(target));
     QCOMPARE(int(info.target), target);
@@ -143,8 +134,7 @@ void TestStudioModel::targetTexts()
     QCOMPARE(map.value(QStringLiteral("panelTitle")).toString(), info.panelTitle);
 }
 
-void TestStudioModel::rawValuesMatchExactly_data()
-{
+void TestStudioModel::rawValuesMatchExactly_data() {
     QTest::addColumn<QString>("raw");
     QTest::addColumn<int>("target");
     QTest::newRow("main") << "main" << int(Target::Main);
@@ -155,33 +145,30 @@ void TestStudioModel::rawValuesMatchExactly_data()
     QTest::newRow("empty") << "" << -1;
 }
 
-void TestStudioModel::rawValuesMatchExactly()
-{
+void TestStudioModel::rawValuesMatchExactly() {
     QFETCH(QString, raw);
     QFETCH(int, target);
     const auto found = studioTargetFromRaw(raw);
     QCOMPARE(found ? int(*found) : -1, target);
 }
 
-void TestStudioModel::availableTargets_data()
-{
+void TestStudioModel::availableTargets_data() {
     QTest::addColumn<int>("features");
     QTest::addColumn<QStringList>("expected");
-    const QStringList all{"app", "profiles", "wallpaper", "sidebar", "header", "main",
-                          "assistant", "surfaces", "composer", "buttons", "status"};
+    const QStringList all{"app",       "profiles", "wallpaper", "sidebar", "header", "main",
+                          "assistant", "surfaces", "composer",  "buttons", "status"};
     QTest::newRow("all (default 15)") << 15 << all;
-    QTest::newRow("wallpaper only")
-        << 1 << QStringList{"app", "profiles", "wallpaper", "sidebar", "main", "surfaces", "composer", "buttons", "status"};
-    QTest::newRow("none") << 0
-                          << QStringList{"app", "profiles", "sidebar", "main", "surfaces", "composer", "buttons", "status"};
+    QTest::newRow("wallpaper only") << 1 << QStringList{"app",      "profiles", "wallpaper", "sidebar", "main",
+                                                        "surfaces", "composer", "buttons",   "status"};
+    QTest::newRow("none") << 0 << QStringList{"app",      "profiles", "sidebar", "main",
+                                              "surfaces", "composer", "buttons", "status"};
     QTest::newRow("density only gates no target")
         << 8 << QStringList{"app", "profiles", "sidebar", "main", "surfaces", "composer", "buttons", "status"};
-    QTest::newRow("header and assistant")
-        << 6 << QStringList{"app", "profiles", "sidebar", "header", "main", "assistant", "surfaces", "composer", "buttons", "status"};
+    QTest::newRow("header and assistant") << 6 << QStringList{"app",       "profiles", "sidebar",  "header",  "main",
+                                                              "assistant", "surfaces", "composer", "buttons", "status"};
 }
 
-void TestStudioModel::availableTargets()
-{
+void TestStudioModel::availableTargets() {
     QFETCH(int, features);
     QFETCH(QStringList, expected);
     QCOMPARE(raws(ThemeStudioModel::availableTargets(Features(features))), expected);
@@ -192,8 +179,7 @@ void TestStudioModel::availableTargets()
              QStringLiteral("Whole app"));
 }
 
-void TestStudioModel::featureFlags()
-{
+void TestStudioModel::featureFlags() {
     QCOMPARE(int(ThemeStudioModel::AllFeatures), 15);
     ThemeStudioModel model;
     QCOMPARE(int(model.features()), 15);
@@ -209,8 +195,7 @@ void TestStudioModel::featureFlags()
     QVERIFY(model.hasHeaderBar() && model.hasAssistantPanel() && !model.hasWallpaper());
 }
 
-void TestStudioModel::startsOnWholeApp()
-{
+void TestStudioModel::startsOnWholeApp() {
     ThemeStudioModel model;
     QCOMPARE(model.selected(), Target::App);
     QCOMPARE(model.hovered(), -1);
@@ -219,8 +204,7 @@ void TestStudioModel::startsOnWholeApp()
     QCOMPARE(model.selectedInfo().value(QStringLiteral("symbol")).toString(), QStringLiteral("macwindow"));
 }
 
-void TestStudioModel::selectionAndHover()
-{
+void TestStudioModel::selectionAndHover() {
     ThemeStudioModel model;
     model.setFeatures(Features(ThemeStudioModel::WallpaperFeature));
     QSignalSpy selected(&model, &ThemeStudioModel::selectedChanged);
@@ -228,7 +212,7 @@ void TestStudioModel::selectionAndHover()
     QCOMPARE(model.selectedInfo().value(QStringLiteral("panelTitle")).toString(), QStringLiteral("Cards & surfaces"));
     model.select(Target::Surfaces);  // the selected one again: nothing
     QCOMPARE(selected.size(), 1);
-    model.select(Target::Header);    // not offered without the header bar
+    model.select(Target::Header);  // not offered without the header bar
     QCOMPARE(model.selected(), Target::Surfaces);
     QCOMPARE(selected.size(), 1);
 
@@ -247,8 +231,7 @@ void TestStudioModel::selectionAndHover()
     QCOMPARE(model.selected(), Target::App);
 }
 
-void TestStudioModel::typedNameSurvivesTargetSwitches()
-{
+void TestStudioModel::typedNameSurvivesTargetSwitches() {
     ThemeStudioModel model;
     model.select(Target::Profiles);
     model.setNewThemeName(QStringLiteral("Half typed"));
@@ -258,8 +241,7 @@ void TestStudioModel::typedNameSurvivesTargetSwitches()
     QCOMPARE(model.newThemeName(), QStringLiteral("Half typed"));
 }
 
-void TestStudioModel::readouts_data()
-{
+void TestStudioModel::readouts_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
@@ -289,8 +271,7 @@ void TestStudioModel::readouts_data()
     QTest::newRow("radius 2^63") << "radius" << 9223372036854775808.0 << "—";
 }
 
-void TestStudioModel::readouts()
-{
+void TestStudioModel::readouts() {
     QFETCH(QString, kind);
     QFETCH(double, value);
     QFETCH(QString, text);
@@ -302,24 +283,25 @@ void TestStudioModel::readouts()
     QCOMPARE(got, text);
 }
 
-void TestStudioModel::capitalizedOptions_data()
-{
+void TestStudioModel::capitalizedOptions_data() {
     QTest::addColumn<QString>("raw");
     QTest::addColumn<QString>("label");
-    QTest::newRow("filled") << "filled" << "Filled";
-    QTest::newRow("glassProminent") << "glassProminent" << "Glassprominent";
-    QTest::newRow("two words") << "ultra clear" << "Ultra Clear";
-    QTest::newRow("medium") << "medium" << "Medium";
+    QTest::newRow("filled") << "filled"
+                            << "Filled";
+    QTest::newRow("glassProminent") << "glassProminent"
+                                    << "Glassprominent";
+    QTest::newRow("two words") << "ultra clear"
+                               << "Ultra Clear";
+    QTest::newRow("medium") << "medium"
+                            << "Medium";
 }
 
-void TestStudioModel::capitalizedOptions()
-{
+void TestStudioModel::capitalizedOptions() {
     QFETCH(QString, raw);
     QTEST(StudioValues::capitalized(raw), "label");
 }
 
-void TestStudioModel::optionIndexMatchesExactly()
-{
+void TestStudioModel::optionIndexMatchesExactly() {
     const QVariantList ratios = StudioValues::namedRatios();
     QCOMPARE(ratios.size(), 3);
     QCOMPARE(ratios.at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Golden φ"));
@@ -336,8 +318,7 @@ void TestStudioModel::optionIndexMatchesExactly()
              QStringLiteral("The system size \u2014 what every other app uses."));
 }
 
-void TestStudioModel::saveTrimsBlanks()
-{
+void TestStudioModel::saveTrimsBlanks() {
     ThemeFixture fixture;
     AppTheme& theme = fixture.start();
     ThemeStudioModel model;
@@ -358,8 +339,7 @@ void TestStudioModel::saveTrimsBlanks()
     QVERIFY(theme.isCurrent(theme.profiles().last()));
 }
 
-void TestStudioModel::saveTwiceGivesTwoRows()
-{
+void TestStudioModel::saveTwiceGivesTwoRows() {
     ThemeFixture fixture;
     AppTheme& theme = fixture.start();
     ThemeStudioModel model;
@@ -375,8 +355,7 @@ void TestStudioModel::saveTwiceGivesTwoRows()
     QCOMPARE(names(fixture.start()).count(QStringLiteral("Night")), 2);
 }
 
-void TestStudioModel::exportProposesNameAndWritesFormat2()
-{
+void TestStudioModel::exportProposesNameAndWritesFormat2() {
     ThemeFixture fixture;
     AppTheme& theme = fixture.start();
     ThemeStudioModel model;
@@ -396,7 +375,8 @@ void TestStudioModel::exportProposesNameAndWritesFormat2()
     QCOMPARE(id, id.toUpper());
     QVERIFY(bytes.contains("\"format\": 2"));
     // No temporary file is left beside it.
-    QCOMPARE(QDir(fixture.path("")).entryList({QStringLiteral("*.partial*"), QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(fixture.path(""))
+                 .entryList({QStringLiteral("*.partial*"), QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden),
              QStringList{});
 
     // A "/" in the name cannot make a folder of the proposed name.
@@ -407,8 +387,7 @@ void TestStudioModel::exportProposesNameAndWritesFormat2()
     QCOMPARE(ThemeStudioModel::exportFileName(QStringLiteral("a/b/c")), QStringLiteral("a-b-c.json"));
 }
 
-void TestStudioModel::exportFailureIsShownCancelIsSilent()
-{
+void TestStudioModel::exportFailureIsShownCancelIsSilent() {
     ThemeFixture fixture;
     AppTheme& theme = fixture.start();
     ThemeStudioModel model;
@@ -422,8 +401,7 @@ void TestStudioModel::exportFailureIsShownCancelIsSilent()
     QCOMPARE(model.exportError(), QString());
 }
 
-void TestStudioModel::importAddsUniqueNameAndApplies()
-{
+void TestStudioModel::importAddsUniqueNameAndApplies() {
     ThemeFixture fixture;
     AppTheme& theme = fixture.start();
     ThemeStudioModel model;
@@ -442,8 +420,7 @@ void TestStudioModel::importAddsUniqueNameAndApplies()
     QVERIFY(theme.surfaceStyle() != SurfaceStyle::Solid);
 }
 
-void TestStudioModel::importOfNonThemeChangesNothing()
-{
+void TestStudioModel::importOfNonThemeChangesNothing() {
     ThemeFixture fixture;
     AppTheme& theme = fixture.start();
     ThemeStudioModel model;
@@ -464,8 +441,7 @@ void TestStudioModel::importOfNonThemeChangesNothing()
     QCOMPARE(names(theme), before);
 }
 
-void TestStudioModel::wallpaperImageReplacesOlderCopy()
-{
+void TestStudioModel::wallpaperImageReplacesOlderCopy() {
     QTemporaryDir picks;
     const QString folder = ThemeStudioModel::wallpaperFolder();
     QVERIFY(folder.endsWith(QStringLiteral("/wallpaper")));
@@ -500,8 +476,7 @@ void TestStudioModel::wallpaperImageReplacesOlderCopy()
     QVERIFY(QFile::exists(first) && QFile::exists(second));
 }
 
-void TestStudioModel::wallpaperImageInPlaceAndFailures()
-{
+void TestStudioModel::wallpaperImageInPlaceAndFailures() {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("wallpaper"));
     const QString chosen = dir.filePath(QStringLiteral("sea.png"));
@@ -521,8 +496,7 @@ void TestStudioModel::wallpaperImageInPlaceAndFailures()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sea.png")});
 }
 
-void TestStudioModel::wallpaperFolderNamesTheHost()
-{
+void TestStudioModel::wallpaperFolderNamesTheHost() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QCOMPARE(ThemeStudioModel::wallpaperFolder(), data + QStringLiteral("/OrviaDesignKit/wallpaper"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.host"));

@@ -22,13 +22,11 @@ class TablesWidths : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
+    void init() {
         for (const QString& key : UserDefaults::standard().keys()) UserDefaults::standard().remove(key);
     }
 
-    void layout_data()
-    {
+    void layout_data() {
         QTest::addColumn<Widths>("declared");
         QTest::addColumn<UserWidths>("user");
         QTest::addColumn<double>("available");
@@ -38,26 +36,25 @@ private slots:
         QTest::addColumn<Widths>("resolved");
 
         const Widths three{200.0, flex, flex};
-        QTest::newRow("900 wide shares the rest") << three << UserWidths{} << 900.0 << true << false << 508.0
-                                                  << Widths{200.0, 326.0, 326.0};
-        QTest::newRow("400 wide scrolls at natural widths") << three << UserWidths{} << 400.0 << true << true
-                                                            << 508.0 << Widths{200.0, 130.0, 130.0};
-        QTest::newRow("exactly natural does not scroll") << three << UserWidths{} << 508.0 << true << false
-                                                         << 508.0 << Widths{200.0, 130.0, 130.0};
-        QTest::newRow("not resizable keeps flexible") << three << UserWidths{} << 900.0 << false << false << 508.0
-                                                      << Widths{200.0, flex, flex};
-        QTest::newRow("not measured keeps flexible") << three << UserWidths{} << 0.0 << true << false << 508.0
-                                                     << Widths{200.0, flex, flex};
-        QTest::newRow("user width overrides declared") << three << UserWidths{{0, 100.0}} << 900.0 << true << false
-                                                       << 408.0 << Widths{100.0, 376.0, 376.0};
-        QTest::newRow("user width applies unresized") << three << UserWidths{{1, 10.0}} << 0.0 << false << false
-                                                      << 388.0 << Widths{200.0, 10.0, flex};
+        QTest::newRow("900 wide shares the rest")
+            << three << UserWidths{} << 900.0 << true << false << 508.0 << Widths{200.0, 326.0, 326.0};
+        QTest::newRow("400 wide scrolls at natural widths")
+            << three << UserWidths{} << 400.0 << true << true << 508.0 << Widths{200.0, 130.0, 130.0};
+        QTest::newRow("exactly natural does not scroll")
+            << three << UserWidths{} << 508.0 << true << false << 508.0 << Widths{200.0, 130.0, 130.0};
+        QTest::newRow("not resizable keeps flexible")
+            << three << UserWidths{} << 900.0 << false << false << 508.0 << Widths{200.0, flex, flex};
+        QTest::newRow("not measured keeps flexible")
+            << three << UserWidths{} << 0.0 << true << false << 508.0 << Widths{200.0, flex, flex};
+        QTest::newRow("user width overrides declared")
+            << three << UserWidths{{0, 100.0}} << 900.0 << true << false << 408.0 << Widths{100.0, 376.0, 376.0};
+        QTest::newRow("user width applies unresized")
+            << three << UserWidths{{1, 10.0}} << 0.0 << false << false << 388.0 << Widths{200.0, 10.0, flex};
         QTest::newRow("no columns") << Widths{} << UserWidths{} << 300.0 << true << false << 24.0 << Widths{};
-        QTest::newRow("index past the columns is unused") << three << UserWidths{{-1, 90.0}} << 900.0 << true
-                                                          << false << 508.0 << Widths{200.0, 326.0, 326.0};
+        QTest::newRow("index past the columns is unused")
+            << three << UserWidths{{-1, 90.0}} << 900.0 << true << false << 508.0 << Widths{200.0, 326.0, 326.0};
     }
-    void layout()
-    {
+    void layout() {
         QFETCH(Widths, declared);
         QFETCH(UserWidths, user);
         QFETCH(double, available);
@@ -70,14 +67,12 @@ private slots:
         QCOMPARE(resolvedWidths(declared, user, available, resizable), resolved);
     }
 
-    void flexibleCellsShareTheRow()
-    {
+    void flexibleCellsShareTheRow() {
         QCOMPARE(cellWidths(Widths{100.0, flex, flex}, 500), (QList<double>{100, 176, 176}));
         QCOMPARE(cellWidths(Widths{400.0, flex}, 300), (QList<double>{400, 0}));
     }
 
-    void savedWidths_data()
-    {
+    void savedWidths_data() {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<bool>("read");
         QTest::addColumn<UserWidths>("widths");
@@ -96,14 +91,13 @@ private slots:
             << QVariant(QVariantMap{{"0", -5.0}, {"1", 0.0}, {"2", 60.0}}) << true << UserWidths{{2, 60.0}};
         QTest::newRow("not finite skipped")
             << QVariant(QVariantMap{{"0", std::numeric_limits<double>::infinity()}}) << true << UserWidths{};
-        QTest::newRow("later of two keys wins") << QVariant(QVariantMap{{"01", 50.0}, {"1", 60.0}}) << true
-                                                << UserWidths{{1, 60.0}};
+        QTest::newRow("later of two keys wins")
+            << QVariant(QVariantMap{{"01", 50.0}, {"1", 60.0}}) << true << UserWidths{{1, 60.0}};
         QTest::newRow("not a dictionary") << QVariant(QVariantList{180.0}) << false << UserWidths{};
         QTest::newRow("nothing stored") << QVariant() << false << UserWidths{};
         QTest::newRow("a boolean is not a number") << QVariant(QVariantMap{{"0", true}}) << false << UserWidths{};
     }
-    void savedWidths()
-    {
+    void savedWidths() {
         QFETCH(QVariant, stored);
         QFETCH(bool, read);
         QFETCH(UserWidths, widths);
@@ -112,16 +106,14 @@ private slots:
         if (read) QCOMPARE(*parsed, widths);
     }
 
-    void grabberLabels_data()
-    {
+    void grabberLabels_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("label");
         QTest::newRow("titled") << QStringLiteral("Region") << 1 << QStringLiteral("Resize Region column");
         QTest::newRow("untitled third") << QString() << 2 << QStringLiteral("Resize column 3 column");
     }
-    void grabberLabels()
-    {
+    void grabberLabels() {
         QFETCH(QString, title);
         QFETCH(int, index);
         QFETCH(QString, label);
@@ -130,8 +122,7 @@ private slots:
 
     // Drags change only the dragged column, clamp at 40 and save only at the
     // end; a double-click saves even with nothing to remove.
-    void dragAndReset()
-    {
+    void dragAndReset() {
         TableWidths widths;
         widths.setDeclaredWidths({120.0, QVariant(), QVariant()});
         widths.setResizable(true);
@@ -157,8 +148,7 @@ private slots:
 
     // Saved widths come back only into an empty map; a flexible column's
     // drag starts from its resolved share.
-    void loadOnShow()
-    {
+    void loadOnShow() {
         UserDefaults::standard().setValue(storageKeyFor(QStringLiteral("t")), QVariantMap{{"1", 150.0}});
         TableWidths widths;
         widths.setDeclaredWidths({200.0, QVariant(), QVariant()});

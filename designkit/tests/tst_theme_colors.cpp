@@ -54,8 +54,7 @@ private slots:
 
 // ---- Accents ------------------------------------------------------------------------
 
-void TestThemeColors::accentChoiceColor_data()
-{
+void TestThemeColors::accentChoiceColor_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QColor>("expected");
@@ -68,16 +67,15 @@ void TestThemeColors::accentChoiceColor_data()
                                        << QColor(0x2E, 0x7F, 0x68);
     QTest::newRow("unknown preset is System")
         << QByteArray(R"({"kind":"preset","preset":"Gold"})") << false << platformAccentLight;
-    QTest::newRow("custom hex") << QByteArray(R"({"kind":"custom","preset":"Red","hex":"#102030"})")
-                                << false << QColor(0x10, 0x20, 0x30);
+    QTest::newRow("custom hex") << QByteArray(R"({"kind":"custom","preset":"Red","hex":"#102030"})") << false
+                                << QColor(0x10, 0x20, 0x30);
     QTest::newRow("custom five digits: platform accent, not the preset")
         << QByteArray(R"({"kind":"custom","preset":"Red","hex":"#10203"})") << false << platformAccentLight;
-    QTest::newRow("custom without hex")
-        << QByteArray(R"({"kind":"custom","preset":"Red"})") << true << systemColor(SystemColor::Accent, true);
+    QTest::newRow("custom without hex") << QByteArray(R"({"kind":"custom","preset":"Red"})") << true
+                                        << systemColor(SystemColor::Accent, true);
 }
 
-void TestThemeColors::accentChoiceColor()
-{
+void TestThemeColors::accentChoiceColor() {
     QFETCH(QByteArray, json);
     QFETCH(bool, dark);
     QFETCH(QColor, expected);
@@ -86,8 +84,7 @@ void TestThemeColors::accentChoiceColor()
     QCOMPARE(orvia::accentChoiceColor(*choice, dark).rgba(), expected.rgba());
 }
 
-void TestThemeColors::accentOverridesOnlyTheLightHalf()
-{
+void TestThemeColors::accentOverridesOnlyTheLightHalf() {
     accentLightOverrides().insert(AppAccentColor::Blue, QColor(1, 2, 3));
     accentLightOverrides().insert(AppAccentColor::System, QColor(4, 5, 6));
     QCOMPARE(accentPresetColor(AppAccentColor::Blue, false), QColor(1, 2, 3));
@@ -96,8 +93,7 @@ void TestThemeColors::accentOverridesOnlyTheLightHalf()
     QCOMPARE(&AppTheme::accentLightOverrides(), &accentLightOverrides());
 }
 
-void TestThemeColors::accentPerScheme()
-{
+void TestThemeColors::accentPerScheme() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     t.setAccentLight(AccentChoice::custom(QStringLiteral("#111111")));
@@ -108,8 +104,7 @@ void TestThemeColors::accentPerScheme()
     QCOMPARE(t.currentAccent(), QColor(0xEE, 0xEE, 0xEE));
 }
 
-void TestThemeColors::paletteWithNoRoles()
-{
+void TestThemeColors::paletteWithNoRoles() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     for (bool dark : {false, true}) {
@@ -130,8 +125,7 @@ void TestThemeColors::paletteWithNoRoles()
     }
 }
 
-void TestThemeColors::paletteWithRoles()
-{
+void TestThemeColors::paletteWithRoles() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     t.setRunningHex(QStringLiteral("#000001"));
@@ -148,8 +142,7 @@ void TestThemeColors::paletteWithRoles()
     QVERIFY(!p.chart.contains(QColor(0, 0, 4)));  // danger is not in the chart order
 }
 
-void TestThemeColors::paletteTokens()
-{
+void TestThemeColors::paletteTokens() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     const ResolvedPalette light = t.resolvedPalette(false);
@@ -163,8 +156,7 @@ void TestThemeColors::paletteTokens()
     QVERIFY(!fromRawValue<ColorToken>(u"SurfaceElevated"));
 }
 
-void TestThemeColors::contrastInk_data()
-{
+void TestThemeColors::contrastInk_data() {
     QTest::addColumn<QColor>("fill");
     QTest::addColumn<QColor>("ink");
     QTest::addColumn<double>("luminance");
@@ -175,8 +167,7 @@ void TestThemeColors::contrastInk_data()
     QTest::newRow("invalid") << QColor() << QColor(Qt::white) << 0.0;
 }
 
-void TestThemeColors::contrastInk()
-{
+void TestThemeColors::contrastInk() {
     QFETCH(QColor, fill);
     QFETCH(QColor, ink);
     QFETCH(double, luminance);
@@ -184,26 +175,23 @@ void TestThemeColors::contrastInk()
     QVERIFY(std::abs(relativeLuminance(fill) - luminance) < 0.002);
 }
 
-void TestThemeColors::readableInk_data()
-{
+void TestThemeColors::readableInk_data() {
     QTest::addColumn<QColor>("ink");
     QTest::addColumn<QColor>("ground");
     QTest::addColumn<double>("minimum");
     QTest::addColumn<bool>("kept");
     QTest::addColumn<bool>("lighter");
     // System blue and green as titles on glass over the catalogue's stage.
-    QTest::newRow("blue on dark glass") << QColor(0x0A, 0x84, 0xFF) << QColor(0x4C, 0x4F, 0x7B) << 4.5 << false
-                                        << true;
+    QTest::newRow("blue on dark glass") << QColor(0x0A, 0x84, 0xFF) << QColor(0x4C, 0x4F, 0x7B) << 4.5 << false << true;
     QTest::newRow("blue on light glass") << QColor(0x00, 0x7A, 0xFF) << QColor(0xF8, 0xF8, 0xF9) << 4.5 << false
                                          << false;
     QTest::newRow("green on light glass") << QColor(0x34, 0xC7, 0x59) << QColor(Qt::white) << 4.5 << false << false;
     QTest::newRow("already readable") << QColor(Qt::white) << QColor(0x20, 0x20, 0x20) << 4.5 << true << true;
-    QTest::newRow("out of reach gives the end") << QColor(0x80, 0x80, 0x80) << QColor(0x76, 0x76, 0x76) << 21.0
-                                                << false << false;
+    QTest::newRow("out of reach gives the end")
+        << QColor(0x80, 0x80, 0x80) << QColor(0x76, 0x76, 0x76) << 21.0 << false << false;
 }
 
-void TestThemeColors::readableInk()
-{
+void TestThemeColors::readableInk() {
     QFETCH(QColor, ink);
     QFETCH(QColor, ground);
     QFETCH(double, minimum);
@@ -227,8 +215,7 @@ void TestThemeColors::readableInk()
 
 // ---- Cycling palette ------------------------------------------------------------
 
-void TestThemeColors::cyclingHues_data()
-{
+void TestThemeColors::cyclingHues_data() {
     QTest::addColumn<qint64>("seed");
     QTest::addColumn<qint64>("index");
     QTest::addColumn<qint64>("count");
@@ -244,8 +231,7 @@ void TestThemeColors::cyclingHues_data()
     QTest::newRow("negative phase wraps") << qint64(0) << qint64(0) << qint64(1) << -0.25 << 0.75;
 }
 
-void TestThemeColors::cyclingHues()
-{
+void TestThemeColors::cyclingHues() {
     QFETCH(qint64, seed);
     QFETCH(qint64, index);
     QFETCH(qint64, count);
@@ -256,8 +242,7 @@ void TestThemeColors::cyclingHues()
     QVERIFY(std::abs(palette.hue(index, count, phase) - hue) < 1e-9);
 }
 
-void TestThemeColors::cyclingBrightness()
-{
+void TestThemeColors::cyclingBrightness() {
     CyclingPalette palette;
     palette.saturation = 0.5;
     palette.brightness = 0.9;
@@ -269,8 +254,7 @@ void TestThemeColors::cyclingBrightness()
     QVERIFY(std::abs(palette.color(0, 4, 0).hsvSaturationF() - 0.5) < 1e-3);
 }
 
-void TestThemeColors::cyclingColorList()
-{
+void TestThemeColors::cyclingColorList() {
     CyclingPalette palette;
     QVERIFY(palette.colors(0, 0.1).isEmpty());
     QVERIFY(palette.colors(-3, 0.1).isEmpty());
@@ -280,8 +264,7 @@ void TestThemeColors::cyclingColorList()
     QCOMPARE(palette.colors(1, 0.3).at(0), palette.color(0, 1, 0.3));
 }
 
-void TestThemeColors::cyclingPhaseClock()
-{
+void TestThemeColors::cyclingPhaseClock() {
     QCOMPARE(ChartColorCycling::phaseAt(51, 34), 0.5);
     QCOMPARE(ChartColorCycling::phaseAt(10, 0), 0.0);
     ChartColorCycling cycling;
@@ -300,8 +283,7 @@ void TestThemeColors::cyclingPhaseClock()
 
 // The named colours other tests compare against, checked once against the
 // platform palette's published values (alpha: the label opacities).
-void TestThemeColors::systemColorTable_data()
-{
+void TestThemeColors::systemColorTable_data() {
     QTest::addColumn<int>("color");
     QTest::addColumn<QColor>("light");
     QTest::addColumn<QColor>("dark");
@@ -327,8 +309,7 @@ void TestThemeColors::systemColorTable_data()
     row("tertiary text", SystemColor::TextTertiary, QColor(0, 0, 0, 66), QColor(255, 255, 255, 64));
 }
 
-void TestThemeColors::systemColorTable()
-{
+void TestThemeColors::systemColorTable() {
     QFETCH(int, color);
     QFETCH(QColor, light);
     QFETCH(QColor, dark);
@@ -336,8 +317,7 @@ void TestThemeColors::systemColorTable()
     QCOMPARE(systemColor(SystemColor(color), true).rgba(), dark.rgba());
 }
 
-void TestThemeColors::platformColors()
-{
+void TestThemeColors::platformColors() {
     QCOMPARE(PlatformColors::rgb(0xFF3A6EA5), PlatformColors::rgb(0x3A6EA5));
     QCOMPARE(PlatformColors::rgb(0x3A6EA5), QColor(58, 110, 165));
     const auto dynamic = PlatformColors::dynamic(0x111111, 0xEEEEEE);
@@ -348,8 +328,7 @@ void TestThemeColors::platformColors()
     QCOMPARE(PlatformFonts::monospacedFont(11).pointSizeF(), 11.0);
 }
 
-void TestThemeColors::readableLevels()
-{
+void TestThemeColors::readableLevels() {
     const ReadableTextLevels& levels = ReadableTextLevels::defaults();
     QCOMPARE(levels.secondary, QColor::fromRgbF(0.247f, 0.259f, 0.286f));
     QCOMPARE(levels.secondaryText(false), levels.secondary);
@@ -361,13 +340,12 @@ void TestThemeColors::readableLevels()
 
 // ---- Panels --------------------------------------------------------------------------
 
-void TestThemeColors::effectiveStyle_data()
-{
+void TestThemeColors::effectiveStyle_data() {
     QTest::addColumn<PanelStyle>("header");
     QTest::addColumn<PanelStyle>("sidebarExpected");
     const PanelStyle sidebar(QStringLiteral("#333B47"), 1.0);
-    QTest::newRow("untinted header at 0.5") << PanelStyle(std::nullopt, 0.5)
-                                            << PanelStyle(QStringLiteral("#333B47"), 0.5);
+    QTest::newRow("untinted header at 0.5")
+        << PanelStyle(std::nullopt, 0.5) << PanelStyle(QStringLiteral("#333B47"), 0.5);
     QTest::newRow("header at 0.999: own style") << PanelStyle(std::nullopt, 0.999) << sidebar;
     QTest::newRow("tinted header stands for all")
         << PanelStyle(QStringLiteral("#010203"), 0.8) << PanelStyle(QStringLiteral("#010203"), 0.8);
@@ -375,8 +353,7 @@ void TestThemeColors::effectiveStyle_data()
         << PanelStyle(QStringLiteral("nope"), 1.0) << PanelStyle(QStringLiteral("nope"), 1.0);
 }
 
-void TestThemeColors::effectiveStyle()
-{
+void TestThemeColors::effectiveStyle() {
     QFETCH(PanelStyle, header);
     QFETCH(PanelStyle, sidebarExpected);
     ThemeFixture fx;
@@ -388,8 +365,7 @@ void TestThemeColors::effectiveStyle()
     QCOMPARE(t.opacity(Panel::Header), header.opacity);
 }
 
-void TestThemeColors::headerOverride_data()
-{
+void TestThemeColors::headerOverride_data() {
     QTest::addColumn<PanelStyle>("header");
     QTest::addColumn<bool>("overrides");
     QTest::newRow("untinted opaque") << PanelStyle() << false;
@@ -398,8 +374,7 @@ void TestThemeColors::headerOverride_data()
     QTest::newRow("unparsable tint") << PanelStyle(QStringLiteral("x"), 1.0) << true;
 }
 
-void TestThemeColors::headerOverride()
-{
+void TestThemeColors::headerOverride() {
     QFETCH(PanelStyle, header);
     QFETCH(bool, overrides);
     ThemeFixture fx;
@@ -408,21 +383,19 @@ void TestThemeColors::headerOverride()
     QCOMPARE(t.headerOverridesPanels(), overrides);
 }
 
-void TestThemeColors::densityMetrics()
-{
+void TestThemeColors::densityMetrics() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
-    const QList<double> comfortable{t.spacingXXS(), t.spacingXS(), t.spacingS(), t.spacingM(),
-                                    t.rowHeight(), t.controlHeight(), t.barHeight()};
+    const QList<double> comfortable{t.spacingXXS(), t.spacingXS(),     t.spacingS(), t.spacingM(),
+                                    t.rowHeight(),  t.controlHeight(), t.barHeight()};
     QCOMPARE(comfortable, (QList<double>{4, 8, 12, 16, 42, 32, 56}));
     t.setDensity(Density::Compact);
-    const QList<double> compact{t.spacingXXS(), t.spacingXS(), t.spacingS(), t.spacingM(),
-                                t.rowHeight(), t.controlHeight(), t.barHeight()};
+    const QList<double> compact{t.spacingXXS(), t.spacingXS(),     t.spacingS(), t.spacingM(),
+                                t.rowHeight(),  t.controlHeight(), t.barHeight()};
     QCOMPARE(compact, (QList<double>{2, 6, 10, 12, 34, 26, 48}));
 }
 
-void TestThemeColors::tintAlpha()
-{
+void TestThemeColors::tintAlpha() {
     QVERIFY(std::abs(AppTheme::tintAlpha(1.0) - 0.45) < 1e-12);
     QVERIFY(std::abs(AppTheme::tintAlpha(0.85) - 0.525) < 1e-12);
     QVERIFY(std::abs(AppTheme::tintAlpha(0.0) - 0.95) < 1e-12);

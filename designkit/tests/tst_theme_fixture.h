@@ -14,8 +14,7 @@ namespace orvia::testing {
 
 class ThemeFixture {
 public:
-    ThemeFixture() : m_defaults(std::make_unique<UserDefaults>(nullptr))
-    {
+    ThemeFixture() : m_defaults(std::make_unique<UserDefaults>(nullptr)) {
         m_defaults->setStorageFile(m_dir.filePath(QStringLiteral("settings.json")));
     }
 
@@ -23,8 +22,7 @@ public:
     QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
 
     // A new start of the program: a fresh store over the same settings.
-    AppTheme& start()
-    {
+    AppTheme& start() {
         m_theme = std::make_unique<AppTheme>(*m_defaults);
         return *m_theme;
     }
@@ -41,17 +39,14 @@ private:
     std::unique_ptr<AppTheme> m_theme;
 };
 
-inline QStringList profileNames(const QList<ThemeProfile>& profiles)
-{
+inline QStringList profileNames(const QList<ThemeProfile>& profiles) {
     QStringList names;
-    for (const auto& p : profiles)
-        names << p.name;
+    for (const auto& p : profiles) names << p.name;
     return names;
 }
 
-inline const QStringList& builtInNames()
-{
-    static const QStringList names{"Obsidian", "Liquid Aurora", "Orvia Default", "Zuved Slate",
+inline const QStringList& builtInNames() {
+    static const QStringList names{"Obsidian",      "Liquid Aurora", "Orvia Default", "Zuved Slate",
                                    "Amber Command", "Sage Terminal", "Indigo Night"};
     return names;
 }

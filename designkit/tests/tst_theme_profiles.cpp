@@ -48,8 +48,7 @@ private slots:
     void appDefaultBlockedOnlyByItsOwnKey();
 };
 
-void TestThemeProfiles::snapshotCarriesTheLook()
-{
+void TestThemeProfiles::snapshotCarriesTheLook() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     t.setDensity(Density::Compact);
@@ -81,8 +80,7 @@ void TestThemeProfiles::snapshotCarriesTheLook()
     QVERIFY(!t.snapshot(QString()).roles);
 }
 
-void TestThemeProfiles::applyBuiltInMakesItCurrent()
-{
+void TestThemeProfiles::applyBuiltInMakesItCurrent() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     const ThemeProfile aurora = t.profiles().at(1);
@@ -102,8 +100,7 @@ void TestThemeProfiles::applyBuiltInMakesItCurrent()
     QCOMPARE(t.center(), PanelStyle(QStringLiteral("#29294D"), 0.95));
 }
 
-void TestThemeProfiles::applyOrviaDefaultTouchesOnlyTheLook()
-{
+void TestThemeProfiles::applyOrviaDefaultTouchesOnlyTheLook() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     t.setDensity(Density::Compact);
@@ -117,8 +114,7 @@ void TestThemeProfiles::applyOrviaDefaultTouchesOnlyTheLook()
     const QByteArray accentsBefore = fx.get("theme.accent.light").toByteArray();
     t.apply(t.profiles().at(2));
     QCOMPARE(t.density(), Density::Comfortable);
-    for (Panel panel : allCases<Panel>())
-        QCOMPARE(t.style(panel), PanelStyle());
+    for (Panel panel : allCases<Panel>()) QCOMPARE(t.style(panel), PanelStyle());
     QCOMPARE(t.appearance(), AppearanceMode::Light);
     QCOMPARE(t.accentColor(), AppAccentColor::Red);
     QCOMPARE(t.surfaceOpacity(), 0.9);
@@ -127,17 +123,14 @@ void TestThemeProfiles::applyOrviaDefaultTouchesOnlyTheLook()
     QCOMPARE(fx.get("theme.accent.light").toByteArray(), accentsBefore);
 }
 
-void TestThemeProfiles::applyRoles_data()
-{
+void TestThemeProfiles::applyRoles_data() {
     QTest::addColumn<bool>("hasRoles");
     QTest::addColumn<QStringList>("expected");  // success … idle; "" = none
     QTest::newRow("only success") << true << QStringList{"#00AA00", "", "", "", ""};
-    QTest::newRow("no roles map") << false
-                                  << QStringList{"#111111", "#222222", "#333333", "#444444", "#555555"};
+    QTest::newRow("no roles map") << false << QStringList{"#111111", "#222222", "#333333", "#444444", "#555555"};
 }
 
-void TestThemeProfiles::applyRoles()
-{
+void TestThemeProfiles::applyRoles() {
     QFETCH(bool, hasRoles);
     QFETCH(QStringList, expected);
     ThemeFixture fx;
@@ -148,18 +141,15 @@ void TestThemeProfiles::applyRoles()
     t.setRunningHex(QStringLiteral("#444444"));
     t.setIdleHex(QStringLiteral("#555555"));
     ThemeProfile p = t.profiles().at(2);
-    if (hasRoles)
-        p.roles = QMap<QString, QString>{{"success", "#00AA00"}};
+    if (hasRoles) p.roles = QMap<QString, QString>{{"success", "#00AA00"}};
     t.apply(p);
-    const QList<std::optional<QString>> actual{t.successHex(), t.warningHex(), t.dangerHex(),
-                                               t.runningHex(), t.idleHex()};
-    for (int i = 0; i < 5; ++i)
-        QCOMPARE(actual[i].value_or(QString()), expected[i]);
+    const QList<std::optional<QString>> actual{t.successHex(), t.warningHex(), t.dangerHex(), t.runningHex(),
+                                               t.idleHex()};
+    for (int i = 0; i < 5; ++i) QCOMPARE(actual[i].value_or(QString()), expected[i]);
     QCOMPARE(fx.has("theme.role.warning"), !hasRoles ? true : false);
 }
 
-void TestThemeProfiles::applyGlassAndComposerTints()
-{
+void TestThemeProfiles::applyGlassAndComposerTints() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     t.setGlassTintHex(QStringLiteral("#ABCDEF"));
@@ -169,7 +159,7 @@ void TestThemeProfiles::applyGlassAndComposerTints()
     t.apply(p);  // neither field present: tints unchanged
     QCOMPARE(t.glassTintHex(), std::optional<QString>("#ABCDEF"));
     QCOMPARE(t.composerTintHex(), std::optional<QString>("#FEDCBA"));
-    p.glassTintStrength = 0.2;      // strength without tint clears the tint
+    p.glassTintStrength = 0.2;                   // strength without tint clears the tint
     p.composerTint = QStringLiteral("#010101");  // tint without strength keeps the strength
     t.apply(p);
     QVERIFY(!t.glassTintHex());
@@ -179,8 +169,7 @@ void TestThemeProfiles::applyGlassAndComposerTints()
     QCOMPARE(t.composerTintStrength(), 0.5);
 }
 
-void TestThemeProfiles::applyAccentOrder()
-{
+void TestThemeProfiles::applyAccentOrder() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     t.setAccentDark(AccentChoice::custom(QStringLiteral("#FF00FF")));
@@ -195,8 +184,7 @@ void TestThemeProfiles::applyAccentOrder()
     QCOMPARE(t.accentLight(), AccentChoice::fromPreset(AppAccentColor::Teal));
 }
 
-void TestThemeProfiles::applyUnknownTextsLeaveSettings()
-{
+void TestThemeProfiles::applyUnknownTextsLeaveSettings() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     t.setDensity(Density::Compact);
@@ -219,8 +207,7 @@ void TestThemeProfiles::applyUnknownTextsLeaveSettings()
     QVERIFY(!t.isCurrent(p));  // a density text that is neither raw value is never current
 }
 
-void TestThemeProfiles::isCurrentComparesOnlyTheLook_data()
-{
+void TestThemeProfiles::isCurrentComparesOnlyTheLook_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("current");
     QTest::newRow("identical") << "" << true;
@@ -233,8 +220,7 @@ void TestThemeProfiles::isCurrentComparesOnlyTheLook_data()
     QTest::newRow("header opacity") << "header" << false;
 }
 
-void TestThemeProfiles::isCurrentComparesOnlyTheLook()
-{
+void TestThemeProfiles::isCurrentComparesOnlyTheLook() {
     QFETCH(QString, change);
     QFETCH(bool, current);
     ThemeFixture fx;
@@ -261,8 +247,7 @@ void TestThemeProfiles::isCurrentComparesOnlyTheLook()
     QCOMPARE(t.isCurrent(p), current);
 }
 
-void TestThemeProfiles::saveAndDelete()
-{
+void TestThemeProfiles::saveAndDelete() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     QSignalSpy spy(&t, &AppTheme::profilesChanged);
@@ -285,8 +270,7 @@ void TestThemeProfiles::saveAndDelete()
     QCOMPARE(t.saveProfile(QString()).name, QString());
 }
 
-void TestThemeProfiles::exportFormat()
-{
+void TestThemeProfiles::exportFormat() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     const ThemeProfile obsidian = t.profiles().at(0);
@@ -307,28 +291,31 @@ void TestThemeProfiles::exportFormat()
     QVERIFY(!t.exportData(broken));
 }
 
-void TestThemeProfiles::importNames_data()
-{
+void TestThemeProfiles::importNames_data() {
     QTest::addColumn<QStringList>("saved");  // added after the built-ins
     QTest::addColumn<QString>("imported");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("Obsidian 3") << QStringList{"Obsidian 2"} << "Obsidian" << "Obsidian 3";
-    QTest::newRow("Obsidian 2") << QStringList{} << "Obsidian" << "Obsidian 2";
-    QTest::newRow("free name kept") << QStringList{} << "Brand New" << "Brand New";
-    QTest::newRow("empty name") << QStringList{""} << "" << " 2";
-    QTest::newRow("counter skips taken") << QStringList{"Mine", "Mine 2", "Mine 3"} << "Mine" << "Mine 4";
-    QTest::newRow("names compare exactly") << QStringList{"mine"} << "Mine" << "Mine";
+    QTest::newRow("Obsidian 3") << QStringList{"Obsidian 2"} << "Obsidian"
+                                << "Obsidian 3";
+    QTest::newRow("Obsidian 2") << QStringList{} << "Obsidian"
+                                << "Obsidian 2";
+    QTest::newRow("free name kept") << QStringList{} << "Brand New"
+                                    << "Brand New";
+    QTest::newRow("empty name") << QStringList{""} << ""
+                                << " 2";
+    QTest::newRow("counter skips taken") << QStringList{"Mine", "Mine 2", "Mine 3"} << "Mine"
+                                         << "Mine 4";
+    QTest::newRow("names compare exactly") << QStringList{"mine"} << "Mine"
+                                           << "Mine";
 }
 
-void TestThemeProfiles::importNames()
-{
+void TestThemeProfiles::importNames() {
     QFETCH(QStringList, saved);
     QFETCH(QString, imported);
     QFETCH(QString, stored);
     ThemeFixture fx;
     AppTheme& t = fx.start();
-    for (const QString& name : saved)
-        t.saveProfile(name);
+    for (const QString& name : saved) t.saveProfile(name);
     ThemeProfile p = t.profiles().at(0);
     p.name = imported;
     const auto result = t.importProfile(*t.exportData(p), false);
@@ -339,8 +326,7 @@ void TestThemeProfiles::importNames()
     QCOMPARE(decodeProfiles(fx.get("appTheme.profiles.v2").toByteArray())->last(), *result);
 }
 
-void TestThemeProfiles::importWithAndWithoutApply()
-{
+void TestThemeProfiles::importWithAndWithoutApply() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     const QByteArray obsidian = *t.exportData(t.profiles().at(0));
@@ -355,25 +341,21 @@ void TestThemeProfiles::importWithAndWithoutApply()
     QVERIFY(t.isCurrent(*applied));
 }
 
-void TestThemeProfiles::importRefusesNonProfiles_data()
-{
+void TestThemeProfiles::importRefusesNonProfiles_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("errorPart");
     QTest::newRow("not JSON") << QByteArray("hello") << "not valid JSON";
     QTest::newRow("a list") << QByteArray("[]") << "not a JSON object";
-    QTest::newRow("missing name")
-        << QByteArray(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","density":"Compact",
+    QTest::newRow("missing name") << QByteArray(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","density":"Compact",
             "sidebar":{"opacity":1},"center":{"opacity":1},"assistant":{"opacity":1}})")
-        << "\u201Cname\u201D is missing";
-    QTest::newRow("bad id")
-        << QByteArray(R"({"id":"42","name":"x","density":"Compact",
+                                  << "\u201Cname\u201D is missing";
+    QTest::newRow("bad id") << QByteArray(R"({"id":"42","name":"x","density":"Compact",
             "sidebar":{"opacity":1},"center":{"opacity":1},"assistant":{"opacity":1}})")
-        << "not a UUID";
+                            << "not a UUID";
     QTest::newRow("too large") << QByteArray(AppTheme::maxProfileFileBytes + 1, ' ') << "larger than 1 MB";
 }
 
-void TestThemeProfiles::importRefusesNonProfiles()
-{
+void TestThemeProfiles::importRefusesNonProfiles() {
     QFETCH(QByteArray, data);
     QFETCH(QString, errorPart);
     ThemeFixture fx;
@@ -390,8 +372,7 @@ void TestThemeProfiles::importRefusesNonProfiles()
     QCOMPARE(t.appearance(), AppearanceMode::System);
 }
 
-void TestThemeProfiles::importClampsAmounts()
-{
+void TestThemeProfiles::importClampsAmounts() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     const QByteArray data = R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Wild",
@@ -412,8 +393,7 @@ void TestThemeProfiles::importClampsAmounts()
     QVERIFY(decodeProfiles(fx.get("appTheme.profiles.v2").toByteArray()));
 }
 
-void TestThemeProfiles::decodeAndApplyProfileData()
-{
+void TestThemeProfiles::decodeAndApplyProfileData() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     QVERIFY(!t.decodeProfile("{}"));
@@ -425,8 +405,7 @@ void TestThemeProfiles::decodeAndApplyProfileData()
     QCOMPARE(t.profiles().size(), count);  // applying does not add
 }
 
-void TestThemeProfiles::exportFileReplacesAtomically()
-{
+void TestThemeProfiles::exportFileReplacesAtomically() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     const QString path = fx.path("Obsidian.json");
@@ -452,8 +431,7 @@ void TestThemeProfiles::exportFileReplacesAtomically()
     QCOMPARE(t.profiles().last().name, QStringLiteral("Obsidian 2"));
 }
 
-void TestThemeProfiles::failedExportKeepsExistingFile()
-{
+void TestThemeProfiles::failedExportKeepsExistingFile() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     const QString path = fx.path("keep.json");
@@ -477,8 +455,7 @@ void TestThemeProfiles::failedExportKeepsExistingFile()
     QCOMPARE(file.readAll(), QByteArray("precious"));
 }
 
-void TestThemeProfiles::importFileErrors()
-{
+void TestThemeProfiles::importFileErrors() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     const int count = t.profiles().size();
@@ -501,8 +478,7 @@ void TestThemeProfiles::importFileErrors()
     QCOMPARE(t.profiles().size(), count);
 }
 
-void TestThemeProfiles::appDefaultsOnlyWhereNeverChosen()
-{
+void TestThemeProfiles::appDefaultsOnlyWhereNeverChosen() {
     ThemeFixture fx;
     fx.set("theme.accentColor", QStringLiteral("Red"));
     AppTheme& t = fx.start();
@@ -517,8 +493,7 @@ void TestThemeProfiles::appDefaultsOnlyWhereNeverChosen()
     QVERIFY(!fx.has("theme.appearance"));
 }
 
-void TestThemeProfiles::appDefaultsInOrderOnce()
-{
+void TestThemeProfiles::appDefaultsInOrderOnce() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     QStringList order;
@@ -530,8 +505,8 @@ void TestThemeProfiles::appDefaultsInOrderOnce()
 
     t.applyAppDefaults({});
     QVERIFY(order.isEmpty());
-    for (const char* key : {"theme.surfaceStyle", "theme.surfaceOpacity", "theme.glassVariant",
-                            "theme.accentColor", "theme.appearance"})
+    for (const char* key :
+         {"theme.surfaceStyle", "theme.surfaceOpacity", "theme.glassVariant", "theme.accentColor", "theme.appearance"})
         QVERIFY2(!fx.has(key), key);
 
     const QVariantMap first{{"appearance", int(AppearanceMode::Dark)},
@@ -541,8 +516,8 @@ void TestThemeProfiles::appDefaultsInOrderOnce()
                             {"surfaceStyle", int(SurfaceStyle::Frosted)}};
     t.applyAppDefaults(first);
     QCOMPARE(order, (QStringList{"surfaceStyle", "surfaceOpacity", "glassVariant", "accentColor", "appearance"}));
-    for (const char* key : {"theme.surfaceStyle", "theme.surfaceOpacity", "theme.glassVariant",
-                            "theme.accentColor", "theme.appearance"})
+    for (const char* key :
+         {"theme.surfaceStyle", "theme.surfaceOpacity", "theme.glassVariant", "theme.accentColor", "theme.appearance"})
         QVERIFY2(fx.has(key), key);
     QCOMPARE(t.accentLight().preset, QStringLiteral("Indigo"));
     QCOMPARE(t.accentDark().preset, QStringLiteral("Indigo"));
@@ -556,8 +531,7 @@ void TestThemeProfiles::appDefaultsInOrderOnce()
     QCOMPARE(t.surfaceOpacity(), 0.77);
 }
 
-void TestThemeProfiles::appDefaultBlockedOnlyByItsOwnKey()
-{
+void TestThemeProfiles::appDefaultBlockedOnlyByItsOwnKey() {
     ThemeFixture fx;
     fx.set("theme.surfaceOpacity", QStringLiteral("not a number"));
     AppTheme& t = fx.start();

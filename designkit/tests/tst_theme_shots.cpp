@@ -28,43 +28,34 @@ class TestThemeShots : public QObject {
     QTemporaryDir m_dir;
 
     // The colour at a point of an item given in fractions of its size.
-    static QColor at(const QImage& image, QQuickItem* item, double fx, double fy)
-    {
+    static QColor at(const QImage& image, QQuickItem* item, double fx, double fy) {
         const QPointF p = item->mapToScene(QPointF(item->width() * fx, item->height() * fy));
         const qreal dpr = image.devicePixelRatio();
         return image.pixelColor(int(p.x() * dpr), int(p.y() * dpr));
     }
     static QColor centreOf(const QImage& image, QQuickItem* item) { return at(image, item, 0.5, 0.25); }
 
-    static int distance(const QColor& a, const QColor& b)
-    {
+    static int distance(const QColor& a, const QColor& b) {
         return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
     }
 
-    static void collectMaterials(QQuickItem* root, QList<QQuickItem*>& out)
-    {
-        if (root->objectName() == QLatin1String("blurMaterial") && root->isVisible())
-            out << root;
-        for (QQuickItem* child : root->childItems())
-            collectMaterials(child, out);
+    static void collectMaterials(QQuickItem* root, QList<QQuickItem*>& out) {
+        if (root->objectName() == QLatin1String("blurMaterial") && root->isVisible()) out << root;
+        for (QQuickItem* child : root->childItems()) collectMaterials(child, out);
     }
 
     // Repeater delegates are children in the item tree, not QObject children.
-    static QQuickItem* findItem(QQuickItem* root, const QString& name)
-    {
-        if (root->objectName() == name)
-            return root;
+    static QQuickItem* findItem(QQuickItem* root, const QString& name) {
+        if (root->objectName() == name) return root;
         for (QQuickItem* child : root->childItems())
-            if (QQuickItem* found = findItem(child, name))
-                return found;
+            if (QQuickItem* found = findItem(child, name)) return found;
         return nullptr;
     }
 
 private slots:
     void init() { orvia::test::failOnQmlWarnings(); }
 
-    void initTestCase()
-    {
+    void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         UserDefaults::standard().setStorageFile(m_dir.filePath(QStringLiteral("settings.json")));
         AppTheme& theme = AppTheme::shared();
@@ -72,13 +63,12 @@ private slots:
         theme.setCenter(PanelStyle(QStringLiteral("#1F3829"), 0.7));
     }
 
-    void surfaceSheet()
-    {
+    void surfaceSheet() {
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Orvia/catalogue/previews/glass/ThemeSurfaceSheet.qml")));
-        QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().isEmpty()
-                                                                ? QString() : view.errors().first().toString()));
+        QVERIFY2(view.status() == QQuickView::Ready,
+                 qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
         view.resize(view.rootObject()->size().toSize());
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -113,11 +103,10 @@ private slots:
         QVERIFY(tile(true, SurfaceStyle::Frosted) != tile(true, SurfaceStyle::UltraThin));
         // Through a blur the wallpaper's colours vary across one tile (this one
         // lies half over the yellow disc); a flat fill would not.
-        QQuickItem* standard = findItem(view.rootObject(), QStringLiteral("surface-light-%1")
-                                                               .arg(int(SurfaceStyle::Standard)));
+        QQuickItem* standard = findItem(view.rootObject(),
+                                        QStringLiteral("surface-light-%1").arg(int(SurfaceStyle::Standard)));
         QVERIFY(standard);
         QVERIFY(distance(at(image, standard, 0.1, 0.5), at(image, standard, 0.9, 0.5)) > 30);
-
     }
 };
 

@@ -48,27 +48,22 @@ private slots:
 
 // ---- Loading ----------------------------------------------------------------------
 
-void TestThemeStore::loadRules_data()
-{
+void TestThemeStore::loadRules_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("stored");  // invalid: key absent
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("expected");  // invalid: none
 
     const QVariant absent;
-    auto row = [](const char* name, const char* key, QVariant stored, const char* property,
-                  QVariant expected) {
-        QTest::newRow(name) << QString::fromLatin1(key) << stored << QString::fromLatin1(property)
-                            << expected;
+    auto row = [](const char* name, const char* key, QVariant stored, const char* property, QVariant expected) {
+        QTest::newRow(name) << QString::fromLatin1(key) << stored << QString::fromLatin1(property) << expected;
     };
     row("appearance absent", "theme.appearance", absent, "appearance", int(AppearanceMode::System));
     row("appearance Dark", "theme.appearance", "Dark", "appearance", int(AppearanceMode::Dark));
     row("appearance dark (case)", "theme.appearance", "dark", "appearance", int(AppearanceMode::System));
     row("appearance number", "theme.appearance", 2, "appearance", int(AppearanceMode::System));
-    row("surface Liquid Glass", "theme.surfaceStyle", "Liquid Glass", "surfaceStyle",
-        int(SurfaceStyle::LiquidGlass));
-    row("surface lower case", "theme.surfaceStyle", "liquid glass", "surfaceStyle",
-        int(SurfaceStyle::Standard));
+    row("surface Liquid Glass", "theme.surfaceStyle", "Liquid Glass", "surfaceStyle", int(SurfaceStyle::LiquidGlass));
+    row("surface lower case", "theme.surfaceStyle", "liquid glass", "surfaceStyle", int(SurfaceStyle::Standard));
     row("text size Largest", "theme.textSize", "Largest", "textSize", int(AppTextSize::Largest));
     row("text size unknown", "theme.textSize", "Huge", "textSize", int(AppTextSize::Standard));
     row("surface opacity absent", "theme.surfaceOpacity", absent, "surfaceOpacity", 0.3);
@@ -91,10 +86,8 @@ void TestThemeStore::loadRules_data()
     row("button radius 6", "theme.buttonRadius", 6.0, "buttonRadius", 6.0);
     row("accent colour Teal", "theme.accentColor", "Teal", "accentColor", int(AppAccentColor::Teal));
     row("accent colour teal", "theme.accentColor", "teal", "accentColor", int(AppAccentColor::System));
-    row("glass variant clear", "theme.glassVariant", "clear", "glassVariant",
-        int(OrviaGlassVariant::Clear));
-    row("glass variant Clear", "theme.glassVariant", "Clear", "glassVariant",
-        int(OrviaGlassVariant::Regular));
+    row("glass variant clear", "theme.glassVariant", "clear", "glassVariant", int(OrviaGlassVariant::Clear));
+    row("glass variant Clear", "theme.glassVariant", "Clear", "glassVariant", int(OrviaGlassVariant::Regular));
     row("glass tint absent", "theme.glassTint", absent, "glassTintHex", absent);
     row("glass tint text", "theme.glassTint", "#112233", "glassTintHex", "#112233");
     row("glass tint unparsable kept", "theme.glassTint", "teal", "glassTintHex", "teal");
@@ -111,8 +104,7 @@ void TestThemeStore::loadRules_data()
     row("composer strength 0", "chat.composer.glassTintOpacity", 0.0, "composerTintStrength", 0.0);
     row("wallpaper kind Slideshow", "theme.wallpaper.kind", "Slideshow", "wallpaperKind",
         int(WallpaperKind::Slideshow));
-    row("wallpaper kind slideshow", "theme.wallpaper.kind", "slideshow", "wallpaperKind",
-        int(WallpaperKind::None));
+    row("wallpaper kind slideshow", "theme.wallpaper.kind", "slideshow", "wallpaperKind", int(WallpaperKind::None));
     row("wallpaper gradient Ocean", "theme.wallpaper.gradient", "Ocean", "wallpaperGradient",
         int(WallpaperGradient::Ocean));
     row("wallpaper gradient absent", "theme.wallpaper.gradient", absent, "wallpaperGradient",
@@ -123,8 +115,7 @@ void TestThemeStore::loadRules_data()
     row("wallpaper dim 0.4", "theme.wallpaper.dim", 0.4, "wallpaperDim", 0.4);
     row("wallpaper fill Fit on Blur", "theme.wallpaper.fill", "Fit on Blur", "wallpaperFill",
         int(WallpaperFill::FitBlur));
-    row("wallpaper fill case name", "theme.wallpaper.fill", "fitBlur", "wallpaperFill",
-        int(WallpaperFill::Fill));
+    row("wallpaper fill case name", "theme.wallpaper.fill", "fitBlur", "wallpaperFill", int(WallpaperFill::Fill));
     row("wallpaper folder", "theme.wallpaper.folder", "/pics", "wallpaperFolder", "/pics");
     row("interval absent", "theme.wallpaper.interval", absent, "wallpaperInterval", 900.0);
     row("interval 29.9", "theme.wallpaper.interval", 29.9, "wallpaperInterval", 900.0);
@@ -143,16 +134,14 @@ void TestThemeStore::loadRules_data()
     row("idle role data", "theme.role.idle", QByteArray("#777777"), "idleHex", absent);
 }
 
-void TestThemeStore::loadRules()
-{
+void TestThemeStore::loadRules() {
     QFETCH(QString, key);
     QFETCH(QVariant, stored);
     QFETCH(QString, property);
     QFETCH(QVariant, expected);
 
     ThemeFixture fx;
-    if (stored.isValid())
-        fx.defaults().setValue(key, stored);
+    if (stored.isValid()) fx.defaults().setValue(key, stored);
     const QVariant storedBefore = fx.defaults().value(key);
     AppTheme& theme = fx.start();
     const QVariant actual = theme.property(property.toLatin1().constData());
@@ -172,13 +161,11 @@ void TestThemeStore::loadRules()
     QVERIFY(UserDefaults::sameValue(fx.defaults().value(key), storedBefore));
 }
 
-void TestThemeStore::defaultsWithNoKeys()
-{
+void TestThemeStore::defaultsWithNoKeys() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     QCOMPARE(t.density(), Density::Comfortable);
-    for (Panel panel : allCases<Panel>())
-        QCOMPARE(t.style(panel), PanelStyle());
+    for (Panel panel : allCases<Panel>()) QCOMPARE(t.style(panel), PanelStyle());
     QCOMPARE(t.accentLight(), AccentChoice::fromPreset(AppAccentColor::System));
     QCOMPARE(t.accentDark(), AccentChoice::fromPreset(AppAccentColor::System));
     QCOMPARE(t.cornerRadius(), 5.0);
@@ -187,31 +174,26 @@ void TestThemeStore::defaultsWithNoKeys()
     QVERIFY(!t.successHex() && !t.warningHex() && !t.dangerHex() && !t.runningHex() && !t.idleHex());
 }
 
-void TestThemeStore::accentKeys_data()
-{
-    QTest::addColumn<QVariant>("stored");   // under "theme.accent.light"
+void TestThemeStore::accentKeys_data() {
+    QTest::addColumn<QVariant>("stored");  // under "theme.accent.light"
     QTest::addColumn<QString>("accentColor");
     QTest::addColumn<QByteArray>("expectedJson");  // the choice in memory
     QTest::addColumn<bool>("rewritten");
 
     QTest::newRow("absent: seeded with the accent's preset")
         << QVariant() << "Teal" << QByteArray(R"({"kind":"preset","preset":"Teal"})") << true;
-    QTest::newRow("custom choice")
-        << QVariant(QByteArray(R"({"kind":"custom","preset":"System","hex":"#123456"})")) << "Teal"
-        << QByteArray(R"({"kind":"custom","preset":"System","hex":"#123456"})") << false;
-    QTest::newRow("undecodable data stays")
-        << QVariant(QByteArray("not an accent")) << "Teal"
-        << QByteArray(R"({"kind":"preset","preset":"System"})") << false;
-    QTest::newRow("unknown kind stays")
-        << QVariant(QByteArray(R"({"kind":"neon","preset":"Blue"})")) << "Red"
-        << QByteArray(R"({"kind":"preset","preset":"System"})") << false;
-    QTest::newRow("text is not data: seeded")
-        << QVariant(QStringLiteral(R"({"kind":"preset","preset":"Blue"})")) << "Red"
-        << QByteArray(R"({"kind":"preset","preset":"Red"})") << true;
+    QTest::newRow("custom choice") << QVariant(QByteArray(R"({"kind":"custom","preset":"System","hex":"#123456"})"))
+                                   << "Teal" << QByteArray(R"({"kind":"custom","preset":"System","hex":"#123456"})")
+                                   << false;
+    QTest::newRow("undecodable data stays") << QVariant(QByteArray("not an accent")) << "Teal"
+                                            << QByteArray(R"({"kind":"preset","preset":"System"})") << false;
+    QTest::newRow("unknown kind stays") << QVariant(QByteArray(R"({"kind":"neon","preset":"Blue"})")) << "Red"
+                                        << QByteArray(R"({"kind":"preset","preset":"System"})") << false;
+    QTest::newRow("text is not data: seeded") << QVariant(QStringLiteral(R"({"kind":"preset","preset":"Blue"})"))
+                                              << "Red" << QByteArray(R"({"kind":"preset","preset":"Red"})") << true;
 }
 
-void TestThemeStore::accentKeys()
-{
+void TestThemeStore::accentKeys() {
     QFETCH(QVariant, stored);
     QFETCH(QString, accentColor);
     QFETCH(QByteArray, expectedJson);
@@ -219,21 +201,17 @@ void TestThemeStore::accentKeys()
 
     ThemeFixture fx;
     fx.set("theme.accentColor", accentColor);
-    if (stored.isValid())
-        fx.set("theme.accent.light", stored);
+    if (stored.isValid()) fx.set("theme.accent.light", stored);
     AppTheme& t = fx.start();
     QCOMPARE(encodeAccentChoice(t.accentLight()), expectedJson);
-    if (rewritten)
-        QCOMPARE(fx.get("theme.accent.light").toByteArray(), expectedJson);
-    else
-        QVERIFY(UserDefaults::sameValue(fx.get("theme.accent.light"), stored));
+    if (rewritten) QCOMPARE(fx.get("theme.accent.light").toByteArray(), expectedJson);
+    else QVERIFY(UserDefaults::sameValue(fx.get("theme.accent.light"), stored));
     QVERIFY(fx.has("theme.accent.dark"));
 }
 
 // ---- Assignment --------------------------------------------------------------------
 
-void TestThemeStore::unchangedAssignmentRewritesWithoutNotifying()
-{
+void TestThemeStore::unchangedAssignmentRewritesWithoutNotifying() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     QSignalSpy opacity(&t, &AppTheme::surfaceOpacityChanged);
@@ -252,8 +230,7 @@ void TestThemeStore::unchangedAssignmentRewritesWithoutNotifying()
     QCOMPARE(sidebar.count(), 0);
 }
 
-void TestThemeStore::changedAssignmentNotifiesOnce()
-{
+void TestThemeStore::changedAssignmentNotifiesOnce() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     QSignalSpy dim(&t, &AppTheme::wallpaperDimChanged);
@@ -275,8 +252,7 @@ void TestThemeStore::changedAssignmentNotifiesOnce()
     QCOMPARE(again.wallpaperShuffle(), false);
 }
 
-void TestThemeStore::nanAlwaysCountsAsChange()
-{
+void TestThemeStore::nanAlwaysCountsAsChange() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     QSignalSpy spy(&t, &AppTheme::buttonRadiusChanged);
@@ -286,8 +262,7 @@ void TestThemeStore::nanAlwaysCountsAsChange()
     QCOMPARE(spy.count(), 2);
 }
 
-void TestThemeStore::optionalTextsWrite()
-{
+void TestThemeStore::optionalTextsWrite() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     t.setComposerTintHex(QStringLiteral("#101010"));
@@ -310,8 +285,7 @@ void TestThemeStore::optionalTextsWrite()
     QVERIFY(!fx.has("theme.wallpaper.path"));
 }
 
-void TestThemeStore::enumerationsWriteRawText()
-{
+void TestThemeStore::enumerationsWriteRawText() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     t.setSurfaceStyle(SurfaceStyle::UltraThin);
@@ -328,8 +302,7 @@ void TestThemeStore::enumerationsWriteRawText()
     QCOMPARE(fx.get("theme.wallpaper.gradient"), QVariant(QStringLiteral("Graphite")));
 }
 
-void TestThemeStore::accentColorResetsBothAccents()
-{
+void TestThemeStore::accentColorResetsBothAccents() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     t.setAccentColor(AppAccentColor::Mint);
@@ -344,8 +317,7 @@ void TestThemeStore::accentColorResetsBothAccents()
     QCOMPARE(fx.get("theme.accentColor"), QVariant(QStringLiteral("Mint")));
 }
 
-void TestThemeStore::stateRecordedOnEveryLookChange()
-{
+void TestThemeStore::stateRecordedOnEveryLookChange() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     QVERIFY(!fx.has("appTheme.state.v2"));
@@ -369,8 +341,7 @@ void TestThemeStore::stateRecordedOnEveryLookChange()
     QCOMPARE(again.sidebar(), PanelStyle(QStringLiteral("#333B47"), 0.6));
 }
 
-void TestThemeStore::stateNotWrittenWhenItCannotBeEncoded()
-{
+void TestThemeStore::stateNotWrittenWhenItCannotBeEncoded() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     t.setCenter(PanelStyle(std::nullopt, 0.7));
@@ -380,8 +351,7 @@ void TestThemeStore::stateNotWrittenWhenItCannotBeEncoded()
     QVERIFY(UserDefaults::sameValue(fx.get("appTheme.state.v2"), before));
 }
 
-void TestThemeStore::editStyleAlwaysNotifies()
-{
+void TestThemeStore::editStyleAlwaysNotifies() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     QSignalSpy spy(&t, &AppTheme::headerChanged);
@@ -392,8 +362,7 @@ void TestThemeStore::editStyleAlwaysNotifies()
     QCOMPARE(decodeProfile(fx.get("appTheme.state.v2").toByteArray())->header->opacity, 0.5);
 }
 
-void TestThemeStore::outOfRangeEnumerationIgnored()
-{
+void TestThemeStore::outOfRangeEnumerationIgnored() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     t.setProperty("appearance", 17);
@@ -405,8 +374,7 @@ void TestThemeStore::outOfRangeEnumerationIgnored()
 
 // ---- Computed values -------------------------------------------------------------
 
-void TestThemeStore::glassTintColor_data()
-{
+void TestThemeStore::glassTintColor_data() {
     QTest::addColumn<QVariant>("hex");  // invalid: none
     QTest::addColumn<double>("strength");
     QTest::addColumn<bool>("present");
@@ -418,8 +386,7 @@ void TestThemeStore::glassTintColor_data()
     QTest::newRow("unparsable") << QVariant("purple") << 0.3 << false;
 }
 
-void TestThemeStore::glassTintColor()
-{
+void TestThemeStore::glassTintColor() {
     QFETCH(QVariant, hex);
     QFETCH(double, strength);
     QFETCH(bool, present);
@@ -435,8 +402,7 @@ void TestThemeStore::glassTintColor()
     }
 }
 
-void TestThemeStore::composerTintColor()
-{
+void TestThemeStore::composerTintColor() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     t.setDark(false);
@@ -454,8 +420,7 @@ void TestThemeStore::composerTintColor()
     QVERIFY(!t.composerTintColor());
 }
 
-void TestThemeStore::roleColorsFallBack()
-{
+void TestThemeStore::roleColorsFallBack() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     t.setDark(false);
@@ -471,8 +436,7 @@ void TestThemeStore::roleColorsFallBack()
     QCOMPARE(t.dangerColor(), systemColor(SystemColor::Red, true));
 }
 
-void TestThemeStore::scaleFollowsSettings()
-{
+void TestThemeStore::scaleFollowsSettings() {
     ThemeFixture fx;
     AppTheme& t = fx.start();
     QSignalSpy spy(&t, &AppTheme::scaleChanged);

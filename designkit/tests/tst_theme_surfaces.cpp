@@ -40,24 +40,20 @@ class TestThemeSurfaces : public QObject {
     QTemporaryDir m_dir{orvia::test::folderTemplate()};
     std::unique_ptr<QQmlEngine> m_engine;
 
-    std::unique_ptr<QQuickItem> make(const QByteArray& body)
-    {
+    std::unique_ptr<QQuickItem> make(const QByteArray& body) {
         QQmlComponent component(m_engine.get());
         component.setData("import QtQuick\nimport Orvia\n" + body, QUrl(QStringLiteral("inline.qml")));
         std::unique_ptr<QObject> object(component.create());
-        if (!object)
-            qWarning().noquote() << component.errorString();
+        if (!object) qWarning().noquote() << component.errorString();
         return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(object.release()));
     }
 
-    static QQuickItem* part(QQuickItem* root, const char* name)
-    {
+    static QQuickItem* part(QQuickItem* root, const char* name) {
         return root->findChild<QQuickItem*>(QLatin1String(name));
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         // The shared theme must start over a settings file of this test.
         UserDefaults::standard().setStorageFile(m_dir.filePath(QStringLiteral("settings.json")));
@@ -71,30 +67,29 @@ private slots:
         QCOMPARE(early->property("fromEnvironment").value<QObject*>(), &AppTheme::shared());
     }
 
-    void init()
-    {
+    void init() {
         orvia::test::failOnQmlWarnings();
         AppTheme& t = AppTheme::shared();
-        for (Panel panel : allCases<Panel>())
-            t.setStyle(PanelStyle(), panel);
+        for (Panel panel : allCases<Panel>()) t.setStyle(PanelStyle(), panel);
         t.setSurfaceStyle(SurfaceStyle::Standard);
         t.setSurfaceOpacity(0.3);
     }
 
-    void sharedThemeInQml()
-    {
-        auto item = make("Item { property var theme: AppTheme; property real md: AppTheme.scale.md;"
-                         " property real token: DS.md; property int sizes: ThemeVocabulary.textSizes.length;"
-                         " property string surfaceTitle: ThemeVocabulary.surfaceStyles[SurfaceStyle.LiquidGlass].title }");
+    void sharedThemeInQml() {
+        auto item = make(
+            "Item { property var theme: AppTheme; property real md: AppTheme.scale.md;"
+            " property real token: DS.md; property int sizes: ThemeVocabulary.textSizes.length;"
+            " property string surfaceTitle: ThemeVocabulary.surfaceStyles[SurfaceStyle.LiquidGlass].title }");
         QVERIFY(item);
         QCOMPARE(item->property("theme").value<QObject*>(), &AppTheme::shared());
         QCOMPARE(item->property("md").toDouble(), 12.0);
         QCOMPARE(item->property("token").toDouble(), 12.0);
         // The motion tokens: fast and standard ease out, slow eases in and out.
-        auto motion = make("Item { property var fast: DS.animationFastCurve;"
-                           " property var standard: DS.animationStandardCurve; property var slow: DS.animationSlowCurve;"
-                           " NumberAnimation { duration: DS.animationSlow; easing.type: Easing.Bezier;"
-                           " easing.bezierCurve: DS.animationSlowCurve } }");
+        auto motion = make(
+            "Item { property var fast: DS.animationFastCurve;"
+            " property var standard: DS.animationStandardCurve; property var slow: DS.animationSlowCurve;"
+            " NumberAnimation { duration: DS.animationSlow; easing.type: Easing.Bezier;"
+            " easing.bezierCurve: DS.animationSlowCurve } }");
         QVERIFY(motion);
         QCOMPARE(motion->property("fast").toList(), Motion::easeOut());
         QCOMPARE(motion->property("standard").toList(), Motion::easeOut());
@@ -103,10 +98,10 @@ private slots:
         QCOMPARE(item->property("surfaceTitle").toString(), QStringLiteral("Liquid Glass"));
     }
 
-    void environmentTheme()
-    {
-        auto item = make("Item { property var fromEnvironment: Environment.theme;"
-                         " Item { objectName: 'inner'; Environment.theme: null } }");
+    void environmentTheme() {
+        auto item = make(
+            "Item { property var fromEnvironment: Environment.theme;"
+            " Item { objectName: 'inner'; Environment.theme: null } }");
         QVERIFY(item);
         QCOMPARE(item->property("fromEnvironment").value<QObject*>(), &AppTheme::shared());
         QCOMPARE(&AppTheme::of(item.get()), &AppTheme::shared());
@@ -121,16 +116,15 @@ private slots:
         Environment::of(outer.get())->setTheme(QVariant::fromValue<QObject*>(&injected));
         QQuickItem* delegate = nullptr;
         for (QQuickItem* child : outer->childItems())
-            if (child->objectName() == QLatin1String("delegate"))
-                delegate = child;
+            if (child->objectName() == QLatin1String("delegate")) delegate = child;
         QVERIFY(delegate);
         QCOMPARE(&AppTheme::of(delegate), &injected);
     }
 
-    void qmlAssignmentPersists()
-    {
-        auto item = make("Item { function go() { AppTheme.surfaceStyle = SurfaceStyle.Frosted;"
-                         " AppTheme.glassTintHex = '#123456'; AppTheme.glassTintHex = undefined } }");
+    void qmlAssignmentPersists() {
+        auto item = make(
+            "Item { function go() { AppTheme.surfaceStyle = SurfaceStyle.Frosted;"
+            " AppTheme.glassTintHex = '#123456'; AppTheme.glassTintHex = undefined } }");
         QVERIFY(item);
         QMetaObject::invokeMethod(item.get(), "go");
         QCOMPARE(AppTheme::shared().surfaceStyle(), SurfaceStyle::Frosted);
@@ -139,8 +133,7 @@ private slots:
         QVERIFY(!UserDefaults::standard().contains(QStringLiteral("theme.glassTint")));
     }
 
-    void themedPanel_data()
-    {
+    void themedPanel_data() {
         QTest::addColumn<QVariant>("tint");
         QTest::addColumn<double>("opacity");
         QTest::addColumn<bool>("drawn");
@@ -152,8 +145,7 @@ private slots:
         QTest::newRow("tint at 0") << QVariant("#333B47") << 0.0 << true << 0.95;
     }
 
-    void themedPanel()
-    {
+    void themedPanel() {
         QFETCH(QVariant, tint);
         QFETCH(double, opacity);
         QFETCH(bool, drawn);
@@ -172,8 +164,7 @@ private slots:
         }
     }
 
-    void themedGlass_data()
-    {
+    void themedGlass_data() {
         QTest::addColumn<QVariant>("tint");
         QTest::addColumn<double>("opacity");
         QTest::addColumn<bool>("windowFill");
@@ -184,8 +175,7 @@ private slots:
         QTest::newRow("tinted 0.7") << QVariant("#1C3347") << 0.7 << false << 0.6;
     }
 
-    void themedGlass()
-    {
+    void themedGlass() {
         QFETCH(QVariant, tint);
         QFETCH(double, opacity);
         QFETCH(bool, windowFill);
@@ -202,8 +192,7 @@ private slots:
         QVERIFY(std::abs(color.alphaF() - alpha) < 1e-3);
     }
 
-    void themedCardFollowsCentre()
-    {
+    void themedCardFollowsCentre() {
         auto card = make("ThemedCard { width: 40; height: 40 }");
         QVERIFY(card);
         QQuickItem* tint = part(card.get(), "tint");
@@ -213,8 +202,7 @@ private slots:
         QVERIFY(std::abs(tint->property("color").value<QColor>().alphaF() - 0.6) < 1e-3);
     }
 
-    void surfaceBackground_data()
-    {
+    void surfaceBackground_data() {
         QTest::addColumn<int>("style");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<bool>("solid");
@@ -229,8 +217,7 @@ private slots:
         QTest::newRow("solid dark") << int(SurfaceStyle::Solid) << true << true << false << false;
     }
 
-    void surfaceBackground()
-    {
+    void surfaceBackground() {
         QFETCH(int, style);
         QFETCH(bool, dark);
         QFETCH(bool, solid);
@@ -238,8 +225,8 @@ private slots:
         QFETCH(bool, sheen);
         AppTheme::shared().setSurfaceStyle(SurfaceStyle(style));
         AppTheme::shared().setSurfaceOpacity(0.4);
-        auto bg = make(QByteArray("SurfaceBackground { width: 100; height: 80; dark: ")
-                       + (dark ? "true" : "false") + " }");
+        auto bg = make(QByteArray("SurfaceBackground { width: 100; height: 80; dark: ") + (dark ? "true" : "false") +
+                       " }");
         QVERIFY(bg);
         QCOMPARE(part(bg.get(), "solidFill")->isVisible(), solid);
         QCOMPARE(part(bg.get(), "materialPath")->isVisible(), !solid);
@@ -250,8 +237,7 @@ private slots:
         }
     }
 
-    void pinnedStyleIgnoresTheSetting()
-    {
+    void pinnedStyleIgnoresTheSetting() {
         AppTheme::shared().setSurfaceStyle(SurfaceStyle::Solid);
         auto bg = make("SurfaceBackground { width: 10; height: 10; style: SurfaceStyle.UltraThin }");
         QVERIFY(bg);
@@ -261,8 +247,7 @@ private slots:
         QCOMPARE(part(bg.get(), "materialLayer")->opacity(), 0.9);
     }
 
-    void readableText_data()
-    {
+    void readableText_data() {
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("custom");
@@ -275,30 +260,27 @@ private slots:
         QTest::newRow("light, off: platform")
             << "light" << false << false << systemColor(SystemColor::TextSecondary, false)
             << systemColor(SystemColor::TextTertiary, false);
-        QTest::newRow("dark, on: unchanged")
-            << "dark" << true << false << systemColor(SystemColor::TextSecondary, true)
-            << systemColor(SystemColor::TextTertiary, true);
+        QTest::newRow("dark, on: unchanged") << "dark" << true << false << systemColor(SystemColor::TextSecondary, true)
+                                             << systemColor(SystemColor::TextTertiary, true);
         QTest::newRow("dark, custom levels: unchanged")
             << "dark" << true << true << systemColor(SystemColor::TextSecondary, true)
             << systemColor(SystemColor::TextTertiary, true);
     }
 
     // Text two items below the writer asks for its levels.
-    void readableText()
-    {
+    void readableText() {
         QFETCH(QString, scheme);
         QFETCH(bool, enabled);
         QFETCH(bool, custom);
         QFETCH(QColor, secondary);
         QFETCH(QColor, tertiary);
-        auto root = make("Item { Environment.colorScheme: '" + scheme.toLatin1() + "'; ReadableText.enabled: "
-                         + (enabled ? "true" : "false")
-                         + "\n Item { Item { Text { objectName: 'deep'; color: ForegroundStyle.secondary;"
-                           " property color tertiary: ForegroundStyle.tertiary;"
-                           " property color primary: ForegroundStyle.primary } } } }");
+        auto root = make("Item { Environment.colorScheme: '" + scheme.toLatin1() +
+                         "'; ReadableText.enabled: " + (enabled ? "true" : "false") +
+                         "\n Item { Item { Text { objectName: 'deep'; color: ForegroundStyle.secondary;"
+                         " property color tertiary: ForegroundStyle.tertiary;"
+                         " property color primary: ForegroundStyle.primary } } } }");
         QVERIFY(root);
-        if (custom)
-            ReadableText::of(root.get())->setLevels(ReadableTextLevels{QColor(Qt::red), QColor(Qt::green)});
+        if (custom) ReadableText::of(root.get())->setLevels(ReadableTextLevels{QColor(Qt::red), QColor(Qt::green)});
         QQuickItem* text = part(root.get(), "deep");
         QVERIFY(text);
         QCOMPARE(text->property("color").value<QColor>().rgba(), secondary.rgba());
@@ -308,11 +290,11 @@ private slots:
                  systemColor(SystemColor::TextPrimary, scheme == QLatin1String("dark")));
     }
 
-    void readableTextFollowsChanges()
-    {
-        auto root = make("Item { id: root; Environment.colorScheme: 'light'; ReadableText.enabled: true\n"
-                         " Item { objectName: 'elsewhere' }\n"
-                         " Item { objectName: 'inside'; Text { objectName: 'text'; color: ForegroundStyle.secondary } } }");
+    void readableTextFollowsChanges() {
+        auto root = make(
+            "Item { id: root; Environment.colorScheme: 'light'; ReadableText.enabled: true\n"
+            " Item { objectName: 'elsewhere' }\n"
+            " Item { objectName: 'inside'; Text { objectName: 'text'; color: ForegroundStyle.secondary } } }");
         QVERIFY(root);
         QQuickItem* text = part(root.get(), "text");
         // Text keeps its colour in 8 bits a channel.
@@ -345,13 +327,13 @@ private slots:
     // Charts read the phase from their environment: a number below an enabled
     // clock, null below a disabled one (even inside an enabled one), nothing
     // where no clock was attached.
-    void cyclingPhaseInTheEnvironment()
-    {
-        auto root = make("Item { ChartColorCycling.enabled: true; ChartColorCycling.period: 12\n"
-                         " Item { Item { objectName: 'chart';"
-                         " property var phase: Environment.values.chartColorCyclePhase } }\n"
-                         " Item { ChartColorCycling.enabled: false\n"
-                         "  Item { objectName: 'offChart'; property var phase: Environment.values.chartColorCyclePhase } } }");
+    void cyclingPhaseInTheEnvironment() {
+        auto root = make(
+            "Item { ChartColorCycling.enabled: true; ChartColorCycling.period: 12\n"
+            " Item { Item { objectName: 'chart';"
+            " property var phase: Environment.values.chartColorCyclePhase } }\n"
+            " Item { ChartColorCycling.enabled: false\n"
+            "  Item { objectName: 'offChart'; property var phase: Environment.values.chartColorCyclePhase } } }");
         QVERIFY(root);
         auto alone = make("Item { property var phase: Environment.values.chartColorCyclePhase }");
         QVERIFY(alone);
@@ -369,11 +351,11 @@ private slots:
         QVERIFY(part(root.get(), "chart")->property("phase").isNull());
     }
 
-    void themeMaterialIsThePlatformMaterial()
-    {
-        auto item = make("Item { Environment.colorScheme: 'light'\n"
-                         " ThemeMaterial { objectName: 'm'; width: 50; height: 30; kind: 'ultraThin'; radius: 7;"
-                         " dark: true } }");
+    void themeMaterialIsThePlatformMaterial() {
+        auto item = make(
+            "Item { Environment.colorScheme: 'light'\n"
+            " ThemeMaterial { objectName: 'm'; width: 50; height: 30; kind: 'ultraThin'; radius: 7;"
+            " dark: true } }");
         QVERIFY(item);
         QQuickItem* material = part(item.get(), "m");
         QQuickItem* blur = part(material, "blurMaterial");
@@ -388,15 +370,13 @@ private slots:
         QCOMPARE(blur->property("dark").toBool(), false);
     }
 
-    void catalogueEntries()
-    {
+    void catalogueEntries() {
         QList<ComponentSpec> all = themeComponentSpecs() + surfaceComponentSpecs();
         QCOMPARE(all.size(), 6);
         for (const ComponentSpec& spec : all) {
             QCOMPARE(spec.id(), spec.name);
             QVERIFY(spec.previewDark);
-            if (!spec.hasPreview())
-                continue;
+            if (!spec.hasPreview()) continue;
             QQmlComponent component(m_engine.get(), spec.preview);
             std::unique_ptr<QObject> preview(component.create());
             QVERIFY2(preview, qPrintable(spec.name + QLatin1String(": ") + component.errorString()));
@@ -411,8 +391,7 @@ private slots:
 
     // The palette entry's usage sample runs as written and reads the scheme
     // of the place it sits in.
-    void paletteSampleRuns()
-    {
+    void paletteSampleRuns() {
         AppTheme& t = AppTheme::shared();
         t.setAccentDark(AccentChoice::custom(QStringLiteral("#FF00AA")));
         t.setDangerHex(QStringLiteral("#112233"));
@@ -429,16 +408,13 @@ private slots:
         t.setAccentColor(AppAccentColor::System);
     }
 
-    void surfaceTilesDrawSymbols()
-    {
+    void surfaceTilesDrawSymbols() {
         auto tiles = make("SurfaceStyleTiles {}");
         QVERIFY(tiles);
         QStringList names;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (item->objectName() == QLatin1String("tileSymbol"))
-                names << item->property("name").toString();
-            for (QQuickItem* child : item->childItems())
-                walk(child);
+            if (item->objectName() == QLatin1String("tileSymbol")) names << item->property("name").toString();
+            for (QQuickItem* child : item->childItems()) walk(child);
         };
         walk(tiles.get());
         QCOMPARE(names, (QStringList{QStringLiteral("drop.fill"), QStringLiteral("cloud.fill"),

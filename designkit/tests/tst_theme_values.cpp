@@ -56,8 +56,7 @@ private slots:
 
 // ---- Hex colours ---------------------------------------------------------------
 
-void TestThemeValues::hexParsing_data()
-{
+void TestThemeValues::hexParsing_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("rgb");  // −1: refused
 
@@ -86,8 +85,7 @@ void TestThemeValues::hexParsing_data()
     QTest::newRow("white") << "#ffffff" << 0xFFFFFF;
 }
 
-void TestThemeValues::hexParsing()
-{
+void TestThemeValues::hexParsing() {
     QFETCH(QString, text);
     QFETCH(int, rgb);
     const auto color = colorFromHex(text);
@@ -102,8 +100,7 @@ void TestThemeValues::hexParsing()
     QCOMPARE(qRound(color->redF() * 255 * 1000), ((rgb >> 16) & 0xFF) * 1000);
 }
 
-void TestThemeValues::hexWriting_data()
-{
+void TestThemeValues::hexWriting_data() {
     QTest::addColumn<double>("r");
     QTest::addColumn<double>("g");
     QTest::addColumn<double>("b");
@@ -113,12 +110,10 @@ void TestThemeValues::hexWriting_data()
     QTest::newRow("black") << 0.0 << 0.0 << 0.0 << "#000000";
     QTest::newRow("half rounds away from zero") << 0.3 << 0.0 << 0.0 << "#4D0000";
     QTest::newRow("wide gamut clamps high") << 1.2 << 0.5 << -0.1 << "#FF8000";
-    QTest::newRow("nan counts as zero") << std::numeric_limits<double>::quiet_NaN() << 1.0 << 1.0
-                                        << "#00FFFF";
+    QTest::newRow("nan counts as zero") << std::numeric_limits<double>::quiet_NaN() << 1.0 << 1.0 << "#00FFFF";
 }
 
-void TestThemeValues::hexWriting()
-{
+void TestThemeValues::hexWriting() {
     QFETCH(double, r);
     QFETCH(double, g);
     QFETCH(double, b);
@@ -126,8 +121,7 @@ void TestThemeValues::hexWriting()
     QCOMPARE(hexString(r, g, b), hex);
 }
 
-void TestThemeValues::hexRoundTrip()
-{
+void TestThemeValues::hexRoundTrip() {
     for (int v : {0x000000, 0x010203, 0x7F8081, 0xFEFDFC, 0x4B0082, 0xFFFFFF}) {
         const QString text = QStringLiteral("#%1").arg(v, 6, 16, QLatin1Char('0')).toUpper();
         const auto color = colorFromHex(text);
@@ -147,8 +141,7 @@ void TestThemeValues::hexRoundTrip()
 
 // ---- Scale ------------------------------------------------------------------------
 
-void TestThemeValues::snapping_data()
-{
+void TestThemeValues::snapping_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("snapped");
     QTest::newRow("8 stays on half grid") << 8.0 << 8.0;
@@ -163,28 +156,24 @@ void TestThemeValues::snapping_data()
     QTest::newRow("-20.2 quarter grid") << -20.2 << -20.25;
 }
 
-void TestThemeValues::snapping()
-{
+void TestThemeValues::snapping() {
     QFETCH(double, value);
     QFETCH(double, snapped);
     QCOMPARE(snapToGrid(value), snapped);
 }
 
-void TestThemeValues::scaleSteps_data()
-{
+void TestThemeValues::scaleSteps_data() {
     QTest::addColumn<double>("base");
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QList<double>>("steps");  // xs sm md lg xl xxl
-    QTest::newRow("default") << 15.0 << 1.618033988749895
-                             << QList<double>{7.25, 9.5, 12, 15, 19, 24.5};
+    QTest::newRow("default") << 15.0 << 1.618033988749895 << QList<double>{7.25, 9.5, 12, 15, 19, 24.5};
     QTest::newRow("ratio 1") << 15.0 << 1.0 << QList<double>{15, 15, 15, 15, 15, 15};
     QTest::newRow("base 0") << 0.0 << 1.618033988749895 << QList<double>{0, 0, 0, 0, 0, 0};
     QTest::newRow("negative base") << -15.0 << 1.618033988749895
                                    << QList<double>{-7.25, -9.25, -11.75, -15, -19, -24.25};
 }
 
-void TestThemeValues::scaleSteps()
-{
+void TestThemeValues::scaleSteps() {
     QFETCH(double, base);
     QFETCH(double, ratio);
     QFETCH(QList<double>, steps);
@@ -194,15 +183,14 @@ void TestThemeValues::scaleSteps()
     const QList<double> named{scale.xs(), scale.sm(), scale.md(), scale.lg(), scale.xl(), scale.xxl()};
     QCOMPARE(named, steps);
     const QList<double> stepped{scale.step(-3), scale.step(-2), scale.step(-1),
-                                scale.step(0), scale.step(1), scale.step(2)};
+                                scale.step(0),  scale.step(1),  scale.step(2)};
     QCOMPARE(stepped, steps);
     QCOMPARE(ThemeScale{}, (ThemeScale{ThemeScale::defaultBase, ThemeScale::defaultRatio}));
 }
 
 // ---- Enumerations ---------------------------------------------------------------
 
-void TestThemeValues::enumRawValues()
-{
+void TestThemeValues::enumRawValues() {
     QCOMPARE(rawValue(SurfaceStyle::LiquidGlass), QStringLiteral("Liquid Glass"));
     QCOMPARE(fromRawValue<SurfaceStyle>(u"Liquid Glass"), SurfaceStyle::LiquidGlass);
     QVERIFY(!fromRawValue<SurfaceStyle>(u"liquid glass"));
@@ -218,8 +206,7 @@ void TestThemeValues::enumRawValues()
     auto roundTrip = [](auto tag) {
         using E = decltype(tag);
         for (E e : allCases<E>())
-            if (fromRawValue<E>(rawValue(e)) != e)
-                return false;
+            if (fromRawValue<E>(rawValue(e)) != e) return false;
         return true;
     };
     QVERIFY(roundTrip(AppearanceMode{}));
@@ -235,8 +222,7 @@ void TestThemeValues::enumRawValues()
     QCOMPARE(title(OrviaGlassVariant::Clear), QStringLiteral("Ultra Clear"));
 }
 
-void TestThemeValues::wallpaperTexts_data()
-{
+void TestThemeValues::wallpaperTexts_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("fill");  // −1: nothing
     QTest::newRow("Fit on Blur") << "Fit on Blur" << int(WallpaperFill::FitBlur);
@@ -246,8 +232,7 @@ void TestThemeValues::wallpaperTexts_data()
     QTest::newRow("Stretch") << "Stretch" << int(WallpaperFill::Stretch);
 }
 
-void TestThemeValues::wallpaperTexts()
-{
+void TestThemeValues::wallpaperTexts() {
     QFETCH(QString, text);
     QFETCH(int, fill);
     const auto parsed = fromRawValue<WallpaperFill>(text);
@@ -256,8 +241,7 @@ void TestThemeValues::wallpaperTexts()
     QVERIFY(!fromRawValue<WallpaperKind>(u"slideshow"));
 }
 
-void TestThemeValues::textSizeTable()
-{
+void TestThemeValues::textSizeTable() {
     const auto largest = fromRawValue<AppTextSize>(u"Largest");
     QVERIFY(largest);
     QCOMPARE(widthFactor(*largest), 1.7);
@@ -269,46 +253,38 @@ void TestThemeValues::textSizeTable()
 
 // ---- Accent choice ---------------------------------------------------------------
 
-void TestThemeValues::accentChoiceJson_data()
-{
+void TestThemeValues::accentChoiceJson_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<bool>("decodes");
     QTest::addColumn<QByteArray>("rewritten");
     QTest::newRow("preset") << QByteArray(R"({"kind":"preset","preset":"Blue"})") << true
                             << QByteArray(R"({"kind":"preset","preset":"Blue"})");
-    QTest::newRow("custom without hex") << QByteArray(R"({"kind":"custom","preset":"System"})")
-                                        << true << QByteArray(R"({"kind":"custom","preset":"System"})");
-    QTest::newRow("extra key dropped")
-        << QByteArray(R"({"extra":1,"kind":"custom","preset":"System","hex":"#112233"})") << true
-        << QByteArray(R"({"kind":"custom","preset":"System","hex":"#112233"})");
-    QTest::newRow("null hex") << QByteArray(R"({"kind":"custom","preset":"System","hex":null})")
-                              << true << QByteArray(R"({"kind":"custom","preset":"System"})");
-    QTest::newRow("unknown kind") << QByteArray(R"({"kind":"gradient","preset":"Blue"})") << false
-                                  << QByteArray();
-    QTest::newRow("kind upper case") << QByteArray(R"({"kind":"Preset","preset":"Blue"})") << false
-                                     << QByteArray();
+    QTest::newRow("custom without hex") << QByteArray(R"({"kind":"custom","preset":"System"})") << true
+                                        << QByteArray(R"({"kind":"custom","preset":"System"})");
+    QTest::newRow("extra key dropped") << QByteArray(R"({"extra":1,"kind":"custom","preset":"System","hex":"#112233"})")
+                                       << true << QByteArray(R"({"kind":"custom","preset":"System","hex":"#112233"})");
+    QTest::newRow("null hex") << QByteArray(R"({"kind":"custom","preset":"System","hex":null})") << true
+                              << QByteArray(R"({"kind":"custom","preset":"System"})");
+    QTest::newRow("unknown kind") << QByteArray(R"({"kind":"gradient","preset":"Blue"})") << false << QByteArray();
+    QTest::newRow("kind upper case") << QByteArray(R"({"kind":"Preset","preset":"Blue"})") << false << QByteArray();
     QTest::newRow("missing preset") << QByteArray(R"({"kind":"preset"})") << false << QByteArray();
-    QTest::newRow("preset not text") << QByteArray(R"({"kind":"preset","preset":3})") << false
-                                     << QByteArray();
-    QTest::newRow("hex not text") << QByteArray(R"({"kind":"custom","preset":"System","hex":5})")
-                                  << false << QByteArray();
+    QTest::newRow("preset not text") << QByteArray(R"({"kind":"preset","preset":3})") << false << QByteArray();
+    QTest::newRow("hex not text") << QByteArray(R"({"kind":"custom","preset":"System","hex":5})") << false
+                                  << QByteArray();
     QTest::newRow("array") << QByteArray("[]") << false << QByteArray();
     QTest::newRow("not json") << QByteArray("preset") << false << QByteArray();
 }
 
-void TestThemeValues::accentChoiceJson()
-{
+void TestThemeValues::accentChoiceJson() {
     QFETCH(QByteArray, json);
     QFETCH(bool, decodes);
     QFETCH(QByteArray, rewritten);
     const auto choice = decodeAccentChoice(json);
     QCOMPARE(choice.has_value(), decodes);
-    if (choice)
-        QCOMPARE(encodeAccentChoice(*choice), rewritten);
+    if (choice) QCOMPARE(encodeAccentChoice(*choice), rewritten);
 }
 
-void TestThemeValues::accentChoiceWritesNoHexForPreset()
-{
+void TestThemeValues::accentChoiceWritesNoHexForPreset() {
     QCOMPARE(encodeAccentChoice(AccentChoice::fromPreset(AppAccentColor::Teal)),
              QByteArray(R"({"kind":"preset","preset":"Teal"})"));
     const AccentChoice custom = AccentChoice::custom(QStringLiteral("#123456"));
@@ -322,8 +298,7 @@ static const QByteArray kMinimal = R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950
  "density":"Comfortable","sidebar":{"opacity":1},"center":{"opacity":0.5},
  "assistant":{"opacity":0.25}})";
 
-void TestThemeValues::profileMinimalRecord()
-{
+void TestThemeValues::profileMinimalRecord() {
     const auto p = decodeProfile(kMinimal);
     QVERIFY(p);
     QCOMPARE(p->name, QStringLiteral("Mine"));
@@ -336,53 +311,45 @@ void TestThemeValues::profileMinimalRecord()
     QVERIFY(!p->composerTint && !p->composerTintStrength);
 }
 
-static QByteArray withMember(const QByteArray& member)
-{
+static QByteArray withMember(const QByteArray& member) {
     QByteArray json = kMinimal;
     json.chop(1);
     return json + "," + member + "}";
 }
 
-void TestThemeValues::profileDecodeFailures_data()
-{
+void TestThemeValues::profileDecodeFailures_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<bool>("decodes");
     QTest::newRow("sidebar tint without opacity")
-        << QByteArray(kMinimal).replace(R"("sidebar":{"opacity":1})", R"("sidebar":{"tintHex":"#112233"})")
-        << false;
+        << QByteArray(kMinimal).replace(R"("sidebar":{"opacity":1})", R"("sidebar":{"tintHex":"#112233"})") << false;
     QTest::newRow("header null") << withMember(R"("header":null)") << true;
     QTest::newRow("format 2.5") << withMember(R"("format":2.5)") << false;
     QTest::newRow("format 2") << withMember(R"("format":2)") << true;
     QTest::newRow("format text") << withMember(R"("format":"2")") << false;
     QTest::newRow("unknown key") << withMember(R"("sparkle":[1,2])") << true;
     QTest::newRow("lower-case uuid") << kMinimal << true;
-    QTest::newRow("uuid with braces")
-        << QByteArray(kMinimal).replace("\"0f8fad5b-d9cb-469f-a165-70867728950e\"",
-                                        "\"{0f8fad5b-d9cb-469f-a165-70867728950e}\"")
-        << false;
+    QTest::newRow("uuid with braces") << QByteArray(kMinimal).replace("\"0f8fad5b-d9cb-469f-a165-70867728950e\"",
+                                                                      "\"{0f8fad5b-d9cb-469f-a165-70867728950e}\"")
+                                      << false;
     QTest::newRow("uuid without hyphens")
-        << QByteArray(kMinimal).replace("0f8fad5b-d9cb-469f-a165-70867728950e",
-                                        "0f8fad5bd9cb469fa16570867728950e")
+        << QByteArray(kMinimal).replace("0f8fad5b-d9cb-469f-a165-70867728950e", "0f8fad5bd9cb469fa16570867728950e")
         << false;
     QTest::newRow("missing name") << QByteArray(kMinimal).replace(R"("name":"Mine",)", "") << false;
-    QTest::newRow("name not text") << QByteArray(kMinimal).replace(R"("name":"Mine")", R"("name":7)")
-                                   << false;
-    QTest::newRow("opacity as text")
-        << QByteArray(kMinimal).replace(R"("center":{"opacity":0.5})", R"("center":{"opacity":"0.5"})")
-        << false;
-    QTest::newRow("opacity as bool")
-        << QByteArray(kMinimal).replace(R"("center":{"opacity":0.5})", R"("center":{"opacity":true})")
-        << false;
+    QTest::newRow("name not text") << QByteArray(kMinimal).replace(R"("name":"Mine")", R"("name":7)") << false;
+    QTest::newRow("opacity as text") << QByteArray(kMinimal).replace(R"("center":{"opacity":0.5})",
+                                                                     R"("center":{"opacity":"0.5"})")
+                                     << false;
+    QTest::newRow("opacity as bool") << QByteArray(kMinimal).replace(R"("center":{"opacity":0.5})",
+                                                                     R"("center":{"opacity":true})")
+                                     << false;
     QTest::newRow("optional wrong type") << withMember(R"("surfaceOpacity":"high")") << false;
     QTest::newRow("roles non-text member") << withMember(R"("roles":{"success":1})") << false;
-    QTest::newRow("bad accent choice") << withMember(R"("accentDark":{"kind":"neon","preset":"Blue"})")
-                                       << false;
+    QTest::newRow("bad accent choice") << withMember(R"("accentDark":{"kind":"neon","preset":"Blue"})") << false;
     QTest::newRow("array") << QByteArray("[]") << false;
     QTest::newRow("truncated") << kMinimal.left(40) << false;
 }
 
-void TestThemeValues::profileDecodeFailures()
-{
+void TestThemeValues::profileDecodeFailures() {
     QFETCH(QByteArray, json);
     QFETCH(bool, decodes);
     QString error;
@@ -391,16 +358,13 @@ void TestThemeValues::profileDecodeFailures()
     QCOMPARE(error.isEmpty(), decodes);
 }
 
-void TestThemeValues::profileDecodeKeepsUnknownDensityAndIgnoresExtraKeys()
-{
-    const auto p = decodeProfile(
-        QByteArray(kMinimal).replace("\"Comfortable\"", "\"Airy\""));
+void TestThemeValues::profileDecodeKeepsUnknownDensityAndIgnoresExtraKeys() {
+    const auto p = decodeProfile(QByteArray(kMinimal).replace("\"Comfortable\"", "\"Airy\""));
     QVERIFY(p);
     QCOMPARE(p->density, QStringLiteral("Airy"));
 }
 
-void TestThemeValues::profileRoundTripAllFields()
-{
+void TestThemeValues::profileRoundTripAllFields() {
     ThemeProfile p = ThemeProfile::builtIns().at(1);
     p.header = PanelStyle(QStringLiteral("#010203"), 0.4);
     p.accent = QStringLiteral("Mint");
@@ -430,16 +394,14 @@ void TestThemeValues::profileRoundTripAllFields()
     QVERIFY(!compact.contains("null"));
 }
 
-void TestThemeValues::profileIdUpperCasedOnWrite()
-{
+void TestThemeValues::profileIdUpperCasedOnWrite() {
     const auto p = decodeProfile(kMinimal);
     QVERIFY(p);
     const QByteArray out = *encodeProfile(*p, JsonLayout::Compact);
     QVERIFY(out.contains("\"0F8FAD5B-D9CB-469F-A165-70867728950E\""));
 }
 
-void TestThemeValues::profileNonFiniteFailsToEncode()
-{
+void TestThemeValues::profileNonFiniteFailsToEncode() {
     ThemeProfile p = ThemeProfile::builtIns().at(2);
     p.sidebar.opacity = std::numeric_limits<double>::quiet_NaN();
     QVERIFY(!encodeProfile(p, JsonLayout::Compact));
@@ -449,8 +411,7 @@ void TestThemeValues::profileNonFiniteFailsToEncode()
     QVERIFY(!encodeProfile(p, JsonLayout::PrettySorted));
 }
 
-void TestThemeValues::profileListFailsAsAWhole()
-{
+void TestThemeValues::profileListFailsAsAWhole() {
     const QByteArray good = *encodeProfiles(ThemeProfile::builtIns());
     const auto list = decodeProfiles(good);
     QVERIFY(list);
@@ -462,8 +423,7 @@ void TestThemeValues::profileListFailsAsAWhole()
     QVERIFY(decodeProfiles("[]"));
 }
 
-void TestThemeValues::prettyExportSortsKeys()
-{
+void TestThemeValues::prettyExportSortsKeys() {
     ThemeProfile p = ThemeProfile::builtIns().at(0);
     p.format = 2;
     const QByteArray pretty = *encodeProfile(p, JsonLayout::PrettySorted);
@@ -474,30 +434,33 @@ void TestThemeValues::prettyExportSortsKeys()
     QVERIFY(pretty.indexOf("\"id\"") < pretty.indexOf("\"name\""));
 }
 
-void TestThemeValues::panelWithoutTintHasNoKey()
-{
+void TestThemeValues::panelWithoutTintHasNoKey() {
     ThemeProfile p = ThemeProfile::builtIns().at(2);
     const QByteArray out = *encodeProfile(p, JsonLayout::Compact);
     QVERIFY(!out.contains("tintHex"));
     QVERIFY(out.contains(R"("sidebar":{"opacity":1.0})"));
 }
 
-void TestThemeValues::panelTintPresetHexes_data()
-{
+void TestThemeValues::panelTintPresetHexes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("hex");
-    QTest::newRow("Slate") << "Slate" << "#333B47";
-    QTest::newRow("Graphite") << "Graphite" << "#29292E";
-    QTest::newRow("Indigo") << "Indigo" << "#29294D";
-    QTest::newRow("Ocean") << "Ocean" << "#1C3347";
-    QTest::newRow("Forest") << "Forest" << "#1F3829";
-    QTest::newRow("Plum") << "Plum" << "#3D2645";
+    QTest::newRow("Slate") << "Slate"
+                           << "#333B47";
+    QTest::newRow("Graphite") << "Graphite"
+                              << "#29292E";
+    QTest::newRow("Indigo") << "Indigo"
+                            << "#29294D";
+    QTest::newRow("Ocean") << "Ocean"
+                           << "#1C3347";
+    QTest::newRow("Forest") << "Forest"
+                            << "#1F3829";
+    QTest::newRow("Plum") << "Plum"
+                          << "#3D2645";
     QTest::newRow("lower case") << "slate" << QString();
     QTest::newRow("unknown") << "Sand" << QString();
 }
 
-void TestThemeValues::panelTintPresetHexes()
-{
+void TestThemeValues::panelTintPresetHexes() {
     QFETCH(QString, name);
     QFETCH(QString, hex);
     const PanelStyle style = PanelStyle::fromPreset(name, 0.6);
@@ -505,15 +468,13 @@ void TestThemeValues::panelTintPresetHexes()
     QCOMPARE(style.opacity, 0.6);
 }
 
-void TestThemeValues::builtInsInOrder()
-{
+void TestThemeValues::builtInsInOrder() {
     const auto a = ThemeProfile::builtIns();
     const auto b = ThemeProfile::builtIns();
     QStringList names;
-    for (const auto& p : a)
-        names << p.name;
-    QCOMPARE(names, (QStringList{"Obsidian", "Liquid Aurora", "Orvia Default", "Zuved Slate",
-                                 "Amber Command", "Sage Terminal", "Indigo Night"}));
+    for (const auto& p : a) names << p.name;
+    QCOMPARE(names, (QStringList{"Obsidian", "Liquid Aurora", "Orvia Default", "Zuved Slate", "Amber Command",
+                                 "Sage Terminal", "Indigo Night"}));
     QVERIFY(a[0].id != b[0].id);
     QCOMPARE(a[3].sidebar, PanelStyle(QStringLiteral("#333B47"), 0.85));
     QCOMPARE(a[3].center, PanelStyle());
@@ -521,12 +482,10 @@ void TestThemeValues::builtInsInOrder()
     QCOMPARE(a[6].center, PanelStyle(QStringLiteral("#29294D"), 0.95));
     QCOMPARE(a[1].glassTint, std::optional<QString>("#4B0082"));
     QCOMPARE(a[0].surfaceOpacity, std::optional<double>(0.0));
-    for (const auto& p : a)
-        QVERIFY(!p.header && !p.format);
+    for (const auto& p : a) QVERIFY(!p.header && !p.format);
 }
 
-void TestThemeValues::profileEqualityUsesCanonicalText()
-{
+void TestThemeValues::profileEqualityUsesCanonicalText() {
     ThemeProfile a = ThemeProfile::builtIns().at(2);
     ThemeProfile b = a;
     a.name = QStringLiteral("Caf\u00E9");

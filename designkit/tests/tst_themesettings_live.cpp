@@ -32,23 +32,20 @@ private slots:
 
 private:
     // Delegates and loaded items hang in the item tree only.
-    static QQuickItem* lookUp(QQuickItem* root, QLatin1String name)
-    {
+    static QQuickItem* lookUp(QQuickItem* root, QLatin1String name) {
         if (root->objectName() == name) return root;
         const QList<QQuickItem*> children = root->childItems();
         for (QQuickItem* child : children)
             if (QQuickItem* found = lookUp(child, name)) return found;
         return nullptr;
     }
-    QQuickItem* find(const char* name) const
-    {
+    QQuickItem* find(const char* name) const {
         QQuickItem* item = lookUp(m_root, QLatin1String(name));
         if (!item) qWarning("no item named %s", name);
         return item;
     }
     // Clicks the middle of a placed, visible item.
-    bool click(const char* name)
-    {
+    bool click(const char* name) {
         // Editors are built when their target is selected: wait for the item.
         QQuickItem* item = nullptr;
         if (!QTest::qWaitFor([&] { return (item = lookUp(m_root, QLatin1String(name))) != nullptr; })) return false;
@@ -58,14 +55,12 @@ private:
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
         return true;
     }
-    bool selected(const char* name) const
-    {
+    bool selected(const char* name) const {
         QQuickItem* item = find(name);
         return item && item->property("isSelected").toBool();
     }
     // The accent's mark in all three views, and nowhere else.
-    void checkAccentMarks(const QString& title)
-    {
+    void checkAccentMarks(const QString& title) {
         const QVariantList accents = ThemeVocabulary().accentColors();
         for (const QVariant& v : accents) {
             const QString t = v.toMap().value(QStringLiteral("title")).toString();
@@ -90,8 +85,7 @@ private:
     QQuickItem* m_root = nullptr;
 };
 
-void TestThemeLive::oneThemeAcrossTheViews()
-{
+void TestThemeLive::oneThemeAcrossTheViews() {
     m_view = std::make_unique<QQuickView>();
     m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(m_view->engine());
@@ -104,7 +98,8 @@ void TestThemeLive::oneThemeAcrossTheViews()
             ThemeSettingsView { x: 905; width: 350; embedded: true; showPreview: false }
             MobileThemeSettingsStack { x: 1258; width: 340; height: 1200 }
         }
-    )", QUrl());
+    )",
+                      QUrl());
     m_root = qobject_cast<QQuickItem*>(component.create());
     QVERIFY2(m_root, qPrintable(component.errorString()));
     m_view->setContent(QUrl(), &component, m_root);

@@ -24,8 +24,7 @@ class ThemeSettingsValues : public QObject {
     Q_OBJECT
 
 private slots:
-    void scaleReadout_data()
-    {
+    void scaleReadout_data() {
         QTest::addColumn<double>("base");
         QTest::addColumn<double>("ratio");
         QTest::addColumn<QString>("text");
@@ -38,16 +37,14 @@ private slots:
         QTest::newRow("NaN base") << kNaN << golden << QStringLiteral("sm — · md — · lg — · xl —");
         QTest::newRow("huge base") << 1e300 << golden << QStringLiteral("sm — · md — · lg — · xl —");
     }
-    void scaleReadout()
-    {
+    void scaleReadout() {
         QFETCH(double, base);
         QFETCH(double, ratio);
         QFETCH(QString, text);
         QCOMPARE(themesettings::scaleReadout(base, ratio), text);
     }
 
-    void readouts_data()
-    {
+    void readouts_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
@@ -73,20 +70,18 @@ private slots:
         QTest::newRow("spoken 0.3") << "spoken" << 0.3 << "30 percent";
         QTest::newRow("spoken -kInf") << "spoken" << -kInf << "—";
     }
-    void readouts()
-    {
+    void readouts() {
         QFETCH(QString, kind);
         QFETCH(double, value);
         QFETCH(QString, text);
-        const QString got = kind == "base"     ? baseReadout(value)
-                            : kind == "radius" ? radiusReadout(value)
+        const QString got = kind == "base"      ? baseReadout(value)
+                            : kind == "radius"  ? radiusReadout(value)
                             : kind == "percent" ? percentReadout(value)
                                                 : spokenPercent(value);
         QCOMPARE(got, text);
     }
 
-    void ratioChips_data()
-    {
+    void ratioChips_data() {
         QTest::addColumn<double>("ratio");
         QTest::addColumn<QString>("selected");
         QTest::newRow("golden") << golden << "golden";
@@ -97,19 +92,16 @@ private slots:
         QTest::newRow("1.5 none") << 1.5 << "";
         QTest::newRow("NaN none") << kNaN << "";
     }
-    void ratioChips()
-    {
+    void ratioChips() {
         QFETCH(double, ratio);
         QFETCH(QString, selected);
         QString got;
         for (const auto& p : ratioPresets())
-            if (ratioMatches(ratio, p.value))
-                got += QString::fromLatin1(p.id);
+            if (ratioMatches(ratio, p.value)) got += QString::fromLatin1(p.id);
         QCOMPARE(got, selected);
     }
 
-    void chipTexts()
-    {
+    void chipTexts() {
         const QVariantList chips = ThemeSettings().ratioPresets();
         QCOMPARE(chips.size(), 3);
         const QStringList names{"Golden", "Plastic", "Root 2"};
@@ -124,23 +116,33 @@ private slots:
         QCOMPARE(chips[2].toMap()["identifier"].toString(), QStringLiteral("theme.scale.ratio.sqrt2"));
     }
 
-    void themedButton_data()
-    {
+    void themedButton_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("size");
         QTest::addColumn<double>("radius");
         QTest::addColumn<QString>("wantKind");
         QTest::addColumn<QString>("wantSize");
         QTest::addColumn<double>("wantRadius");
-        QTest::newRow("defaults") << "glass" << "medium" << 0.0 << "glass" << "medium" << kNaN;
-        QTest::newRow("glassProminent") << "glassProminent" << "small" << 0.5 << "glassProminent" << "small" << 0.5;
-        QTest::newRow("Glass capitalised") << "Glass" << "Small" << -4.0 << "filled" << "medium" << kNaN;
-        QTest::newRow("empty") << "" << "" << 30.0 << "filled" << "medium" << 30.0;
-        QTest::newRow("Glassprominent") << "Glassprominent" << "large" << 12.0 << "filled" << "large" << 12.0;
-        QTest::newRow("plain, NaN radius") << "plain" << "huge" << kNaN << "plain" << "medium" << kNaN;
+        QTest::newRow("defaults") << "glass"
+                                  << "medium" << 0.0 << "glass"
+                                  << "medium" << kNaN;
+        QTest::newRow("glassProminent") << "glassProminent"
+                                        << "small" << 0.5 << "glassProminent"
+                                        << "small" << 0.5;
+        QTest::newRow("Glass capitalised") << "Glass"
+                                           << "Small" << -4.0 << "filled"
+                                           << "medium" << kNaN;
+        QTest::newRow("empty") << ""
+                               << "" << 30.0 << "filled"
+                               << "medium" << 30.0;
+        QTest::newRow("Glassprominent") << "Glassprominent"
+                                        << "large" << 12.0 << "filled"
+                                        << "large" << 12.0;
+        QTest::newRow("plain, NaN radius") << "plain"
+                                           << "huge" << kNaN << "plain"
+                                           << "medium" << kNaN;
     }
-    void themedButton()
-    {
+    void themedButton() {
         QFETCH(QString, kind);
         QFETCH(QString, size);
         QFETCH(double, radius);
@@ -150,25 +152,20 @@ private slots:
         QCOMPARE(glass::themedButtonKind(kind), wantKind);
         QCOMPARE(glass::themedButtonSize(size), wantSize);
         const double got = glass::themedButtonRadius(radius);
-        if (std::isnan(wantRadius))
-            QVERIFY(std::isnan(got));
-        else
-            QCOMPARE(got, wantRadius);
+        if (std::isnan(wantRadius)) QVERIFY(std::isnan(got));
+        else QCOMPARE(got, wantRadius);
     }
 
-    void buttonPickers()
-    {
+    void buttonPickers() {
         QStringList kinds, sizes;
-        for (const QVariant& k : ThemeSettings().buttonKinds())
-            kinds << k.toMap()["title"].toString();
+        for (const QVariant& k : ThemeSettings().buttonKinds()) kinds << k.toMap()["title"].toString();
         for (const QVariant& s : ThemeSettings().buttonSizes())
             sizes << s.toMap()["title"].toString() + "=" + s.toMap()["value"].toString();
         QCOMPARE(kinds, (QStringList{"filled", "tinted", "bordered", "glass", "glassProminent", "plain"}));
         QCOMPARE(sizes, (QStringList{"Small=small", "Medium=medium", "Large=large"}));
     }
 
-    void revealGeometry_data()
-    {
+    void revealGeometry_data() {
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("value");
@@ -181,14 +178,14 @@ private slots:
         QTest::newRow("300x46 at 0") << 300.0 << 46.0 << 0.0 << 254.0 << 0.0 << 46.0 << 0.12 << 0.55 << 0.0;
         QTest::newRow("300x46 at 1") << 300.0 << 46.0 << 1.0 << 254.0 << 254.0 << 300.0 << 0.40 << 0.95 << 0.75;
         QTest::newRow("300x46 at 0.5") << 300.0 << 46.0 << 0.5 << 254.0 << 127.0 << 173.0 << 0.26 << 0.75 << 0.375;
-        QTest::newRow("stored 1.3 draws at 1") << 300.0 << 46.0 << 1.3 << 254.0 << 254.0 << 300.0 << 0.40 << 0.95 << 0.75;
+        QTest::newRow("stored 1.3 draws at 1")
+            << 300.0 << 46.0 << 1.3 << 254.0 << 254.0 << 300.0 << 0.40 << 0.95 << 0.75;
         QTest::newRow("stored -0.2 draws at 0") << 300.0 << 46.0 << -0.2 << 254.0 << 0.0 << 46.0 << 0.12 << 0.55 << 0.0;
         QTest::newRow("NaN draws at 0") << 300.0 << 46.0 << kNaN << 254.0 << 0.0 << 46.0 << 0.12 << 0.55 << 0.0;
         QTest::newRow("40 wide: travel 1") << 40.0 << 46.0 << 1.0 << 1.0 << 1.0 << 47.0 << 0.40 << 0.95 << 0.75;
         QTest::newRow("47 wide: travel 1") << 47.0 << 46.0 << 0.5 << 1.0 << 0.5 << 46.5 << 0.26 << 0.75 << 0.375;
     }
-    void revealGeometry()
-    {
+    void revealGeometry() {
         QFETCH(double, width);
         QFETCH(double, height);
         QFETCH(double, value);
@@ -204,8 +201,7 @@ private slots:
         QVERIFY(qFuzzyCompare(1 + g.glowOpacity, 1 + glow));
     }
 
-    void revealValueAt_data()
-    {
+    void revealValueAt_data() {
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("value");
@@ -217,16 +213,14 @@ private slots:
         QTest::newRow("40 wide, left of centre") << 22.0 << 40.0 << 0.0;
         QTest::newRow("40 wide, at centre + 1") << 24.0 << 40.0 << 1.0;
     }
-    void revealValueAt()
-    {
+    void revealValueAt() {
         QFETCH(double, x);
         QFETCH(double, width);
         QFETCH(double, value);
         QCOMPARE(themesettings::revealValueAt(x, width, 46), value);
     }
 
-    void revealAdjust()
-    {
+    void revealAdjust() {
         QCOMPARE(revealIncrement(0.98), 1.0);
         QCOMPARE(revealIncrement(1.0), 1.0);
         QCOMPARE(revealDecrement(0.03), 0.0);
@@ -234,8 +228,7 @@ private slots:
         QCOMPARE(revealIncrement(1.3), 1.0);
     }
 
-    void phoneEditor()
-    {
+    void phoneEditor() {
         QCOMPARE(ThemeSettings::glowSeed(QVariant()), 0.78);
         QCOMPARE(ThemeSettings::glowSeed(QStringLiteral("#00AAFF")), 0.91);
         QCOMPARE(ThemeSettings::glowSeed(QStringLiteral("not a colour")), 0.91);
@@ -244,8 +237,7 @@ private slots:
         QCOMPARE(composerStrength(0.0), 0.0);
     }
 
-    void hexTexts()
-    {
+    void hexTexts() {
         QCOMPARE(ThemeSettings::storedHex(QColor::fromRgbF(0, 0.5, 1)).toString(), QStringLiteral("#0080FF"));
         QVERIFY(!ThemeSettings::storedHex(QColor()).isValid());
         QCOMPARE(ThemeSettings::colorOr(QStringLiteral("#FF0000"), Qt::blue), QColor(Qt::red));
@@ -256,15 +248,14 @@ private slots:
         QVERIFY(!ThemeSettings::hexMatches("", QString()));
     }
 
-    void pageLists()
-    {
+    void pageLists() {
         ThemeSettings s;
         QStringList roles;
         for (const QVariant& r : s.roleRows())
             roles << r.toMap()["label"].toString() + ":" + r.toMap()["identifier"].toString();
-        QCOMPARE(roles, (QStringList{"Success:theme.role.success", "Warning:theme.role.warning",
-                                     "Danger:theme.role.danger", "Running:theme.role.running",
-                                     "Idle:theme.role.idle"}));
+        QCOMPARE(roles,
+                 (QStringList{"Success:theme.role.success", "Warning:theme.role.warning", "Danger:theme.role.danger",
+                              "Running:theme.role.running", "Idle:theme.role.idle"}));
         QStringList rows;
         for (const QVariant& r : s.previewRows())
             rows << r.toMap()["label"].toString() + (r.toMap()["divider"].toBool() ? "|" : "");

@@ -14,10 +14,8 @@ namespace {
 
 // Writes a w × h HEIC whose left half is red and right half blue, or gives
 // the reason it could not.
-QString writeHeic(const QString& path, int w, int h)
-{
-    if (!heif_have_encoder_for_format(heif_compression_HEVC))
-        return QStringLiteral("this libheif has no HEVC encoder");
+QString writeHeic(const QString& path, int w, int h) {
+    if (!heif_have_encoder_for_format(heif_compression_HEVC)) return QStringLiteral("this libheif has no HEVC encoder");
     heif_context* ctx = heif_context_alloc();
     heif_encoder* encoder = nullptr;
     heif_image* image = nullptr;
@@ -26,9 +24,9 @@ QString writeHeic(const QString& path, int w, int h)
         if (e.code != heif_error_Ok && failure.isEmpty()) failure = QString::fromUtf8(e.message);
         return e.code != heif_error_Ok;
     };
-    if (!fail(heif_context_get_encoder_for_format(ctx, heif_compression_HEVC, &encoder))
-        && !fail(heif_image_create(w, h, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image))
-        && !fail(heif_image_add_plane(image, heif_channel_interleaved, w, h, 8))) {
+    if (!fail(heif_context_get_encoder_for_format(ctx, heif_compression_HEVC, &encoder)) &&
+        !fail(heif_image_create(w, h, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image)) &&
+        !fail(heif_image_add_plane(image, heif_channel_interleaved, w, h, 8))) {
         int stride = 0;
         uint8_t* p = heif_image_get_plane(image, heif_channel_interleaved, &stride);
         for (int y = 0; y < h; ++y)
@@ -57,24 +55,21 @@ class TestWallpaperHeif : public QObject {
     QString m_heic;
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(m_dir.isValid());
         m_heic = m_dir.filePath(QStringLiteral("photo.heic"));
         const QString failure = writeHeic(m_heic, 96, 64);
         if (!failure.isEmpty()) QSKIP(qPrintable(QStringLiteral("no HEIC fixture: ") + failure));
     }
 
-    void formatsAreKnown()
-    {
+    void formatsAreKnown() {
         const QList<QByteArray> formats = QImageReader::supportedImageFormats();
         QVERIFY(formats.contains("heic"));
         QVERIFY(formats.contains("heif"));
     }
 
     // By extension, and by content under a name that says otherwise.
-    void readsBack_data()
-    {
+    void readsBack_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("heic") << QStringLiteral("photo.heic");
         QTest::newRow("heif") << QStringLiteral("copy.heif");
@@ -82,8 +77,7 @@ private slots:
         QTest::newRow("no extension") << QStringLiteral("plain");
     }
 
-    void readsBack()
-    {
+    void readsBack() {
         QFETCH(QString, name);
         const QString path = m_dir.filePath(name);
         if (path != m_heic) {
@@ -104,8 +98,7 @@ private slots:
     }
 
     // Cut short, forged header, empty: an error, no picture, no crash.
-    void badFilesFail_data()
-    {
+    void badFilesFail_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("half") << QStringLiteral("half");
         QTest::newRow("header only") << QStringLiteral("header");
@@ -113,8 +106,7 @@ private slots:
         QTest::newRow("empty") << QStringLiteral("empty");
     }
 
-    void badFilesFail()
-    {
+    void badFilesFail() {
         QFETCH(QString, kind);
         QFile source(m_heic);
         QVERIFY(source.open(QIODevice::ReadOnly));
@@ -123,7 +115,11 @@ private slots:
         if (kind == QLatin1String("half")) bytes = whole.left(whole.size() / 2);
         else if (kind == QLatin1String("header")) bytes = whole.left(40);
         else if (kind == QLatin1String("forged"))
-            bytes = QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24) + QByteArray(4000, '\xAB');
+            bytes = QByteArray(
+                        "\0\0\0\x18"
+                        "ftypheic\0\0\0\0mif1heic",
+                        24) +
+                    QByteArray(4000, '\xAB');
         const QString path = m_dir.filePath(QStringLiteral("bad-%1.heic").arg(kind));
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));

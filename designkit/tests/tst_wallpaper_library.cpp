@@ -23,16 +23,14 @@ using namespace orvia;
 
 namespace {
 
-void touch(const QString& path, const QByteArray& bytes = "x")
-{
+void touch(const QString& path, const QByteArray& bytes = "x") {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-QByteArray png(int w, int h)
-{
+QByteArray png(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     QByteArray bytes;
@@ -44,8 +42,7 @@ QByteArray png(int w, int h)
 
 // A JPEG whose EXIF orientation says "turn a quarter clockwise" (6): stored
 // w × h, shown h × w.
-QByteArray rotatedJpeg(int w, int h)
-{
+QByteArray rotatedJpeg(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
     QByteArray jpeg;
@@ -54,7 +51,11 @@ QByteArray rotatedJpeg(int w, int h)
     image.save(&buffer, "JPEG", 60);
     // APP1: "Exif\0\0", a little-endian TIFF header and one IFD entry
     // (0x0112 Orientation, SHORT, 1, value 6).
-    QByteArray tiff = QByteArray::fromHex("49492A0008000000" "0100" "120103000100000006000000" "00000000");
+    QByteArray tiff = QByteArray::fromHex(
+        "49492A0008000000"
+        "0100"
+        "120103000100000006000000"
+        "00000000");
     QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
     const int length = int(app1.size()) + 2;
     QByteArray segment = QByteArray::fromHex("FFE1");
@@ -71,8 +72,7 @@ private:
     QString library() const { return wallpaper::defaultFolder(); }
 
 private slots:
-    void init()
-    {
+    void init() {
         QDir(library()).removeRecursively();
         QFileInfo lib(library());
         if (lib.exists() && !lib.isDir()) QFile::remove(library());
@@ -80,14 +80,12 @@ private slots:
         wallpaper::setCopyFunction([](const QString& a, const QString& b) { return QFile::copy(a, b); });
     }
 
-    void defaultFolderIsUnderTheDataFolder()
-    {
+    void defaultFolderIsUnderTheDataFolder() {
         QVERIFY(library().endsWith(QStringLiteral("/OrviaPellow/wallpapers")));
         QVERIFY(library().startsWith(QDir(qEnvironmentVariable("XDG_DATA_HOME")).absolutePath()));
     }
 
-    void listing()
-    {
+    void listing() {
         QTemporaryDir dir;
         for (const char* name : {"b.JPG", ".hidden.png", "a.png", "notes.txt", "Z.png", "b10.png", "b9.png"})
             touch(dir.filePath(QString::fromLatin1(name)));
@@ -100,8 +98,7 @@ private slots:
         QVERIFY(wallpaper::slides(dir.filePath("missing")).isEmpty());
     }
 
-    void importNamesByExtension_data()
-    {
+    void importNamesByExtension_data() {
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected");
@@ -110,23 +107,22 @@ private slots:
         QTest::newRow("none") << "" << QByteArray("data") << "jpg";
         QTest::newRow("none, png content") << "" << png(4, 4) << "png";
     }
-    void importNamesByExtension()
-    {
+    void importNamesByExtension() {
         QFETCH(QString, extension);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
         const auto result = wallpaper::importPhoto(bytes, extension, library());
         QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
         const QString name = QFileInfo(result.path).fileName();
-        QVERIFY2(QRegularExpression(QStringLiteral("^photo-\\d+-[0-9A-F]{6}\\.") + expected + "$")
-                     .match(name).hasMatch(), qPrintable(name));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^photo-\\d+-[0-9A-F]{6}\\.") + expected + "$").match(name).hasMatch(),
+            qPrintable(name));
         QFile f(result.path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
     }
 
-    void importIntoAFileFails()
-    {
+    void importIntoAFileFails() {
         // The library's path is taken by a file: fails even as root, and
         // nothing changes.
         QDir().mkpath(QFileInfo(library()).absolutePath());
@@ -139,8 +135,7 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("mine"));
     }
 
-    void cardReportsAFailedImport()
-    {
+    void cardReportsAFailedImport() {
         QDir().mkpath(QFileInfo(library()).absolutePath());
         touch(library(), "mine");
         QTemporaryDir dir;
@@ -158,8 +153,7 @@ private slots:
         QCOMPARE(theme.wallpaperKind(), WallpaperKind::None);
     }
 
-    void cardImportMakesTheWallpaper()
-    {
+    void cardImportMakesTheWallpaper() {
         QTemporaryDir dir;
         touch(dir.filePath("pick.png"), png(4, 4));
         MobileWallpaperCardModel card;
@@ -177,15 +171,14 @@ private slots:
     // The slideshow switch: on clears the folder and keeps the path; off
     // stays on the stored picture (as it resolves now), else the first slide,
     // else no wallpaper.
-    void slideshowSwitch_data()
-    {
+    void slideshowSwitch_data() {
         QTest::addColumn<QStringList>("names");  // file names in the library
-        QTest::addColumn<QString>("stored");       // "" none; "lib:" a library name; else a path
+        QTest::addColumn<QString>("stored");     // "" none; "lib:" a library name; else a path
         QTest::addColumn<bool>("on");
         QTest::addColumn<WallpaperKind>("kind");
         QTest::addColumn<QString>("path");  // expected, in the same form
-        QTest::newRow("on keeps the path") << QStringList{"a.png", "b.png"} << "lib:b.png" << true
-                                           << WallpaperKind::Slideshow << "lib:b.png";
+        QTest::newRow("on keeps the path")
+            << QStringList{"a.png", "b.png"} << "lib:b.png" << true << WallpaperKind::Slideshow << "lib:b.png";
         QTest::newRow("on without slides") << QStringList{} << "" << true << WallpaperKind::Slideshow << "";
         QTest::newRow("off stays on the stored picture")
             << QStringList{"a.png", "b.png"} << "lib:b.png" << false << WallpaperKind::Custom << "lib:b.png";
@@ -195,11 +188,10 @@ private slots:
             << QStringList{"a.png", "b.png"} << "/gone/folder/c.png" << false << WallpaperKind::Custom << "lib:a.png";
         QTest::newRow("off with no path takes the first slide")
             << QStringList{"b.png", "a.png"} << "" << false << WallpaperKind::Custom << "lib:a.png";
-        QTest::newRow("off with nothing to show") << QStringList{} << "/gone/folder/c.png" << false
-                                                  << WallpaperKind::None << "/gone/folder/c.png";
+        QTest::newRow("off with nothing to show")
+            << QStringList{} << "/gone/folder/c.png" << false << WallpaperKind::None << "/gone/folder/c.png";
     }
-    void slideshowSwitch()
-    {
+    void slideshowSwitch() {
         QFETCH(QStringList, names);
         QFETCH(QString, stored);
         QFETCH(bool, on);
@@ -232,8 +224,7 @@ private slots:
     }
 
     // A slide's thumbnail is cut to its tile's rounded corners.
-    void thumbnailCornersAreRound()
-    {
+    void thumbnailCornersAreRound() {
         QTemporaryDir dir;
         touch(dir.filePath("slide.png"), png(60, 90));
         WallpaperThumbnail thumb;
@@ -257,8 +248,7 @@ private slots:
         QCOMPARE(drawn.pixel(30, 0), QColor(Qt::darkCyan).rgba());
     }
 
-    void resolve()
-    {
+    void resolve() {
         QTemporaryDir elsewhere;
         touch(elsewhere.filePath("outside.png"));
         touch(QDir(library()).filePath("moved.png"));
@@ -268,8 +258,7 @@ private slots:
         QVERIFY(!wallpaper::resolve(QStringLiteral("/gone/folder/nowhere.png")));
     }
 
-    void seedOnce()
-    {
+    void seedOnce() {
         QTemporaryDir bundle;
         touch(bundle.filePath("orvia-pellow-dawn.png"));
         touch(bundle.filePath("orvia-pellow-phone-night.png"));
@@ -279,8 +268,8 @@ private slots:
         const QString marker = QStringLiteral("test.seeded");
         // No subdirectory: the top-level files with the prefix, phone ones left out;
         // the user's file of the same name stays.
-        QCOMPARE(wallpaper::seedOnce(bundle.path(), "Slides", "orvia-pellow-", "orvia-pellow-phone-",
-                                     library(), marker), 0);
+        QCOMPARE(
+            wallpaper::seedOnce(bundle.path(), "Slides", "orvia-pellow-", "orvia-pellow-phone-", library(), marker), 0);
         QFile own(QDir(library()).filePath("orvia-pellow-dawn.png"));
         QVERIFY(own.open(QIODevice::ReadOnly));
         QCOMPARE(own.readAll(), QByteArray("users own"));
@@ -290,8 +279,7 @@ private slots:
         QCOMPARE(wallpaper::seedOnce(bundle.path(), {}, "orvia-pellow-", {}, library(), marker), 0);
     }
 
-    void seedOnceRetriesAfterAFailedCopy()
-    {
+    void seedOnceRetriesAfterAFailedCopy() {
         QTemporaryDir bundle;
         touch(bundle.filePath("Slides/one.png"));
         touch(bundle.filePath("Slides/two.png"));
@@ -306,8 +294,7 @@ private slots:
         QVERIFY(UserDefaults::standard().value(marker).toBool());
     }
 
-    void fills_data()
-    {
+    void fills_data() {
         QTest::addColumn<double>("W");
         QTest::addColumn<double>("H");
         QTest::addColumn<QRectF>("filled");
@@ -316,8 +303,7 @@ private slots:
         QTest::newRow("wide space") << 1000.0 << 300.0 << QRectF(0, -100, 1000, 500) << QRectF(200, 0, 600, 300);
         QTest::newRow("no width") << 0.0 << 300.0 << QRectF(0, 0, 0, 300) << QRectF(0, 0, 0, 300);
     }
-    void fills()
-    {
+    void fills() {
         QFETCH(double, W);
         QFETCH(double, H);
         QFETCH(QRectF, filled);
@@ -326,8 +312,7 @@ private slots:
         QCOMPARE(wallpaper::fitRect(W, H, 1000, 500), fitted);
     }
 
-    void thumbnailsAreUprightAndSmall()
-    {
+    void thumbnailsAreUprightAndSmall() {
         QTemporaryDir dir;
         touch(dir.filePath("sideways.jpg"), rotatedJpeg(4000, 3000));
         QCOMPARE(wallpaper::naturalSize(dir.filePath("sideways.jpg")), QSizeF(3000, 4000));
@@ -340,27 +325,31 @@ private slots:
         QVERIFY(wallpaper::thumbnail(dir.filePath("missing.png"), 240).isNull());
     }
 
-    void displayNames_data()
-    {
+    void displayNames_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("name");
-        QTest::newRow("imported") << "photo-1734000000-A1B2C3.jpg" << "Photo";
-        QTest::newRow("phone slide") << "orvia-pellow-phone-aurora-night.heic" << "Aurora Night";
-        QTest::newRow("slide") << "orvia-pellow-ocean-glass.png" << "Ocean Glass";
-        QTest::newRow("plain") << "sunset-over-bay.JPG" << "Sunset Over Bay";
-        QTest::newRow("shouting") << "MY-holiday.png" << "My Holiday";
-        QTest::newRow("capital photo") << "Photo-1.png" << "Photo 1";
-        QTest::newRow("prefix only") << "orvia-pellow-.png" << "";
+        QTest::newRow("imported") << "photo-1734000000-A1B2C3.jpg"
+                                  << "Photo";
+        QTest::newRow("phone slide") << "orvia-pellow-phone-aurora-night.heic"
+                                     << "Aurora Night";
+        QTest::newRow("slide") << "orvia-pellow-ocean-glass.png"
+                               << "Ocean Glass";
+        QTest::newRow("plain") << "sunset-over-bay.JPG"
+                               << "Sunset Over Bay";
+        QTest::newRow("shouting") << "MY-holiday.png"
+                                  << "My Holiday";
+        QTest::newRow("capital photo") << "Photo-1.png"
+                                       << "Photo 1";
+        QTest::newRow("prefix only") << "orvia-pellow-.png"
+                                     << "";
     }
-    void displayNames()
-    {
+    void displayNames() {
         QFETCH(QString, file);
         QFETCH(QString, name);
         QCOMPARE(wallpaper::displayName(QStringLiteral("/some/where/") + file), name);
     }
 
-    void intervalsAndDim_data()
-    {
+    void intervalsAndDim_data() {
         QTest::addColumn<double>("seconds");
         QTest::addColumn<int>("index");
         QTest::newRow("tie goes to the earlier") << 180.0 << 0;
@@ -369,8 +358,7 @@ private slots:
         QTest::newRow("exact hour") << 3600.0 << 3;
         QTest::newRow("not a number") << std::nan("") << 0;
     }
-    void intervalsAndDim()
-    {
+    void intervalsAndDim() {
         QFETCH(double, seconds);
         QFETCH(int, index);
         QCOMPARE(wallpaper::nearestIntervalChoice(seconds), index);
@@ -378,8 +366,7 @@ private slots:
         QCOMPARE(wallpaper::dimSpokenValue(0), QStringLiteral("0 percent"));
     }
 
-    void slideshowOrderWrapAndRestart()
-    {
+    void slideshowOrderWrapAndRestart() {
         QTemporaryDir dir;
         for (const char* n : {"c.png", "a.png", "b.png"}) touch(dir.filePath(QString::fromLatin1(n)));
         KitClock& clock = KitClock::instance();
@@ -418,8 +405,7 @@ private slots:
         clock.setStepped(false);
     }
 
-    void backdropsTables()
-    {
+    void backdropsTables() {
         // The checker: rows 0…5 and columns 0…10 of a 280 × 140 canvas.
         const auto cells = ambient::checkerLightCells(280, 140);
         QCOMPARE(cells.size(), 33);  // 66 cells, every other one
@@ -445,8 +431,7 @@ private slots:
         QVERIFY(!ambient::backdropFromRawValue(QStringLiteral("Photo...")));
     }
 
-    void wallpaperGradients()
-    {
+    void wallpaperGradients() {
         const auto graphite = wallpaper::gradient(WallpaperGradient::Graphite, false);
         const auto systemDark = wallpaper::gradient(WallpaperGradient::System, true);
         QCOMPARE(graphite.colors, systemDark.colors);

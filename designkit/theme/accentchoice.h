@@ -30,19 +30,17 @@ public:
 
     Kind kind = Kind::Preset;
     QString preset = QStringLiteral("System");  // a raw value of AppAccentColor
-    std::optional<QString> hex;                  // meaningful for Custom
+    std::optional<QString> hex;                 // meaningful for Custom
 
     static AccentChoice fromPreset(AppAccentColor accent);
     static AccentChoice custom(const QString& hex);
 
     QVariant hexVariant() const { return hex ? QVariant(*hex) : QVariant(); }
-    void setHexVariant(const QVariant& v)
-    {
+    void setHexVariant(const QVariant& v) {
         hex = v.isValid() && !v.isNull() ? std::optional<QString>(v.toString()) : std::nullopt;
     }
 
-    friend bool operator==(const AccentChoice& a, const AccentChoice& b)
-    {
+    friend bool operator==(const AccentChoice& a, const AccentChoice& b) {
         return a.kind == b.kind && a.preset == b.preset && a.hex == b.hex;
     }
     friend bool operator!=(const AccentChoice& a, const AccentChoice& b) { return !(a == b); }

@@ -53,8 +53,10 @@ class AppTheme : public QObject {
     // The saved profiles (list of themeProfile values), "appTheme.profiles.v2".
     Q_PROPERTY(QVariantList profiles READ profilesVariant NOTIFY profilesChanged FINAL)
 
-    Q_PROPERTY(orvia::AppearanceModes::AppearanceMode appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged FINAL)
-    Q_PROPERTY(orvia::SurfaceStyles::SurfaceStyle surfaceStyle READ surfaceStyle WRITE setSurfaceStyle NOTIFY surfaceStyleChanged FINAL)
+    Q_PROPERTY(orvia::AppearanceModes::AppearanceMode appearance READ appearance WRITE setAppearance NOTIFY
+                   appearanceChanged FINAL)
+    Q_PROPERTY(orvia::SurfaceStyles::SurfaceStyle surfaceStyle READ surfaceStyle WRITE setSurfaceStyle NOTIFY
+                   surfaceStyleChanged FINAL)
     Q_PROPERTY(orvia::AppTextSizes::AppTextSize textSize READ textSize WRITE setTextSize NOTIFY textSizeChanged FINAL)
     Q_PROPERTY(double surfaceOpacity READ surfaceOpacity WRITE setSurfaceOpacity NOTIFY surfaceOpacityChanged FINAL)
     Q_PROPERTY(double scaleBase READ scaleBase WRITE setScaleBase NOTIFY scaleBaseChanged FINAL)
@@ -62,23 +64,36 @@ class AppTheme : public QObject {
     Q_PROPERTY(QString buttonKind READ buttonKind WRITE setButtonKind NOTIFY buttonKindChanged FINAL)
     Q_PROPERTY(QString buttonSize READ buttonSize WRITE setButtonSize NOTIFY buttonSizeChanged FINAL)
     Q_PROPERTY(double buttonRadius READ buttonRadius WRITE setButtonRadius NOTIFY buttonRadiusChanged FINAL)
-    Q_PROPERTY(orvia::AppAccentColors::AppAccentColor accentColor READ accentColor WRITE setAccentColor NOTIFY accentColorChanged FINAL)
+    Q_PROPERTY(orvia::AppAccentColors::AppAccentColor accentColor READ accentColor WRITE setAccentColor NOTIFY
+                   accentColorChanged FINAL)
     Q_PROPERTY(orvia::AccentChoice accentLight READ accentLight WRITE setAccentLight NOTIFY accentLightChanged FINAL)
     Q_PROPERTY(orvia::AccentChoice accentDark READ accentDark WRITE setAccentDark NOTIFY accentDarkChanged FINAL)
-    Q_PROPERTY(orvia::OrviaGlassVariants::OrviaGlassVariant glassVariant READ glassVariant WRITE setGlassVariant NOTIFY glassVariantChanged FINAL)
+    Q_PROPERTY(orvia::OrviaGlassVariants::OrviaGlassVariant glassVariant READ glassVariant WRITE setGlassVariant NOTIFY
+                   glassVariantChanged FINAL)
     // Optional texts read as undefined when absent; assigning undefined clears.
-    Q_PROPERTY(QVariant glassTintHex READ glassTintHexVariant WRITE setGlassTintHexVariant NOTIFY glassTintHexChanged FINAL)
-    Q_PROPERTY(double glassTintStrength READ glassTintStrength WRITE setGlassTintStrength NOTIFY glassTintStrengthChanged FINAL)
-    Q_PROPERTY(QVariant composerTintHex READ composerTintHexVariant WRITE setComposerTintHexVariant NOTIFY composerTintHexChanged FINAL)
-    Q_PROPERTY(double composerTintStrength READ composerTintStrength WRITE setComposerTintStrength NOTIFY composerTintStrengthChanged FINAL)
-    Q_PROPERTY(orvia::WallpaperKinds::WallpaperKind wallpaperKind READ wallpaperKind WRITE setWallpaperKind NOTIFY wallpaperKindChanged FINAL)
-    Q_PROPERTY(orvia::WallpaperGradients::WallpaperGradient wallpaperGradient READ wallpaperGradient WRITE setWallpaperGradient NOTIFY wallpaperGradientChanged FINAL)
-    Q_PROPERTY(QVariant wallpaperPath READ wallpaperPathVariant WRITE setWallpaperPathVariant NOTIFY wallpaperPathChanged FINAL)
+    Q_PROPERTY(
+        QVariant glassTintHex READ glassTintHexVariant WRITE setGlassTintHexVariant NOTIFY glassTintHexChanged FINAL)
+    Q_PROPERTY(double glassTintStrength READ glassTintStrength WRITE setGlassTintStrength NOTIFY
+                   glassTintStrengthChanged FINAL)
+    Q_PROPERTY(QVariant composerTintHex READ composerTintHexVariant WRITE setComposerTintHexVariant NOTIFY
+                   composerTintHexChanged FINAL)
+    Q_PROPERTY(double composerTintStrength READ composerTintStrength WRITE setComposerTintStrength NOTIFY
+                   composerTintStrengthChanged FINAL)
+    Q_PROPERTY(orvia::WallpaperKinds::WallpaperKind wallpaperKind READ wallpaperKind WRITE setWallpaperKind NOTIFY
+                   wallpaperKindChanged FINAL)
+    Q_PROPERTY(orvia::WallpaperGradients::WallpaperGradient wallpaperGradient READ wallpaperGradient WRITE
+                   setWallpaperGradient NOTIFY wallpaperGradientChanged FINAL)
+    Q_PROPERTY(QVariant wallpaperPath READ wallpaperPathVariant WRITE setWallpaperPathVariant NOTIFY
+                   wallpaperPathChanged FINAL)
     Q_PROPERTY(double wallpaperDim READ wallpaperDim WRITE setWallpaperDim NOTIFY wallpaperDimChanged FINAL)
-    Q_PROPERTY(orvia::WallpaperFills::WallpaperFill wallpaperFill READ wallpaperFill WRITE setWallpaperFill NOTIFY wallpaperFillChanged FINAL)
-    Q_PROPERTY(QVariant wallpaperFolder READ wallpaperFolderVariant WRITE setWallpaperFolderVariant NOTIFY wallpaperFolderChanged FINAL)
-    Q_PROPERTY(double wallpaperInterval READ wallpaperInterval WRITE setWallpaperInterval NOTIFY wallpaperIntervalChanged FINAL)
-    Q_PROPERTY(bool wallpaperShuffle READ wallpaperShuffle WRITE setWallpaperShuffle NOTIFY wallpaperShuffleChanged FINAL)
+    Q_PROPERTY(orvia::WallpaperFills::WallpaperFill wallpaperFill READ wallpaperFill WRITE setWallpaperFill NOTIFY
+                   wallpaperFillChanged FINAL)
+    Q_PROPERTY(QVariant wallpaperFolder READ wallpaperFolderVariant WRITE setWallpaperFolderVariant NOTIFY
+                   wallpaperFolderChanged FINAL)
+    Q_PROPERTY(double wallpaperInterval READ wallpaperInterval WRITE setWallpaperInterval NOTIFY
+                   wallpaperIntervalChanged FINAL)
+    Q_PROPERTY(
+        bool wallpaperShuffle READ wallpaperShuffle WRITE setWallpaperShuffle NOTIFY wallpaperShuffleChanged FINAL)
     Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT FINAL)
     Q_PROPERTY(QVariant successHex READ successHexVariant WRITE setSuccessHexVariant NOTIFY successHexChanged FINAL)
     Q_PROPERTY(QVariant warningHex READ warningHexVariant WRITE setWarningHexVariant NOTIFY warningHexChanged FINAL)
@@ -284,14 +299,12 @@ public:
     Q_INVOKABLE orvia::ResolvedPalette resolvedPalette(bool dark) const;
     Q_INVOKABLE QList<QColor> chartPalette(bool dark) const;
     // One colour role in a colour scheme.
-    Q_INVOKABLE QColor role(orvia::ColorTokens::ColorToken token, bool dark) const
-    {
+    Q_INVOKABLE QColor role(orvia::ColorTokens::ColorToken token, bool dark) const {
         return resolvedPalette(dark).color(token);
     }
     Q_INVOKABLE static QColor contrastInk(const QColor& fill) { return orvia::contrastInk(fill); }
     Q_INVOKABLE static double relativeLuminance(const QColor& c) { return orvia::relativeLuminance(c); }
-    Q_INVOKABLE static QColor readableInk(const QColor& ink, const QColor& ground, double minimum)
-    {
+    Q_INVOKABLE static QColor readableInk(const QColor& ink, const QColor& ground, double minimum) {
         return orvia::readableInk(ink, ground, minimum);
     }
 
@@ -389,7 +402,7 @@ signals:
     void colorsChanged();
 
 private:
-    void load();             // start-up: settings, current look, migration, profiles, accents
+    void load();  // start-up: settings, current look, migration, profiles, accents
     void loadSettings();
     void loadCurrentLook();
     void loadProfiles();

@@ -15,69 +15,55 @@ QString key(const char* k) { return QString::fromLatin1(k); }
 
 // The numeric read of a stored value: a number gives itself (a Boolean 1 or
 // 0), a text that spells a number gives that number, anything else 0.
-double readDouble(const QVariant& v)
-{
+double readDouble(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::LongLong:
     case QMetaType::Int:
     case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return v.toDouble();
-    case QMetaType::Bool:
-        return v.toBool() ? 1 : 0;
+    case QMetaType::ULongLong: return v.toDouble();
+    case QMetaType::Bool: return v.toBool() ? 1 : 0;
     case QMetaType::QString: {
         bool ok = false;
         const double d = v.toString().trimmed().toDouble(&ok);
         return ok ? d : 0;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
-std::optional<QString> readText(const QVariant& v)
-{
-    if (v.typeId() != QMetaType::QString)
-        return std::nullopt;
+std::optional<QString> readText(const QVariant& v) {
+    if (v.typeId() != QMetaType::QString) return std::nullopt;
     return v.toString();
 }
 
-std::optional<QByteArray> readData(const QVariant& v)
-{
-    if (v.typeId() != QMetaType::QByteArray)
-        return std::nullopt;
+std::optional<QByteArray> readData(const QVariant& v) {
+    if (v.typeId() != QMetaType::QByteArray) return std::nullopt;
     return v.toByteArray();
 }
 
 // A Boolean read: a stored Boolean, or a non-zero number; absent is false.
-bool readFlag(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool();
-    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
-        return v.toDouble() != 0;
+bool readFlag(const QVariant& v) {
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double) return v.toDouble() != 0;
     return false;
 }
 
-template <class E> E readEnum(const UserDefaults& defaults, const char* k, E fallback)
-{
+template <class E>
+E readEnum(const UserDefaults& defaults, const char* k, E fallback) {
     const auto text = readText(defaults.value(key(k)));
-    if (!text)
-        return fallback;
+    if (!text) return fallback;
     return fromRawValue<E>(*text).value_or(fallback);
 }
 
-double readNumberOr(const UserDefaults& defaults, const char* k, double fallback)
-{
+double readNumberOr(const UserDefaults& defaults, const char* k, double fallback) {
     const QString name = key(k);
     return defaults.contains(name) ? readDouble(defaults.value(name)) : fallback;
 }
 
 }  // namespace
 
-void AppTheme::load()
-{
+void AppTheme::load() {
     loadSettings();
     loadCurrentLook();
     loadProfiles();
@@ -86,8 +72,7 @@ void AppTheme::load()
 
 // Step 1: each stored setting from its own key, in declaration order. Plain
 // assignments: nothing is written back and nobody is notified.
-void AppTheme::loadSettings()
-{
+void AppTheme::loadSettings() {
     const UserDefaults& d = m_defaults;
     m_appearance = readEnum(d, "theme.appearance", AppearanceMode::System);
     m_surfaceStyle = readEnum(d, "theme.surfaceStyle", SurfaceStyle::Standard);
@@ -104,11 +89,9 @@ void AppTheme::loadSettings()
     m_glassVariant = readEnum(d, glassVariantKey, OrviaGlassVariant::Regular);
     m_glassTintHex = readText(d.value(key(glassTintKey)));
     m_glassTintStrength = readDouble(d.value(key(glassTintStrengthKey)));
-    if (m_glassTintStrength == 0)
-        m_glassTintStrength = 0.35;
+    if (m_glassTintStrength == 0) m_glassTintStrength = 0.35;
     m_composerTintHex = readText(d.value(key(composerTintHexKey)));
-    if (m_composerTintHex && m_composerTintHex->isEmpty())
-        m_composerTintHex.reset();
+    if (m_composerTintHex && m_composerTintHex->isEmpty()) m_composerTintHex.reset();
     m_composerTintStrength = readNumberOr(d, composerTintOpacityKey, 0.18);
     m_wallpaperKind = readEnum(d, "theme.wallpaper.kind", WallpaperKind::None);
     m_wallpaperGradient = readEnum(d, "theme.wallpaper.gradient", WallpaperGradient::Aurora);
@@ -130,8 +113,7 @@ void AppTheme::loadSettings()
 // Steps 2 and 3: the current look from the state record, or migrated from the
 // older separate keys (which stay as they are; the migrated look is stored
 // the first time a density or panel setter runs).
-void AppTheme::loadCurrentLook()
-{
+void AppTheme::loadCurrentLook() {
     const UserDefaults& d = m_defaults;
     if (const auto data = readData(d.value(key(stateKey)))) {
         if (const auto state = orvia::decodeProfile(*data)) {
@@ -148,8 +130,7 @@ void AppTheme::loadCurrentLook()
     const QString opacityKey = key("appTheme.glassOpacity");
     const double opacity = d.contains(opacityKey) ? readDouble(d.value(opacityKey)) : 1.0;
     auto tintName = readText(d.value(key("appTheme.panelTint")));
-    if (!tintName)
-        tintName = readText(d.value(key("appTheme.sidebarTint")));
+    if (!tintName) tintName = readText(d.value(key("appTheme.sidebarTint")));
     const std::optional<QString> tint = tintName ? panelTintPresetHex(*tintName) : std::nullopt;
     m_sidebar = m_center = m_assistant = PanelStyle(tint, opacity);
     m_header = PanelStyle{};
@@ -157,24 +138,20 @@ void AppTheme::loadCurrentLook()
 
 // Steps 4 and 5: the saved profiles or the seeded built-ins, then the
 // one-time merge of the glass-era built-ins into an older saved list.
-void AppTheme::loadProfiles()
-{
+void AppTheme::loadProfiles() {
     const UserDefaults& d = m_defaults;
     std::optional<QList<ThemeProfile>> stored;
-    if (const auto data = readData(d.value(key(profilesKey))))
-        stored = decodeProfiles(*data);
+    if (const auto data = readData(d.value(key(profilesKey)))) stored = decodeProfiles(*data);
     if (!stored || stored->isEmpty()) {
         m_profiles = ThemeProfile::builtIns();
         persistProfiles();
         return;
     }
     m_profiles = *stored;
-    if (readFlag(d.value(key(glassEraKey))))
-        return;
+    if (readFlag(d.value(key(glassEraKey)))) return;
     const QStringList eraNames = ThemeProfile::glassEraNames();
     for (const ThemeProfile& builtIn : ThemeProfile::builtIns()) {
-        if (!eraNames.contains(builtIn.name))
-            continue;
+        if (!eraNames.contains(builtIn.name)) continue;
         const bool saved = std::any_of(m_profiles.cbegin(), m_profiles.cend(),
                                        [&](const ThemeProfile& p) { return sameText(p.name, builtIn.name); });
         if (!saved) {
@@ -189,18 +166,14 @@ void AppTheme::loadProfiles()
 // Step 6: per-appearance accents that were never stored start as the preset
 // of the loaded accent colour. Stored data that does not decode counts as
 // stored and is left alone.
-void AppTheme::seedAccents()
-{
-    if (!readData(m_defaults.value(key(accentLightKey))))
-        setAccentLight(AccentChoice::fromPreset(m_accentColor));
-    if (!readData(m_defaults.value(key(accentDarkKey))))
-        setAccentDark(AccentChoice::fromPreset(m_accentColor));
+void AppTheme::seedAccents() {
+    if (!readData(m_defaults.value(key(accentLightKey)))) setAccentLight(AccentChoice::fromPreset(m_accentColor));
+    if (!readData(m_defaults.value(key(accentDarkKey)))) setAccentDark(AccentChoice::fromPreset(m_accentColor));
 }
 
 // The density and the four panel styles, as one "_current" profile record
 // with a fresh id each time; nothing is written when it cannot be encoded.
-void AppTheme::persistState()
-{
+void AppTheme::persistState() {
     ThemeProfile state;
     state.id = QUuid::createUuid();
     state.name = QStringLiteral("_current");
@@ -209,14 +182,11 @@ void AppTheme::persistState()
     state.center = m_center;
     state.assistant = m_assistant;
     state.header = m_header;
-    if (const auto bytes = encodeProfile(state, JsonLayout::Compact))
-        m_defaults.setValue(key(stateKey), *bytes);
+    if (const auto bytes = encodeProfile(state, JsonLayout::Compact)) m_defaults.setValue(key(stateKey), *bytes);
 }
 
-void AppTheme::persistProfiles()
-{
-    if (const auto bytes = encodeProfiles(m_profiles))
-        m_defaults.setValue(key(profilesKey), *bytes);
+void AppTheme::persistProfiles() {
+    if (const auto bytes = encodeProfiles(m_profiles)) m_defaults.setValue(key(profilesKey), *bytes);
 }
 
 }  // namespace orvia

@@ -9,14 +9,12 @@
 
 namespace orvia {
 
-QHash<AppAccentColor, QColor>& accentLightOverrides()
-{
+QHash<AppAccentColor, QColor>& accentLightOverrides() {
     static QHash<AppAccentColor, QColor> overrides;
     return overrides;
 }
 
-QColor accentPresetLightColor(AppAccentColor accent)
-{
+QColor accentPresetLightColor(AppAccentColor accent) {
     switch (accent) {
     case AppAccentColor::System: return {};
     case AppAccentColor::Blue: return PlatformColors::rgb(0x3A6EA5);
@@ -33,8 +31,7 @@ QColor accentPresetLightColor(AppAccentColor accent)
 
 namespace {
 
-SystemColor darkSystemColor(AppAccentColor accent)
-{
+SystemColor darkSystemColor(AppAccentColor accent) {
     switch (accent) {
     case AppAccentColor::System: return SystemColor::Accent;
     case AppAccentColor::Blue: return SystemColor::Blue;
@@ -51,56 +48,41 @@ SystemColor darkSystemColor(AppAccentColor accent)
 
 }  // namespace
 
-QColor accentPresetColor(AppAccentColor accent, bool dark)
-{
-    if (accent == AppAccentColor::System)
-        return systemColor(SystemColor::Accent, dark);
-    if (dark)
-        return systemColor(darkSystemColor(accent), true);
+QColor accentPresetColor(AppAccentColor accent, bool dark) {
+    if (accent == AppAccentColor::System) return systemColor(SystemColor::Accent, dark);
+    if (dark) return systemColor(darkSystemColor(accent), true);
     const auto& overrides = accentLightOverrides();
-    if (const auto it = overrides.constFind(accent); it != overrides.cend())
-        return *it;
+    if (const auto it = overrides.constFind(accent); it != overrides.cend()) return *it;
     return accentPresetLightColor(accent);
 }
 
-QColor accentChoiceColor(const AccentChoice& choice, bool dark)
-{
+QColor accentChoiceColor(const AccentChoice& choice, bool dark) {
     if (choice.kind == AccentChoice::Kind::Preset)
-        return accentPresetColor(fromRawValue<AppAccentColor>(choice.preset).value_or(AppAccentColor::System),
-                                 dark);
+        return accentPresetColor(fromRawValue<AppAccentColor>(choice.preset).value_or(AppAccentColor::System), dark);
     if (choice.hex)
-        if (const auto color = colorFromHex(*choice.hex))
-            return *color;
+        if (const auto color = colorFromHex(*choice.hex)) return *color;
     return systemColor(SystemColor::Accent, dark);
 }
 
-double relativeLuminance(const QColor& color)
-{
-    if (!color.isValid())
-        return 0;
+double relativeLuminance(const QColor& color) {
+    if (!color.isValid()) return 0;
     const QColor rgb = color.spec() == QColor::ExtendedRgb ? color : color.toRgb();
-    auto linear = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
+    auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
 }
 
-QColor contrastInk(const QColor& color)
-{
+QColor contrastInk(const QColor& color) {
     return relativeLuminance(color) > 0.55 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-double contrastRatio(const QColor& a, const QColor& b)
-{
+double contrastRatio(const QColor& a, const QColor& b) {
     const double la = relativeLuminance(a);
     const double lb = relativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor readableInk(const QColor& ink, const QColor& ground, double minimum)
-{
-    if (!ink.isValid() || contrastRatio(ink, ground) >= minimum)
-        return ink;
+QColor readableInk(const QColor& ink, const QColor& ground, double minimum) {
+    if (!ink.isValid() || contrastRatio(ink, ground) >= minimum) return ink;
     // Towards whichever end lies farther from the ground.
     const bool lighten = contrastRatio(QColor(Qt::white), ground) >= contrastRatio(QColor(Qt::black), ground);
     const double end = lighten ? 1.0 : 0.0;
@@ -111,34 +93,29 @@ QColor readableInk(const QColor& ink, const QColor& ground, double minimum)
         mixed = QColor::fromRgbF(float(rgb.redF() + (end - rgb.redF()) * t),
                                  float(rgb.greenF() + (end - rgb.greenF()) * t),
                                  float(rgb.blueF() + (end - rgb.blueF()) * t), rgb.alphaF());
-        if (contrastRatio(mixed, ground) >= minimum)
-            break;
+        if (contrastRatio(mixed, ground) >= minimum) break;
     }
     return mixed;
 }
 
-QColor surfaceFill(bool dark)
-{
+QColor surfaceFill(bool dark) {
     static const QColor light = QColor::fromRgbF(0.937f, 0.937f, 0.914f);
     static const QColor darkFill = QColor::fromRgbF(0.145f, 0.15f, 0.165f);
     return dark ? darkFill : light;
 }
 
-QColor surfaceElevatedFill(bool dark)
-{
+QColor surfaceElevatedFill(bool dark) {
     static const QColor light = QColor::fromRgbF(0.98f, 0.98f, 0.969f);
     static const QColor darkFill = QColor::fromRgbF(0.184f, 0.188f, 0.208f);
     return dark ? darkFill : light;
 }
 
-QColor solidLightBorder()
-{
+QColor solidLightBorder() {
     static const QColor border = QColor::fromRgbF(0.89f, 0.886f, 0.855f);
     return border;
 }
 
-QColor ResolvedPalette::color(ColorToken token) const
-{
+QColor ResolvedPalette::color(ColorToken token) const {
     switch (token) {
     case ColorToken::Background: return systemColor(SystemColor::WindowBackground, dark);
     case ColorToken::Surface: return surfaceFill(dark);

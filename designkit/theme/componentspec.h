@@ -18,8 +18,24 @@ namespace ComponentCategories {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(ComponentCategory)
 enum class ComponentCategory {
-    Foundations, Theme, Glass, Surfaces, Contrast, Buttons, Controls, Mobile, Motion, Chat,
-    Layout, Feedback, Data, Charts, Instruments, Fractals, Ambient, Assemblies
+    Foundations,
+    Theme,
+    Glass,
+    Surfaces,
+    Contrast,
+    Buttons,
+    Controls,
+    Mobile,
+    Motion,
+    Chat,
+    Layout,
+    Feedback,
+    Data,
+    Charts,
+    Instruments,
+    Fractals,
+    Ambient,
+    Assemblies
 };
 Q_ENUM_NS(ComponentCategory)
 }  // namespace ComponentCategories
@@ -61,27 +77,23 @@ public:
 
     ComponentSpec() = default;
     ComponentSpec(QString name_, ComponentCategory category_, QString summary_, QString code_)
-        : name(std::move(name_)), category(category_), summary(std::move(summary_)),
-          code(std::move(code_))
-    {
-    }
-    ComponentSpec(QString name_, ComponentCategory category_, QString summary_, QString code_,
-                  double height, bool dark, QUrl preview_)
-        : name(std::move(name_)), category(category_), summary(std::move(summary_)),
-          code(std::move(code_)), previewHeight(height), previewDark(dark),
-          preview(std::move(preview_))
-    {
-    }
+        : name(std::move(name_)), category(category_), summary(std::move(summary_)), code(std::move(code_)) {}
+    ComponentSpec(QString name_, ComponentCategory category_, QString summary_, QString code_, double height, bool dark,
+                  QUrl preview_)
+        : name(std::move(name_)),
+          category(category_),
+          summary(std::move(summary_)),
+          code(std::move(code_)),
+          previewHeight(height),
+          previewDark(dark),
+          preview(std::move(preview_)) {}
 
     // An entry as the kit's catalogue lists write them: UTF-8 literals, and a
     // preview URL or none (null).
-    static ComponentSpec fromUtf8(const char* name, ComponentCategory category, const char* summary,
-                                  const char* code, double height = 170, bool dark = true,
-                                  const char* preview = nullptr)
-    {
-        return ComponentSpec(QString::fromUtf8(name), category, QString::fromUtf8(summary),
-                             QString::fromUtf8(code), height, dark,
-                             preview ? QUrl(QString::fromUtf8(preview)) : QUrl());
+    static ComponentSpec fromUtf8(const char* name, ComponentCategory category, const char* summary, const char* code,
+                                  double height = 170, bool dark = true, const char* preview = nullptr) {
+        return ComponentSpec(QString::fromUtf8(name), category, QString::fromUtf8(summary), QString::fromUtf8(code),
+                             height, dark, preview ? QUrl(QString::fromUtf8(preview)) : QUrl());
     }
 
     QString id() const { return name; }

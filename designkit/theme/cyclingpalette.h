@@ -35,8 +35,7 @@ public:
     // n colours, series 0 … n − 1; empty when n < 1.
     Q_INVOKABLE QList<QColor> colors(qint64 count, double phase) const;
 
-    friend bool operator==(const CyclingPalette& a, const CyclingPalette& b)
-    {
+    friend bool operator==(const CyclingPalette& a, const CyclingPalette& b) {
         return a.seed == b.seed && a.saturation == b.saturation && a.brightness == b.brightness;
     }
 };

@@ -5,12 +5,10 @@
 
 namespace orvia {
 
-double snapToGrid(double value)
-{
+double snapToGrid(double value) {
     // std::round rounds exact halves away from zero. The threshold looks at
     // the unsnapped value, so 7.9 lands on 8.0 through the quarter grid.
-    if (value < 8)
-        return std::round(value * 4) / 4;
+    if (value < 8) return std::round(value * 4) / 4;
     return std::round(value * 2) / 2;
 }
 

@@ -62,10 +62,7 @@ public:
     double xl() const;   // step 1
     double xxl() const;  // step 2
 
-    friend bool operator==(const ThemeScale& a, const ThemeScale& b)
-    {
-        return a.base == b.base && a.ratio == b.ratio;
-    }
+    friend bool operator==(const ThemeScale& a, const ThemeScale& b) { return a.base == b.base && a.ratio == b.ratio; }
     friend bool operator!=(const ThemeScale& a, const ThemeScale& b) { return !(a == b); }
 };
 

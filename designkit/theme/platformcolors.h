@@ -10,13 +10,21 @@ namespace orvia {
 
 // The desktop's named colours, each with a light and a dark value.
 enum class SystemColor {
-    Blue, Green, Orange, Red, Purple, Teal, Indigo, Pink, Mint,
-    Accent,            // the desktop accent colour
+    Blue,
+    Green,
+    Orange,
+    Red,
+    Purple,
+    Teal,
+    Indigo,
+    Pink,
+    Mint,
+    Accent,  // the desktop accent colour
     WindowBackground,
     ControlBackground,
     Separator,
     TextPrimary,
-    TextSecondary,     // also the "secondary foreground" of status roles
+    TextSecondary,  // also the "secondary foreground" of status roles
     TextTertiary,
 };
 

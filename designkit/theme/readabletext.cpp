@@ -8,29 +8,18 @@
 
 namespace orvia {
 
-ForegroundStyle::ForegroundStyle(QObject* target)
-    : QObject(target), m_environment(Environment::of(target))
-{
-    if (m_environment)
-        connect(m_environment, &Environment::valuesChanged, this, &ForegroundStyle::changed);
+ForegroundStyle::ForegroundStyle(QObject* target) : QObject(target), m_environment(Environment::of(target)) {
+    if (m_environment) connect(m_environment, &Environment::valuesChanged, this, &ForegroundStyle::changed);
 }
 
-ForegroundStyle* ForegroundStyle::qmlAttachedProperties(QObject* target)
-{
-    return new ForegroundStyle(target);
-}
+ForegroundStyle* ForegroundStyle::qmlAttachedProperties(QObject* target) { return new ForegroundStyle(target); }
 
-bool ForegroundStyle::isDark() const
-{
-    return m_environment && m_environment->colorScheme() == QLatin1String("dark");
-}
+bool ForegroundStyle::isDark() const { return m_environment && m_environment->colorScheme() == QLatin1String("dark"); }
 
-QColor ForegroundStyle::level(const char* key, SystemColor fallback) const
-{
+QColor ForegroundStyle::level(const char* key, SystemColor fallback) const {
     if (m_environment) {
         const QVariant written = m_environment->value(QString::fromLatin1(key));
-        if (written.metaType() == QMetaType::fromType<QColor>())
-            return written.value<QColor>();
+        if (written.metaType() == QMetaType::fromType<QColor>()) return written.value<QColor>();
     }
     return systemColor(fallback, isDark());
 }
@@ -39,42 +28,33 @@ QColor ForegroundStyle::primary() const { return systemColor(SystemColor::TextPr
 QColor ForegroundStyle::secondary() const { return level(secondaryKey, SystemColor::TextSecondary); }
 QColor ForegroundStyle::tertiary() const { return level(tertiaryKey, SystemColor::TextTertiary); }
 
-ReadableText::ReadableText(QObject* target) : QObject(target), m_environment(Environment::of(target))
-{
+ReadableText::ReadableText(QObject* target) : QObject(target), m_environment(Environment::of(target)) {
     // The rule follows the colour scheme at this item.
-    if (m_environment)
-        connect(m_environment, &Environment::valuesChanged, this, &ReadableText::update);
+    if (m_environment) connect(m_environment, &Environment::valuesChanged, this, &ReadableText::update);
 }
 
 ReadableText* ReadableText::qmlAttachedProperties(QObject* target) { return new ReadableText(target); }
 
-ReadableText* ReadableText::of(QObject* target)
-{
+ReadableText* ReadableText::of(QObject* target) {
     return qobject_cast<ReadableText*>(qmlAttachedPropertiesObject<ReadableText>(target, true));
 }
 
-void ReadableText::setEnabled(bool on)
-{
-    if (on == m_enabled)
-        return;
+void ReadableText::setEnabled(bool on) {
+    if (on == m_enabled) return;
     m_enabled = on;
     emit enabledChanged();
     update();
 }
 
-void ReadableText::setLevels(const ReadableTextLevels& levels)
-{
-    if (levels == m_levels)
-        return;
+void ReadableText::setLevels(const ReadableTextLevels& levels) {
+    if (levels == m_levels) return;
     m_levels = levels;
     emit levelsChanged();
     update();
 }
 
-void ReadableText::update()
-{
-    if (!m_environment)
-        return;
+void ReadableText::update() {
+    if (!m_environment) return;
     const QString secondary = QString::fromLatin1(ForegroundStyle::secondaryKey);
     const QString tertiary = QString::fromLatin1(ForegroundStyle::tertiaryKey);
     // Writing a level does not change the scheme, so this settles at once.

@@ -13,8 +13,7 @@ QString title(WallpaperKind kind) { return rawValue(kind); }
 QString title(WallpaperGradient gradient) { return rawValue(gradient); }
 QString title(WallpaperFill fill) { return rawValue(fill); }
 
-QString title(OrviaGlassVariant variant)
-{
+QString title(OrviaGlassVariant variant) {
     switch (variant) {
     case OrviaGlassVariant::Regular: return QStringLiteral("Frosted");
     case OrviaGlassVariant::Clear: return QStringLiteral("Ultra Clear");
@@ -23,8 +22,7 @@ QString title(OrviaGlassVariant variant)
     return {};
 }
 
-QString symbol(AppearanceMode mode)
-{
+QString symbol(AppearanceMode mode) {
     switch (mode) {
     case AppearanceMode::System: return QStringLiteral("circle.lefthalf.filled");
     case AppearanceMode::Light: return QStringLiteral("sun.max");
@@ -33,8 +31,7 @@ QString symbol(AppearanceMode mode)
     return {};
 }
 
-QString symbol(SurfaceStyle style)
-{
+QString symbol(SurfaceStyle style) {
     switch (style) {
     case SurfaceStyle::Standard: return QStringLiteral("square.on.square");
     case SurfaceStyle::LiquidGlass: return QStringLiteral("drop.fill");
@@ -45,8 +42,7 @@ QString symbol(SurfaceStyle style)
     return {};
 }
 
-QString symbol(OrviaGlassVariant variant)
-{
+QString symbol(OrviaGlassVariant variant) {
     switch (variant) {
     case OrviaGlassVariant::Regular: return QStringLiteral("drop.fill");
     case OrviaGlassVariant::Clear: return QStringLiteral("drop");
@@ -55,8 +51,7 @@ QString symbol(OrviaGlassVariant variant)
     return {};
 }
 
-QString subtitle(SurfaceStyle style)
-{
+QString subtitle(SurfaceStyle style) {
     switch (style) {
     case SurfaceStyle::Standard: return QStringLiteral("System default card surfaces");
     case SurfaceStyle::LiquidGlass: return QStringLiteral("Liquid Glass on cards and panels");
@@ -67,36 +62,26 @@ QString subtitle(SurfaceStyle style)
     return {};
 }
 
-QString subtitle(AppTextSize size)
-{
+QString subtitle(AppTextSize size) {
     switch (size) {
-    case AppTextSize::Standard:
-        return QStringLiteral("The system size \u2014 what every other app uses.");
-    case AppTextSize::Large:
-        return QStringLiteral("A step up, with a wider reading column to match.");
-    case AppTextSize::Larger:
-        return QStringLiteral("Noticeably larger \u2014 comfortable across the room.");
-    case AppTextSize::Largest:
-        return QStringLiteral("Accessibility size. Dense screens will scroll more.");
+    case AppTextSize::Standard: return QStringLiteral("The system size \u2014 what every other app uses.");
+    case AppTextSize::Large: return QStringLiteral("A step up, with a wider reading column to match.");
+    case AppTextSize::Larger: return QStringLiteral("Noticeably larger \u2014 comfortable across the room.");
+    case AppTextSize::Largest: return QStringLiteral("Accessibility size. Dense screens will scroll more.");
     }
     return {};
 }
 
-QString subtitle(OrviaGlassVariant variant)
-{
+QString subtitle(OrviaGlassVariant variant) {
     switch (variant) {
-    case OrviaGlassVariant::Regular:
-        return QStringLiteral("Adaptive frosted glass \u2014 reads well over anything");
-    case OrviaGlassVariant::Clear:
-        return QStringLiteral("High transparency \u2014 best over photos & rich color");
-    case OrviaGlassVariant::Identity:
-        return QStringLiteral("No glass \u2014 solid material (max legibility)");
+    case OrviaGlassVariant::Regular: return QStringLiteral("Adaptive frosted glass \u2014 reads well over anything");
+    case OrviaGlassVariant::Clear: return QStringLiteral("High transparency \u2014 best over photos & rich color");
+    case OrviaGlassVariant::Identity: return QStringLiteral("No glass \u2014 solid material (max legibility)");
     }
     return {};
 }
 
-DynamicTypeSize dynamicTypeSize(AppTextSize size)
-{
+DynamicTypeSize dynamicTypeSize(AppTextSize size) {
     switch (size) {
     case AppTextSize::Standard: return DynamicTypeSize::Large;
     case AppTextSize::Large: return DynamicTypeSize::XLarge;
@@ -106,8 +91,7 @@ DynamicTypeSize dynamicTypeSize(AppTextSize size)
     return DynamicTypeSize::Large;
 }
 
-double widthFactor(AppTextSize size)
-{
+double widthFactor(AppTextSize size) {
     switch (size) {
     case AppTextSize::Standard: return 1.0;
     case AppTextSize::Large: return 1.15;
@@ -117,18 +101,15 @@ double widthFactor(AppTextSize size)
     return 1.0;
 }
 
-double textScale(DynamicTypeSize size)
-{
+double textScale(DynamicTypeSize size) {
     // Body point sizes of the dynamic type ladder; `Large` (17) is the default.
-    static constexpr std::array<double, caseCount<DynamicTypeSize>()> body{
-        14, 15, 16, 17, 19, 21, 23, 28, 33, 40, 47, 53};
-    if (!isKnownCase(size))
-        return 1.0;
+    static constexpr std::array<double, caseCount<DynamicTypeSize>()> body{14, 15, 16, 17, 19, 21,
+                                                                           23, 28, 33, 40, 47, 53};
+    if (!isKnownCase(size)) return 1.0;
     return body[static_cast<std::size_t>(size)] / 17.0;
 }
 
-std::optional<bool> isDarkScheme(AppearanceMode mode)
-{
+std::optional<bool> isDarkScheme(AppearanceMode mode) {
     switch (mode) {
     case AppearanceMode::System: return std::nullopt;
     case AppearanceMode::Light: return false;

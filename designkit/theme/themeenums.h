@@ -58,8 +58,18 @@ namespace DynamicTypeSizes {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(DynamicTypeSize)
 enum class DynamicTypeSize {
-    XSmall, Small, Medium, Large, XLarge, XXLarge, XXXLarge,
-    Accessibility1, Accessibility2, Accessibility3, Accessibility4, Accessibility5
+    XSmall,
+    Small,
+    Medium,
+    Large,
+    XLarge,
+    XXLarge,
+    XXXLarge,
+    Accessibility1,
+    Accessibility2,
+    Accessibility3,
+    Accessibility4,
+    Accessibility5
 };
 Q_ENUM_NS(DynamicTypeSize)
 }  // namespace DynamicTypeSizes
@@ -135,8 +145,17 @@ namespace ColorTokens {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(ColorToken)
 enum class ColorToken {
-    Background, Surface, SurfaceElevated, Separator, TextPrimary, TextSecondary, TextTertiary,
-    Accent, Success, Warning, Danger
+    Background,
+    Surface,
+    SurfaceElevated,
+    Separator,
+    TextPrimary,
+    TextSecondary,
+    TextTertiary,
+    Accent,
+    Success,
+    Warning,
+    Danger
 };
 Q_ENUM_NS(ColorToken)
 }  // namespace ColorTokens
@@ -145,82 +164,79 @@ using ColorTokens::ColorToken;
 // ---- Raw-value texts -------------------------------------------------------
 
 // The raw-value texts of each enumeration, in case order.
-template <class E> struct EnumTexts;
+template <class E>
+struct EnumTexts;
 
-#define ORVIA_ENUM_TEXTS(E, ...)                                                      \
-    template <> struct EnumTexts<E> {                                                 \
-        static constexpr std::array raw{__VA_ARGS__};                                 \
+#define ORVIA_ENUM_TEXTS(E, ...)                      \
+    template <>                                       \
+    struct EnumTexts<E> {                             \
+        static constexpr std::array raw{__VA_ARGS__}; \
     };
 
 ORVIA_ENUM_TEXTS(AppearanceMode, "System", "Light", "Dark")
 ORVIA_ENUM_TEXTS(SurfaceStyle, "Standard", "Liquid Glass", "Frosted", "Ultra Thin", "Solid")
-ORVIA_ENUM_TEXTS(AppAccentColor, "System", "Blue", "Indigo", "Purple", "Pink", "Orange", "Red",
-                 "Teal", "Mint")
+ORVIA_ENUM_TEXTS(AppAccentColor, "System", "Blue", "Indigo", "Purple", "Pink", "Orange", "Red", "Teal", "Mint")
 ORVIA_ENUM_TEXTS(AppTextSize, "Standard", "Large", "Larger", "Largest")
-ORVIA_ENUM_TEXTS(DynamicTypeSize, "xSmall", "small", "medium", "large", "xLarge", "xxLarge",
-                 "xxxLarge", "accessibility1", "accessibility2", "accessibility3",
-                 "accessibility4", "accessibility5")
+ORVIA_ENUM_TEXTS(DynamicTypeSize, "xSmall", "small", "medium", "large", "xLarge", "xxLarge", "xxxLarge",
+                 "accessibility1", "accessibility2", "accessibility3", "accessibility4", "accessibility5")
 ORVIA_ENUM_TEXTS(Density, "Comfortable", "Compact")
 ORVIA_ENUM_TEXTS(Panel, "Left Sidebar", "Main View", "Right Assistant", "Header Bar")
 ORVIA_ENUM_TEXTS(OrviaGlassVariant, "regular", "clear", "identity")
-ORVIA_ENUM_TEXTS(OrviaButtonKind, "filled", "tinted", "bordered", "glass", "glassProminent",
-                 "plain")
+ORVIA_ENUM_TEXTS(OrviaButtonKind, "filled", "tinted", "bordered", "glass", "glassProminent", "plain")
 ORVIA_ENUM_TEXTS(OrviaButtonSize, "small", "medium", "large")
 ORVIA_ENUM_TEXTS(WallpaperKind, "None", "Gradient", "Custom", "Slideshow")
 ORVIA_ENUM_TEXTS(WallpaperGradient, "Aurora", "Sunset", "Ocean", "Graphite", "System")
 ORVIA_ENUM_TEXTS(WallpaperFill, "Fill", "Fit on Blur", "Stretch")
-ORVIA_ENUM_TEXTS(ColorToken, "background", "surface", "surfaceElevated", "separator",
-                 "textPrimary", "textSecondary", "textTertiary", "accent", "success", "warning",
-                 "danger")
+ORVIA_ENUM_TEXTS(ColorToken, "background", "surface", "surfaceElevated", "separator", "textPrimary", "textSecondary",
+                 "textTertiary", "accent", "success", "warning", "danger")
 
 #undef ORVIA_ENUM_TEXTS
 
-template <class E> constexpr std::size_t caseCount() { return EnumTexts<E>::raw.size(); }
+template <class E>
+constexpr std::size_t caseCount() {
+    return EnumTexts<E>::raw.size();
+}
 
 // Every case of E in declaration order (the order of every picker).
-template <class E> constexpr std::array<E, caseCount<E>()> allCases()
-{
+template <class E>
+constexpr std::array<E, caseCount<E>()> allCases() {
     std::array<E, caseCount<E>()> cases{};
-    for (std::size_t i = 0; i < cases.size(); ++i)
-        cases[i] = static_cast<E>(i);
+    for (std::size_t i = 0; i < cases.size(); ++i) cases[i] = static_cast<E>(i);
     return cases;
 }
 
 // False for a value outside the cases (QML can assign any number).
-template <class E> constexpr bool isKnownCase(E value)
-{
+template <class E>
+constexpr bool isKnownCase(E value) {
     return static_cast<std::size_t>(value) < caseCount<E>();
 }
 
 // The raw-value text; empty for a value outside the cases.
-template <class E> QString rawValue(E value)
-{
-    if (!isKnownCase(value))
-        return {};
+template <class E>
+QString rawValue(E value) {
+    if (!isKnownCase(value)) return {};
     return QString::fromUtf8(EnumTexts<E>::raw[static_cast<std::size_t>(value)]);
 }
 
 // A case from QML: its raw-value text or its number; nothing otherwise.
-template <class E> std::optional<E> enumFromVariant(const QVariant& v);
+template <class E>
+std::optional<E> enumFromVariant(const QVariant& v);
 
 // Exact, case-sensitive match against the raw values; nothing for any other text.
-template <class E> std::optional<E> fromRawValue(QStringView text)
-{
+template <class E>
+std::optional<E> fromRawValue(QStringView text) {
     const auto& raw = EnumTexts<E>::raw;
     for (std::size_t i = 0; i < raw.size(); ++i)
-        if (text == QLatin1String(raw[i]))
-            return static_cast<E>(i);
+        if (text == QLatin1String(raw[i])) return static_cast<E>(i);
     return std::nullopt;
 }
 
-template <class E> std::optional<E> enumFromVariant(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::QString)
-        return fromRawValue<E>(v.toString());
+template <class E>
+std::optional<E> enumFromVariant(const QVariant& v) {
+    if (v.typeId() == QMetaType::QString) return fromRawValue<E>(v.toString());
     bool ok = false;
     const int i = v.toInt(&ok);
-    if (!ok || i < 0 || !isKnownCase(static_cast<E>(i)))
-        return std::nullopt;
+    if (!ok || i < 0 || !isKnownCase(static_cast<E>(i))) return std::nullopt;
     return static_cast<E>(i);
 }
 

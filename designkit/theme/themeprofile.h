@@ -55,13 +55,11 @@ public:
     bool tintParses() const { return tintColor().has_value(); }
 
     QVariant tintHexVariant() const { return tintHex ? QVariant(*tintHex) : QVariant(); }
-    void setTintHexVariant(const QVariant& v)
-    {
+    void setTintHexVariant(const QVariant& v) {
         tintHex = v.isValid() && !v.isNull() ? std::optional<QString>(v.toString()) : std::nullopt;
     }
 
-    friend bool operator==(const PanelStyle& a, const PanelStyle& b)
-    {
+    friend bool operator==(const PanelStyle& a, const PanelStyle& b) {
         return sameText(a.tintHex, b.tintHex) && a.opacity == b.opacity;
     }
     friend bool operator!=(const PanelStyle& a, const PanelStyle& b) { return !(a == b); }

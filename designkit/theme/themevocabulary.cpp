@@ -8,13 +8,13 @@ namespace orvia {
 
 namespace {
 
-template <class E> QVariantMap entry(E e)
-{
+template <class E>
+QVariantMap entry(E e) {
     return {{QStringLiteral("value"), int(e)}, {QStringLiteral("raw"), rawValue(e)}};
 }
 
-template <class E, class Extra> QVariantList listOf(Extra extra)
-{
+template <class E, class Extra>
+QVariantList listOf(Extra extra) {
     QVariantList list;
     for (E e : allCases<E>()) {
         QVariantMap map = entry(e);
@@ -25,20 +25,16 @@ template <class E, class Extra> QVariantList listOf(Extra extra)
 }
 
 // Title, subtitle and symbol where the enumeration has them.
-template <class E> void describe(E e, QVariantMap& map)
-{
-    if constexpr (requires { title(e); })
-        map.insert(QStringLiteral("title"), title(e));
-    else
-        map.insert(QStringLiteral("title"), rawValue(e));
-    if constexpr (requires { subtitle(e); })
-        map.insert(QStringLiteral("subtitle"), subtitle(e));
-    if constexpr (requires { symbol(e); })
-        map.insert(QStringLiteral("symbol"), symbol(e));
+template <class E>
+void describe(E e, QVariantMap& map) {
+    if constexpr (requires { title(e); }) map.insert(QStringLiteral("title"), title(e));
+    else map.insert(QStringLiteral("title"), rawValue(e));
+    if constexpr (requires { subtitle(e); }) map.insert(QStringLiteral("subtitle"), subtitle(e));
+    if constexpr (requires { symbol(e); }) map.insert(QStringLiteral("symbol"), symbol(e));
 }
 
-template <class E> QVariantList described()
-{
+template <class E>
+QVariantList described() {
     return listOf<E>([](E e, QVariantMap& map) { describe(e, map); });
 }
 
@@ -57,8 +53,7 @@ QVariantList ThemeVocabulary::wallpaperGradients() const { return described<Wall
 QVariantList ThemeVocabulary::wallpaperFills() const { return described<WallpaperFill>(); }
 QVariantList ThemeVocabulary::colorTokens() const { return described<ColorToken>(); }
 
-QVariantList ThemeVocabulary::textSizes() const
-{
+QVariantList ThemeVocabulary::textSizes() const {
     return listOf<AppTextSize>([](AppTextSize size, QVariantMap& map) {
         describe(size, map);
         map.insert(QStringLiteral("textScale"), textScale(dynamicTypeSize(size)));

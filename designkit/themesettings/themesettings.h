@@ -58,10 +58,10 @@ bool ratioMatches(double ratio, double preset);
 // ---- Reveal slider -----------------------------------------------------------
 
 struct RevealGeometry {
-    double value = 0;        // the bound value clamped to 0…1
-    double travel = 1;       // W − H, at least 1
-    double thumbX = 0;       // the thumb's leading edge: travel × value
-    double fillWidth = 0;    // H + travel × value
+    double value = 0;      // the bound value clamped to 0…1
+    double travel = 1;     // W − H, at least 1
+    double thumbX = 0;     // the thumb's leading edge: travel × value
+    double fillWidth = 0;  // H + travel × value
     double fillStartOpacity = 0.12;
     double fillEndOpacity = 0.55;
     double glowOpacity = 0;  // 0.75 × value (glow mode only)
@@ -127,17 +127,14 @@ public:
     Q_INVOKABLE static QString wholeText(double value) { return themesettings::wholeText(value); }
     Q_INVOKABLE static QString radiusReadout(double radius) { return themesettings::radiusReadout(radius); }
     Q_INVOKABLE static QString baseReadout(double base) { return themesettings::baseReadout(base); }
-    Q_INVOKABLE static QString scaleReadout(double base, double ratio)
-    {
+    Q_INVOKABLE static QString scaleReadout(double base, double ratio) {
         return themesettings::scaleReadout(base, ratio);
     }
     Q_INVOKABLE static QString percentReadout(double fraction) { return themesettings::percentReadout(fraction); }
     Q_INVOKABLE static QString spokenPercent(double fraction) { return themesettings::spokenPercent(fraction); }
-    Q_INVOKABLE static bool ratioMatches(double ratio, double preset)
-    {
+    Q_INVOKABLE static bool ratioMatches(double ratio, double preset) {
         return themesettings::ratioMatches(ratio, preset);
     }
-
 
     // The text size's one-line explanation.
     Q_INVOKABLE static QString textSizeCaption(orvia::AppTextSizes::AppTextSize size);
@@ -151,23 +148,19 @@ public:
     // Whether a message box dot of colour hex `dotHex` is the stored one.
     Q_INVOKABLE static bool hexMatches(const QString& dotHex, const QVariant& stored);
 
-    Q_INVOKABLE static double revealTravel(double width, double height)
-    {
+    Q_INVOKABLE static double revealTravel(double width, double height) {
         return themesettings::revealGeometry(width, height, 0).travel;
     }
-    Q_INVOKABLE static double revealValueAt(double x, double width, double height)
-    {
+    Q_INVOKABLE static double revealValueAt(double x, double width, double height) {
         return themesettings::revealValueAt(x, width, height);
     }
     Q_INVOKABLE static double revealIncrement(double value) { return themesettings::revealIncrement(value); }
     Q_INVOKABLE static double revealDecrement(double value) { return themesettings::revealDecrement(value); }
     Q_INVOKABLE static double glowSeed(const QVariant& glassTintHex);
-    Q_INVOKABLE static double composerSliderValue(double strength)
-    {
+    Q_INVOKABLE static double composerSliderValue(double strength) {
         return themesettings::composerSliderValue(strength);
     }
-    Q_INVOKABLE static double composerStrength(double sliderValue)
-    {
+    Q_INVOKABLE static double composerStrength(double sliderValue) {
         return themesettings::composerStrength(sliderValue);
     }
 };

@@ -5,8 +5,7 @@ namespace orvia {
 
 #define THEMESETTINGS_PREVIEW(file) "qrc:/qt/qml/Orvia/catalogue/previews/themesettings/" file
 
-const QList<ComponentSpec>& mobileThemeSettingsSpecs()
-{
+const QList<ComponentSpec>& mobileThemeSettingsSpecs() {
     using C = ComponentCategory;
     static const QList<ComponentSpec> specs{
         ComponentSpec::fromUtf8(

@@ -40,26 +40,23 @@ struct Primary {
     Context context;
     Handle handle;
 };
-Primary openPrimary(const QByteArray& bytes)
-{
+Primary openPrimary(const QByteArray& bytes) {
     Primary p;
     p.context.reset(heif_context_alloc());
     if (!p.context) return {};
     heif_context_set_maximum_image_size_limit(p.context.get(), maxSide);
-    if (heif_context_read_from_memory_without_copy(p.context.get(), bytes.constData(), size_t(bytes.size()),
-                                                   nullptr).code != heif_error_Ok)
+    if (heif_context_read_from_memory_without_copy(p.context.get(), bytes.constData(), size_t(bytes.size()), nullptr)
+            .code != heif_error_Ok)
         return {};
     heif_image_handle* handle = nullptr;
-    if (heif_context_get_primary_image_handle(p.context.get(), &handle).code != heif_error_Ok || !handle)
-        return {};
+    if (heif_context_get_primary_image_handle(p.context.get(), &handle).code != heif_error_Ok || !handle) return {};
     p.handle.reset(handle);
     return p;
 }
 
 }  // namespace
 
-bool HeifImageHandler::looksLikeHeif(const QByteArray& head)
-{
+bool HeifImageHandler::looksLikeHeif(const QByteArray& head) {
     if (head.size() < 12 || head.mid(4, 4) != "ftyp") return false;
     static const std::array<QByteArray, 10> brands{"heic", "heix", "hevc", "hevx", "heim",
                                                    "heis", "hevm", "hevs", "mif1", "msf1"};
@@ -69,16 +66,14 @@ bool HeifImageHandler::looksLikeHeif(const QByteArray& head)
     return false;
 }
 
-bool HeifImageHandler::canRead() const
-{
+bool HeifImageHandler::canRead() const {
     if (m_loaded) return !m_bytes.isEmpty();
     if (!device() || !looksLikeHeif(device()->peek(12))) return false;
     setFormat(QByteArrayLiteral("heic"));
     return true;
 }
 
-bool HeifImageHandler::load() const
-{
+bool HeifImageHandler::load() const {
     if (m_loaded) return !m_bytes.isEmpty();
     m_loaded = true;
     if (!device() || !looksLikeHeif(device()->peek(12))) return false;
@@ -89,8 +84,7 @@ bool HeifImageHandler::load() const
     return !m_bytes.isEmpty();
 }
 
-bool HeifImageHandler::read(QImage* image)
-{
+bool HeifImageHandler::read(QImage* image) {
     if (!image || !load()) return false;
     Primary primary = openPrimary(m_bytes);
     if (!primary.handle) return false;
@@ -98,8 +92,8 @@ bool HeifImageHandler::read(QImage* image)
     heif_image* decodedRaw = nullptr;
     if (heif_decode_image(primary.handle.get(), &decodedRaw, heif_colorspace_RGB,
                           alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr)
-            .code != heif_error_Ok
-        || !decodedRaw)
+                .code != heif_error_Ok ||
+        !decodedRaw)
         return false;
     const Image decoded(decodedRaw);
     const int width = heif_image_get_width(decoded.get(), heif_channel_interleaved);
@@ -108,25 +102,22 @@ bool HeifImageHandler::read(QImage* image)
     const uint8_t* pixels = heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
     if (!pixels || width <= 0 || height <= 0 || stride <= 0) return false;
     QImage result;
-    if (!QImageIOHandler::allocateImage(QSize(width, height),
-                                        alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888, &result))
+    if (!QImageIOHandler::allocateImage(QSize(width, height), alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888,
+                                        &result))
         return false;
     const qsizetype rowBytes = qsizetype(width) * (alpha ? 4 : 3);
     if (rowBytes > stride) return false;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(result.scanLine(y), pixels + qsizetype(y) * stride, size_t(rowBytes));
+    for (int y = 0; y < height; ++y) std::memcpy(result.scanLine(y), pixels + qsizetype(y) * stride, size_t(rowBytes));
     *image = result;
     return true;
 }
 
-QVariant HeifImageHandler::option(ImageOption option) const
-{
+QVariant HeifImageHandler::option(ImageOption option) const {
     if (option != Size || !load()) return {};
     // The size after the file's rotation, as read() gives it.
     const Primary primary = openPrimary(m_bytes);
     if (!primary.handle) return {};
-    return QSize(heif_image_handle_get_width(primary.handle.get()),
-                 heif_image_handle_get_height(primary.handle.get()));
+    return QSize(heif_image_handle_get_width(primary.handle.get()), heif_image_handle_get_height(primary.handle.get()));
 }
 
 bool HeifImageHandler::supportsOption(ImageOption option) const { return option == Size; }
@@ -136,15 +127,13 @@ class HeifImagePlugin : public QImageIOPlugin {
     Q_PLUGIN_METADATA(IID QImageIOHandlerFactoryInterface_iid FILE "heifimageplugin.json")
 
 public:
-    Capabilities capabilities(QIODevice* device, const QByteArray& format) const override
-    {
+    Capabilities capabilities(QIODevice* device, const QByteArray& format) const override {
         if (format == "heic" || format == "heif") return CanRead;
         if (!format.isEmpty() || !device || !device->isReadable()) return {};
         return HeifImageHandler::looksLikeHeif(device->peek(12)) ? CanRead : Capabilities();
     }
 
-    QImageIOHandler* create(QIODevice* device, const QByteArray& format) const override
-    {
+    QImageIOHandler* create(QIODevice* device, const QByteArray& format) const override {
         auto* handler = new HeifImageHandler;
         handler->setDevice(device);
         handler->setFormat(format.isEmpty() ? QByteArrayLiteral("heic") : format);

@@ -15,15 +15,13 @@ namespace orvia {
 
 namespace wallpaper {
 
-const std::array<IntervalChoice, 4>& intervalChoices()
-{
-    static const std::array<IntervalChoice, 4> choices{{
-        {"1 minute", 60}, {"5 minutes", 300}, {"15 minutes", 900}, {"1 hour", 3600}}};
+const std::array<IntervalChoice, 4>& intervalChoices() {
+    static const std::array<IntervalChoice, 4> choices{
+        {{"1 minute", 60}, {"5 minutes", 300}, {"15 minutes", 900}, {"1 hour", 3600}}};
     return choices;
 }
 
-int nearestIntervalChoice(double seconds)
-{
+int nearestIntervalChoice(double seconds) {
     if (std::isnan(seconds)) return 0;
     int best = 0;
     for (int i = 1; i < int(intervalChoices().size()); ++i)
@@ -32,16 +30,14 @@ int nearestIntervalChoice(double seconds)
     return best;
 }
 
-QString dimSpokenValue(double dim)
-{
+QString dimSpokenValue(double dim) {
     const double percent = std::isfinite(dim) ? std::trunc(dim * 100) : 0;
     return QStringLiteral("%1 percent").arg(qint64(percent));
 }
 
 }  // namespace wallpaper
 
-MobileWallpaperCardModel::MobileWallpaperCardModel(QObject* parent) : QObject(parent)
-{
+MobileWallpaperCardModel::MobileWallpaperCardModel(QObject* parent) : QObject(parent) {
     AppTheme& theme = AppTheme::shared();
     for (auto signal : {&AppTheme::wallpaperKindChanged, &AppTheme::wallpaperPathChanged})
         connect(&theme, signal, this, &MobileWallpaperCardModel::selectionChanged);
@@ -55,18 +51,15 @@ MobileWallpaperCardModel::MobileWallpaperCardModel(QObject* parent) : QObject(pa
     });
 }
 
-bool MobileWallpaperCardModel::isNoneSelected() const
-{
+bool MobileWallpaperCardModel::isNoneSelected() const {
     return AppTheme::shared().wallpaperKind() == WallpaperKind::None;
 }
 
-bool MobileWallpaperCardModel::isSlideshowOn() const
-{
+bool MobileWallpaperCardModel::isSlideshowOn() const {
     return AppTheme::shared().wallpaperKind() == WallpaperKind::Slideshow;
 }
 
-void MobileWallpaperCardModel::setSlideshowOn(bool on)
-{
+void MobileWallpaperCardModel::setSlideshowOn(bool on) {
     AppTheme& theme = AppTheme::shared();
     if (on) {
         theme.setWallpaperFolder(std::nullopt);
@@ -84,45 +77,38 @@ void MobileWallpaperCardModel::setSlideshowOn(bool on)
     }
 }
 
-QString MobileWallpaperCardModel::selectedSlide() const
-{
+QString MobileWallpaperCardModel::selectedSlide() const {
     const AppTheme& theme = AppTheme::shared();
     if (theme.wallpaperKind() != WallpaperKind::Custom || !theme.wallpaperPath()) return {};
     return wallpaper::resolve(*theme.wallpaperPath()).value_or(QString());
 }
 
-QStringList MobileWallpaperCardModel::intervalLabels() const
-{
+QStringList MobileWallpaperCardModel::intervalLabels() const {
     QStringList labels;
     for (const auto& c : wallpaper::intervalChoices()) labels << QString::fromLatin1(c.label);
     return labels;
 }
 
-int MobileWallpaperCardModel::intervalIndex() const
-{
+int MobileWallpaperCardModel::intervalIndex() const {
     return wallpaper::nearestIntervalChoice(AppTheme::shared().wallpaperInterval());
 }
 
-void MobileWallpaperCardModel::setIntervalIndex(int index)
-{
+void MobileWallpaperCardModel::setIntervalIndex(int index) {
     if (index < 0 || index >= int(wallpaper::intervalChoices().size())) return;
     AppTheme::shared().setWallpaperInterval(wallpaper::intervalChoices()[std::size_t(index)].seconds);
 }
 
-QString MobileWallpaperCardModel::dimSpokenValue() const
-{
+QString MobileWallpaperCardModel::dimSpokenValue() const {
     return wallpaper::dimSpokenValue(AppTheme::shared().wallpaperDim());
 }
 
-void MobileWallpaperCardModel::reload()
-{
+void MobileWallpaperCardModel::reload() {
     m_listing.setFuture(QtConcurrent::run([] { return wallpaper::slides(wallpaper::defaultFolder()); }));
 }
 
 void MobileWallpaperCardModel::chooseNone() { AppTheme::shared().setWallpaperKind(WallpaperKind::None); }
 
-void MobileWallpaperCardModel::chooseSlide(const QString& path)
-{
+void MobileWallpaperCardModel::chooseSlide(const QString& path) {
     AppTheme& theme = AppTheme::shared();
     theme.setWallpaperPath(path);
     theme.setWallpaperKind(WallpaperKind::Custom);
@@ -130,22 +116,19 @@ void MobileWallpaperCardModel::chooseSlide(const QString& path)
 
 QString MobileWallpaperCardModel::displayName(const QString& path) { return wallpaper::displayName(path); }
 
-void MobileWallpaperCardModel::setImporting(bool on)
-{
+void MobileWallpaperCardModel::setImporting(bool on) {
     if (on == m_importing) return;
     m_importing = on;
     emit importingChanged();
 }
 
-void MobileWallpaperCardModel::setImportError(const QString& text)
-{
+void MobileWallpaperCardModel::setImportError(const QString& text) {
     if (text == m_importError) return;
     m_importError = text;
     emit importErrorChanged();
 }
 
-void MobileWallpaperCardModel::importFile(const QString& source)
-{
+void MobileWallpaperCardModel::importFile(const QString& source) {
     if (source.isEmpty() || m_importing) return;
     setImporting(true);
     setImportError(QString());

@@ -48,14 +48,10 @@ public:
     Q_INVOKABLE static QVariantList gradientColors(orvia::WallpaperGradients::WallpaperGradient which, bool dark);
     Q_INVOKABLE static QPointF gradientStart(orvia::WallpaperGradients::WallpaperGradient which);
     Q_INVOKABLE static QPointF gradientEnd(orvia::WallpaperGradients::WallpaperGradient which);
-    Q_INVOKABLE static QRectF fillRect(double W, double H, double w, double h)
-    {
+    Q_INVOKABLE static QRectF fillRect(double W, double H, double w, double h) {
         return wallpaper::fillRect(W, H, w, h);
     }
-    Q_INVOKABLE static QRectF fitRect(double W, double H, double w, double h)
-    {
-        return wallpaper::fitRect(W, H, w, h);
-    }
+    Q_INVOKABLE static QRectF fitRect(double W, double H, double w, double h) { return wallpaper::fitRect(W, H, w, h); }
     Q_INVOKABLE static QString fileUrl(const QString& path);
 };
 

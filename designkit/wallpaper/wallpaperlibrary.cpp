@@ -17,23 +17,17 @@
 namespace orvia::wallpaper {
 
 namespace {
-std::function<bool(const QString&, const QString&)>& copyFunction()
-{
-    static std::function<bool(const QString&, const QString&)> copy = [](const QString& from,
-                                                                         const QString& to) {
+std::function<bool(const QString&, const QString&)>& copyFunction() {
+    static std::function<bool(const QString&, const QString&)> copy = [](const QString& from, const QString& to) {
         return QFile::copy(from, to);
     };
     return copy;
 }
 }  // namespace
 
-void setCopyFunction(std::function<bool(const QString&, const QString&)> copy)
-{
-    copyFunction() = std::move(copy);
-}
+void setCopyFunction(std::function<bool(const QString&, const QString&)> copy) { copyFunction() = std::move(copy); }
 
-const QSet<QString>& imageExtensions()
-{
+const QSet<QString>& imageExtensions() {
     static const QSet<QString> set{QStringLiteral("png"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
                                    QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("gif"),
                                    QStringLiteral("webp"), QStringLiteral("tiff"), QStringLiteral("tif"),
@@ -41,20 +35,17 @@ const QSet<QString>& imageExtensions()
     return set;
 }
 
-bool hasImageExtension(const QString& fileName)
-{
+bool hasImageExtension(const QString& fileName) {
     return imageExtensions().contains(QFileInfo(fileName).suffix().toLower());
 }
 
-QString defaultFolder()
-{
+QString defaultFolder() {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty()) base = QDir::homePath();
     return QDir(base).filePath(QStringLiteral("OrviaPellow/wallpapers"));
 }
 
-QStringList slides(const QString& folder)
-{
+QStringList slides(const QString& folder) {
     QDir dir(folder);
     if (folder.isEmpty() || !dir.exists()) return {};
     // Hidden entries are left out (QDir::Hidden not set); entries are not
@@ -65,14 +56,12 @@ QStringList slides(const QString& folder)
         if (info.fileName().startsWith(QLatin1Char('.'))) continue;
         if (hasImageExtension(info.fileName())) paths << info.absoluteFilePath();
     }
-    std::sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseSensitive) < 0;
-    });
+    std::sort(paths.begin(), paths.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
     return paths;
 }
 
-ImportResult importPhoto(const QByteArray& bytes, const QString& extension, const QString& folder)
-{
+ImportResult importPhoto(const QByteArray& bytes, const QString& extension, const QString& folder) {
     ImportResult result;
     QFileInfo target(folder);
     if (target.exists() && !target.isDir()) {
@@ -102,8 +91,7 @@ ImportResult importPhoto(const QByteArray& bytes, const QString& extension, cons
     return result;
 }
 
-std::optional<QString> resolve(const QString& path)
-{
+std::optional<QString> resolve(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     if (QFileInfo::exists(path)) return path;
     const QString name = QFileInfo(path).fileName();
@@ -114,8 +102,7 @@ std::optional<QString> resolve(const QString& path)
 }
 
 int seedOnce(const QString& sourceFolder, const QString& subdirectory, const QString& namePrefix,
-             const QString& excludePrefix, const QString& destination, const QString& marker)
-{
+             const QString& excludePrefix, const QString& destination, const QString& marker) {
     UserDefaults& defaults = UserDefaults::standard();
     if (defaults.value(marker).toBool()) return 0;
 
@@ -146,14 +133,11 @@ int seedOnce(const QString& sourceFolder, const QString& subdirectory, const QSt
     for (const QString& path : images) {
         const QString target = QDir(destination).filePath(QFileInfo(path).fileName());
         if (QFileInfo::exists(target)) continue;
-        if (copyFunction()(path, target))
-            ++copied;
-        else
-            allInPlace = false;
+        if (copyFunction()(path, target)) ++copied;
+        else allInPlace = false;
     }
     if (allInPlace) defaults.setValue(marker, true);
     return copied;
 }
 
 }  // namespace orvia::wallpaper
-

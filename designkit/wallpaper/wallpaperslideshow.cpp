@@ -12,12 +12,10 @@
 namespace orvia {
 
 namespace {
-SlideshowRotation::Shuffler& shuffler()
-{
+SlideshowRotation::Shuffler& shuffler() {
     static SlideshowRotation::Shuffler s = [](QStringList& list) {
         auto* rng = QRandomGenerator::system();
-        for (qsizetype i = list.size() - 1; i > 0; --i)
-            list.swapItemsAt(i, qsizetype(rng->bounded(quint64(i + 1))));
+        for (qsizetype i = list.size() - 1; i > 0; --i) list.swapItemsAt(i, qsizetype(rng->bounded(quint64(i + 1))));
     };
     return s;
 }
@@ -29,37 +27,30 @@ SlideshowRotation::~SlideshowRotation() { stop(); }
 
 void SlideshowRotation::setShuffler(Shuffler s) { shuffler() = std::move(s); }
 
-double SlideshowRotation::waitSeconds(double interval)
-{
-    return std::isnan(interval) ? 5.0 : std::max(interval, 5.0);
-}
+double SlideshowRotation::waitSeconds(double interval) { return std::isnan(interval) ? 5.0 : std::max(interval, 5.0); }
 
-void SlideshowRotation::setFolder(const QString& folder)
-{
+void SlideshowRotation::setFolder(const QString& folder) {
     if (folder == m_folder) return;
     m_folder = folder;
     emit folderChanged();
     restart();
 }
 
-void SlideshowRotation::setInterval(double seconds)
-{
+void SlideshowRotation::setInterval(double seconds) {
     if (seconds == m_interval) return;
     m_interval = seconds;
     emit intervalChanged();
     restart();
 }
 
-void SlideshowRotation::setShuffle(bool shuffle)
-{
+void SlideshowRotation::setShuffle(bool shuffle) {
     if (shuffle == m_shuffle) return;
     m_shuffle = shuffle;
     emit shuffleChanged();
     restart();
 }
 
-void SlideshowRotation::setActive(bool active)
-{
+void SlideshowRotation::setActive(bool active) {
     if (active == m_active) return;
     m_active = active;
     emit activeChanged();
@@ -67,27 +58,23 @@ void SlideshowRotation::setActive(bool active)
     else stop();
 }
 
-QString SlideshowRotation::current() const
-{
+QString SlideshowRotation::current() const {
     if (m_order.isEmpty()) return {};
     return m_order.at(std::min<qsizetype>(m_position, m_order.size() - 1));
 }
 
-QStringList SlideshowRotation::listing() const
-{
+QStringList SlideshowRotation::listing() const {
     QStringList list = wallpaper::slides(m_folder);
     if (m_shuffle) shuffler()(list);
     return list;
 }
 
-void SlideshowRotation::stop()
-{
+void SlideshowRotation::stop() {
     if (m_timer) KitClock::instance().cancel(m_timer);
     m_timer = 0;
 }
 
-void SlideshowRotation::restart()
-{
+void SlideshowRotation::restart() {
     stop();
     if (!m_active) return;
     m_order = listing();
@@ -97,8 +84,7 @@ void SlideshowRotation::restart()
     m_timer = KitClock::instance().repeating(waitSeconds(m_interval), this, [this] { step(); });
 }
 
-void SlideshowRotation::step()
-{
+void SlideshowRotation::step() {
     const int next = m_position + 1;
     if (next < m_order.size()) {
         m_position = next;

@@ -6,14 +6,12 @@ namespace orvia {
 namespace {
 using C = ComponentCategory;
 ComponentSpec spec(const char* name, C category, const char* summary, const char* code, double height,
-                   const char* preview)
-{
+                   const char* preview) {
     return ComponentSpec::fromUtf8(name, category, summary, code, height, true, preview);
 }
 }  // namespace
 
-const QList<ComponentSpec>& themeWallpaperSpecs()
-{
+const QList<ComponentSpec>& themeWallpaperSpecs() {
     static const QList<ComponentSpec> specs{
         spec("ThemeWallpaperView", C::Theme,
              "The configured wallpaper at the window root, behind every panel \u2014 glass needs something to "
@@ -22,7 +20,8 @@ const QList<ComponentSpec>& themeWallpaperSpecs()
              "Item {\n"
              "    ThemeWallpaperView { anchors.fill: parent }\n"
              "    Item { anchors.fill: parent }   // the window's content\n"
-             "}", 170, nullptr),
+             "}",
+             170, nullptr),
         spec("WallpaperGradient", C::Theme,
              "Built-in wallpaper gradients. .system follows the appearance (soft greys in light, graphite in "
              "dark) \u2014 the fixed ones are one colour in both, so a dark one frames light-mode glass in "
@@ -35,7 +34,8 @@ const QList<ComponentSpec>& themeWallpaperSpecs()
              "WallpaperLibrary.seedOnce copies bundled slides into the default folder on first launch.",
              "WallpaperSlideshow { folder: WallpaperLibrary.defaultFolder\n"
              "                     fill: WallpaperFill.Fill; interval: 900; shuffle: true; fade: 2.5 }\n"
-             "// at start-up, from C++: wallpaper::seedOnce(slidesFolder, {}, \"orvia-pellow-\", \"orvia-pellow-phone-\",\n"
+             "// at start-up, from C++: wallpaper::seedOnce(slidesFolder, {}, \"orvia-pellow-\", "
+             "\"orvia-pellow-phone-\",\n"
              "//     wallpaper::defaultFolder(), \"theme.wallpaper.seeded.v1\")\n"
              "// WallpaperLibrary.resolve(storedPath) survives the data folder moving",
              170, nullptr),
@@ -43,8 +43,7 @@ const QList<ComponentSpec>& themeWallpaperSpecs()
     return specs;
 }
 
-const QList<ComponentSpec>& mobileWallpaperCardSpecs()
-{
+const QList<ComponentSpec>& mobileWallpaperCardSpecs() {
     static const QList<ComponentSpec> specs{
         spec("MobileWallpaperCard", C::Mobile,
              "The phone theme editor's Wallpaper card: the library's slides as portrait thumbnails (tap to fix "

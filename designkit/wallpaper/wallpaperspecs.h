@@ -5,7 +5,7 @@
 
 namespace orvia {
 
-const QList<ComponentSpec>& themeWallpaperSpecs();        // view, gradient, slideshow
-const QList<ComponentSpec>& mobileWallpaperCardSpecs();   // MobileWallpaperCard
+const QList<ComponentSpec>& themeWallpaperSpecs();       // view, gradient, slideshow
+const QList<ComponentSpec>& mobileWallpaperCardSpecs();  // MobileWallpaperCard
 
 }  // namespace orvia

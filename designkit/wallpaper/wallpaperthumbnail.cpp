@@ -11,8 +11,7 @@
 
 namespace orvia::wallpaper {
 
-QImage thumbnail(const QString& path, int maxPixels)
-{
+QImage thumbnail(const QString& path, int maxPixels) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize raw = reader.size();
@@ -31,16 +30,13 @@ QImage thumbnail(const QString& path, int maxPixels)
     return image;
 }
 
-QString displayName(const QString& path)
-{
+QString displayName(const QString& path) {
     QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot > 0) name.truncate(dot);
     if (name.startsWith(QLatin1String("photo-"))) return QStringLiteral("Photo");
-    if (name.startsWith(QLatin1String("orvia-pellow-phone-")))
-        name.remove(0, 19);
-    else if (name.startsWith(QLatin1String("orvia-pellow-")))
-        name.remove(0, 13);
+    if (name.startsWith(QLatin1String("orvia-pellow-phone-"))) name.remove(0, 19);
+    else if (name.startsWith(QLatin1String("orvia-pellow-"))) name.remove(0, 13);
     name.replace(QLatin1Char('-'), QLatin1Char(' '));
     QString out;
     out.reserve(name.size());
@@ -61,8 +57,7 @@ QString displayName(const QString& path)
 
 namespace orvia {
 
-WallpaperThumbnail::WallpaperThumbnail(QQuickItem* parent) : QQuickPaintedItem(parent)
-{
+WallpaperThumbnail::WallpaperThumbnail(QQuickItem* parent) : QQuickPaintedItem(parent) {
     connect(&m_watcher, &QFutureWatcher<QImage>::finished, this, [this] {
         const bool was = isReady();
         m_image = m_watcher.result();
@@ -71,16 +66,14 @@ WallpaperThumbnail::WallpaperThumbnail(QQuickItem* parent) : QQuickPaintedItem(p
     });
 }
 
-void WallpaperThumbnail::setPath(const QString& path)
-{
+void WallpaperThumbnail::setPath(const QString& path) {
     if (path == m_path) return;
     m_path = path;
     emit pathChanged();
     m_watcher.setFuture(QtConcurrent::run([path] { return wallpaper::thumbnail(path, maxPixels); }));
 }
 
-void WallpaperThumbnail::setRadius(qreal radius)
-{
+void WallpaperThumbnail::setRadius(qreal radius) {
     radius = std::isfinite(radius) ? std::max(radius, 0.0) : 0.0;
     if (radius == m_radius) return;
     m_radius = radius;
@@ -88,8 +81,7 @@ void WallpaperThumbnail::setRadius(qreal radius)
     update();
 }
 
-void WallpaperThumbnail::paint(QPainter* painter)
-{
+void WallpaperThumbnail::paint(QPainter* painter) {
     if (m_image.isNull() || width() <= 0 || height() <= 0) return;
     const double s = std::max(width() / m_image.width(), height() / m_image.height());
     const QSizeF size(m_image.width() * s, m_image.height() * s);

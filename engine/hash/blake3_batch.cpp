@@ -1,4 +1,5 @@
-// Batched BLAKE3: the whole chunks of many short inputs compressed side by side, each input's tree then finished by the library.
+// Batched BLAKE3: the whole chunks of many short inputs compressed side by side, each input's tree then finished by the
+// library.
 #include "hash/batched_digests.h"
 
 #include "hash/digest_library.h"

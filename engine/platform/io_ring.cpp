@@ -14,9 +14,7 @@ namespace {
 
 std::atomic<bool> g_allowed{true};
 
-int setup(unsigned entries, io_uring_params& params) {
-    return int(::syscall(__NR_io_uring_setup, entries, &params));
-}
+int setup(unsigned entries, io_uring_params& params) { return int(::syscall(__NR_io_uring_setup, entries, &params)); }
 
 int enter(int fd, unsigned submit, unsigned wait, unsigned flags) {
     return int(::syscall(__NR_io_uring_enter, fd, submit, wait, flags, nullptr, 0));

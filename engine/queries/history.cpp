@@ -171,8 +171,7 @@ HistoryEntry buildHistoryEntry(const SpaceView& view, std::vector<std::string> r
         depth[index] = static_cast<uint8_t>(std::min<uint32_t>(parentDepth, 4));
         if (depth[index] <= 3 && node.totals.bytes() >= threshold) best.offer(node.totals.bytes(), index);
     }
-    for (const LargestItem& item : best.sorted())
-        entry.folders.push_back({spaceDirPath(view, item.id), item.bytes});
+    for (const LargestItem& item : best.sorted()) entry.folders.push_back({spaceDirPath(view, item.id), item.bytes});
     return entry;
 }
 

@@ -88,21 +88,22 @@ TEST(ExportResults, OneGroupInEachFormatAsDocumented) {
          "  },\n"
          "  \"groups\": [\n"
          "    {\n"
-         "      \"hash\": \"" + hashText + "\",\n"
-         "      \"size\": 1152,\n"
-         "      \"count\": 2,\n"
-         "      \"savings\": 1152,\n"
-         "      \"files\": [\n"
-         "        { \"path\": \"/d/a\\\"q\", \"mtime\": \"1970-01-01T00:00:00Z\" },\n"
-         "        { \"path\": \"/d/b,c\", \"mtime\": \"1970-01-02T00:00:00Z\" }\n"
-         "      ]\n"
-         "    }\n"
-         "  ]\n"
-         "}\n"},
-        {"csv",
-         "Group Hash,File Path,File Size (bytes),Group Savings (bytes),Modified\n" + hashText +
-             ",\"/d/a\"\"q\",1152,1152,1970-01-01T00:00:00Z\n" + hashText +
-             ",\"/d/b,c\",1152,1152,1970-01-02T00:00:00Z\n"},
+         "      \"hash\": \"" +
+             hashText +
+             "\",\n"
+             "      \"size\": 1152,\n"
+             "      \"count\": 2,\n"
+             "      \"savings\": 1152,\n"
+             "      \"files\": [\n"
+             "        { \"path\": \"/d/a\\\"q\", \"mtime\": \"1970-01-01T00:00:00Z\" },\n"
+             "        { \"path\": \"/d/b,c\", \"mtime\": \"1970-01-02T00:00:00Z\" }\n"
+             "      ]\n"
+             "    }\n"
+             "  ]\n"
+             "}\n"},
+        {"csv", "Group Hash,File Path,File Size (bytes),Group Savings (bytes),Modified\n" + hashText +
+                    ",\"/d/a\"\"q\",1152,1152,1970-01-01T00:00:00Z\n" + hashText +
+                    ",\"/d/b,c\",1152,1152,1970-01-02T00:00:00Z\n"},
         {"html",
          "<!DOCTYPE html>\n"
          "<html><head><meta charset=\"utf-8\"><title>kelvaro \u2014 Duplicate Files</title>\n"

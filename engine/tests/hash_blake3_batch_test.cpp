@@ -36,9 +36,9 @@ void expectLibraryDigests(const std::vector<std::string>& inputs) {
 }  // namespace
 
 TEST(Blake3Batch, EveryChunkBoundaryAloneAndTogether) {
-    const size_t lengths[] = {0,    1,    64,   1023,  1024,  1025,  2047,  2048,  2049,  3000,  3072,   4095,
-                              4096, 4097, 5120, 7168,  8192,  10000, 16384, 16385, 32767, 32768, 40000,  65535,
-                              65536, 65537, 100000};
+    const size_t lengths[] = {0,     1,     64,    1023,  1024,  1025,  2047,  2048,  2049,
+                              3000,  3072,  4095,  4096,  4097,  5120,  7168,  8192,  10000,
+                              16384, 16385, 32767, 32768, 40000, 65535, 65536, 65537, 100000};
     std::vector<std::string> all;
     for (size_t n : lengths) {
         all.push_back(pattern(n, uint8_t(n)));

@@ -35,14 +35,12 @@ constexpr int kShotHeight = 800;
 
 // Light and Dark of the theme set the app's scheme; System follows the
 // desktop.
-void followThemeAppearance()
-{
+void followThemeAppearance() {
     auto apply = [] {
         const orvia::AppearanceMode mode = orvia::AppTheme::shared().appearance();
-        orvia::Appearance::instance().setPreferredScheme(
-            mode == orvia::AppearanceMode::Light  ? QStringLiteral("light")
-            : mode == orvia::AppearanceMode::Dark ? QStringLiteral("dark")
-                                                  : QString());
+        orvia::Appearance::instance().setPreferredScheme(mode == orvia::AppearanceMode::Light  ? QStringLiteral("light")
+                                                         : mode == orvia::AppearanceMode::Dark ? QStringLiteral("dark")
+                                                                                               : QString());
     };
     apply();
     QObject::connect(&orvia::AppTheme::shared(), &orvia::AppTheme::appearanceChanged, &orvia::AppTheme::shared(),
@@ -51,8 +49,7 @@ void followThemeAppearance()
 
 // Lets `window` draw a few frames, so layers, effects and text settle, then
 // grabs it.
-QImage settle(QQuickWindow& window)
-{
+QImage settle(QQuickWindow& window) {
     QEventLoop loop;
     int frames = 0;
     const auto swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
@@ -70,8 +67,7 @@ class Shots {
 public:
     Shots(QQmlEngine& engine, QString folder) : m_engine(engine), m_folder(std::move(folder)) {}
 
-    bool run()
-    {
+    bool run() {
         QDir().mkpath(m_folder);
         for (const char* scheme : {"light", "dark"}) {
             orvia::Appearance::instance().setPreferredScheme(QString::fromLatin1(scheme));
@@ -92,8 +88,7 @@ public:
     }
 
 private:
-    bool save(const QImage& image, const QString& name)
-    {
+    bool save(const QImage& image, const QString& name) {
         const QString path = m_folder + u'/' + name + QStringLiteral(".png");
         if (image.isNull() || !image.save(path)) {
             std::fprintf(stderr, "orvia-catalogue: could not write %s\n", qPrintable(path));
@@ -103,8 +98,7 @@ private:
         return true;
     }
 
-    bool firstScreen(const char* scheme)
-    {
+    bool firstScreen(const char* scheme) {
         QQmlComponent component(&m_engine, QUrl(QString::fromLatin1(kWindowUrl)));
         std::unique_ptr<QObject> root(component.create());
         auto* window = qobject_cast<QQuickWindow*>(root.get());
@@ -118,13 +112,12 @@ private:
     }
 
     // One category's rows, fully built, cut into pictures at row edges.
-    bool categoryPages(orvia::ComponentCategory category, const char* scheme)
-    {
+    bool categoryPages(orvia::ComponentCategory category, const char* scheme) {
         QQmlComponent component(&m_engine, QUrl(QString::fromLatin1(kPageUrl)));
         QQuickWindow window;
-        std::unique_ptr<QObject> root(component.createWithInitialProperties(
-            {{QStringLiteral("category"), orvia::categoryTitle(category)},
-             {QStringLiteral("previewScheme"), QLatin1String(scheme)}}));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{QStringLiteral("category"), orvia::categoryTitle(category)},
+                                                   {QStringLiteral("previewScheme"), QLatin1String(scheme)}}));
         auto* page = qobject_cast<QQuickItem*>(root.get());
         if (!page) {
             std::fprintf(stderr, "orvia-catalogue: %s\n", qPrintable(component.errorString()));
@@ -141,14 +134,15 @@ private:
         for (QQuickItem* child : column->childItems()) {
             if (child->isVisible() && child->height() > 0) rows.append(child);
         }
-        const QString slug = orvia::categoryTitle(category).toLower().replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"));
+        const QString slug = orvia::categoryTitle(category).toLower().replace(
+            QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"));
         int picture = 0;
         qsizetype first = 0;
         while (first < rows.size()) {
             const qreal top = first == 0 ? 0 : column->y() + rows[first]->y() - 10;
             qsizetype last = first;
-            while (last + 1 < rows.size()
-                   && column->y() + rows[last + 1]->y() + rows[last + 1]->height() - top <= kShotHeight)
+            while (last + 1 < rows.size() &&
+                   column->y() + rows[last + 1]->y() + rows[last + 1]->height() - top <= kShotHeight)
                 ++last;
             const qreal bottom = column->y() + rows[last]->y() + rows[last]->height() + 20;
             page->setY(-top);
@@ -173,8 +167,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Settings of its own, never the application's.
     QApplication::setOrganizationName(QStringLiteral("orvia"));

@@ -32,13 +32,11 @@ namespace {
 
 class DiscShader : public QSGMaterialShader {
 public:
-    DiscShader()
-    {
+    DiscShader() {
         setShaderFileName(VertexStage, QStringLiteral(":/qt/qml/Orvia/charts/shaders/forcedisc.vert.qsb"));
         setShaderFileName(FragmentStage, QStringLiteral(":/qt/qml/Orvia/charts/shaders/forcedisc.frag.qsb"));
     }
-    bool updateUniformData(RenderState& state, QSGMaterial*, QSGMaterial*) override
-    {
+    bool updateUniformData(RenderState& state, QSGMaterial*, QSGMaterial*) override {
         QByteArray* buf = state.uniformData();
         bool changed = false;
         if (state.isMatrixDirty()) {
@@ -58,8 +56,7 @@ public:
 class DiscMaterial : public QSGMaterial {
 public:
     DiscMaterial() { setFlag(Blending); }
-    QSGMaterialType* type() const override
-    {
+    QSGMaterialType* type() const override {
         static QSGMaterialType t;
         return &t;
     }
@@ -67,8 +64,7 @@ public:
     int compare(const QSGMaterial*) const override { return 0; }
 };
 
-const QSGGeometry::AttributeSet& discAttributes()
-{
+const QSGGeometry::AttributeSet& discAttributes() {
     static const QSGGeometry::Attribute attributes[] = {
         QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
         QSGGeometry::Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
@@ -81,8 +77,7 @@ const QSGGeometry::AttributeSet& discAttributes()
 
 // ---- texts drawn once into cached textures ----
 
-QImage textImage(const QString& text, const QFont& font, const QColor& color, double dpr)
-{
+QImage textImage(const QString& text, const QFont& font, const QColor& color, double dpr) {
     const QSizeF size = QFontMetricsF(font).size(0, text) + QSizeF(2, 2);
     QImage image((size * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
@@ -94,8 +89,7 @@ QImage textImage(const QString& text, const QFont& font, const QColor& color, do
     return image;
 }
 
-QImage calloutImage(const Callout& callout, double dpr)
-{
+QImage calloutImage(const Callout& callout, double dpr) {
     const QSizeF size = callout.box.size();
     QImage image((size * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
@@ -123,8 +117,7 @@ struct CachedText {
 // labels, callout. Owns the text textures.
 class FrameNode : public QSGNode {
 public:
-    ~FrameNode() override
-    {
+    ~FrameNode() override {
         for (const CachedText& t : std::as_const(texts)) delete t.texture;
     }
 
@@ -136,8 +129,7 @@ public:
     QHash<QString, CachedText> texts;
     int frame = 0;
 
-    const CachedText& text(QQuickWindow* window, const QString& key, const std::function<QImage()>& draw)
-    {
+    const CachedText& text(QQuickWindow* window, const QString& key, const std::function<QImage()>& draw) {
         auto it = texts.find(key);
         if (it == texts.end()) {
             const QImage image = draw();
@@ -151,8 +143,7 @@ public:
     }
 
     // Texts unused for two seconds of frames go.
-    void dropStaleTexts()
-    {
+    void dropStaleTexts() {
         for (auto it = texts.begin(); it != texts.end();) {
             if (frame - it->lastUsed > 120) {
                 delete it->texture;
@@ -164,8 +155,7 @@ public:
     }
 };
 
-QSGGeometryNode* geometryNode(QSGGeometry* geometry, QSGMaterial* material)
-{
+QSGGeometryNode* geometryNode(QSGGeometry* geometry, QSGMaterial* material) {
     auto* node = new QSGGeometryNode;
     geometry->setDrawingMode(QSGGeometry::DrawTriangles);
     node->setGeometry(geometry);
@@ -174,8 +164,7 @@ QSGGeometryNode* geometryNode(QSGGeometry* geometry, QSGMaterial* material)
     return node;
 }
 
-void fillDiscs(QSGGeometryNode* node, const std::vector<DiscVertex>& vertices)
-{
+void fillDiscs(QSGGeometryNode* node, const std::vector<DiscVertex>& vertices) {
     QSGGeometry* g = node->geometry();
     const int quads = int(vertices.size() / 4);
     g->allocate(quads * 4, quads * 6);
@@ -191,15 +180,13 @@ void fillDiscs(QSGGeometryNode* node, const std::vector<DiscVertex>& vertices)
     node->markDirty(QSGNode::DirtyGeometry);
 }
 
-QString textKey(const LabelOp& l)
-{
+QString textKey(const LabelOp& l) {
     return QStringLiteral("%1|%2|%3").arg(l.important ? 1 : 0).arg(l.color.rgba(), 8, 16).arg(l.text);
 }
 
 }  // namespace
 
-ForceGraphCanvas::ForceGraphCanvas(QQuickItem* parent) : QQuickItem(parent)
-{
+ForceGraphCanvas::ForceGraphCanvas(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -207,36 +194,29 @@ ForceGraphCanvas::ForceGraphCanvas(QQuickItem* parent) : QQuickItem(parent)
     connect(this, &QQuickItem::visibleChanged, this, &ForceGraphCanvas::kick);
 }
 
-ForceGraphCanvas::~ForceGraphCanvas()
-{
-    disconnect(m_frameConnection);
-}
+ForceGraphCanvas::~ForceGraphCanvas() { disconnect(m_frameConnection); }
 
-double ForceGraphCanvas::secondsSince2001()
-{
+double ForceGraphCanvas::secondsSince2001() {
     using namespace std::chrono;
     const double unix = duration<double>(system_clock::now().time_since_epoch()).count();
     return unix - 978307200.0;
 }
 
-void ForceGraphCanvas::setNodes(const QVariant& v)
-{
+void ForceGraphCanvas::setNodes(const QVariant& v) {
     m_nodesVariant = v;
     m_nodes = nodesFromVariant(v);
     emit nodesChanged();
     kick();
 }
 
-void ForceGraphCanvas::setEdges(const QVariant& v)
-{
+void ForceGraphCanvas::setEdges(const QVariant& v) {
     m_edgesVariant = v;
     m_edges = edgesFromVariant(v);
     emit edgesChanged();
     emit nodesChanged();  // the link count of the summary
 }
 
-void ForceGraphCanvas::setPhysics(const QVariant& v)
-{
+void ForceGraphCanvas::setPhysics(const QVariant& v) {
     m_physicsVariant = v;
     const ForceGraphPhysics next = physicsFromVariant(v);
     // A change reheats a running layout; the first value does not.
@@ -245,66 +225,54 @@ void ForceGraphCanvas::setPhysics(const QVariant& v)
     emit physicsChanged();
 }
 
-void ForceGraphCanvas::setOptions(const QVariant& v)
-{
+void ForceGraphCanvas::setOptions(const QVariant& v) {
     m_optionsVariant = v;
     m_options = optionsFromVariant(v);
     emit optionsChanged();
 }
 
-void ForceGraphCanvas::setStats(ForceGraphStats* s)
-{
+void ForceGraphCanvas::setStats(ForceGraphStats* s) {
     if (s == m_stats) return;
     m_stats = s;
     emit statsChanged();
 }
 
-void ForceGraphCanvas::setPalette(const QList<QColor>& p)
-{
+void ForceGraphCanvas::setPalette(const QList<QColor>& p) {
     if (p == m_style.palette) return;
     m_style.palette = p;
     emit styleChanged();
 }
 
-void ForceGraphCanvas::setLabelColor(const QColor& c)
-{
+void ForceGraphCanvas::setLabelColor(const QColor& c) {
     if (c == m_style.label) return;
     m_style.label = c;
     emit styleChanged();
 }
 
-void ForceGraphCanvas::setSecondaryLabelColor(const QColor& c)
-{
+void ForceGraphCanvas::setSecondaryLabelColor(const QColor& c) {
     if (c == m_style.secondaryLabel) return;
     m_style.secondaryLabel = c;
     emit styleChanged();
 }
 
-void ForceGraphCanvas::setDimmedOpacity(double o)
-{
+void ForceGraphCanvas::setDimmedOpacity(double o) {
     if (o == m_style.dimmedOpacity) return;
     m_style.dimmedOpacity = o;
     emit styleChanged();
 }
 
-QString ForceGraphCanvas::accessibleSummary() const
-{
-    return accessibilitySummary(m_nodes, qsizetype(m_edges.size()));
-}
+QString ForceGraphCanvas::accessibleSummary() const { return accessibilitySummary(m_nodes, qsizetype(m_edges.size())); }
 
-QPointF ForceGraphCanvas::bodyPosition(int index) const
-{
+QPointF ForceGraphCanvas::bodyPosition(int index) const {
     if (index < 0 || size_t(index) >= m_sim.bodies.size()) return {};
     return m_sim.bodies[size_t(index)].p;
 }
 
-bool ForceGraphCanvas::isPinned(int index) const
-{
+bool ForceGraphCanvas::isPinned(int index) const {
     return index >= 0 && size_t(index) < m_sim.bodies.size() && m_sim.bodies[size_t(index)].pinned;
 }
 
-void ForceGraphCanvas::itemChange(ItemChange change, const ItemChangeData& data)
-{
+void ForceGraphCanvas::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemSceneChange) {
         disconnect(m_frameConnection);
         if (data.window)
@@ -315,18 +283,13 @@ void ForceGraphCanvas::itemChange(ItemChange change, const ItemChangeData& data)
     QQuickItem::itemChange(change, data);
 }
 
-void ForceGraphCanvas::releaseResources()
-{
-    m_frameDirty = true;
-}
+void ForceGraphCanvas::releaseResources() { m_frameDirty = true; }
 
-void ForceGraphCanvas::kick()
-{
+void ForceGraphCanvas::kick() {
     if (window() && isVisible() && !m_nodes.empty()) update();
 }
 
-void ForceGraphCanvas::onAfterAnimating()
-{
+void ForceGraphCanvas::onAfterAnimating() {
     if (!isVisible() || m_nodes.empty() || width() <= 0 || height() <= 0) {
         if (!m_frame.strokes.empty() || !m_frame.discs.empty() || !m_frame.labels.empty() || m_frame.callout) {
             m_frame = DisplayList();
@@ -339,8 +302,7 @@ void ForceGraphCanvas::onAfterAnimating()
     update();
 }
 
-void ForceGraphCanvas::buildFrame(double now)
-{
+void ForceGraphCanvas::buildFrame(double now) {
     QElapsedTimer clock;
     clock.start();
     const qint64 t0 = clock.nsecsElapsed();
@@ -371,8 +333,7 @@ void ForceGraphCanvas::buildFrame(double now)
     emit frameBuilt();
 }
 
-QSGNode* ForceGraphCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
-{
+QSGNode* ForceGraphCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     QQuickWindow* win = window();
     if (!win) return old;
     auto* root = static_cast<FrameNode*>(old);
@@ -384,9 +345,9 @@ QSGNode* ForceGraphCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
             root->software->setOwnsTexture(true);
             root->appendChildNode(root->software);
         } else {
-            root->edges = geometryNode(new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0,
-                                                       QSGGeometry::UnsignedIntType),
-                                       new QSGVertexColorMaterial);
+            root->edges = geometryNode(
+                new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0, QSGGeometry::UnsignedIntType),
+                new QSGVertexColorMaterial);
             root->particles = geometryNode(new QSGGeometry(discAttributes(), 0, 0, QSGGeometry::UnsignedIntType),
                                            new DiscMaterial);
             root->discs = geometryNode(new QSGGeometry(discAttributes(), 0, 0, QSGGeometry::UnsignedIntType),
@@ -422,7 +383,8 @@ QSGNode* ForceGraphCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     QSGGeometry* eg = root->edges->geometry();
     eg->allocate(int(m_geometry.edgeVertices.size()), int(m_geometry.edgeIndices.size()));
     if (!m_geometry.edgeVertices.empty()) {
-        std::memcpy(eg->vertexData(), m_geometry.edgeVertices.data(), m_geometry.edgeVertices.size() * sizeof(EdgeVertex));
+        std::memcpy(eg->vertexData(), m_geometry.edgeVertices.data(),
+                    m_geometry.edgeVertices.size() * sizeof(EdgeVertex));
         std::memcpy(eg->indexData(), m_geometry.edgeIndices.data(), m_geometry.edgeIndices.size() * sizeof(quint32));
     }
     root->edges->markDirty(QSGNode::DirtyGeometry);
@@ -444,7 +406,8 @@ QSGNode* ForceGraphCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         return node;
     };
     for (const LabelOp& l : m_frame.labels) {
-        const CachedText& t = root->text(win, textKey(l), [&] { return textImage(l.text, labelFont(l.important), l.color, dpr); });
+        const CachedText& t = root->text(win, textKey(l),
+                                         [&] { return textImage(l.text, labelFont(l.important), l.color, dpr); });
         QSGImageNode* node = imageNode();
         node->setTexture(t.texture);
         node->setRect(QRectF(l.centre.x() - t.size.width() / 2, l.centre.y() - t.size.height() / 2, t.size.width(),
@@ -465,51 +428,37 @@ QSGNode* ForceGraphCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     return root;
 }
 
-void ForceGraphCanvas::setHover(std::optional<QString> id)
-{
+void ForceGraphCanvas::setHover(std::optional<QString> id) {
     if (id == m_hoverID) return;
     m_hoverID = std::move(id);
     emit hoverIdChanged();
     emit focusIdChanged();
 }
 
-void ForceGraphCanvas::setSelected(std::optional<QString> id)
-{
+void ForceGraphCanvas::setSelected(std::optional<QString> id) {
     if (id == m_selectedID) return;
     m_selectedID = std::move(id);
     emit selectedIdChanged();
     emit focusIdChanged();
 }
 
-void ForceGraphCanvas::hoverNode(const QString& id)
-{
+void ForceGraphCanvas::hoverNode(const QString& id) {
     setHover(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
 }
 
-void ForceGraphCanvas::hoverEnterEvent(QHoverEvent* e)
-{
-    setHover(m_sim.nodeID(e->position(), 22));
-}
+void ForceGraphCanvas::hoverEnterEvent(QHoverEvent* e) { setHover(m_sim.nodeID(e->position(), 22)); }
 
-void ForceGraphCanvas::hoverMoveEvent(QHoverEvent* e)
-{
-    setHover(m_sim.nodeID(e->position(), 22));
-}
+void ForceGraphCanvas::hoverMoveEvent(QHoverEvent* e) { setHover(m_sim.nodeID(e->position(), 22)); }
 
-void ForceGraphCanvas::hoverLeaveEvent(QHoverEvent*)
-{
-    setHover(std::nullopt);
-}
+void ForceGraphCanvas::hoverLeaveEvent(QHoverEvent*) { setHover(std::nullopt); }
 
-void ForceGraphCanvas::mousePressEvent(QMouseEvent* e)
-{
+void ForceGraphCanvas::mousePressEvent(QMouseEvent* e) {
     m_pressAt = e->position();
     m_dragging = false;
     e->accept();
 }
 
-void ForceGraphCanvas::mouseMoveEvent(QMouseEvent* e)
-{
+void ForceGraphCanvas::mouseMoveEvent(QMouseEvent* e) {
     if (!m_pressAt) return;
     const QPointF d = e->position() - *m_pressAt;
     if (!m_dragging && std::hypot(d.x(), d.y()) >= 3) m_dragging = true;
@@ -517,26 +466,21 @@ void ForceGraphCanvas::mouseMoveEvent(QMouseEvent* e)
     e->accept();
 }
 
-void ForceGraphCanvas::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (m_dragging)
-        endDrag();
-    else if (m_pressAt)
-        click(e->position());
+void ForceGraphCanvas::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_dragging) endDrag();
+    else if (m_pressAt) click(e->position());
     m_pressAt.reset();
     m_dragging = false;
     e->accept();
 }
 
-void ForceGraphCanvas::mouseUngrabEvent()
-{
+void ForceGraphCanvas::mouseUngrabEvent() {
     if (m_dragging) endDrag();
     m_pressAt.reset();
     m_dragging = false;
 }
 
-void ForceGraphCanvas::dragTo(QPointF at)
-{
+void ForceGraphCanvas::dragTo(QPointF at) {
     if (!m_dragIndex) {
         // Every change retries from where the drag started.
         m_dragIndex = m_sim.nearestBody(*m_pressAt, 26);
@@ -545,14 +489,12 @@ void ForceGraphCanvas::dragTo(QPointF at)
     if (m_dragIndex) m_sim.pin(*m_dragIndex, at);
 }
 
-void ForceGraphCanvas::endDrag()
-{
+void ForceGraphCanvas::endDrag() {
     if (m_dragIndex) m_sim.unpin(*m_dragIndex);
     m_dragIndex.reset();
 }
 
-void ForceGraphCanvas::click(QPointF at)
-{
+void ForceGraphCanvas::click(QPointF at) {
     const std::optional<int> i = m_sim.nearestBody(at, 20);
     if (!i) {
         setSelected(std::nullopt);

@@ -22,8 +22,6 @@
 
 namespace orvia {
 
-
-
 class ForceGraphCanvas : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +38,8 @@ class ForceGraphCanvas : public QQuickItem {
     Q_PROPERTY(orvia::ForceGraphStats* stats READ stats WRITE setStats NOTIFY statsChanged FINAL)
     Q_PROPERTY(QList<QColor> palette READ palette WRITE setPalette NOTIFY styleChanged FINAL)
     Q_PROPERTY(QColor labelColor READ labelColor WRITE setLabelColor NOTIFY styleChanged FINAL)
-    Q_PROPERTY(QColor secondaryLabelColor READ secondaryLabelColor WRITE setSecondaryLabelColor NOTIFY styleChanged FINAL)
+    Q_PROPERTY(
+        QColor secondaryLabelColor READ secondaryLabelColor WRITE setSecondaryLabelColor NOTIFY styleChanged FINAL)
     Q_PROPERTY(double dimmedOpacity READ dimmedOpacity WRITE setDimmedOpacity NOTIFY styleChanged FINAL)
     // View state: the node under the pointer and the selected node ("" for none).
     Q_PROPERTY(QString hoverId READ hoverId NOTIFY hoverIdChanged FINAL)

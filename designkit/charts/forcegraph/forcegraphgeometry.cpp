@@ -12,27 +12,21 @@ struct Premul {
     float r, g, b, a;
 };
 
-Premul premultiplied(const QColor& c, double factor = 1)
-{
+Premul premultiplied(const QColor& c, double factor = 1) {
     const float a = float(c.alphaF() * factor);
     return {float(c.redF()) * a, float(c.greenF()) * a, float(c.blueF()) * a, a};
 }
 
-Premul mix(const Premul& x, const Premul& y, float t)
-{
+Premul mix(const Premul& x, const Premul& y, float t) {
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
 }
 
 // Rounds half up, as lround does for these non-negative values, without the
 // library call (four per vertex).
-unsigned char byteOf(float v)
-{
-    return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+unsigned char byteOf(float v) { return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 void appendStroke(const Curve& c, const Premul& from, const Premul& to, double width, double pixel,
-                  FrameGeometry& out)
-{
+                  FrameGeometry& out) {
     const int segments = curveSegments(c, pixel);
     const double abx = c.b.x() - c.a.x(), aby = c.b.y() - c.a.y();
     const double ab2 = abx * abx + aby * aby;
@@ -44,8 +38,8 @@ void appendStroke(const Curve& c, const Premul& from, const Premul& to, double w
     // A solid stroke (every batched one) has one colour whatever the
     // projection: its inner vertices' bytes are worked out once.
     const bool solid = from.r == to.r && from.g == to.g && from.b == to.b && from.a == to.a;
-    const EdgeVertex solidInner{0, 0, byteOf(from.r * thin), byteOf(from.g * thin), byteOf(from.b * thin),
-                                byteOf(from.a * thin)};
+    const EdgeVertex solidInner{
+        0, 0, byteOf(from.r * thin), byteOf(from.g * thin), byteOf(from.b * thin), byteOf(from.a * thin)};
     const auto base = std::uint32_t(out.edgeVertices.size());
     out.edgeVertices.resize(out.edgeVertices.size() + size_t(segments + 1) * 4);
     EdgeVertex* v = out.edgeVertices.data() + base;
@@ -74,8 +68,7 @@ void appendStroke(const Curve& c, const Premul& from, const Premul& to, double w
                 v->b = solidInner.b;
                 v->a = solidInner.a;
             } else {
-                const double proj =
-                    ab2 > 0 ? ((at.x() - c.a.x()) * abx + (at.y() - c.a.y()) * aby) / ab2 : 0;
+                const double proj = ab2 > 0 ? ((at.x() - c.a.x()) * abx + (at.y() - c.a.y()) * aby) / ab2 : 0;
                 const Premul col = mix(from, to, float(std::clamp(proj, 0.0, 1.0)));
                 v->r = byteOf(col.r * thin);
                 v->g = byteOf(col.g * thin);
@@ -101,8 +94,7 @@ void appendStroke(const Curve& c, const Premul& from, const Premul& to, double w
     }
 }
 
-void appendDiscs(const DisplayList& list, const std::vector<DiscOp>& ops, double pixel, std::vector<DiscVertex>& out)
-{
+void appendDiscs(const DisplayList& list, const std::vector<DiscOp>& ops, double pixel, std::vector<DiscVertex>& out) {
     for (const DiscOp& op : ops) {
         const Premul col = premultiplied(op.color);
         const float kind = op.kind == DiscKind::Flat ? 0.0f : op.kind == DiscKind::Shaded ? 1.0f : 2.0f;
@@ -120,8 +112,7 @@ void appendDiscs(const DisplayList& list, const std::vector<DiscOp>& ops, double
 
 }  // namespace
 
-int curveSegments(const Curve& c, double pixel)
-{
+int curveSegments(const Curve& c, double pixel) {
     // n equal steps of t put each straight piece of a quadratic at most
     // |a - 2q + b| / (4 n²) from the curve: enough pieces to keep that
     // under a fifth of a device pixel. A long, nearly straight edge needs
@@ -133,8 +124,7 @@ int curveSegments(const Curve& c, double pixel)
     return int(std::clamp(std::ceil(std::sqrt(bend / (4 * tolerance))), 2.0, 32.0));
 }
 
-void buildGeometry(const DisplayList& list, double devicePixelRatio, FrameGeometry& out)
-{
+void buildGeometry(const DisplayList& list, double devicePixelRatio, FrameGeometry& out) {
     const double pixel = 1 / std::max(devicePixelRatio, 0.25);
     out.edgeVertices.clear();
     out.edgeIndices.clear();

@@ -12,29 +12,23 @@
 
 namespace orvia::forcegraph {
 
-DetailLevel detailLevel(qsizetype n, double width, double height, bool autoLOD)
-{
+DetailLevel detailLevel(qsizetype n, double width, double height, bool autoLOD) {
     if (!autoLOD) return DetailLevel::Full;
     if (n > 1500) return DetailLevel::Minimal;
     if (n > 700) return DetailLevel::Reduced;
     return width * height / double(std::max<qsizetype>(n, 1)) >= 2800 ? DetailLevel::Full : DetailLevel::Reduced;
 }
 
-int particleStride(qsizetype springs, DetailLevel level)
-{
+int particleStride(qsizetype springs, DetailLevel level) {
     const qsizetype cap = level == DetailLevel::Reduced ? 900 : level == DetailLevel::Minimal ? 400 : 0;
     const qsizetype estimate = 3 * springs / 2;
     if (cap == 0 || estimate < cap) return 1;
     return int(estimate / cap);
 }
 
-int importantDegree(DetailLevel level)
-{
-    return level == DetailLevel::Full ? 3 : 8;
-}
+int importantDegree(DetailLevel level) { return level == DetailLevel::Full ? 3 : 8; }
 
-std::optional<std::vector<bool>> neighbourhood(const ForceGraphSim& sim, const std::optional<QString>& focusID)
-{
+std::optional<std::vector<bool>> neighbourhood(const ForceGraphSim& sim, const std::optional<QString>& focusID) {
     if (!focusID) return std::nullopt;
     const auto it = sim.index.constFind(*focusID);
     if (it == sim.index.constEnd()) return std::nullopt;
@@ -49,23 +43,20 @@ std::optional<std::vector<bool>> neighbourhood(const ForceGraphSim& sim, const s
     return set;
 }
 
-QColor nodeColor(const ForceNode& node, const QList<QColor>& palette)
-{
+QColor nodeColor(const ForceNode& node, const QList<QColor>& palette) {
     if (node.color) return *node.color;
     if (palette.isEmpty()) return Qt::white;
     return palette.at(std::max(node.group, 0) % palette.size());
 }
 
-QFont labelFont(bool important)
-{
+QFont labelFont(bool important) {
     QFont f;
     f.setPixelSize(important ? 10 : 9);
     f.setWeight(important ? QFont::DemiBold : QFont::Normal);
     return f;
 }
 
-QFont calloutFont()
-{
+QFont calloutFont() {
     QFont f;
     f.setPixelSize(10);
     f.setWeight(QFont::Medium);
@@ -74,41 +65,33 @@ QFont calloutFont()
 
 namespace {
 
-QColor withAlpha(QColor c, double alpha)
-{
+QColor withAlpha(QColor c, double alpha) {
     c.setAlphaF(float(std::clamp(alpha, 0.0, 1.0) * c.alphaF()));
     return c;
 }
 
-Curve curveOf(QPointF pa, QPointF pb, double curvature)
-{
+Curve curveOf(QPointF pa, QPointF pb, double curvature) {
     const double dx = pb.x() - pa.x(), dy = pb.y() - pa.y();
     const double len = std::max(std::sqrt(dx * dx + dy * dy), 0.001);
     const QPointF mid = (pa + pb) / 2;
     return {pa, mid + curvature * len * QPointF(-dy / len, dx / len), pb};
 }
 
-QPointF curvePoint(const Curve& c, double t)
-{
+QPointF curvePoint(const Curve& c, double t) {
     const double u = 1 - t;
     return u * u * c.a + 2 * t * u * c.q + t * t * c.b;
 }
 
-double fractionalPart(double x)
-{
-    return x - std::trunc(x);
-}
+double fractionalPart(double x) { return x - std::trunc(x); }
 
 struct Builder {
     DisplayList list;
 
-    void stroke(const Curve& c, QColor from, QColor to, double width)
-    {
+    void stroke(const Curve& c, QColor from, QColor to, double width) {
         list.strokes.push_back({int(list.curves.size()), 1, from, to, width});
         list.curves.push_back(c);
     }
-    void disc(std::vector<DiscOp>& ops, QPointF c, double r, DiscKind kind, QColor color, double rim = 0)
-    {
+    void disc(std::vector<DiscOp>& ops, QPointF c, double r, DiscKind kind, QColor color, double rim = 0) {
         ops.push_back({int(list.discs.size()), 1, kind, color, rim});
         list.discs.push_back({c, r});
     }
@@ -121,16 +104,14 @@ struct Batches {
     std::map<int, std::vector<Disc>> nodes;
 };
 
-int particleCount(double normalisedWeight)
-{
+int particleCount(double normalisedWeight) {
     const double m = std::floor(2.2 * normalisedWeight) + 1;
     return std::isfinite(m) ? int(std::clamp(m, 0.0, 3.0)) : 0;
 }
 
 }  // namespace
 
-DisplayList buildDisplayList(const FrameInput& in)
-{
+DisplayList buildDisplayList(const FrameInput& in) {
     Builder b;
     const std::vector<ForceNode>& nodes = *in.nodes;
     const ForceGraphSim& sim = *in.sim;
@@ -189,7 +170,8 @@ DisplayList buildDisplayList(const FrameInput& in)
             if (opt.flow && inFocus && s % size_t(stride) == 0) {
                 particlesOf(curve, s, w, [&](QPointF p) {
                     if (level == DetailLevel::Full)
-                        b.disc(b.list.particleOps, p, 3.2, DiscKind::Flat, withAlpha(colors[size_t(sp.a)], 0.18 * delta));
+                        b.disc(b.list.particleOps, p, 3.2, DiscKind::Flat,
+                               withAlpha(colors[size_t(sp.a)], 0.18 * delta));
                     b.disc(b.list.particleOps, p, 1.4, DiscKind::Flat, withAlpha(colors[size_t(sp.a)], 0.9 * delta));
                 });
             }
@@ -239,8 +221,7 @@ DisplayList buildDisplayList(const FrameInput& in)
                 particlesOf(curve, s, w, [&](QPointF p) {
                     if (ga < 0)
                         b.disc(b.list.particleOps, p, 1.4, DiscKind::Flat, withAlpha(colors[size_t(sp.a)], 0.9));
-                    else
-                        batches.particles[ga].push_back({p, 1.4});
+                    else batches.particles[ga].push_back({p, 1.4});
                 });
             }
         }
@@ -253,8 +234,8 @@ DisplayList buildDisplayList(const FrameInput& in)
             b.list.curves.insert(b.list.curves.end(), curves.begin(), curves.end());
         }
         for (const auto& [key, discs] : batches.particles) {
-            b.list.particleOps.push_back({int(b.list.discs.size()), int(discs.size()), DiscKind::Flat,
-                                         withAlpha(colorOfGroup(key), 0.9), 0});
+            b.list.particleOps.push_back(
+                {int(b.list.discs.size()), int(discs.size()), DiscKind::Flat, withAlpha(colorOfGroup(key), 0.9), 0});
             b.list.discs.insert(b.list.discs.end(), discs.begin(), discs.end());
         }
         for (size_t i = 0; i < n; ++i) {
@@ -281,7 +262,8 @@ DisplayList buildDisplayList(const FrameInput& in)
     // Labels at every level.
     const int threshold = importantDegree(level);
     for (size_t i = 0; i < n; ++i) {
-        const bool important = (i < sim.degree.size() && sim.degree[i] >= threshold) || nodes[i].weight >= 0.7 * maxWeight;
+        const bool important = (i < sim.degree.size() && sim.degree[i] >= threshold) ||
+                               nodes[i].weight >= 0.7 * maxWeight;
         const bool set = inSet(i);
         bool drawn = false;
         switch (opt.labels) {
@@ -301,7 +283,8 @@ DisplayList buildDisplayList(const FrameInput& in)
         if (it != sim.index.constEnd() && size_t(*it) < n) {
             const size_t i = size_t(*it);
             const int deg = i < sim.degree.size() ? sim.degree[i] : 0;
-            const QString text = nodes[i].label + QStringLiteral(" \u00b7 ") + QString::number(deg) + QStringLiteral(" links");
+            const QString text = nodes[i].label + QStringLiteral(" \u00b7 ") + QString::number(deg) +
+                                 QStringLiteral(" links");
             const QSizeF size = QFontMetricsF(calloutFont())
                                     .boundingRect(QRectF(0, 0, 320, 40), Qt::AlignLeft | Qt::AlignTop, text)
                                     .size()
@@ -317,8 +300,7 @@ DisplayList buildDisplayList(const FrameInput& in)
     return std::move(b.list);
 }
 
-void paintDisplayList(QPainter& painter, const DisplayList& list)
-{
+void paintDisplayList(QPainter& painter, const DisplayList& list) {
     painter.setRenderHint(QPainter::Antialiasing);
     for (const StrokeOp& op : list.strokes) {
         QPainterPath path;
@@ -338,10 +320,8 @@ void paintDisplayList(QPainter& painter, const DisplayList& list)
                 const Disc& d = list.discs[size_t(k)];
                 path.addEllipse(d.c, d.r, d.r);
             }
-            if (op.kind == DiscKind::Rim)
-                painter.strokePath(path, QPen(op.color, op.rimWidth));
-            else
-                painter.fillPath(path, op.color);
+            if (op.kind == DiscKind::Rim) painter.strokePath(path, QPen(op.color, op.rimWidth));
+            else painter.fillPath(path, op.color);
         }
     };
     discs(list.particleOps);

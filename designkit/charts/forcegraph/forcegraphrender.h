@@ -88,13 +88,13 @@ struct Callout {
 struct DisplayList {
     DetailLevel level = DetailLevel::Full;
     std::vector<Curve> curves;
-    std::vector<StrokeOp> strokes;      // edges, in drawing order
+    std::vector<StrokeOp> strokes;  // edges, in drawing order
     std::vector<Disc> discs;
-    std::vector<DiscOp> particleOps;    // after the edges
-    std::vector<DiscOp> nodeOps;        // after the particles
+    std::vector<DiscOp> particleOps;  // after the edges
+    std::vector<DiscOp> nodeOps;      // after the particles
     std::vector<LabelOp> labels;
     std::optional<Callout> callout;
-    int particles = 0;                  // flow particles placed
+    int particles = 0;  // flow particles placed
 };
 
 struct FrameInput {

@@ -16,23 +16,20 @@ constexpr std::uint64_t fnvOffset = 14695981039346656037ull;
 constexpr std::uint64_t fnvPrime = 1099511628211ull;
 constexpr double goldenAngle = 2.3999632297;
 
-std::uint64_t fnvBytes(std::uint64_t h, const QByteArray& bytes)
-{
+std::uint64_t fnvBytes(std::uint64_t h, const QByteArray& bytes) {
     for (const char c : bytes) h = (h ^ std::uint64_t(static_cast<unsigned char>(c))) * fnvPrime;
     return h;
 }
 
 // A cell coordinate from a position, safe for any double.
-double cellOf(double v, double c)
-{
+double cellOf(double v, double c) {
     const double t = std::trunc(v / c);
     return std::isfinite(t) ? t : 0;
 }
 
 }  // namespace
 
-std::uint64_t ForceGraphSim::structuralKey(const std::vector<ForceNode>& nodes, size_t edgeCount)
-{
+std::uint64_t ForceGraphSim::structuralKey(const std::vector<ForceNode>& nodes, size_t edgeCount) {
     std::uint64_t h = fnvOffset;
     for (const ForceNode& n : nodes) {
         h = fnvBytes(h, n.id.toUtf8());
@@ -41,14 +38,12 @@ std::uint64_t ForceGraphSim::structuralKey(const std::vector<ForceNode>& nodes, 
     return (h ^ std::uint64_t(edgeCount)) * fnvPrime;
 }
 
-double ForceGraphSim::unitHash(const QString& text)
-{
+double ForceGraphSim::unitHash(const QString& text) {
     return double(fnvBytes(fnvOffset, text.toUtf8()) % 100000u) / 100000.0;
 }
 
 void ForceGraphSim::sync(const std::vector<ForceNode>& nodes, const std::vector<ForceEdge>& edges, double width,
-                         double height)
-{
+                         double height) {
     const std::uint64_t k = structuralKey(nodes, edges.size());
     if (key && *key == k) return;
     key = k;
@@ -97,8 +92,7 @@ void ForceGraphSim::sync(const std::vector<ForceNode>& nodes, const std::vector<
     lastTick.reset();
 }
 
-void ForceGraphSim::step(const ForceGraphPhysics& physics, double now, double width, double height)
-{
+void ForceGraphSim::step(const ForceGraphPhysics& physics, double now, double width, double height) {
     const size_t n = bodies.size();
     if (n == 0) return;
 
@@ -254,8 +248,7 @@ void ForceGraphSim::step(const ForceGraphPhysics& physics, double now, double wi
     }
 }
 
-std::optional<int> ForceGraphSim::nearestBody(QPointF point, double radius) const
-{
+std::optional<int> ForceGraphSim::nearestBody(QPointF point, double radius) const {
     std::optional<int> best;
     double bestD2 = radius * radius;
     for (size_t i = 0; i < bodies.size(); ++i) {
@@ -269,8 +262,7 @@ std::optional<int> ForceGraphSim::nearestBody(QPointF point, double radius) cons
     return best;
 }
 
-std::optional<QString> ForceGraphSim::nodeID(QPointF point, double radius) const
-{
+std::optional<QString> ForceGraphSim::nodeID(QPointF point, double radius) const {
     const std::optional<int> i = nearestBody(point, radius);
     if (!i) return std::nullopt;
     for (auto it = index.constBegin(); it != index.constEnd(); ++it)
@@ -278,15 +270,13 @@ std::optional<QString> ForceGraphSim::nodeID(QPointF point, double radius) const
     return std::nullopt;
 }
 
-void ForceGraphSim::pin(int i, QPointF point)
-{
+void ForceGraphSim::pin(int i, QPointF point) {
     if (i < 0 || size_t(i) >= bodies.size()) return;
     bodies[size_t(i)].p = point;
     bodies[size_t(i)].pinned = true;
 }
 
-void ForceGraphSim::unpin(int i)
-{
+void ForceGraphSim::unpin(int i) {
     if (i < 0 || size_t(i) >= bodies.size()) return;
     bodies[size_t(i)].pinned = false;
 }

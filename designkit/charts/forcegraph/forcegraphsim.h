@@ -39,8 +39,7 @@ public:
     // Rebuilds bodies, index, springs and degree when the structural key
     // changed: surviving ids keep their positions, new ids are seeded in
     // their group's sector, pins are cleared, the temperature returns to 14.
-    void sync(const std::vector<ForceNode>& nodes, const std::vector<ForceEdge>& edges, double width,
-              double height);
+    void sync(const std::vector<ForceNode>& nodes, const std::vector<ForceEdge>& edges, double width, double height);
     // One frame; `now` in seconds.
     void step(const ForceGraphPhysics& physics, double now, double width, double height);
 

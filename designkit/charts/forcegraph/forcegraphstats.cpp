@@ -6,36 +6,29 @@
 namespace orvia {
 
 namespace {
-void smooth(double& stored, double sample)
-{
-    stored = stored == 0 ? sample : stored + (sample - stored) * 0.12;
-}
+void smooth(double& stored, double sample) { stored = stored == 0 ? sample : stored + (sample - stored) * 0.12; }
 }  // namespace
 
-QVariantList ForceGraphStats::recentFrameMsList() const
-{
+QVariantList ForceGraphStats::recentFrameMsList() const {
     QVariantList list;
     list.reserve(qsizetype(m_recent.size()));
     for (double v : m_recent) list << v;
     return list;
 }
 
-double ForceGraphStats::medianFrameMs() const
-{
+double ForceGraphStats::medianFrameMs() const {
     if (m_recent.empty()) return 0;
     std::vector<double> sorted = m_recent;
     std::sort(sorted.begin(), sorted.end());
     return sorted[sorted.size() / 2];
 }
 
-double ForceGraphStats::medianFps() const
-{
+double ForceGraphStats::medianFps() const {
     const double m = medianFrameMs();
     return m > 0 ? 1000 / m : 0;
 }
 
-void ForceGraphStats::reset()
-{
+void ForceGraphStats::reset() {
     m_fps = m_frameMs = m_worstFrameMs = m_stepMs = m_drawMs = 0;
     m_particles = 0;
     m_recent.clear();
@@ -43,8 +36,7 @@ void ForceGraphStats::reset()
 }
 
 void ForceGraphStats::record(double now, qint64 t0, qint64 t1, qint64 t2, int nodes, int edges, int particles,
-                             QSizeF canvas)
-{
+                             QSizeF canvas) {
     if (m_lastFrameAt) {
         const double fm = (now - *m_lastFrameAt) * 1000;
         if (fm > 0 && fm < 1000) {

@@ -54,8 +54,7 @@ public:
 
     // One drawn frame: `now` in seconds; t0 ≤ t1 ≤ t2 monotonic nanoseconds
     // before the layout, after it, and after the frame build.
-    void record(double now, qint64 t0, qint64 t1, qint64 t2, int nodes, int edges, int particles,
-                QSizeF canvas);
+    void record(double now, qint64 t0, qint64 t1, qint64 t2, int nodes, int edges, int particles, QSizeF canvas);
 
 private:
     double m_fps = 0, m_frameMs = 0, m_worstFrameMs = 0, m_stepMs = 0, m_drawMs = 0;

@@ -10,8 +10,7 @@
 
 namespace orvia::forcegraph {
 
-QString labelModeText(LabelMode mode)
-{
+QString labelModeText(LabelMode mode) {
     switch (mode) {
     case LabelMode::Auto: return QStringLiteral("auto");
     case LabelMode::All: return QStringLiteral("all");
@@ -20,8 +19,7 @@ QString labelModeText(LabelMode mode)
     return QStringLiteral("auto");
 }
 
-std::optional<LabelMode> labelModeFromText(const QString& text)
-{
+std::optional<LabelMode> labelModeFromText(const QString& text) {
     for (LabelMode m : {LabelMode::Auto, LabelMode::All, LabelMode::Hover})
         if (labelModeText(m) == text) return m;
     return std::nullopt;
@@ -29,8 +27,7 @@ std::optional<LabelMode> labelModeFromText(const QString& text)
 
 namespace {
 
-double numberOr(const QVariantMap& m, const char* key, double fallback)
-{
+double numberOr(const QVariantMap& m, const char* key, double fallback) {
     const auto it = m.constFind(QLatin1String(key));
     if (it == m.constEnd() || !it->isValid() || it->isNull()) return fallback;
     bool ok = false;
@@ -38,22 +35,17 @@ double numberOr(const QVariantMap& m, const char* key, double fallback)
     return ok ? v : fallback;
 }
 
-bool boolOr(const QVariantMap& m, const char* key, bool fallback)
-{
+bool boolOr(const QVariantMap& m, const char* key, bool fallback) {
     const auto it = m.constFind(QLatin1String(key));
     if (it == m.constEnd() || !it->isValid() || it->isNull()) return fallback;
     return it->toBool();
 }
 
-QVariantList listOf(const QVariant& v)
-{
-    return v.toList();
-}
+QVariantList listOf(const QVariant& v) { return v.toList(); }
 
 }  // namespace
 
-std::vector<ForceNode> nodesFromVariant(const QVariant& list)
-{
+std::vector<ForceNode> nodesFromVariant(const QVariant& list) {
     std::vector<ForceNode> nodes;
     const QVariantList items = listOf(list);
     nodes.reserve(size_t(items.size()));
@@ -76,8 +68,7 @@ std::vector<ForceNode> nodesFromVariant(const QVariant& list)
     return nodes;
 }
 
-std::vector<ForceEdge> edgesFromVariant(const QVariant& list)
-{
+std::vector<ForceEdge> edgesFromVariant(const QVariant& list) {
     std::vector<ForceEdge> edges;
     const QVariantList items = listOf(list);
     edges.reserve(size_t(items.size()));
@@ -89,8 +80,7 @@ std::vector<ForceEdge> edgesFromVariant(const QVariant& list)
     return edges;
 }
 
-ForceGraphPhysics physicsFromVariant(const QVariant& map)
-{
+ForceGraphPhysics physicsFromVariant(const QVariant& map) {
     const QVariantMap m = map.toMap();
     ForceGraphPhysics p;
     p.repulsion = numberOr(m, "repulsion", p.repulsion);
@@ -102,8 +92,7 @@ ForceGraphPhysics physicsFromVariant(const QVariant& map)
     return p;
 }
 
-ForceGraphOptions optionsFromVariant(const QVariant& map)
-{
+ForceGraphOptions optionsFromVariant(const QVariant& map) {
     const QVariantMap m = map.toMap();
     ForceGraphOptions o;
     o.edgeCurvature = numberOr(m, "edgeCurvature", o.edgeCurvature);
@@ -115,8 +104,7 @@ ForceGraphOptions optionsFromVariant(const QVariant& map)
     return o;
 }
 
-QVariantMap nodeToVariant(const ForceNode& node)
-{
+QVariantMap nodeToVariant(const ForceNode& node) {
     QVariantMap m{{QStringLiteral("id"), node.id},
                   {QStringLiteral("label"), node.label},
                   {QStringLiteral("group"), node.group},
@@ -125,13 +113,11 @@ QVariantMap nodeToVariant(const ForceNode& node)
     return m;
 }
 
-QString accessibilitySummary(const std::vector<ForceNode>& nodes, qsizetype edgeCount)
-{
+QString accessibilitySummary(const std::vector<ForceNode>& nodes, qsizetype edgeCount) {
     if (nodes.empty()) return QStringLiteral("no data");
     std::vector<size_t> order(nodes.size());
     std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return nodes[a].weight > nodes[b].weight; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return nodes[a].weight > nodes[b].weight; });
     QStringList largest;
     for (size_t i = 0; i < std::min<size_t>(3, order.size()); ++i) largest << nodes[order[i]].label;
     return QStringLiteral("%1 nodes, %2 links; largest: %3")
@@ -140,8 +126,7 @@ QString accessibilitySummary(const std::vector<ForceNode>& nodes, qsizetype edge
         .arg(largest.join(QStringLiteral(", ")));
 }
 
-ForceGraphSample previewSample()
-{
+ForceGraphSample previewSample() {
     ForceGraphSample s;
     for (int i = 0; i < 14; ++i) {
         const QString id = QStringLiteral("n%1").arg(i);
@@ -154,8 +139,7 @@ ForceGraphSample previewSample()
     return s;
 }
 
-ForceGraphSample stressSample(int nodeCount, int edgeCount, int groups)
-{
+ForceGraphSample stressSample(int nodeCount, int edgeCount, int groups) {
     ForceGraphSample s;
     groups = std::max(groups, 1);
     std::uint64_t state = 0x9E3779B97F4A7C15ull;

@@ -32,15 +32,13 @@ struct ForceGraphPhysics {
     double repulsion = 1;
     double springLength = 95;  // upper bound of the ideal distance
     double attraction = 1;
-    double gravity = 0.05;     // share of the offset to the centre, per step
-    double idleEnergy = 0.7;   // temperature floor
+    double gravity = 0.05;      // share of the offset to the centre, per step
+    double idleEnergy = 0.7;    // temperature floor
     bool fastRepulsion = true;  // grid approximation above 300 bodies
 
-    friend bool operator==(const ForceGraphPhysics& a, const ForceGraphPhysics& b)
-    {
-        return a.repulsion == b.repulsion && a.springLength == b.springLength
-            && a.attraction == b.attraction && a.gravity == b.gravity
-            && a.idleEnergy == b.idleEnergy && a.fastRepulsion == b.fastRepulsion;
+    friend bool operator==(const ForceGraphPhysics& a, const ForceGraphPhysics& b) {
+        return a.repulsion == b.repulsion && a.springLength == b.springLength && a.attraction == b.attraction &&
+               a.gravity == b.gravity && a.idleEnergy == b.idleEnergy && a.fastRepulsion == b.fastRepulsion;
     }
     friend bool operator!=(const ForceGraphPhysics& a, const ForceGraphPhysics& b) { return !(a == b); }
 };
@@ -59,12 +57,11 @@ struct ForceGraphOptions {
     bool flow = true;             // particles along the edges
     double flowSpeed = 0.3;       // particle phase per second
     LabelMode labels = LabelMode::Auto;
-    bool autoLOD = true;          // drop detail on large graphs
+    bool autoLOD = true;  // drop detail on large graphs
 
-    friend bool operator==(const ForceGraphOptions& a, const ForceGraphOptions& b)
-    {
-        return a.edgeCurvature == b.edgeCurvature && a.glow == b.glow && a.flow == b.flow
-            && a.flowSpeed == b.flowSpeed && a.labels == b.labels && a.autoLOD == b.autoLOD;
+    friend bool operator==(const ForceGraphOptions& a, const ForceGraphOptions& b) {
+        return a.edgeCurvature == b.edgeCurvature && a.glow == b.glow && a.flow == b.flow &&
+               a.flowSpeed == b.flowSpeed && a.labels == b.labels && a.autoLOD == b.autoLOD;
     }
     friend bool operator!=(const ForceGraphOptions& a, const ForceGraphOptions& b) { return !(a == b); }
 };

@@ -22,15 +22,13 @@ struct XcbFree {
 template <typename T>
 using XcbReply = std::unique_ptr<T, XcbFree>;
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     XcbReply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-QByteArray windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
-{
+QByteArray windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
     XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1024), nullptr));
     if (!reply) return {};
@@ -44,12 +42,11 @@ class CatalogueWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void plainStartMapsTheWindow()
-    {
+    void plainStartMapsTheWindow() {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X display (run under Xvfb)");
         int screenNumber = 0;
-        std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
-            xcb_connect(nullptr, &screenNumber), &xcb_disconnect);
+        std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, &screenNumber),
+                                                                                &xcb_disconnect);
         xcb_connection_t* c = connection.get();
         QVERIFY(!xcb_connection_has_error(c));
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));

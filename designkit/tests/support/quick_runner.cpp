@@ -28,12 +28,11 @@ QtMessageHandler previousHandler = nullptr;
 // Warnings the engine prints without reporting them as QML errors: a
 // component that cannot be made (a list view's bound header, say) and the
 // scripts' own warnings.
-void countQmlMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
+void countQmlMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtWarningMsg || type == QtCriticalMsg) {
         const QLatin1String category(context.category ? context.category : "");
-        if (message.startsWith(QLatin1String("QQmlComponent:")) || category == QLatin1String("qml")
-            || category == QLatin1String("js")) {
+        if (message.startsWith(QLatin1String("QQmlComponent:")) || category == QLatin1String("qml") ||
+            category == QLatin1String("js")) {
             std::fprintf(stderr, "QML warning fails the run: %s\n", qPrintable(message));
             ++qmlWarnings;
         }

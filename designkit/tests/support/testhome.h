@@ -48,9 +48,8 @@ inline bool isolateUserFolders() {
         const char* below;
     };
     static constexpr Folder folders[] = {
-        {"XDG_CONFIG_HOME", "/.config"}, {"XDG_CACHE_HOME", "/.cache"},
-        {"XDG_DATA_HOME", "/.local/share"}, {"XDG_STATE_HOME", "/.local/state"},
-        {"XDG_RUNTIME_DIR", "/run"},
+        {"XDG_CONFIG_HOME", "/.config"},     {"XDG_CACHE_HOME", "/.cache"}, {"XDG_DATA_HOME", "/.local/share"},
+        {"XDG_STATE_HOME", "/.local/state"}, {"XDG_RUNTIME_DIR", "/run"},
     };
     ::setenv("HOME", home.constData(), 1);
     for (const Folder& f : folders) {
@@ -67,8 +66,8 @@ inline bool isolateUserFolders() {
 // A QML warning (a file:line message, a component that cannot be made, a
 // failed load) fails the running test function. Call it in init().
 inline void failOnQmlWarnings() {
-    static const QRegularExpression qml(QStringLiteral(
-        "^(qrc:|file:|<Unknown File>|QQmlComponent|QQmlApplicationEngine|QQuickView|Qt Quick)"));
+    static const QRegularExpression qml(
+        QStringLiteral("^(qrc:|file:|<Unknown File>|QQmlComponent|QQmlApplicationEngine|QQuickView|Qt Quick)"));
     QTest::failOnWarning(qml);
 }
 #endif

@@ -17,7 +17,8 @@ class SampleWindowModel : public MainWindowModel {
     Q_PROPERTY(QString fixture READ fixture WRITE setFixture NOTIFY fixtureChanged)
 
 public:
-    explicit SampleWindowModel(QObject* parent = nullptr) : SampleWindowModel(new FakeCompareModel, new FakeDuplicatesModel, new FakeDiskSpaceModel, parent) {}
+    explicit SampleWindowModel(QObject* parent = nullptr)
+        : SampleWindowModel(new FakeCompareModel, new FakeDuplicatesModel, new FakeDiskSpaceModel, parent) {}
 
     QString fixture() const { return m_fixture; }
     void setFixture(const QString& name) {
@@ -35,7 +36,9 @@ private:
         : MainWindowModel(ScreenModels{std::unique_ptr<ComparePort>(c), std::unique_ptr<DuplicatesPort>(d),
                                        std::unique_ptr<DiskSpacePort>(s)},
                           parent),
-          m_compare(c), m_duplicates(d), m_disk(s) {}
+          m_compare(c),
+          m_duplicates(d),
+          m_disk(s) {}
 
     void fill() {
         const QString home = homeFolder();
@@ -57,8 +60,8 @@ private:
         std::int64_t t = 1'793'000'000'000;
         for (auto u : used) h.entries << SpaceHistoryFacts::Entry{t += 7 * 86'400'000, u * 1'000'000'000};
         h.previous = h.entries[4].generatedAt;
-        const char* grown[] = {"/Projects/app/build", "/Downloads", "/Movies/Exports",
-                               "/.cache/pip", "/Projects/site/node_modules", "/Music", "/Documents"};
+        const char* grown[] = {"/Projects/app/build",         "/Downloads", "/Movies/Exports", "/.cache/pip",
+                               "/Projects/site/node_modules", "/Music",     "/Documents"};
         std::int64_t delta = 4'800'000'000;
         std::int64_t id = 100;
         for (const char* g : grown) {
@@ -79,9 +82,7 @@ private:
     FakeDiskSpaceModel* m_disk;
 };
 
-void registerShellSamples() {
-    qmlRegisterType<SampleWindowModel>("KelvaroSamples", 1, 0, "SampleWindowModel");
-}
+void registerShellSamples() { qmlRegisterType<SampleWindowModel>("KelvaroSamples", 1, 0, "SampleWindowModel"); }
 
 }  // namespace
 
