@@ -142,6 +142,10 @@ Item {
             const link = find(page, data.link)
             tryVerify(() => link.visible)
             compare(link.text, "230 folders or files could not be read and were left out.")
+            // The page settles (its first rows in, its columns laid out)
+            // before the click, so the click lands where the link is drawn.
+            tryVerify(() => !t.vm.loadingPage)
+            waitForRendering(page)
             mouseClick(link)
             const sheet = find(t.view, "skippedSheet")
             tryVerify(() => sheet.opened)
