@@ -11,8 +11,11 @@ namespace kelvaro::engine {
 namespace {
 
 // A holder that finished between this one's open and lock makes it start
-// again; one that keeps losing that race many times over is as good as busy.
-constexpr int kAttempts = 16;
+// again. Without waiting, one that keeps losing that race many times over is
+// as good as busy. A waiting holder starts again for as long as it takes:
+// each start again means another holder finished its work, and giving up
+// would leave the caller to go ahead without the lock.
+constexpr int kAttemptsWithoutWaiting = 16;
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -20,7 +23,7 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 LockFile::LockFile(std::string path, Wait wait) : m_path(std::move(path)) {
     const int operation = wait == Wait::Yes ? LOCK_EX : LOCK_EX | LOCK_NB;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    for (int attempt = 0; wait == Wait::Yes || attempt < kAttemptsWithoutWaiting; ++attempt) {
         struct stat named {};
         if (::lstat(m_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
             m_state = State::NotRegular;
