@@ -3,8 +3,10 @@
 #include "cleanup/removal.h"
 
 #include "compare/tree_comparison.h"
+#include "platform/thread_count.h"
 #include "platform/unique_fd.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -51,6 +53,20 @@ struct TreeEntry {
 };
 
 using FolderId = std::pair<dev_t, ino_t>;
+
+// The comparison's workers for two trees of this many folders and bytes. A
+// delete of many folders compares each with its keeper in turn, and most are
+// small: starting a walker and a reader per processor for each of them cost
+// far more than reading them (some tens of milliseconds a folder, most of it
+// thread start-up). A worker per 32 folders or 16 MiB, up to one per
+// processor.
+constexpr uint64_t kFoldersPerWorker = 32;
+constexpr uint64_t kBytesPerWorker = 16ull << 20;
+
+uint32_t comparisonWorkers(uint64_t folders, uint64_t bytes) {
+    const uint64_t wanted = std::max(folders / kFoldersPerWorker, bytes / kBytesPerWorker);
+    return uint32_t(std::clamp<uint64_t>(wanted, 1, resolveThreadCount(0)));
+}
 
 // Relative path -> entry for every file and link below `fd`, and the identity
 // of every folder below it. False when the tree holds something else, crosses
@@ -159,6 +175,9 @@ bool foldersIdentical(const std::string& a, const std::string& b) {
     CompareSettings settings;
     settings.walk.includeHidden = true;
     settings.walk.stayOnVolume = true;
+    uint64_t bytes = 0;
+    for (const auto& [rel, entry] : treeA) bytes += entry.size;
+    settings.walk.threads = comparisonWorkers(foldersA.size() + foldersB.size(), 2 * bytes);
     TreeComparison comparison;
     const EngineError error = compareFolderTrees(comparison, settings, a, b);
     const bool identical = error == EngineError::None && comparison.isIdentical();
