@@ -1,4 +1,5 @@
 #include "diskspaceresults.h"
+#include "backgroundcall.h"
 
 #include "jsonio.h"
 #include "trashcallback.h"
@@ -86,8 +87,11 @@ QFuture<DeleteReport> DiskSpaceResults::moveToTrash(const QList<SpaceNode>& node
         // A folder protected since the results were opened, or a list that
         // was refused then, must still guard this run.
         m_session.applyProtected();
-        return DeleteReport::from(
-            decodeAnswer<ReportOut>(answerOf(m_seam.spaceTrashItems(r, request.constData(), chosen, context))));
+        // At background priority, as the duplicate deletes: the GUI thread
+        // keeps the processor ahead of the re-checks on a busy machine.
+        const char* answer = nullptr;
+        runInBackground([&] { answer = m_seam.spaceTrashItems(r, request.constData(), chosen, context); });
+        return DeleteReport::from(decodeAnswer<ReportOut>(answerOf(answer)));
     });
 }
 

@@ -574,6 +574,8 @@ private slots:
         }
         QCOMPARE(names.at(applied + 1), QStringLiteral("space_trash_items"));
         QCOMPARE(m_results->calls().at(applied + 1).text, QByteArray(R"({"items":[{"kind":"dir","id":5}]})"));
+        // The engine's run goes at background priority.
+        QVERIFY(m_results->calls().at(applied + 1).nice >= kBackgroundNice);
         QCOMPARE(model->trashJob()->reportLineTexts(),
                  QStringList({QStringLiteral("Moved 1 item to the Trash, freeing 1.5 MB"),
                               QStringLiteral("The space is freed when the Trash is emptied.")}));
