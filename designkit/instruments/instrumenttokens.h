@@ -5,10 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace orvia {
 

@@ -7,7 +7,6 @@
 #include <QDBusVariant>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QJSEngine>
 #include <QPalette>
 
 namespace orvia {
@@ -38,12 +37,6 @@ Appearance::Appearance(QObject* parent) : QObject(parent) {
 Appearance& Appearance::instance() {
     static Appearance* a = new Appearance(nullptr);
     return *a;
-}
-
-Appearance* Appearance::create(QQmlEngine*, QJSEngine*) {
-    Appearance* a = &instance();
-    QJSEngine::setObjectOwnership(a, QJSEngine::CppOwnership);
-    return a;
 }
 
 QString Appearance::colorScheme() const { return m_effective; }

@@ -2,7 +2,6 @@
 // passes their due time.
 #include "kitclock.h"
 
-#include <QQmlEngine>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -22,11 +21,6 @@ KitClock::KitClock(QObject* parent) : QObject(parent) {}
 KitClock& KitClock::instance() {
     static KitClock* clock = new KitClock();
     return *clock;
-}
-
-KitClock* KitClock::create(QQmlEngine*, QJSEngine*) {
-    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-    return &instance();
 }
 
 double KitClock::referenceSecondsOf(const QDateTime& moment) {

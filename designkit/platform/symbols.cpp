@@ -2,7 +2,6 @@
 
 #include <QFontDatabase>
 #include <QHash>
-#include <QJSEngine>
 
 namespace orvia {
 namespace {
@@ -224,12 +223,6 @@ Symbols::Symbols(QObject* parent) : QObject(parent) {}
 Symbols& Symbols::instance() {
     static Symbols* s = new Symbols(nullptr);
     return *s;
-}
-
-Symbols* Symbols::create(QQmlEngine*, QJSEngine*) {
-    Symbols* s = &instance();
-    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
-    return s;
 }
 
 QString Symbols::fontFamily() const {

@@ -8,19 +8,22 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QJSEngine>
-#include <QJSValue>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
 namespace orvia {
 namespace {
+
+// Constant-initialised, so a reader installed while other files are
+// initialised is never overwritten.
+std::atomic<UserDefaults::ScriptValueReader> scriptValueReader{nullptr};
 
 QString defaultStorageFile() {
     QString org = QCoreApplication::organizationName();
@@ -60,12 +63,6 @@ UserDefaults& UserDefaults::standard() {
         return d;
     }();
     return *instance;
-}
-
-UserDefaults* UserDefaults::create(QQmlEngine*, QJSEngine*) {
-    UserDefaults* d = &standard();
-    QJSEngine::setObjectOwnership(d, QJSEngine::CppOwnership);
-    return d;
 }
 
 void UserDefaults::openLocked(const QString& path) const {
@@ -197,6 +194,10 @@ void UserDefaults::remove(const QString& key) {
     emit valueChanged(key);
 }
 
+void UserDefaults::setScriptValueReader(ScriptValueReader reader) {
+    scriptValueReader.store(reader, std::memory_order_release);
+}
+
 QVariant UserDefaults::normalized(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Bool: return QVariant(value.toBool());
@@ -251,7 +252,10 @@ QVariant UserDefaults::normalized(const QVariant& value) {
         return QVariant(out);
     }
     default:
-        if (value.metaType() == QMetaType::fromType<QJSValue>()) return normalized(value.value<QJSValue>().toVariant());
+        if (const ScriptValueReader reader = scriptValueReader.load(std::memory_order_acquire)) {
+            const QVariant plain = reader(value);
+            if (plain.isValid()) return normalized(plain);
+        }
         return {};
     }
 }

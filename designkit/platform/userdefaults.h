@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <memory>
 
@@ -71,6 +71,12 @@ public:
     // The value converted to the form the store keeps (see the list above),
     // or an invalid QVariant when the type cannot be stored.
     static QVariant normalized(const QVariant& value);
+    // QML hands a script object or array to setValue wrapped in a type of the
+    // QML engine's own. The kit's QML part installs the reader that unwraps
+    // it into plain values (an invalid QVariant for anything else), so this
+    // store needs no script engine. Without a reader such values are refused.
+    using ScriptValueReader = QVariant (*)(const QVariant& value);
+    static void setScriptValueReader(ScriptValueReader reader);
     // Equal values of equal types, nested containers included (QVariant's
     // own == calls 1 and 1.0 equal).
     static bool sameValue(const QVariant& a, const QVariant& b);

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace orvia {
 

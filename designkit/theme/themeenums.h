@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringView>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <array>
 #include <cstddef>

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QUuid>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <array>
 #include <optional>
