@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 

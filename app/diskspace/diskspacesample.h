@@ -9,7 +9,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QSemaphore>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <atomic>
 #include <memory>

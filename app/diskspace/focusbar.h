@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QLocale>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 

@@ -11,7 +11,7 @@
 #include <QLocale>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 

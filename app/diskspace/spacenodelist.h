@@ -6,7 +6,7 @@
 
 #include <QAbstractListModel>
 #include <algorithm>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace kelvaro::app {
 

@@ -11,7 +11,7 @@
 #include <QAbstractListModel>
 #include <QFuture>
 #include <QUuid>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 #include <optional>

@@ -9,7 +9,7 @@
 
 #include <QObject>
 #include <QUuid>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 

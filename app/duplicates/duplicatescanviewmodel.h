@@ -20,7 +20,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 #include <memory>

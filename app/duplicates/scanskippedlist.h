@@ -7,7 +7,7 @@
 #include "scanskipped.h"
 
 #include <QFuture>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 

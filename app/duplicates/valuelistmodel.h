@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 #include <initializer_list>

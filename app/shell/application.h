@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QQuickWindow>
 
 class QQmlApplicationEngine;

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QTcpSocket>
 
 class QQmlEngine;

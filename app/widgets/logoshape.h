@@ -7,7 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace kelvaro::app {
 
