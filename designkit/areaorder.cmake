@@ -4,9 +4,9 @@
 # ORDER sets ORVIA_AREAS (bottom to top) and ORVIA_BELOW_<area> (every area
 # below it, directly or not). The QML types of an area are its QML files'
 # names and the names its headers register (QML_ELEMENT, QML_NAMED_ELEMENT);
-# a use is a capitalised word in QML outside comments and strings, or an
-# #include "<header>" in C++. Any use against the order is reported with its
-# file, and the script fails.
+# a use is a capitalised word in QML outside comments and strings, an
+# `import Orvia.<area>` line in QML, or an #include "<header>" in C++. Any
+# use against the order is reported with its file, and the script fails.
 cmake_minimum_required(VERSION 3.25)
 include(${ORDER})
 
@@ -42,6 +42,16 @@ foreach(area ${ORVIA_AREAS})
   file(GLOB_RECURSE _qml ${KIT}/${area}/*.qml)
   foreach(f ${_qml})
     file(READ ${f} _text)
+    file(RELATIVE_PATH _rel ${KIT} ${f})
+    # Each area is a QML module of its own, Orvia.<area>: an import of an
+    # area above is against the order even where no type of it is used.
+    string(REGEX MATCHALL "(^|\n)import Orvia\\.[A-Za-z0-9_]+" _imports "${_text}")
+    foreach(i ${_imports})
+      string(REGEX REPLACE ".*import Orvia\\.([A-Za-z0-9_]+)" "\\1" i "${i}")
+      if(i IN_LIST ORVIA_AREAS AND NOT i IN_LIST _allowed)
+        list(APPEND _faults "${_rel} imports Orvia.${i} of ${i}/")
+      endif()
+    endforeach()
     string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" _text "${_text}")
     string(REGEX REPLACE "//[^\n]*" "" _text "${_text}")
     string(REGEX REPLACE "\"([^\"\\\\\n]|\\\\.)*\"" "\"\"" _text "${_text}")
@@ -50,7 +60,6 @@ foreach(area ${ORVIA_AREAS})
     list(REMOVE_DUPLICATES _words)
     foreach(w ${_words})
       if(DEFINED _type_${w} AND NOT _type_${w} IN_LIST _allowed)
-        file(RELATIVE_PATH _rel ${KIT} ${f})
         list(APPEND _faults "${_rel} uses ${w} of ${_type_${w}}/")
       endif()
     endforeach()

@@ -1,7 +1,8 @@
 // The divider between the two panes: a hairline with a round badge of two
 // arrows in its middle.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: divider

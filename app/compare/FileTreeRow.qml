@@ -2,7 +2,8 @@
 // its nesting depth. A folder row toggles its children; a file row selects.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 import Kelvaro
 
 Item {

@@ -3,8 +3,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Orvia
 import Kelvaro
+import Orvia.platform
 
 ListView {
     id: view

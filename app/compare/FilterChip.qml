@@ -2,7 +2,9 @@
 // share of all compared entries on a segment meter. Pressing it toggles the
 // page's filter to its status.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.instruments
 
 Item {
     id: chip

@@ -1,7 +1,7 @@
 // The small "xmark" that closes a banner.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 ToolButton {

@@ -5,8 +5,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Orvia
 import Kelvaro
+import Orvia.platform
 
 Item {
     id: view

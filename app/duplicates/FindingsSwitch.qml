@@ -2,7 +2,7 @@
 // duplicate files. Absent (and taking no space) until results with folder
 // analysis are open.
 import QtQuick
-import Orvia
+import Orvia.theme
 import Kelvaro
 
 SegmentedControl {

@@ -2,7 +2,7 @@
 // filter, the deleted-since notice, Rescan and New Scan, and the export menu.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 Row {

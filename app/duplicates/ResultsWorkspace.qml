@@ -6,7 +6,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
 import Kelvaro
 
 // A focus scope: shown, it hands the keyboard to the group list.

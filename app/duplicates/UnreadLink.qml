@@ -2,7 +2,6 @@
 // their list; nothing when there are none.
 import QtQuick
 import QtQuick.Controls
-import Orvia
 import Kelvaro
 
 Text {

@@ -1,7 +1,7 @@
 // The Results page's summary of the last duplicate scan.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.instruments
 import Kelvaro
 
 ScreenCard {

@@ -2,7 +2,7 @@
 // an optional footer.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
 
 ColumnLayout {
     id: section

@@ -3,7 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
-import Orvia
+import Orvia.platform
 
 AbstractButton {
     id: swatch

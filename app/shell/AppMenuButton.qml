@@ -2,7 +2,7 @@
 // pages.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 AbstractButton {

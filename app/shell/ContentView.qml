@@ -2,7 +2,7 @@
 // screen of the selected tab and the status line, over the window surface.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 Item {

@@ -1,7 +1,7 @@
 // A quiet text button with a thin capsule outline.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
 
 AbstractButton {
     id: button

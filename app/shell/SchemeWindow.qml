@@ -2,7 +2,7 @@
 // palette and the accent; its content puts a WindowGlass behind itself.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 ApplicationWindow {

@@ -2,7 +2,7 @@
 // filled while the tab is chosen.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
 
 AbstractButton {
     id: button

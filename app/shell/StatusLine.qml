@@ -2,7 +2,7 @@
 // figures of the tab in view.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 Item {

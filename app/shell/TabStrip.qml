@@ -2,7 +2,7 @@
 // every main window.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 Rectangle {

@@ -13,7 +13,8 @@
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(OrviaPlugin)
+// The kit areas' plugins (Orvia.platform, ...) import themselves: each
+// links an object that does.
 Q_IMPORT_QML_PLUGIN(KelvaroPlugin)
 
 namespace kelvaro::app {

@@ -1,7 +1,7 @@
 // The title row of a card: accent symbol, title, optional count, then the
 // controls given as its children at the right end.
 import QtQuick
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 Item {

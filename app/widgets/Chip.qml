@@ -3,7 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 T.AbstractButton {

@@ -1,7 +1,7 @@
 // A centred error notice: a warning symbol, a title and a message on a
 // faint red panel at most 400 points wide.
 import QtQuick
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 Item {

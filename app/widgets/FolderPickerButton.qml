@@ -1,7 +1,7 @@
 // "Add Folder…": opens the folder chooser and hands the choice to the screen
 // with chosen(); the screen's model keeps the list. A cancel hands nothing.
 import QtQuick
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 PillButton {

@@ -1,8 +1,8 @@
 // The logo mark: the K twice in the accent colour, a faint copy up and to
 // the right behind a solid one.
 import QtQuick
-import Orvia
 import Kelvaro
+import Orvia.platform
 
 Item {
     id: mark

@@ -1,7 +1,7 @@
 // The application's label-and-value readout for a screen's prominent
 // figures: the kit's LED readout with the four values passed through.
 import QtQuick
-import Orvia
+import Orvia.instruments
 
 Item {
     id: strip

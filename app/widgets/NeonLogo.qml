@@ -1,7 +1,8 @@
 // The glowing logo mark and product word of the header in the instrument
 // look, in the accent colour. One accessibility element named "kelvaro".
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.instruments
 import Kelvaro
 
 Row {

@@ -4,7 +4,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 T.AbstractButton {

@@ -3,7 +3,8 @@
 // The texts come from the screen's ScanProgressModel; the view keeps no
 // state of its own.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.instruments
 import Kelvaro
 
 Item {

@@ -2,8 +2,8 @@
 // wash with a hairline in the ordinary look, a raised navy panel with a
 // coloured rim in the instrument look (Environment.instrumentStyle).
 import QtQuick
-import Orvia
 import Kelvaro
+import Orvia.platform
 
 Item {
     id: card

@@ -4,8 +4,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
-import Orvia
 import Kelvaro
+import Orvia.platform
 
 FocusScope {
     id: bar

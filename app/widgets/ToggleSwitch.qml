@@ -2,7 +2,7 @@
 // round knob sliding to the side that is on. Keyboard: Space toggles.
 import QtQuick
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 T.Switch {

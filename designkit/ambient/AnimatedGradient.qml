@@ -2,7 +2,9 @@
 // degrees): motion under glass without layout churn. With reduce motion it
 // stands at t = 0 with no timeline.
 import QtQuick
-import Orvia
+import Orvia.glass
+import Orvia.wallpaper
+import Orvia.ambient
 
 LinearGradientFill {
     id: gradientView

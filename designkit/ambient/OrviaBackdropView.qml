@@ -4,7 +4,8 @@
 // container clips). Without a photo the photo case shows the ocean colours
 // with a hint to provide one.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.ambient
 
 Item {
     id: backdrop

@@ -2,7 +2,7 @@
 // .Lissajous) in a tint, its level clamped to 0…1: the knot with p 2 and q 3,
 // the attractor with 5000 points. Fills the space it is given.
 import QtQuick
-import Orvia
+import Orvia.ambient
 
 Item {
     id: saver

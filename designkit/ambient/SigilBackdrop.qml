@@ -1,6 +1,6 @@
 // Gold sigil on dark amber.
 import QtQuick
-import Orvia
+import Orvia.ambient
 
 Item {
     AnimatedGradient {

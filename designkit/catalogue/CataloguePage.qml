@@ -2,7 +2,9 @@
 // of the whole catalogue: every row's preview is loaded at once.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.catalogue
 
 Rectangle {
     id: page

@@ -3,7 +3,7 @@
 // shows it.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.themesettings
 
 Flickable {
     id: page

@@ -4,7 +4,9 @@
 // file leaves the window hidden; the program shows it.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.themesettings
 
 ApplicationWindow {
     id: window

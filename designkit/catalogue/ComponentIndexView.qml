@@ -6,7 +6,7 @@
 // bound component outside its creation context").
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.catalogue
 
 ListView {
     id: view

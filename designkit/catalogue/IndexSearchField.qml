@@ -2,7 +2,8 @@
 // faint rounded fill.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Rectangle {
     id: field

@@ -1,6 +1,7 @@
 // A category's title over the index, pinned while its section scrolls.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Rectangle {
     id: header

@@ -6,7 +6,9 @@
 // it in place and keeps its state.
 import QtQuick
 import QtQuick.Shapes
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.wallpaper
 
 Item {
     id: frame

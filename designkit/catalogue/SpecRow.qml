@@ -3,7 +3,8 @@
 // The switch starts at the entry's scheme each time the row is made and
 // changes only this row's preview.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: row

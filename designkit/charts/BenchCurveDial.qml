@@ -2,7 +2,9 @@
 // "base + gain·b".
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.charts
 
 Column {
     id: dial

@@ -2,7 +2,9 @@
 // printf-style format with one floating conversion ("%g" otherwise).
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.charts
 
 Column {
     id: dial

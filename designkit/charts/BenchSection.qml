@@ -1,7 +1,7 @@
 // A titled group of bench controls: the title in upper case over the
 // content, full width.
 import QtQuick
-import Orvia
+import Orvia.theme
 
 Column {
     id: section

@@ -2,7 +2,8 @@
 // rounded control-background card with a hairline and a soft shadow.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.charts
 
 Item {
     id: card

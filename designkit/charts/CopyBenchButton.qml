@@ -2,7 +2,7 @@
 // "Copied ✓" until 1.5 s after the tap.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.charts
 
 Button {
     id: button

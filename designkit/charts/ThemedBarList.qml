@@ -2,7 +2,10 @@
 // the value and the value as text. Hovering a row isolates it.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.charts
 
 Column {
     id: list

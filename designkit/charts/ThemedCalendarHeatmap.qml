@@ -3,7 +3,10 @@
 // a click selects the day ("yyyy-MM-dd"). The host measures the width.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.charts
 
 Column {
     id: calendar

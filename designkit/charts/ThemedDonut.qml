@@ -3,7 +3,10 @@
 // arc or a legend row isolates that slice and shows it in the centre.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.charts
 
 Row {
     id: donut

@@ -3,7 +3,10 @@
 // focuses a node's neighbourhood, a click selects (a second click on the
 // selected node deselects), a drag grabs a node.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.charts
 
 Item {
     id: graph

@@ -1,7 +1,10 @@
 // A calm relationship graph: hubs in the centre, the other nodes on the
 // rings their callers give, straight links; nothing moves.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.charts
 
 RadialGraphCanvas {
     id: graph

@@ -2,7 +2,9 @@
 // whole box, lowest value at the bottom edge, highest at the top, with a
 // soft fill under it and a dot on the last point. No axes, no interaction.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.charts
 
 SparklineCanvas {
     id: sparkline

@@ -3,7 +3,10 @@
 // column isolates it and shows a glass tooltip with its values.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.charts
 
 Column {
     id: stacked

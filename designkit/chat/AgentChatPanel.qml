@@ -6,7 +6,9 @@
 //                    onSend: page.send() }
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.glass
+import Orvia.chat
 
 Item {
     id: panel

@@ -5,7 +5,8 @@
 //   AgentWorkbench { status: page.status; conversations: page.conversations; turns: page.turns
 //                    file: page.file; diff: page.diff; onSend: page.send() }
 import QtQuick
-import Orvia
+import Orvia.glass
+import Orvia.chat
 
 Item {
     id: bench

@@ -5,7 +5,11 @@
 // the sides layout.
 //   ChatBubble { width: parent.width; role: ChatRole.Assistant; text: reply; style: Chat.agent }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.containers
+import Orvia.chat
 
 Item {
     id: bubble

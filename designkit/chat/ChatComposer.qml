@@ -6,7 +6,10 @@
 //   ChatComposer { text: page.draft; onTextChanged: page.draft = text; onSend: page.send() }
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.chat
 
 Item {
     id: composer

@@ -3,7 +3,8 @@
 // the full bar). Otherwise decoration: 32 by 32 in the simple bar, the bare
 // symbol in the full bar.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: attach

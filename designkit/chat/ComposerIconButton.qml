@@ -1,6 +1,7 @@
 // A chrome-less symbol button of the composer: the icon alone, no frame.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: button

@@ -3,7 +3,9 @@
 // clicks; as decoration the face alone.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.chat
 
 Item {
     id: pill

@@ -2,7 +2,9 @@
 // without a steer action, outlined Stop and Steer with one. Send and Steer
 // are pale and disabled until the draft has more than white space.
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.glass
+import Orvia.chat
 
 Row {
     id: controls

@@ -6,7 +6,7 @@
 //   FollowingTranscript { turns: page.turns; delegate: ChatBubble { … } }
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.chat
 
 ListView {
     id: transcript

@@ -3,7 +3,10 @@
 // border is an accent gradient and the shadow an accent glow, stronger while
 // active; without glow a faint white hairline and a soft black shadow.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.chat
 
 Item {
     id: surface

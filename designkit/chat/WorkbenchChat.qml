@@ -2,7 +2,10 @@
 // transcript of bubbles and the composer, at most 380 wide on a glass island.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.chat
 
 GlassIsland {
     id: chat

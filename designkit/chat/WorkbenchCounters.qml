@@ -1,7 +1,8 @@
 // Added lines in green and removed lines in red, in monospaced caption type;
 // on a faint capsule in the toolbar.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.containers
 
 Rectangle {
     id: counters

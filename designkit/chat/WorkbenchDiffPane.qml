@@ -3,7 +3,11 @@
 // island.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.containers
+import Orvia.chat
 
 GlassIsland {
     id: pane

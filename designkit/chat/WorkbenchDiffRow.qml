@@ -3,7 +3,11 @@
 // green for added and red for deleted lines.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.containers
+import Orvia.chat
 
 Rectangle {
     id: line

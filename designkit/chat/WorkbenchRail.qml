@@ -3,7 +3,9 @@
 // the top; 250 wide on a glass island.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 GlassIsland {
     id: rail

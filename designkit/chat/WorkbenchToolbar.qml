@@ -2,7 +2,11 @@
 // the warnings chip (one or more warnings), the line counters and the
 // trailing sidebar glyph, on an untinted glass capsule.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.containers
+import Orvia.chat
 
 GlassIsland {
     id: toolbar

@@ -7,7 +7,9 @@
 //                       customizing: page.editing; locked: id => id === "hero"; content: blockCard }
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.containers
 
 Item {
     id: stack

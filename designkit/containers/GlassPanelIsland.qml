@@ -3,7 +3,9 @@
 // trailing, and 8 top and bottom) so the wallpaper shows around it.
 //   GlassPanelIsland { panelStyle: AppTheme.sidebar; leading: 8; SidebarList {} }
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.glass
+import Orvia.containers
 
 Item {
     id: island

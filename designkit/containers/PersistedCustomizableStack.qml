@@ -5,7 +5,7 @@
 //   PersistedCustomizableStack { storageKey: "home.layout"; blocks: [hero, stats, feed]
 //                                customizing: page.editing; locked: id => id === "hero"; content: card }
 import QtQuick
-import Orvia
+import Orvia.containers
 
 CustomizableStack {
     id: persisted

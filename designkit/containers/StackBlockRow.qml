@@ -4,7 +4,10 @@
 // the block moves.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.containers
 
 Item {
     id: rowItem

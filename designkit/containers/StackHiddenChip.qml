@@ -1,7 +1,9 @@
 // A hidden block's chip: its symbol and title on a capsule with a dashed
 // tinted outline; a click shows the block again.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: chip

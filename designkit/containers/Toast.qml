@@ -3,7 +3,10 @@
 // 1.5 s from the click) and a close button, on one of four surfaces.
 //   Toast { toast: Toasts.make(ToastKind.Success, "Saved", "Quote Q-2026-014") }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.containers
 
 Item {
     id: card

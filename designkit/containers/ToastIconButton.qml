@@ -1,6 +1,6 @@
 // A toast's chrome-less symbol button in a 22-point square.
 import QtQuick
-import Orvia
+import Orvia.platform
 
 Item {
     id: button

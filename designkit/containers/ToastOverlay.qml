@@ -8,7 +8,8 @@
 //   toasts.toast = Toasts.make(ToastKind.Error, "Upload failed", undefined, "doc.on.doc", log)
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.containers
 
 Item {
     id: overlay

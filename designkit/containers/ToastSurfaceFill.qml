@@ -2,7 +2,9 @@
 // regular material, the thin material with a top-lit rim (floater), or the
 // regular material over the toast colour (tinted).
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
+import Orvia.containers
 
 Item {
     id: surface

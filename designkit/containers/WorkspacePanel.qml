@@ -5,7 +5,9 @@
 //   WorkspacePanel { panelStyle: AppTheme.sidebar; SidebarList {} }
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.containers
 
 Item {
     id: panel

@@ -5,7 +5,10 @@
 // `collapsed`, sets the width and removes the column while collapsed.
 //   WorkstationLeftColumn { navTitle: "Pellow"; contextTitle: "Studio"; nav: NavList {}; context: FloorList {} }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.containers
 
 Item {
     id: column

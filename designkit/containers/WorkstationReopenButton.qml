@@ -1,7 +1,8 @@
 // The round button that brings a collapsed workstation column back: it
 // writes `collapsed` = false and nothing else.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: button

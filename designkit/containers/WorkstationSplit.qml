@@ -2,7 +2,7 @@
 // `listWidth` wide, a divider, and the detail taking the rest.
 //   WorkstationSplit { listWidth: 380; list: JobList {}; detail: JobDetail {} }
 import QtQuick
-import Orvia
+import Orvia.theme
 
 Item {
     id: split

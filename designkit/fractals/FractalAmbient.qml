@@ -2,7 +2,8 @@
 // its kind's own) with an exponential zoom while the palette flows, fading through black
 // between dives. Pass-through for clicks is the cover's business.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.fractals
 
 Rectangle {
     id: root

@@ -5,7 +5,6 @@
 // inline component (it makes it in a context of its own), so the loaded
 // screensaver takes the cover's settings through bindings from outside.
 import QtQuick
-import Orvia
 
 Item {
     id: cover

@@ -2,7 +2,8 @@
 // keeps flowing while the film loops, and a loop-faded film passes through
 // black at its ends.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.fractals
 
 Rectangle {
     id: root

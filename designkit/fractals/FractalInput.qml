@@ -2,7 +2,7 @@
 // tap to zoom, hover for the read-out and the wheel's anchor. The view
 // applies each step; the wheel itself goes to the view.
 import QtQuick
-import Orvia
+import Orvia.fractals
 
 Item {
     id: input

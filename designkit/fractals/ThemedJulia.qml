@@ -3,7 +3,8 @@
 // The host owns the window through centerX, centerY, span and maxIterations
 // (or applyPreset); the picture follows the colour scheme in the environment.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.fractals
 
 JuliaCanvas {
     id: root

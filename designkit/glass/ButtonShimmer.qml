@@ -3,7 +3,7 @@
 // its phase from the clock so glints of one period move in step. With reduce
 // motion it stands still at phase 0.2. It takes no clicks.
 import QtQuick
-import Orvia
+import Orvia.glass
 
 Item {
     id: shimmer

@@ -5,7 +5,9 @@
 //   ClearGlassButton { text: "Finish scan"; tint: "teal" }
 import QtQuick
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 T.Button {
     id: control

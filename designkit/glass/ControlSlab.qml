@@ -2,7 +2,8 @@
 // `baseOpacity`, a white rim at 0.16, clipped. Its content reads the dark
 // scheme and the dark on-glass style whatever the outer scheme.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 SurfaceFrame {
     id: slab

@@ -2,7 +2,8 @@
 // more while the pointer is over an interactive tile, and a top-lit rim.
 // It changes neither the scheme nor the style of its content.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 SurfaceFrame {
     id: tile

@@ -3,7 +3,8 @@
 // enclosing slab or `GlassContainer` at its margin from it (`cornerRadius`
 // outside any); otherwise its corners are `cornerRadius`.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 SurfaceFrame {
     id: floater

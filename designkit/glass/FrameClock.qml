@@ -3,7 +3,7 @@
 // second (frames in between are skipped). Stopped, and `time` frozen at 0,
 // while `running` is false or reduce motion is on.
 import QtQuick
-import Orvia
+import Orvia.platform
 
 FrameAnimation {
     id: clock

@@ -1,7 +1,7 @@
 // The glass action style (glassActionStyle): without platform glass, the
 // bordered pair: prominent filled with the accent, else a bordered button.
 import QtQuick
-import Orvia
+import Orvia.theme
 
 OrviaButton {
     // Default true.

@@ -4,7 +4,9 @@
 // rectangle is the hit area for the caller's.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: tile

@@ -2,7 +2,9 @@
 // in a well it becomes a floater. Padding and corners follow the theme scale
 // (base 15, golden ratio: 15 and 12).
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 SurfaceFrame {
     id: card

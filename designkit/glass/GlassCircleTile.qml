@@ -2,7 +2,9 @@
 // column (icon, gap, caption) takes the click.
 import QtQuick
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 T.AbstractButton {
     id: control

@@ -1,6 +1,7 @@
 // The background of the glass input surface, for text fields and editors.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 Item {
     id: back

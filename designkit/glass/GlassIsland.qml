@@ -1,7 +1,8 @@
 // An independent glass pane over the wallpaper (glassIsland): always the
 // regular variant, the caller's tint only.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 SurfaceFrame {
     id: island

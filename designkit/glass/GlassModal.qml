@@ -8,7 +8,8 @@
 //   GlassModal { id: modal; anchors.fill: parent; maxWidth: 320
 //                content: Component { Label { text: "Hello" } } }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 FocusScope {
     id: modal

@@ -1,7 +1,7 @@
 // The modal's card: its content on a control slab (radius 24, base 0.55 by
 // default) with a drop shadow (black at 0.4, blur 34, 14 down).
 import QtQuick
-import Orvia
+import Orvia.glass
 
 Item {
     id: card

@@ -5,7 +5,9 @@
 // Under the software renderer the melt passes are skipped.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: header

@@ -2,7 +2,7 @@
 // gloss × 0.08 a quarter down, clear from the centre, added to the light
 // below. Software renderer: the same as a plain gradient.
 import QtQuick
-import Orvia
+import Orvia.glass
 
 Item {
     id: sheen

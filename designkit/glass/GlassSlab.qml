@@ -2,7 +2,8 @@
 // the content, which dresses for glass at the contrast above it.
 //   GlassSlab { cornerRadius: 26; padding: 14; Label { text: "On glass" } }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 SurfaceFrame {
     id: slab

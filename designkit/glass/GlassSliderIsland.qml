@@ -2,7 +2,8 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as B
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: island

@@ -3,7 +3,9 @@
 // of the theme scale (step −2 across, step −3 up and down).
 import QtQuick
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 T.TextField {
     id: field

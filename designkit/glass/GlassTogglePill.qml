@@ -5,7 +5,9 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 T.AbstractButton {
     id: control

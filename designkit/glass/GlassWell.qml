@@ -2,7 +2,8 @@
 // dressed with white inks. Light scheme: black at 0.79 + boost, solid from
 // boost 0.21 on.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 SurfaceFrame {
     id: well

@@ -7,7 +7,9 @@
 // below, so it draws an edge and a lift of frost to stand apart from it.
 //   Label { background: LiquidGlass { variant: OrviaGlassVariant.Clear; shape: "capsule" } }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: verb

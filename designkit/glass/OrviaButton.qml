@@ -4,7 +4,9 @@
 //   OrviaButton { text: "Save"; kind: "filled"; size: "medium" }
 import QtQuick
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 T.Button {
     id: control

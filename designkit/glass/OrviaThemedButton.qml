@@ -3,7 +3,8 @@
 // "filled", a size other than small or large gives "medium", a radius of 0
 // or less derives from the size.
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.glass
 
 OrviaButton {
     kind: Glass.themedButtonKind(AppTheme.buttonKind)

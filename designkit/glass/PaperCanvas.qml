@@ -1,7 +1,7 @@
 // The page behind paper cards (paperCanvas): a breath off white in the light
 // scheme, nothing in the dark one.
 import QtQuick
-import Orvia
+import Orvia.platform
 
 SurfaceFrame {
     id: canvas

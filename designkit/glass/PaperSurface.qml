@@ -1,7 +1,8 @@
 // A card for apps whose light mode is paper (paperSurface): slightly grey
 // with a hairline in light, the reading slab's dark well in dark.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 SurfaceFrame {
     id: paper

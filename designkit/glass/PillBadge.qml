@@ -1,6 +1,8 @@
 // A capsule badge: its colour at the style's badge fill, outlined on glass.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: badge

@@ -4,7 +4,8 @@
 // light one; the pane a near-opaque page of the scheme's colour with a
 // shadow, fully opaque with reduce transparency.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 SurfaceFrame {
     id: reading

@@ -1,7 +1,9 @@
 // The round glass jump-to-bottom button for chats and logs.
 import QtQuick
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 T.Button {
     id: control

@@ -2,7 +2,9 @@
 // takes the label colour of the ground it sits on.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 RowLayout {
     id: header

@@ -1,7 +1,9 @@
 // A status lamp in the theme's success and idle roles; on glass an active dot
 // glows at the style's radius, an inactive one never.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: dot

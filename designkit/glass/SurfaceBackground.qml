@@ -1,7 +1,8 @@
 // The themed panel fill: paints a panel in the user's surface style and
 // "Opaque↔Glass" amount. Use as a Control's background or fill a panel with it.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: surface

@@ -4,7 +4,8 @@
 // content only so the background keeps the outer environment. The first
 // content item fills the padded area.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 Item {
     id: frame

@@ -4,7 +4,7 @@
 // liquid glass, 10 otherwise).
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.theme
 
 GroupBox {
     id: box

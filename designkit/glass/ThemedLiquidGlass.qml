@@ -1,7 +1,7 @@
 // The glass verb with the variant and tint the user picked in the theme: a
 // caller's tint wins, else the theme's glass tint, else none.
 import QtQuick
-import Orvia
+import Orvia.theme
 
 LiquidGlass {
     // Default: none, so the theme's tint applies.

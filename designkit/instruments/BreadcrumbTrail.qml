@@ -5,7 +5,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Flickable {
     id: trail

@@ -2,7 +2,8 @@
 // fullness meter with "N% full" under it.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.instruments
 
 Row {
     id: capacity

@@ -7,7 +7,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.theme
+import Orvia.instruments
 
 Column {
     id: list

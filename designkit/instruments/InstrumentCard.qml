@@ -2,7 +2,9 @@
 // wash, a header with an optional symbol, a wide-face title and an optional
 // headline value, and the card's children below it.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.instruments
 
 Item {
     id: card

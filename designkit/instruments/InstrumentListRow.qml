@@ -2,7 +2,9 @@
 // two short statistics and a live trace thumbnail; filled with the theme's
 // accent when selected. The row takes no taps itself.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.instruments
 
 Item {
     id: row

@@ -3,7 +3,7 @@
 // neon glow and an outer shadow in the tint. Increased contrast drops the
 // ghosts, glow and shadow and strengthens the rim.
 import QtQuick
-import Orvia
+import Orvia.instruments
 
 Item {
     id: readout

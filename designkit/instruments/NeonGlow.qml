@@ -6,7 +6,8 @@
 // It draws nothing under increased contrast, with an intensity of 0 or
 // less, and under the software renderer (which has no shaders).
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.instruments
 
 Item {
     id: glow

@@ -2,7 +2,7 @@
 // and accessibility name.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
 
 SymbolImage {
     id: badge

@@ -3,7 +3,8 @@
 // edge; a selected row gets a solid rounded fill. Children of the row are
 // its badges. The row takes no taps itself: the caller wraps it.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: row

@@ -5,7 +5,9 @@
 // as a Cancel button) become the accessory beside the title. No card
 // background of its own.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.instruments
 
 Item {
     id: panel

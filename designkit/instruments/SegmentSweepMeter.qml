@@ -3,7 +3,8 @@
 // sweeping back and forth at 14 cells a second (resting in the middle under
 // reduce motion). Fills the height its container gives.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.instruments
 
 Item {
     id: sweep

@@ -3,7 +3,8 @@
 // caller owns the trail, the grouping and the style and gets the actions.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Row {
     id: toolbar

@@ -1,7 +1,8 @@
 // The media card's selection checkbox: a 22-point circle, accent with a
 // checkmark when selected, dark with a ring otherwise.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: box

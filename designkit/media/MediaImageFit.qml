@@ -1,7 +1,7 @@
 // An image the host holds, whole and scaled to fit, letterboxed as needed.
 //   MediaImageFit { image: item.image }
 import QtQuick
-import Orvia
+import Orvia.media
 
 PlatformImage {
     mode: "fit"

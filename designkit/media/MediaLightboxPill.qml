@@ -2,7 +2,9 @@
 // prominent pill is tinted with the theme's preset accent.
 import QtQuick
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 T.Button {
     id: pill

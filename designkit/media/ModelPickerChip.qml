@@ -1,7 +1,9 @@
 // A provider chip of the model picker: a capsule, accent-filled and edged
 // when selected.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Rectangle {
     id: chip

@@ -2,7 +2,9 @@
 // route and detail line under it, and a checkmark at the trailing edge on
 // the selection.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.containers
 
 Item {
     id: label

@@ -3,7 +3,7 @@
 // the sheet's bound file: Qt 6.4's list view cannot make a bound section
 // header.
 import QtQuick
-import Orvia
+import Orvia.platform
 
 ListView {
     // No rows made ahead in the background: a filter change resets the model

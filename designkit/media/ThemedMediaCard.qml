@@ -6,7 +6,11 @@
 //   ThemedMediaCard { kind: OrviaMediaKind.Video; title: "Harbour at dusk"; state: MediaCards.generating() }
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.containers
+import Orvia.media
 
 Item {
     id: card

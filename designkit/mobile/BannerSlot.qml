@@ -1,7 +1,6 @@
 // One place a banner of the host is drawn in while it arrives, stays and
 // leaves: it keeps the banner it was given until its exit has ended.
 import QtQuick
-import Orvia
 
 Item {
     id: slot

@@ -1,7 +1,8 @@
 // One row of the bloom menu: a symbol in a 22-point column and the text, 190
 // wide; the whole row takes the tap.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: row

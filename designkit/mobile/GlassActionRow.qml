@@ -8,7 +8,9 @@ pragma ComponentBehavior: Bound
 //                 { title: "Call", systemImage: "phone.fill" }] }
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.glass
+import Orvia.mobile
 
 GlassGroup {
     id: row

@@ -3,7 +3,9 @@
 // are 40 points tall.
 //   GlassBackChip { title: "Library"; onClicked: stack.pop() }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: chip

@@ -6,7 +6,10 @@
 //                 systemImage: "car.fill"; actionLabel: "Go"; onAction: go() }
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: banner

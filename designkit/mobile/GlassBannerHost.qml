@@ -7,7 +7,7 @@
 //   GlassBannerHost { anchors.fill: parent
 //       banner: page.banner; onBannerChanged: page.banner = banner }
 import QtQuick
-import Orvia
+import Orvia.mobile
 
 Item {
     id: host

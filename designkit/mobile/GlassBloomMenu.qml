@@ -7,7 +7,8 @@ pragma ComponentBehavior: Bound
 //   GlassBloomMenu { barItems: [{ systemImage: "plus" }]
 //       actions: [{ title: "Share", systemImage: "square.and.arrow.up", action: share }] }
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: menu

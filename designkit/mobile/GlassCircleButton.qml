@@ -2,7 +2,9 @@
 // Only the circle inscribed in its square takes a tap.
 //   GlassCircleButton { systemImage: "xmark"; onClicked: sheet.close() }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: button

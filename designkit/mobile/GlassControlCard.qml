@@ -14,7 +14,10 @@ pragma ComponentBehavior: Bound
 // it fades out).
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: card

@@ -5,7 +5,8 @@ pragma ComponentBehavior: Bound
 //       items: [{ systemImage: "car.fill", action: () => map.drive() },
 //               { systemImage: "location.fill" }] }
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: stack

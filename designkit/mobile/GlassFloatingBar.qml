@@ -3,7 +3,8 @@ pragma ComponentBehavior: Bound
 // over media; clear glass by default.
 //   GlassFloatingBar { items: [{ systemImage: "plus" }, { systemImage: "star" }] }
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: bar

@@ -2,7 +2,8 @@
 // in a fixed rectangle, all of which takes the tap. `item` is the shared
 // item value: { systemImage, action } (action optional).
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: button

@@ -2,7 +2,10 @@
 // optional note, on a rounded glass chip.
 //   GlassInfoChip { systemImage: "sun.max.fill"; title: "26°"; subtitle: "AQI ●" }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: chip

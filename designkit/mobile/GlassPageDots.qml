@@ -3,7 +3,9 @@ pragma ComponentBehavior: Bound
 // least one), the current page's solid, the others faint.
 //   GlassPageDots { current: 1; total: 4 }   // read as "Page 2 of 4"
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: dots

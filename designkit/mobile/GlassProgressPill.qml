@@ -3,7 +3,10 @@
 // clamped: past 1 the fill runs beyond the track; below 0 it is empty.
 //   GlassProgressPill { label: "Uploading…"; progress: upload.fraction }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: pill

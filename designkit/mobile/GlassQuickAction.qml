@@ -3,7 +3,10 @@
 // the texts are one button; the circle's square corners are not.
 //   GlassQuickAction { title: "Home"; subtitle: "12 min"; systemImage: "house.fill" }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: action

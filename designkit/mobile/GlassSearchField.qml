@@ -5,7 +5,10 @@
 //       GlassCircleButton { systemImage: "person.crop.circle" } }
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: field

@@ -6,7 +6,10 @@ pragma ComponentBehavior: Bound
 //   GlassSegmented { selection: page.mode; onSelectionChanged: page.mode = selection
 //       segments: [{ title: "Chat", value: "chat" }, { title: "Media", value: "media" }] }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: control

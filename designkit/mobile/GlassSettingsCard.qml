@@ -3,7 +3,9 @@
 // glass with corners of 24, filling the width offered.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: card

@@ -4,7 +4,9 @@
 // it. The grabber is a cue only: the panel has no gesture.
 //   GlassSheetPanel { width: 300; Text { text: "Sheet content" } }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: panel

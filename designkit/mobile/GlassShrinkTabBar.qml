@@ -11,7 +11,10 @@
 //   GlassShrinkTabBar { items: tabs; TabBarMinimize.scrollView: list
 //       TabBarMinimize.behavior: TabBarMinimize.OnScrollDown }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: shrink

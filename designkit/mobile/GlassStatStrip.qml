@@ -5,7 +5,9 @@ pragma ComponentBehavior: Bound
 //                            { label: "Distance", value: "250 m" }] }
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.mobile
 
 Item {
     id: strip

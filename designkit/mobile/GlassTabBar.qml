@@ -6,7 +6,10 @@ pragma ComponentBehavior: Bound
 //   GlassTabBar { selection: page.tab; onSelectionChanged: page.tab = selection
 //       items: [{ systemImage: "map.fill", label: "Maps" }, { systemImage: "clock.fill" }] }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: bar

@@ -6,7 +6,10 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: row

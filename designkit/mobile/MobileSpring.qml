@@ -3,7 +3,7 @@
 // motion the change is immediate.
 //   Behavior on opacity { MobileSpring { response: 0.5; dampingFraction: 0.85 } }
 import QtQuick
-import Orvia
+import Orvia.platform
 
 NumberAnimation {
     // Seconds; default 0.5.

@@ -8,7 +8,7 @@
 //       Column { Repeater { model: 24; ResultRow {} } } }
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.glass
 
 Flickable {
     id: reader

@@ -3,7 +3,7 @@
 // 24. It spans the width offered.
 //   ShellCard { width: 340; ShellCardHeader { icon: "checklist"; title: "Work" } }
 import QtQuick
-import Orvia
+import Orvia.glass
 
 ReadingSurface {
     id: card

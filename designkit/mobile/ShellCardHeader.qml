@@ -5,7 +5,8 @@
 //                     action: () => page.showAll() }
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: header

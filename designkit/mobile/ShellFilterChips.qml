@@ -6,7 +6,10 @@ pragma ComponentBehavior: Bound
 //   ShellFilterChips { selection: page.filter; onSelectionChanged: page.filter = selection
 //       options: [{ label: "All", value: "all" }, { label: "Busy", value: "busy" }] }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: chips

@@ -2,7 +2,8 @@
 // square (radius 0.3 × size) filled with the colour's gradient.
 //   ShellGlyph { icon: "hammer.fill"; color: "purple"; size: 38 }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.mobile
 
 Item {
     id: glyph

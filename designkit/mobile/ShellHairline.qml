@@ -1,6 +1,7 @@
 // The faint divider between shell rows: the separator line at 0.4.
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.glass
 
 Rectangle {
     implicitWidth: 100

@@ -4,7 +4,10 @@
 // connected".
 //   ShellLinkPill { node: "atlas"; transport: "LAN"; live: true }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: pill

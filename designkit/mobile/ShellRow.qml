@@ -4,7 +4,8 @@
 //       StatusChip { text: "Busy"; color: "green" } }
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: row

@@ -2,7 +2,8 @@
 // legible on any backdrop: a white dot and the text.
 //   StatusChip { text: "Busy"; color: "green" }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 Item {
     id: chip

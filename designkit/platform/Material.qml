@@ -3,7 +3,7 @@
 // reduce transparency, under the software renderer, or without a backdrop in
 // the environment, it is a plain tinted fill.
 import QtQuick
-import Orvia
+import Orvia.platform
 
 Item {
     id: material

@@ -17,7 +17,7 @@
 // (across, then down), so the cost does not grow with the number of
 // materials: each of them samples the one result in its own single draw.
 import QtQuick
-import Orvia
+import Orvia.platform
 
 Item {
     id: backdrop

@@ -1,7 +1,7 @@
 // A symbol by its design name ("chart.pie", "xmark"), drawn from the
 // Material Icons font in the given size and colour.
 import QtQuick
-import Orvia
+import Orvia.platform
 
 Text {
     id: symbol

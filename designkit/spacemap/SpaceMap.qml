@@ -3,7 +3,9 @@
 // accessibility summary. The caller owns the level shown, the style and the
 // selection; the map only reports clicks (with their modifiers).
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.spacemap
 
 Item {
     id: map

@@ -3,7 +3,7 @@
 // `accessibilityActions`, pressing it runs that action.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.spacemap
 
 Item {
     id: actions

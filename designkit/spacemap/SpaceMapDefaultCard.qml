@@ -2,7 +2,7 @@
 // name, its size and "Click to open" for a container; a remainder's caption,
 // its hidden size and, when the map lists remainders, "Click to list them".
 import QtQuick
-import Orvia
+import Orvia.theme
 
 Column {
     id: card

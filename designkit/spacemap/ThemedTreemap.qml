@@ -3,7 +3,7 @@
 // A click on any item, leaf or container, reports it through `chosen`; the
 // wrapper never changes level (a host zooms by handing in the children).
 import QtQuick
-import Orvia
+import Orvia.spacemap
 
 SpaceMap {
     id: wrapper

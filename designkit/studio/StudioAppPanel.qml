@@ -4,7 +4,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.themesettings
+import Orvia.studio
 
 ColumnLayout {
     id: panel

@@ -7,7 +7,10 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as B
 import QtQuick.Dialogs
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.studio
 
 RowLayout {
     id: row

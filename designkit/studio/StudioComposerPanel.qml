@@ -2,7 +2,9 @@
 // strength.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.studio
 
 ColumnLayout {
     id: panel

@@ -1,7 +1,8 @@
 // The editor of the studio's selected target; a new target builds its
 // editor afresh.
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.studio
 
 Loader {
     id: loader

@@ -3,7 +3,7 @@
 //   StudioGroup { title: qsTr("Accent"); AccentRow {} }
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.themesettings
 
 ColumnLayout {
     id: group

@@ -7,7 +7,9 @@
 //   StudioHotspot { studio: studioModel; target: StudioTarget.Main; Panel { anchors.fill: parent } }
 import QtQuick
 import QtQuick.Shapes
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.studio
 
 Item {
     id: hotspot

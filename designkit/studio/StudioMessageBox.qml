@@ -2,7 +2,10 @@
 // liquid glass tinted with the theme's message-box tint.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.studio
 
 StudioHotspot {
     id: box

@@ -5,7 +5,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.wallpaper
+import Orvia.studio
 
 StudioHotspot {
     id: window

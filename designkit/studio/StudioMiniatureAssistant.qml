@@ -1,7 +1,9 @@
 // The miniature's assistant column: the short chat and its message box on
 // the assistant panel's surface.
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.containers
+import Orvia.studio
 
 StudioHotspot {
     id: assistant

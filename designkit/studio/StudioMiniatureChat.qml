@@ -2,7 +2,8 @@
 // answer in the agent bubble style, then the message box at the foot.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.chat
+import Orvia.studio
 
 ColumnLayout {
     id: chat

@@ -3,7 +3,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.containers
+import Orvia.studio
 
 StudioHotspot {
     id: sidebar

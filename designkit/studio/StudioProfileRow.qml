@@ -3,7 +3,9 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as B
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.studio
 
 ColumnLayout {
     id: row

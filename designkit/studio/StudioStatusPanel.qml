@@ -2,7 +2,8 @@
 // standard colour.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.theme
+import Orvia.studio
 
 ColumnLayout {
     id: panel

@@ -2,7 +2,7 @@
 // as fit at 100 points or more, stretched to share the row.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.studio
 
 Item {
     id: chooser

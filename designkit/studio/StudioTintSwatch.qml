@@ -2,7 +2,10 @@
 // crossed out), ringed in the tint colour while it is the stored tint.
 import QtQuick
 import QtQuick.Controls.Basic as B
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.studio
 
 B.AbstractButton {
     id: swatch

@@ -7,7 +7,10 @@
 //   ThemeStudio { features: ThemeStudioModel.WallpaperFeature }   // no assistant panel, no header bar
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.studio
 
 RowLayout {
     id: studio

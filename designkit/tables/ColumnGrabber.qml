@@ -2,7 +2,7 @@
 // hairline down its middle. Dragging resizes the column (saved when the drag
 // ends); a double-click gives the column back its declared width.
 import QtQuick
-import Orvia
+import Orvia.tables
 
 Item {
     id: grabber

@@ -2,7 +2,6 @@
 // inside the column's width by the column's alignment. A reused row hands
 // the new row to the cell it already made.
 import QtQuick
-import Orvia
 
 Item {
     id: host

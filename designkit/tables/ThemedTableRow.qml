@@ -3,7 +3,8 @@
 // and its pointer handling.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: rowItem

@@ -232,6 +232,9 @@ private slots:
     void qmlSeesTheSingletonAndItsTypes() {
         UserDefaults::standard().setStorageFile(file("qml.json"));
         QQmlEngine engine;
+        // The module Orvia's qmldir, which imports the areas' modules, is
+        // found there (not a default before Qt 6.5).
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQml

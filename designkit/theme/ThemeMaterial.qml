@@ -4,7 +4,7 @@
 // software renderer, with reduce transparency, or where no backdrop is handed
 // down the environment (see MaterialBackdrop).
 import QtQuick
-import Orvia
+import Orvia.platform
 
 Item {
     id: material

@@ -1,7 +1,8 @@
 // A card or sheet fill (themedCard): regular material in a rounded shape,
 // with the shared theme's centre-panel tint over it when that tint parses.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: card

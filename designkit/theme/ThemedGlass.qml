@@ -2,7 +2,8 @@
 // tint at alpha (1 − opacity) × 0.5 + 0.45 when it parses, otherwise the
 // window background at alpha 1 − opacity.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: glass

@@ -1,7 +1,8 @@
 // Tinted glass behind a panel (themedPanel), only when the style's tint
 // parses; with no tint it draws nothing at all.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Item {
     id: panel

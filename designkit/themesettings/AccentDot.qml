@@ -3,7 +3,10 @@
 // a 1.12 scale, animated over 0.15 s.
 import QtQuick
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.themesettings
 
 T.AbstractButton {
     id: dot

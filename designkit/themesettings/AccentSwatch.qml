@@ -4,7 +4,10 @@
 import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.themesettings
 
 T.AbstractButton {
     id: swatch

@@ -3,7 +3,9 @@
 // fill and a tinted border drawn inside the card.
 import QtQuick
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 T.AbstractButton {
     id: card

@@ -1,7 +1,10 @@
 // "Clear tint" as a small glass capsule; it never disables itself.
 import QtQuick
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 T.AbstractButton {
     id: chip

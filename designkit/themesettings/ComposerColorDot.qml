@@ -2,7 +2,7 @@
 // selected, a white ring 4 points clear of it. No animation.
 import QtQuick
 import QtQuick.Templates as T
-import Orvia
+import Orvia.mobile
 
 T.AbstractButton {
     id: dot

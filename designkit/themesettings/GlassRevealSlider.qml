@@ -8,7 +8,11 @@
 //   GlassRevealSlider { mode: "tint"; color: "teal"; value: store.strength
 //                       onMoved: v => store.strength = v }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
+import Orvia.themesettings
 
 Item {
     id: slider

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 // The phone editor's accent row: nine dots, System first, scrolling
 // sideways when the card is narrow; a tap stores the preset.
 import QtQuick
-import Orvia
+import Orvia.theme
 
 Flickable {
     id: row

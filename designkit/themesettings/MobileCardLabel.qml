@@ -1,6 +1,7 @@
 // A label inside a phone settings card: subheadline, semibold, secondary.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Text {
     id: label

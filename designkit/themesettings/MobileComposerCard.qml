@@ -4,7 +4,11 @@ pragma ComponentBehavior: Bound
 // a stored 0.6) and a preview of the box on its tinted glass.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
+import Orvia.themesettings
 
 GlassSettingsCard {
     id: card

@@ -3,7 +3,6 @@
 //   MobileThemeSettings { }
 import QtQuick
 import QtQuick.Controls.Basic as B
-import Orvia
 
 B.ScrollView {
     id: wrapper

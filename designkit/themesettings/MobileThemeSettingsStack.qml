@@ -6,7 +6,12 @@ pragma ComponentBehavior: Bound
 //   MobileThemeSettingsStack { wallpaper: true }
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
+import Orvia.wallpaper
+import Orvia.themesettings
 
 Item {
     id: stack

@@ -2,7 +2,9 @@
 // selected, an accent fill and border.
 import QtQuick
 import QtQuick.Templates as T
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 T.AbstractButton {
     id: chip

@@ -2,7 +2,7 @@
 // (white 0.7 at the top to 0.18 at the bottom), a top highlight inset 3 and
 // a soft shadow 2 below.
 import QtQuick
-import Orvia
+import Orvia.glass
 
 Item {
     id: thumb

@@ -2,7 +2,11 @@
 // "Sample" chip on the live themed panel fill, so the chosen style and
 // opacity show what they let through. Corners of 12.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
+import Orvia.wallpaper
 
 Item {
     id: sample

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 // preset, which also resets both per-appearance accents to it.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.theme
 
 ColumnLayout {
     id: section

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 // stores the appearance at once.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.theme
 
 ColumnLayout {
     id: section

@@ -4,7 +4,8 @@
 import QtQuick
 import QtQuick.Dialogs
 import QtQuick.Templates as T
-import Orvia
+import Orvia.theme
+import Orvia.glass
 
 T.AbstractButton {
     id: well

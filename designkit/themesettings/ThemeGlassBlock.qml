@@ -3,7 +3,10 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as B
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.themesettings
 
 ColumnLayout {
     id: block

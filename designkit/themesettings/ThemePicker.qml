@@ -4,7 +4,7 @@ pragma ComponentBehavior: Bound
 // and a choice only emits `chosen`.
 import QtQuick
 import QtQuick.Controls.Basic as B
-import Orvia
+import Orvia.theme
 
 Item {
     id: picker

@@ -3,7 +3,10 @@ pragma ComponentBehavior: Bound
 // so the choices above show on real content. No controls.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.themesettings
 
 ColumnLayout {
     id: section

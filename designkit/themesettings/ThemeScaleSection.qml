@@ -5,7 +5,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as B
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.themesettings
 
 ColumnLayout {
     id: section

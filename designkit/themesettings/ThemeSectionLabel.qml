@@ -1,7 +1,8 @@
 // A theme section's title: subheadline, semibold, secondary, in capitals
 // with 0.5 pt tracking (the stored title keeps its case).
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Text {
     id: label

@@ -2,7 +2,6 @@
 // style, accent, roles, scale, buttons and (optionally) a preview, 28 apart.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
 
 ColumnLayout {
     id: stack

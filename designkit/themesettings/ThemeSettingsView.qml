@@ -7,7 +7,7 @@ pragma ComponentBehavior: Bound
 //   ThemeSettingsView { embedded: true; showPreview: false }
 import QtQuick
 import QtQuick.Controls.Basic as B
-import Orvia
+import Orvia.themesettings
 
 Item {
     id: page

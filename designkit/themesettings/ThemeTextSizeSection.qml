@@ -1,7 +1,9 @@
 // "Text Size": the four sizes as a picker and one sentence on the chosen one.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.themesettings
 
 ColumnLayout {
     id: section

@@ -6,7 +6,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as B
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
+import Orvia.wallpaper
 
 GlassSettingsCard {
     id: card

@@ -3,7 +3,8 @@
 // shared theme's settings, with the dim layer over it. It takes no input.
 //   Item { ThemeWallpaperView { anchors.fill: parent }  MainContent {} }
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.wallpaper
 
 Item {
     id: view

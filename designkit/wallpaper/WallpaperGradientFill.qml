@@ -1,6 +1,8 @@
 // A built-in wallpaper gradient filling the item.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.wallpaper
 
 LinearGradientFill {
     id: fill

@@ -4,7 +4,9 @@
 // copy. Animated images play; the picture is turned upright by its EXIF
 // orientation. An unreadable file draws nothing.
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.glass
+import Orvia.wallpaper
 
 Item {
     id: wallpaperImage

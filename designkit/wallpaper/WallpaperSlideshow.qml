@@ -2,7 +2,8 @@
 // rotation runs while the slideshow is shown and restarts when the folder,
 // interval or shuffle change.
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.wallpaper
 
 Item {
     id: slideshow

@@ -2,7 +2,7 @@
 // holds and frees, "Clear" and "Review…".
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 ScreenCard {

@@ -6,7 +6,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.instruments
+import Orvia.spacemap
 import Kelvaro
 
 ScreenCard {

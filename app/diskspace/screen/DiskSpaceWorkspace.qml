@@ -3,8 +3,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Orvia
 import Kelvaro
+import Orvia.platform
 
 Item {
     id: workspace

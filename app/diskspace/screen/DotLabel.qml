@@ -1,6 +1,7 @@
 // A legend label: a small dot in its colour, then its text.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Row {
     id: label

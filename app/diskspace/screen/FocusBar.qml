@@ -3,7 +3,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
 import Kelvaro
 
 Well {

@@ -1,7 +1,8 @@
 // A small outlined capsule holding one symbol, with a help text.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 AbstractButton {
     id: button

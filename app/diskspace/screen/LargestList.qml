@@ -3,7 +3,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.theme
+import Orvia.instruments
 import Kelvaro
 
 ScreenCard {

@@ -1,6 +1,6 @@
 // A legend entry: a small dot in its colour, outlined or not, and a text.
 import QtQuick
-import Orvia
+import Orvia.theme
 
 Row {
     id: legend

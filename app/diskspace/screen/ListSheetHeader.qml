@@ -1,7 +1,7 @@
 // The top of a list sheet: its title over a summary line, and "Done".
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.theme
 import Kelvaro
 
 RowLayout {

@@ -2,7 +2,9 @@
 // files or type, path, its place in the cleanup and what a click does; for
 // a "more" piece the kit's own card.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.spacemap
 import Kelvaro
 
 Column {

@@ -2,7 +2,8 @@
 // and the buttons that show it on the map or in the file manager.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
 import Kelvaro
 
 Item {

@@ -1,7 +1,8 @@
 // A borderless icon button of a list sheet's row, with its help text.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 AbstractButton {
     id: button

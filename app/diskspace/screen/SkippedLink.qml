@@ -2,7 +2,8 @@
 // out: a count's text and a symbol, in its tint.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 AbstractButton {
     id: link

@@ -2,7 +2,8 @@
 // filled with the accent while chosen.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
 import Kelvaro
 
 AbstractButton {

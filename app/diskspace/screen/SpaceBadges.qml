@@ -2,7 +2,9 @@
 // only in the cloud, hard-linked; each explains itself as a tooltip.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.instruments
 import Kelvaro
 
 Row {

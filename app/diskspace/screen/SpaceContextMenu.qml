@@ -3,7 +3,6 @@
 // the move to the Trash. Entries that do not apply are left out.
 import QtQuick
 import QtQuick.Controls
-import Orvia
 import Kelvaro
 
 Menu {

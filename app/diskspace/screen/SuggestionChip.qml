@@ -2,7 +2,8 @@
 // while chosen, faint and disabled when the scan found none.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
 import Kelvaro
 
 AbstractButton {

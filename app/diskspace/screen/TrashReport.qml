@@ -3,8 +3,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Orvia
 import Kelvaro
+import Orvia.platform
 
 ColumnLayout {
     id: report

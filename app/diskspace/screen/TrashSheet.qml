@@ -5,7 +5,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.instruments
 import Kelvaro
 
 Popup {

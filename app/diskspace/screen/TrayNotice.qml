@@ -1,7 +1,7 @@
 // The cleanup's short notice: amber capsule, fades in and out.
 import QtQuick
-import Orvia
 import Kelvaro
+import Orvia.platform
 
 Rectangle {
     id: notice

@@ -2,7 +2,8 @@
 // takes it out; checked and disabled inside a folder that is in the tray.
 import QtQuick
 import QtQuick.Controls
-import Orvia
+import Orvia.platform
+import Orvia.theme
 import Kelvaro
 
 AbstractButton {

@@ -3,7 +3,8 @@
 // the largest files to that type, a second click clears the filter.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.theme
+import Orvia.instruments
 import Kelvaro
 
 ScreenCard {

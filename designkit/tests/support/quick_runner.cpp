@@ -1,7 +1,7 @@
 // The Qt Quick Test runner: `--area <folder>` runs every tst_*.qml in that
-// folder of QUICK_TEST_ROOT, with the kit's (and, for screen tests, the
-// application's) module linked in, on temporary user folders. Any QML warning (binding error, unknown property,
-// failed load, a component that cannot be made, console.warn) fails the run.
+// folder of QUICK_TEST_ROOT, with the kit (or, for screen tests, the
+// application's module and the kit areas it uses) linked in, on temporary user folders. Any QML warning (binding error,
+// unknown property, failed load, a component that cannot be made, console.warn) fails the run.
 #include "testhome.h"
 
 #include <QQmlEngine>
@@ -15,9 +15,12 @@
 #include <string>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(OrviaPlugin)
+// The application's screen tests link the kit areas the application links
+// (their plugins import themselves); the kit's tests link the whole kit.
 #ifdef QUICK_TEST_WITH_APP
 Q_IMPORT_QML_PLUGIN(KelvaroPlugin)
+#else
+Q_IMPORT_QML_PLUGIN(OrviaPlugin)
 #endif
 
 namespace {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.instruments
 import Kelvaro
 import KelvaroFixtures
 

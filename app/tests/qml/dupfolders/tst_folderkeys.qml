@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import Orvia
 import Kelvaro
 import KelvaroFolderFixtures
 

@@ -1,8 +1,8 @@
 import QtQuick
 import QtTest
-import Orvia
 import Kelvaro
 import KelvaroFolderFixtures
+import Orvia.platform
 
 // The duplicate folders screen over the real duplicate models fed by fake
 // results: the findings switch, the widths, the rows, the set detail with

@@ -3,7 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 Item {

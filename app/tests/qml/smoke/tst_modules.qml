@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 // Both modules load in a screen test, with the kit's platform types at hand.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 // "Add Folder…" hands the chooser's folders to the screen (several when

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Orvia
+import Orvia.instruments
 import Kelvaro
 
 // The application's instrument pieces: the readout strip passes its four

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Orvia
+import Orvia.platform
 import Kelvaro
 
 // The stores as QML sees them: the one accent store and the one protected

@@ -1,6 +1,6 @@
 // Catalogue preview: the attractor in purple at level 0.4, 5000 points, filling the stage of a catalogue row.
 import QtQuick
-import Orvia
+import Orvia.ambient
 
 CliffordAttractorView {
     width: 804  // the widest row's stage less its padding of 14 each side

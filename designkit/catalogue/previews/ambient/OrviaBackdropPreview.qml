@@ -1,6 +1,6 @@
 // Catalogue preview: the sigil backdrop, filling the stage of a catalogue row.
 import QtQuick
-import Orvia
+import Orvia.ambient
 
 Item {
     width: 804  // the widest row's stage less its padding of 14 each side

@@ -1,6 +1,6 @@
 // Catalogue preview: three months as bars in a frame 280 wide.
 import QtQuick
-import Orvia
+import Orvia.charts
 
 Item {
     width: 280

@@ -1,7 +1,7 @@
 // The calendar on 180 generated days ending today, 560 wide, nothing
 // selected at first.
 import QtQuick
-import Orvia
+import Orvia.charts
 
 ThemedCalendarHeatmap {
     id: demo

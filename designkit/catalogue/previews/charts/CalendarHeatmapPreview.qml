@@ -1,5 +1,5 @@
 // Catalogue preview: the calendar demo.
 import QtQuick
-import Orvia
+import Orvia.catalogue
 
 CalendarHeatmapDemo {}

@@ -1,7 +1,8 @@
 // Catalogue preview: a donut beside a bar list with chart colours cycling,
 // centred with a margin so the ring keeps clear of the frame's edge.
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.charts
 
 Item {
     implicitWidth: pair.implicitWidth + 32

@@ -1,7 +1,7 @@
 // Catalogue preview: paid, due and overdue shares with the legend, centred
 // in a 150 × 150 frame.
 import QtQuick
-import Orvia
+import Orvia.charts
 
 Item {
     width: 150

@@ -1,6 +1,7 @@
 // The catalogue's force graph: the fourteen-node sample, 520 wide.
 import QtQuick
-import Orvia
+import Orvia.charts
+import Orvia.catalogue
 
 Item {
     readonly property ThemedForceGraph forceGraph: graph

@@ -1,6 +1,6 @@
 // Catalogue preview: three weekdays by four hours, one cell without data.
 import QtQuick
-import Orvia
+import Orvia.charts
 
 ThemedHeatmap {
     rows: ["Mon", "Tue", "Wed"]

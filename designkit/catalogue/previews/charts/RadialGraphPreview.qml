@@ -1,6 +1,6 @@
 // Catalogue preview: an agent hub with five tools around it, 320 × 200.
 import QtQuick
-import Orvia
+import Orvia.charts
 
 ThemedRadialGraph {
     width: 320

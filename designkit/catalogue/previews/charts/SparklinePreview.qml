@@ -1,6 +1,7 @@
 // Catalogue preview: a teal trend line in a 220 × 44 box.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.charts
 
 Item {
     id: preview

@@ -1,6 +1,6 @@
 // Catalogue preview: three months of income and spend, 360 wide.
 import QtQuick
-import Orvia
+import Orvia.charts
 
 ThemedStackedBars {
     width: 360

@@ -1,7 +1,7 @@
 // The catalogue's agent chat: a user turn and the assistant's answer, 560
 // wide, idle, on its glass slab.
 import QtQuick
-import Orvia
+import Orvia.chat
 
 AgentChatPanel {
     width: 560

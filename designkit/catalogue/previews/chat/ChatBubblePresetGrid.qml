@@ -3,7 +3,10 @@
 // the first four pairs (fewer when given fewer).
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.chat
 
 Grid {
     id: grid

@@ -1,6 +1,7 @@
 // The catalogue's preset grid: the four shipped bubble looks.
 import QtQuick
-import Orvia
+import Orvia.chat
+import Orvia.catalogue
 
 ChatBubblePresetGrid {
     presets: Chat.presetPairs()

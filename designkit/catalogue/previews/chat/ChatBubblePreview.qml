@@ -1,7 +1,7 @@
 // The catalogue's bubble pair: a user turn and an assistant turn in the
 // sample style (the IDE row with a filled user turn and no divider).
 import QtQuick
-import Orvia
+import Orvia.chat
 
 Column {
     width: 520

@@ -2,7 +2,10 @@
 // steer action (Stop), streaming with one (Stop and Steer), and a status line
 // with the last action.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.chat
+import Orvia.catalogue
 
 Column {
     id: demo

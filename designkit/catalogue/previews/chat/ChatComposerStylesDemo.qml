@@ -1,7 +1,7 @@
 // The composer's two looks: the full bar with another model and the effort
 // pill, and the simple phone bar.
 import QtQuick
-import Orvia
+import Orvia.chat
 
 Column {
     id: demo

@@ -1,6 +1,7 @@
 // A caption over one composer of the states demo.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Text {
     textFormat: Text.PlainText

@@ -2,7 +2,10 @@
 // two round buttons around the title, an action row and a stat strip. Only
 // sample data; no action does anything.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.containers
+import Orvia.mobile
 
 Column {
     id: card

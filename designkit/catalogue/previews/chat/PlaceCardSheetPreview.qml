@@ -1,7 +1,8 @@
 // The catalogue's place card: the recipe's content in a sheet panel with
 // its grabber, corner radius 30, 400 wide.
 import QtQuick
-import Orvia
+import Orvia.mobile
+import Orvia.catalogue
 
 GlassSheetPanel {
     width: 400

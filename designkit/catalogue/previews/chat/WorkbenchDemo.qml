@@ -2,7 +2,7 @@
 // selected each time the demo is shown), two turns, a four-line diff, scaled
 // to 0.72 about its top centre.
 import QtQuick
-import Orvia
+import Orvia.chat
 
 Item {
     id: demo

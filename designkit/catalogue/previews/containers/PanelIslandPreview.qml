@@ -1,7 +1,9 @@
 // The island's catalogue preview: "Sidebar" in a 160 × 120 floating panel
 // without tint at opacity 0.8.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.containers
 
 GlassPanelIsland {
     implicitWidth: 160 + 6

@@ -2,7 +2,9 @@
 // click shows "<Kind> #n" at the top, popping in, for 2.5 s.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
+import Orvia.containers
 
 Item {
     id: demo

@@ -1,7 +1,8 @@
 // The welcome gate's catalogue preview: a meal-planning sample with three
 // features, both links and a carrot icon, 340 × 440 on the window background.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.containers
 
 Rectangle {
     id: preview

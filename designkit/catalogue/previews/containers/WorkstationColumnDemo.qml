@@ -2,7 +2,10 @@
 // beside a detail; collapsing leaves the detail with the reopen button.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.containers
 
 Floater {
     id: demo

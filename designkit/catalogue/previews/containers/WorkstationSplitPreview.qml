@@ -2,7 +2,10 @@
 // "Detail owns the rest", 520 wide on a floater.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.containers
 
 Floater {
     id: preview

@@ -1,7 +1,7 @@
 // Hosts a fractal view in the catalogue with its own window state, cut to a
 // rounded rectangle of radius 10.
 import QtQuick
-import Orvia
+import Orvia.platform
 
 Item {
     id: preview

@@ -1,7 +1,8 @@
 // Catalogue preview: the Mandelbrot view from its home window, at 0.6 field pixels
 // per point, palette Ocean flowing.
 import QtQuick
-import Orvia
+import Orvia.fractals
+import Orvia.catalogue
 
 FractalPreview {
     width: 804  // the widest row's stage less its padding of 14 each side

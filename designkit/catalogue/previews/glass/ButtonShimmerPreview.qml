@@ -1,7 +1,9 @@
 // Catalogue preview: a send symbol in the accent with the moving glint over
 // it, cut to a capsule.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 SymbolImage {
     name: "arrow.up.circle.fill"

@@ -1,7 +1,9 @@
 // Catalogue preview: a quote's title and age on the padded card.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 GlassCard {
     id: card

@@ -1,6 +1,6 @@
 // Catalogue preview: brighter blooms: indigo at glow 1.5, green at 1.2.
 import QtQuick
-import Orvia
+import Orvia.glass
 
 Row {
     spacing: 14

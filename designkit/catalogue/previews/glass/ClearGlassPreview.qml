@@ -1,5 +1,5 @@
 // Catalogue preview: the colourless clear-glass button.
-import Orvia
+import Orvia.glass
 
 ClearGlassButton {
     text: "Finish scan"

@@ -1,6 +1,6 @@
 // Catalogue preview: clear glass tinted teal and red, blooming at glow 1.
 import QtQuick
-import Orvia
+import Orvia.glass
 
 Row {
     spacing: 14

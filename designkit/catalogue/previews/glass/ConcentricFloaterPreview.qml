@@ -1,7 +1,8 @@
 // Catalogue preview: a concentric floater on a slab of radius 34.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 GlassSlab {
     width: 320

@@ -2,7 +2,8 @@
 // contrast ink.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 Row {
     id: swatches

@@ -1,7 +1,8 @@
 // Catalogue preview: three round control tiles on a control slab.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 ControlSlab {
     cornerRadius: 22

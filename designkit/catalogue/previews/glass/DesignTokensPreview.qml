@@ -2,7 +2,9 @@
 // size, each over its name and value.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Row {
     id: tokens

@@ -2,7 +2,8 @@
 // plate of the scheme's window colour: the quiet one draws its title in the
 // accent, which the catalogue's blue backdrop would swallow.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 Rectangle {
     id: plate

@@ -1,7 +1,7 @@
 // Catalogue preview: two compact tiles in teal side by side, 380 wide.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.glass
 
 RowLayout {
     width: 380

@@ -1,5 +1,5 @@
 // Catalogue preview: a wide tile in teal, 360 wide.
-import Orvia
+import Orvia.glass
 
 GlassActionTile {
     width: 360

@@ -1,6 +1,6 @@
 // Catalogue preview: two circle tiles of an icon grid.
 import QtQuick
-import Orvia
+import Orvia.glass
 
 Row {
     spacing: 18

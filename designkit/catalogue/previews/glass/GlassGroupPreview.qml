@@ -1,7 +1,9 @@
 // Catalogue preview: a plus and a minus circle of glass in one group.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 GlassGroup {
     id: group

@@ -1,7 +1,9 @@
 // Catalogue preview: a capsule island and a round one, grouped.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 GlassGroup {
     id: group

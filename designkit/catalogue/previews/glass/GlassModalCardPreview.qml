@@ -1,6 +1,7 @@
 // Catalogue preview: the modal's card on its own, radius 24, base 0.55.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 GlassModalCard {
     cornerRadius: 24

@@ -1,6 +1,6 @@
 // Catalogue preview: a selected and a plain sidebar row, 240 wide.
 import QtQuick
-import Orvia
+import Orvia.glass
 
 Column {
     width: 240

@@ -1,5 +1,5 @@
 // Catalogue preview: the display slider island, held at 0.7.
-import Orvia
+import Orvia.glass
 
 GlassSliderIsland {
     fixedWidth: 320

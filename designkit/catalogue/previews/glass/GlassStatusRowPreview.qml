@@ -1,5 +1,5 @@
 // Catalogue preview: the Wi-Fi row, held on.
-import Orvia
+import Orvia.glass
 
 GlassStatusRow {
     fixedWidth: 190

@@ -2,7 +2,8 @@
 // recessed well.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 GlassSlab {
     width: 420

@@ -1,5 +1,5 @@
 // Catalogue preview: a live glass text field, empty at first, 280 wide.
-import Orvia
+import Orvia.glass
 
 GlassTextField {
     width: 280

@@ -1,6 +1,6 @@
 // Catalogue preview: a live toggle pill, on at first, in a frame 200 wide.
 import QtQuick
-import Orvia
+import Orvia.glass
 
 Item {
     width: 200

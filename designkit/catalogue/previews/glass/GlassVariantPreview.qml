@@ -2,7 +2,9 @@
 // one on the variant and tint the theme holds.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Row {
     component Chip: Item {

@@ -1,6 +1,8 @@
 // Catalogue preview: "Panel" on regular liquid glass, corner radius 16.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: panel

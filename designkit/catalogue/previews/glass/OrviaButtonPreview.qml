@@ -4,7 +4,8 @@
 // the catalogue's blue backdrop would swallow.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
 
 Rectangle {
     id: plate

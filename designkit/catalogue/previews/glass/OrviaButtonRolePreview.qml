@@ -1,7 +1,7 @@
 // Catalogue preview: one small filled button per role, titled with it.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.glass
 
 Row {
     spacing: 8

@@ -1,7 +1,7 @@
 // Catalogue preview: the app-wide themed button in the confirm role, in a
 // frame 260 wide.
 import QtQuick
-import Orvia
+import Orvia.glass
 
 Item {
     width: 260

@@ -1,6 +1,6 @@
 // Catalogue preview: three badges in their status colours.
 import QtQuick
-import Orvia
+import Orvia.glass
 
 Row {
     spacing: 8

@@ -2,7 +2,8 @@
 // and with readable text applied. Opens in the light scheme, where they differ.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Row {
     spacing: 28

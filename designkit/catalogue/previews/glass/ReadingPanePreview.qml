@@ -2,7 +2,9 @@
 // an orange, yellow and purple gradient in a rounded rectangle.
 import QtQuick
 import QtQuick.Shapes
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: sample

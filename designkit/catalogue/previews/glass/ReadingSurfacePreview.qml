@@ -1,7 +1,9 @@
 // Catalogue preview: a long sentence on a reading surface inside regular
 // liquid glass, at most 520 wide.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: sample

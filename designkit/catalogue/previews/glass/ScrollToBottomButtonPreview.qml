@@ -1,5 +1,5 @@
 // Catalogue preview: the jump-to-bottom button at 40 points.
-import Orvia
+import Orvia.glass
 
 ScrollToBottomButton {
     size: 40

@@ -1,5 +1,5 @@
 // Catalogue preview: one section header.
-import Orvia
+import Orvia.glass
 
 SectionHeader {
     icon: "bolt.fill"

@@ -1,7 +1,7 @@
 // Catalogue preview: an active and an inactive dot in the theme's roles, then
 // a larger orange one.
 import QtQuick
-import Orvia
+import Orvia.glass
 
 Row {
     spacing: 14

@@ -1,7 +1,9 @@
 // Catalogue preview of the surface styles: one pinned tile per style, its
 // symbol above its title.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Row {
     spacing: 10

@@ -2,7 +2,9 @@
 // golden ratio as bars (capped at 80), each over its name and rounded value.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Row {
     id: steps

@@ -4,7 +4,9 @@
 // the readable-text rule.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: sheet

@@ -1,6 +1,7 @@
 // Catalogue preview of the themed group box.
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.glass
 
 ThemedGroupBox {
     title: "Account"

@@ -1,6 +1,7 @@
 // Catalogue preview: Scanned, Used and Free beside an 82% fullness meter.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.instruments
 
 Rectangle {
     width: 640

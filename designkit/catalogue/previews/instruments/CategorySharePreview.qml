@@ -1,6 +1,7 @@
 // Catalogue preview: the sample volume by category, "Code" selected.
 import QtQuick
-import Orvia
+import Orvia.instruments
+import Orvia.catalogue
 
 Item {
     width: 420

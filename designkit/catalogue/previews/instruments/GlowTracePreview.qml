@@ -1,6 +1,6 @@
 // Catalogue preview: the trace sample padded by 10 on black at 0.85.
 import QtQuick
-import Orvia
+import Orvia.catalogue
 
 Rectangle {
     width: 420

@@ -1,6 +1,6 @@
 // Two sample series over the grid: Load in green, Kernel in red.
 import QtQuick
-import Orvia
+import Orvia.instruments
 
 GlowTrace {
     series: [

@@ -1,6 +1,6 @@
 // Catalogue preview: the instrument card sample, padded.
 import QtQuick
-import Orvia
+import Orvia.catalogue
 
 Item {
     width: 420

@@ -1,6 +1,6 @@
 // The "Memory" instrument card holding a pink level meter.
 import QtQuick
-import Orvia
+import Orvia.instruments
 
 InstrumentCard {
     id: card

@@ -1,6 +1,6 @@
 // Catalogue preview: a selected "CPU" row and a "Memory" row.
 import QtQuick
-import Orvia
+import Orvia.instruments
 
 Item {
     width: 420

@@ -1,6 +1,6 @@
 // Catalogue preview: the "Reclaim" readout at size 22.
 import QtQuick
-import Orvia
+import Orvia.instruments
 
 Item {
     width: 420

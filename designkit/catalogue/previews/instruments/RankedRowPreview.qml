@@ -1,7 +1,8 @@
 // Catalogue preview: three "largest" rows, the first selected, the second
 // with a cloud badge and a lock.
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.instruments
 
 Item {
     width: 420

@@ -1,7 +1,8 @@
 // Catalogue preview: a panel reading files at 41% with a stall warning, on
 // the raised panel colour.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.instruments
 
 Rectangle {
     width: 480

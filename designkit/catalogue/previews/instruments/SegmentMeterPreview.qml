@@ -1,6 +1,6 @@
 // Catalogue preview: a ramp meter with a peak and a cyan one, on black.
 import QtQuick
-import Orvia
+import Orvia.instruments
 
 Rectangle {
     width: 420

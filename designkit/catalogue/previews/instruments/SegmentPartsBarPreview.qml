@@ -1,7 +1,8 @@
 // Catalogue preview: the sample volume's parts and the space used elsewhere
 // on 90 cells, on the panel colour.
 import QtQuick
-import Orvia
+import Orvia.instruments
+import Orvia.catalogue
 
 Rectangle {
     width: 420

@@ -2,7 +2,7 @@
 // Folder / Type / Size grouping and the style switch, each choice kept by
 // the sample itself.
 import QtQuick
-import Orvia
+import Orvia.instruments
 
 Item {
     id: sample

@@ -1,7 +1,8 @@
 // The catalogue's cards: a video still generating and a music clip that
 // failed and went to the Trash, each 180 wide.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.media
 
 Row {
     spacing: 12

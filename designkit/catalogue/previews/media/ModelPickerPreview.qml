@@ -5,7 +5,8 @@
 // host's window: its accent buttons, marks and grey headers would vanish on
 // the catalogue's blue backdrop.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.media
 
 Rectangle {
     id: plate

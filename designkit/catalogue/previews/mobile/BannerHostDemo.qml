@@ -2,7 +2,9 @@ pragma ComponentBehavior: Bound
 // "Trigger banner" drops a numbered banner in; each press replaces the one on
 // screen, and the last leaves 2.6 s after its press.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: demo

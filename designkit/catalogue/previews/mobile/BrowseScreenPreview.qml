@@ -1,6 +1,6 @@
 // The browse recipe screen in a phone frame.
 import QtQuick
-import Orvia
+import Orvia.catalogue
 
 PhoneFrame {
     GlassBrowseScreenDemo { }

@@ -4,7 +4,8 @@ pragma ComponentBehavior: Bound
 // blocks and a cyan and an orange side panel, all in proportion to the size
 // it fills.
 import QtQuick
-import Orvia
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: mock

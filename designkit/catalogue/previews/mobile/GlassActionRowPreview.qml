@@ -1,5 +1,5 @@
 import QtQuick
-import Orvia
+import Orvia.mobile
 
 GlassActionRow {
     width: 320

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvia
+import Orvia.mobile
 
 Row {
     spacing: 14

@@ -3,7 +3,11 @@ pragma ComponentBehavior: Bound
 // search field, and a tab bar that shrinks while the user scrolls down and
 // opens on scrolling up. The map and the rows are the stage the glass blurs.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
+import Orvia.catalogue
 
 Item {
     id: screen

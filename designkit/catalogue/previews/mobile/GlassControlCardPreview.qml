@@ -1,7 +1,9 @@
 // The drawer over a clear stage, 380 wide; tap or drag its bar.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.mobile
 
 Item {
     implicitWidth: 380

@@ -1,5 +1,6 @@
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.mobile
 
 GlassFloatingBar {
     variant: OrviaGlassVariant.Clear

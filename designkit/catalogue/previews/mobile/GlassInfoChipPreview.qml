@@ -1,5 +1,5 @@
 import QtQuick
-import Orvia
+import Orvia.mobile
 
 GlassInfoChip {
     systemImage: "sun.max.fill"

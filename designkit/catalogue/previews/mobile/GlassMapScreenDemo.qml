@@ -4,7 +4,10 @@ pragma ComponentBehavior: Bound
 // banner at screen level that "Add" raises.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.mobile
+import Orvia.catalogue
 
 Item {
     id: screen

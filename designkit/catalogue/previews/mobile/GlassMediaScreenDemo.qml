@@ -3,7 +3,9 @@
 // bottom.
 import QtQuick
 import QtQuick.Layouts
-import Orvia
+import Orvia.platform
+import Orvia.mobile
+import Orvia.catalogue
 
 Item {
     id: screen

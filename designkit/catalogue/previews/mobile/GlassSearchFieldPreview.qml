@@ -1,6 +1,6 @@
 // A field over a kept empty text: typing does not stick.
 import QtQuick
-import Orvia
+import Orvia.mobile
 
 GlassSearchField {
     width: 300

@@ -1,5 +1,7 @@
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.mobile
 
 GlassSheetPanel {
     width: 300

@@ -1,6 +1,6 @@
 // The selection is kept at the first item: taps change nothing.
 import QtQuick
-import Orvia
+import Orvia.mobile
 
 GlassTabBar {
     selection: 0

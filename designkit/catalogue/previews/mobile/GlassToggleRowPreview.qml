@@ -1,6 +1,6 @@
 // The switch is kept on: flipping it springs back.
 import QtQuick
-import Orvia
+import Orvia.mobile
 
 GlassToggleRow {
     width: 300

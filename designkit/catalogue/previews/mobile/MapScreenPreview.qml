@@ -1,6 +1,6 @@
 // The map recipe screen in a phone frame.
 import QtQuick
-import Orvia
+import Orvia.catalogue
 
 PhoneFrame {
     GlassMapScreenDemo { }

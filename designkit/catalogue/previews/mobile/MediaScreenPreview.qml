@@ -1,6 +1,6 @@
 // The media recipe screen in a phone frame.
 import QtQuick
-import Orvia
+import Orvia.catalogue
 
 PhoneFrame {
     GlassMediaScreenDemo { }

@@ -3,7 +3,9 @@
 // fills it.
 //   PhoneFrame { GlassMapScreenDemo {} }
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
 
 Item {
     id: frame

@@ -1,5 +1,6 @@
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.mobile
 
 ShellCard {
     id: card

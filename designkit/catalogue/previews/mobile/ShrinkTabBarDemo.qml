@@ -2,7 +2,10 @@ pragma ComponentBehavior: Bound
 // Twelve rows under a shrinking tab bar: scrolling down collapses the bar
 // once, scrolling up opens it once.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: demo

@@ -2,7 +2,10 @@
 // card's glass, share and close in its corners, the store's badge on the fog
 // line.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.glass
+import Orvia.mobile
+import Orvia.catalogue
 
 Item {
     implicitWidth: 360

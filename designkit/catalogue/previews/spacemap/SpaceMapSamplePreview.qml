@@ -3,7 +3,9 @@
 // the crumbs, back and up go out again; a "N more" click tells what it
 // would list.
 import QtQuick
-import Orvia
+import Orvia.theme
+import Orvia.instruments
+import Orvia.spacemap
 
 Column {
     id: sample

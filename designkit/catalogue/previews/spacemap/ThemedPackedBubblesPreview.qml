@@ -1,7 +1,8 @@
 // Catalogue preview: packed bubbles of the flat sample list on the panel
 // colour.
 import QtQuick
-import Orvia
+import Orvia.instruments
+import Orvia.spacemap
 
 Rectangle {
     width: 600

@@ -1,6 +1,6 @@
 // Catalogue preview: a treemap of the flat sample list.
 import QtQuick
-import Orvia
+import Orvia.spacemap
 
 Item {
     width: 600

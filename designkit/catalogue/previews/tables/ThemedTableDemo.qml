@@ -2,7 +2,11 @@
 // fixed region and a status badge, striped, the second row selected, on a
 // floater 480 wide.
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.containers
+import Orvia.tables
 
 Floater {
     id: demo

@@ -2,7 +2,7 @@
 // subtitle drawn at that size.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.theme
 
 Column {
     spacing: 8

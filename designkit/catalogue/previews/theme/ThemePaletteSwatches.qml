@@ -1,7 +1,8 @@
 // Catalogue preview of the resolved palette: role swatches and chart chips.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
 
 Column {
     id: swatches

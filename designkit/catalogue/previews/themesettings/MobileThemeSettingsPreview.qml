@@ -1,7 +1,7 @@
 // The phone theme editor at 320 wide, on the shared theme: what is changed
 // here is stored.
 import QtQuick
-import Orvia
+import Orvia.themesettings
 
 MobileThemeSettings {
     width: 320

@@ -1,6 +1,7 @@
 // A glow reveal slider held at 0.85 in indigo: dragging stores nothing.
 import QtQuick
-import Orvia
+import Orvia.mobile
+import Orvia.themesettings
 
 GlassRevealSlider {
     width: 280

@@ -1,6 +1,7 @@
 // A tint reveal slider held at 0.7 in teal: dragging stores nothing.
 import QtQuick
-import Orvia
+import Orvia.mobile
+import Orvia.themesettings
 
 GlassRevealSlider {
     width: 280

@@ -1,6 +1,6 @@
 // The catalogue's wallpaper card, at the phone editor's width of 340.
 import QtQuick
-import Orvia
+import Orvia.wallpaper
 
 MobileWallpaperCard {
     width: 340

@@ -1,7 +1,10 @@
 // Every built-in wallpaper gradient as a small swatch with its name.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia
+import Orvia.platform
+import Orvia.theme
+import Orvia.glass
+import Orvia.wallpaper
 
 Row {
     id: strip
