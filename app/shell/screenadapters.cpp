@@ -16,10 +16,10 @@ void DuplicatesAdapter::setOnCompare(std::function<void(const QString&, const QS
 }
 
 DiskSpaceAdapter::DiskSpaceAdapter(QObject* parent) : DiskSpacePort(parent), m_model(new DiskSpaceViewModel(this)) {
-    for (auto signal : {&DiskSpaceViewModel::statusChanged, &DiskSpaceViewModel::overviewChanged,
-                        &DiskSpaceViewModel::volumeNameChanged, &DiskSpaceViewModel::historyChanged,
-                        &DiskSpaceViewModel::suggestionsChanged, &DiskSpaceViewModel::trayChanged,
-                        &DiskSpaceViewModel::savedResultsNoticeChanged})
+    connect(m_model->scan(), &SpaceScanStatus::statusChanged, this, &DiskSpacePort::changed);
+    for (auto signal : {&DiskSpaceViewModel::overviewChanged, &DiskSpaceViewModel::volumeNameChanged,
+                        &DiskSpaceViewModel::historyChanged, &DiskSpaceViewModel::suggestionsChanged,
+                        &DiskSpaceViewModel::trayChanged, &DiskSpaceViewModel::savedResultsNoticeChanged})
         connect(m_model, signal, this, &DiskSpacePort::changed);
 }
 

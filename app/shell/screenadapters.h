@@ -33,7 +33,7 @@ class DiskSpaceAdapter final : public DiskSpacePort {
 public:
     explicit DiskSpaceAdapter(QObject* parent = nullptr);
     QObject* screenModel() override { return m_model; }
-    ScanStatus status() const override { return m_model->status(); }
+    ScanStatus status() const override { return m_model->scan()->status(); }
     std::optional<SpaceOverviewFacts> overview() const override;
     std::optional<QString> volumeName() const override { return m_model->volumeName(); }
     std::optional<SpaceHistoryFacts> history() const override;

@@ -193,7 +193,7 @@ ScrollView {
             symbol: "chart.pie"
             prominent: true
             fill: true
-            enabled: form.viewModel.startForm.folders.length > 0 && form.viewModel.status !== "scanning"
+            enabled: form.viewModel.startForm.folders.length > 0 && form.viewModel.scan.status !== "scanning"
             onClicked: form.viewModel.startScan()
         }
         Item { implicitHeight: 8 }

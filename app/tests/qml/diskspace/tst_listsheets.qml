@@ -31,7 +31,7 @@ Item {
 
         function initTestCase() {
             sample.open()
-            tryVerify(() => sample.model.hasOverview && sample.model.hasLevel && !sample.model.loadingLevel)
+            tryVerify(() => sample.model.hasOverview && sample.model.map.hasLevel && !sample.model.map.loadingLevel)
         }
         function cleanup() {
             sample.model.closeRemainderList()
@@ -53,7 +53,7 @@ Item {
             verify(!findChild(rows.itemAtIndex(1), "openFolderButton").visible)
             // A click selects and keeps the sheet; opening a folder closes it.
             mouseClick(rows.itemAtIndex(1), 40, 10)
-            compare(sample.model.selectedKey, "file-7")
+            compare(sample.model.map.selectedKey, "file-7")
             verify(remainder.visible)
             mouseClick(findChild(folderRow, "openFolderButton"))
             tryVerify(() => !remainder.visible)
