@@ -3,7 +3,6 @@
 #include "customexcludes.h"
 #include "appcolors.h"
 #include "diskspacetexts.h"
-#include "skippedtexts.h"
 #include "spacefutures.h"
 #include "formatters.h"
 #include "pathkey.h"
@@ -66,6 +65,16 @@ void DiskSpaceViewModel::init() {
     connect(m_map, &SpaceMapView::levelChanged, m_breakdown, &Breakdown::typeLegendChanged);
     connect(m_map, &SpaceMapView::nodeChanged, m_breakdown, &Breakdown::typeLegendChanged);
     connect(this, &DiskSpaceViewModel::overviewChanged, m_breakdown, &Breakdown::typeLegendChanged);
+    QPointer<DiskSpaceViewModel> self(this);
+    m_skipped = new SpaceSkippedSheet(
+        [this] { return m_overview ? std::optional<SpaceSkipCounts>(m_overview->skipped) : std::nullopt; },
+        [self](const SpaceSkippedQuery& q) {
+            if (!self) return QtFuture::makeReadyFuture(SpaceSkipped());
+            return self->fetchSkipped(q);
+        },
+        this);
+    connect(this, &DiskSpaceViewModel::overviewChanged, m_skipped, &SpaceSkippedSheet::countsChanged);
+    connect(m_skipped, &SpaceSkippedSheet::rowOpened, this, &DiskSpaceViewModel::openSkippedFolder);
     for (auto signal : {&DiskSpaceViewModel::overviewChanged, &DiskSpaceViewModel::restoredChanged,
                         &DiskSpaceViewModel::volumeNameChanged})
         connect(this, signal, this, &DiskSpaceViewModel::volumeHeaderChanged);
@@ -110,14 +119,6 @@ void DiskSpaceViewModel::setRemainderList(SpaceRemainderList* list) {
     if (list) list->setParent(this);
     m_remainderList = list;
     emit remainderListChanged();
-    if (old && old != list) old->deleteLater();
-}
-
-void DiskSpaceViewModel::setSkippedList(SpaceSkippedList* list) {
-    SpaceSkippedList* old = m_skippedList;
-    if (list) list->setParent(this);
-    m_skippedList = list;
-    emit skippedListChanged();
     if (old && old != list) old->deleteLater();
 }
 
@@ -553,7 +554,6 @@ void DiskSpaceViewModel::openRemainder(const RemainderTap& tap) {
 
 void DiskSpaceViewModel::openSkippedFolder(const SpaceSkip& skip) {
     clearFailureBanner();
-    setSkippedList(nullptr);
     setSection(Section::map);
     if (m_map->node() && *m_map->node() == skip.node) {
         m_map->setGroupBy(SpaceGroupBy::folder);
@@ -561,30 +561,6 @@ void DiskSpaceViewModel::openSkippedFolder(const SpaceSkip& skip) {
     }
     m_map->setGroupBy(SpaceGroupBy::folder, false);
     open(skip.node);
-}
-
-void DiskSpaceViewModel::openSkippedRow(int row) {
-    if (!m_skippedList || row < 0 || row >= m_skippedList->items().size()) return;
-    openSkippedFolder(m_skippedList->at(row));
-}
-
-void DiskSpaceViewModel::openSkippedList() {
-    QPointer<DiskSpaceViewModel> self(this);
-    setSkippedList(new SpaceSkippedList(
-        std::nullopt,
-        [self](const SpaceSkippedQuery& q) {
-            if (!self) return QtFuture::makeReadyFuture(SpaceSkipped());
-            return self->fetchSkipped(q);
-        },
-        this));
-}
-
-QString DiskSpaceViewModel::skippedSummary() const {
-    return skippedtext::summary(m_overview ? std::optional<SpaceSkipCounts>(m_overview->skipped) : std::nullopt);
-}
-
-QVariantList DiskSpaceViewModel::skippedChips() const {
-    return skippedtext::chips(m_overview ? std::optional<SpaceSkipCounts>(m_overview->skipped) : std::nullopt);
 }
 
 SpaceMenuFace DiskSpaceViewModel::menuFace(const SpaceNode& node, int revision) const {

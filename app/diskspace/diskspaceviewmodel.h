@@ -1,9 +1,8 @@
 // The model of the Disk Space tab: runs the scan, opens the results and
 // asks them for what the screen shows, moves through the map's levels, and
-// holds the volume header, the remainder and skipped sheets and the Trash
-// run. The screen's parts read models of their own that it owns and fills:
-// the scan status, the start form, the map, the side sections, the
-// breakdown, the cleanup tray and the Trash job.
+// holds the volume header, the remainder sheet and the Trash run. The screen's parts read models of their own that it
+// owns and fills: the scan status, the start form, the map, the side sections, the breakdown, the skipped sheet, the
+// cleanup tray and the Trash job.
 #pragma once
 
 #include "breakdown.h"
@@ -14,6 +13,7 @@
 #include "spacemapview.h"
 #include "spacenodelist.h"
 #include "spacescanstatus.h"
+#include "spaceskippedsheet.h"
 #include "sidesections.h"
 #include "spacepagedlists.h"
 #include "cleanuptray.h"
@@ -58,10 +58,8 @@ class DiskSpaceViewModel : public QObject {
     // Tray, sheets and the Trash run.
     Q_PROPERTY(kelvaro::app::CleanupTray* cleanupTray READ cleanupTray CONSTANT FINAL)
     Q_PROPERTY(kelvaro::app::SpaceRemainderList* remainderList READ remainderList NOTIFY remainderListChanged FINAL)
-    Q_PROPERTY(kelvaro::app::SpaceSkippedList* skippedList READ skippedList NOTIFY skippedListChanged FINAL)
-    // The skipped sheet's summary and reason chips ({ reason, title, count }).
-    Q_PROPERTY(QString skippedSummary READ skippedSummary NOTIFY overviewChanged FINAL)
-    Q_PROPERTY(QVariantList skippedChips READ skippedChips NOTIFY overviewChanged FINAL)
+    // The skipped sheet: its list while open, its summary and reason chips.
+    Q_PROPERTY(kelvaro::app::SpaceSkippedSheet* skipped READ skipped CONSTANT FINAL)
     // The Trash sheet, phase by phase.
     Q_PROPERTY(kelvaro::app::TrashJob* trashJob READ trashJob CONSTANT FINAL)
 
@@ -105,8 +103,7 @@ public:
     std::optional<QString> trayNotice() const { return m_cleanup->notice(); }
     SpaceRemainderList* remainderList() const { return m_remainderList; }
     void setRemainderList(SpaceRemainderList* list);
-    SpaceSkippedList* skippedList() const { return m_skippedList; }
-    void setSkippedList(SpaceSkippedList* list);
+    SpaceSkippedSheet* skipped() const { return m_skipped; }
     TrashJob* trashJob() const { return m_trash; }
     bool trashing() const { return m_trash->isRunning(); }
     // Set by the shell: opens the duplicate screen on a folder.
@@ -172,13 +169,9 @@ public:
     void openRemainder(const RemainderTap& tap);
     static SpaceChildrenQuery remainderQuery(const RemainderTap& tap, const SpaceNode& levelNode, SpaceGroupBy groupBy);
     static QString remainderTitle(const RemainderTap& tap, const SpaceChildren& level);
+    // The folder of a skipped entry on the map, by folder.
     void openSkippedFolder(const SpaceSkip& skip);
-    Q_INVOKABLE void openSkippedRow(int row);
-    Q_INVOKABLE void openSkippedList();
-    Q_INVOKABLE void closeSkippedList() { setSkippedList(nullptr); }
     Q_INVOKABLE void closeRemainderList() { setRemainderList(nullptr); }
-    QString skippedSummary() const;
-    QVariantList skippedChips() const;
     // The suggestion kind shown, all of its listed items, into the tray.
     Q_INVOKABLE void addSuggestionsToTray();
     // `revision` is `trayRevision`, passed so that a binding follows the tray.
@@ -231,7 +224,6 @@ signals:
     // The cleanup tray changed (its `changed`).
     void trayChanged();
     void remainderListChanged();
-    void skippedListChanged();
 
 private:
     void init();
@@ -263,7 +255,7 @@ private:
     SideSections* m_sections = nullptr;
     CleanupTray* m_cleanup = nullptr;
     QPointer<SpaceRemainderList> m_remainderList;
-    QPointer<SpaceSkippedList> m_skippedList;
+    SpaceSkippedSheet* m_skipped = nullptr;
     TrashJob* m_trash = nullptr;
     QTimer m_trashTimer;
 

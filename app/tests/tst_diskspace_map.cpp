@@ -2,14 +2,17 @@
 // grouping and style settings and when a level is asked for, the way back
 // and up, the nodes found by key at any depth, the crumbs, badge and names,
 // where "Show in Folder" applies, the focus bar following the tray and the
-// Trash run; the scan's status texts, the failure banner and the Stop face.
+// Trash run; the scan's status texts, the failure banner and the Stop face;
+// the skipped sheet's texts, list and row opening.
 #include "cleanuptray.h"
 #include "spacefixtures.h"
 #include "spacemapview.h"
 #include "spacescanstatus.h"
+#include "spaceskippedsheet.h"
 #include "trashjob.h"
 #include "userdefaults.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,8 +52,8 @@ class SpaceMapTest : public QObject {
 
 private slots:
     void init() {
-        defaults().setStorageFile(QDir::temp().filePath(
-            QStringLiteral("kelvaro-space-map-%1.json").arg(QCoreApplication::applicationPid())));
+        defaults().setStorageFile(
+            QDir::temp().filePath(QStringLiteral("kelvaro-space-map-%1.json").arg(QCoreApplication::applicationPid())));
         for (const QString& k : defaults().keys()) defaults().remove(k);
     }
 
@@ -285,6 +288,53 @@ private slots:
         QCOMPARE(!scan.errorMessage(), cleared);
         QCOMPARE(scan.property("errorMessage").toString(), cleared ? QString() : QStringLiteral("folder is gone"));
         QCOMPARE(text.count(), cleared ? 1 : 0);
+    }
+
+    // The sheet reads the counts as they are; a list exists only while it is
+    // open, and a row's folder button closes it and hands the row on.
+    void skippedSheet() {
+        std::optional<SpaceSkipCounts> counts;
+        QList<SpaceSkippedQuery> asked;
+        SpaceSkippedSheet sheet([&] { return counts; },
+                                [&](const SpaceSkippedQuery& q) {
+                                    asked << q;
+                                    SpaceSkipped page;
+                                    page.total = 2;
+                                    for (int i = 0; i < 2; ++i) {
+                                        SpaceSkip s;
+                                        s.reason = SpaceSkipReason::denied;
+                                        s.path = QStringLiteral("/data/p%1").arg(i);
+                                        s.node = std::uint64_t(30 + i);
+                                        page.items << s;
+                                    }
+                                    return QtFuture::makeReadyFuture(page);
+                                });
+        QVERIFY(sheet.chips().isEmpty());
+        const QString none = sheet.summary();
+        counts = SpaceSkipCounts{};
+        counts->recorded = true;
+        counts->denied = 3;
+        QVERIFY(sheet.summary() != none);
+        QCOMPARE(sheet.chips().size(), 2);  // every reason, and the one there is
+
+        QVERIFY(!sheet.list());
+        sheet.openRow(0);  // nothing open: nothing happens
+        QSignalSpy lists(&sheet, &SpaceSkippedSheet::listChanged);
+        QList<SpaceSkip> opened;
+        connect(&sheet, &SpaceSkippedSheet::rowOpened, this, [&](const SpaceSkip& s) { opened << s; });
+        sheet.open();
+        QVERIFY(sheet.list());
+        QAbstractItemModelTester tester(sheet.list());
+        sheet.list()->loadMore();
+        QTRY_COMPARE(sheet.list()->rowCount(), 2);
+        QCOMPARE(asked.size(), 1);
+        sheet.openRow(2);  // not loaded
+        QVERIFY(opened.isEmpty());
+        sheet.openRow(1);
+        QVERIFY(!sheet.list());
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.front().node, 31u);
+        QCOMPARE(lists.count(), 2);
     }
 };
 

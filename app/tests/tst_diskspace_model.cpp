@@ -320,8 +320,8 @@ private slots:
                          "\",\"path\":\"/p\",\"name\":\"p\",\"node\":3,\"dir\":false}";
             return "{\"items\":" + items + "],\"total\":450,\"offset\":" + QByteArray::number(offset) + "}";
         });
-        model->openSkippedList();
-        SpaceSkippedList* list = model->skippedList();
+        model->skipped()->open();
+        SpaceSkippedList* list = model->skipped()->list();
         QAbstractItemModelTester tester(list);
         for (int expected : {200, 400, 450}) {
             QVERIFY(list->hasMore());

@@ -139,7 +139,7 @@ ScreenCard {
                 text: header.face.unreadLink
                 symbol: "exclamationmark.triangle"
                 tint: AppColors.warningAmber
-                onClicked: header.viewModel.openSkippedList()
+                onClicked: header.viewModel.skipped.open()
             }
             SkippedLink {
                 objectName: "leftOutLink"
@@ -147,7 +147,7 @@ ScreenCard {
                 text: header.face.leftOutLink
                 symbol: "eye.slash"
                 tint: ForegroundStyle.secondary
-                onClicked: header.viewModel.openSkippedList()
+                onClicked: header.viewModel.skipped.open()
             }
         }
 

@@ -35,7 +35,7 @@ Item {
         }
         function cleanup() {
             sample.model.closeRemainderList()
-            sample.model.closeSkippedList()
+            sample.model.skipped.close()
             tryVerify(() => !remainder.visible && !skipped.visible)
         }
 
@@ -68,7 +68,7 @@ Item {
         }
 
         function test_skippedByReason() {
-            sample.model.openSkippedList()
+            sample.model.skipped.open()
             tryVerify(() => skipped.opened)
             compare(find(skipped, "sheetSummary").text,
                     "1 item could not be read, 2 items excluded. Their size is not in the totals.")
@@ -81,12 +81,12 @@ Item {
             verify(findChild(rows.itemAtIndex(1), "rowFolder").text.endsWith("/Projects"))
             compare(findChild(rows.itemAtIndex(0), "reasonBadge").text, "No permission")
             mouseClick(find(skipped, "reason:excluded"))
-            tryCompare(sample.model.skippedList, "reason", "excluded")
+            tryCompare(sample.model.skipped.list, "reason", "excluded")
             verify(find(skipped, "reason:excluded").selected)
             compare(find(skipped, "reasonExplanation").text, "Folders and files listed under Settings › Never Scan.")
             find(skipped, "doneButton").clicked()
             tryVerify(() => !skipped.visible)
-            compare(sample.model.skippedList, null)
+            compare(sample.model.skipped.list, null)
         }
     }
 }
