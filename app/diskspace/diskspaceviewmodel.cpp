@@ -36,9 +36,17 @@ DiskSpaceViewModel::DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results,
     init();
 }
 
-DiskSpaceViewModel::~DiskSpaceViewModel() = default;
+DiskSpaceViewModel::~DiskSpaceViewModel() {
+    // The parts that read other parts go first: the skipped sheet reads the
+    // header, the breakdown the map and the header, the map the tray and the
+    // Trash job.
+    delete m_skipped;
+    delete m_breakdown;
+    delete m_map;
+}
 
 void DiskSpaceViewModel::init() {
+    m_header = new SpaceHeader(this);
     m_cleanup = new CleanupTray(this);
     connect(m_cleanup, &CleanupTray::changed, this, &DiskSpaceViewModel::trayChanged);
     m_trash = new TrashJob(*m_cleanup, this);
@@ -56,7 +64,7 @@ void DiskSpaceViewModel::init() {
                 scope.levelTypes = level->types;
             }
             scope.folderOpen = m_map->node().has_value();
-            if (m_overview) scope.scanTypes = m_overview->types;
+            if (m_header->overview()) scope.scanTypes = m_header->overview()->types;
             return scope;
         },
         this);
@@ -64,20 +72,19 @@ void DiskSpaceViewModel::init() {
     connect(m_map, &SpaceMapView::levelChanged, m_breakdown, &Breakdown::scopeChanged);
     connect(m_map, &SpaceMapView::levelChanged, m_breakdown, &Breakdown::typeLegendChanged);
     connect(m_map, &SpaceMapView::nodeChanged, m_breakdown, &Breakdown::typeLegendChanged);
-    connect(this, &DiskSpaceViewModel::overviewChanged, m_breakdown, &Breakdown::typeLegendChanged);
+    connect(m_header, &SpaceHeader::overviewChanged, m_breakdown, &Breakdown::typeLegendChanged);
     QPointer<DiskSpaceViewModel> self(this);
     m_skipped = new SpaceSkippedSheet(
-        [this] { return m_overview ? std::optional<SpaceSkipCounts>(m_overview->skipped) : std::nullopt; },
+        [this] {
+            return m_header->overview() ? std::optional<SpaceSkipCounts>(m_header->overview()->skipped) : std::nullopt;
+        },
         [self](const SpaceSkippedQuery& q) {
             if (!self) return QtFuture::makeReadyFuture(SpaceSkipped());
             return self->fetchSkipped(q);
         },
         this);
-    connect(this, &DiskSpaceViewModel::overviewChanged, m_skipped, &SpaceSkippedSheet::countsChanged);
+    connect(m_header, &SpaceHeader::overviewChanged, m_skipped, &SpaceSkippedSheet::countsChanged);
     connect(m_skipped, &SpaceSkippedSheet::rowOpened, this, &DiskSpaceViewModel::openSkippedFolder);
-    for (auto signal : {&DiskSpaceViewModel::overviewChanged, &DiskSpaceViewModel::restoredChanged,
-                        &DiskSpaceViewModel::volumeNameChanged})
-        connect(this, signal, this, &DiskSpaceViewModel::volumeHeaderChanged);
     m_pollTimer.setInterval(200);
     m_pollTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_pollTimer, &QTimer::timeout, this, &DiskSpaceViewModel::pollProgress);
@@ -87,32 +94,6 @@ void DiskSpaceViewModel::init() {
 }
 
 // ---- setters ---------------------------------------------------------------
-
-void DiskSpaceViewModel::setOverview(const std::optional<SpaceOverview>& overview) {
-    // Only the roots, the scan time, the byte total and the removed count
-    // make a different overview; the rest is stored without a notice.
-    const bool same = m_overview.has_value() == overview.has_value() && (!overview || m_overview->sameAs(*overview));
-    m_overview = overview;
-    if (!same) emit overviewChanged();
-}
-
-void DiskSpaceViewModel::setSavedResultsNotice(const QString& text) {
-    if (text == m_savedResultsNotice) return;
-    m_savedResultsNotice = text;
-    emit savedResultsNoticeChanged();
-}
-
-void DiskSpaceViewModel::setRestored(bool v) {
-    if (m_restored == v) return;
-    m_restored = v;
-    emit restoredChanged();
-}
-
-void DiskSpaceViewModel::setVolumeName(const std::optional<QString>& v) {
-    if (m_volumeName == v) return;
-    m_volumeName = v;
-    emit volumeNameChanged();
-}
 
 void DiskSpaceViewModel::setRemainderList(SpaceRemainderList* list) {
     SpaceRemainderList* old = m_remainderList;
@@ -159,9 +140,9 @@ void DiskSpaceViewModel::startScan() {
             settle(
                 m_results->openResults(store, roots), this,
                 [this, store](const SpaceOverview& overview) {
-                    setSavedResultsNotice(app::savedResultsNotice(store));
+                    m_header->setSavedResultsNotice(app::savedResultsNotice(store));
                     ScopedRoots::saveBookmarks(m_form->folders(), store);
-                    setRestored(false);
+                    m_header->setRestored(false);
                     SpaceTray emptied = m_cleanup->tray();
                     emptied.items.clear();
                     m_cleanup->replace(emptied, true);
@@ -201,19 +182,19 @@ void DiskSpaceViewModel::newScan() {
 }
 
 QFuture<void> DiskSpaceViewModel::reopenSaved() {
-    if (m_scan->status() != ScanStatus::idle || m_overview) return QtFuture::makeReadyFuture();
+    if (m_scan->status() != ScanStatus::idle || m_header->overview()) return QtFuture::makeReadyFuture();
     const QString store = storePath();
     return settle(
         m_results->reopenIfPresent(store), this,
         [this, store](const std::optional<SpaceOverview>& overview) {
-            setSavedResultsNotice(app::savedResultsNotice(store));
+            m_header->setSavedResultsNotice(app::savedResultsNotice(store));
             // A scan started meanwhile has the screen now.
-            if (!overview || m_scan->status() != ScanStatus::idle || m_overview) return;
+            if (!overview || m_scan->status() != ScanStatus::idle || m_header->overview()) return;
             const LoadedBookmarks saved = ScopedRoots::loadBookmarks(store);
             m_scoped.hold(saved.folders);
             if (saved.stale) ScopedRoots::saveBookmarks(m_scoped.urls(), store);
             if (m_form->folders().isEmpty()) setFolders(saved.folders.isEmpty() ? overview->roots : saved.folders);
-            setRestored(true);
+            m_header->setRestored(true);
             adopt(*overview);
         },
         [](const QString&) {});
@@ -222,9 +203,9 @@ QFuture<void> DiskSpaceViewModel::reopenSaved() {
 // ---- results ---------------------------------------------------------------
 
 void DiskSpaceViewModel::adopt(const SpaceOverview& overview) {
-    setOverview(overview);
+    m_header->setOverview(overview);
     if (overview.roots.isEmpty()) {
-        setVolumeName(std::nullopt);
+        m_header->setVolumeName(std::nullopt);
     } else {
         // The mount table is read off the main thread.
         const QString root = overview.roots.first();
@@ -235,8 +216,8 @@ void DiskSpaceViewModel::adopt(const SpaceOverview& overview) {
                 const QString name = info.name();
                 return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
             }),
-            this, [this](const std::optional<QString>& name) { setVolumeName(name); },
-            [this](const QString&) { setVolumeName(std::nullopt); });
+            this, [this](const std::optional<QString>& name) { m_header->setVolumeName(name); },
+            [this](const QString&) { m_header->setVolumeName(std::nullopt); });
     }
     m_scan->setStatus(ScanStatus::complete);
     m_map->setNode(std::nullopt);
@@ -252,7 +233,7 @@ void DiskSpaceViewModel::adopt(const SpaceOverview& overview) {
 }
 
 void DiskSpaceViewModel::resetViewState() {
-    setOverview(std::nullopt);
+    m_header->setOverview(std::nullopt);
     m_map->setLevel(std::nullopt);
     m_map->setNode(std::nullopt);
     m_map->clearBack();
@@ -267,7 +248,7 @@ void DiskSpaceViewModel::resetViewState() {
 }
 
 void DiskSpaceViewModel::loadLevel() {
-    if (!m_overview) return;
+    if (!m_header->overview()) return;
     const std::int64_t g = m_map->nextLevelGeneration();
     SpaceChildrenQuery query;
     query.node = m_map->node();
@@ -298,7 +279,7 @@ void DiskSpaceViewModel::loadLevel() {
 }
 
 void DiskSpaceViewModel::loadLargest() {
-    if (!m_overview) return;
+    if (!m_header->overview()) return;
     SpaceLargestQuery query;
     query.node = m_map->node();
     query.kind = SpaceLargestKind::files;
@@ -316,7 +297,7 @@ void DiskSpaceViewModel::loadLargest() {
 }
 
 void DiskSpaceViewModel::loadLargestFolders() {
-    if (!m_overview) return;
+    if (!m_header->overview()) return;
     SpaceLargestQuery query;
     query.node = m_map->node();
     query.kind = SpaceLargestKind::folders;
@@ -339,7 +320,7 @@ void DiskSpaceViewModel::loadSections() {
     auto pending = std::make_shared<Pending>();
     const auto finish = [this, pending] {
         if (--pending->left > 0) return;
-        if (!m_overview) return;
+        if (!m_header->overview()) return;
         m_sections->setHistory(pending->history);
         m_sections->setSuggestions(pending->suggestions);
         m_sections->setLoaded(true);
@@ -421,11 +402,6 @@ void DiskSpaceViewModel::open(std::optional<std::uint64_t> id) {
 void DiskSpaceViewModel::openNode(const SpaceNode& node) {
     if (node.kind == SpaceNodeKind::all) open(std::nullopt);
     else if (node.kind == SpaceNodeKind::dir && node.id) open(node.id);
-}
-
-VolumeHeaderFace DiskSpaceViewModel::volumeHeader() const {
-    if (!m_overview) return {};
-    return volumeHeaderFace(*m_overview, m_restored, volumeNameText());
 }
 
 void DiskSpaceViewModel::clickMapItem(const QString& key, int modifiers) {
@@ -667,7 +643,7 @@ void DiskSpaceViewModel::runTrashJob() {
             settle(
                 decoded<SpaceOverview>(m_results->readOverview()), this,
                 [this, items](const SpaceOverview& overview) {
-                    setOverview(overview);
+                    m_header->setOverview(overview);
                     finishRefresh(items);
                 },
                 [this, items](const QString&) { finishRefresh(items); });

@@ -1,8 +1,9 @@
 // The model of the Disk Space tab: runs the scan, opens the results and
 // asks them for what the screen shows, moves through the map's levels, and
-// holds the volume header, the remainder sheet and the Trash run. The screen's parts read models of their own that it
-// owns and fills: the scan status, the start form, the map, the side sections, the breakdown, the skipped sheet, the
-// cleanup tray and the Trash job.
+// holds the remainder sheet and the Trash run. The screen's parts read
+// models of their own that it owns and fills: the scan status, the start
+// form, the results header, the map, the side sections, the breakdown, the skipped
+// sheet, the cleanup tray and the Trash job.
 #pragma once
 
 #include "breakdown.h"
@@ -14,6 +15,7 @@
 #include "spacenodelist.h"
 #include "spacescanstatus.h"
 #include "spaceskippedsheet.h"
+#include "spaceheader.h"
 #include "sidesections.h"
 #include "spacepagedlists.h"
 #include "cleanuptray.h"
@@ -21,7 +23,6 @@
 #include "startform.h"
 #include "storelocations.h"
 #include "trashjob.h"
-#include "volumeheader.h"
 
 #include <QObject>
 #include <QPointer>
@@ -41,14 +42,9 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(kelvaro::app::SpaceScanStatus* scan READ scan CONSTANT FINAL)
     // The folders to scan and the scan options.
     Q_PROPERTY(kelvaro::app::StartForm* startForm READ startForm CONSTANT FINAL)
-    Q_PROPERTY(bool restored READ restored NOTIFY restoredChanged FINAL)
-    // Why the saved results could not be reopened, shown with the scan form;
-    // empty when they were sound or a scan has replaced them.
-    Q_PROPERTY(QString savedResultsNotice READ savedResultsNotice NOTIFY savedResultsNoticeChanged FINAL)
-    Q_PROPERTY(QString volumeName READ volumeNameText NOTIFY volumeNameChanged FINAL)
-    Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY overviewChanged FINAL)
-    // What the volume header shows (not valid without an overview).
-    Q_PROPERTY(kelvaro::app::VolumeHeaderFace volumeHeader READ volumeHeader NOTIFY volumeHeaderChanged FINAL)
+    // The results header: the overview, the volume header's face, whether
+    // the results were reopened, why saved results could not be.
+    Q_PROPERTY(kelvaro::app::SpaceHeader* header READ header CONSTANT FINAL)
     // The map: its level, grouping, style, selection and the bar under it.
     Q_PROPERTY(kelvaro::app::SpaceMapView* map READ map CONSTANT FINAL)
     // Side sections: which shows, the suggestions, the history, the strip.
@@ -80,13 +76,7 @@ public:
     QStringList folders() const { return m_form->folders(); }
     void setFolders(const QStringList& folders) { m_form->setFolders(folders); }
     bool includeHidden() const { return m_form->includeHidden(); }
-    const std::optional<SpaceOverview>& overview() const { return m_overview; }
-    void setOverview(const std::optional<SpaceOverview>& overview);
-    bool hasOverview() const { return m_overview.has_value(); }
-    VolumeHeaderFace volumeHeader() const;
-    bool restored() const { return m_restored; }
-    QString savedResultsNotice() const { return m_savedResultsNotice; }
-    std::optional<QString> volumeName() const { return m_volumeName; }
+    SpaceHeader* header() const { return m_header; }
     SpaceMapView* map() const { return m_map; }
     Breakdown* breakdown() const { return m_breakdown; }
     std::optional<SpaceType> largestType() const { return m_breakdown->largestType(); }
@@ -212,12 +202,6 @@ public:
     void stopProgressPolling();
 
 signals:
-    void overviewChanged();
-    void restoredChanged();
-    void savedResultsNoticeChanged();
-    void volumeNameChanged();
-    // The overview, `restored` or the volume name changed.
-    void volumeHeaderChanged();
     // The side sections' history or suggestions changed.
     void historyChanged();
     void suggestionsChanged();
@@ -229,9 +213,6 @@ private:
     void init();
     // A new action of the user's clears the banner of the last failure.
     void clearFailureBanner() { m_scan->clearFailureBanner(); }
-    void setRestored(bool v);
-    void setSavedResultsNotice(const QString& text);
-    void setVolumeName(const std::optional<QString>& v);
     void reload();
     void pollProgress();
     void pollTrash();
@@ -240,16 +221,11 @@ private:
     void finishRefresh(const QList<SpaceNode>& sent);
     QString storePath() const { return spaceStorePath(); }
 
-    QString volumeNameText() const { return m_volumeName.value_or(QString()); }
-
     EngineSeam& m_engineSeam;
     SpaceScanStatus* m_scan = nullptr;
     QTimer m_pollTimer;
     StartForm* m_form = nullptr;
-    std::optional<SpaceOverview> m_overview;
-    bool m_restored = false;
-    QString m_savedResultsNotice;
-    std::optional<QString> m_volumeName;
+    SpaceHeader* m_header = nullptr;
     SpaceMapView* m_map = nullptr;
     Breakdown* m_breakdown = nullptr;
     SideSections* m_sections = nullptr;

@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(model->scan()->status(), ScanStatus::complete);
         QVERIFY(!model->scan()->progress());
         QVERIFY(!model->scan()->progressView()->hasProgress());
-        QVERIFY(model->overview());
+        QVERIFY(model->header()->overview());
 
         // Suggestions: the build output beside its package file and the
         // unfinished download.
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(lexists(m_root + "/keep/precious.bin"));
 
         QVERIFY(model->tray().items.isEmpty());
-        QTRY_VERIFY(!model->map()->loadingLevel() && model->overview()->removedCount == 2);
+        QTRY_VERIFY(!model->map()->loadingLevel() && model->header()->overview()->removedCount == 2);
         // The shown folder went with big: the map is on the root.
         QCOMPARE(model->map()->node().value_or(0), rootId);
         QTRY_COMPARE(model->map()->level()->node.path, root);
@@ -186,9 +186,9 @@ private slots:
         QFile history(QDir(model->historyDir()).filePath(recorded.first()));
         QVERIFY(history.open(QIODevice::ReadWrite));
         QByteArray text = history.readAll();
-        const QByteArray stamp = QByteArray::number(qint64(model->overview()->generatedAt));
+        const QByteArray stamp = QByteArray::number(qint64(model->header()->overview()->generatedAt));
         QVERIFY(text.contains(stamp));
-        text.replace(stamp, QByteArray::number(qint64(model->overview()->generatedAt - 60000)));
+        text.replace(stamp, QByteArray::number(qint64(model->header()->overview()->generatedAt - 60000)));
         history.resize(0);
         history.write(text);
         history.close();
@@ -201,13 +201,13 @@ private slots:
         QVERIFY(shrank);
 
         // A new model restores the results of the last scan.
-        const std::int64_t scanned = model->overview()->generatedAt;
+        const std::int64_t scanned = model->header()->overview()->generatedAt;
         model.reset();
         DiskSpaceViewModel again(engine, realResults());
         again.restore();
         QTRY_COMPARE(again.scan()->status(), ScanStatus::complete);
-        QVERIFY(again.restored());
-        QCOMPARE(again.overview()->generatedAt, scanned);
+        QVERIFY(again.header()->restored());
+        QCOMPARE(again.header()->overview()->generatedAt, scanned);
         QCOMPARE(again.folders(), QStringList({root}));
     }
 
@@ -223,7 +223,7 @@ private slots:
         model->startScan();
         waitIdle(*model);
         QCOMPARE(model->scan()->status(), ScanStatus::complete);
-        QCOMPARE(model->overview()->roots, QStringList{pathKey(root)});
+        QCOMPARE(model->header()->overview()->roots, QStringList{pathKey(root)});
         QTRY_VERIFY(model->history());
         QCOMPARE(model->history()->entries.back().roots, QStringList{pathKey(root)});
     }
@@ -245,7 +245,7 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(model.scan()->status(), ScanStatus::idle);
             QVERIFY(!model.scan()->errorMessage());
-            QVERIFY(!model.overview());
+            QVERIFY(!model.header()->overview());
         }
     }
 };

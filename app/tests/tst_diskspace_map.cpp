@@ -3,9 +3,11 @@
 // and up, the nodes found by key at any depth, the crumbs, badge and names,
 // where "Show in Folder" applies, the focus bar following the tray and the
 // Trash run; the scan's status texts, the failure banner and the Stop face;
-// the skipped sheet's texts, list and row opening.
+// the skipped sheet's texts, list and row opening; the results header's
+// notices.
 #include "cleanuptray.h"
 #include "spacefixtures.h"
+#include "spaceheader.h"
 #include "spacemapview.h"
 #include "spacescanstatus.h"
 #include "spaceskippedsheet.h"
@@ -335,6 +337,34 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.front().node, 31u);
         QCOMPARE(lists.count(), 2);
+    }
+
+    // Only the roots, the scan time, the byte total and the removed count
+    // make a different overview; the header's face follows the overview,
+    // `restored` and the volume name.
+    void overviewNotifiesByFourFields() {
+        SpaceHeader header;
+        QSignalSpy spy(&header, &SpaceHeader::overviewChanged);
+        QSignalSpy face(&header, &SpaceHeader::faceChanged);
+        QVERIFY(!header.face().valid);
+        header.setOverview(decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson())));
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(header.face().valid);
+        header.setOverview(
+            decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson(1700000000000, {"/data"}, 1000, 0, 99))));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(header.overview()->files, 99u);
+        header.setOverview(
+            decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson(1700000000000, {"/data"}, 1000, 1))));
+        QCOMPARE(spy.count(), 2);
+        header.setRestored(true);
+        header.setRestored(true);
+        header.setVolumeName(QStringLiteral("Data"));
+        header.setSavedResultsNotice(QString());  // unchanged
+        QCOMPARE(face.count(), 4);
+        header.setOverview(std::nullopt);
+        QCOMPARE(spy.count(), 3);
+        QVERIFY(!header.face().valid);
     }
 };
 

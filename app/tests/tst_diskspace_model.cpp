@@ -166,18 +166,6 @@ private slots:
         QCOMPARE(d.value(QStringLiteral("spaceMapStyle")).toString(), expectStyle);
     }
 
-    void overviewNotifiesByFourFields() {
-        auto model = openModel();
-        QSignalSpy spy(model.get(), &DiskSpaceViewModel::overviewChanged);
-        model->setOverview(
-            decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson(1700000000000, {"/data"}, 1000, 0, 99))));
-        QCOMPARE(spy.count(), 0);
-        QCOMPARE(model->overview()->files, 99u);
-        model->setOverview(
-            decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson(1700000000000, {"/data"}, 1000, 1))));
-        QCOMPARE(spy.count(), 1);
-    }
-
     void staleLevelsAreDropped() {
         auto model = openModel();
         QSignalSpy levels(model->map(), &SpaceMapView::levelChanged);
@@ -715,7 +703,7 @@ private slots:
         QTRY_VERIFY(none.isFinished());
         QCOMPARE(model.scan()->status(), ScanStatus::idle);
         QVERIFY(!m_results->callNames().contains(QStringLiteral("open_results")));
-        QVERIFY(model.savedResultsNotice().isEmpty());
+        QVERIFY(model.header()->savedResultsNotice().isEmpty());
         // A file the engine cannot open: the start form stays, with the
         // notice; the file is kept aside.
         QFile f(spaceStorePath());
@@ -729,7 +717,7 @@ private slots:
         barrier(model);
         QCOMPARE(model.scan()->status(), ScanStatus::idle);
         QVERIFY(!model.scan()->errorMessage());
-        QTRY_COMPARE(model.savedResultsNotice(),
+        QTRY_COMPARE(model.header()->savedResultsNotice(),
                      QStringLiteral("The saved results could not be read: Disk space scan results could not be "
                                     "opened. The file was kept as “space.kvs.damaged”."));
         QVERIFY(!QFile::exists(spaceStorePath()));
@@ -743,7 +731,7 @@ private slots:
         QTRY_VERIFY(reopened.isFinished());
         // The future ends once the results are shown.
         QCOMPARE(model.scan()->status(), ScanStatus::complete);
-        QVERIFY(model.restored());
+        QVERIFY(model.header()->restored());
         QCOMPARE(model.folders(), QStringList({"/data"}));
         // Results shown: nothing to do, the future has ended already.
         QVERIFY(model.reopenSaved().isFinished());

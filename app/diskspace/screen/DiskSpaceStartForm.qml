@@ -46,7 +46,7 @@ ScrollView {
             objectName: "savedResultsNotice"
             Layout.fillWidth: true
             visible: text !== ""
-            text: form.viewModel.savedResultsNotice
+            text: form.viewModel.header.savedResultsNotice
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 12

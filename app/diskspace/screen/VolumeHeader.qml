@@ -12,7 +12,7 @@ ScreenCard {
 
     required property DiskSpaceViewModel viewModel
 
-    readonly property volumeHeaderFace face: header.viewModel.volumeHeader
+    readonly property volumeHeaderFace face: header.viewModel.header.face
     readonly property bool dark: header.Environment.colorScheme === "dark"
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
 

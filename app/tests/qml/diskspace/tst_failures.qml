@@ -80,7 +80,7 @@ Item {
             area.visible = true
             unreadable.failCall("children", "the results file is damaged")
             unreadable.open()
-            tryVerify(() => unreadable.model.hasOverview && !unreadable.model.map.loadingLevel)
+            tryVerify(() => unreadable.model.header.hasOverview && !unreadable.model.map.loadingLevel)
             verify(!unreadable.model.map.hasLevel)
             const failure = findChild(area, "levelFailure")
             tryVerify(() => failure.visible)

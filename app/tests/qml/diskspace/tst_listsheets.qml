@@ -31,7 +31,7 @@ Item {
 
         function initTestCase() {
             sample.open()
-            tryVerify(() => sample.model.hasOverview && sample.model.map.hasLevel && !sample.model.map.loadingLevel)
+            tryVerify(() => sample.model.header.hasOverview && sample.model.map.hasLevel && !sample.model.map.loadingLevel)
         }
         function cleanup() {
             sample.model.closeRemainderList()

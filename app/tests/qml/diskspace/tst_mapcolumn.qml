@@ -47,7 +47,7 @@ Item {
 
         function initTestCase() {
             sample.open()
-            tryVerify(() => sample.model.hasOverview)
+            tryVerify(() => sample.model.header.hasOverview)
         }
         function init() {
             showLevel()
