@@ -47,6 +47,7 @@ DiskSpaceViewModel::~DiskSpaceViewModel() {
 
 void DiskSpaceViewModel::init() {
     m_header = new SpaceHeader(this);
+    m_remainder = new SpaceRemainderSheet(this);
     m_cleanup = new CleanupTray(this);
     connect(m_cleanup, &CleanupTray::changed, this, &DiskSpaceViewModel::trayChanged);
     m_trash = new TrashJob(*m_cleanup, this);
@@ -94,14 +95,6 @@ void DiskSpaceViewModel::init() {
 }
 
 // ---- setters ---------------------------------------------------------------
-
-void DiskSpaceViewModel::setRemainderList(SpaceRemainderList* list) {
-    SpaceRemainderList* old = m_remainderList;
-    if (list) list->setParent(this);
-    m_remainderList = list;
-    emit remainderListChanged();
-    if (old && old != list) old->deleteLater();
-}
 
 // ---- scan lifecycle --------------------------------------------------------
 
@@ -392,7 +385,7 @@ void DiskSpaceViewModel::open(std::optional<std::uint64_t> id) {
     clearFailureBanner();
     setSection(Section::map);
     if (id == m_map->node()) return;
-    setRemainderList(nullptr);
+    m_remainder->show(nullptr);
     m_map->pushBack(m_map->node());
     m_map->setNode(id);
     m_map->setSelection(std::nullopt);
@@ -446,7 +439,7 @@ void DiskSpaceViewModel::goUp() {
 void DiskSpaceViewModel::showInFolder(const SpaceNode& node) {
     if (!m_map->canShowInFolder(node)) return;
     clearFailureBanner();
-    setRemainderList(nullptr);
+    m_remainder->show(nullptr);
     setSection(Section::map);
     const std::int64_t g = m_map->nextLevelGeneration();
     m_map->setLoadingLevel(true);
@@ -525,7 +518,7 @@ void DiskSpaceViewModel::openRemainder(const RemainderTap& tap) {
             return self->fetchRemainderPage(base, offset, limit);
         },
         this);
-    setRemainderList(list);
+    m_remainder->show(list);
 }
 
 void DiskSpaceViewModel::openSkippedFolder(const SpaceSkip& skip) {

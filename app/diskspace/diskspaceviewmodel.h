@@ -1,9 +1,9 @@
 // The model of the Disk Space tab: runs the scan, opens the results and
 // asks them for what the screen shows, moves through the map's levels, and
-// holds the remainder sheet and the Trash run. The screen's parts read
-// models of their own that it owns and fills: the scan status, the start
-// form, the results header, the map, the side sections, the breakdown, the skipped
-// sheet, the cleanup tray and the Trash job.
+// runs the Trash. The screen's parts read models of their own that it owns
+// and fills: the scan status, the start form, the results header, the map,
+// the side sections, the breakdown, the remainder and skipped sheets, the
+// cleanup tray and the Trash job.
 #pragma once
 
 #include "breakdown.h"
@@ -13,6 +13,7 @@
 #include "itemfaces.h"
 #include "spacemapview.h"
 #include "spacenodelist.h"
+#include "spaceremaindersheet.h"
 #include "spacescanstatus.h"
 #include "spaceskippedsheet.h"
 #include "spaceheader.h"
@@ -53,7 +54,8 @@ class DiskSpaceViewModel : public QObject {
     Q_PROPERTY(kelvaro::app::Breakdown* breakdown READ breakdown CONSTANT FINAL)
     // Tray, sheets and the Trash run.
     Q_PROPERTY(kelvaro::app::CleanupTray* cleanupTray READ cleanupTray CONSTANT FINAL)
-    Q_PROPERTY(kelvaro::app::SpaceRemainderList* remainderList READ remainderList NOTIFY remainderListChanged FINAL)
+    // The remainder sheet: the list of a "more" piece while open.
+    Q_PROPERTY(kelvaro::app::SpaceRemainderSheet* remainder READ remainder CONSTANT FINAL)
     // The skipped sheet: its list while open, its summary and reason chips.
     Q_PROPERTY(kelvaro::app::SpaceSkippedSheet* skipped READ skipped CONSTANT FINAL)
     // The Trash sheet, phase by phase.
@@ -91,8 +93,7 @@ public:
     CleanupTray* cleanupTray() const { return m_cleanup; }
     const SpaceTray& tray() const { return m_cleanup->tray(); }
     std::optional<QString> trayNotice() const { return m_cleanup->notice(); }
-    SpaceRemainderList* remainderList() const { return m_remainderList; }
-    void setRemainderList(SpaceRemainderList* list);
+    SpaceRemainderSheet* remainder() const { return m_remainder; }
     SpaceSkippedSheet* skipped() const { return m_skipped; }
     TrashJob* trashJob() const { return m_trash; }
     bool trashing() const { return m_trash->isRunning(); }
@@ -161,7 +162,6 @@ public:
     static QString remainderTitle(const RemainderTap& tap, const SpaceChildren& level);
     // The folder of a skipped entry on the map, by folder.
     void openSkippedFolder(const SpaceSkip& skip);
-    Q_INVOKABLE void closeRemainderList() { setRemainderList(nullptr); }
     // The suggestion kind shown, all of its listed items, into the tray.
     Q_INVOKABLE void addSuggestionsToTray();
     // `revision` is `trayRevision`, passed so that a binding follows the tray.
@@ -207,7 +207,6 @@ signals:
     void suggestionsChanged();
     // The cleanup tray changed (its `changed`).
     void trayChanged();
-    void remainderListChanged();
 
 private:
     void init();
@@ -230,7 +229,7 @@ private:
     Breakdown* m_breakdown = nullptr;
     SideSections* m_sections = nullptr;
     CleanupTray* m_cleanup = nullptr;
-    QPointer<SpaceRemainderList> m_remainderList;
+    SpaceRemainderSheet* m_remainder = nullptr;
     SpaceSkippedSheet* m_skipped = nullptr;
     TrashJob* m_trash = nullptr;
     QTimer m_trashTimer;

@@ -274,7 +274,7 @@ private slots:
         tap.size = -3;
         const int before = callsNamed(*m_results, QStringLiteral("space_children"));
         model->openRemainder(tap);
-        SpaceRemainderList* list = model->remainderList();
+        SpaceRemainderList* list = model->remainder()->list();
         QVERIFY(list);
         QAbstractItemModelTester tester(list);
         QCOMPARE(list->bytes(), 0u);

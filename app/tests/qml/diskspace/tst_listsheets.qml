@@ -34,7 +34,7 @@ Item {
             tryVerify(() => sample.model.header.hasOverview && sample.model.map.hasLevel && !sample.model.map.loadingLevel)
         }
         function cleanup() {
-            sample.model.closeRemainderList()
+            sample.model.remainder.close()
             sample.model.skipped.close()
             tryVerify(() => !remainder.visible && !skipped.visible)
         }
@@ -42,7 +42,7 @@ Item {
         function test_remainderListsWhatIsFolded() {
             sample.model.openMapRemainder("", "all", 2, 6, 1000)
             tryVerify(() => remainder.opened)
-            tryCompare(sample.model.remainderList, "loading", false)
+            tryCompare(sample.model.remainder.list, "loading", false)
             const rows = find(remainder, "remainderRows")
             tryCompare(rows, "count", 6)
             compare(find(remainder, "sheetSummary").text, "1 KB in all · largest first · 6 of 6 loaded")
@@ -57,7 +57,7 @@ Item {
             verify(remainder.visible)
             mouseClick(findChild(folderRow, "openFolderButton"))
             tryVerify(() => !remainder.visible)
-            compare(sample.model.remainderList, null)
+            compare(sample.model.remainder.list, null)
         }
 
         function test_remainderEscapeCloses() {
