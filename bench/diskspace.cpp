@@ -55,17 +55,21 @@ int main(int argc, char** argv) {
         QElapsedTimer clock;
         clock.start();
         model.startScan();
-        if (!waitFor([&] { return model.status() != ScanStatus::scanning && model.level() && !model.loadingLevel(); }))
+        if (!waitFor([&] {
+                return model.scan()->status() != ScanStatus::scanning && model.map()->level() &&
+                       !model.map()->loadingLevel();
+            }))
             return 1;
         toMap << clock.elapsed();
         std::optional<SpaceNode> largest;
-        for (const SpaceGroup& g : model.level()->groups)
+        for (const SpaceGroup& g : model.map()->level()->groups)
             for (const SpaceNode& n : g.items)
                 if (n.kind == SpaceNodeKind::dir && (!largest || n.bytes > largest->bytes)) largest = n;
         if (!largest) continue;
         clock.restart();
         model.open(largest->id);
-        if (!waitFor([&] { return !model.loadingLevel() && model.level()->node.id == largest->id; })) return 1;
+        if (!waitFor([&] { return !model.map()->loadingLevel() && model.map()->level()->node.id == largest->id; }))
+            return 1;
         toFolder << clock.elapsed();
     }
     std::sort(toMap.begin(), toMap.end());

@@ -380,9 +380,9 @@ DiskSpaceScanSample::DiskSpaceScanSample(QObject* parent)
     }
     m_model = std::make_unique<DiskSpaceViewModel>(realEngine(), realResults());
     m_model->setFolders({m_root});
-    for (auto signal : {&DiskSpaceViewModel::statusChanged, &DiskSpaceViewModel::loadingLevelChanged,
-                        &DiskSpaceViewModel::levelChanged})
-        connect(m_model.get(), signal, this, &DiskSpaceScanSample::settle);
+    connect(m_model->scan(), &SpaceScanStatus::statusChanged, this, &DiskSpaceScanSample::settle);
+    for (auto signal : {&SpaceMapView::loadingLevelChanged, &SpaceMapView::levelChanged})
+        connect(m_model->map(), signal, this, &DiskSpaceScanSample::settle);
     connect(m_model->sections(), &SideSections::loadedChanged, this, &DiskSpaceScanSample::settle);
     connect(m_model->trashJob(), &TrashJob::runningChanged, this, &DiskSpaceScanSample::settle);
 }
@@ -392,9 +392,9 @@ DiskSpaceScanSample::~DiskSpaceScanSample() = default;
 bool DiskSpaceScanSample::idle() const { return m_idle; }
 
 void DiskSpaceScanSample::settle() {
-    const bool idle = m_model->status() != ScanStatus::scanning && m_model->hasLevel() && !m_model->loadingLevel() &&
-                      m_model->sectionsLoaded() && !m_model->trashing();
-    if (idle && !m_counted && m_model->status() == ScanStatus::complete) {
+    const bool idle = m_model->scan()->status() != ScanStatus::scanning && m_model->map()->hasLevel() &&
+                      !m_model->map()->loadingLevel() && m_model->sectionsLoaded() && !m_model->trashing();
+    if (idle && !m_counted && m_model->scan()->status() == ScanStatus::complete) {
         m_counted = true;
         ++m_scans;
         emit scansChanged();
@@ -420,7 +420,7 @@ void DiskSpaceScanSample::changeTree() {
 }
 
 const SpaceNode* DiskSpaceScanSample::find(const QString& name) const {
-    const std::optional<SpaceChildren>& level = m_model->level();
+    const std::optional<SpaceChildren>& level = m_model->map()->level();
     if (!level) return nullptr;
     const std::function<const SpaceNode*(const std::vector<SpaceNode>&)> in =
         [&](const std::vector<SpaceNode>& nodes) -> const SpaceNode* {

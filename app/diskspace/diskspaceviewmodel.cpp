@@ -3,7 +3,6 @@
 #include "customexcludes.h"
 #include "appcolors.h"
 #include "diskspacetexts.h"
-#include "skippedtexts.h"
 #include "spacefutures.h"
 #include "formatters.h"
 #include "pathkey.h"
@@ -29,7 +28,7 @@ DiskSpaceViewModel::DiskSpaceViewModel(QObject* parent) : DiskSpaceViewModel(rea
 DiskSpaceViewModel::DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results, QObject* parent)
     : QObject(parent),
       m_engineSeam(engine),
-      m_progressView(new ScanProgressModel(this)),
+      m_scan(new SpaceScanStatus(this)),
       m_engine(std::make_unique<KelvaroEngine>(engine)),
       m_results(std::make_unique<DiskSpaceResults>(results)),
       m_historyDir(historyDirectory()) {
@@ -37,204 +36,72 @@ DiskSpaceViewModel::DiskSpaceViewModel(EngineSeam& engine, ResultsSeam& results,
     init();
 }
 
-DiskSpaceViewModel::~DiskSpaceViewModel() = default;
+DiskSpaceViewModel::~DiskSpaceViewModel() {
+    // The parts that read other parts go first: the skipped sheet reads the
+    // header, the breakdown the map and the header, the map the tray and the
+    // Trash job.
+    delete m_skipped;
+    delete m_breakdown;
+    delete m_map;
+}
 
 void DiskSpaceViewModel::init() {
+    m_header = new SpaceHeader(this);
+    m_remainder = new SpaceRemainderSheet(this);
     m_cleanup = new CleanupTray(this);
     connect(m_cleanup, &CleanupTray::changed, this, &DiskSpaceViewModel::trayChanged);
     m_trash = new TrashJob(*m_cleanup, this);
     m_sections = new SideSections(this);
     connect(m_sections, &SideSections::historyChanged, this, &DiskSpaceViewModel::historyChanged);
     connect(m_sections, &SideSections::suggestionsChanged, this, &DiskSpaceViewModel::suggestionsChanged);
-    m_progressView->setTitle(QStringLiteral("Measuring folders…"));
-    connect(this, &DiskSpaceViewModel::levelChanged, this, &DiskSpaceViewModel::mapGroupsChanged);
+    m_map = new SpaceMapView(*m_cleanup, *m_trash, this);
+    connect(m_map, &SpaceMapView::groupByChosen, this, &DiskSpaceViewModel::clearFailureBanner);
+    connect(m_map, &SpaceMapView::levelWanted, this, &DiskSpaceViewModel::loadLevel);
     m_breakdown = new Breakdown(
         [this] {
             Breakdown::Scope scope;
-            if (m_level) {
-                scope.levelNode = m_level->node;
-                scope.levelTypes = m_level->types;
+            if (const std::optional<SpaceChildren>& level = m_map->level()) {
+                scope.levelNode = level->node;
+                scope.levelTypes = level->types;
             }
-            scope.folderOpen = m_node.has_value();
-            if (m_overview) scope.scanTypes = m_overview->types;
+            scope.folderOpen = m_map->node().has_value();
+            if (m_header->overview()) scope.scanTypes = m_header->overview()->types;
             return scope;
         },
         this);
     connect(m_breakdown, &Breakdown::largestTypeChanged, this, &DiskSpaceViewModel::loadLargest);
-    connect(this, &DiskSpaceViewModel::levelChanged, m_breakdown, &Breakdown::scopeChanged);
-    for (auto signal :
-         {&DiskSpaceViewModel::levelChanged, &DiskSpaceViewModel::nodeChanged, &DiskSpaceViewModel::overviewChanged})
-        connect(this, signal, m_breakdown, &Breakdown::typeLegendChanged);
-    for (auto signal : {&DiskSpaceViewModel::overviewChanged, &DiskSpaceViewModel::restoredChanged,
-                        &DiskSpaceViewModel::volumeNameChanged})
-        connect(this, signal, this, &DiskSpaceViewModel::volumeHeaderChanged);
-    for (auto signal : {&DiskSpaceViewModel::selectionChanged, &DiskSpaceViewModel::levelChanged,
-                        &DiskSpaceViewModel::groupByChanged, &DiskSpaceViewModel::trayChanged})
-        connect(this, signal, this, &DiskSpaceViewModel::focusBarChanged);
-    connect(m_trash, &TrashJob::runningChanged, this, &DiskSpaceViewModel::focusBarChanged);
-    connect(this, &DiskSpaceViewModel::trayChanged, this, &DiskSpaceViewModel::mapGroupsChanged);
+    connect(m_map, &SpaceMapView::levelChanged, m_breakdown, &Breakdown::scopeChanged);
+    connect(m_map, &SpaceMapView::levelChanged, m_breakdown, &Breakdown::typeLegendChanged);
+    connect(m_map, &SpaceMapView::nodeChanged, m_breakdown, &Breakdown::typeLegendChanged);
+    connect(m_header, &SpaceHeader::overviewChanged, m_breakdown, &Breakdown::typeLegendChanged);
+    QPointer<DiskSpaceViewModel> self(this);
+    m_skipped = new SpaceSkippedSheet(
+        [this] {
+            return m_header->overview() ? std::optional<SpaceSkipCounts>(m_header->overview()->skipped) : std::nullopt;
+        },
+        [self](const SpaceSkippedQuery& q) {
+            if (!self) return QtFuture::makeReadyFuture(SpaceSkipped());
+            return self->fetchSkipped(q);
+        },
+        this);
+    connect(m_header, &SpaceHeader::overviewChanged, m_skipped, &SpaceSkippedSheet::countsChanged);
+    connect(m_skipped, &SpaceSkippedSheet::rowOpened, this, &DiskSpaceViewModel::openSkippedFolder);
     m_pollTimer.setInterval(200);
     m_pollTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_pollTimer, &QTimer::timeout, this, &DiskSpaceViewModel::pollProgress);
     m_trashTimer.setInterval(200);
     m_trashTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_trashTimer, &QTimer::timeout, this, &DiskSpaceViewModel::pollTrash);
-
-    const QVariant group = defaults().value(QStringLiteral("spaceGroupBy"));
-    const std::optional<SpaceGroupBy> stored = group.typeId() == QMetaType::QString
-                                                   ? spaceGroupByFromRaw(group.toString())
-                                                   : std::nullopt;
-    setGroupBy(stored.value_or(SpaceGroupBy::folder));
-    const QVariant style = defaults().value(QStringLiteral("spaceMapStyle"));
-    setMapStyle(style.typeId() == QMetaType::QString ? style.toString() : QString());
 }
 
 // ---- setters ---------------------------------------------------------------
-
-QString DiskSpaceViewModel::statusRaw() const {
-    switch (m_status) {
-    case ScanStatus::idle: return QStringLiteral("idle");
-    case ScanStatus::scanning: return QStringLiteral("scanning");
-    case ScanStatus::complete: return QStringLiteral("complete");
-    case ScanStatus::error: return QStringLiteral("error");
-    }
-    return {};
-}
-
-void DiskSpaceViewModel::setStatus(ScanStatus s) {
-    if (m_status == s) return;
-    m_status = s;
-    emit statusChanged();
-}
-
-void DiskSpaceViewModel::setErrorMessage(const std::optional<QString>& text) {
-    if (m_errorMessage == text) return;
-    m_errorMessage = text;
-    emit errorMessageChanged();
-}
-
-void DiskSpaceViewModel::clearFailureBanner() {
-    if (m_status == ScanStatus::complete) setErrorMessage(std::nullopt);
-}
-
-void DiskSpaceViewModel::setProgress(const std::optional<ScanProgress>& p) {
-    if (m_progress == p) return;
-    m_progress = p;
-    m_progressView->setProgress(p);
-    emit progressChanged();
-}
-
-void DiskSpaceViewModel::setCancelling(bool v) {
-    if (m_cancelling == v) return;
-    m_cancelling = v;
-    m_progressView->setCancelling(v);
-    emit cancellingChanged();
-}
-
-void DiskSpaceViewModel::setOverview(const std::optional<SpaceOverview>& overview) {
-    // Only the roots, the scan time, the byte total and the removed count
-    // make a different overview; the rest is stored without a notice.
-    const bool same = m_overview.has_value() == overview.has_value() && (!overview || m_overview->sameAs(*overview));
-    m_overview = overview;
-    if (!same) emit overviewChanged();
-}
-
-void DiskSpaceViewModel::setSavedResultsNotice(const QString& text) {
-    if (text == m_savedResultsNotice) return;
-    m_savedResultsNotice = text;
-    emit savedResultsNoticeChanged();
-}
-
-void DiskSpaceViewModel::setRestored(bool v) {
-    if (m_restored == v) return;
-    m_restored = v;
-    emit restoredChanged();
-}
-
-void DiskSpaceViewModel::setVolumeName(const std::optional<QString>& v) {
-    if (m_volumeName == v) return;
-    m_volumeName = v;
-    emit volumeNameChanged();
-}
-
-void DiskSpaceViewModel::setNode(std::optional<std::uint64_t> id) {
-    if (m_node == id) return;
-    m_node = id;
-    emit nodeChanged();
-}
-
-void DiskSpaceViewModel::setLevel(const std::optional<SpaceChildren>& level) {
-    m_level = level;
-    emit levelChanged();
-}
-
-void DiskSpaceViewModel::setGroupBy(SpaceGroupBy g) {
-    const SpaceGroupBy before = m_groupBy;
-    m_groupBy = g;
-    if (before != g) emit groupByChanged();
-    persistGroupBy(before);
-}
-
-void DiskSpaceViewModel::setGroupByRaw(const QString& raw) {
-    if (const std::optional<SpaceGroupBy> g = spaceGroupByFromRaw(raw)) {
-        if (*g != m_groupBy) clearFailureBanner();
-        setGroupBy(*g);
-    }
-}
-
-void DiskSpaceViewModel::persistGroupBy(SpaceGroupBy before) {
-    if (m_groupBy == before) return;
-    defaults().setValue(QStringLiteral("spaceGroupBy"), spaceGroupByRaw(m_groupBy));
-    if (!m_adoptingLevel) loadLevel();
-}
-
-void DiskSpaceViewModel::setMapStyle(const QString& style) {
-    const QString value = style == QLatin1String("treemap") ? style : QStringLiteral("bubbles");
-    const bool changed = value != m_mapStyle;
-    m_mapStyle = value;
-    if (changed) emit mapStyleChanged();
-    defaults().setValue(QStringLiteral("spaceMapStyle"), value);
-}
-
-void DiskSpaceViewModel::pushBack(std::optional<std::uint64_t> id) {
-    m_backStack.append(id);
-    emit backStackChanged();
-}
-
-void DiskSpaceViewModel::setLoadingLevel(bool v) {
-    if (m_loadingLevel == v) return;
-    m_loadingLevel = v;
-    emit loadingLevelChanged();
-}
-
-void DiskSpaceViewModel::setSelection(const std::optional<SpaceNode>& node) {
-    if (m_selection == node) return;
-    m_selection = node;
-    emit selectionChanged();
-}
-
-void DiskSpaceViewModel::setRemainderList(SpaceRemainderList* list) {
-    SpaceRemainderList* old = m_remainderList;
-    if (list) list->setParent(this);
-    m_remainderList = list;
-    emit remainderListChanged();
-    if (old && old != list) old->deleteLater();
-}
-
-void DiskSpaceViewModel::setSkippedList(SpaceSkippedList* list) {
-    SpaceSkippedList* old = m_skippedList;
-    if (list) list->setParent(this);
-    m_skippedList = list;
-    emit skippedListChanged();
-    if (old && old != list) old->deleteLater();
-}
 
 // ---- scan lifecycle --------------------------------------------------------
 
 void DiskSpaceViewModel::startScan() {
     if (m_trash->isRunning()) return;
-    setStatus(ScanStatus::scanning);
-    setErrorMessage(std::nullopt);
+    m_scan->setStatus(ScanStatus::scanning);
+    m_scan->setErrorMessage(std::nullopt);
     resetViewState();
     m_scoped.hold(m_form->folders());
 
@@ -266,9 +133,9 @@ void DiskSpaceViewModel::startScan() {
             settle(
                 m_results->openResults(store, roots), this,
                 [this, store](const SpaceOverview& overview) {
-                    setSavedResultsNotice(app::savedResultsNotice(store));
+                    m_header->setSavedResultsNotice(app::savedResultsNotice(store));
                     ScopedRoots::saveBookmarks(m_form->folders(), store);
-                    setRestored(false);
+                    m_header->setRestored(false);
                     SpaceTray emptied = m_cleanup->tray();
                     emptied.items.clear();
                     m_cleanup->replace(emptied, true);
@@ -283,24 +150,24 @@ void DiskSpaceViewModel::startScan() {
 void DiskSpaceViewModel::finishScan(const std::optional<QString>& failure, bool cancelled) {
     m_scoped.releaseAll();
     if (cancelled) {
-        setStatus(ScanStatus::idle);
+        m_scan->setStatus(ScanStatus::idle);
     } else {
-        setErrorMessage(failure);
-        setStatus(ScanStatus::error);
+        m_scan->setErrorMessage(failure);
+        m_scan->setStatus(ScanStatus::error);
     }
     stopProgressPolling();
 }
 
 void DiskSpaceViewModel::cancel() {
-    if (m_status != ScanStatus::scanning || m_cancelling) return;
-    setCancelling(true);
+    if (m_scan->status() != ScanStatus::scanning || m_scan->cancelling()) return;
+    m_scan->setCancelling(true);
     m_engine->live()->requestCancel(m_engineSeam);
 }
 
 void DiskSpaceViewModel::newScan() {
     if (m_trash->isRunning()) return;
-    setStatus(ScanStatus::idle);
-    setErrorMessage(std::nullopt);
+    m_scan->setStatus(ScanStatus::idle);
+    m_scan->setErrorMessage(std::nullopt);
     resetViewState();
     m_scoped.releaseAll();
     // Queued now, so any query asked after this finds the results closed.
@@ -308,19 +175,19 @@ void DiskSpaceViewModel::newScan() {
 }
 
 QFuture<void> DiskSpaceViewModel::reopenSaved() {
-    if (m_status != ScanStatus::idle || m_overview) return QtFuture::makeReadyFuture();
+    if (m_scan->status() != ScanStatus::idle || m_header->overview()) return QtFuture::makeReadyFuture();
     const QString store = storePath();
     return settle(
         m_results->reopenIfPresent(store), this,
         [this, store](const std::optional<SpaceOverview>& overview) {
-            setSavedResultsNotice(app::savedResultsNotice(store));
+            m_header->setSavedResultsNotice(app::savedResultsNotice(store));
             // A scan started meanwhile has the screen now.
-            if (!overview || m_status != ScanStatus::idle || m_overview) return;
+            if (!overview || m_scan->status() != ScanStatus::idle || m_header->overview()) return;
             const LoadedBookmarks saved = ScopedRoots::loadBookmarks(store);
             m_scoped.hold(saved.folders);
             if (saved.stale) ScopedRoots::saveBookmarks(m_scoped.urls(), store);
             if (m_form->folders().isEmpty()) setFolders(saved.folders.isEmpty() ? overview->roots : saved.folders);
-            setRestored(true);
+            m_header->setRestored(true);
             adopt(*overview);
         },
         [](const QString&) {});
@@ -329,9 +196,9 @@ QFuture<void> DiskSpaceViewModel::reopenSaved() {
 // ---- results ---------------------------------------------------------------
 
 void DiskSpaceViewModel::adopt(const SpaceOverview& overview) {
-    setOverview(overview);
+    m_header->setOverview(overview);
     if (overview.roots.isEmpty()) {
-        setVolumeName(std::nullopt);
+        m_header->setVolumeName(std::nullopt);
     } else {
         // The mount table is read off the main thread.
         const QString root = overview.roots.first();
@@ -342,15 +209,12 @@ void DiskSpaceViewModel::adopt(const SpaceOverview& overview) {
                 const QString name = info.name();
                 return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
             }),
-            this, [this](const std::optional<QString>& name) { setVolumeName(name); },
-            [this](const QString&) { setVolumeName(std::nullopt); });
+            this, [this](const std::optional<QString>& name) { m_header->setVolumeName(name); },
+            [this](const QString&) { m_header->setVolumeName(std::nullopt); });
     }
-    setStatus(ScanStatus::complete);
-    setNode(std::nullopt);
-    if (!m_backStack.isEmpty()) {
-        m_backStack.clear();
-        emit backStackChanged();
-    }
+    m_scan->setStatus(ScanStatus::complete);
+    m_map->setNode(std::nullopt);
+    m_map->clearBack();
     SpaceTray tray = m_cleanup->tray();
     if (tray.scan != overview.generatedAt) tray.items.clear();
     tray.scan = overview.generatedAt;
@@ -362,14 +226,11 @@ void DiskSpaceViewModel::adopt(const SpaceOverview& overview) {
 }
 
 void DiskSpaceViewModel::resetViewState() {
-    setOverview(std::nullopt);
-    setLevel(std::nullopt);
-    setNode(std::nullopt);
-    if (!m_backStack.isEmpty()) {
-        m_backStack.clear();
-        emit backStackChanged();
-    }
-    setSelection(std::nullopt);
+    m_header->setOverview(std::nullopt);
+    m_map->setLevel(std::nullopt);
+    m_map->setNode(std::nullopt);
+    m_map->clearBack();
+    m_map->setSelection(std::nullopt);
     m_breakdown->largestFilesList()->setNodes({});
     m_breakdown->largestFoldersList()->setNodes({});
     m_sections->setHistory(std::nullopt);
@@ -380,66 +241,65 @@ void DiskSpaceViewModel::resetViewState() {
 }
 
 void DiskSpaceViewModel::loadLevel() {
-    if (!m_overview) return;
-    const std::int64_t g = ++m_levelGeneration;
-    emit levelGenerationChanged();
+    if (!m_header->overview()) return;
+    const std::int64_t g = m_map->nextLevelGeneration();
     SpaceChildrenQuery query;
-    query.node = m_node;
-    query.by = m_groupBy;
+    query.node = m_map->node();
+    query.by = m_map->groupBy();
     query.limit = 150;
     query.perGroup = 40;
-    query.depth = m_groupBy == SpaceGroupBy::folder ? 3 : 1;
+    query.depth = m_map->groupBy() == SpaceGroupBy::folder ? 3 : 1;
     query.nestedLimit = 12;
-    setLoadingLevel(true);
+    m_map->setLoadingLevel(true);
     settle(
         decoded<SpaceChildren>(m_results->queryChildren(query)), this,
         [this, g](const SpaceChildren& level) {
-            if (g != m_levelGeneration) return;
-            setLevel(level);
-            if (m_levelGeneration == g && m_loadingLevel) setLoadingLevel(false);
+            if (g != m_map->levelGeneration()) return;
+            m_map->setLevel(level);
+            if (m_map->levelGeneration() == g && m_map->loadingLevel()) m_map->setLoadingLevel(false);
         },
         [this, g](const QString& text) {
-            if (g != m_levelGeneration) return;
-            if (m_node) {
+            if (g != m_map->levelGeneration()) return;
+            if (m_map->node()) {
                 // A folder that cannot be listed: back to all scanned folders.
-                setNode(std::nullopt);
+                m_map->setNode(std::nullopt);
                 loadLevel();
             } else {
-                setErrorMessage(text);
+                m_scan->setErrorMessage(text);
             }
-            if (m_levelGeneration == g && m_loadingLevel) setLoadingLevel(false);
+            if (m_map->levelGeneration() == g && m_map->loadingLevel()) m_map->setLoadingLevel(false);
         });
 }
 
 void DiskSpaceViewModel::loadLargest() {
-    if (!m_overview) return;
+    if (!m_header->overview()) return;
     SpaceLargestQuery query;
-    query.node = m_node;
+    query.node = m_map->node();
     query.kind = SpaceLargestKind::files;
     query.type = m_breakdown->largestType();
     query.limit = 100;
-    const auto node = m_node;
+    const auto node = m_map->node();
     const auto type = m_breakdown->largestType();
     settle(
         decoded<SpaceLargest>(m_results->queryLargest(query)), this,
         [this, node, type](const SpaceLargest& answer) {
-            if (m_node == node && m_breakdown->largestType() == type)
+            if (m_map->node() == node && m_breakdown->largestType() == type)
                 m_breakdown->largestFilesList()->setNodes(answer.items);
         },
         [](const QString&) {});
 }
 
 void DiskSpaceViewModel::loadLargestFolders() {
-    if (!m_overview) return;
+    if (!m_header->overview()) return;
     SpaceLargestQuery query;
-    query.node = m_node;
+    query.node = m_map->node();
     query.kind = SpaceLargestKind::folders;
     query.limit = 50;
-    const auto node = m_node;
+    const auto node = m_map->node();
     settle(
         decoded<SpaceLargest>(m_results->queryLargest(query)), this,
         [this, node](const SpaceLargest& answer) {
-            if (m_node == node) m_breakdown->largestFoldersList()->setNodes(answer.items);
+            if (m_map->node() == node) m_breakdown->largestFoldersList()->setNodes(answer.items);
         },
         [](const QString&) {});
 }
@@ -453,7 +313,7 @@ void DiskSpaceViewModel::loadSections() {
     auto pending = std::make_shared<Pending>();
     const auto finish = [this, pending] {
         if (--pending->left > 0) return;
-        if (!m_overview) return;
+        if (!m_header->overview()) return;
         m_sections->setHistory(pending->history);
         m_sections->setSuggestions(pending->suggestions);
         m_sections->setLoaded(true);
@@ -524,11 +384,11 @@ void DiskSpaceViewModel::reload() {
 void DiskSpaceViewModel::open(std::optional<std::uint64_t> id) {
     clearFailureBanner();
     setSection(Section::map);
-    if (id == m_node) return;
-    setRemainderList(nullptr);
-    pushBack(m_node);
-    setNode(id);
-    setSelection(std::nullopt);
+    if (id == m_map->node()) return;
+    m_remainder->show(nullptr);
+    m_map->pushBack(m_map->node());
+    m_map->setNode(id);
+    m_map->setSelection(std::nullopt);
     reload();
 }
 
@@ -537,106 +397,25 @@ void DiskSpaceViewModel::openNode(const SpaceNode& node) {
     else if (node.kind == SpaceNodeKind::dir && node.id) open(node.id);
 }
 
-VolumeHeaderFace DiskSpaceViewModel::volumeHeader() const {
-    if (!m_overview) return {};
-    return volumeHeaderFace(*m_overview, m_restored, volumeNameText());
-}
-
-namespace {
-// The node with that key among these nodes and their loaded children.
-const SpaceNode* findByKey(const std::vector<SpaceNode>& nodes, const QString& key) {
-    for (const SpaceNode& n : nodes) {
-        if (n.key() == key) return &n;
-        if (n.children)
-            if (const SpaceNode* inner = findByKey(*n.children, key)) return inner;
-    }
-    return nullptr;
-}
-}  // namespace
-
-QVariantMap DiskSpaceViewModel::mapItem(const SpaceNode& n) const {
-    // Red in the tray, red at 60 % inside a folder of the tray.
-    const std::optional<TrayMark> mark = trayMark(n);
-    QColor color = mark ? AppColorValues::dangerRed() : spaceTypeColor(n.typeRaw()).value_or(QColor());
-    if (mark == TrayMark::covered) color.setAlphaF(0.6f);
-    QVariantMap item{{QStringLiteral("id"), n.key()},
-                     {QStringLiteral("label"), n.name},
-                     {QStringLiteral("value"), static_cast<double>(n.bytes)},
-                     {QStringLiteral("color"), color}};
-    if (n.children && !n.children->empty()) {
-        QVariantList children;
-        for (const SpaceNode& c : *n.children) children.append(mapItem(c));
-        item.insert(QStringLiteral("children"), children);
-    }
-    if (n.childrenRest && n.childrenRest->count > 0)
-        item.insert(QStringLiteral("rest"),
-                    QVariantMap{{QStringLiteral("count"), static_cast<double>(n.childrenRest->count)},
-                                {QStringLiteral("size"), static_cast<double>(n.childrenRest->bytes)}});
-    return item;
-}
-
-const SpaceNode* DiskSpaceViewModel::mapNode(const QString& key) const {
-    if (!m_level) return nullptr;
-    for (const SpaceGroup& g : m_level->groups)
-        for (const SpaceNode& top : g.items) {
-            if (top.key() == key) return &top;
-            if (top.children)
-                if (const SpaceNode* inner = findByKey(*top.children, key)) return inner;
-        }
-    return nullptr;
-}
-
-QVariantList DiskSpaceViewModel::mapGroups() const {
-    QVariantList groups;
-    if (!m_level) return groups;
-    for (const SpaceGroup& g : m_level->groups) {
-        QVariantList items;
-        for (const SpaceNode& n : g.items) items.append(mapItem(n));
-        QVariantMap group{{QStringLiteral("id"), g.key},
-                          {QStringLiteral("label"), g.label()},
-                          {QStringLiteral("size"), static_cast<double>(g.bytes)},
-                          {QStringLiteral("items"), items}};
-        // A type's group wears the type's colour; folders and size bands none.
-        if (const std::optional<QColor> tint = spaceTypeColor(g.key)) group.insert(QStringLiteral("tint"), *tint);
-        if (g.rest.count > 0)
-            group.insert(QStringLiteral("rest"),
-                         QVariantMap{{QStringLiteral("count"), static_cast<double>(g.rest.count)},
-                                     {QStringLiteral("size"), static_cast<double>(g.rest.bytes)}});
-        groups.append(group);
-    }
-    return groups;
-}
-
-QVariantList DiskSpaceViewModel::crumbs() const {
-    QVariantList list;
-    if (!m_level) return list;
-    const QString home = spacetext::homeFolder();
-    for (const SpaceCrumb& c : m_level->trail)
-        list.append(
-            QVariantMap{{QStringLiteral("id"), static_cast<double>(c.id)},
-                        {QStringLiteral("name"), list.isEmpty() ? spacetext::homeRelative(c.name, home) : c.name}});
-    return list;
-}
-
 void DiskSpaceViewModel::clickMapItem(const QString& key, int modifiers) {
-    const SpaceNode* n = mapNode(key);
+    const SpaceNode* n = m_map->mapNode(key);
     if (!n) return;
     const SpaceNode node = *n;  // the level may change under the calls below
     if (modifiers & Qt::ShiftModifier) toggleTray(node);
     else if (node.isDir() && node.id) open(node.id);
-    else setSelection(node);
+    else m_map->setSelection(node);
 }
 
 void DiskSpaceViewModel::openMapRemainder(const QString& parentKey, const QString& groupID, double shown, double count,
                                           double size) {
-    if (!m_level) return;
+    if (!m_map->level()) return;
     RemainderTap tap;
     tap.groupID = groupID;
     tap.shown = static_cast<std::int64_t>(shown);
     tap.count = static_cast<std::int64_t>(count);
     tap.size = size;
     if (!parentKey.isEmpty()) {
-        const SpaceNode* parent = mapNode(parentKey);
+        const SpaceNode* parent = m_map->mapNode(parentKey);
         if (!parent) return;
         tap.parent = *parent;
     }
@@ -644,34 +423,26 @@ void DiskSpaceViewModel::openMapRemainder(const QString& parentKey, const QStrin
 }
 
 void DiskSpaceViewModel::goBack() {
-    if (m_backStack.isEmpty()) return;
+    if (!m_map->canGoBack()) return;
     clearFailureBanner();
-    const std::optional<std::uint64_t> id = m_backStack.takeLast();
-    emit backStackChanged();
-    setNode(id);
-    setSelection(std::nullopt);
+    const std::optional<std::uint64_t> id = m_map->takeBack();
+    m_map->setNode(id);
+    m_map->setSelection(std::nullopt);
     reload();
 }
 
 void DiskSpaceViewModel::goUp() {
-    if (!m_level || m_level->trail.size() < 2) return;
-    open(m_level->trail.at(m_level->trail.size() - 2).id);
-}
-
-bool DiskSpaceViewModel::canShowInFolder(const SpaceNode& node) const {
-    if (node.kind != SpaceNodeKind::file || node.path.isEmpty()) return false;
-    if (m_groupBy != SpaceGroupBy::folder || !m_level) return true;
-    return parentPath(node.path).value_or(QString()) != m_level->node.path;
+    if (!m_map->canGoUp()) return;
+    open(m_map->upID());
 }
 
 void DiskSpaceViewModel::showInFolder(const SpaceNode& node) {
-    if (!canShowInFolder(node)) return;
+    if (!m_map->canShowInFolder(node)) return;
     clearFailureBanner();
-    setRemainderList(nullptr);
+    m_remainder->show(nullptr);
     setSection(Section::map);
-    const std::int64_t g = ++m_levelGeneration;
-    emit levelGenerationChanged();
-    setLoadingLevel(true);
+    const std::int64_t g = m_map->nextLevelGeneration();
+    m_map->setLoadingLevel(true);
     SpaceChildrenQuery query;
     query.path = parentPath(node.path).value_or(QString());
     query.by = SpaceGroupBy::folder;
@@ -682,20 +453,18 @@ void DiskSpaceViewModel::showInFolder(const SpaceNode& node) {
     settle(
         decoded<SpaceChildren>(m_results->queryChildren(query)), this,
         [this, g, node](const SpaceChildren& level) {
-            if (g != m_levelGeneration) return;
-            pushBack(m_node);
-            setNode(level.node.id);
-            m_adoptingLevel = true;
-            setGroupBy(SpaceGroupBy::folder);
-            m_adoptingLevel = false;
-            setLevel(level);
-            setSelection(node);
+            if (g != m_map->levelGeneration()) return;
+            m_map->pushBack(m_map->node());
+            m_map->setNode(level.node.id);
+            m_map->setGroupBy(SpaceGroupBy::folder, false);
+            m_map->setLevel(level);
+            m_map->setSelection(node);
             loadLargestFolders();
             loadLargest();
-            if (m_levelGeneration == g && m_loadingLevel) setLoadingLevel(false);
+            if (m_map->levelGeneration() == g && m_map->loadingLevel()) m_map->setLoadingLevel(false);
         },
         [this, g](const QString&) {
-            if (m_levelGeneration == g && m_loadingLevel) setLoadingLevel(false);
+            if (m_map->levelGeneration() == g && m_map->loadingLevel()) m_map->setLoadingLevel(false);
         });
 }
 
@@ -737,91 +506,35 @@ QString DiskSpaceViewModel::remainderTitle(const RemainderTap& tap, const SpaceC
 }
 
 void DiskSpaceViewModel::openRemainder(const RemainderTap& tap) {
-    if (!m_level) return;
+    if (!m_map->level()) return;
     clearFailureBanner();
-    const SpaceChildrenQuery base = remainderQuery(tap, m_level->node, m_groupBy);
+    const SpaceChildrenQuery base = remainderQuery(tap, m_map->level()->node, m_map->groupBy());
     const std::uint64_t bytes = tap.size > 0 ? static_cast<std::uint64_t>(tap.size) : 0;
     QPointer<DiskSpaceViewModel> self(this);
     auto* list = new SpaceRemainderList(
-        remainderTitle(tap, *m_level), tap.count, bytes, tap.shown,
+        remainderTitle(tap, *m_map->level()), tap.count, bytes, tap.shown,
         [self, base](std::int64_t offset, std::int64_t limit) {
             if (!self) return QtFuture::makeReadyFuture(QList<SpaceNode>());
             return self->fetchRemainderPage(base, offset, limit);
         },
         this);
-    setRemainderList(list);
+    m_remainder->show(list);
 }
 
 void DiskSpaceViewModel::openSkippedFolder(const SpaceSkip& skip) {
     clearFailureBanner();
-    setSkippedList(nullptr);
     setSection(Section::map);
-    if (m_node && *m_node == skip.node) {
-        setGroupBy(SpaceGroupBy::folder);
+    if (m_map->node() && *m_map->node() == skip.node) {
+        m_map->setGroupBy(SpaceGroupBy::folder);
         return;
     }
-    m_adoptingLevel = true;
-    setGroupBy(SpaceGroupBy::folder);
-    m_adoptingLevel = false;
+    m_map->setGroupBy(SpaceGroupBy::folder, false);
     open(skip.node);
-}
-
-void DiskSpaceViewModel::openSkippedRow(int row) {
-    if (!m_skippedList || row < 0 || row >= m_skippedList->items().size()) return;
-    openSkippedFolder(m_skippedList->at(row));
-}
-
-void DiskSpaceViewModel::openSkippedList() {
-    QPointer<DiskSpaceViewModel> self(this);
-    setSkippedList(new SpaceSkippedList(
-        std::nullopt,
-        [self](const SpaceSkippedQuery& q) {
-            if (!self) return QtFuture::makeReadyFuture(SpaceSkipped());
-            return self->fetchSkipped(q);
-        },
-        this));
-}
-
-std::optional<SpaceNode> DiskSpaceViewModel::focusNode() const {
-    if (m_selection) return m_selection;
-    if (m_level) return m_level->node;
-    return std::nullopt;
-}
-
-QString DiskSpaceViewModel::skippedSummary() const {
-    return skippedtext::summary(m_overview ? std::optional<SpaceSkipCounts>(m_overview->skipped) : std::nullopt);
-}
-
-QVariantList DiskSpaceViewModel::skippedChips() const {
-    return skippedtext::chips(m_overview ? std::optional<SpaceSkipCounts>(m_overview->skipped) : std::nullopt);
-}
-
-FocusBarFace DiskSpaceViewModel::focusBar() const {
-    const std::optional<SpaceNode> item = focusNode();
-    if (!item) return {};
-    FocusContext context;
-    if (m_level) context.levelNode = m_level->node;
-    context.tray = &m_cleanup->tray();
-    context.trashing = m_trash->isRunning();
-    context.refusal = trashRefusal(*item);
-    context.canShowInFolder = canShowInFolder(*item);
-    return focusBarFace(*item, context);
 }
 
 SpaceMenuFace DiskSpaceViewModel::menuFace(const SpaceNode& node, int revision) const {
     Q_UNUSED(revision);
-    return spaceMenuFace(node, m_cleanup->tray(), canShowInFolder(node), trashRefusal(node));
-}
-
-MapHoverFace DiskSpaceViewModel::mapHover(const QString& key, int revision) const {
-    Q_UNUSED(revision);
-    const SpaceNode* node = key.isEmpty() ? nullptr : mapNode(key);
-    return node ? mapHoverFace(*node, trayMarkRaw(*node)) : MapHoverFace();
-}
-
-QString DiskSpaceViewModel::mapAccessibilityName() const {
-    const QString name = m_level ? m_level->node.name : QString();
-    return QStringLiteral("Disk map of ") + (name.isEmpty() ? QStringLiteral("the scan") : name);
+    return spaceMenuFace(node, m_cleanup->tray(), m_map->canShowInFolder(node), TrashJob::refusal(node));
 }
 
 void DiskSpaceViewModel::openItem(const SpaceNode& node) {
@@ -838,7 +551,7 @@ void DiskSpaceViewModel::addSuggestionsToTray() {
 void DiskSpaceViewModel::openListItem(const SpaceNode& node) {
     if (node.kind == SpaceNodeKind::dir) {
         if (node.id) open(node.id);
-        else setSelection(node);
+        else m_map->setSelection(node);
         return;
     }
     openItem(node);
@@ -851,14 +564,6 @@ void DiskSpaceViewModel::findDuplicates(const SpaceNode& node) {
 
 // ---- tray and Trash --------------------------------------------------------
 
-std::optional<QString> DiskSpaceViewModel::trashRefusal(const SpaceNode& node) {
-    if (node.kind == SpaceNodeKind::all) return QStringLiteral("The whole scan cannot be moved to the Trash.");
-    if (node.root)
-        return QStringLiteral("A scanned folder is never moved to the Trash as a whole. Select what is inside it.");
-    if (node.isProtected) return QStringLiteral("This is a protected location and cannot be moved to the Trash.");
-    return std::nullopt;
-}
-
 void DiskSpaceViewModel::addToTray(const QList<SpaceNode>& nodes) {
     clearFailureBanner();
     m_cleanup->add(nodes);
@@ -866,7 +571,7 @@ void DiskSpaceViewModel::addToTray(const QList<SpaceNode>& nodes) {
 
 void DiskSpaceViewModel::toggleTray(const SpaceNode& node) {
     clearFailureBanner();
-    m_cleanup->toggle(node, trashRefusal(node));
+    m_cleanup->toggle(node, TrashJob::refusal(node));
 }
 
 std::optional<DiskSpaceViewModel::TrayMark> DiskSpaceViewModel::trayMark(const SpaceNode& node) const {
@@ -919,11 +624,11 @@ void DiskSpaceViewModel::runTrashJob() {
                 finishTrashRun();
                 return;
             }
-            if (m_selection) {
+            if (m_map->selection()) {
                 for (const SpaceNode& sent : items) {
-                    if (sent.path == m_selection->path ||
-                        (sent.kind == SpaceNodeKind::dir && liesInside(m_selection->path, sent.path))) {
-                        setSelection(std::nullopt);
+                    if (sent.path == m_map->selection()->path ||
+                        (sent.kind == SpaceNodeKind::dir && liesInside(m_map->selection()->path, sent.path))) {
+                        m_map->setSelection(std::nullopt);
                         break;
                     }
                 }
@@ -931,22 +636,22 @@ void DiskSpaceViewModel::runTrashJob() {
             settle(
                 decoded<SpaceOverview>(m_results->readOverview()), this,
                 [this, items](const SpaceOverview& overview) {
-                    setOverview(overview);
+                    m_header->setOverview(overview);
                     finishRefresh(items);
                 },
                 [this, items](const QString&) { finishRefresh(items); });
         },
         [this](const QString& text) {
             m_trash->setRequest(std::nullopt);
-            setErrorMessage(text);
+            m_scan->setErrorMessage(text);
             finishTrashRun();
         });
 }
 
 void DiskSpaceViewModel::finishRefresh(const QList<SpaceNode>& sent) {
-    if (m_level && m_level->node.kind != SpaceNodeKind::all) {
-        const std::optional<SpaceCrumb> crumb = survivingCrumb(m_level->trail, m_level->node.path, sent);
-        setNode(crumb ? std::optional<std::uint64_t>(crumb->id) : std::nullopt);
+    if (m_map->level() && m_map->level()->node.kind != SpaceNodeKind::all) {
+        const std::optional<SpaceCrumb> crumb = survivingCrumb(m_map->level()->trail, m_map->level()->node.path, sent);
+        m_map->setNode(crumb ? std::optional<std::uint64_t>(crumb->id) : std::nullopt);
     }
     reload();
     loadSections();
@@ -981,27 +686,22 @@ void DiskSpaceViewModel::keepOutOfTrash(const SpaceNode& node) {
     m_trash->setRequest(job);
 }
 
-QString DiskSpaceViewModel::mapBadge() const {
-    if (!m_level || m_level->node.kind != SpaceNodeKind::dir || m_level->node.root) return {};
-    return m_level->node.name;
-}
-
 // ---- pollers ---------------------------------------------------------------
 
 void DiskSpaceViewModel::startProgressPolling() {
-    setProgress(std::nullopt);
-    setCancelling(false);
+    m_scan->setProgress(std::nullopt);
+    m_scan->setCancelling(false);
     pollProgress();
     m_pollTimer.start();
 }
 
 void DiskSpaceViewModel::stopProgressPolling() {
     m_pollTimer.stop();
-    setProgress(std::nullopt);
-    setCancelling(false);
+    m_scan->setProgress(std::nullopt);
+    m_scan->setCancelling(false);
 }
 
-void DiskSpaceViewModel::pollProgress() { setProgress(m_engine->live()->snapshot(m_engineSeam)); }
+void DiskSpaceViewModel::pollProgress() { m_scan->setProgress(m_engine->live()->snapshot(m_engineSeam)); }
 
 void DiskSpaceViewModel::pollTrash() {
     const DeleteProgress p = m_results->deleteState()->progress();

@@ -1,9 +1,9 @@
-// The model of the Disk Space tab: the scan with its progress, the open
-// results and the volume header, the level the space map shows with its
-// grouping, style, selection and focus, the remainder and skipped sheets,
-// and the Trash run. The screen's parts read models of their own that it
-// owns: the start form, the side sections, the breakdown, the cleanup tray
-// and the Trash job.
+// The model of the Disk Space tab: runs the scan, opens the results and
+// asks them for what the screen shows, moves through the map's levels, and
+// runs the Trash. The screen's parts read models of their own that it owns
+// and fills: the scan status, the start form, the results header, the map,
+// the side sections, the breakdown, the remainder and skipped sheets, the
+// cleanup tray and the Trash job.
 #pragma once
 
 #include "breakdown.h"
@@ -11,8 +11,12 @@
 #include "enginerunner.h"
 #include "focusbar.h"
 #include "itemfaces.h"
-#include "scanprogressmodel.h"
+#include "spacemapview.h"
 #include "spacenodelist.h"
+#include "spaceremaindersheet.h"
+#include "spacescanstatus.h"
+#include "spaceskippedsheet.h"
+#include "spaceheader.h"
 #include "sidesections.h"
 #include "spacepagedlists.h"
 #include "cleanuptray.h"
@@ -20,7 +24,6 @@
 #include "startform.h"
 #include "storelocations.h"
 #include "trashjob.h"
-#include "volumeheader.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,54 +39,25 @@ namespace kelvaro::app {
 class DiskSpaceViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // Scan and options.
-    Q_PROPERTY(QString status READ statusRaw NOTIFY statusChanged FINAL)
-    Q_PROPERTY(QString errorMessage READ errorText NOTIFY errorMessageChanged FINAL)
-    Q_PROPERTY(bool cancelling READ cancelling NOTIFY cancellingChanged FINAL)
-    // The texts of the scanning face, following `progress` and `cancelling`.
-    Q_PROPERTY(kelvaro::app::ScanProgressModel* progressView READ progressView CONSTANT FINAL)
+    // Where the scan stands, its failure and its progress.
+    Q_PROPERTY(kelvaro::app::SpaceScanStatus* scan READ scan CONSTANT FINAL)
     // The folders to scan and the scan options.
     Q_PROPERTY(kelvaro::app::StartForm* startForm READ startForm CONSTANT FINAL)
-    Q_PROPERTY(bool restored READ restored NOTIFY restoredChanged FINAL)
-    // Why the saved results could not be reopened, shown with the scan form;
-    // empty when they were sound or a scan has replaced them.
-    Q_PROPERTY(QString savedResultsNotice READ savedResultsNotice NOTIFY savedResultsNoticeChanged FINAL)
-    Q_PROPERTY(QString volumeName READ volumeNameText NOTIFY volumeNameChanged FINAL)
-    Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY overviewChanged FINAL)
-    // What the volume header shows (not valid without an overview).
-    Q_PROPERTY(kelvaro::app::VolumeHeaderFace volumeHeader READ volumeHeader NOTIFY volumeHeaderChanged FINAL)
-    // Map.
-    Q_PROPERTY(QString groupBy READ groupByRaw WRITE setGroupByRaw NOTIFY groupByChanged FINAL)
-    Q_PROPERTY(QString mapStyle READ mapStyle WRITE setMapStyle NOTIFY mapStyleChanged FINAL)
-    Q_PROPERTY(bool loadingLevel READ loadingLevel NOTIFY loadingLevelChanged FINAL)
-    Q_PROPERTY(bool hasLevel READ hasLevel NOTIFY levelChanged FINAL)
-    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY backStackChanged FINAL)
-    Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY levelChanged FINAL)
-    Q_PROPERTY(QVariantList mapGroups READ mapGroups NOTIFY mapGroupsChanged FINAL)
-    Q_PROPERTY(QVariantList crumbs READ crumbs NOTIFY levelChanged FINAL)
-    Q_PROPERTY(kelvaro::app::SpaceNode selection READ selectionValue NOTIFY selectionChanged FINAL)
-    Q_PROPERTY(QString selectedKey READ selectedKey NOTIFY selectionChanged FINAL)
-    // The readout over the map for the level shown.
-    Q_PROPERTY(QString levelLabel READ levelLabel NOTIFY levelChanged FINAL)
-    Q_PROPERTY(double levelBytes READ levelBytes NOTIFY levelChanged FINAL)
-    Q_PROPERTY(QString levelType READ levelType NOTIFY levelChanged FINAL)
-    // The bar under the map for the focus node (not valid without one).
-    Q_PROPERTY(kelvaro::app::FocusBarFace focusBar READ focusBar NOTIFY focusBarChanged FINAL)
+    // The results header: the overview, the volume header's face, whether
+    // the results were reopened, why saved results could not be.
+    Q_PROPERTY(kelvaro::app::SpaceHeader* header READ header CONSTANT FINAL)
+    // The map: its level, grouping, style, selection and the bar under it.
+    Q_PROPERTY(kelvaro::app::SpaceMapView* map READ map CONSTANT FINAL)
     // Side sections: which shows, the suggestions, the history, the strip.
     Q_PROPERTY(kelvaro::app::SideSections* sections READ sections CONSTANT FINAL)
     // The largest lists and the type legend.
     Q_PROPERTY(kelvaro::app::Breakdown* breakdown READ breakdown CONSTANT FINAL)
-    // The map's name for assistive technologies.
-    Q_PROPERTY(QString mapAccessibilityName READ mapAccessibilityName NOTIFY levelChanged FINAL)
     // Tray, sheets and the Trash run.
     Q_PROPERTY(kelvaro::app::CleanupTray* cleanupTray READ cleanupTray CONSTANT FINAL)
-    Q_PROPERTY(kelvaro::app::SpaceRemainderList* remainderList READ remainderList NOTIFY remainderListChanged FINAL)
-    Q_PROPERTY(kelvaro::app::SpaceSkippedList* skippedList READ skippedList NOTIFY skippedListChanged FINAL)
-    // The skipped sheet's summary and reason chips ({ reason, title, count }).
-    Q_PROPERTY(QString skippedSummary READ skippedSummary NOTIFY overviewChanged FINAL)
-    Q_PROPERTY(QVariantList skippedChips READ skippedChips NOTIFY overviewChanged FINAL)
-    // The section strip's badge of the map.
-    Q_PROPERTY(QString mapBadge READ mapBadge NOTIFY levelChanged FINAL)
+    // The remainder sheet: the list of a "more" piece while open.
+    Q_PROPERTY(kelvaro::app::SpaceRemainderSheet* remainder READ remainder CONSTANT FINAL)
+    // The skipped sheet: its list while open, its summary and reason chips.
+    Q_PROPERTY(kelvaro::app::SpaceSkippedSheet* skipped READ skipped CONSTANT FINAL)
     // The Trash sheet, phase by phase.
     Q_PROPERTY(kelvaro::app::TrashJob* trashJob READ trashJob CONSTANT FINAL)
 
@@ -99,39 +73,13 @@ public:
     ~DiskSpaceViewModel() override;
 
     // ---- state -------------------------------------------------------------
-    ScanStatus status() const { return m_status; }
-    QString statusRaw() const;
-    std::optional<QString> errorMessage() const { return m_errorMessage; }
-    std::optional<ScanProgress> progress() const { return m_progress; }
-    bool cancelling() const { return m_cancelling; }
-    ScanProgressModel* progressView() const { return m_progressView; }
+    SpaceScanStatus* scan() const { return m_scan; }
     StartForm* startForm() const { return m_form; }
     QStringList folders() const { return m_form->folders(); }
     void setFolders(const QStringList& folders) { m_form->setFolders(folders); }
     bool includeHidden() const { return m_form->includeHidden(); }
-    const std::optional<SpaceOverview>& overview() const { return m_overview; }
-    void setOverview(const std::optional<SpaceOverview>& overview);
-    bool hasOverview() const { return m_overview.has_value(); }
-    VolumeHeaderFace volumeHeader() const;
-    bool restored() const { return m_restored; }
-    QString savedResultsNotice() const { return m_savedResultsNotice; }
-    std::optional<QString> volumeName() const { return m_volumeName; }
-    std::optional<std::uint64_t> node() const { return m_node; }
-    const std::optional<SpaceChildren>& level() const { return m_level; }
-    bool hasLevel() const { return m_level.has_value(); }
-    SpaceGroupBy groupBy() const { return m_groupBy; }
-    void setGroupBy(SpaceGroupBy g);
-    QString mapStyle() const { return m_mapStyle; }
-    // "treemap" or "bubbles" (anything else); the setting is written even when
-    // the style does not change.
-    void setMapStyle(const QString& style);
-    const QList<std::optional<std::uint64_t>>& backStack() const { return m_backStack; }
-    bool canGoBack() const { return !m_backStack.isEmpty(); }
-    bool canGoUp() const { return m_level && m_level->trail.size() >= 2; }
-    bool loadingLevel() const { return m_loadingLevel; }
-    std::int64_t levelGeneration() const { return m_levelGeneration; }
-    const std::optional<SpaceNode>& selection() const { return m_selection; }
-    void setSelection(const std::optional<SpaceNode>& node);
+    SpaceHeader* header() const { return m_header; }
+    SpaceMapView* map() const { return m_map; }
     Breakdown* breakdown() const { return m_breakdown; }
     std::optional<SpaceType> largestType() const { return m_breakdown->largestType(); }
     SideSections* sections() const { return m_sections; }
@@ -145,10 +93,8 @@ public:
     CleanupTray* cleanupTray() const { return m_cleanup; }
     const SpaceTray& tray() const { return m_cleanup->tray(); }
     std::optional<QString> trayNotice() const { return m_cleanup->notice(); }
-    SpaceRemainderList* remainderList() const { return m_remainderList; }
-    void setRemainderList(SpaceRemainderList* list);
-    SpaceSkippedList* skippedList() const { return m_skippedList; }
-    void setSkippedList(SpaceSkippedList* list);
+    SpaceRemainderSheet* remainder() const { return m_remainder; }
+    SpaceSkippedSheet* skipped() const { return m_skipped; }
     TrashJob* trashJob() const { return m_trash; }
     bool trashing() const { return m_trash->isRunning(); }
     // Set by the shell: opens the duplicate screen on a folder.
@@ -193,14 +139,6 @@ public:
     Q_INVOKABLE void openAll() { open(std::nullopt); }
     Q_INVOKABLE void openCrumb(double id) { open(static_cast<std::uint64_t>(id)); }
     Q_INVOKABLE void goBack();
-    // The current level as the map's groups ({ id, label, size, items, rest };
-    // an item's id is its node's key, its colour its
-    // type's, red when the tray holds it) and the trail as crumbs ({ id, name }).
-    QVariantList mapGroups() const;
-    QVariantList crumbs() const;
-    // The shown level's node with that key, at any loaded depth.
-    const SpaceNode* mapNode(const QString& key) const;
-    QVariantMap mapItem(const SpaceNode& node) const;
     // A click on the map's item with that key: Shift toggles it in the tray,
     // else a folder opens and anything else becomes the selection.
     Q_INVOKABLE void clickMapItem(const QString& key, int modifiers);
@@ -209,7 +147,6 @@ public:
     Q_INVOKABLE void openMapRemainder(const QString& parentKey, const QString& groupID, double shown, double count,
                                       double size);
     Q_INVOKABLE void goUp();
-    Q_INVOKABLE bool canShowInFolder(const kelvaro::app::SpaceNode& node) const;
     Q_INVOKABLE void showInFolder(const kelvaro::app::SpaceNode& node);
     // A tap on a remainder piece: the folder piece cut (none for a group's
     // own remainder), the group's key, the items already drawn, the rest.
@@ -223,18 +160,8 @@ public:
     void openRemainder(const RemainderTap& tap);
     static SpaceChildrenQuery remainderQuery(const RemainderTap& tap, const SpaceNode& levelNode, SpaceGroupBy groupBy);
     static QString remainderTitle(const RemainderTap& tap, const SpaceChildren& level);
+    // The folder of a skipped entry on the map, by folder.
     void openSkippedFolder(const SpaceSkip& skip);
-    Q_INVOKABLE void openSkippedRow(int row);
-    Q_INVOKABLE void openSkippedList();
-    Q_INVOKABLE void closeSkippedList() { setSkippedList(nullptr); }
-    Q_INVOKABLE void closeRemainderList() { setRemainderList(nullptr); }
-    std::optional<SpaceNode> focusNode() const;
-    QString levelLabel() const { return m_level ? levelReadoutLabel(m_level->node) : QString(); }
-    double levelBytes() const { return m_level ? static_cast<double>(m_level->node.bytes) : 0; }
-    QString levelType() const { return m_level ? m_level->node.typeRaw() : QString(); }
-    FocusBarFace focusBar() const;
-    QString skippedSummary() const;
-    QVariantList skippedChips() const;
     // The suggestion kind shown, all of its listed items, into the tray.
     Q_INVOKABLE void addSuggestionsToTray();
     // `revision` is `trayRevision`, passed so that a binding follows the tray.
@@ -244,13 +171,9 @@ public:
     }
     // `revision` is `trayRevision`, passed so that a binding follows the tray.
     Q_INVOKABLE kelvaro::app::SpaceMenuFace menuFace(const kelvaro::app::SpaceNode& node, int revision) const;
-    // The hover card of the map's item with that key; not valid for any
-    // other key.
-    Q_INVOKABLE kelvaro::app::MapHoverFace mapHover(const QString& key, int revision) const;
-    QString mapAccessibilityName() const;
     // Opens the item with the desktop's default application.
     Q_INVOKABLE void openItem(const kelvaro::app::SpaceNode& node);
-    Q_INVOKABLE void selectNode(const kelvaro::app::SpaceNode& node) { setSelection(node); }
+    Q_INVOKABLE void selectNode(const kelvaro::app::SpaceNode& node) { m_map->setSelection(node); }
     // A list row's double click: a folder opens on the map (one without an
     // id is selected), anything else opens with its application.
     Q_INVOKABLE void openListItem(const kelvaro::app::SpaceNode& node);
@@ -270,63 +193,25 @@ public:
     // The Stop of the Trash sheet: reaches the engine through DeleteState.
     Q_INVOKABLE void stopTrash();
     Q_INVOKABLE void keepOutOfTrash(const kelvaro::app::SpaceNode& node);
-    static std::optional<QString> trashRefusal(const SpaceNode& node);
     Q_INVOKABLE QString trashRefusalText(const kelvaro::app::SpaceNode& node) const {
-        return trashRefusal(node).value_or(QString());
+        return TrashJob::refusal(node).value_or(QString());
     }
-    QString mapBadge() const;
 
     // ---- pollers -----------------------------------------------------------
     void startProgressPolling();
     void stopProgressPolling();
 
 signals:
-    void statusChanged();
-    void errorMessageChanged();
-    void progressChanged();
-    void cancellingChanged();
-    void overviewChanged();
-    void restoredChanged();
-    void savedResultsNoticeChanged();
-    void volumeNameChanged();
-    // The overview, `restored` or the volume name changed.
-    void volumeHeaderChanged();
-    // The selection, level, grouping, tray or run changed.
-    void focusBarChanged();
-    void nodeChanged();
-    void levelChanged();
-    // The level or the tray's marks changed.
-    void mapGroupsChanged();
-    void groupByChanged();
-    void mapStyleChanged();
-    void backStackChanged();
-    void loadingLevelChanged();
-    void levelGenerationChanged();
-    void selectionChanged();
     // The side sections' history or suggestions changed.
     void historyChanged();
     void suggestionsChanged();
     // The cleanup tray changed (its `changed`).
     void trayChanged();
-    void remainderListChanged();
-    void skippedListChanged();
 
 private:
     void init();
-    void setStatus(ScanStatus s);
-    void setErrorMessage(const std::optional<QString>& text);
     // A new action of the user's clears the banner of the last failure.
-    void clearFailureBanner();
-    void setProgress(const std::optional<ScanProgress>& p);
-    void setCancelling(bool v);
-    void setRestored(bool v);
-    void setSavedResultsNotice(const QString& text);
-    void setVolumeName(const std::optional<QString>& v);
-    void setNode(std::optional<std::uint64_t> id);
-    void setLevel(const std::optional<SpaceChildren>& level);
-    void setLoadingLevel(bool v);
-    void pushBack(std::optional<std::uint64_t> id);
-    void persistGroupBy(SpaceGroupBy before);
+    void clearFailureBanner() { m_scan->clearFailureBanner(); }
     void reload();
     void pollProgress();
     void pollTrash();
@@ -335,39 +220,17 @@ private:
     void finishRefresh(const QList<SpaceNode>& sent);
     QString storePath() const { return spaceStorePath(); }
 
-    QString errorText() const { return m_errorMessage.value_or(QString()); }
-    QString volumeNameText() const { return m_volumeName.value_or(QString()); }
-    QString groupByRaw() const { return spaceGroupByRaw(m_groupBy); }
-    void setGroupByRaw(const QString& raw);
-    SpaceNode selectionValue() const { return m_selection.value_or(SpaceNode()); }
-    QString selectedKey() const { return m_selection ? m_selection->key() : QString(); }
-
     EngineSeam& m_engineSeam;
-    ScanStatus m_status = ScanStatus::idle;
-    std::optional<QString> m_errorMessage;
-    std::optional<ScanProgress> m_progress;
-    bool m_cancelling = false;
+    SpaceScanStatus* m_scan = nullptr;
     QTimer m_pollTimer;
     StartForm* m_form = nullptr;
-    std::optional<SpaceOverview> m_overview;
-    bool m_restored = false;
-    QString m_savedResultsNotice;
-    std::optional<QString> m_volumeName;
-    std::optional<std::uint64_t> m_node;
-    std::optional<SpaceChildren> m_level;
-    SpaceGroupBy m_groupBy = SpaceGroupBy::folder;
-    bool m_adoptingLevel = false;
-    QString m_mapStyle = QStringLiteral("bubbles");
-    QList<std::optional<std::uint64_t>> m_backStack;
-    bool m_loadingLevel = false;
-    std::int64_t m_levelGeneration = 0;
-    std::optional<SpaceNode> m_selection;
-    ScanProgressModel* m_progressView = nullptr;
+    SpaceHeader* m_header = nullptr;
+    SpaceMapView* m_map = nullptr;
     Breakdown* m_breakdown = nullptr;
     SideSections* m_sections = nullptr;
     CleanupTray* m_cleanup = nullptr;
-    QPointer<SpaceRemainderList> m_remainderList;
-    QPointer<SpaceSkippedList> m_skippedList;
+    SpaceRemainderSheet* m_remainder = nullptr;
+    SpaceSkippedSheet* m_skipped = nullptr;
     TrashJob* m_trash = nullptr;
     QTimer m_trashTimer;
 

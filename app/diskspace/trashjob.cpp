@@ -6,6 +6,14 @@
 
 namespace kelvaro::app {
 
+std::optional<QString> TrashJob::refusal(const SpaceNode& node) {
+    if (node.kind == SpaceNodeKind::all) return QStringLiteral("The whole scan cannot be moved to the Trash.");
+    if (node.root)
+        return QStringLiteral("A scanned folder is never moved to the Trash as a whole. Select what is inside it.");
+    if (node.isProtected) return QStringLiteral("This is a protected location and cannot be moved to the Trash.");
+    return std::nullopt;
+}
+
 TrashJob::TrashJob(const CleanupTray& tray, QObject* parent)
     : QObject(parent), m_tray(tray), m_items(new SpaceNodeList(this)) {
     // The sheet's list and texts follow the job, the tray (a tray job reads

@@ -48,6 +48,10 @@ public:
     // A tray job reads `tray` as it changes.
     explicit TrashJob(const CleanupTray& tray, QObject* parent = nullptr);
 
+    // Why the item is never moved to the Trash (the whole scan, a scanned
+    // folder, a protected location); none when it may be.
+    static std::optional<QString> refusal(const SpaceNode& node);
+
     const std::optional<Request>& request() const { return m_request; }
     void setRequest(const std::optional<Request>& request);
     // The tray a tray job reads has lost an item.

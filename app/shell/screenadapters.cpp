@@ -16,15 +16,17 @@ void DuplicatesAdapter::setOnCompare(std::function<void(const QString&, const QS
 }
 
 DiskSpaceAdapter::DiskSpaceAdapter(QObject* parent) : DiskSpacePort(parent), m_model(new DiskSpaceViewModel(this)) {
-    for (auto signal : {&DiskSpaceViewModel::statusChanged, &DiskSpaceViewModel::overviewChanged,
-                        &DiskSpaceViewModel::volumeNameChanged, &DiskSpaceViewModel::historyChanged,
-                        &DiskSpaceViewModel::suggestionsChanged, &DiskSpaceViewModel::trayChanged,
-                        &DiskSpaceViewModel::savedResultsNoticeChanged})
+    connect(m_model->scan(), &SpaceScanStatus::statusChanged, this, &DiskSpacePort::changed);
+    for (auto signal :
+         {&SpaceHeader::overviewChanged, &SpaceHeader::volumeNameChanged, &SpaceHeader::savedResultsNoticeChanged})
+        connect(m_model->header(), signal, this, &DiskSpacePort::changed);
+    for (auto signal : {&DiskSpaceViewModel::historyChanged, &DiskSpaceViewModel::suggestionsChanged,
+                        &DiskSpaceViewModel::trayChanged})
         connect(m_model, signal, this, &DiskSpacePort::changed);
 }
 
 std::optional<SpaceOverviewFacts> DiskSpaceAdapter::overview() const {
-    const auto& o = m_model->overview();
+    const auto& o = m_model->header()->overview();
     if (!o) return std::nullopt;
     return SpaceOverviewFacts{
         o->roots,       o->generatedAt, {o->volume.mount, o->volume.total, o->volume.free, o->volume.available},

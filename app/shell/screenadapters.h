@@ -33,13 +33,13 @@ class DiskSpaceAdapter final : public DiskSpacePort {
 public:
     explicit DiskSpaceAdapter(QObject* parent = nullptr);
     QObject* screenModel() override { return m_model; }
-    ScanStatus status() const override { return m_model->status(); }
+    ScanStatus status() const override { return m_model->scan()->status(); }
     std::optional<SpaceOverviewFacts> overview() const override;
-    std::optional<QString> volumeName() const override { return m_model->volumeName(); }
+    std::optional<QString> volumeName() const override { return m_model->header()->volumeName(); }
     std::optional<SpaceHistoryFacts> history() const override;
     std::optional<QList<SpaceSuggestionFacts>> suggestions() const override;
     SpaceTrayFacts tray() const override;
-    QString savedResultsNotice() const override { return m_model->savedResultsNotice(); }
+    QString savedResultsNotice() const override { return m_model->header()->savedResultsNotice(); }
     QFuture<void> restore() override { return m_model->reopenSaved(); }
     void showSuggestions(const QString& key) override;
     void reviewTray() override { m_model->reviewTray(); }

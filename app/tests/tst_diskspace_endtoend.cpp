@@ -42,8 +42,8 @@ void writeBytes(const QByteArray& path, int size, char fill = 'x') {
 }
 
 std::optional<SpaceNode> child(const DiskSpaceViewModel& model, const QString& name) {
-    if (!model.level()) return std::nullopt;
-    for (const SpaceGroup& g : model.level()->groups)
+    if (!model.map()->level()) return std::nullopt;
+    for (const SpaceGroup& g : model.map()->level()->groups)
         for (const SpaceNode& n : g.items)
             if (n.name == name) return n;
     return std::nullopt;
@@ -67,8 +67,8 @@ class DiskSpaceEndToEndTest : public QObject {
     const QByteArray m_odd = "caf\xe9 \xff.bin";
 
     void waitIdle(DiskSpaceViewModel& model) {
-        QTRY_VERIFY_WITH_TIMEOUT(model.status() != ScanStatus::scanning, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(model.level() && !model.loadingLevel() && model.sectionsLoaded(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(model.scan()->status() != ScanStatus::scanning, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(model.map()->level() && !model.map()->loadingLevel() && model.sectionsLoaded(), 30000);
     }
 
 private slots:
@@ -96,17 +96,17 @@ private slots:
         const QString root = QFile::decodeName(m_root);
         model->setFolders({root});
         model->startScan();
-        QCOMPARE(model->status(), ScanStatus::scanning);
+        QCOMPARE(model->scan()->status(), ScanStatus::scanning);
         // The run's handle is published before the engine is called: the
         // poller shows its progress.
-        QTRY_VERIFY_WITH_TIMEOUT(model->progress().has_value(), 20000);
-        QVERIFY(model->progressView()->hasProgress());
+        QTRY_VERIFY_WITH_TIMEOUT(model->scan()->progress().has_value(), 20000);
+        QVERIFY(model->scan()->progressView()->hasProgress());
         proceed.release();
         waitIdle(*model);
-        QCOMPARE(model->status(), ScanStatus::complete);
-        QVERIFY(!model->progress());
-        QVERIFY(!model->progressView()->hasProgress());
-        QVERIFY(model->overview());
+        QCOMPARE(model->scan()->status(), ScanStatus::complete);
+        QVERIFY(!model->scan()->progress());
+        QVERIFY(!model->scan()->progressView()->hasProgress());
+        QVERIFY(model->header()->overview());
 
         // Suggestions: the build output beside its package file and the
         // unfinished download.
@@ -119,17 +119,17 @@ private slots:
         const std::optional<SpaceNode> keep = child(*model, QStringLiteral("keep"));
         QVERIFY(big && keep);
         std::optional<SpaceNode> odd;
-        for (const SpaceGroup& g : model->level()->groups)
+        for (const SpaceGroup& g : model->map()->level()->groups)
             for (const SpaceNode& n : g.items)
                 if (n.kind == SpaceNodeKind::file && n.path.startsWith(root + QStringLiteral("/caf"))) odd = n;
         QVERIFY(odd);
-        const std::uint64_t rootId = model->level()->node.id.value_or(0);
+        const std::uint64_t rootId = model->map()->level()->node.id.value_or(0);
         model->open(big->id);
-        QTRY_VERIFY(!model->loadingLevel() && model->level()->node.path == big->path);
+        QTRY_VERIFY(!model->map()->loadingLevel() && model->map()->level()->node.path == big->path);
         const std::optional<SpaceNode> inner = child(*model, QStringLiteral("inner"));
         QVERIFY(inner);
         model->open(inner->id);
-        QTRY_VERIFY(!model->loadingLevel() && model->level()->node.path == inner->path);
+        QTRY_VERIFY(!model->map()->loadingLevel() && model->map()->level()->node.path == inner->path);
 
         // Shift-clicks: the folder, the odd name, and a folder that gets
         // protected after the results were opened.
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(model->trashJob()->request() && model->trashJob()->fromTray());
         model->runTrashJob();
         QTRY_VERIFY_WITH_TIMEOUT(!model->trashing(), 30000);
-        QVERIFY2(model->trashJob()->report(), qPrintable(model->errorMessage().value_or(QString())));
+        QVERIFY2(model->trashJob()->report(), qPrintable(model->scan()->errorMessage().value_or(QString())));
         const DeleteReport report = *model->trashJob()->report();
         QCOMPARE(report.deleted, 2u);
         const spacetext::ReportLines lines = spacetext::reportLines(report, QDir::homePath());
@@ -161,10 +161,10 @@ private slots:
         QVERIFY(lexists(m_root + "/keep/precious.bin"));
 
         QVERIFY(model->tray().items.isEmpty());
-        QTRY_VERIFY(!model->loadingLevel() && model->overview()->removedCount == 2);
+        QTRY_VERIFY(!model->map()->loadingLevel() && model->header()->overview()->removedCount == 2);
         // The shown folder went with big: the map is on the root.
-        QCOMPARE(model->node().value_or(0), rootId);
-        QTRY_COMPARE(model->level()->node.path, root);
+        QCOMPARE(model->map()->node().value_or(0), rootId);
+        QTRY_COMPARE(model->map()->level()->node.path, root);
         model->dismissTrash();
 
         // Stop: a run stopped before its first item reports so.
@@ -186,9 +186,9 @@ private slots:
         QFile history(QDir(model->historyDir()).filePath(recorded.first()));
         QVERIFY(history.open(QIODevice::ReadWrite));
         QByteArray text = history.readAll();
-        const QByteArray stamp = QByteArray::number(qint64(model->overview()->generatedAt));
+        const QByteArray stamp = QByteArray::number(qint64(model->header()->overview()->generatedAt));
         QVERIFY(text.contains(stamp));
-        text.replace(stamp, QByteArray::number(qint64(model->overview()->generatedAt - 60000)));
+        text.replace(stamp, QByteArray::number(qint64(model->header()->overview()->generatedAt - 60000)));
         history.resize(0);
         history.write(text);
         history.close();
@@ -201,13 +201,13 @@ private slots:
         QVERIFY(shrank);
 
         // A new model restores the results of the last scan.
-        const std::int64_t scanned = model->overview()->generatedAt;
+        const std::int64_t scanned = model->header()->overview()->generatedAt;
         model.reset();
         DiskSpaceViewModel again(engine, realResults());
         again.restore();
-        QTRY_COMPARE(again.status(), ScanStatus::complete);
-        QVERIFY(again.restored());
-        QCOMPARE(again.overview()->generatedAt, scanned);
+        QTRY_COMPARE(again.scan()->status(), ScanStatus::complete);
+        QVERIFY(again.header()->restored());
+        QCOMPARE(again.header()->overview()->generatedAt, scanned);
         QCOMPARE(again.folders(), QStringList({root}));
     }
 
@@ -222,8 +222,8 @@ private slots:
         model->setFolders({pathKey(root)});
         model->startScan();
         waitIdle(*model);
-        QCOMPARE(model->status(), ScanStatus::complete);
-        QCOMPARE(model->overview()->roots, QStringList{pathKey(root)});
+        QCOMPARE(model->scan()->status(), ScanStatus::complete);
+        QCOMPARE(model->header()->overview()->roots, QStringList{pathKey(root)});
         QTRY_VERIFY(model->history());
         QCOMPARE(model->history()->entries.back().roots, QStringList{pathKey(root)});
     }
@@ -243,9 +243,9 @@ private slots:
             const QFuture<void> closed = model.results().close();
             QTRY_VERIFY(closed.isFinished());
             QCoreApplication::processEvents();
-            QCOMPARE(model.status(), ScanStatus::idle);
-            QVERIFY(!model.errorMessage());
-            QVERIFY(!model.overview());
+            QCOMPARE(model.scan()->status(), ScanStatus::idle);
+            QVERIFY(!model.scan()->errorMessage());
+            QVERIFY(!model.header()->overview());
         }
     }
 };

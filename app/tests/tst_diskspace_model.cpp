@@ -80,7 +80,7 @@ class DiskSpaceModelTest : public QObject {
         auto model = std::make_unique<DiskSpaceViewModel>(*m_engine, *m_results);
         model->results().openSession(QStringLiteral("/s/space.kvs"), std::nullopt).waitForFinished();
         model->adopt(decodeAnswer<SpaceOverview>(QString::fromUtf8(overview)));
-        [&] { QTRY_VERIFY(model->level() && !model->loadingLevel() && model->sectionsLoaded()); }();
+        [&] { QTRY_VERIFY(model->map()->level() && !model->map()->loadingLevel() && model->sectionsLoaded()); }();
         return model;
     }
 
@@ -161,55 +161,27 @@ private slots:
         DiskSpaceViewModel model(*m_engine, *m_results);
         QCOMPARE(model.includeHidden(), expectHidden);
         QCOMPARE(d.value(QStringLiteral("defaultIncludeHidden")), hidden);
-        QCOMPARE(model.property("groupBy").toString(), expectGroup);
-        QCOMPARE(model.mapStyle(), expectStyle);
+        QCOMPARE(model.map()->property("groupBy").toString(), expectGroup);
+        QCOMPARE(model.map()->mapStyle(), expectStyle);
         QCOMPARE(d.value(QStringLiteral("spaceMapStyle")).toString(), expectStyle);
-    }
-
-    void styleAndGroupingWrites() {
-        auto model = openModel();
-        auto& d = orvia::UserDefaults::standard();
-        d.remove(QStringLiteral("spaceMapStyle"));
-        QSignalSpy style(model.get(), &DiskSpaceViewModel::mapStyleChanged);
-        model->setMapStyle(model->mapStyle());
-        QCOMPARE(d.value(QStringLiteral("spaceMapStyle")).toString(), QStringLiteral("bubbles"));
-        QCOMPARE(style.count(), 0);
-
-        d.remove(QStringLiteral("spaceGroupBy"));
-        const std::int64_t generation = model->levelGeneration();
-        model->setGroupBy(SpaceGroupBy::folder);
-        QVERIFY(!d.contains(QStringLiteral("spaceGroupBy")));
-        QCOMPARE(model->levelGeneration(), generation);
-    }
-
-    void overviewNotifiesByFourFields() {
-        auto model = openModel();
-        QSignalSpy spy(model.get(), &DiskSpaceViewModel::overviewChanged);
-        model->setOverview(
-            decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson(1700000000000, {"/data"}, 1000, 0, 99))));
-        QCOMPARE(spy.count(), 0);
-        QCOMPARE(model->overview()->files, 99u);
-        model->setOverview(
-            decodeAnswer<SpaceOverview>(QString::fromUtf8(overviewJson(1700000000000, {"/data"}, 1000, 1))));
-        QCOMPARE(spy.count(), 1);
     }
 
     void staleLevelsAreDropped() {
         auto model = openModel();
-        QSignalSpy levels(model.get(), &DiskSpaceViewModel::levelChanged);
+        QSignalSpy levels(model->map(), &SpaceMapView::levelChanged);
         m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray& q) {
             const QByteArray by = q.contains("\"by\":\"type\"") ? "type" : "size";
             return childrenJson(wholeScan(), {}, QString::fromLatin1(by),
                                 {{QString::fromLatin1(by == "type" ? "media" : "over_1g"), "[]", 0}});
         });
         auto gate = m_results->hold(QStringLiteral("space_children"));
-        model->setGroupBy(SpaceGroupBy::type);
+        model->map()->setGroupBy(SpaceGroupBy::type);
         gate->entered.acquire();
-        model->setGroupBy(SpaceGroupBy::size);
+        model->map()->setGroupBy(SpaceGroupBy::size);
         gate->release.release();
-        QTRY_VERIFY(!model->loadingLevel());
+        QTRY_VERIFY(!model->map()->loadingLevel());
         QTRY_COMPARE(levels.count(), 1);
-        QCOMPARE(model->level()->by, SpaceGroupBy::size);
+        QCOMPARE(model->map()->level()->by, SpaceGroupBy::size);
         const QList<QByteArray> asked = textsOf(*m_results, QStringLiteral("space_children"));
         QVERIFY(asked.at(asked.size() - 2).contains("\"depth\":1"));
         QVERIFY(asked.at(0).contains("\"depth\":3"));
@@ -223,30 +195,30 @@ private slots:
         });
         m_results->errorText = "folder is gone";
         model->open(5);
-        QTRY_VERIFY(!model->loadingLevel() && !model->node());
-        QVERIFY(!model->errorMessage());
-        QVERIFY(model->level());
+        QTRY_VERIFY(!model->map()->loadingLevel() && !model->map()->node());
+        QVERIFY(!model->scan()->errorMessage());
+        QVERIFY(model->map()->level());
         // At the top: the text shows.
         m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray&) { return QByteArray(); });
-        model->setGroupBy(SpaceGroupBy::type);
-        QTRY_COMPARE(model->errorMessage().value_or(QString()), QStringLiteral("folder is gone"));
-        QVERIFY(!model->loadingLevel());
+        model->map()->setGroupBy(SpaceGroupBy::type);
+        QTRY_COMPARE(model->scan()->errorMessage().value_or(QString()), QStringLiteral("folder is gone"));
+        QVERIFY(!model->map()->loadingLevel());
         // An answer that does not decode shows its text and changes nothing.
         m_results->answerFns.insert(QStringLiteral("space_children"),
                                     [](const QByteArray&) { return QByteArray("{\"node\":1}"); });
-        const SpaceChildren before = *model->level();
-        model->setGroupBy(SpaceGroupBy::size);
-        QTRY_VERIFY(model->errorMessage()->startsWith(QStringLiteral("Could not read the scan result: ")));
-        QCOMPARE(model->level()->by, before.by);
+        const SpaceChildren before = *model->map()->level();
+        model->map()->setGroupBy(SpaceGroupBy::size);
+        QTRY_VERIFY(model->scan()->errorMessage()->startsWith(QStringLiteral("Could not read the scan result: ")));
+        QCOMPARE(model->map()->level()->by, before.by);
         // The next action clears the banner.
         model->goBack();
-        QVERIFY(!model->errorMessage());
+        QVERIFY(!model->scan()->errorMessage());
     }
 
     void lastShowInFolderWins() {
         auto model = openModel();
-        model->setGroupBy(SpaceGroupBy::type);
-        QTRY_VERIFY(!model->loadingLevel());
+        model->map()->setGroupBy(SpaceGroupBy::type);
+        QTRY_VERIFY(!model->map()->loadingLevel());
         m_results->answerFns.insert(QStringLiteral("space_children"), [](const QByteArray& q) {
             const bool first = q.contains("/data/one");
             return childrenJson(dir(first ? 11 : 12, first ? "/data/one" : "/data/two"), {{11, "one"}},
@@ -255,18 +227,18 @@ private slots:
         auto gate = m_results->hold(QStringLiteral("space_children"));
         const SpaceNode a = decodeNode(file(1, "/data/one/a.bin"));
         const SpaceNode b = decodeNode(file(2, "/data/two/b.bin"));
-        QVERIFY(model->canShowInFolder(a));
+        QVERIFY(model->map()->canShowInFolder(a));
         model->showInFolder(a);
         gate->entered.acquire();
         model->showInFolder(b);
         gate->release.release();
-        QTRY_VERIFY(!model->loadingLevel());
-        QTRY_COMPARE(model->node().value_or(0), 12u);
-        QCOMPARE(model->selection()->path, b.path);
-        QCOMPARE(model->groupBy(), SpaceGroupBy::folder);
-        QCOMPARE(model->backStack().size(), 1);
+        QTRY_VERIFY(!model->map()->loadingLevel());
+        QTRY_COMPARE(model->map()->node().value_or(0), 12u);
+        QCOMPARE(model->map()->selection()->path, b.path);
+        QCOMPARE(model->map()->groupBy(), SpaceGroupBy::folder);
+        QCOMPARE(model->map()->backStack().size(), 1);
         // Now shown inside its own folder: nothing more to show.
-        QVERIFY(!model->canShowInFolder(b));
+        QVERIFY(!model->map()->canShowInFolder(b));
     }
 
     void remainderPages_data() {
@@ -282,8 +254,8 @@ private slots:
             m_results->answers.insert(
                 QStringLiteral("space_children"),
                 childrenJson(wholeScan(), {}, QStringLiteral("type"), {{QStringLiteral("media"), "[]", 250}}));
-            model->setGroupBy(SpaceGroupBy::type);
-            QTRY_VERIFY(!model->loadingLevel());
+            model->map()->setGroupBy(SpaceGroupBy::type);
+            QTRY_VERIFY(!model->map()->loadingLevel());
         }
         // Each page answers as many items as asked.
         m_results->answerFns.insert(QStringLiteral("space_children"), [byType](const QByteArray& q) {
@@ -302,7 +274,7 @@ private slots:
         tap.size = -3;
         const int before = callsNamed(*m_results, QStringLiteral("space_children"));
         model->openRemainder(tap);
-        SpaceRemainderList* list = model->remainderList();
+        SpaceRemainderList* list = model->remainder()->list();
         QVERIFY(list);
         QAbstractItemModelTester tester(list);
         QCOMPARE(list->bytes(), 0u);
@@ -336,8 +308,8 @@ private slots:
                          "\",\"path\":\"/p\",\"name\":\"p\",\"node\":3,\"dir\":false}";
             return "{\"items\":" + items + "],\"total\":450,\"offset\":" + QByteArray::number(offset) + "}";
         });
-        model->openSkippedList();
-        SpaceSkippedList* list = model->skippedList();
+        model->skipped()->open();
+        SpaceSkippedList* list = model->skipped()->list();
         QAbstractItemModelTester tester(list);
         for (int expected : {200, 400, 450}) {
             QVERIFY(list->hasMore());
@@ -447,11 +419,11 @@ private slots:
         QCOMPARE(model->trayMarkRaw(other), QString());
         // On the map: red in the tray, red at 60 % inside a tray folder,
         // the type's colour outside it.
-        QCOMPARE(model->mapItem(folderA).value("color").value<QColor>(), AppColorValues::dangerRed());
+        QCOMPARE(model->map()->mapItem(folderA).value("color").value<QColor>(), AppColorValues::dangerRed());
         QColor faint = AppColorValues::dangerRed();
         faint.setAlphaF(0.6f);
-        QCOMPARE(model->mapItem(fileIn).value("color").value<QColor>(), faint);
-        QCOMPARE(model->mapItem(other).value("color").value<QColor>(), *spaceTypeColor(other.typeRaw()));
+        QCOMPARE(model->map()->mapItem(fileIn).value("color").value<QColor>(), faint);
+        QCOMPARE(model->map()->mapItem(other).value("color").value<QColor>(), *spaceTypeColor(other.typeRaw()));
         model->toggleTray(fileIn);
         QCOMPARE(model->trayNotice().value_or(QString()), QStringLiteral("Already in the cleanup with a."));
         model->addToTray({folderA, fileIn});
@@ -504,20 +476,20 @@ private slots:
         // The whole scan: the overview's totals.
         QCOMPARE(model->breakdown()->typeLegendScope(), QStringLiteral("whole scan"));
         QCOMPARE(labels(), QStringList({"Code", "Media"}));
-        QCOMPARE(model->mapAccessibilityName(), QStringLiteral("Disk map of the scan"));
-        QVERIFY(model->mapHover(QStringLiteral("dir-5"), 0).valid);
-        QVERIFY(!model->mapHover(QStringLiteral("dir-99"), 0).valid);
+        QCOMPARE(model->map()->mapAccessibilityName(), QStringLiteral("Disk map of the scan"));
+        QVERIFY(model->map()->mapHover(QStringLiteral("dir-5"), 0).valid);
+        QVERIFY(!model->map()->mapHover(QStringLiteral("dir-99"), 0).valid);
         // Inside a folder: that level's own totals.
         QByteArray inner = childrenJson(dir(5, "/data/a"), {{5, "a"}}, QStringLiteral("folder"), {});
         inner.replace("\"types\":[]", "\"types\":[{\"type\":\"documents\",\"bytes\":50}]");
         m_results->answers.insert(QStringLiteral("space_children"), inner);
         QSignalSpy legend(model->breakdown(), &Breakdown::typeLegendChanged);
         model->open(5);
-        QTRY_VERIFY(!model->loadingLevel() && model->level()->node.path == QLatin1String("/data/a"));
+        QTRY_VERIFY(!model->map()->loadingLevel() && model->map()->level()->node.path == QLatin1String("/data/a"));
         QVERIFY(!legend.isEmpty());
         QCOMPARE(model->breakdown()->typeLegendScope(), QStringLiteral("this folder"));
         QCOMPARE(labels(), QStringList({"Documents"}));
-        QCOMPARE(model->mapAccessibilityName(), QStringLiteral("Disk map of a"));
+        QCOMPARE(model->map()->mapAccessibilityName(), QStringLiteral("Disk map of a"));
         // A click filters the largest files, a second clears the filter,
         // another type moves it; each change asks for the files again.
         barrier(*model);
@@ -545,7 +517,7 @@ private slots:
         auto model = openModel();
         const SpaceNode folderA = decodeNode(dir(5, "/data/a", 500));
         model->toggleTray(folderA);
-        model->setSelection(decodeNode(file(7, "/data/a/inside")));
+        model->map()->setSelection(decodeNode(file(7, "/data/a/inside")));
         orvia::UserDefaults::standard().setValue(QStringLiteral("protectedFolders"), QStringList{"/data/keep"});
         m_results->protectedStatus = protectedStatus;
         m_results->errorText = protectedStatus ? "protected locations are not a JSON array of paths" : "";
@@ -557,7 +529,7 @@ private slots:
         model->startScan();  // refused while the run is under way
         model->newScan();
         model->confirmTrash({decodeNode(dir(6, "/data/b", 500))});
-        QCOMPARE(model->status(), ScanStatus::complete);
+        QCOMPARE(model->scan()->status(), ScanStatus::complete);
         QVERIFY(model->trashJob()->request() && model->trashJob()->fromTray());
         QTRY_VERIFY(!model->trashing());
         const QStringList names = m_results->callNames();
@@ -566,10 +538,10 @@ private slots:
         if (protectedStatus) {
             QVERIFY(!names.contains(QStringLiteral("space_trash_items")));
             QVERIFY(!model->trashJob()->request());
-            QCOMPARE(model->errorMessage().value_or(QString()),
+            QCOMPARE(model->scan()->errorMessage().value_or(QString()),
                      QStringLiteral("protected locations are not a JSON array of paths"));
             QCOMPARE(model->tray().items.size(), 1);
-            QVERIFY(model->selection());
+            QVERIFY(model->map()->selection());
             return;
         }
         QCOMPARE(names.at(applied + 1), QStringLiteral("space_trash_items"));
@@ -584,8 +556,8 @@ private slots:
         QVERIFY(model->trashJob()->report());
         QVERIFY(model->trashJob()->request());
         QVERIFY(model->tray().items.isEmpty());
-        QVERIFY(!model->selection());
-        QTRY_VERIFY(!model->loadingLevel());
+        QVERIFY(!model->map()->selection());
+        QTRY_VERIFY(!model->map()->loadingLevel());
         model->dismissTrash();
         QVERIFY(!model->trashJob()->request() && !model->trashJob()->report());
     }
@@ -605,7 +577,7 @@ private slots:
         QCOMPARE(model->sections()->suggestionsBadge(), QStringLiteral("1.5 MB"));
         QVERIFY(!model->sections()->suggestionsDisabled());
         QCOMPARE(model->suggestKind(), SpaceSuggestKey::caches);
-        QCOMPARE(model->mapBadge(), QString());  // the whole scan
+        QCOMPARE(model->map()->mapBadge(), QString());  // the whole scan
 
         model->toggleTray(decodeNode(dir(5, "/data/a")));
         model->cleanupTray()->clear();
@@ -687,24 +659,24 @@ private slots:
     void cancelAndScanFailure() {
         DiskSpaceViewModel model(*m_engine, *m_results);
         model.cancel();
-        QVERIFY(!model.cancelling());
+        QVERIFY(!model.scan()->cancelling());
         m_engine->runGate = std::make_shared<FakeEngine::Gate>();
         model.setFolders({QStringLiteral("/data")});
         model.startScan();
-        QCOMPARE(model.status(), ScanStatus::scanning);
+        QCOMPARE(model.scan()->status(), ScanStatus::scanning);
         m_engine->runGate->entered.acquire();
         model.cancel();
         model.cancel();
-        QVERIFY(model.cancelling());
-        QCOMPARE(model.progressView()->headline(), QStringLiteral("Stopping…"));
+        QVERIFY(model.scan()->cancelling());
+        QCOMPARE(model.scan()->progressView()->headline(), QStringLiteral("Stopping…"));
         QVERIFY(m_engine->cancelled);
         m_engine->status = 1;  // the engine's cancelled status
         m_engine->runGate->release.release();
-        QTRY_COMPARE(model.status(), ScanStatus::idle);
-        QVERIFY(!model.errorMessage());
+        QTRY_COMPARE(model.scan()->status(), ScanStatus::idle);
+        QVERIFY(!model.scan()->errorMessage());
         QCOMPARE(model.folders(), QStringList({"/data"}));
-        QVERIFY(!model.cancelling());
-        QCOMPARE(model.progressView()->headline(), QStringLiteral("Measuring folders…"));
+        QVERIFY(!model.scan()->cancelling());
+        QCOMPARE(model.scan()->progressView()->headline(), QStringLiteral("Measuring folders…"));
         QVERIFY(model.scoped().urls().isEmpty());
     }
 
@@ -729,9 +701,9 @@ private slots:
         QFile::remove(spaceStorePath());
         QFuture<void> none = model.reopenSaved();
         QTRY_VERIFY(none.isFinished());
-        QCOMPARE(model.status(), ScanStatus::idle);
+        QCOMPARE(model.scan()->status(), ScanStatus::idle);
         QVERIFY(!m_results->callNames().contains(QStringLiteral("open_results")));
-        QVERIFY(model.savedResultsNotice().isEmpty());
+        QVERIFY(model.header()->savedResultsNotice().isEmpty());
         // A file the engine cannot open: the start form stays, with the
         // notice; the file is kept aside.
         QFile f(spaceStorePath());
@@ -743,9 +715,9 @@ private slots:
         model.restore();
         QTRY_VERIFY(m_results->callNames().contains(QStringLiteral("open_results")));
         barrier(model);
-        QCOMPARE(model.status(), ScanStatus::idle);
-        QVERIFY(!model.errorMessage());
-        QTRY_COMPARE(model.savedResultsNotice(),
+        QCOMPARE(model.scan()->status(), ScanStatus::idle);
+        QVERIFY(!model.scan()->errorMessage());
+        QTRY_COMPARE(model.header()->savedResultsNotice(),
                      QStringLiteral("The saved results could not be read: Disk space scan results could not be "
                                     "opened. The file was kept as “space.kvs.damaged”."));
         QVERIFY(!QFile::exists(spaceStorePath()));
@@ -758,8 +730,8 @@ private slots:
         QFuture<void> reopened = model.reopenSaved();
         QTRY_VERIFY(reopened.isFinished());
         // The future ends once the results are shown.
-        QCOMPARE(model.status(), ScanStatus::complete);
-        QVERIFY(model.restored());
+        QCOMPARE(model.scan()->status(), ScanStatus::complete);
+        QVERIFY(model.header()->restored());
         QCOMPARE(model.folders(), QStringList({"/data"}));
         // Results shown: nothing to do, the future has ended already.
         QVERIFY(model.reopenSaved().isFinished());

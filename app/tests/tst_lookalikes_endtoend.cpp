@@ -103,17 +103,17 @@ private slots:
         DiskSpaceViewModel model(realEngine(), realResults());
         model.setFolders({QFile::decodeName(m_root)});
         model.startScan();
-        QTRY_VERIFY_WITH_TIMEOUT(model.status() != ScanStatus::scanning, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(model.level() && !model.loadingLevel() && model.sectionsLoaded(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(model.scan()->status() != ScanStatus::scanning, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(model.map()->level() && !model.map()->loadingLevel() && model.sectionsLoaded(), 30000);
         std::optional<SpaceNode> folder;
-        for (const SpaceGroup& g : model.level()->groups)
+        for (const SpaceGroup& g : model.map()->level()->groups)
             for (const SpaceNode& n : g.items)
                 if (n.name == QLatin1String("alike")) folder = n;
         QVERIFY(folder);
         model.open(folder->id);
-        QTRY_VERIFY(!model.loadingLevel() && model.level()->node.path == folder->path);
+        QTRY_VERIFY(!model.map()->loadingLevel() && model.map()->level()->node.path == folder->path);
         std::optional<SpaceNode> ff, fe;
-        for (const SpaceGroup& g : model.level()->groups) {
+        for (const SpaceGroup& g : model.map()->level()->groups) {
             for (const SpaceNode& n : g.items) {
                 if (pathBytes(n.path) == m_root + m_ff) ff = n;
                 if (pathBytes(n.path) == m_root + m_fe) fe = n;

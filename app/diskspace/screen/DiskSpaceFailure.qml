@@ -15,7 +15,7 @@ Item {
         ErrorBanner {
             Layout.fillWidth: true
             title: qsTr("Scan Failed")
-            message: face.viewModel.errorMessage !== "" ? face.viewModel.errorMessage : qsTr("No reason was reported.")
+            message: face.viewModel.scan.errorMessage !== "" ? face.viewModel.scan.errorMessage : qsTr("No reason was reported.")
         }
         PillButton {
             Layout.alignment: Qt.AlignHCenter

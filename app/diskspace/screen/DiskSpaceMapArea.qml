@@ -18,7 +18,7 @@ ScreenCard {
     required property DiskSpaceViewModel viewModel
 
     readonly property bool dark: area.Environment.colorScheme === "dark"
-    readonly property bool failed: !viewModel.hasLevel && viewModel.errorMessage !== ""
+    readonly property bool failed: !viewModel.map.hasLevel && viewModel.scan.errorMessage !== ""
 
     padding: 10
 
@@ -29,21 +29,21 @@ ScreenCard {
 
         LCDStrip {
             objectName: "levelReadout"
-            visible: area.viewModel.hasLevel
-            label: area.viewModel.levelLabel
-            value: Formatters.byteCount(area.viewModel.levelBytes)
-            tint: AppColors.spaceType(area.viewModel.levelType)
+            visible: area.viewModel.map.hasLevel
+            label: area.viewModel.map.levelLabel
+            value: Formatters.byteCount(area.viewModel.map.levelBytes)
+            tint: AppColors.spaceType(area.viewModel.map.levelType)
             size: 13
         }
 
         SpaceMapToolbar {
             objectName: "mapToolbar"
             Layout.fillWidth: true
-            trail: area.viewModel.crumbs
-            loading: area.viewModel.loadingLevel
-            canGoBack: area.viewModel.canGoBack
-            canGoUp: area.viewModel.canGoUp
-            grouping: area.viewModel.groupBy
+            trail: area.viewModel.map.crumbs
+            loading: area.viewModel.map.loadingLevel
+            canGoBack: area.viewModel.map.canGoBack
+            canGoUp: area.viewModel.map.canGoUp
+            grouping: area.viewModel.map.groupBy
             groupings: [
                 { value: "folder", label: qsTr("Folder") },
                 { value: "type", label: qsTr("Type") },
@@ -51,12 +51,12 @@ ScreenCard {
             ]
             groupingHelp: qsTr("Group the map by folder, file type or file size")
             upHelp: qsTr("Enclosing folder")
-            mapStyle: area.viewModel.mapStyle
+            mapStyle: area.viewModel.map.mapStyle
             onBack: area.viewModel.goBack()
             onUp: area.viewModel.goUp()
             onCrumb: crumbID => area.viewModel.openCrumb(crumbID)
-            onGroupingChosen: value => area.viewModel.groupBy = value
-            onMapStyleChosen: value => area.viewModel.mapStyle = value
+            onGroupingChosen: value => area.viewModel.map.groupBy = value
+            onMapStyleChosen: value => area.viewModel.map.mapStyle = value
         }
 
         // The card as a whole keeps its 280 points; the map inside takes what
@@ -72,7 +72,7 @@ ScreenCard {
             BusyIndicator {
                 objectName: "levelSpinner"
                 anchors.centerIn: parent
-                running: area.visible && !area.viewModel.hasLevel && !area.failed
+                running: area.visible && !area.viewModel.map.hasLevel && !area.failed
                 visible: running
             }
             Text {
@@ -80,7 +80,7 @@ ScreenCard {
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 40, 420)
                 visible: area.failed
-                text: area.viewModel.errorMessage
+                text: area.viewModel.scan.errorMessage
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 font.pixelSize: 13
@@ -90,12 +90,12 @@ ScreenCard {
                 id: map
                 objectName: "spaceMap"
                 anchors.fill: parent
-                visible: area.viewModel.hasLevel
-                groups: area.viewModel.mapGroups
-                mapStyle: area.viewModel.mapStyle
-                selectedID: area.viewModel.selectedKey !== "" ? area.viewModel.selectedKey : undefined
+                visible: area.viewModel.map.hasLevel
+                groups: area.viewModel.map.mapGroups
+                mapStyle: area.viewModel.map.mapStyle
+                selectedID: area.viewModel.map.selectedKey !== "" ? area.viewModel.map.selectedKey : undefined
                 opensRemainder: true
-                accessibilityName: area.viewModel.mapAccessibilityName
+                accessibilityName: area.viewModel.map.mapAccessibilityName
                 backdrop: InstrumentTokens.panel
                 maxItemsPerLevel: 400
                 maxDepth: 6
@@ -115,7 +115,7 @@ ScreenCard {
         FocusBar {
             objectName: "focusBar"
             Layout.fillWidth: true
-            visible: area.viewModel.focusBar.valid
+            visible: area.viewModel.map.focusBar.valid
             viewModel: area.viewModel
         }
 

@@ -46,7 +46,7 @@ ScrollView {
             objectName: "savedResultsNotice"
             Layout.fillWidth: true
             visible: text !== ""
-            text: form.viewModel.savedResultsNotice
+            text: form.viewModel.header.savedResultsNotice
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 12
@@ -193,7 +193,7 @@ ScrollView {
             symbol: "chart.pie"
             prominent: true
             fill: true
-            enabled: form.viewModel.startForm.folders.length > 0 && form.viewModel.status !== "scanning"
+            enabled: form.viewModel.startForm.folders.length > 0 && form.viewModel.scan.status !== "scanning"
             onClicked: form.viewModel.startScan()
         }
         Item { implicitHeight: 8 }

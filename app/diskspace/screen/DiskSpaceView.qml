@@ -15,26 +15,26 @@ Item {
     DiskSpaceStartForm {
         objectName: "startFace"
         anchors.fill: parent
-        visible: view.viewModel.status === "idle"
+        visible: view.viewModel.scan.status === "idle"
         viewModel: view.viewModel
     }
     ScanProgressView {
         objectName: "progressFace"
         anchors.fill: parent
-        visible: view.viewModel.status === "scanning"
-        model: view.viewModel.progressView
+        visible: view.viewModel.scan.status === "scanning"
+        model: view.viewModel.scan.progressView
         onCancel: view.viewModel.cancel()
     }
     DiskSpaceFailure {
         objectName: "failureFace"
         anchors.fill: parent
-        visible: view.viewModel.status === "error"
+        visible: view.viewModel.scan.status === "error"
         viewModel: view.viewModel
     }
     DiskSpaceWorkspace {
         objectName: "resultsFace"
         anchors.fill: parent
-        visible: view.viewModel.status === "complete"
+        visible: view.viewModel.scan.status === "complete"
         viewModel: view.viewModel
     }
 }

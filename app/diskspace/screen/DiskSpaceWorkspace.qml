@@ -28,9 +28,9 @@ Item {
         ErrorBanner {
             objectName: "errorBanner"
             Layout.fillWidth: true
-            visible: workspace.viewModel.errorMessage !== ""
+            visible: workspace.viewModel.scan.errorMessage !== ""
             title: qsTr("Something went wrong")
-            message: workspace.viewModel.errorMessage
+            message: workspace.viewModel.scan.errorMessage
         }
 
         SubTabBar {
@@ -38,7 +38,7 @@ Item {
             label: qsTr("Disk Space sections")
             selection: workspace.viewModel.sections.section
             tabs: [
-                { key: "map", label: qsTr("Map"), badge: workspace.viewModel.mapBadge },
+                { key: "map", label: qsTr("Map"), badge: workspace.viewModel.map.mapBadge },
                 { key: "suggestions", label: qsTr("Suggestions"), badge: workspace.viewModel.sections.suggestionsBadge,
                   disabled: workspace.viewModel.sections.suggestionsDisabled },
                 { key: "breakdown", label: qsTr("Breakdown"), badge: qsTr("types · largest") },

@@ -11,7 +11,7 @@ Well {
     id: bar
 
     required property DiskSpaceViewModel viewModel
-    readonly property focusBarFace face: bar.viewModel.focusBar
+    readonly property focusBarFace face: bar.viewModel.map.focusBar
 
     padding: 8
     implicitHeight: row.implicitHeight + 2 * padding

@@ -19,7 +19,7 @@ Column {
     // Shown until the host is set: nothing.
     property mapHoverFace none
     readonly property mapHoverFace face: card.host
-                                         ? card.host.mapHover(card.isNode && card.target.node ? card.target.node.id : "",
+                                         ? card.host.map.mapHover(card.isNode && card.target.node ? card.target.node.id : "",
                                                               card.host.cleanupTray.revision)
                                          : card.none
 

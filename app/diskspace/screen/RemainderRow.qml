@@ -13,7 +13,7 @@ Item {
     required property spaceNode node
 
     readonly property bool dark: row.Environment.colorScheme === "dark"
-    readonly property bool selected: row.viewModel.selectedKey === row.node.key
+    readonly property bool selected: row.viewModel.map.selectedKey === row.node.key
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
     readonly property color ink: selected ? AppColors.onAccentInk(dark) : ForegroundStyle.primary
     readonly property color secondaryInk: selected ? AppColors.onAccentInk(dark) : ForegroundStyle.secondary
@@ -94,7 +94,7 @@ Item {
             }
             SheetIconButton {
                 objectName: "showInFolderButton"
-                visible: row.viewModel.canShowInFolder(row.node)
+                visible: row.viewModel.map.canShowInFolder(row.node)
                 symbol: "folder"
                 help: qsTr("Open the folder this file is in on the map")
                 ink: row.ink

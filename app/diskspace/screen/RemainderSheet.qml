@@ -14,7 +14,7 @@ Popup {
     // Popups leave the item tree: the screen hands its scheme in.
     property string colorScheme: "light"
 
-    readonly property SpaceRemainderList list: viewModel.remainderList
+    readonly property SpaceRemainderList list: viewModel.remainder.list
     readonly property bool dark: colorScheme === "dark"
 
     parent: Overlay.overlay
@@ -37,7 +37,7 @@ Popup {
     Shortcut {
         sequence: "Escape"
         enabled: sheet.visible
-        onActivated: sheet.viewModel.closeRemainderList()
+        onActivated: sheet.viewModel.remainder.close()
     }
 
     ColumnLayout {
@@ -49,7 +49,7 @@ Popup {
             Layout.fillWidth: true
             title: sheet.list ? sheet.list.title : ""
             summary: sheet.list ? sheet.list.summary : ""
-            onDone: sheet.viewModel.closeRemainderList()
+            onDone: sheet.viewModel.remainder.close()
         }
 
         ListView {
@@ -67,7 +67,7 @@ Popup {
                 width: rows.width
                 viewModel: sheet.viewModel
                 onShown: if (index >= rows.count - 20) sheet.list.loadMore()
-                onLeaveForMap: sheet.viewModel.closeRemainderList()
+                onLeaveForMap: sheet.viewModel.remainder.close()
             }
         }
         // Loading, a failure with Retry, or an empty list: under the rows.

@@ -15,7 +15,7 @@ Popup {
     // Popups leave the item tree: the screen hands its scheme in.
     property string colorScheme: "light"
 
-    readonly property SpaceSkippedList list: viewModel.skippedList
+    readonly property SpaceSkippedList list: viewModel.skipped.list
     readonly property bool dark: colorScheme === "dark"
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
 
@@ -39,7 +39,7 @@ Popup {
     Shortcut {
         sequence: "Escape"
         enabled: sheet.visible
-        onActivated: sheet.viewModel.closeSkippedList()
+        onActivated: sheet.viewModel.skipped.close()
     }
 
     ColumnLayout {
@@ -50,21 +50,21 @@ Popup {
         ListSheetHeader {
             Layout.fillWidth: true
             title: qsTr("Items Not in This Scan")
-            summary: sheet.viewModel.skippedSummary
-            onDone: sheet.viewModel.closeSkippedList()
+            summary: sheet.viewModel.skipped.summary
+            onDone: sheet.viewModel.skipped.close()
         }
 
         Flickable {
             Layout.fillWidth: true
             Layout.preferredHeight: chipRow.implicitHeight
-            visible: sheet.viewModel.skippedChips.length > 0
+            visible: sheet.viewModel.skipped.chips.length > 0
             contentWidth: chipRow.implicitWidth
             clip: true
             Row {
                 id: chipRow
                 spacing: 6
                 Repeater {
-                    model: sheet.viewModel.skippedChips
+                    model: sheet.viewModel.skipped.chips
                     SkippedReasonChip {
                         required property var modelData
                         objectName: "reason:" + modelData.reason
@@ -102,7 +102,7 @@ Popup {
                 required property int index
                 width: rows.width
                 Component.onCompleted: if (index >= rows.count - 20) sheet.list.loadMore()
-                onOpenFolder: sheet.viewModel.openSkippedRow(index)
+                onOpenFolder: sheet.viewModel.skipped.openRow(index)
             }
         }
         // Loading, a failure with Retry, or an empty list: under the rows.

@@ -20,7 +20,7 @@ Item {
     property string note: ""
 
     readonly property bool dark: row.Environment.colorScheme === "dark"
-    readonly property bool selected: row.viewModel.selectedKey === row.item.key
+    readonly property bool selected: row.viewModel.map.selectedKey === row.item.key
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
     readonly property color ink: selected ? AppColors.onAccentInk(dark) : ForegroundStyle.primary
     readonly property color secondaryInk: selected ? AppColors.onAccentInk(dark) : ForegroundStyle.secondary

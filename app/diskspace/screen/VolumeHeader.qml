@@ -14,7 +14,7 @@ ScreenCard {
 
     required property DiskSpaceViewModel viewModel
 
-    readonly property volumeHeaderFace face: header.viewModel.volumeHeader
+    readonly property volumeHeaderFace face: header.viewModel.header.face
     readonly property bool dark: header.Environment.colorScheme === "dark"
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
 
@@ -141,7 +141,7 @@ ScreenCard {
                 text: header.face.unreadLink
                 symbol: "exclamationmark.triangle"
                 tint: AppColors.warningAmber
-                onClicked: header.viewModel.openSkippedList()
+                onClicked: header.viewModel.skipped.open()
             }
             SkippedLink {
                 objectName: "leftOutLink"
@@ -149,7 +149,7 @@ ScreenCard {
                 text: header.face.leftOutLink
                 symbol: "eye.slash"
                 tint: ForegroundStyle.secondary
-                onClicked: header.viewModel.openSkippedList()
+                onClicked: header.viewModel.skipped.open()
             }
         }
 

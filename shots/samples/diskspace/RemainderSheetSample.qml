@@ -4,6 +4,6 @@
 ScanShot {
     id: shot
     mapStyle: "treemap"
-    ready: shot.model.remainderList !== null && shot.model.remainderList.count === shot.model.remainderList.itemCount
+    ready: shot.model.remainder.list !== null && shot.model.remainder.list.count === shot.model.remainder.list.itemCount
     onScanned: shot.openRemainderIn("Photos")
 }

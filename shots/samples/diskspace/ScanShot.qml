@@ -27,7 +27,7 @@ Item {
     // The map's top group and its item labelled `label`, for a tap on the
     // "more" piece inside it.
     function openRemainderIn(label) {
-        const group = shot.model.mapGroups[0]
+        const group = shot.model.map.mapGroups[0]
         for (const item of group.items) {
             if (item.label === label && item.rest)
                 shot.model.openMapRemainder(item.id, group.id, item.children.length, item.rest.count, item.rest.size)
@@ -54,8 +54,8 @@ Item {
         Component.onCompleted: shot.mapCanvas = MapPaint.paintAtOnce(view)
     }
     Component.onCompleted: {
-        scanSample.model.mapStyle = shot.mapStyle
-        scanSample.model.groupBy = shot.groupBy
+        scanSample.model.map.mapStyle = shot.mapStyle
+        scanSample.model.map.groupBy = shot.groupBy
         if (shot.autoScan)
             scanSample.scan()
     }

@@ -3,6 +3,6 @@
 ScanShot {
     id: shot
     mapStyle: "treemap"
-    ready: shot.model.skippedList !== null && shot.model.skippedList.loaded
-    onScanned: shot.model.openSkippedList()
+    ready: shot.model.skipped.list !== null && shot.model.skipped.list.loaded
+    onScanned: shot.model.skipped.open()
 }

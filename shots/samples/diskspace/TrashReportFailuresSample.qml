@@ -9,7 +9,7 @@ Item {
     width: 1100
     height: 750
     // Grabbed once the answers are in.
-    property bool shotReady: sample.model.trashJob.hasReport && !sample.model.trashJob.running && sample.model.sections.loaded && !sample.model.loadingLevel
+    property bool shotReady: sample.model.trashJob.hasReport && !sample.model.trashJob.running && sample.model.sections.loaded && !sample.model.map.loadingLevel
 
     DiskSpaceSample {
         id: sample

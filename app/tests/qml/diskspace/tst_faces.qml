@@ -32,23 +32,23 @@ Item {
 
         function test_facesFollowTheStatus() {
             // Nothing saved: the restore leaves the start form.
-            compare(sample.model.status, "idle")
+            compare(sample.model.scan.status, "idle")
             compare(shown(), ["startFace"])
             sample.open()
-            tryVerify(() => sample.model.status === "complete")
+            tryVerify(() => sample.model.scan.status === "complete")
             compare(shown(), ["resultsFace"])
-            tryVerify(() => sample.model.hasLevel && !sample.model.loadingLevel)
+            tryVerify(() => sample.model.map.hasLevel && !sample.model.map.loadingLevel)
             sample.model.newScan()
-            compare(sample.model.status, "idle")
+            compare(sample.model.scan.status, "idle")
             compare(shown(), ["startFace"])
         }
 
         function test_scanningFaceTexts() {
             const progress = face("progressFace")
-            compare(progress.model, sample.model.progressView)
-            compare(sample.model.progressView.title, "Measuring folders…")
-            compare(sample.model.progressView.headline, "Measuring folders…")
-            compare(sample.model.progressView.cancelTitle, "Cancel")
+            compare(progress.model, sample.model.scan.progressView)
+            compare(sample.model.scan.progressView.title, "Measuring folders…")
+            compare(sample.model.scan.progressView.headline, "Measuring folders…")
+            compare(sample.model.scan.progressView.cancelTitle, "Cancel")
         }
     }
 }

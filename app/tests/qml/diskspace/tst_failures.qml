@@ -39,7 +39,7 @@ Item {
 
         function initTestCase() {
             sample.open()
-            tryVerify(() => sample.model.hasLevel && !sample.model.loadingLevel)
+            tryVerify(() => sample.model.map.hasLevel && !sample.model.map.loadingLevel)
         }
 
         function test_refusedTrashRunShowsTheBanner() {
@@ -50,38 +50,38 @@ Item {
             sample.model.runTrashJob()
             tryVerify(() => !sample.model.trashJob.running)
             sample.failCall("trash", "")
-            compare(sample.model.errorMessage, refused)
+            compare(sample.model.scan.errorMessage, refused)
             verify(banner.visible)
             compare(banner.message, refused)
             verify(!sample.model.trashJob.active)
             // The map stays, and the banner goes with the next action.
             verify(findChild(workspace, "spaceMap").visible)
-            sample.model.groupBy = "type"
+            sample.model.map.groupBy = "type"
             verify(!banner.visible)
-            tryVerify(() => !sample.model.loadingLevel)
-            sample.model.groupBy = "folder"
-            tryVerify(() => !sample.model.loadingLevel)
+            tryVerify(() => !sample.model.map.loadingLevel)
+            sample.model.map.groupBy = "folder"
+            tryVerify(() => !sample.model.map.loadingLevel)
         }
 
         function test_failedLevelLoadShowsTheBanner() {
             const banner = findChild(workspace, "errorBanner")
             sample.failCall("children", "the results file is damaged")
-            sample.model.groupBy = "size"
-            tryVerify(() => !sample.model.loadingLevel)
+            sample.model.map.groupBy = "size"
+            tryVerify(() => !sample.model.map.loadingLevel)
             sample.failCall("children", "")
             verify(banner.visible)
             compare(banner.message, "the results file is damaged")
-            sample.model.groupBy = "folder"
+            sample.model.map.groupBy = "folder"
             verify(!banner.visible)
-            tryVerify(() => !sample.model.loadingLevel)
+            tryVerify(() => !sample.model.map.loadingLevel)
         }
 
         function test_failedFirstLevelReplacesTheSpinner() {
             area.visible = true
             unreadable.failCall("children", "the results file is damaged")
             unreadable.open()
-            tryVerify(() => unreadable.model.hasOverview && !unreadable.model.loadingLevel)
-            verify(!unreadable.model.hasLevel)
+            tryVerify(() => unreadable.model.header.hasOverview && !unreadable.model.map.loadingLevel)
+            verify(!unreadable.model.map.hasLevel)
             const failure = findChild(area, "levelFailure")
             tryVerify(() => failure.visible)
             compare(failure.text, "the results file is damaged")

@@ -52,7 +52,7 @@ Item {
 
         function initTestCase() {
             sample.open()
-            tryVerify(() => sample.model.sections.loaded && sample.model.hasLevel)
+            tryVerify(() => sample.model.sections.loaded && sample.model.map.hasLevel)
         }
         function cleanup() {
             menu.close()

@@ -31,18 +31,18 @@ Item {
 
         function initTestCase() {
             sample.open()
-            tryVerify(() => sample.model.hasOverview && sample.model.hasLevel && !sample.model.loadingLevel)
+            tryVerify(() => sample.model.header.hasOverview && sample.model.map.hasLevel && !sample.model.map.loadingLevel)
         }
         function cleanup() {
-            sample.model.closeRemainderList()
-            sample.model.closeSkippedList()
+            sample.model.remainder.close()
+            sample.model.skipped.close()
             tryVerify(() => !remainder.visible && !skipped.visible)
         }
 
         function test_remainderListsWhatIsFolded() {
             sample.model.openMapRemainder("", "all", 2, 6, 1000)
             tryVerify(() => remainder.opened)
-            tryCompare(sample.model.remainderList, "loading", false)
+            tryCompare(sample.model.remainder.list, "loading", false)
             const rows = find(remainder, "remainderRows")
             tryCompare(rows, "count", 6)
             compare(find(remainder, "sheetSummary").text, "1 KB in all · largest first · 6 of 6 loaded")
@@ -53,11 +53,11 @@ Item {
             verify(!findChild(rows.itemAtIndex(1), "openFolderButton").visible)
             // A click selects and keeps the sheet; opening a folder closes it.
             mouseClick(rows.itemAtIndex(1), 40, 10)
-            compare(sample.model.selectedKey, "file-7")
+            compare(sample.model.map.selectedKey, "file-7")
             verify(remainder.visible)
             mouseClick(findChild(folderRow, "openFolderButton"))
             tryVerify(() => !remainder.visible)
-            compare(sample.model.remainderList, null)
+            compare(sample.model.remainder.list, null)
         }
 
         function test_remainderEscapeCloses() {
@@ -68,7 +68,7 @@ Item {
         }
 
         function test_skippedByReason() {
-            sample.model.openSkippedList()
+            sample.model.skipped.open()
             tryVerify(() => skipped.opened)
             compare(find(skipped, "sheetSummary").text,
                     "1 item could not be read, 2 items excluded. Their size is not in the totals.")
@@ -81,12 +81,12 @@ Item {
             verify(findChild(rows.itemAtIndex(1), "rowFolder").text.endsWith("/Projects"))
             compare(findChild(rows.itemAtIndex(0), "reasonBadge").text, "No permission")
             mouseClick(find(skipped, "reason:excluded"))
-            tryCompare(sample.model.skippedList, "reason", "excluded")
+            tryCompare(sample.model.skipped.list, "reason", "excluded")
             verify(find(skipped, "reason:excluded").selected)
             compare(find(skipped, "reasonExplanation").text, "Folders and files listed under Settings › Never Scan.")
             find(skipped, "doneButton").clicked()
             tryVerify(() => !skipped.visible)
-            compare(sample.model.skippedList, null)
+            compare(sample.model.skipped.list, null)
         }
     }
 }

@@ -41,13 +41,13 @@ Item {
             mouseClick(canvas(), p.x, p.y, Qt.LeftButton, modifiers)
         }
         function showLevel() {
-            tryVerify(() => sample.model.hasLevel && !sample.model.loadingLevel)
+            tryVerify(() => sample.model.map.hasLevel && !sample.model.map.loadingLevel)
             tryVerify(() => centreOf("dir-2") !== null && centreOf("file-7") !== null)
         }
 
         function initTestCase() {
             sample.open()
-            tryVerify(() => sample.model.hasOverview)
+            tryVerify(() => sample.model.header.hasOverview)
         }
         function init() {
             showLevel()
@@ -75,14 +75,14 @@ Item {
             ]
         }
         function test_shiftTogglesTheTrayInsteadOfOpeningOrSelecting(data) {
-            const back = sample.model.canGoBack
-            const selected = sample.model.selectedKey
+            const back = sample.model.map.canGoBack
+            const selected = sample.model.map.selectedKey
             click(data.key, Qt.ShiftModifier)
             compare(sample.model.cleanupTray.count, 1)
-            const marked = sample.model.mapGroups[0].items.find(item => item.id === data.key)
+            const marked = sample.model.map.mapGroups[0].items.find(item => item.id === data.key)
             verify(Qt.colorEqual(marked.color, AppColors.dangerRed))
-            compare(sample.model.canGoBack, back)
-            compare(sample.model.selectedKey, selected)
+            compare(sample.model.map.canGoBack, back)
+            compare(sample.model.map.selectedKey, selected)
             showLevel()
             click(data.key, Qt.ShiftModifier)
             compare(sample.model.cleanupTray.count, 0)
@@ -99,24 +99,24 @@ Item {
         }
 
         function test_groupsCarryTheirSizeAndTypeTint() {
-            const byFolder = sample.model.mapGroups[0]
+            const byFolder = sample.model.map.mapGroups[0]
             compare(byFolder.size, 7560000000)
             verify(byFolder.tint === undefined)
-            sample.model.groupBy = "type"
-            tryVerify(() => !sample.model.loadingLevel && sample.model.mapGroups.length === 4)
-            const code = sample.model.mapGroups[0]
+            sample.model.map.groupBy = "type"
+            tryVerify(() => !sample.model.map.loadingLevel && sample.model.map.mapGroups.length === 4)
+            const code = sample.model.map.mapGroups[0]
             compare(code.id, "code")
             compare(code.label, "Code")
             // The group's own bytes, not the sum of the items drawn.
             compare(code.size, 4200000000)
             verify(Qt.colorEqual(code.tint, AppColors.spaceType("code")))
-            sample.model.groupBy = "folder"
-            tryVerify(() => !sample.model.loadingLevel && sample.model.mapGroups[0].id === "all")
+            sample.model.map.groupBy = "folder"
+            tryVerify(() => !sample.model.map.loadingLevel && sample.model.map.mapGroups[0].id === "all")
         }
 
         function test_fileClickSelects() {
             click("file-7", Qt.NoModifier)
-            compare(sample.model.selectedKey, "file-7")
+            compare(sample.model.map.selectedKey, "file-7")
             compare(sample.model.cleanupTray.count, 0)
         }
 
@@ -147,9 +147,9 @@ Item {
         }
 
         function test_folderClickOpensIt() {
-            verify(!sample.model.canGoBack)
+            verify(!sample.model.map.canGoBack)
             click("dir-2", Qt.NoModifier)
-            tryVerify(() => sample.model.canGoBack)
+            tryVerify(() => sample.model.map.canGoBack)
             compare(sample.model.cleanupTray.count, 0)
             const toolbar = findChild(area, "mapToolbar")
             verify(toolbar.canGoBack)

@@ -124,7 +124,7 @@ Item {
             verify(Qt.colorEqual(findChild(grew, "changeSize").color, AppColors.dangerRed))
             verify(!findChild(history, "shrank").changes[0].enabled)
             grew.open(grew.changes[0].id)
-            tryVerify(() => sample.model.canGoBack)
+            tryVerify(() => sample.model.map.canGoBack)
             compare(sample.model.sections.section, "map")
             history.visible = false
             suggestions.visible = true

@@ -40,7 +40,7 @@ Item {
 
         function initTestCase() {
             sample.open()
-            tryVerify(() => sample.model.hasOverview && !sample.model.loadingLevel)
+            tryVerify(() => sample.model.header.hasOverview && !sample.model.map.loadingLevel)
         }
         function cleanup() {
             sample.holdTrash = false
