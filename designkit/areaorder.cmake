@@ -36,6 +36,28 @@ foreach(area ${ORVIA_AREAS})
   endforeach()
 endforeach()
 
+# A resource of another area, named by its path (a shader, an image, a QML
+# file): e.g. ":/qt/qml/Orvia/platform/shaders/blur.frag.qsb". A module that is
+# not linked has no such resource, so the use must follow the order too. The
+# catalogue's previews are the exception: an area's catalogue entries name
+# them for the catalogue to load, and no area loads them itself.
+# The one resource looked up upwards on purpose: the theme settings offer the
+# theme studio only when a program has linked it (QFile::exists first).
+set(_looked_up ":/qt/qml/Orvia/studio/ThemeStudio.qml")
+# Reads _text, _rel and _allowed of the caller; adds to its _faults.
+function(orvia_check_resources)
+  string(REGEX MATCHALL ":/qt/qml/Orvia/[A-Za-z0-9_]+/[^\"\n]*" _urls "${_text}")
+  foreach(u ${_urls})
+    if(u MATCHES "^:/qt/qml/Orvia/catalogue/previews/" OR u IN_LIST _looked_up)
+      continue()
+    endif()
+    string(REGEX REPLACE "^:/qt/qml/Orvia/([A-Za-z0-9_]+)/.*" "\\1" _owner "${u}")
+    if(_owner IN_LIST ORVIA_AREAS AND NOT _owner IN_LIST _allowed)
+      list(APPEND _faults "${_rel} names ${u} of ${_owner}/")
+    endif()
+  endforeach()
+  set(_faults ${_faults} PARENT_SCOPE)
+endfunction()
 set(_faults)
 foreach(area ${ORVIA_AREAS})
   set(_allowed ${area} ${ORVIA_BELOW_${area}})
@@ -52,6 +74,7 @@ foreach(area ${ORVIA_AREAS})
         list(APPEND _faults "${_rel} imports Orvia.${i} of ${i}/")
       endif()
     endforeach()
+    orvia_check_resources()
     string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" _text "${_text}")
     string(REGEX REPLACE "//[^\n]*" "" _text "${_text}")
     string(REGEX REPLACE "\"([^\"\\\\\n]|\\\\.)*\"" "\"\"" _text "${_text}")
@@ -66,6 +89,9 @@ foreach(area ${ORVIA_AREAS})
   endforeach()
   file(GLOB_RECURSE _cpp ${KIT}/${area}/*.h ${KIT}/${area}/*.cpp)
   foreach(f ${_cpp})
+    file(READ ${f} _text)
+    file(RELATIVE_PATH _rel ${KIT} ${f})
+    orvia_check_resources()
     file(STRINGS ${f} _includes REGEX "^#include \"[^\"]+\"")
     foreach(i ${_includes})
       string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" i "${i}")

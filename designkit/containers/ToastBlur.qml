@@ -19,7 +19,7 @@ Item {
         visible: false
         property variant source: effect.source
         property vector2d delta: Qt.vector2d(effect.tapSpacing / Math.max(1, effect.width), 0)
-        fragmentShader: "qrc:/qt/qml/Orvia/glass/shaders/blur.frag.qsb"
+        fragmentShader: "qrc:/qt/qml/Orvia/platform/shaders/blur.frag.qsb"
     }
     ShaderEffectSource {
         id: acrossLayer
@@ -33,6 +33,6 @@ Item {
         anchors.fill: parent
         property variant source: acrossLayer
         property vector2d delta: Qt.vector2d(0, effect.tapSpacing / Math.max(1, effect.height))
-        fragmentShader: "qrc:/qt/qml/Orvia/glass/shaders/blur.frag.qsb"
+        fragmentShader: "qrc:/qt/qml/Orvia/platform/shaders/blur.frag.qsb"
     }
 }

@@ -27,7 +27,7 @@ Item {
         visible: false
         property variant source: capture
         property vector2d delta: Qt.vector2d(copy.tapSpacing / Math.max(1, copy.width), 0)
-        fragmentShader: "qrc:/qt/qml/Orvia/glass/shaders/blur.frag.qsb"
+        fragmentShader: "qrc:/qt/qml/Orvia/platform/shaders/blur.frag.qsb"
     }
     ShaderEffectSource {
         id: acrossLayer
@@ -44,7 +44,7 @@ Item {
         visible: false
         property variant source: acrossLayer
         property vector2d delta: Qt.vector2d(0, copy.tapSpacing / Math.max(1, copy.height))
-        fragmentShader: "qrc:/qt/qml/Orvia/glass/shaders/blur.frag.qsb"
+        fragmentShader: "qrc:/qt/qml/Orvia/platform/shaders/blur.frag.qsb"
     }
     ShaderEffectSource {
         id: result

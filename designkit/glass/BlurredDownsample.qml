@@ -29,7 +29,7 @@ Item {
         visible: false
         property variant source: capture
         property vector2d delta: Qt.vector2d(blur.tapSpacing / Math.max(1, blur.width), 0)
-        fragmentShader: "qrc:/qt/qml/Orvia/glass/shaders/blur.frag.qsb"
+        fragmentShader: "qrc:/qt/qml/Orvia/platform/shaders/blur.frag.qsb"
     }
     ShaderEffectSource {
         id: acrossLayer
@@ -43,6 +43,6 @@ Item {
         anchors.fill: parent
         property variant source: acrossLayer
         property vector2d delta: Qt.vector2d(0, blur.tapSpacing / Math.max(1, blur.height))
-        fragmentShader: "qrc:/qt/qml/Orvia/glass/shaders/blur.frag.qsb"
+        fragmentShader: "qrc:/qt/qml/Orvia/platform/shaders/blur.frag.qsb"
     }
 }

@@ -87,7 +87,7 @@ Item {
         property vector4d fill: material.premultiplied(material.tint, material.tintOpacity)
         property vector4d tint: material.premultiplied(material.glassTint, 1)
         property vector4d edgeColor: material.premultiplied(material.edgeColor, 1)
-        fragmentShader: "qrc:/qt/qml/Orvia/glass/shaders/material.frag.qsb"
+        fragmentShader: "qrc:/qt/qml/Orvia/platform/shaders/material.frag.qsb"
     }
 
     // The fallback: the scheme's fill, the caller's tint and the edge.

@@ -60,7 +60,7 @@ Item {
         visible: false
         property variant source: capture
         property vector2d delta: Qt.vector2d(backdrop.tapSpacing / Math.max(1, backdrop.width), 0)
-        fragmentShader: "qrc:/qt/qml/Orvia/glass/shaders/blur.frag.qsb"
+        fragmentShader: "qrc:/qt/qml/Orvia/platform/shaders/blur.frag.qsb"
     }
 
     ShaderEffectSource {
@@ -80,7 +80,7 @@ Item {
         visible: false
         property variant source: acrossLayer
         property vector2d delta: Qt.vector2d(0, backdrop.tapSpacing / Math.max(1, backdrop.height))
-        fragmentShader: "qrc:/qt/qml/Orvia/glass/shaders/blur.frag.qsb"
+        fragmentShader: "qrc:/qt/qml/Orvia/platform/shaders/blur.frag.qsb"
     }
 
     // Blurred once per frame here; each Material only samples this texture.
