@@ -68,6 +68,7 @@ format-check: deps
 	@bash scripts/check-format
 
 bench: build
+	@cmake --build $(BUILD) -j $(JOBS) --target bench_programs
 	@bash bench/run --build $(BUILD) $(BENCH_ARGS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/kelvaro_spacemap_bench
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/orvia_charts_bench
