@@ -1,6 +1,9 @@
 # The kit's one-way order, checked: no area uses a type or includes a header
 # of an area that is not below it. Run as a script:
-#   cmake -DKIT=<designkit folder> -DORDER=<file> [-DSTAMP=<file>] -P areaorder.cmake
+#   cmake -DKIT=<designkit folder> -DORDER=<file> [-DSTAMP=<file>]
+#         [-DWHAT=<order named in the failure>] -P areaorder.cmake
+# The application checks its folders with the same script (KIT=app, WHAT
+# naming app/README.md).
 # ORDER sets ORVIA_AREAS (bottom to top) and ORVIA_BELOW_<area> (every area
 # below it, directly or not). The QML types of an area are its QML files'
 # names and the names its headers register (QML_ELEMENT, QML_NAMED_ELEMENT);
@@ -9,6 +12,9 @@
 # use against the order is reported with its file, and the script fails.
 cmake_minimum_required(VERSION 3.25)
 include(${ORDER})
+if(NOT WHAT)
+  set(WHAT "the kit's order (designkit/README.md)")
+endif()
 
 # Which area owns each QML type and each header.
 foreach(area ${ORVIA_AREAS})
@@ -106,7 +112,7 @@ endforeach()
 
 if(_faults)
   list(JOIN _faults "\n  " _text)
-  message(FATAL_ERROR "Uses against the kit's order (designkit/README.md):\n  ${_text}")
+  message(FATAL_ERROR "Uses against ${WHAT}:\n  ${_text}")
 endif()
 if(STAMP)
   file(TOUCH ${STAMP})

@@ -21,7 +21,7 @@ QString bodyRaw(CardBody b) {
 
 ResultsOverviewModel::ResultsOverviewModel(QObject* parent) : QObject(parent) {}
 
-void ResultsOverviewModel::setWindow(MainWindowModel* window) {
+void ResultsOverviewModel::setWindow(WindowPorts* window) {
     if (m_window == window) return;
     if (m_window) disconnect(m_window, nullptr, this, nullptr);
     m_window = window;

@@ -3,7 +3,7 @@
 // the window's models.
 #pragma once
 
-#include "mainwindowmodel.h"
+#include "screenports.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,7 +18,7 @@ class ResultsOverviewModel : public QObject {
     QML_ELEMENT
     // The window whose models the page sums up; setting it starts reopening
     // the saved duplicate results and then the saved disk-space results.
-    Q_PROPERTY(kelvaro::app::MainWindowModel* window READ window WRITE setWindow NOTIFY windowChanged FINAL)
+    Q_PROPERTY(kelvaro::app::WindowPorts* window READ window WRITE setWindow NOTIFY windowChanged FINAL)
     // True once both reopenings have returned.
     Q_PROPERTY(bool opened READ isOpened NOTIFY openedChanged FINAL)
     // Card texts. duplicateCard: body ("running", "none", "shown"), date,
@@ -38,8 +38,8 @@ class ResultsOverviewModel : public QObject {
 public:
     explicit ResultsOverviewModel(QObject* parent = nullptr);
 
-    MainWindowModel* window() const { return m_window; }
-    void setWindow(MainWindowModel* window);
+    WindowPorts* window() const { return m_window; }
+    void setWindow(WindowPorts* window);
     bool isOpened() const { return m_opened; }
     QVariantMap duplicateCard() const;
     QVariantMap diskCard() const;
@@ -66,7 +66,7 @@ signals:
 private:
     void start();
 
-    QPointer<MainWindowModel> m_window;
+    QPointer<WindowPorts> m_window;
     bool m_opened = false;
     bool m_started = false;
 };

@@ -47,19 +47,6 @@ void writeKey(const char* key, const QVariant& v) { UserDefaults::standard().set
 
 }  // namespace
 
-qint64 storedInt(const QString& key, qint64 fallback) {
-    const QVariant v = UserDefaults::standard().value(key);
-    // The store keeps every integer as qint64; a double, text or Boolean is
-    // another type.
-    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) return v.toLongLong();
-    return fallback;
-}
-
-bool storedBool(const QString& key, bool fallback) {
-    const QVariant v = UserDefaults::standard().value(key);
-    return v.typeId() == QMetaType::Bool ? v.toBool() : fallback;
-}
-
 SettingsViewModel::SettingsViewModel(QObject* parent)
     : QObject(parent), m_credentialNames(credentialNames().join(QStringLiteral(", "))) {
     connect(&UserDefaults::standard(), &UserDefaults::valueChanged, this, &SettingsViewModel::onKeyChanged);

@@ -2,6 +2,8 @@
 // its own user-defaults key, with the choice tables of its pickers.
 #pragma once
 
+#include "storedvalues.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -127,10 +129,5 @@ private:
     void onKeyChanged(const QString& key);
     QString m_credentialNames;
 };
-
-// Reads a stored integer or Boolean setting: the default when the key is
-// absent or holds another type.
-qint64 storedInt(const QString& key, qint64 fallback);
-bool storedBool(const QString& key, bool fallback);
 
 }  // namespace kelvaro::app

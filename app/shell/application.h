@@ -17,7 +17,7 @@ namespace kelvaro::app {
 
 // The windows' QML, by resource URL.
 inline constexpr const char* kMainWindowUrl = "qrc:/qt/qml/Kelvaro/shell/MainWindow.qml";
-inline constexpr const char* kSettingsWindowUrl = "qrc:/qt/qml/Kelvaro/settings/SettingsWindow.qml";
+inline constexpr const char* kSettingsWindowUrl = "qrc:/qt/qml/Kelvaro/shell/SettingsWindow.qml";
 inline constexpr const char* kAboutWindowUrl = "qrc:/qt/qml/Kelvaro/shell/AboutWindow.qml";
 
 // Opens and tracks the program's windows. Closing the last main window ends

@@ -32,7 +32,9 @@ ScreenModels makeProgramModels() {
 MainWindowModel::MainWindowModel(QObject* parent) : MainWindowModel(makeProgramModels(), parent) {}
 
 MainWindowModel::MainWindowModel(ScreenModels models, QObject* parent)
-    : QObject(parent), m_models(std::move(models)), m_version(versionLabel(QCoreApplication::applicationVersion())) {
+    : WindowPorts(parent),
+      m_models(std::move(models)),
+      m_version(versionLabel(QCoreApplication::applicationVersion())) {
     for (QObject* port :
          {static_cast<QObject*>(m_models.compare.get()), static_cast<QObject*>(m_models.duplicates.get()),
           static_cast<QObject*>(m_models.diskSpace.get())})

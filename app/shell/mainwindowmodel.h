@@ -26,7 +26,7 @@ struct ScreenModels {
 // The models a main window of the program makes.
 ScreenModels makeProgramModels();
 
-class MainWindowModel : public QObject {
+class MainWindowModel : public WindowPorts {
     Q_OBJECT
     QML_ELEMENT
     // The raw text of the shown tab, shared by every main window through
@@ -61,7 +61,7 @@ public:
     ~MainWindowModel() override;
 
     QString selectedTab() const;
-    void setSelectedTab(const QString& raw);
+    void setSelectedTab(const QString& raw) override;
     AppTab tab() const;
     QObject* compareModel() const { return m_models.compare->screenModel(); }
     CompareFoldersViewModel* compareViewModel() const { return qobject_cast<CompareFoldersViewModel*>(compareModel()); }
@@ -72,8 +72,8 @@ public:
     QObject* diskSpaceModel() const { return m_models.diskSpace->screenModel(); }
     DiskSpaceViewModel* diskSpaceViewModel() const { return qobject_cast<DiskSpaceViewModel*>(diskSpaceModel()); }
     ComparePort& compare() const { return *m_models.compare; }
-    DuplicatesPort& duplicates() const { return *m_models.duplicates; }
-    DiskSpacePort& diskSpace() const { return *m_models.diskSpace; }
+    DuplicatesPort& duplicates() const override { return *m_models.duplicates; }
+    DiskSpacePort& diskSpace() const override { return *m_models.diskSpace; }
     QString duplicatesSeed() const { return m_seed; }
     void setDuplicatesSeed(const QString& folder);
     QString scanState() const { return lineState().text; }

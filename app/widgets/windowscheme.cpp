@@ -1,7 +1,7 @@
 #include "windowscheme.h"
 
 #include "appearance.h"
-#include "settingsviewmodel.h"
+#include "storedvalues.h"
 #include "surfacestyle.h"
 #include "themestore.h"
 #include "userdefaults.h"

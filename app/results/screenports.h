@@ -1,6 +1,7 @@
-// What the shell reads of, and asks from, the three screen models of a main
-// window: the status line, the Results page and the screen links go through
-// these ports only, so each screen model is reached through one adapter.
+// What the shell and the Results page read of, and ask from, the three screen
+// models of a main window: the status line, the Results page and the screen
+// links go through these ports only, so each screen model is reached through
+// one adapter, and the Results page needs no screen and no shell.
 #pragma once
 
 #include "resultanswers.h"
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <cstdint>
 #include <functional>
@@ -139,6 +141,19 @@ public:
     virtual void setOnFindDuplicates(std::function<void(const QString&)> link) = 0;
 signals:
     void changed();
+};
+
+// A main window as the Results page sees it: the ports of its duplicate and
+// disk-space screens and its tab. The shell's main window model is one.
+class WindowPorts : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    using QObject::QObject;
+    virtual DuplicatesPort& duplicates() const = 0;
+    virtual DiskSpacePort& diskSpace() const = 0;
+    // Switches the window to a tab by its raw text.
+    virtual void setSelectedTab(const QString& raw) = 0;
 };
 
 }  // namespace kelvaro::app
