@@ -34,20 +34,30 @@ Item {
         anchors.bottomMargin: 10
         spacing: 12
 
+        // The texts take what the buttons leave and wrap there rather than
+        // being cut: on a narrow window the note goes below the figures.
         Text {
             objectName: "selectionHint"
             visible: bar.outermost === 0
             text: FolderTexts.selectionHint(bar.model.kind)
-            elide: Text.ElideRight
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            wrapMode: Text.WordWrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
             font.pixelSize: 12
             color: bar.secondary
         }
-        RowLayout {
+        GridLayout {
+            id: summary
             visible: bar.outermost > 0
             Layout.fillWidth: true
-            spacing: 12
+            Layout.preferredWidth: 0
+            columns: figures.implicitWidth + columnSpacing + note.implicitWidth <= width ? 2 : 1
+            columnSpacing: 12
+            rowSpacing: 1
             Text {
+                id: figures
                 objectName: "selectionFigures"
                 text: FolderTexts.selectionFigures(bar.outermost, bar.model.selection.totalBytes)
                 font.pixelSize: 13
@@ -55,8 +65,12 @@ Item {
                 color: AppColors.primary(bar.dark, 0.9)
             }
             Text {
+                id: note
+                objectName: "selectionNote"
                 Layout.fillWidth: true
                 text: "selected. Each has an untouched copy that is kept."
+                wrapMode: Text.WordWrap
+                maximumLineCount: 3
                 elide: Text.ElideRight
                 font.pixelSize: 12
                 color: bar.secondary

@@ -124,14 +124,41 @@ Item {
                     color: AppColors.primary(line.dark, 0.9)
                 }
             }
-            Text {
+            // The place gives way; the file count always shows whole (cut in
+            // the middle, "2,418 files" read as "…,418 files"). The place is
+            // shortened to the room the count leaves, so the two stay together.
+            // Placed by hand, not by a layout: the place's text follows the
+            // line's width, which a layout would see as a change of its own.
+            Item {
+                id: parentLine
                 Layout.fillWidth: true
-                text: FolderTexts.setParentLine(line.commonParent, line.fileCount)
-                elide: Text.ElideMiddle
-                maximumLineCount: 1
-                font.pixelSize: 10
-                font.family: "monospace"
-                color: line.secondary
+                implicitHeight: files.implicitHeight
+                TextMetrics {
+                    id: placeFit
+                    font: place.font
+                    text: FolderTexts.setParentPlace(line.commonParent)
+                    elide: Text.ElideMiddle
+                    elideWidth: Math.max(0, parentLine.width - files.implicitWidth)
+                }
+                Text {
+                    id: place
+                    objectName: "setPlace"
+                    text: placeFit.elidedText
+                    maximumLineCount: 1
+                    font.pixelSize: 10
+                    font.family: "monospace"
+                    color: line.secondary
+                }
+                Text {
+                    id: files
+                    objectName: "setFiles"
+                    x: place.implicitWidth
+                    text: FolderTexts.setFileCount(line.fileCount)
+                    maximumLineCount: 1
+                    font.pixelSize: 10
+                    font.family: "monospace"
+                    color: line.secondary
+                }
             }
         }
         Text {

@@ -88,8 +88,15 @@ QString emptyText(bool overlapping, std::uint64_t minBytes) {
 }
 
 QString setParentLine(const QString& commonParent, std::uint64_t fileCount, const QString& home) {
-    return QStringLiteral("in ") + pathFromHome(commonParent, home) + QStringLiteral(" · ") + grouped(fileCount) +
-           QStringLiteral(" files");
+    return setParentPlace(commonParent, home) + setFileCount(fileCount);
+}
+
+QString setParentPlace(const QString& commonParent, const QString& home) {
+    return QStringLiteral("in ") + pathFromHome(commonParent, home);
+}
+
+QString setFileCount(std::uint64_t fileCount) {
+    return QStringLiteral(" · ") + grouped(fileCount) + QStringLiteral(" files");
 }
 
 double pageScale(const QList<IdenticalSet>& sets) {
@@ -394,6 +401,12 @@ QString FolderTexts::setName(const QStringList& paths) {
 QString FolderTexts::setParentLine(const QString& commonParent, double fileCount) {
     return foldertext::setParentLine(commonParent, u64(fileCount), userHomeFolder());
 }
+
+QString FolderTexts::setParentPlace(const QString& commonParent) {
+    return foldertext::setParentPlace(commonParent, userHomeFolder());
+}
+
+QString FolderTexts::setFileCount(double fileCount) { return foldertext::setFileCount(u64(fileCount)); }
 
 QString FolderTexts::grouped(double count) { return orvia::Formatters::grouped(count); }
 

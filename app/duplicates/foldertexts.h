@@ -48,8 +48,12 @@ double reclaimShare(std::uint64_t reclaimable, std::uint64_t bytesScanned);
 QString rangeText(int page, int count, std::int64_t total);
 int pageCount(std::int64_t total);
 QString emptyText(bool overlapping, std::uint64_t minBytes);
-// "in ~/Pictures · 3 files".
+// "in ~/Pictures · 3 files": the place, "in ~/Pictures", then the count,
+// " · 3 files". A row shows them apart so a long place gives way and the
+// count stays whole.
 QString setParentLine(const QString& commonParent, std::uint64_t fileCount, const QString& home);
+QString setParentPlace(const QString& commonParent, const QString& home);
+QString setFileCount(std::uint64_t fileCount);
 // The reclaimable size that fills a meter: the page's largest, 1 when that
 // is 0 or 1 or the page is empty.
 double pageScale(const QList<IdenticalSet>& sets);
@@ -144,6 +148,8 @@ public:
     Q_INVOKABLE static QString emptyText(const QString& kind, double minBytes);
     Q_INVOKABLE static QString setName(const QStringList& paths);
     Q_INVOKABLE static QString setParentLine(const QString& commonParent, double fileCount);
+    Q_INVOKABLE static QString setParentPlace(const QString& commonParent);
+    Q_INVOKABLE static QString setFileCount(double fileCount);
     Q_INVOKABLE static QString grouped(double count);
     Q_INVOKABLE static QString size(double bytes);
     Q_INVOKABLE static QString relationBadge(const QString& relation);

@@ -124,6 +124,8 @@ private slots:
         QTest::newRow("inside home") << setParentLine("/home/me/Pictures", 3, home) << "in ~/Pictures · 3 files";
         QTest::newRow("one file keeps files") << setParentLine("/srv", 1, home) << "in /srv · 1 files";
         QTest::newRow("sibling prefix") << setParentLine("/home/meta/x", 3, home) << "in /home/meta/x · 3 files";
+        QTest::newRow("place apart") << setParentPlace("/home/me/Pictures", home) << "in ~/Pictures";
+        QTest::newRow("count apart") << setFileCount(2418) << " · 2,418 files";
         QTest::newRow("detail home") << setFolderLine(home, home) << "in ~/";
         QTest::newRow("detail inside") << setFolderLine("/home/me/a b", home) << "in ~/a b/";
         QTest::newRow("detail outside") << setFolderLine("/Volumes/x", home) << "in /Volumes/x/";

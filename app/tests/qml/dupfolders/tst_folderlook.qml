@@ -108,6 +108,59 @@ Item {
             verify(rightEdge(ignored, copy) <= copy.width)
         }
 
+        // On the narrowest window the parent gives way, never the file count.
+        function test_fileCountShowsWhole_data() {
+            return [
+                { tag: "narrow", width: 900 },
+                { tag: "wide", width: 1300 }
+            ]
+        }
+        function test_fileCountShowsWhole(data) {
+            const fixture = createTemporaryObject(fixtureComponent, testCase)
+            const deep = "/srv/archive/" + "a-very-long-folder-name/".repeat(4)
+            fixture.useSets([{ index: 0, commonParent: deep, fileCount: 2418, bytes: 993000,
+                               dirs: [{ path: deep + "/git-man" }, { path: deep + "/copy/git-man" }] }])
+            const view = makeView(fixture, data.width)
+            const line = item(view, "setLine:0")
+            const files = findChild(line, "setFiles")
+            compare(files.text, " · 2,418 files")
+            verify(files.width >= files.implicitWidth - 0.5, "file count cut to " + files.width)
+            const place = findChild(line, "setPlace")
+            verify(place.text.startsWith("in ") && place.text.includes("…"), "the long parent gives way: " + place.text)
+            fuzzyCompare(files.mapToItem(line, 0, 0).x, rightEdge(place, line), 0.5)
+            verify(rightEdge(files, line) <= rightEdge(findChild(line, "reclaimCell"), line))
+        }
+
+        // The hint and the note beside the selected figures wrap in the room
+        // the three buttons leave; none is cut.
+        function test_selectionTextsShowWhole_data() {
+            return [
+                { tag: "narrow", width: 900 },
+                { tag: "medium", width: 1100 },
+                { tag: "wide", width: 1600 }
+            ]
+        }
+        function test_selectionTextsShowWhole(data) {
+            const fixture = createTemporaryObject(fixtureComponent, testCase)
+            fixture.useSample()
+            const view = makeView(fixture, data.width)
+            const bar = item(view, "selectionBar")
+            const hint = item(bar, "selectionHint")
+            verify(hint.visible)
+            verify(!hint.truncated, "hint cut at " + hint.width)
+            verify(rightEdge(hint, bar) <= item(bar, "unselectAll").mapToItem(bar, 0, 0).x)
+            fixture.findings.toggleSetAt(0)
+            tryVerify(() => item(bar, "selectionFigures").visible)
+            waitForRendering(view)
+            const figures = item(bar, "selectionFigures")
+            const note = item(bar, "selectionNote")
+            verify(figures.width >= figures.implicitWidth - 0.5, "figures cut at " + figures.width)
+            verify(!note.truncated, "note cut at " + note.width)
+            verify(rightEdge(note, bar) <= item(bar, "unselectAll").mapToItem(bar, 0, 0).x)
+            // The bar holds its texts whole in height as well.
+            verify(note.mapToItem(bar, 0, note.height).y <= bar.height)
+        }
+
         function test_shortNamesShowWhole() {
             const fixture = createTemporaryObject(fixtureComponent, testCase)
             const side = path => ({ path: path, files: 3, shared: 2, bytes: 2500000, sharedBytes: 2000000 })
