@@ -9,11 +9,13 @@
 #include "userdefaults.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -181,6 +183,41 @@ private slots:
         QVERIFY(showActive(main.get()));
         QTest::keyClick(main.get(), Qt::Key_Escape);
         QVERIFY(main->isVisible());
+    }
+
+    // "System" with a light and with a dark desktop: the main window, Settings
+    // and About all take the desktop's scheme, never one of them its own.
+    void systemSchemeSameInEveryWindow_data() {
+        QTest::addColumn<QColor>("desktopWindow");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("light desktop") << QColor(0xec, 0xec, 0xec) << QStringLiteral("light");
+        QTest::newRow("dark desktop") << QColor(0x24, 0x24, 0x24) << QStringLiteral("dark");
+    }
+    void systemSchemeSameInEveryWindow() {
+        QFETCH(QColor, desktopWindow);
+        QFETCH(QString, expected);
+        const QPalette before = QGuiApplication::palette();
+        QPalette desktop = before;
+        desktop.setColor(QPalette::Window, desktopWindow);
+        QGuiApplication::setPalette(desktop);
+        const auto restore = qScopeGuard([&] { QGuiApplication::setPalette(before); });
+        if (orvia::Appearance::instance().systemScheme() != expected)
+            QSKIP("the desktop portal names the scheme here; the palette is not read");
+
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        UserDefaults::standard().setValue(QStringLiteral("colorScheme"), qint64(0));
+        auto main = make(engine, kMainWindowUrl);
+        auto settings = make(engine, kSettingsWindowUrl);
+        auto about = make(engine, kAboutWindowUrl);
+        QVERIFY(main && settings && about);
+        for (QQuickWindow* w : {main.get(), settings.get(), about.get()}) QCOMPARE(scheme(w), expected);
+        // The desktop changes while the windows are open: all follow.
+        const QString other = expected == QLatin1String("dark") ? QStringLiteral("light") : QStringLiteral("dark");
+        desktop.setColor(QPalette::Window,
+                         expected == QLatin1String("dark") ? QColor(0xec, 0xec, 0xec) : QColor(0x24, 0x24, 0x24));
+        QGuiApplication::setPalette(desktop);
+        for (QQuickWindow* w : {main.get(), settings.get(), about.get()}) QCOMPARE(scheme(w), other);
     }
 
     void schemeAndSurfaceRestyleEveryWindow() {
