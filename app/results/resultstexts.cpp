@@ -71,8 +71,14 @@ DuplicateCardTexts duplicateCardTexts(ScanStatus status, const std::optional<Sca
                                               QStringLiteral(" reclaimable as whole folders."));
     }
     if (removed && removed->count > 0) {
-        t.removed = count(std::uint64_t(removed->count)) + u' ' +
-                    (removed->count == 1 ? QStringLiteral("file") : QStringLiteral("files")) +
+        // The count is of removed paths: with folder analysis whole folders
+        // may be among them, and "2 files" for two folders of 600 files
+        // misleads.
+        const bool one = removed->count == 1;
+        const QString what = o.hasDirectories
+                                 ? (one ? QStringLiteral("file or folder") : QStringLiteral("files or folders"))
+                                 : (one ? QStringLiteral("file") : QStringLiteral("files"));
+        t.removed = count(std::uint64_t(removed->count)) + u' ' + what +
                     QStringLiteral(
                         " deleted since the scan. Reclaim counts what is left; the other figures are "
                         "from the scan.");

@@ -142,8 +142,13 @@ private slots:
                                                       << "";
         QTest::newRow("three sets") << 3ull << 640'000'000ull << true << 1ll
                                     << "3 sets of identical folders, 640 MB reclaimable as whole folders."
-                                    << "1 file deleted since the scan. Reclaim counts what is left; the other figures "
-                                       "are from the scan.";
+                                    << "1 file or folder deleted since the scan. Reclaim counts what is left; the "
+                                       "other figures are from the scan.";
+        QTest::newRow("folders analysed, two removed")
+            << 3ull << 640'000'000ull << true << 2ll
+            << "3 sets of identical folders, 640 MB reclaimable as whole folders."
+            << "2 files or folders deleted since the scan. Reclaim counts what is left; the other figures are from "
+               "the scan.";
         QTest::newRow("folders not analysed") << 3ull << 10ull << false << 2ll << ""
                                               << "2 files deleted since the scan. Reclaim counts what is left; the "
                                                  "other figures are from the scan.";
