@@ -151,7 +151,11 @@ QString ignoredCount(std::uint64_t skippedEntries) {
 }
 
 QString newestFile(std::int64_t newestMtimeMillis) {
-    return QStringLiteral("newest file ") + orvia::abbreviatedDate(orvia::dateFromMillis(newestMtimeMillis));
+    // Holds together: a wrapped line read "newest file 16 Dec" with "2026"
+    // alone below it.
+    QString text = QStringLiteral("newest file ") + orvia::abbreviatedDate(orvia::dateFromMillis(newestMtimeMillis));
+    text.replace(u' ', QChar(0x00A0));
+    return text;
 }
 
 QString relationHeadline(OverlapRelation relation) {

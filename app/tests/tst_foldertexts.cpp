@@ -2,6 +2,7 @@
 // table ranges, parent lines, relation badges, share percentages, the pair
 // card's lines, the review sheet and the delete report.
 #include "foldertexts.h"
+#include "formatters.h"
 
 #include <QLocale>
 #include <QTest>
@@ -135,6 +136,21 @@ private slots:
         QTest::newRow("only sharing prefix") << onlyLabel("/x/ab/f", "/x/a") << "/x/ab/f";
         QTest::newRow("only below the root") << onlyLabel("/f", "/") << "f";
     }
+    // "newest file" and its date never break across lines.
+    void newestFileDateHoldsTogether_data() {
+        QTest::addColumn<qint64>("millis");
+        QTest::newRow("December") << qint64(1765700000000LL);
+        QTest::newRow("start of the clock") << qint64(0);
+        QTest::newRow("far future") << qint64(4102444800000LL);
+    }
+    void newestFileDateHoldsTogether() {
+        QFETCH(qint64, millis);
+        const QString text = newestFile(millis);
+        QVERIFY2(!text.contains(u' '), qPrintable(text));
+        QCOMPARE(QString(text).replace(QChar(0x00A0), u' '),
+                 QStringLiteral("newest file ") + orvia::abbreviatedDate(orvia::dateFromMillis(millis)));
+    }
+
     void paths() {
         QFETCH(QString, actual);
         QFETCH(QString, expected);
