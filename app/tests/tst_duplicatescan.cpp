@@ -897,16 +897,31 @@ private slots:
         QCOMPARE(extra[0].toObject()["bytes"].toString(), QString::fromLatin1(ff));
     }
 
+    // A copy ticked by hand before "Select All" counts once: the rule's plan
+    // and its delete leave it to the picks, which carry it on their own.
     void picksBeforeABulkSelectionCount() {
         Fixture f;
         KV_SCANNED(f);
         const GroupRow row = f.model->rows().front();
         f.model->setSelection({1}, row, true);
+        // The engine's plan of the rule without that copy.
+        f.fake.answers.insert(
+            kPlan, R"({"groups":2,"files":2,"bytes":2000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
         f.model->selectAllDuplicates();
         QCOMPARE(f.model->selectedCount(), 1);  // no plan yet
         QTRY_VERIFY(f.model->plan());
-        QCOMPARE(f.model->selectedCount(), 4);
-        QCOMPARE(f.model->selectedBytes(), std::uint64_t(4000));
+        const QJsonArray excluded = queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray();
+        QCOMPARE(excluded.size(), 1);
+        QCOMPARE(excluded[0].toString(), row.files[1].path);
+        QCOMPARE(f.model->selectedCount(), 3);
+        QCOMPARE(f.model->selectedBytes(), std::uint64_t(3000));
+        QVERIFY(f.model->bulk()->excluded.isEmpty());  // the rule itself is as chosen
+
+        f.fake.answers.insert(kDelete, reportJson(3));
+        KV_AWAIT(f.model->deleteSelected(false));
+        const QJsonObject sent = queryOf(callTexts(f.fake, kDelete).front());
+        QCOMPARE(sent["rule"].toObject()["excluded"].toArray(), excluded);
+        QCOMPARE(sent["extra"].toArray().size(), 1);
     }
 
     void selectDuplicatesInAFolderKeepsThePage() {
