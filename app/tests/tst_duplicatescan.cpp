@@ -508,6 +508,42 @@ private slots:
         QTRY_VERIFY(callCount(f.fake, kRows) == pagesBefore + 2 && !f.model->loadingPage());
     }
 
+    // An empty page that is not loading reads "No duplicate groups match":
+    // new results, scanned or reopened, are loading the moment they show,
+    // and a typed filter dims the list from its first key, not after the
+    // pause.
+    void pageIsLoadingFromTheRequest_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("scanned") << "scan";
+        QTest::newRow("reopened") << "restore";
+        QTest::newRow("typed filter") << "filter";
+    }
+    void pageIsLoadingFromTheRequest() {
+        QFETCH(QString, how);
+        Fixture f;
+        if (how == QLatin1String("filter")) {
+            KV_SCANNED(f);
+            f.model->setFilterText(QStringLiteral("a"));
+            QVERIFY(f.model->loadingPage());
+            QTRY_VERIFY(!f.model->loadingPage());
+            return;
+        }
+        std::optional<bool> loadingWhenShown;
+        QObject::connect(f.model.get(), &DuplicateScanViewModel::statusChanged, f.model.get(), [&] {
+            if (f.model->status() == ScanStatus::complete) loadingWhenShown = f.model->loadingPage();
+        });
+        if (how == QLatin1String("scan")) {
+            KV_AWAIT(f.model->startScan());
+        } else {
+            QFile file(resultsStorePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            KV_AWAIT(f.model->restore());
+        }
+        QCOMPARE(loadingWhenShown, std::optional<bool>(true));
+        QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().size() == 3);
+    }
+
     void stalePageOnlyClearsLoading() {
         Fixture f;
         KV_SCANNED(f);
