@@ -216,7 +216,10 @@ void DuplicateScanViewModel::setSelection(const QList<int>& indices, const Group
         refreshPlan();
         return;
     }
-    if (picksChanged) selectionTouched();
+    if (!picksChanged) return;
+    selectionTouched();
+    // The rule's plan leaves the picks out: it changes with them.
+    if (m_bulk) refreshPlan();
 }
 
 void DuplicateScanViewModel::selectDuplicates(const QString& folder) {

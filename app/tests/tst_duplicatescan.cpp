@@ -960,6 +960,25 @@ private slots:
         QCOMPARE(sent["extra"].toArray().size(), 1);
     }
 
+    // A copy picked from a line drawn before "Select All" (its group not yet
+    // shown as covered) is left out of the rule's plan as soon as it is
+    // picked, and back in once unpicked.
+    void pickUnderABulkSelectionAsksForAPlan() {
+        Fixture f;
+        KV_SCANNED(f);
+        const GroupRow drawnBefore = f.model->rows().front();
+        f.model->selectAllDuplicates();
+        QTRY_VERIFY(f.model->plan() && !f.model->planLoading());
+        const int plans = callCount(f.fake, kPlan);
+        f.model->setSelection({1}, drawnBefore, true);
+        QTRY_COMPARE(callCount(f.fake, kPlan), plans + 1);
+        const QJsonArray excluded = queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray();
+        QCOMPARE(excluded, QJsonArray{drawnBefore.files[1].path});
+        f.model->setSelection({1}, drawnBefore, false);
+        QTRY_COMPARE(callCount(f.fake, kPlan), plans + 2);
+        QVERIFY(queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray().isEmpty());
+    }
+
     void selectDuplicatesInAFolderKeepsThePage() {
         Fixture f;
         *f.groups = 400;
