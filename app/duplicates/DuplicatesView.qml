@@ -126,6 +126,13 @@ Item {
         objectName: "skippedSheet"
         viewModel: view.viewModel
         colorScheme: view.Environment.colorScheme
+        // The page it was opened from has the keyboard again.
+        onClosed: {
+            if (resultsPage.visible)
+                resultsPage.takeKeys()
+            else if (folderPage.visible)
+                folderPage.forceActiveFocus()
+        }
     }
 
     ColumnLayout {

@@ -18,6 +18,11 @@ Item {
     readonly property color hairline: AppColors.primary(dark, 0.12)
     readonly property int pageCount: table.viewModel.pageCount
 
+    // The group list takes the keyboard: the arrows move its current row.
+    function takeKeys() {
+        list.forceActiveFocus()
+    }
+
     // A column title that sorts by its value; " ▾" marks the current sort.
     component SortHeader: AbstractButton {
         id: header

@@ -59,6 +59,13 @@ FocusScope {
         workspace.viewModel.refreshPlan()
         workspace.reviewing = true
     }
+    // A sheet took the keyboard, and the control that opened it had it
+    // before: once the sheet is gone the group list has it again, so the
+    // arrows move its rows at once.
+    function takeKeys() {
+        if (workspace.visible)
+            groupTable.takeKeys()
+    }
 
     // Each showing of a sheet starts afresh: the review from the user's
     // Trash setting, the rules with an empty extension.
@@ -232,6 +239,7 @@ FocusScope {
                 }
 
                 GroupTable {
+                    id: groupTable
                     objectName: "groupTable"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
@@ -387,12 +395,18 @@ FocusScope {
         id: reviewDeleteSheet
         viewModel: workspace.viewModel
         colorScheme: workspace.Environment.colorScheme
-        onDismissed: workspace.reviewing = false
+        onDismissed: {
+            workspace.reviewing = false
+            workspace.takeKeys()
+        }
     }
     KeepRulesSheet {
         id: keepRulesSheet
         prefs: workspace.viewModel.keepPrefs
         colorScheme: workspace.Environment.colorScheme
-        onDismissed: workspace.editingRules = false
+        onDismissed: {
+            workspace.editingRules = false
+            workspace.takeKeys()
+        }
     }
 }

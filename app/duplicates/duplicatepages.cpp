@@ -137,6 +137,10 @@ void DuplicateScanViewModel::scheduleReload(int page, bool debounce) {
     bumpPageGeneration();
     m_pendingPage = page;
     m_pendingGeneration = m_pageGeneration;
+    // Loading from the moment the page is asked for: in the pause, and in
+    // the turn of the event loop before the query is sent, the empty list
+    // of new results would otherwise read "No duplicate groups match".
+    setLoadingPage(true);
     // Even without the pause the query waits for the event loop, so a
     // request made right after replaces this one before it is sent.
     m_reloadTimer.start(debounce ? kDebounceMs : 0);
@@ -168,8 +172,9 @@ void DuplicateScanViewModel::loadPage(int page, int generation) {
                      } else {
                          setError(QStringLiteral("Could not load the duplicate groups: ") + answer.error);
                      }
+                     setLoadingPage(false);
                  }
-                 setLoadingPage(false);
+                 // An older answer leaves the loading to the newer request.
              });
 }
 

@@ -452,8 +452,9 @@ QFuture<void> DuplicateScanViewModel::startScan() {
             ScopedRoots::saveBookmarks(m_folders, store);
             setRestored(false);
             setRemovedSince(std::nullopt);
-            setStatus(ScanStatus::complete);
+            // The first page is on its way before the results show.
             adoptResults();
+            setStatus(ScanStatus::complete);
             stopPolling();
             done.finish();
         });
@@ -540,8 +541,8 @@ QFuture<void> DuplicateScanViewModel::restore() {
                               if (marks.stale) ScopedRoots::saveBookmarks(m_scoped.urls(), store);
                               if (m_folders.isEmpty())
                                   setFolders(marks.folders.isEmpty() && m_overview ? m_overview->roots : marks.folders);
-                              setStatus(ScanStatus::complete);
                               adoptResults();
+                              setStatus(ScanStatus::complete);
                               done.finish();
                           });
              });
@@ -573,6 +574,7 @@ void DuplicateScanViewModel::reset() {
     // No answer about the closed results may land from here on.
     m_reloadTimer.stop();
     bumpPageGeneration();
+    setLoadingPage(false);
     bumpFacetGeneration();
     bumpTreeGeneration();
     bumpPlanGeneration();

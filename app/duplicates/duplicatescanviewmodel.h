@@ -319,6 +319,10 @@ public:
     bool pickGoes(const QString& path) const;
     QStringList goingPicks() const;
     const std::optional<BulkSelection>& bulk() const { return m_bulk; }
+    // The bulk rule as the engine gets it, for its plan and for a delete:
+    // the current keep rules, and the copies picked by hand left to the
+    // picks, so that a copy ticked before "Select All" is counted once.
+    std::optional<BulkSelection> ruleForEngine() const;
     void setBulk(const std::optional<BulkSelection>& bulk);
     bool hasBulk() const { return m_bulk.has_value(); }
     const std::optional<BulkPlan>& plan() const { return m_plan; }

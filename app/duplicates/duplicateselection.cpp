@@ -141,6 +141,14 @@ bool DuplicateScanViewModel::pickGoes(const QString& path) const {
     return kept != m_keptCopies.constEnd() && kept->keeper != path && !kept->locked.contains(path);
 }
 
+std::optional<BulkSelection> DuplicateScanViewModel::ruleForEngine() const {
+    if (!m_bulk) return std::nullopt;
+    BulkSelection rule = *m_bulk;
+    rule.keep = keepSpec();
+    for (auto it = m_handPicked.cbegin(); it != m_handPicked.cend(); ++it) rule.excluded.insert(it.key());
+    return rule;
+}
+
 QStringList DuplicateScanViewModel::goingPicks() const {
     QStringList out;
     for (auto it = m_handPicked.cbegin(); it != m_handPicked.cend(); ++it)
@@ -208,7 +216,10 @@ void DuplicateScanViewModel::setSelection(const QList<int>& indices, const Group
         refreshPlan();
         return;
     }
-    if (picksChanged) selectionTouched();
+    if (!picksChanged) return;
+    selectionTouched();
+    // The rule's plan leaves the picks out: it changes with them.
+    if (m_bulk) refreshPlan();
 }
 
 void DuplicateScanViewModel::selectDuplicates(const QString& folder) {
@@ -260,8 +271,7 @@ void DuplicateScanViewModel::refreshPlan() {
         setPlanLoading(false);
         return;
     }
-    BulkSelection request = *m_bulk;
-    request.keep = keepSpec();
+    const BulkSelection request = *ruleForEngine();
     setPlanLoading(true);
     whenDone(m_results->bulkPlan(request, std::nullopt, kPlanLimit), this,
              [this, generation](Outcome<BulkPlan> answer) {
@@ -431,8 +441,7 @@ QFuture<void> DuplicateScanViewModel::deleteSelected(bool permanently) {
     m_deletePollTimer.start();
     pollDelete();
 
-    std::optional<BulkSelection> rule = m_bulk;
-    if (rule) rule->keep = keepSpec();
+    const std::optional<BulkSelection> rule = ruleForEngine();
     const QStringList extra = goingPicks();
     whenDone(m_results->deleteFiles(rule, extra, !permanently), this,
              [this, permanently, done](Outcome<DeleteReport> answer) {

@@ -237,6 +237,11 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
     QStringList folders;
     for (const QString& p : filePaths) folders << paths::parentFolder(p);
     const QStringList labels = distinctPathLabels(folders, common, home);
+    // Copies that share only the root folder have no folder in common worth
+    // naming: "in /" tells the user nothing.
+    const QString folderLine = common.isEmpty() || common == QLatin1String("/")
+                                   ? QString()
+                                   : QStringLiteral("in ") + paths::withSlash(pathFromHome(common, home));
 
     int protectedCount = 0;
     for (bool l : row.locked) protectedCount += l ? 1 : 0;
@@ -279,8 +284,7 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
             {QStringLiteral("copiesLine"), count(row.count, locale) + QStringLiteral(" copies · ") +
                                                bytes(row.size, locale) + QStringLiteral(" each")},
             {QStringLiteral("reclaimLine"), bytes(row.reclaimBytes(), locale) + QStringLiteral(" to reclaim")},
-            {QStringLiteral("folderLine"),
-             common.isEmpty() ? QString() : QStringLiteral("in ") + paths::withSlash(pathFromHome(common, home))},
+            {QStringLiteral("folderLine"), folderLine},
             {QStringLiteral("protectedLine"),
              protectedCount < 1
                  ? QString()

@@ -211,6 +211,29 @@ private slots:
         QCOMPARE(facetNote(100, 100, us), "");
     }
 
+    // The header names the folder the copies share, never the root alone.
+    void detailFolderLine_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("inside the home folder") << QStringList{home + "/p/a/x", home + "/p/b/x"} << "in ~/p/";
+        QTest::newRow("the home folder itself") << QStringList{home + "/x", home + "/a/x"} << "in ~/";
+        QTest::newRow("outside the home folder") << QStringList{"/srv/media/a/x", "/srv/media/b/x"} << "in /srv/media/";
+        QTest::newRow("one top folder") << QStringList{"/srv/a/x", "/srv/b/x"} << "in /srv/";
+        QTest::newRow("different top folders") << QStringList{"/srv/a/x", "/mnt/b/x"} << "";
+        QTest::newRow("a copy in the root") << QStringList{"/x", "/srv/x"} << "";
+        QTest::newRow("one copy") << QStringList{"/srv/a/x"} << "in /srv/a/";
+    }
+    void detailFolderLine() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, line);
+        GroupRow row;
+        row.hash = "h";
+        row.count = files.size();
+        row.size = 10;
+        for (const QString& f : files) row.files << file(f);
+        QCOMPARE(groupDetail(row, {}, std::nullopt, home, us).value("folderLine").toString(), line);
+    }
+
     void detail() {
         GroupRow row;
         row.hash = "h1";

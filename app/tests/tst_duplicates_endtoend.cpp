@@ -116,6 +116,34 @@ private slots:
         QVERIFY(!model->removing());
     }
 
+    // Copies ticked by hand and then "Select All Duplicates": the count and
+    // bytes the review shows are what the delete moves to the Trash, each
+    // copy once.
+    void picksThenSelectAllCountOnce() {
+        ScanTree tree;
+        auto model = modelFor(tree, realEngine());
+        KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
+        QCOMPARE(model->status(), ScanStatus::complete);
+        model->setFindings(DuplicateScanViewModel::Findings::files);
+        QTRY_VERIFY(!model->loadingPage() && !model->rows().isEmpty());
+        for (const GroupRow& row : model->rows()) {
+            const QList<int> going = row.deleteIndices();
+            if (!going.isEmpty()) model->setSelection(going, row, true);
+        }
+        const std::int64_t picked = model->selectedCount();
+        QVERIFY(picked >= 3);
+
+        model->selectAllDuplicates();
+        QTRY_VERIFY(model->plan() && !model->planLoading());
+        QCOMPARE(model->selectedCount(), picked);
+        const std::uint64_t bytes = model->selectedBytes();
+        KV_AWAIT_WITHIN(model->deleteSelected(false), kEngineWait);
+        QVERIFY(model->errorMessage().isEmpty());
+        QCOMPARE(std::int64_t(model->lastReport()->deleted), picked);
+        QCOMPARE(model->lastReport()->freedBytes, bytes);
+        QCOMPARE(std::int64_t(trashedNames().size()), picked);
+    }
+
     // What the shell reads through the port (the status line and the Results
     // card) is the total the rows add up to, and follows a delete.
     void shellReadsTheRowsReclaimTotal() {

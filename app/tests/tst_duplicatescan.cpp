@@ -508,6 +508,42 @@ private slots:
         QTRY_VERIFY(callCount(f.fake, kRows) == pagesBefore + 2 && !f.model->loadingPage());
     }
 
+    // An empty page that is not loading reads "No duplicate groups match":
+    // new results, scanned or reopened, are loading the moment they show,
+    // and a typed filter dims the list from its first key, not after the
+    // pause.
+    void pageIsLoadingFromTheRequest_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("scanned") << "scan";
+        QTest::newRow("reopened") << "restore";
+        QTest::newRow("typed filter") << "filter";
+    }
+    void pageIsLoadingFromTheRequest() {
+        QFETCH(QString, how);
+        Fixture f;
+        if (how == QLatin1String("filter")) {
+            KV_SCANNED(f);
+            f.model->setFilterText(QStringLiteral("a"));
+            QVERIFY(f.model->loadingPage());
+            QTRY_VERIFY(!f.model->loadingPage());
+            return;
+        }
+        std::optional<bool> loadingWhenShown;
+        QObject::connect(f.model.get(), &DuplicateScanViewModel::statusChanged, f.model.get(), [&] {
+            if (f.model->status() == ScanStatus::complete) loadingWhenShown = f.model->loadingPage();
+        });
+        if (how == QLatin1String("scan")) {
+            KV_AWAIT(f.model->startScan());
+        } else {
+            QFile file(resultsStorePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            KV_AWAIT(f.model->restore());
+        }
+        QCOMPARE(loadingWhenShown, std::optional<bool>(true));
+        QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().size() == 3);
+    }
+
     void stalePageOnlyClearsLoading() {
         Fixture f;
         KV_SCANNED(f);
@@ -897,16 +933,50 @@ private slots:
         QCOMPARE(extra[0].toObject()["bytes"].toString(), QString::fromLatin1(ff));
     }
 
+    // A copy ticked by hand before "Select All" counts once: the rule's plan
+    // and its delete leave it to the picks, which carry it on their own.
     void picksBeforeABulkSelectionCount() {
         Fixture f;
         KV_SCANNED(f);
         const GroupRow row = f.model->rows().front();
         f.model->setSelection({1}, row, true);
+        // The engine's plan of the rule without that copy.
+        f.fake.answers.insert(
+            kPlan, R"({"groups":2,"files":2,"bytes":2000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
         f.model->selectAllDuplicates();
         QCOMPARE(f.model->selectedCount(), 1);  // no plan yet
         QTRY_VERIFY(f.model->plan());
-        QCOMPARE(f.model->selectedCount(), 4);
-        QCOMPARE(f.model->selectedBytes(), std::uint64_t(4000));
+        const QJsonArray excluded = queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray();
+        QCOMPARE(excluded.size(), 1);
+        QCOMPARE(excluded[0].toString(), row.files[1].path);
+        QCOMPARE(f.model->selectedCount(), 3);
+        QCOMPARE(f.model->selectedBytes(), std::uint64_t(3000));
+        QVERIFY(f.model->bulk()->excluded.isEmpty());  // the rule itself is as chosen
+
+        f.fake.answers.insert(kDelete, reportJson(3));
+        KV_AWAIT(f.model->deleteSelected(false));
+        const QJsonObject sent = queryOf(callTexts(f.fake, kDelete).front());
+        QCOMPARE(sent["rule"].toObject()["excluded"].toArray(), excluded);
+        QCOMPARE(sent["extra"].toArray().size(), 1);
+    }
+
+    // A copy picked from a line drawn before "Select All" (its group not yet
+    // shown as covered) is left out of the rule's plan as soon as it is
+    // picked, and back in once unpicked.
+    void pickUnderABulkSelectionAsksForAPlan() {
+        Fixture f;
+        KV_SCANNED(f);
+        const GroupRow drawnBefore = f.model->rows().front();
+        f.model->selectAllDuplicates();
+        QTRY_VERIFY(f.model->plan() && !f.model->planLoading());
+        const int plans = callCount(f.fake, kPlan);
+        f.model->setSelection({1}, drawnBefore, true);
+        QTRY_COMPARE(callCount(f.fake, kPlan), plans + 1);
+        const QJsonArray excluded = queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray();
+        QCOMPARE(excluded, QJsonArray{drawnBefore.files[1].path});
+        f.model->setSelection({1}, drawnBefore, false);
+        QTRY_COMPARE(callCount(f.fake, kPlan), plans + 2);
+        QVERIFY(queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray().isEmpty());
     }
 
     void selectDuplicatesInAFolderKeepsThePage() {

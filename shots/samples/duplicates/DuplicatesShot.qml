@@ -93,11 +93,18 @@ Item {
     Component.onCompleted: {
         Appearance.reduceMotion = true
         const vm = fixture.viewModel
+        // The shots share one home, so the rules the keep-rules shot stores
+        // would reach every shot after it: each stage sets its own.
         if (shot.stage === "keepRules") {
             vm.keepPrefs.preferUnder = ["/srv/media/Photos", "/mnt/backup/2021-03-14 full copy of the laptop/Users/alex/Pictures"]
             vm.keepPrefs.avoidUnder = ["/srv/media/Downloads", "/tmp"]
             vm.keepPrefs.byType = [{ ext: ".jpg", preferUnder: ["/srv/media/Photos/Edited"], avoidUnder: [], fallback: "oldest" },
                                    { ext: ".pdf", preferUnder: ["/mnt/backup/Documents"], avoidUnder: [], fallback: "newest" }]
+        } else {
+            vm.keepPrefs.preferUnder = []
+            vm.keepPrefs.avoidUnder = vm.keepPrefs.suggestedAvoid()
+            vm.keepPrefs.byType = []
+            vm.keepPrefs.fallback = "oldest"
         }
         if (shot.stage === "empty")
             return

@@ -30,12 +30,15 @@ Item {
             return findChild(parent, name)
         }
 
-        // A view of `width` showing results with the first page in.
-        function resultsView(width) {
+        // A view of `width` showing results with the first page in, of a
+        // scan that could not read `skipped` items (none when not given).
+        function resultsView(width, skipped) {
             const fixture = fixtureComponent.createObject(testCase)
             const view = createTemporaryObject(viewComponent, root,
                                                { viewModel: fixture.viewModel, width: width, height: 800 })
             tryCompare(view, "shown", true)
+            if (skipped)
+                fixture.setSkipped(skipped)
             fixture.scan()
             tryCompare(fixture.viewModel, "status", "complete")
             tryVerify(() => fixture.viewModel.rows.count === 100 && !fixture.viewModel.loadingPage)
@@ -94,6 +97,56 @@ Item {
             keyClick(Qt.Key_Space)
             compare(line.rowState, 0)
             compare(t.vm.selectedCount, 0)
+        }
+
+        // A sheet that closes hands the keyboard back to the group list,
+        // whether Escape or its own button closed it.
+        function test_keysReturnAfterSheet_data() {
+            return [
+                { tag: "review, Escape", sheet: "review", close: "escape" },
+                { tag: "review, Back", sheet: "review", close: "button" },
+                { tag: "keep rules, Escape", sheet: "rules", close: "escape" },
+                { tag: "keep rules, Done", sheet: "rules", close: "button" },
+                { tag: "skipped, Escape", sheet: "skipped", close: "escape" },
+                { tag: "skipped, Done", sheet: "skipped", close: "button" },
+            ]
+        }
+        function test_keysReturnAfterSheet(data) {
+            const t = resultsView(1280, data.sheet === "skipped" ? 30 : 0)
+            tryCompare(t.list, "activeFocus", true)
+            keyClick(Qt.Key_Down)
+            compare(t.list.currentIndex, 1)
+            // Each sheet opens from its own control, as a user opens it; the
+            // click leaves the keyboard with that control.
+            let sheet
+            let button
+            if (data.sheet === "review") {
+                keyClick(Qt.Key_Space)
+                tryVerify(() => t.vm.selectedCount > 0)
+                mouseClick(find(t.view, "reviewButton"))
+                sheet = t.view.workspace.reviewSheet
+                button = find(sheet.contentItem, "backButton")
+            } else if (data.sheet === "rules") {
+                mouseClick(find(t.view, "changeRules"))
+                sheet = t.view.workspace.rulesSheet
+                button = find(sheet.contentItem, "doneButton")
+            } else {
+                const link = find(t.view, "unreadLine")
+                tryCompare(link, "visible", true)
+                mouseClick(link)
+                sheet = find(t.view, "skippedSheet")
+                button = find(sheet.contentItem, "doneButton")
+            }
+            tryCompare(sheet, "opened", true)
+            if (data.close === "escape")
+                keyClick(Qt.Key_Escape)
+            else
+                mouseClick(button)
+            tryCompare(sheet, "visible", false)
+            tryCompare(t.list, "activeFocus", true)
+            keyClick(Qt.Key_Down)
+            compare(t.list.currentIndex, 2)
+            verify(t.list.currentItem.activeFocus)
         }
 
         function test_ctrlFReachesTheShownFilter_data() {
