@@ -14,7 +14,8 @@ TestCase {
     visible: true
 
     Component { id: pageComponent; ThemeSettingsView { width: 640; embedded: true } }
-    // The page in a window of a given scheme.
+    // The page in a window of a given scheme, with readable text on as the
+    // catalogue has it.
     Component {
         id: schemedComponent
         Item {
@@ -23,6 +24,7 @@ TestCase {
             width: 640
             height: schemedPage.height
             Environment.colorScheme: scheme
+            ReadableText.enabled: true
             ThemeSettingsView { id: schemedPage; width: 640; embedded: true }
         }
     }
