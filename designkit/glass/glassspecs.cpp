@@ -154,8 +154,8 @@ const QList<ComponentSpec>& clearGlassSpecs() {
 const QList<ComponentSpec>& glassFieldSpecs() {
     static const QList<ComponentSpec> specs{
         spec("orviaGlassField()", C::Controls,
-             "Glass-black input surface for TextField / TextEditor \u2014 thin material over a dark tint "
-             "with a hairline, metrics from theme.scale. The .roundedBorder replacement on glass.",
+             "Glass-black input surface for TextField / TextArea \u2014 thin material over a dark tint "
+             "with a hairline, metrics from theme.scale. Takes the place of the plain rounded field on glass.",
              "GlassTextField { placeholderText: \"Role\" }", 100, true, "GlassTextFieldPreview.qml"),
     };
     return specs;
@@ -172,7 +172,7 @@ const QList<ComponentSpec>& glassSurfaceSpecs() {
              220, true, "GlassSurfacesPreview.qml"),
         spec("concentric floater / well", C::Glass,
              "concentric: true curves a nested surface's corners parallel to the enclosing glassSlab / "
-             "glassContainer(cornerRadius:) at a constant margin (ConcentricRectangle, 26+; the explicit "
+             "glassContainer(cornerRadius:) at a constant margin (ConcentricRectangle where there is one; the explicit "
              "cornerRadius is the fallback).",
              "GlassSlab {\n"
              "    cornerRadius: 34; padding: 10\n"
@@ -192,7 +192,7 @@ const QList<ComponentSpec>& glassSurfaceSpecs() {
 const QList<ComponentSpec>& glassIslandWidgetSpecs() {
     static const QList<ComponentSpec> specs{
         spec("GlassCircleTile", C::Controls,
-             "Circular control tile with caption \u2014 the Control Center icon-grid item.",
+             "Circular control tile with caption \u2014 the quick-settings icon-grid item.",
              "GlassCircleTile { icon.name: \"alarm.fill\"; label: \"Alarm\" }", 170, true,
              "GlassCircleTilePreview.qml"),
         spec("GlassSliderIsland", C::Controls,
@@ -236,8 +236,8 @@ const QList<ComponentSpec>& liquidGlassSpecs() {
              "}",
              170, true, "GlassGroupPreview.qml"),
         spec("glassActionStyle()", C::Glass,
-             "System Liquid Glass button styling \u2014 prominent CTA or quiet secondary (.borderedProminent "
-             "/ .bordered without glass). For the kit's own button family see Buttons.",
+             "System Liquid Glass button styling \u2014 prominent CTA or quiet secondary (filled and "
+             "bordered buttons without glass). For the kit's own button family see Buttons.",
              "GlassActionButton { text: \"Run\"; prominent: true }", 170, true, "GlassActionStylePreview.qml"),
         spec("orviaScrollEdgeEffect()", C::Glass,
              "How scrolled content fades under glass chrome (.automatic / .soft / .hard, per edge). Drawn "
@@ -291,9 +291,10 @@ const QList<ComponentSpec>& readingSurfaceSpecs() {
 const QList<ComponentSpec>& controlSurfaceSpecs() {
     static const QList<ComponentSpec> specs{
         spec("controlSlab \u00B7 controlTile", C::Glass,
-             "The Control-Center pair: controlSlab() is a floating panel with a near-opaque dark base UNDER "
+             "The quick-settings pair: controlSlab() is a floating panel with a near-opaque dark base UNDER "
              "glass (always readable, dark in both schemes); controlTile(in:) a lighter tile ON glass in any "
-             "InsettableShape, with optional hover brightening. PatternRoom: Glass Grammar \u203A Slab.",
+             "shape (circle, capsule, rounded rectangle), with optional hover brightening. PatternRoom: Glass Grammar "
+             "\u203A Slab.",
              "ControlSlab {\n    padding: 16\n    RowLayout {\n        ControlTile { shape: \"circle\"; "
              "width: 56; height: 56; SymbolImage { name: \"wifi\" } }\n    }\n}",
              140, true, "ControlSlabPreview.qml"),
@@ -305,7 +306,7 @@ const QList<ComponentSpec>& controlSurfaceSpecs() {
              "              onClicked: page.openHome() }",
              130, true, "GlassNavRowPreview.qml"),
         spec("GlassTogglePill", C::Controls,
-             "Control-Center toggle: sliding knob in a capsule tile, accent track when on.",
+             "Quick-settings toggle: sliding knob in a capsule tile, accent track when on.",
              "GlassTogglePill { label: \"Focus\"; icon.name: \"moon.fill\"; isOn: focusOn }", 100, true,
              "GlassTogglePillPreview.qml"),
     };

@@ -1,9 +1,10 @@
-// A small capsule stating a status in white on the status colour at 0.75,
+// A small capsule stating a status in white on the status colour at 0.75
+// (darkened where white would not read on it over white, MobileGlass),
 // legible on any backdrop: a white dot and the text.
 //   StatusChip { text: "Busy"; color: "green" }
 import QtQuick
 import Orvia.platform
-import Orvia.glass
+import Orvia.mobile
 
 Item {
     id: chip
@@ -22,7 +23,7 @@ Item {
         anchors.fill: parent
         radius: height / 2
         antialiasing: true
-        color: Glass.opacity(chip.color, 0.75)
+        color: MobileGlass.statusChipFill(chip.color)
     }
     Row {
         id: row
@@ -38,6 +39,7 @@ Item {
             color: "white"
         }
         Text {
+            objectName: "chipText"
             text: chip.text
             textFormat: Text.PlainText
             font.pixelSize: TextStyles.caption2

@@ -69,6 +69,21 @@ QColor inkOnGlass(const QColor& ink, bool dark) {
     return readableInk(ink, dark ? QColor(0x56, 0x5A, 0x82) : QColor(0xEF, 0xEF, 0xF0), 4.5);
 }
 
+QColor statusChipFill(const QColor& status) {
+    const QColor rgb = status.isValid() ? status.toRgb() : QColor(0x8E, 0x8E, 0x93);
+    const double a = kStatusChipFillOpacity;
+    QColor fill;
+    for (int step = 0; step <= 40; ++step) {
+        const double keep = 1.0 - step / 40.0;
+        fill = QColor::fromRgbF(float(rgb.redF() * keep), float(rgb.greenF() * keep), float(rgb.blueF() * keep),
+                                float(a));
+        const QColor onWhite = QColor::fromRgbF(float(a * fill.redF() + (1 - a)), float(a * fill.greenF() + (1 - a)),
+                                                float(a * fill.blueF() + (1 - a)));
+        if (contrastRatio(QColor(Qt::white), onWhite) >= 4.5) break;
+    }
+    return fill;
+}
+
 QString routeMessage(int counter) {
     return QStringLiteral("A faster route is available \u00B7 #") + QString::number(counter);
 }

@@ -55,6 +55,12 @@ QColor systemColor(const QString& name, bool dark);
 // (dark) or black (light) until it reads at 4.5:1 on the glass as it comes
 // out over a bright backdrop: a blue-grey #565A82 in dark, #EFEFF0 in light.
 QColor inkOnGlass(const QColor& ink, bool dark);
+// A status chip's fill: the status colour at 0.75, darkened towards black
+// where white words on it would read under 4.5:1 with the chip laid on
+// white, the lightest ground it can meet (light green, orange, yellow);
+// on any darker ground they read better still. An invalid colour is gray.
+inline constexpr double kStatusChipFillOpacity = 0.75;
+QColor statusChipFill(const QColor& status);
 
 // The demos' numbered texts.
 QString routeMessage(int counter);  // "A faster route is available · #3"
@@ -102,6 +108,7 @@ public:
     Q_INVOKABLE static double glyphCornerRadius(double size) { return mobile::glyphCornerRadius(size); }
     Q_INVOKABLE static QColor inkOnGlass(const QColor& ink, bool dark) { return mobile::inkOnGlass(ink, dark); }
     Q_INVOKABLE static QColor systemColor(const QString& name, bool dark) { return mobile::systemColor(name, dark); }
+    Q_INVOKABLE static QColor statusChipFill(const QColor& status) { return mobile::statusChipFill(status); }
     // A control's write of its own property on user action: through the
     // property's setter, so a binding the owner put on it stays and
     // follows the owner's state once the owner has taken the new value.

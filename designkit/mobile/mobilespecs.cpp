@@ -18,7 +18,7 @@ ComponentSpec componentSpec(const char* name, C category, const char* summary, c
 const QList<ComponentSpec>& mobileControlSpecs() {
     static const QList<ComponentSpec> specs{
         componentSpec("GlassSheetPanel", C::Mobile,
-                      "The Maps-style bottom panel: grabber, 30pt continuous corners, content-tinted regular glass.",
+                      "The map app's bottom panel: grabber, 30pt continuous corners, content-tinted regular glass.",
                       "GlassSheetPanel {\n"
                       "    Text { text: \"Sheet content\" }\n"
                       "}",
@@ -69,29 +69,30 @@ const QList<ComponentSpec>& mobileControlSpecs() {
                       "GlassInfoChip { systemImage: \"sun.max.fill\"; title: \"26\u00B0\"; subtitle: \"AQI \u25CF\" }",
                       170, MOBILE_PREVIEW("GlassInfoChipPreview.qml")),
         componentSpec("GlassQuickAction", C::Mobile,
-                      "Circular glass icon with label/sublabel \u2014 the Places quick grid item.",
+                      "Circular glass icon with label/sublabel \u2014 the places quick-grid item.",
                       "GlassQuickAction { title: \"Home\"; subtitle: \"Add\"; systemImage: \"house.fill\" }", 170,
                       MOBILE_PREVIEW("GlassQuickActionPreview.qml")),
-        componentSpec("GlassControlCard", C::Mobile,
-                      "Bottom drawer over a full-bleed stage: tap or drag the grab bar and it springs from a collapsed "
-                      "bar (header) to FULL SCREEN (header + scrollable content), corners melting 26\u219242. Put it "
-                      "in a ZStack(alignment: .bottom). Tap the bar in the preview. PatternRoom: Mobile \u203A Motion.",
-                      "Item {\n"
-                      "    GlassDemoMapBackdrop { anchors.fill: parent }\n"
-                      "    GlassControlCard {\n"
-                      "        anchors.fill: parent\n"
-                      "        header: Component {\n"
-                      "            RowLayout {\n"
-                      "                property bool expanded\n"
-                      "                Text { text: \"Scan ready\" }\n"
-                      "                Item { Layout.fillWidth: true }\n"
-                      "                SymbolImage { name: parent.expanded ? \"chevron.down\" : \"chevron.up\" }\n"
-                      "            }\n"
-                      "        }\n"
-                      "        content: Component { Column { Text { text: \"Controls go here\" } } }\n"
-                      "    }\n"
-                      "}",
-                      300, MOBILE_PREVIEW("GlassControlCardPreview.qml")),
+        componentSpec(
+            "GlassControlCard", C::Mobile,
+            "Bottom drawer over a full-bleed stage: tap or drag the grab bar and it springs from a collapsed "
+            "bar (header) to FULL SCREEN (header + scrollable content), corners melting 26\u219242. Lay it "
+            "over the stage, anchored to its bottom. Tap the bar in the preview. PatternRoom: Mobile \u203A Motion.",
+            "Item {\n"
+            "    GlassDemoMapBackdrop { anchors.fill: parent }\n"
+            "    GlassControlCard {\n"
+            "        anchors.fill: parent\n"
+            "        header: Component {\n"
+            "            RowLayout {\n"
+            "                property bool expanded\n"
+            "                Text { text: \"Scan ready\" }\n"
+            "                Item { Layout.fillWidth: true }\n"
+            "                SymbolImage { name: parent.expanded ? \"chevron.down\" : \"chevron.up\" }\n"
+            "            }\n"
+            "        }\n"
+            "        content: Component { Column { Text { text: \"Controls go here\" } } }\n"
+            "    }\n"
+            "}",
+            300, MOBILE_PREVIEW("GlassControlCardPreview.qml")),
     };
     return specs;
 }
@@ -139,7 +140,7 @@ const QList<ComponentSpec>& mobileNavigationSpecs() {
                       170, MOBILE_PREVIEW("GlassTabBarPreview.qml")),
         componentSpec("GlassSegmented", C::Mobile,
                       "Glass segmented control \u2014 capsule container, selected segment on its own brighter glass "
-                      "pane. Generic over Hashable.",
+                      "pane. A segment's value may be of any type.",
                       "GlassSegmented {\n"
                       "    selection: page.mode\n"
                       "    onSelectionChanged: page.mode = selection\n"
@@ -181,7 +182,7 @@ const QList<ComponentSpec>& mobilePhotoHeaderSpecs() {
     static const QList<ComponentSpec> specs{
         componentSpec(
             "GlassPhotoHeader", C::Mobile,
-            "The Maps expanded-card hero: the photo progressively blurs and dissolves downward into the "
+            "The map app's expanded-card hero: the photo progressively blurs and dissolves downward into the "
             "sheet's glass (stacked gradient-masked blur passes + alpha melt), with corner controls on the "
             "photo and a badge straddling the fog line. Host animates height on expand.",
             "GlassPhotoHeader {\n"

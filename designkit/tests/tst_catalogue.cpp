@@ -136,11 +136,12 @@ private slots:
         }
     }
 
-    // What the index shows a person names no other platform: this kit runs
-    // on Linux.
+    // What the index shows a person names no other platform, nor another
+    // platform's settings panes and layout types: this kit runs on Linux.
     void textsNameNoOtherPlatform() {
-        static const QRegularExpression other(QStringLiteral(
-            R"(\b(Mac|macOS|OS X|iOS|iPadOS|iPhone|iPad|AppKit|UIKit|SwiftUI|Finder|Keychain|Apple)\b)"));
+        static const QRegularExpression other(
+            QStringLiteral(R"(\b(Mac|macOS|OS X|iOS|iPadOS|iPhone|iPad|AppKit|UIKit|SwiftUI|Finder|Keychain|Apple|)"
+                           R"(Control[- ]Cent(?:er|re)|Dynamic Type|ZStack|InsettableShape|Hashable|TextEditor)\b)"));
         QStringList found;
         for (const ComponentSpec& spec : ComponentCatalog::all()) {
             for (const QString& text : {spec.name, spec.summary, spec.code}) {

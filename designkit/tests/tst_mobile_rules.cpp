@@ -1,6 +1,7 @@
 // The phone-style controls' pure rules as tables: the drawer's throw, the
 // selection of tabs and segments, page dots, percentages, the shell's labels
-// and glyph sizes, and the demos' numbered texts.
+// and glyph sizes, the status chip's fill, and the demos' numbered texts.
+#include "colorroles.h"
 #include "mobileglass.h"
 
 #include <QLocale>
@@ -181,6 +182,40 @@ private slots:
         QFETCH(double, radius);
         QVERIFY(qFuzzyCompare(1 + mobile::glyphSymbolSize(size), 1 + symbol));
         QVERIFY(qFuzzyCompare(1 + mobile::glyphCornerRadius(size), 1 + radius));
+    }
+
+    // White words on a status chip read at 4.5:1 with the chip laid on
+    // white; a colour that already reads keeps its shade, a light one is
+    // darkened in its own hue, never lightened.
+    void statusChipFill_data() {
+        QTest::addColumn<QColor>("status");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("green, light scheme") << mobile::systemColor(QStringLiteral("green"), false) << false;
+        QTest::newRow("green, dark scheme") << mobile::systemColor(QStringLiteral("green"), true) << false;
+        QTest::newRow("orange") << mobile::systemColor(QStringLiteral("orange"), false) << false;
+        QTest::newRow("yellow") << mobile::systemColor(QStringLiteral("yellow"), true) << false;
+        QTest::newRow("blue, light scheme") << mobile::systemColor(QStringLiteral("blue"), false) << false;
+        QTest::newRow("white") << QColor(Qt::white) << false;
+        QTest::newRow("deep blue reads already") << QColor(0x00, 0x30, 0xA0) << true;
+        QTest::newRow("black") << QColor(Qt::black) << true;
+        QTest::newRow("invalid: gray") << QColor() << false;
+    }
+    void statusChipFill() {
+        QFETCH(QColor, status);
+        QFETCH(bool, kept);
+        const QColor fill = mobile::statusChipFill(status);
+        QCOMPARE(fill.alphaF(), float(mobile::kStatusChipFillOpacity));
+        const double a = fill.alphaF();
+        const QColor onWhite = QColor::fromRgbF(float(a * fill.redF() + (1 - a)), float(a * fill.greenF() + (1 - a)),
+                                                float(a * fill.blueF() + (1 - a)));
+        QVERIFY2(contrastRatio(QColor(Qt::white), onWhite) >= 4.5,
+                 qPrintable(fill.name() + QStringLiteral(": ") + QString::number(contrastRatio(Qt::white, onWhite))));
+        const QColor source = status.isValid() ? status.toRgb() : QColor(0x8E, 0x8E, 0x93);
+        if (kept) QCOMPARE(fill.rgb(), source.rgb());
+        // Darkened only: no channel grows, and the channels keep their order.
+        QVERIFY(fill.red() <= source.red() && fill.green() <= source.green() && fill.blue() <= source.blue());
+        QCOMPARE(fill.green() >= fill.red(), source.green() >= source.red());
+        QCOMPARE(fill.blue() >= fill.green(), source.blue() >= source.green());
     }
 
     void numberedTexts() {

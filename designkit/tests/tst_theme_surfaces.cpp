@@ -290,6 +290,34 @@ private slots:
                  systemColor(SystemColor::TextPrimary, scheme == QLatin1String("dark")));
     }
 
+    // A part drawn in the dark scheme below a light writer reads the dark
+    // platform levels; a light part below it still reads the writer's.
+    void readableTextStopsAtADarkPart_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QColor>("secondary");
+        QTest::addColumn<QColor>("tertiary");
+        const ReadableTextLevels& d = ReadableTextLevels::defaults();
+        QTest::newRow("dark part") << "dark" << systemColor(SystemColor::TextSecondary, true)
+                                   << systemColor(SystemColor::TextTertiary, true);
+        QTest::newRow("light part") << "light" << d.secondary << d.tertiary;
+    }
+    void readableTextStopsAtADarkPart() {
+        QFETCH(QString, scheme);
+        QFETCH(QColor, secondary);
+        QFETCH(QColor, tertiary);
+        auto root = make(
+            "Item { Environment.colorScheme: 'light'; ReadableText.enabled: true\n"
+            " Item { Environment.colorScheme: '" +
+            scheme.toLatin1() +
+            "'\n Text { objectName: 'deep'; color: ForegroundStyle.secondary;"
+            " property color tertiary: ForegroundStyle.tertiary } } }");
+        QVERIFY(root);
+        QQuickItem* text = part(root.get(), "deep");
+        QVERIFY(text);
+        QCOMPARE(text->property("color").value<QColor>().rgba(), secondary.rgba());
+        QCOMPARE(text->property("tertiary").value<QColor>().rgba(), tertiary.rgba());
+    }
+
     void readableTextFollowsChanges() {
         auto root = make(
             "Item { id: root; Environment.colorScheme: 'light'; ReadableText.enabled: true\n"

@@ -69,7 +69,7 @@ const QList<ComponentSpec>& themeComponentSpecs() {
                 "}"),
             130, true, themeQml("ThemePaletteSwatches.qml")),
         ComponentSpec(QStringLiteral("AppTextSize"), ComponentCategory::Theme,
-                      QStringLiteral("In-app Dynamic Type for the desktop (which has no system control): "
+                      QStringLiteral("In-app text sizes for the desktop (which has no system control): "
                                      "Standard\u2026Largest map to DynamicTypeSize, and widthFactor grows "
                                      "the reading column with the type so the measure stays readable."),
                       QStringLiteral("Text {\n"
@@ -80,7 +80,7 @@ const QList<ComponentSpec>& themeComponentSpecs() {
         ComponentSpec(QStringLiteral("applyAppDefaults(_:)"), ComponentCategory::Theme,
                       QStringLiteral("An app's opening position on the theme (surface style, opacity, glass "
                                      "variant, accent, appearance). Writes only settings the user has NEVER "
-                                     "chosen \u2014 a default, not an override. Call in the App initializer. "
+                                     "chosen \u2014 a default, not an override. Call once at start-up. "
                                      "AppTheme.accentLightOverrides retunes the light half of accent presets."),
                       QStringLiteral(
                           "Component.onCompleted: AppTheme.applyAppDefaults({ surfaceStyle: SurfaceStyle.LiquidGlass,\n"

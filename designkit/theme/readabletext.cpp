@@ -17,7 +17,10 @@ ForegroundStyle* ForegroundStyle::qmlAttachedProperties(QObject* target) { retur
 bool ForegroundStyle::isDark() const { return m_environment && m_environment->colorScheme() == QLatin1String("dark"); }
 
 QColor ForegroundStyle::level(const char* key, SystemColor fallback) const {
-    if (m_environment) {
+    // Readable levels are light-scheme levels: a part of the tree drawn dark
+    // below a light writer (a dark preview tile, a dark card) keeps the dark
+    // platform levels, or its small print turns dark on dark.
+    if (m_environment && !isDark()) {
         const QVariant written = m_environment->value(QString::fromLatin1(key));
         if (written.metaType() == QMetaType::fromType<QColor>()) return written.value<QColor>();
     }

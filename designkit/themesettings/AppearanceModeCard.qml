@@ -35,6 +35,11 @@ T.AbstractButton {
         Rectangle {
             width: parent.width
             height: 48
+            // The Light and Dark tiles are drawn in their own scheme, so the
+            // symbol on them reads in either window (the window's secondary
+            // on the dark tile measured 1.2:1).
+            Environment.colorScheme: card.mode === AppearanceMode.Light ? "light"
+                                   : card.mode === AppearanceMode.Dark ? "dark" : card.Environment.colorScheme
             radius: 7
             antialiasing: true
             color: card.mode === AppearanceMode.Light ? Qt.rgba(0.92, 0.92, 0.92, 0.8)
@@ -49,10 +54,12 @@ T.AbstractButton {
                 Rectangle { width: parent.width / 2; height: parent.height; radius: 6; color: Qt.rgba(0.12, 0.12, 0.12, 1) }
             }
             SymbolImage {
+                objectName: "modeSymbol"
                 anchors.centerIn: parent
                 name: card.entry.symbol ?? ""
                 size: TextStyles.body
-                color: card.isSelected ? card.tint : card.ForegroundStyle.secondary
+                // The tile's own levels, not the window's.
+                color: card.isSelected ? card.tint : parent.ForegroundStyle.secondary
             }
         }
         Text {

@@ -10,7 +10,7 @@ const QList<ComponentSpec>& mobileThemeSettingsSpecs() {
     static const QList<ComponentSpec> specs{
         ComponentSpec::fromUtf8(
             "MobileThemeSettings", C::Mobile,
-            "The phone-first, all-glass theme editor \u2014 a Control-Center stack of glass cards (Appearance "
+            "The phone-first, all-glass theme editor \u2014 a quick-settings stack of glass cards (Appearance "
             "\u00B7 Accent \u00B7 Glass \u00B7 Glow \u00B7 live sample) bound to AppTheme.shared, whose custom "
             "glass sliders show the tint/glow they tune THROUGH the glass.",
             "MobileThemeSettings { }", 560, true, THEMESETTINGS_PREVIEW("MobileThemeSettingsPreview.qml")),

@@ -30,7 +30,7 @@ const QList<ComponentSpec>& themeWallpaperSpecs() {
              "qrc:/qt/qml/Orvia/catalogue/previews/wallpaper/WallpaperGradientStrip.qml"),
         spec("WallpaperSlideshow", C::Theme,
              "A folder of images cycled on a timer with a long crossfade \u2014 the screensaver behind the glass "
-             "(WallpaperKind.slideshow). Rotation lives in a .task, so it stops with the view. "
+             "(WallpaperKind.slideshow). Rotation runs only while the view is shown. "
              "WallpaperLibrary.seedOnce copies bundled slides into the default folder on first launch.",
              "WallpaperSlideshow { folder: WallpaperLibrary.defaultFolder\n"
              "                     fill: WallpaperFill.Fill; interval: 900; shuffle: true; fade: 2.5 }\n"

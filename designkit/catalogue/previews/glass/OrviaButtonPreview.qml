@@ -4,20 +4,12 @@
 // the catalogue's blue backdrop would swallow.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvia.platform
 import Orvia.glass
+import Orvia.catalogue
 
-Rectangle {
-    id: plate
-
-    implicitWidth: kinds.implicitWidth + 32
-    implicitHeight: kinds.implicitHeight + 24
-    radius: 14
-    color: plate.Environment.colorScheme === "dark" ? "#1E1E1E" : "#F5F5F7"
-
+PreviewPlate {
     Column {
         id: kinds
-        anchors.centerIn: parent
         spacing: 10
 
         Repeater {

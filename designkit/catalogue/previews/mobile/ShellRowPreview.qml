@@ -1,12 +1,18 @@
+// Catalogue preview: two shell rows with status chips on a shell card, as
+// the phone shell draws them.
 import QtQuick
 import Orvia.platform
 import Orvia.mobile
 
 ShellCard {
     id: card
+    readonly property bool dark: card.Environment.colorScheme === "dark"
     width: 340
     padding: 12
-    readonly property bool dark: card.Environment.colorScheme === "dark"
+    // As under a phone shell's root: the card is a near-opaque page of the
+    // scheme, not a well that lets the blue stage through (its small print
+    // read at 2.9:1 there).
+    Environment.readingSurfaceStyle: "pane"
     ShellRow {
         width: parent.width
         icon: "hammer.fill"

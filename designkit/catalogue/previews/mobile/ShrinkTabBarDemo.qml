@@ -12,6 +12,7 @@ Item {
 
     property int tab: 0
     property bool compact: false
+    readonly property bool dark: demo.Environment.colorScheme === "dark"
 
     implicitWidth: 360
     implicitHeight: 232
@@ -39,12 +40,14 @@ Item {
                     height: 44
                     radius: 10
                     antialiasing: true
-                    color: Glass.opacity("white", 0.08)
+                    // A page of the scheme under the words: on the bare
+                    // stage they read at 2:1.
+                    color: Glass.opacity(demo.dark ? "#1C1C1E" : "white", 0.85)
                     Text {
                         anchors.centerIn: parent
                         text: MobileGlass.rowTitle(parent.index)
                         font.pixelSize: TextStyles.caption
-                        color: demo.ForegroundStyle.secondary
+                        color: demo.ForegroundStyle.primary
                     }
                 }
             }

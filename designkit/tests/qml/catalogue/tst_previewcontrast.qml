@@ -81,6 +81,37 @@ Item {
                   names: ["instrumentCardValue"], count: 1, minimum: 4.5, ground: { light: "#F8EAED", dark: "#433B85" } },
                 { name: "place card actions and values", url: "qrc:/qt/qml/Orvia/catalogue/previews/chat/PlaceCardSheetPreview.qml",
                   texts: ["Call", "Website"], names: ["statValue"], count: 5, minimum: 4.5, ground: "glass" },
+                // On a plate of the window colour: accent fills, glyphs and
+                // secondary texts that vanished into the blue stage in dark
+                // (the token squares measured 1.06:1 there, the shimmer's
+                // symbol 1.1:1, the text sizes' captions 1.5:1); secondary
+                // texts keep the platform's level (3.9:1 on the light
+                // plate). Shapes are checked against `shapeMinimum`.
+                { name: "design tokens", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/DesignTokensPreview.qml",
+                  all: true, minimum: 4.5, shapes: ["token"], shapeCount: 6, shapeMinimum: 2, ground: "plate" },
+                { name: "theme scale", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/ThemeScalePreview.qml",
+                  all: true, minimum: 4.5, shapes: ["step"], shapeCount: 6, shapeMinimum: 2, ground: "plate" },
+                { name: "shimmer symbol", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/ButtonShimmerPreview.qml",
+                  shapes: ["shimmerSymbol"], shapeCount: 1, shapeMinimum: 3, ground: "plate" },
+                { name: "status row", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/GlassStatusRowPreview.qml",
+                  texts: ["Wi-Fi", "TPLINK"], ground: "plate" },
+                { name: "text sizes", url: "qrc:/qt/qml/Orvia/catalogue/previews/theme/TextSizePreview.qml",
+                  all: true, ground: "plate" },
+                { name: "palette roles", url: "qrc:/qt/qml/Orvia/catalogue/previews/theme/ThemePaletteSwatches.qml",
+                  all: true, ground: "plate" },
+                // The stat strip inside its pane of glass (bare on the
+                // stage, "Open" read at 2.3:1).
+                // Shell cards as under a phone shell's root, a near-opaque
+                // page (as a well over the stage, "All" read at 2.9:1).
+                { name: "shell card", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/ShellCardPreview.qml",
+                  texts: ["Work", "Restyle the phone app"], minimum: 4.5,
+                  ground: { light: "#F6F6F6", dark: "#151D28" } },
+                { name: "shell card secondary", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/ShellCardPreview.qml",
+                  texts: ["12 open", "All"], ground: { light: "#F6F6F6", dark: "#151D28" } },
+                { name: "stat strip labels", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/GlassStatStripPreview.qml",
+                  texts: ["Hours", "Ratings", "Distance"], ground: "glass" },
+                { name: "stat strip values", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/GlassStatStripPreview.qml",
+                  names: ["statValue"], count: 3, minimum: 4.5, ground: "glass" },
             ]
             for (const c of cases)
                 for (const dark of (c.schemes || [false, true]))
@@ -103,11 +134,20 @@ Item {
             const texts = findAll(preview, item => isText(item) && (data.all
                                   || (data.texts !== undefined && data.texts.includes(item.text))
                                   || (data.names !== undefined && data.names.includes(item.objectName))), [])
-            verify(texts.length >= (data.all ? 1 : data.count ?? (data.texts ? data.texts.length : data.names.length)),
-                   "found " + texts.length)
+            const wanted = data.all ? 1 : data.count ?? (data.texts ? data.texts.length
+                                                              : data.names ? data.names.length : 0)
+            verify(texts.length >= wanted, "found " + texts.length)
             for (const t of texts) {
                 const ratio = contrast(t.color, ground)
                 verify(ratio >= minimum, "\"" + t.text + "\" " + t.color + " on " + ground + ": " + ratio.toFixed(2))
+            }
+            const shapes = findAll(preview, item => item.visible && data.shapes !== undefined
+                                   && data.shapes.includes(item.objectName), [])
+            compare(shapes.length, data.shapeCount ?? 0)
+            for (const shape of shapes) {
+                const ratio = contrast(shape.color, ground)
+                verify(ratio >= data.shapeMinimum, shape.objectName + " " + shape.color + " on " + ground + ": "
+                       + ratio.toFixed(2))
             }
             frame.source = ""
         }

@@ -94,11 +94,23 @@ TestCase {
         verify(findChild(row, "title").truncated)
     }
 
+    // A light status colour keeps its white words: the fill, at 0.75, is
+    // the colour darkened in its own hue until white reads on it at 4.5:1
+    // even where the chip lies on white (plain yellow gave 1.1:1).
     function test_statusChipKeepsWhiteOnLightColours() {
         const chip = createTemporaryObject(chipComponent, testCase)
         const fill = findChild(chip, "fill")
         compare(fill.color.a, 0.75)
-        fuzzyCompare(fill.color.r, Qt.color("yellow").r, 0.01)
+        fuzzyCompare(fill.color.r, fill.color.g, 0.01)
+        compare(fill.color.b, 0)
+        verify(fill.color.r < 1)
+        const words = findChild(chip, "chipText")
+        compare(words.color, Qt.color("white"))
+        const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        const a = fill.color.a
+        const laid = [fill.color.r, fill.color.g, fill.color.b].map(v => lin(a * v + (1 - a)))
+        const lum = 0.2126 * laid[0] + 0.7152 * laid[1] + 0.0722 * laid[2]
+        verify(1.05 / (lum + 0.05) >= 4.5, "white on the chip over white: " + (1.05 / (lum + 0.05)).toFixed(2))
     }
 
     function test_filterChips() {

@@ -14,6 +14,20 @@ TestCase {
     visible: true
 
     Component { id: pageComponent; ThemeSettingsView { width: 640; embedded: true } }
+    // The page in a window of a given scheme, with readable text on as the
+    // catalogue has it.
+    Component {
+        id: schemedComponent
+        Item {
+            property alias page: schemedPage
+            property string scheme: "light"
+            width: 640
+            height: schemedPage.height
+            Environment.colorScheme: scheme
+            ReadableText.enabled: true
+            ThemeSettingsView { id: schemedPage; width: 640; embedded: true }
+        }
+    }
 
     function resetTheme() {
         AppTheme.appearance = AppearanceMode.System
@@ -66,6 +80,38 @@ TestCase {
         compare(AppTheme.appearance, AppearanceMode.Light)
         verify(light.isSelected)
         verify(!system.isSelected)
+    }
+
+    function laid(top, ground) {
+        const a = top.a
+        return Qt.rgba(a * top.r + (1 - a) * ground.r, a * top.g + (1 - a) * ground.g, a * top.b + (1 - a) * ground.b, 1)
+    }
+    function contrast(x, y) {
+        const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        const lum = c => 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+        const l1 = lum(x), l2 = lum(y)
+        return (Math.max(l1, l2) + 0.05) / (Math.min(l1, l2) + 0.05)
+    }
+
+    // An unselected card's symbol reads on its own tile (3:1) in either
+    // window: the dark tile's moon once took the light window's secondary.
+    function test_modeSymbolsReadOnTheirTiles_data() {
+        const rows = []
+        for (const scheme of ["light", "dark"])
+            for (const mode of ["Light", "Dark"])
+                rows.push({ tag: mode + " card in a " + scheme + " window", scheme: scheme, mode: mode })
+        return rows
+    }
+    function test_modeSymbolsReadOnTheirTiles(data) {
+        const holder = createTemporaryObject(schemedComponent, testCase, { scheme: data.scheme })
+        verify(holder)
+        const card = find(holder.page, "theme.appearance." + data.mode)
+        verify(!card.isSelected)
+        const symbol = find(card, "modeSymbol")
+        const window = Qt.color(data.scheme === "dark" ? "#1E1E1E" : "#F5F5F7")
+        const tile = laid(symbol.parent.color, window)
+        const ratio = contrast(laid(symbol.color, tile), tile)
+        verify(ratio >= 3, symbol.color + " on " + tile + ": " + ratio.toFixed(2))
     }
 
     function test_exactlyOneAccentMarked() {
