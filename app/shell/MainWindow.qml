@@ -26,8 +26,16 @@ SchemeWindow {
     Action {
         id: quitAction
         text: "Quit"
-        shortcut: "Ctrl+Q"
         onTriggered: Shell.quit()
+    }
+    // Quit is reached from an open sheet too: a modal popup holds back the
+    // window's own shortcuts, so this one is the application's, armed only
+    // while this window is the active one (one owner of the keys at a time).
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        enabled: window.active
+        onActivated: quitAction.trigger()
     }
     Action {
         id: newWindowAction

@@ -159,6 +159,29 @@ private slots:
         }
         QCOMPARE(quits.count(), 3);
 
+        // From a main window with a sheet open over it, and with a second
+        // main window open: one press, one request.
+        auto second = make(engine, kMainWindowUrl);
+        QVERIFY(second);
+        QQmlComponent sheetComponent(&engine);
+        sheetComponent.setData("import QtQuick.Controls\nPopup { modal: true; focus: true; width: 200; height: 120 }",
+                               QUrl());
+        std::unique_ptr<QObject> sheet(sheetComponent.create());
+        QVERIFY2(sheet, qPrintable(sheetComponent.errorString()));
+        sheet->setProperty("parent", QVariant::fromValue(main->contentItem()));
+        QVERIFY(showActive(second.get()));
+        QVERIFY(showActive(main.get()));
+        QMetaObject::invokeMethod(sheet.get(), "open");
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QTest::keyClick(main.get(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quits.count(), 4);
+        QMetaObject::invokeMethod(sheet.get(), "close");
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QVERIFY(showActive(second.get()));
+        QTest::keyClick(second.get(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quits.count(), 5);
+        second.reset();
+
         QVERIFY(showActive(settings.get()));
         QQuickItem* name = nullptr;
         QList<QQuickItem*> items{settings->contentItem()};
