@@ -241,6 +241,7 @@ FocusScope {
                         }
                     }
                     FolderTable {
+                        id: folderTable
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         model: view.model
@@ -309,6 +310,11 @@ FocusScope {
         objectName: "reviewSheet"
         model: view.model
         colorScheme: view.Environment.colorScheme
-        onClosed: view.reviewing = false
+        // The button that opened it kept the focus: the list has the
+        // keyboard again, so the arrows move its rows at once.
+        onClosed: {
+            view.reviewing = false
+            folderTable.takeKeys()
+        }
     }
 }

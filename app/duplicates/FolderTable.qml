@@ -15,6 +15,11 @@ Item {
 
     readonly property bool narrow: table.Environment.resultsNarrow
     readonly property bool overlapping: model.kind === "overlapping"
+
+    // The list shown takes the keyboard: the arrows move its current row.
+    function takeKeys() {
+        (table.overlapping ? pairList : setList).forceActiveFocus()
+    }
     readonly property bool dark: table.Environment.colorScheme === "dark"
     readonly property int pages: FolderTexts.pageCount(model.currentTotal)
     readonly property real reclaimWidth: narrow ? 80 : 140

@@ -96,6 +96,26 @@ Item {
             verify(first.activeFocus)
         }
 
+        // Closing a sheet gives the list the keyboard back: the button that
+        // opened it kept the focus, so the arrows went nowhere.
+        function test_keysReturnAfterReview() {
+            const fixture = threeSets()
+            const view = makeView(fixture)
+            const list = item(view, "setList")
+            tryCompare(list, "activeFocus", true)
+            keyClick(Qt.Key_Space)
+            tryCompare(list.currentItem, "tickState", 2)
+            const review = item(view, "reviewDelete")
+            mouseClick(review)
+            const sheet = item(view, "reviewSheet")
+            tryCompare(sheet, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(sheet, "visible", false)
+            tryCompare(list, "activeFocus", true)
+            keyClick(Qt.Key_Down)
+            compare(list.currentIndex, 1)
+        }
+
         function test_pairKeys() {
             const fixture = threeSets()
             const view = makeView(fixture)
