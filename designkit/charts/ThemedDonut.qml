@@ -38,8 +38,8 @@ Row {
     readonly property var environmentValues: donut.Environment.values
     readonly property var phase: donut.environmentValues.chartColorCyclePhase
     // Reading `accent` keeps the palette current when the theme's colours change.
-    readonly property var chartColors: AppTheme.accent.valid ? AppTheme.chartPalette(donut.dark)
-                                                             : AppTheme.chartPalette(donut.dark)
+    readonly property var chartColors: AppTheme.accent.valid ? Charts.palette(donut.dark)
+                                                             : Charts.palette(donut.dark)
     readonly property var values: Charts.valuesOf(donut.slices)
     readonly property real total: Charts.donutTotal(donut.values)
     readonly property int count: donut.slices ? donut.slices.length : 0
@@ -58,7 +58,7 @@ Row {
     function sliceColor(index: int): color {
         const s = donut.slices[index]
         return Charts.color(s ? s.color : undefined, undefined, donut.phase, donut.cycleSeed, index, donut.count,
-                            donut.chartColors[index % 7])
+                            donut.chartColors[index % donut.chartColors.length])
     }
     function dimmed(slice: var): bool {
         return donut.hovered !== undefined && donut.hovered !== donut.sliceId(slice)

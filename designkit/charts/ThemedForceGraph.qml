@@ -33,7 +33,8 @@ Item {
                                                             graph.ForegroundStyle.primary,
                                                             graph.ForegroundStyle.secondary)
     readonly property bool dark: graph.Environment.colorScheme === "dark"
-    readonly property var chartColors: AppTheme.chartPalette(graph.dark)
+    // Reading `accent` keeps the palette current when the theme's colours change.
+    readonly property var chartColors: AppTheme.accent.valid ? Charts.palette(graph.dark) : Charts.palette(graph.dark)
 
     // Width as offered; fills the height it is given (360 when unsized).
     implicitHeight: 360

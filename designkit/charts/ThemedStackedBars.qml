@@ -40,8 +40,8 @@ Column {
     readonly property var environmentValues: stacked.Environment.values
     readonly property var phase: stacked.environmentValues.chartColorCyclePhase
     // Reading `accent` keeps the palette current when the theme's colours change.
-    readonly property var chartColors: AppTheme.accent.valid ? AppTheme.chartPalette(stacked.dark)
-                                                             : AppTheme.chartPalette(stacked.dark)
+    readonly property var chartColors: AppTheme.accent.valid ? Charts.palette(stacked.dark)
+                                                             : Charts.palette(stacked.dark)
     readonly property int seriesCount: stacked.series ? stacked.series.length : 0
     readonly property int columnCount: stacked.columns ? stacked.columns.length : 0
     readonly property var seriesColors: {

@@ -1,6 +1,7 @@
 // The QML face of the shared chart values.
 #include "charts.h"
 
+#include "apptheme.h"
 #include "chartvalues.h"
 #include "colorroles.h"
 #include "hexcolor.h"
@@ -65,6 +66,12 @@ QColor Charts::color(const QVariant& own, const QVariant& chart, const QVariant&
 }
 
 QColor Charts::accentColor(AppAccentColor accent, bool dark) { return accentPresetColor(accent, dark); }
+
+QVariantList Charts::palette(bool dark) {
+    QVariantList out;
+    for (const QColor& c : charts::distinctChartColors(AppTheme::shared().chartPalette(dark))) out.append(c);
+    return out;
+}
 
 QColor Charts::systemColor(const QString& name, bool dark) {
     static const QList<std::pair<QString, SystemColor>> names{

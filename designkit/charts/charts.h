@@ -36,6 +36,9 @@ public:
     // The colour of an accent choice in a scheme (bind `AppTheme.accentColor`
     // so the chart follows the setting).
     Q_INVOKABLE static QColor accentColor(orvia::AppAccentColors::AppAccentColor accent, bool dark);
+    // The theme's chart palette for a scheme, each colour once (bind
+    // `AppTheme.accent` beside it so the chart follows the theme).
+    Q_INVOKABLE static QVariantList palette(bool dark);
     // A named platform colour ("blue", "teal", …; unknown names give blue).
     Q_INVOKABLE static QColor systemColor(const QString& name, bool dark);
     Q_INVOKABLE static double barFillWidth(double trackWidth, double value, double maximum);

@@ -58,6 +58,16 @@ QColor chartColor(const QColor& own, const QColor& chart, const QVariant& phase,
     return fallback;
 }
 
+QList<QColor> distinctChartColors(const QList<QColor>& palette) {
+    QList<QColor> out;
+    for (const QColor& c : palette) {
+        if (!c.isValid()) continue;
+        const bool seen = std::any_of(out.cbegin(), out.cend(), [&](const QColor& o) { return o.rgba() == c.rgba(); });
+        if (!seen) out.append(c);
+    }
+    return out;
+}
+
 double barFillWidth(double trackWidth, double value, double maximum) {
     const double w = trackWidth * value / maximum;
     return std::isnan(w) ? 2.0 : std::max(w, 2.0);

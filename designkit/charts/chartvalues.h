@@ -33,6 +33,12 @@ double scaleMaximum(const std::vector<double>& values, std::optional<double> giv
 QColor chartColor(const QColor& own, const QColor& chart, const QVariant& phase, qint64 seed, qint64 index,
                   qint64 count, const QColor& fallback);
 
+// The theme's chart palette as the charts cycle through it: a colour equal
+// to an earlier one is left out (the accent is often the running role's
+// blue, and two neighbouring slices or series in one colour cannot be told
+// apart). Invalid colours are left out too.
+QList<QColor> distinctChartColors(const QList<QColor>& palette);
+
 // Width of a bar list's fill in a track `trackWidth` wide: the value's share
 // of `maximum`, at least 2 points (also for a width that is not a number).
 // Not limited to the track.

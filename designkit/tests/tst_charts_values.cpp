@@ -1,6 +1,7 @@
 // The charts' shared numbers and texts as tables: the default value format,
 // scale maxima, colour choice, bar widths, the donut's arcs, shares, hit
-// test and summary, and the sparkline's points and summary.
+// test and summary, the sparkline's points and summary, and the palette the
+// charts cycle through.
 #include "chartvalues.h"
 #include "cyclingpalette.h"
 #include "stackedvalues.h"
@@ -105,6 +106,27 @@ private slots:
         QCOMPARE(single.hsvHueF(), float(0.25));
         // Odd indexes are 0.12 darker.
         QVERIFY(std::fabs(chartColor(QColor(), QColor(), 0.0, 0, 1, 4, fallback).valueF() - 0.80) < 0.01);
+    }
+
+    void distinctPalette_data() {
+        QTest::addColumn<QList<QColor>>("palette");
+        QTest::addColumn<QList<QColor>>("distinct");
+        const QColor blue(0x0A, 0x84, 0xFF), green(0x30, 0xD1, 0x58), orange(0xFF, 0x9F, 0x0A);
+        QTest::newRow("all different") << QList<QColor>{blue, green, orange} << QList<QColor>{blue, green, orange};
+        // The default accent is the running role's blue.
+        QTest::newRow("accent equals running")
+            << QList<QColor>{blue, blue, green, orange} << QList<QColor>{blue, green, orange};
+        QTest::newRow("repeat further on")
+            << QList<QColor>{green, blue, orange, green} << QList<QColor>{green, blue, orange};
+        QTest::newRow("same colour, other alpha") << QList<QColor>{blue, QColor(0x0A, 0x84, 0xFF, 0x80)}
+                                                  << QList<QColor>{blue, QColor(0x0A, 0x84, 0xFF, 0x80)};
+        QTest::newRow("invalid left out") << QList<QColor>{QColor(), blue, QColor()} << QList<QColor>{blue};
+        QTest::newRow("empty") << QList<QColor>{} << QList<QColor>{};
+    }
+    void distinctPalette() {
+        QFETCH(QList<QColor>, palette);
+        QFETCH(QList<QColor>, distinct);
+        QCOMPARE(distinctChartColors(palette), distinct);
     }
 
     void donutArcs() {

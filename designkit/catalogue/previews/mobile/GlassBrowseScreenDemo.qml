@@ -23,6 +23,9 @@ Item {
     Item {
         id: stage
         anchors.fill: parent
+        // The map is dark in both schemes, so the rows on it read in the
+        // dark scheme's inks; the glass above follows the screen's scheme.
+        Environment.colorScheme: "dark"
 
         GlassDemoMapBackdrop {
             anchors.fill: parent
@@ -63,7 +66,7 @@ Item {
                             SymbolImage {
                                 anchors.centerIn: parent
                                 name: "photo"
-                                color: screen.ForegroundStyle.secondary
+                                color: row.ForegroundStyle.secondary
                             }
                         }
                         Column {
@@ -75,13 +78,13 @@ Item {
                                 text: MobileGlass.resultTitle(row.index)
                                 font.pixelSize: TextStyles.callout
                                 font.weight: Font.DemiBold
-                                color: screen.ForegroundStyle.primary
+                                color: row.ForegroundStyle.primary
                             }
                             Text {
                                 width: parent.width
                                 text: qsTr("Two-line supporting text for the row")
                                 font.pixelSize: TextStyles.caption
-                                color: screen.ForegroundStyle.secondary
+                                color: row.ForegroundStyle.secondary
                                 elide: Text.ElideRight
                             }
                         }

@@ -79,6 +79,11 @@ Item {
                   names: ["modalCardTitle"], count: 1, minimum: 4.5, ground: { light: "#6D6D6E", dark: "#121E33" } },
                 { name: "instrument card value", url: "qrc:/qt/qml/Orvia/catalogue/previews/instruments/InstrumentCardPreview.qml",
                   names: ["instrumentCardValue"], count: 1, minimum: 4.5, ground: { light: "#F8EAED", dark: "#433B85" } },
+                // The phone's map is dark in both schemes.
+                { name: "browse screen rows", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/BrowseScreenPreview.qml",
+                  texts: ["Result 1", "Result 2"], minimum: 4.5, ground: { light: "#264F52", dark: "#264F52" } },
+                { name: "browse screen row details", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/BrowseScreenPreview.qml",
+                  texts: ["Two-line supporting text for the row"], count: 2, ground: { light: "#264F52", dark: "#264F52" } },
                 { name: "place card actions and values", url: "qrc:/qt/qml/Orvia/catalogue/previews/chat/PlaceCardSheetPreview.qml",
                   texts: ["Call", "Website"], names: ["statValue"], count: 5, minimum: 4.5, ground: "glass" },
                 // On a plate of the window colour: accent fills, glyphs and
@@ -149,6 +154,28 @@ Item {
                 verify(ratio >= data.shapeMinimum, shape.objectName + " " + shape.color + " on " + ground + ": "
                        + ratio.toFixed(2))
             }
+            frame.source = ""
+        }
+
+        // A plain control in a preview takes the preview's scheme, not the
+        // window's: its label is light ink in dark and dark ink in light
+        // (the window here stays in its default light palette).
+        function test_plainControlsFollowThePreview_data() {
+            return [
+                { tag: "customize switch light", dark: false, text: "Customize",
+                  url: "qrc:/qt/qml/Orvia/catalogue/previews/containers/CustomizableStackDemo.qml" },
+                { tag: "customize switch dark", dark: true, text: "Customize",
+                  url: "qrc:/qt/qml/Orvia/catalogue/previews/containers/CustomizableStackDemo.qml" },
+            ]
+        }
+        function test_plainControlsFollowThePreview(data) {
+            frame.dark = data.dark
+            frame.source = data.url
+            tryVerify(() => frame.preview !== null)
+            const labels = findAll(frame.preview, item => isText(item) && item.text === data.text, [])
+            compare(labels.length, 1)
+            const ink = luminance(labels[0].color)
+            verify(data.dark ? ink > 0.5 : ink < 0.2, "\"" + data.text + "\" " + labels[0].color)
             frame.source = ""
         }
     }

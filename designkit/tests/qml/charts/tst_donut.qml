@@ -48,12 +48,18 @@ TestCase {
         compare(donut.Accessible.description, "no data")
     }
 
-    function test_paletteWrapsAfterSeven() {
+    function test_paletteWrapsAfterItsColours() {
+        const n = Charts.palette(donut.dark).length
         const s = []
-        for (let i = 0; i < 8; ++i) s.push(Charts.item("s" + i, 1))
+        for (let i = 0; i <= n; ++i) s.push(Charts.item("s" + i, 1))
         donut.slices = s
-        compare(donut.sliceColor(7), donut.sliceColor(0))
+        compare(donut.sliceColor(n), donut.sliceColor(0))
         compare(donut.sliceColor(0), AppTheme.chartPalette(donut.dark)[0])
+        // Under the default blue accent too, no two slices of a turn of the
+        // palette share a colour.
+        for (let i = 0; i < n; ++i)
+            for (let j = i + 1; j < n; ++j)
+                verify(!Qt.colorEqual(donut.sliceColor(i), donut.sliceColor(j)), i + " and " + j)
     }
 
     function test_ringHoverShowsTheSliceInTheCentre() {

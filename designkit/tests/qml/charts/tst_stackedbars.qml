@@ -63,6 +63,9 @@ TestCase {
         fuzzyCompare(jul[0].y + jul[0].height, 130, 0.001)
         fuzzyCompare(jul[1].y + jul[1].height, jul[0].y, 0.001)
         compare(jul[0].color, bars.seriesColors[0])
+        // Two series without colours of their own are told apart under the
+        // default accent (the running role's blue).
+        verify(!Qt.colorEqual(bars.seriesColors[0], bars.seriesColors[1]))
         // A key of no series counts toward the total, draws nothing.
         bars.columns = [Charts.stackedColumn("a", "A", { "in": 1, "ghost": 999 })]
         compare(bars.scaleMax, 1000)
