@@ -21,12 +21,14 @@ Item {
     implicitWidth: 520
     implicitHeight: 220
 
-    // The buttons sit on a material capsule so they read over any backdrop.
-    Material {
+    // The buttons sit on a capsule of the scheme's window colour: their
+    // bordered titles are drawn in the accent, which the catalogue's blue
+    // backdrop (and glass tinted by it) would swallow.
+    Rectangle {
         anchors.fill: buttons
         anchors.margins: -6
-        kind: "regular"
-        shape: "capsule"
+        radius: height / 2
+        color: demo.Environment.colorScheme === "dark" ? "#1E1E1E" : "#F5F5F7"
     }
     Row {
         id: buttons

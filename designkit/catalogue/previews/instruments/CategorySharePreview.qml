@@ -1,11 +1,15 @@
-// Catalogue preview: the sample volume by category, "Code" selected.
+// Catalogue preview: the sample volume by category, "Code" selected. The
+// file counts are tertiary small print: readable text raises them to a
+// readable grey in the light scheme.
 import QtQuick
+import Orvia.theme
 import Orvia.instruments
 import Orvia.catalogue
 
 Item {
     width: 420
     height: 220
+    ReadableText.enabled: true
 
     CategoryShareList {
         anchors.fill: parent

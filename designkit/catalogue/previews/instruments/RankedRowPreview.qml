@@ -1,5 +1,6 @@
 // Catalogue preview: three "largest" rows, the first selected, the second
-// with a cloud badge and a lock.
+// with a cloud badge and a lock. The ranks and paths are tertiary small
+// print: readable text raises them to a readable grey in the light scheme.
 import QtQuick
 import Orvia.theme
 import Orvia.instruments
@@ -7,6 +8,7 @@ import Orvia.instruments
 Item {
     width: 420
     height: 120
+    ReadableText.enabled: true
 
     Column {
         anchors.centerIn: parent

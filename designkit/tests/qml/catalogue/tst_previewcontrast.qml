@@ -79,6 +79,13 @@ Item {
                   names: ["modalCardTitle"], count: 1, minimum: 4.5, ground: { light: "#6D6D6E", dark: "#121E33" } },
                 { name: "instrument card value", url: "qrc:/qt/qml/Orvia/catalogue/previews/instruments/InstrumentCardPreview.qml",
                   names: ["instrumentCardValue"], count: 1, minimum: 4.5, ground: { light: "#F8EAED", dark: "#433B85" } },
+                { name: "toast demo buttons", url: "qrc:/qt/qml/Orvia/catalogue/previews/containers/ToastOverlayDemo.qml",
+                  texts: ["Info", "Success", "Warning", "Error"], ground: { light: "#F5F5F7", dark: "#1E1E1E" } },
+                // Tertiary small print, raised by readable text in light.
+                { name: "category share counts", url: "qrc:/qt/qml/Orvia/catalogue/previews/instruments/CategorySharePreview.qml",
+                  texts: ["1,373 files", "626 files", "76 files"], ground: "stage", schemes: [false] },
+                { name: "ranked row ranks and paths", url: "qrc:/qt/qml/Orvia/catalogue/previews/instruments/RankedRowPreview.qml",
+                  texts: ["2", "3", "~/Movies", "~/Documents"], ground: "stage", schemes: [false] },
                 // The phone's map is dark in both schemes.
                 { name: "browse screen rows", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/BrowseScreenPreview.qml",
                   texts: ["Result 1", "Result 2"], minimum: 4.5, ground: { light: "#264F52", dark: "#264F52" } },
