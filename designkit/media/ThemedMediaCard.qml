@@ -119,11 +119,19 @@ Item {
                     radius: 8
                     color: card.style.track
                     BusyIndicator {
+                        objectName: "generatingIndicator"
                         visible: card.state.generating
                         running: visible
                         anchors.centerIn: parent
                         width: 20
                         height: 20
+                        // The whole 20 points are the ring (the style pads it
+                        // to 8), in the card's own scheme: the plain control
+                        // takes the window's palette otherwise, a dark ring
+                        // on a dark card.
+                        padding: 0
+                        palette.text: card.ForegroundStyle.secondary
+                        palette.dark: card.ForegroundStyle.secondary
                     }
                     SymbolImage {
                         objectName: "kindSymbol"

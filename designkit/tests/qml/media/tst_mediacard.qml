@@ -1,5 +1,6 @@
 // The media card: the click rule with and without callbacks (Ctrl-click
-// included), the spoken value, the thumbnail loads, fading and the checkbox.
+// included), the spoken value, the thumbnail loads, fading, the checkbox and
+// the generating ring.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
@@ -130,5 +131,21 @@ TestCase {
         compare(findChild(card, "kindBadge").opacity, 1)
         compare(findChild(card, "checkbox").opacity, 1)
         compare(findChild(card, "title").opacity, 1)
+    }
+
+    // The generating ring fills its 20 points and is drawn in the card's
+    // scheme, whatever the window's palette (light here).
+    function test_generatingRing_data() {
+        return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+    }
+    function test_generatingRing(data) {
+        const card = make({ state: MediaCards.generating() })
+        card.Environment.colorScheme = data.dark ? "dark" : "light"
+        const ring = findChild(card, "generatingIndicator")
+        verify(ring.visible)
+        compare(ring.contentItem.width, 20)
+        const c = ring.contentItem.color
+        const lightness = 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b
+        verify(data.dark ? lightness > 0.5 : lightness < 0.5, String(c))
     }
 }
