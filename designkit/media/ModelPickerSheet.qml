@@ -234,7 +234,7 @@ Item {
                     color: sheet.ForegroundStyle.primary
                 }
             }
-            Switch {
+            SchemeSwitch {
                 id: olderSwitch
                 objectName: "modelPicker.showOlder"
                 anchors.right: parent.right

@@ -2,7 +2,6 @@
 // vertical stack, hero locked, with a Customize switch; nothing is stored.
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Orvia.platform
 import Orvia.theme
 import Orvia.glass
@@ -17,23 +16,10 @@ Column {
     width: 360
     spacing: 10
 
-    Switch {
+    // The preview's scheme, not the window's.
+    SchemeSwitch {
         id: toggle
-        readonly property bool dark: toggle.Environment.colorScheme === "dark"
         text: qsTr("Customize")
-        // The preview's scheme, not the window's: the plain switch takes
-        // its colours from the palette, which follows the window.
-        palette.text: toggle.ForegroundStyle.primary
-        palette.windowText: toggle.ForegroundStyle.primary
-        palette.buttonText: toggle.ForegroundStyle.primary
-        palette.window: toggle.dark ? "#1e1e1e" : "#ececec"
-        palette.base: toggle.dark ? "#2a2a2c" : "#ffffff"
-        palette.button: toggle.dark ? "#3a3a3c" : "#fbfbfd"
-        palette.mid: toggle.dark ? "#48484a" : "#c7c7cc"
-        palette.light: toggle.dark ? "#505053" : "#ffffff"
-        palette.dark: toggle.dark ? "#101012" : "#a1a1a6"
-        palette.midlight: toggle.dark ? "#3a3a3c" : "#e5e5ea"
-        palette.highlight: AppTheme.accent
     }
     CustomizableStack {
         id: stack

@@ -165,24 +165,40 @@ Item {
         }
 
         // A plain control in a preview takes the preview's scheme, not the
-        // window's: its label is light ink in dark and dark ink in light
-        // (the window here stays in its default light palette).
+        // window's (the window here stays in its default light palette): its
+        // label is light ink in dark and dark ink in light, and its track and
+        // knob are drawn from a dark palette in dark and a light one in light.
         function test_plainControlsFollowThePreview_data() {
-            return [
-                { tag: "customize switch light", dark: false, text: "Customize",
+            const rows = []
+            const cases = [
+                { name: "customize switch", text: "Customize",
                   url: "qrc:/qt/qml/Orvia/catalogue/previews/containers/CustomizableStackDemo.qml" },
-                { tag: "customize switch dark", dark: true, text: "Customize",
-                  url: "qrc:/qt/qml/Orvia/catalogue/previews/containers/CustomizableStackDemo.qml" },
+                { name: "show older switch", control: "modelPicker.showOlder",
+                  url: "qrc:/qt/qml/Orvia/catalogue/previews/media/ModelPickerPreview.qml" },
             ]
+            for (const c of cases)
+                for (const dark of [false, true])
+                    rows.push(Object.assign({ tag: c.name + (dark ? " dark" : " light"), dark: dark }, c))
+            return rows
         }
         function test_plainControlsFollowThePreview(data) {
             frame.dark = data.dark
             frame.source = data.url
             tryVerify(() => frame.preview !== null)
-            const labels = findAll(frame.preview, item => isText(item) && item.text === data.text, [])
-            compare(labels.length, 1)
-            const ink = luminance(labels[0].color)
-            verify(data.dark ? ink > 0.5 : ink < 0.2, "\"" + data.text + "\" " + labels[0].color)
+            if (data.text !== undefined) {
+                const labels = findAll(frame.preview, item => isText(item) && item.text === data.text, [])
+                compare(labels.length, 1)
+                const ink = luminance(labels[0].color)
+                verify(data.dark ? ink > 0.5 : ink < 0.2, "\"" + data.text + "\" " + labels[0].color)
+            } else {
+                const controls = findAll(frame.preview, item => item.objectName === data.control, [])
+                compare(controls.length, 1)
+                const c = controls[0]
+                verify(data.dark ? luminance(c.palette.text) > 0.5 : luminance(c.palette.text) < 0.2,
+                       "text " + c.palette.text)
+                verify(data.dark ? luminance(c.palette.window) < 0.1 : luminance(c.palette.window) > 0.5,
+                       "window " + c.palette.window)
+            }
             frame.source = ""
         }
     }
