@@ -6,7 +6,6 @@
 //                      onSelect: id => page.wireId = id; onDismiss: page.picking = false }
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Orvia.platform
 import Orvia.theme
 import Orvia.glass
