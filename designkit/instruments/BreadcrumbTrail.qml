@@ -72,11 +72,17 @@ Flickable {
             height: row.height
             BusyIndicator {
                 id: spinner
+                objectName: "trail.spinner"
                 x: 6
                 anchors.verticalCenter: parent.verticalCenter
                 width: 14
                 height: 14
                 running: trail.loading
+                // The whole 14 points are the ring (the style pads it to 2),
+                // in the trail's own scheme, not the window's palette.
+                padding: 0
+                palette.text: trail.ForegroundStyle.secondary
+                palette.dark: trail.ForegroundStyle.secondary
             }
         }
     }

@@ -68,6 +68,22 @@ TestCase {
         compare(crumbSpy.signalArguments[0][0], 1)
     }
 
+    // The loading spinner after the crumbs is a 14-point ring in the
+    // trail's scheme, whatever the window's palette.
+    function test_crumbSpinner_data() { return Looks.all() }
+    function test_crumbSpinner(data) {
+        Appearance.preferredScheme = data.scheme
+        Appearance.increasedContrast = data.increased
+        trail.loading = true
+        const spinner = findChild(trail, "trail.spinner")
+        verify(spinner.visible)
+        compare(spinner.contentItem.width, 14)
+        const c = spinner.contentItem.color
+        const lightness = 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b
+        verify(data.scheme === "dark" ? lightness > 0.5 : lightness < 0.5, String(c))
+        trail.loading = false
+    }
+
     function test_toolbar() {
         // Four groupings at 60 points each.
         compare(toolbar.children[3].width, 240)
