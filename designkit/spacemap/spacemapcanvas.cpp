@@ -79,6 +79,7 @@ SpaceMapCanvas::SpaceMapCanvas(QQuickItem* parent)
     setAcceptedMouseButtons(Qt::LeftButton);
     m_pool.setMaxThreadCount(1);
     m_ring = new SpaceMapRing(this);
+    m_ring->setObjectName(QStringLiteral("spaceMap.hoverRing"));
     m_environment = Environment::of(this);
     if (m_environment) connect(m_environment, &Environment::valuesChanged, this, &SpaceMapCanvas::requestPaint);
 }
@@ -245,6 +246,7 @@ void SpaceMapCanvas::requestPaint() {
 void SpaceMapCanvas::showImage(QImage image, std::vector<MapShape> shapes) {
     m_image = std::move(image);
     m_screenShapes = std::move(shapes);
+    m_ringStale = true;
     m_imageDirty = true;
     ++m_paintCount;
     update();
@@ -284,8 +286,13 @@ QSGNode* SpaceMapCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 void SpaceMapCanvas::setHover(std::optional<QPointF> at) {
     m_hover = at;
     const int index = at ? hitIndex(m_screenShapes, *at) : -1;
-    if (index != m_hovered) {
+    // A new picture may put another shape at the same place in the list
+    // under a pointer that stays put: the ring follows the shape, so it is
+    // placed again whenever a new picture came in, not only when the index
+    // changes.
+    if (index != m_hovered || m_ringStale) {
         m_hovered = index;
+        m_ringStale = false;
         if (index >= 0) m_ring->show(m_screenShapes[size_t(index)].geometry);
         else m_ring->setVisible(false);
     }

@@ -211,6 +211,8 @@ private:
 
     std::optional<QPointF> m_hover;
     int m_hovered = -1;
+    // A new picture came in since the ring was last placed.
+    bool m_ringStale = false;
     QPointF m_cardPosition;
     QPointF m_pressAt;
     SpaceMapRing* m_ring = nullptr;

@@ -78,6 +78,34 @@ TestCase {
         compare(map.canvas.layoutCount, layouts)
     }
 
+    // A new picture under a pointer that stays put (a level opened, the
+    // values changed) moves the ring to the shape now under it, even when
+    // that shape has the same place in the list as the one before.
+    function test_ringFollowsANewPicture() {
+        const items = map.groups
+        const leaf = find("node", "leaf")
+        mouseMove(map, leaf.x, leaf.y)
+        compare(map.canvas.hoverTarget.label, "leaf")
+        const before = map.canvas.hoveredIndex
+        // A larger leaf that still lies under the pointer.
+        let grown = false
+        for (const value of [90, 80, 70, 64, 61]) {
+            map.groups = [{ id: "g", label: "All", items: [items[0].items[0],
+                                                           { id: "leaf", label: "leaf", value: value, color: "green" }] }]
+            painted()
+            tryVerify(() => find("node", "leaf").radius !== leaf.radius)
+            if (map.canvas.hoveredIndex === before) { grown = true; break }
+        }
+        verify(grown)
+        const now = map.canvas.shapeInfo(map.canvas.hoveredIndex)
+        const ring = findChild(map.canvas, "spaceMap.hoverRing")
+        verify(ring.visible)
+        fuzzyCompare(ring.x + ring.width / 2, now.x, 0.5)
+        fuzzyCompare(ring.y + ring.height / 2, now.y, 0.5)
+        fuzzyCompare(ring.width, 2 * now.radius + 4, 0.5)
+        map.groups = items
+    }
+
     function test_cardPlacement() {
         map.canvas.hoverAt(10, 10)
         compare(map.canvas.cardPosition, Qt.point(24, 24))
