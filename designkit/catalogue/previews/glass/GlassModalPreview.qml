@@ -1,6 +1,8 @@
 // Catalogue preview: a live modal over the row's stage, closed at first:
 // "Open" presents it, "Close", a click on the scrim or Esc dismisses it.
-pragma ComponentBehavior: Bound
+// The file stays unbound: the modal's loader makes the content component
+// outside this file's context, which Qt 6.4 refuses for a bound one (the
+// card opened empty).
 import QtQuick
 import QtQuick.Layouts
 import Orvia.platform
@@ -40,7 +42,9 @@ Item {
                     Layout.bottomMargin: 24
                     text: "Close"
                     kind: "glass"
+                    // qmllint disable unqualified
                     onClicked: modal.presented = false
+                    // qmllint enable unqualified
                 }
             }
         }
