@@ -9,6 +9,7 @@
 //
 // HOME and the XDG folders point into the data folder, so the results file,
 // the settings and the Trash are the benchmark's own.
+#include "futurewatch.h"
 #include "duplicatescanviewmodel.h"
 #include "folderfindingsmodel.h"
 #include "folderselection.h"
@@ -186,7 +187,7 @@ int main(int argc, char** argv) {
     clock.restart();
     QList<Row> rows;
     bool scanned = false;
-    model.startScan().then(&model, [&] { scanned = true; });
+    orvia::withResult(model.startScan(), &model, [&] { scanned = true; });
     waitUntil([&] { return scanned; });
     if (model.status() != ScanStatus::complete || !model.overview()) return 1;
     std::printf("scan: %.1f s, %llu duplicate groups, %llu identical folder sets\n", double(clock.elapsed()) / 1000,
@@ -249,7 +250,7 @@ int main(int argc, char** argv) {
         QElapsedTimer one;
         one.start();
         bool ticked = false;
-        findings->selectDuplicatesOnPage().then(findings, [&] { ticked = true; });
+        orvia::withResult(findings->selectDuplicatesOnPage(), findings, [&] { ticked = true; });
         waitUntil([&] { return ticked; });
         longestPage = std::max(longestPage, double(one.nsecsElapsed()) / 1e6);
         ++pages;
@@ -277,7 +278,8 @@ int main(int argc, char** argv) {
                 QStringLiteral("%1 one set at %2 folders")
                     .arg(ticking ? QStringLiteral("tick") : QStringLiteral("untick"))
                     .arg(findings->selection().count()),
-                [&] { findings->toggle(set).then(findings, [&] { toggled = true; }); }, [&] { return toggled; })));
+                [&] { orvia::withResult(findings->toggle(set), findings, [&] { toggled = true; }); },
+                [&] { return toggled; })));
         }
     }
     const int ticked = findings->selection().count();
@@ -306,7 +308,8 @@ int main(int argc, char** argv) {
                                                                  findings, [&] { reported = true; });
     const Row del = measure(
         QStringLiteral("delete %1 folders to the Trash, with progress").arg(ticked),
-        [&] { findings->deleteSelected(false).then(findings, [&] { deleted = true; }); }, [&] { return reported; });
+        [&] { orvia::withResult(findings->deleteSelected(false), findings, [&] { deleted = true; }); },
+        [&] { return reported; });
     QObject::disconnect(reportShown);
     const std::optional<DeleteReport> report = findings->lastReport();
     print(rows.emplace_back(Row{del.step + QStringLiteral(" (%1 moved, %2 failed; progress shown %3 times, last at %4)")

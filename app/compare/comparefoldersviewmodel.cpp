@@ -1,6 +1,7 @@
 #include "comparefoldersviewmodel.h"
 
 #include "filestatus.h"
+#include "futurewatch.h"
 
 #include <QFuture>
 
@@ -150,8 +151,8 @@ void CompareFoldersViewModel::compare() {
     setErrorMessage(std::nullopt);
     setResult(std::nullopt);
     startPolling();
-    m_engine.compareFolders(first, second, m_includeHidden, m_followSymlinks)
-        .then(this, [this](const CompareOutcome& outcome) { finish(outcome); });
+    orvia::withResult(m_engine.compareFolders(first, second, m_includeHidden, m_followSymlinks), this,
+                      [this](const CompareOutcome& outcome) { finish(outcome); });
 }
 
 void CompareFoldersViewModel::finish(const CompareOutcome& outcome) {

@@ -1,6 +1,7 @@
 #include "filetreemodel.h"
 
 #include "comparefoldersviewmodel.h"
+#include "futurewatch.h"
 
 #include <QFileInfo>
 #include <QFuture>
@@ -97,11 +98,12 @@ void FileTreeModel::rebuildTree() {
         Tree full;
         Tree shown;
     };
-    QtConcurrent::run([result = *m_viewModel->result(), side = m_side, filter = m_filter] {
+    auto built = QtConcurrent::run([result = *m_viewModel->result(), side = m_side, filter = m_filter] {
         Tree full = std::make_shared<const QList<FileTreeNode>>(treeNodes(result, side));
         Tree shown = filtered(full, filter);
         return Built{std::move(full), std::move(shown)};
-    }).then(this, [this, generation](const Built& built) {
+    });
+    orvia::withResult(built, this, [this, generation](const Built& built) {
         if (generation != m_generation) return;
         m_full = built.full;
         const bool entries = !m_full->isEmpty();
@@ -125,9 +127,8 @@ void FileTreeModel::refilter() {
         return;
     }
     setBuilding(true);
-    QtConcurrent::run([full = m_full, filter = m_filter] {
-        return filtered(full, filter);
-    }).then(this, [this, generation](const Tree& shown) {
+    auto filtering = QtConcurrent::run([full = m_full, filter = m_filter] { return filtered(full, filter); });
+    orvia::withResult(filtering, this, [this, generation](const Tree& shown) {
         if (generation != m_generation) return;
         setBuilding(false);
         show(shown);

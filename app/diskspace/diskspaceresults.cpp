@@ -39,41 +39,6 @@ QFuture<void> DiskSpaceResults::close() {
     return m_session.run([this] { m_session.close(); });
 }
 
-QFuture<QString> DiskSpaceResults::readOverview() {
-    return m_session.run([this] { return answerOf(m_seam.spaceOverview(requireSession())); });
-}
-
-QFuture<QString> DiskSpaceResults::queryChildren(const SpaceChildrenQuery& query) {
-    return m_session.run([this, text = encodeQuery(query).toUtf8()] {
-        return answerOf(m_seam.spaceChildren(requireSession(), text.constData()));
-    });
-}
-
-QFuture<QString> DiskSpaceResults::queryLargest(const SpaceLargestQuery& query) {
-    return m_session.run([this, text = encodeQuery(query).toUtf8()] {
-        return answerOf(m_seam.spaceLargest(requireSession(), text.constData()));
-    });
-}
-
-QFuture<QString> DiskSpaceResults::querySuggestions(const SpaceSuggestQuery& query) {
-    return m_session.run([this, text = encodeQuery(query).toUtf8()] {
-        return answerOf(m_seam.spaceSuggestions(requireSession(), text.constData()));
-    });
-}
-
-QFuture<QString> DiskSpaceResults::querySkipped(const SpaceSkippedQuery& query) {
-    return m_session.run([this, text = encodeQuery(query).toUtf8()] {
-        return answerOf(m_seam.spaceSkipped(requireSession(), text.constData()));
-    });
-}
-
-QFuture<QString> DiskSpaceResults::readHistory(const QString& folder) {
-    return m_session.run([this, path = QFile::encodeName(folder)] {
-        kv_results* r = requireSession();
-        return answerOf(m_seam.spaceHistory(r, path.constData()));
-    });
-}
-
 QFuture<void> DiskSpaceResults::applyProtectedFolders(const QStringList& paths) {
     return m_session.run([this, paths] { m_session.applyProtected(paths); });
 }

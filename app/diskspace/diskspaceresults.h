@@ -6,6 +6,7 @@
 #include "spacequeries.h"
 #include "spacetypes.h"
 
+#include <QFile>
 #include <QFuture>
 
 #include <functional>
@@ -40,13 +41,47 @@ public:
     QFuture<void> openSession(const QString& storePath, const std::optional<QString>& rootsJson);
     QFuture<void> close();
 
-    QFuture<QString> readOverview();
-    QFuture<QString> queryChildren(const SpaceChildrenQuery& query);
-    QFuture<QString> queryLargest(const SpaceLargestQuery& query);
-    QFuture<QString> querySuggestions(const SpaceSuggestQuery& query);
-    QFuture<QString> querySkipped(const SpaceSkippedQuery& query);
+    // The queries: each answer text goes through `finish` in the job that
+    // asked it, on the executor (e.g. SpaceAnswer<T> decodes it there); by
+    // default the future carries the text.
+    struct AnswerText {
+        QString operator()(QString answer) const { return answer; }
+    };
+    template <class Finish = AnswerText>
+    auto readOverview(Finish finish = {}) {
+        return m_session.run([this, finish] { return finish(answerOf(m_seam.spaceOverview(requireSession()))); });
+    }
+    template <class Finish = AnswerText>
+    auto queryChildren(const SpaceChildrenQuery& query, Finish finish = {}) {
+        return m_session.run([this, finish, text = encodeQuery(query).toUtf8()] {
+            return finish(answerOf(m_seam.spaceChildren(requireSession(), text.constData())));
+        });
+    }
+    template <class Finish = AnswerText>
+    auto queryLargest(const SpaceLargestQuery& query, Finish finish = {}) {
+        return m_session.run([this, finish, text = encodeQuery(query).toUtf8()] {
+            return finish(answerOf(m_seam.spaceLargest(requireSession(), text.constData())));
+        });
+    }
+    template <class Finish = AnswerText>
+    auto querySuggestions(const SpaceSuggestQuery& query, Finish finish = {}) {
+        return m_session.run([this, finish, text = encodeQuery(query).toUtf8()] {
+            return finish(answerOf(m_seam.spaceSuggestions(requireSession(), text.constData())));
+        });
+    }
+    template <class Finish = AnswerText>
+    auto querySkipped(const SpaceSkippedQuery& query, Finish finish = {}) {
+        return m_session.run([this, finish, text = encodeQuery(query).toUtf8()] {
+            return finish(answerOf(m_seam.spaceSkipped(requireSession(), text.constData())));
+        });
+    }
     // Records the open scan in `folder` and answers the history there.
-    QFuture<QString> readHistory(const QString& folder);
+    template <class Finish = AnswerText>
+    auto readHistory(const QString& folder, Finish finish = {}) {
+        return m_session.run([this, finish, path = QFile::encodeName(folder)] {
+            return finish(answerOf(m_seam.spaceHistory(requireSession(), path.constData())));
+        });
+    }
     QFuture<void> applyProtectedFolders(const QStringList& paths);
     // Holds the executor until the engine's delete job ends. The protected
     // folders are applied again right before the run; when they are refused

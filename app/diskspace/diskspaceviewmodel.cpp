@@ -252,7 +252,7 @@ void DiskSpaceViewModel::loadLevel() {
     query.nestedLimit = 12;
     m_map->setLoadingLevel(true);
     settle(
-        decoded<SpaceChildren>(m_results->queryChildren(query)), this,
+        m_results->queryChildren(query, SpaceAnswer<SpaceChildren>{}), this,
         [this, g](const SpaceChildren& level) {
             if (g != m_map->levelGeneration()) return;
             m_map->setLevel(level);
@@ -281,7 +281,7 @@ void DiskSpaceViewModel::loadLargest() {
     const auto node = m_map->node();
     const auto type = m_breakdown->largestType();
     settle(
-        decoded<SpaceLargest>(m_results->queryLargest(query)), this,
+        m_results->queryLargest(query, SpaceAnswer<SpaceLargest>{}), this,
         [this, node, type](const SpaceLargest& answer) {
             if (m_map->node() == node && m_breakdown->largestType() == type)
                 m_breakdown->largestFilesList()->setNodes(answer.items);
@@ -297,7 +297,7 @@ void DiskSpaceViewModel::loadLargestFolders() {
     query.limit = 50;
     const auto node = m_map->node();
     settle(
-        decoded<SpaceLargest>(m_results->queryLargest(query)), this,
+        m_results->queryLargest(query, SpaceAnswer<SpaceLargest>{}), this,
         [this, node](const SpaceLargest& answer) {
             if (m_map->node() == node) m_breakdown->largestFoldersList()->setNodes(answer.items);
         },
@@ -320,7 +320,7 @@ void DiskSpaceViewModel::loadSections() {
         if (m_sections->section() == Section::history && !pending->history) setSection(Section::map);
     };
     settle(
-        decoded<SpaceHistory>(m_results->readHistory(m_historyDir)), this,
+        m_results->readHistory(m_historyDir, SpaceAnswer<SpaceHistory>{}), this,
         [pending, finish](const SpaceHistory& h) {
             pending->history = h;
             finish();
@@ -329,7 +329,7 @@ void DiskSpaceViewModel::loadSections() {
     SpaceSuggestQuery query;
     query.limit = 50;
     settle(
-        decoded<SpaceSuggestions>(m_results->querySuggestions(query)), this,
+        m_results->querySuggestions(query, SpaceAnswer<SpaceSuggestions>{}), this,
         [pending, finish](const SpaceSuggestions& s) {
             pending->suggestions = s;
             finish();
@@ -338,7 +338,7 @@ void DiskSpaceViewModel::loadSections() {
 }
 
 QFuture<SpaceSkipped> DiskSpaceViewModel::fetchSkipped(const SpaceSkippedQuery& query) {
-    return decoded<SpaceSkipped>(m_results->querySkipped(query));
+    return m_results->querySkipped(query, SpaceAnswer<SpaceSkipped>{});
 }
 
 QFuture<QList<SpaceNode>> DiskSpaceViewModel::fetchRemainderPage(const SpaceChildrenQuery& base, std::int64_t offset,
@@ -348,7 +348,8 @@ QFuture<QList<SpaceNode>> DiskSpaceViewModel::fetchRemainderPage(const SpaceChil
     if (query.by == SpaceGroupBy::folder) query.limit = limit;
     else query.perGroup = limit;
     const QString key = base.group.value_or(QStringLiteral("all"));
-    return decoded<SpaceChildren>(m_results->queryChildren(query)).then([key](const SpaceChildren& answer) {
+    return m_results->queryChildren(query, [key](const QString& text) {
+        const SpaceChildren answer = decodeAnswer<SpaceChildren>(text);
         for (const SpaceGroup& g : answer.groups) {
             if (g.key == key) return g.items;
         }
@@ -451,7 +452,7 @@ void DiskSpaceViewModel::showInFolder(const SpaceNode& node) {
     query.depth = 3;
     query.nestedLimit = 12;
     settle(
-        decoded<SpaceChildren>(m_results->queryChildren(query)), this,
+        m_results->queryChildren(query, SpaceAnswer<SpaceChildren>{}), this,
         [this, g, node](const SpaceChildren& level) {
             if (g != m_map->levelGeneration()) return;
             m_map->pushBack(m_map->node());
@@ -634,7 +635,7 @@ void DiskSpaceViewModel::runTrashJob() {
                 }
             }
             settle(
-                decoded<SpaceOverview>(m_results->readOverview()), this,
+                m_results->readOverview(SpaceAnswer<SpaceOverview>{}), this,
                 [this, items](const SpaceOverview& overview) {
                     m_header->setOverview(overview);
                     finishRefresh(items);

@@ -61,10 +61,11 @@ QFuture<void> settle(QFuture<T> future, QObject* context, OnValue onValue, OnErr
     });
 }
 
-// Decodes an answer text on the thread that produced it.
+// Decodes a query's answer text on the executor, in the job that asked it
+// (the `finish` of DiskSpaceResults' queries).
 template <class T>
-QFuture<T> decoded(QFuture<QString> text) {
-    return text.then([](const QString& answer) { return decodeAnswer<T>(answer); });
-}
+struct SpaceAnswer {
+    T operator()(const QString& answer) const { return decodeAnswer<T>(answer); }
+};
 
 }  // namespace kelvaro::app

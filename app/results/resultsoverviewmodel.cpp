@@ -1,5 +1,6 @@
 #include "resultsoverviewmodel.h"
 
+#include "futurewatch.h"
 #include "resultstexts.h"
 
 #include <algorithm>
@@ -39,9 +40,9 @@ void ResultsOverviewModel::start() {
     m_started = true;
     // One after the other, never together; this page going away drops the
     // rest of the chain.
-    m_window->duplicates().restore().then(this, [this] {
+    orvia::withResult(m_window->duplicates().restore(), this, [this] {
         if (!m_window) return;
-        m_window->diskSpace().restore().then(this, [this] {
+        orvia::withResult(m_window->diskSpace().restore(), this, [this] {
             m_opened = true;
             emit openedChanged();
             emit cardsChanged();

@@ -1,5 +1,6 @@
 // The engine runner against a fake engine: setter order, error mapping,
 // progress snapshots and cancel at every moment of a run.
+#include "continuelater.h"
 #include "enginerunner.h"
 #include "fakeengine.h"
 
@@ -8,6 +9,8 @@
 #include <QTest>
 
 #include <atomic>
+#include <memory>
+#include <stdexcept>
 #include <functional>
 
 using namespace kelvaro::app;
@@ -308,6 +311,73 @@ private slots:
         e.protectedNames = "not json";
         QCOMPARE(credentialNames(e), QStringList());
         QVERIFY(!credentialNames().isEmpty());  // the real engine's list
+    }
+
+    // A continuation attached in the instant a worker has marked its future
+    // finished but not yet run what waits on it runs once, after the call
+    // that attached it. Qt 6.4's own continuation ran a second time there,
+    // with its state moved out: the program crashed or freed memory twice.
+    void continuationAttachedWhileTheWorkerFinishes() {
+        struct Finishing : QFutureInterface<int> {
+            void markFinished() { QFutureInterfaceBase::reportFinished(); }
+            void runWaiting() { runContinuation(); }
+        };
+        Finishing work;
+        work.reportStarted();
+        work.reportResult(7);
+        work.markFinished();
+        QObject context;
+        QList<int> seen;
+        const QFuture<void> after = continueLater(work.future(), &context,
+                                                  [&seen](QFuture<int> done) { seen << done.result(); });
+        QVERIFY(seen.isEmpty());  // never inside the call that attaches it
+        work.runWaiting();
+        QTRY_VERIFY(after.isFinished());
+        QCoreApplication::processEvents();
+        QCOMPARE(seen, QList<int>{7});
+        QVERIFY(!after.isCanceled());
+    }
+
+    // Cancelled without a failure, the handler is not run and the returned
+    // future ends cancelled; a failure reaches the handler.
+    void continuationOfCancelledAndFailedWork() {
+        QObject context;
+        int runs = 0;
+        QFutureInterface<int> cancelled;
+        cancelled.reportStarted();
+        cancelled.reportCanceled();
+        cancelled.reportFinished();
+        const QFuture<void> skipped = continueLater(cancelled.future(), &context, [&runs](QFuture<int>) { ++runs; });
+        QTRY_VERIFY(skipped.isFinished());
+        QVERIFY(skipped.isCanceled());
+        QCOMPARE(runs, 0);
+
+        QFutureInterface<int> failed;
+        failed.reportStarted();
+        failed.reportException(std::make_exception_ptr(std::runtime_error("disk gone")));
+        failed.reportFinished();
+        QString text;
+        const QFuture<void> handled = continueLater(failed.future(), &context, [&text](QFuture<int> done) {
+            try {
+                done.waitForFinished();
+            } catch (const std::exception& e) {
+                text = QString::fromUtf8(e.what());
+            }
+        });
+        QTRY_VERIFY(handled.isFinished());
+        QCOMPARE(text, QStringLiteral("disk gone"));
+
+        // A context gone first: nothing runs, the future ends cancelled.
+        QFutureInterface<int> late;
+        late.reportStarted();
+        auto gone = std::make_unique<QObject>();
+        const QFuture<void> dropped = continueLater(late.future(), gone.get(), [&runs](QFuture<int>) { ++runs; });
+        gone.reset();
+        late.reportResult(1);
+        late.reportFinished();
+        QTRY_VERIFY(dropped.isFinished());
+        QVERIFY(dropped.isCanceled());
+        QCOMPARE(runs, 0);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "environment.h"
 #include "formatters.h"
+#include "futurewatch.h"
 #include "spacemappainter.h"
 
 #include <QPainter>
@@ -232,11 +233,12 @@ void SpaceMapCanvas::requestPaint() {
     }
     ++m_inFlight;
     auto latest = m_latest;
-    QtConcurrent::run(&m_pool, [request, generation, latest] {
+    auto painting = QtConcurrent::run(&m_pool, [request, generation, latest] {
         // A newer request already waits: skip this one.
         if (latest->load() != generation) return QImage();
         return paintSpaceMap(*request);
-    }).then(this, [this, request, generation](QImage image) {
+    });
+    withResult(painting, this, [this, request, generation](QImage image) {
         --m_inFlight;
         if (generation != m_requested) return;  // the newest request wins
         showImage(std::move(image), std::move(request->shapes));

@@ -2,6 +2,7 @@
 #include "mobilewallpapercard.h"
 
 #include "apptheme.h"
+#include "futurewatch.h"
 #include "wallpaperlibrary.h"
 #include "wallpaperthumbnail.h"
 
@@ -137,7 +138,7 @@ void MobileWallpaperCardModel::importFile(const QString& source) {
         QStringList slides;
         bool unreadable = false;
     };
-    QtConcurrent::run([source] {
+    auto importing = QtConcurrent::run([source] {
         Outcome out;
         QFile file(source);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -156,7 +157,8 @@ void MobileWallpaperCardModel::importFile(const QString& source) {
         out.error = result.error;
         if (out.error.isEmpty()) out.slides = wallpaper::slides(wallpaper::defaultFolder());
         return out;
-    }).then(this, [this](const Outcome& out) {
+    });
+    withResult(importing, this, [this](const Outcome& out) {
         if (out.unreadable) {
             setImportError(QStringLiteral("That photo couldn't be read."));
         } else if (!out.error.isEmpty()) {
