@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -103,6 +105,19 @@ void PagedList::clearRows(QList<T>& items) {
     items.clear();
     m_rows = 0;
     endResetModel();
+}
+
+// Puts `next` in `slot`, owned by `owner` from now on, and answers whether
+// that changed anything. The list it replaces goes once the event loop comes
+// back, after the views showing it have let go of it.
+template <class List>
+bool replaceShownList(QObject* owner, QPointer<List>& slot, List* next) {
+    if (slot == next) return false;
+    List* old = slot;
+    if (next) next->setParent(owner);
+    slot = next;
+    if (old) old->deleteLater();
+    return true;
 }
 
 }  // namespace kelvaro::app

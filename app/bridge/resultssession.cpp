@@ -1,5 +1,6 @@
 #include "resultssession.h"
 
+#include "backgroundcall.h"
 #include "jsonio.h"
 #include "pathkey.h"
 #include "userdefaults.h"
@@ -135,6 +136,13 @@ QString ResultsSession::answerOf(const char* answer) const {
         throw ResultsFailure::core(error && *error ? QString::fromUtf8(error) : QString::fromLatin1(kScannerFailed));
     }
     return takeAnswer(answer);
+}
+
+DeleteReport ResultsSession::runDelete(const std::function<const char*(kv_results*)>& call) {
+    kv_results* r = handle();
+    const char* answer = nullptr;
+    runInBackground([&] { answer = call(r); });
+    return DeleteReport::from(decodeAnswer<ReportOut>(answerOf(answer)));
 }
 
 QString ResultsSession::openFailureText() const {

@@ -135,6 +135,11 @@ public:
     // Copies the answer out of the handle's buffer at once; a NULL answer
     // throws the handle's last error, or "The scanner failed.".
     QString answerOf(const char* answer) const;
+    // Runs the engine's delete `call(handle)` on a thread of its own at
+    // background priority, which the re-hashing threads it starts inherit
+    // (the GUI thread keeps the processor ahead of them on a busy machine),
+    // and decodes its report; throws as answerOf does.
+    DeleteReport runDelete(const std::function<const char*(kv_results*)>& call);
     // Replaces the open results (the old handle is closed first, so a failed
     // open leaves nothing open) and applies the protected folders; when those
     // are refused, the results stay open and the failure is thrown. A fresh

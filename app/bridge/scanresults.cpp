@@ -1,6 +1,5 @@
 #include "scanresults.h"
 
-#include "backgroundcall.h"
 #include "jsonio.h"
 #include "trashcallback.h"
 
@@ -17,10 +16,6 @@ ScanResults::ScanResults(ResultsSeam& seam) : m_seam(seam), m_session(ResultsSes
 
 ScanOverview ScanResults::overviewNow() {
     return decodeAnswer<ScanOverview>(answerOf(m_seam.scanOverview(requireSession())));
-}
-
-DeleteReport ScanResults::deleteNow(const char* answer) {
-    return DeleteReport::from(decodeAnswer<ReportOut>(answerOf(answer)));
 }
 
 QFuture<ScanOverview> ScanResults::open(const QString& storePath, const QStringList& roots) {
@@ -123,12 +118,9 @@ QFuture<DeleteReport> ScanResults::deleteFolders(const QList<FolderDeleteItem>& 
                                                  trash_callback callback, void* context) {
     const trash_callback chosen = toTrash ? (callback ? callback : recycleForEngine) : nullptr;
     return m_session.run([this, folders, toTrash, chosen, context] {
-        requireSession();
         const QByteArray text = encodeQuery(folders).toUtf8();
-        kv_results* r = requireSession();
-        const char* answer = nullptr;
-        runInBackground([&] { answer = m_seam.deleteFolders(r, text.constData(), toTrash ? 1 : 0, chosen, context); });
-        return deleteNow(answer);
+        return m_session.runDelete(
+            [&](kv_results* r) { return m_seam.deleteFolders(r, text.constData(), toTrash ? 1 : 0, chosen, context); });
     });
 }
 
@@ -136,15 +128,11 @@ QFuture<DeleteReport> ScanResults::deleteFiles(const std::optional<BulkSelection
                                                bool toTrash) {
     const Selection selection{rule, extra};
     return m_session.run([this, selection, toTrash] {
-        requireSession();
         const QByteArray text = encodeQuery(selection).toUtf8();
-        kv_results* r = requireSession();
-        const char* answer = nullptr;
-        runInBackground([&] {
-            answer = m_seam.deleteSelection(r, text.constData(), toTrash ? 1 : 0, toTrash ? recycleForEngine : nullptr,
-                                            nullptr);
+        return m_session.runDelete([&](kv_results* r) {
+            return m_seam.deleteSelection(r, text.constData(), toTrash ? 1 : 0, toTrash ? recycleForEngine : nullptr,
+                                          nullptr);
         });
-        return deleteNow(answer);
     });
 }
 

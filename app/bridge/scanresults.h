@@ -77,7 +77,6 @@ private:
     kv_results* requireSession() const { return m_session.handle(); }
     QString answerOf(const char* answer) const { return m_session.answerOf(answer); }
     ScanOverview overviewNow();
-    DeleteReport deleteNow(const char* answer);
 
     ResultsSeam& m_seam;
     ResultsSession m_session;

@@ -1,5 +1,4 @@
 #include "diskspaceresults.h"
-#include "backgroundcall.h"
 
 #include "jsonio.h"
 #include "trashcallback.h"
@@ -48,15 +47,12 @@ QFuture<DeleteReport> DiskSpaceResults::moveToTrash(const QList<SpaceNode>& node
     const QByteArray request = encodeQuery(SpaceTrashItems::fromNodes(nodes)).toUtf8();
     const trash_callback chosen = callback ? callback : recycleForEngine;
     return m_session.run([this, request, chosen, context] {
-        kv_results* r = requireSession();
+        requireSession();
         // A folder protected since the results were opened, or a list that
         // was refused then, must still guard this run.
         m_session.applyProtected();
-        // At background priority, as the duplicate deletes: the GUI thread
-        // keeps the processor ahead of the re-checks on a busy machine.
-        const char* answer = nullptr;
-        runInBackground([&] { answer = m_seam.spaceTrashItems(r, request.constData(), chosen, context); });
-        return DeleteReport::from(decodeAnswer<ReportOut>(answerOf(answer)));
+        return m_session.runDelete(
+            [&](kv_results* r) { return m_seam.spaceTrashItems(r, request.constData(), chosen, context); });
     });
 }
 

@@ -49,37 +49,37 @@ public:
     };
     template <class Finish = AnswerText>
     auto readOverview(Finish finish = {}) {
-        return m_session.run([this, finish] { return finish(answerOf(m_seam.spaceOverview(requireSession()))); });
+        return ask(finish, [this](kv_results* r) { return m_seam.spaceOverview(r); });
     }
     template <class Finish = AnswerText>
     auto queryChildren(const SpaceChildrenQuery& query, Finish finish = {}) {
-        return m_session.run([this, finish, text = encodeQuery(query).toUtf8()] {
-            return finish(answerOf(m_seam.spaceChildren(requireSession(), text.constData())));
+        return ask(finish, [this, q = encodeQuery(query).toUtf8()](kv_results* r) {
+            return m_seam.spaceChildren(r, q.constData());
         });
     }
     template <class Finish = AnswerText>
     auto queryLargest(const SpaceLargestQuery& query, Finish finish = {}) {
-        return m_session.run([this, finish, text = encodeQuery(query).toUtf8()] {
-            return finish(answerOf(m_seam.spaceLargest(requireSession(), text.constData())));
+        return ask(finish, [this, q = encodeQuery(query).toUtf8()](kv_results* r) {
+            return m_seam.spaceLargest(r, q.constData());
         });
     }
     template <class Finish = AnswerText>
     auto querySuggestions(const SpaceSuggestQuery& query, Finish finish = {}) {
-        return m_session.run([this, finish, text = encodeQuery(query).toUtf8()] {
-            return finish(answerOf(m_seam.spaceSuggestions(requireSession(), text.constData())));
+        return ask(finish, [this, q = encodeQuery(query).toUtf8()](kv_results* r) {
+            return m_seam.spaceSuggestions(r, q.constData());
         });
     }
     template <class Finish = AnswerText>
     auto querySkipped(const SpaceSkippedQuery& query, Finish finish = {}) {
-        return m_session.run([this, finish, text = encodeQuery(query).toUtf8()] {
-            return finish(answerOf(m_seam.spaceSkipped(requireSession(), text.constData())));
+        return ask(finish, [this, q = encodeQuery(query).toUtf8()](kv_results* r) {
+            return m_seam.spaceSkipped(r, q.constData());
         });
     }
     // Records the open scan in `folder` and answers the history there.
     template <class Finish = AnswerText>
     auto readHistory(const QString& folder, Finish finish = {}) {
-        return m_session.run([this, finish, path = QFile::encodeName(folder)] {
-            return finish(answerOf(m_seam.spaceHistory(requireSession(), path.constData())));
+        return ask(finish, [this, path = QFile::encodeName(folder)](kv_results* r) {
+            return m_seam.spaceHistory(r, path.constData());
         });
     }
     QFuture<void> applyProtectedFolders(const QStringList& paths);
@@ -91,6 +91,11 @@ public:
                                       void* context = nullptr);
 
 private:
+    // `call(handle)` on the executor, its answer copied out and finished.
+    template <class Finish, class Call>
+    auto ask(Finish finish, Call call) {
+        return m_session.run([this, finish, call] { return finish(answerOf(call(requireSession()))); });
+    }
     kv_results* requireSession() const { return m_session.handle(); }
     QString answerOf(const char* answer) const { return m_session.answerOf(answer); }
     SpaceOverview overviewNow();

@@ -5,11 +5,7 @@ namespace kelvaro::app {
 SpaceRemainderSheet::SpaceRemainderSheet(QObject* parent) : QObject(parent) {}
 
 void SpaceRemainderSheet::show(SpaceRemainderList* list) {
-    SpaceRemainderList* old = m_list;
-    if (list) list->setParent(this);
-    m_list = list;
-    emit listChanged();
-    if (old && old != list) old->deleteLater();
+    if (replaceShownList(this, m_list, list)) emit listChanged();
 }
 
 }  // namespace kelvaro::app

@@ -12,11 +12,7 @@ QString SpaceSkippedSheet::summary() const { return skippedtext::summary(m_count
 QVariantList SpaceSkippedSheet::chips() const { return skippedtext::chips(m_counts()); }
 
 void SpaceSkippedSheet::setList(SpaceSkippedList* list) {
-    SpaceSkippedList* old = m_list;
-    if (list) list->setParent(this);
-    m_list = list;
-    emit listChanged();
-    if (old && old != list) old->deleteLater();
+    if (replaceShownList(this, m_list, list)) emit listChanged();
 }
 
 void SpaceSkippedSheet::open() { setList(new SpaceSkippedList(std::nullopt, m_fetch, this)); }

@@ -559,12 +559,7 @@ void DuplicateScanViewModel::openSkippedList() {
 }
 
 void DuplicateScanViewModel::setSkippedList(ScanSkippedList* list) {
-    if (list == m_skippedList) return;
-    ScanSkippedList* old = m_skippedList;
-    m_skippedList = list;
-    emit skippedListChanged();
-    // After the sheet has let go of it.
-    if (old) old->deleteLater();
+    if (replaceShownList(this, m_skippedList, list)) emit skippedListChanged();
 }
 
 void DuplicateScanViewModel::reset() {

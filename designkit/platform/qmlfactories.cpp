@@ -42,9 +42,6 @@ KitClock* KitClock::create(QQmlEngine*, QJSEngine*) { return sharedWithQml(insta
 
 Symbols* Symbols::create(QQmlEngine*, QJSEngine*) { return sharedWithQml(instance()); }
 
-UserDefaults* UserDefaults::create(QQmlEngine*, QJSEngine*) {
-    UserDefaults::setScriptValueReader(&plainScriptValue);
-    return sharedWithQml(standard());
-}
+UserDefaults* UserDefaults::create(QQmlEngine*, QJSEngine*) { return sharedWithQml(standard()); }
 
 }  // namespace orvia
