@@ -127,3 +127,10 @@ extern "C" KELVARO_API const char* removed_status(kv_results* results) {
         return nullptr;
     }
 }
+
+extern "C" KELVARO_API void set_trash_checked_callback(kv_results* results, trash_checked_callback callback,
+                                                       void* context) {
+    if (results == nullptr) return;
+    results->trashChecked = callback;
+    results->trashCheckedContext = callback ? context : nullptr;
+}

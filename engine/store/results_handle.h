@@ -97,6 +97,9 @@ struct ResultsHandle {
     std::atomic<uint64_t> deleteTotal{0};
     std::atomic<uint8_t> deleteRunning{0};
     std::atomic<uint8_t> deleteCancel{0};
+    // The host's checked Trash move, when it registered one.
+    trash_checked_callback trashChecked = nullptr;
+    void* trashCheckedContext = nullptr;
 
     // Working lists and caches of the other modules (null until they make them).
     OwnedState<QueryState> queryState{nullptr, nullptr};

@@ -169,6 +169,27 @@ typedef int32_t (*trash_callback)(void *context, const char *const *paths,
                                   int64_t count, char *error,
                                   int64_t capacity);
 
+/* One item of the checked Trash move: the exact path bytes and the file the
+ * engine checked there (device and inode of its last status read). */
+typedef struct kv_trash_target {
+    const char *path;
+    uint64_t device;
+    uint64_t inode;
+} kv_trash_target;
+
+/* The host's checked Trash move, called like trash_callback (batches of up
+ * to 200 files, then one item per call after a refused batch; one folder per
+ * call) but with each item's identity. The host moves an item only while its
+ * path, reached from the root without following a link, names that very file
+ * (device and inode), and after the move makes sure that the item that left
+ * its place is that file, putting back anything else. An item that is no
+ * longer that file is refused with a message. 0 when every item went, -1
+ * otherwise. */
+typedef int32_t (*trash_checked_callback)(void *context,
+                                          const kv_trash_target *targets,
+                                          int64_t count, char *error,
+                                          int64_t capacity);
+
 /* Opens the results file at `path` (checked: magic, version, header size,
  * length and every table's bounds; nothing is trusted) and maps it read-only.
  * `roots_json` is a JSON array of the scanned folders (each a string or
@@ -302,6 +323,16 @@ KELVARO_API const char *removed_status(kv_results *results);
 KELVARO_API const char *delete_folders(kv_results *results, const char *folders,
                                        int32_t to_trash, trash_callback callback,
                                        void *context);
+
+/* Registers the host's checked Trash move on the handle (NULL removes it).
+ * While one is set, every delete export that moves to the Trash
+ * (delete_selection, delete_folders, space_trash_items) hands its items to it,
+ * with the identity it checked, instead of the trash_callback it is given
+ * (which still selects the Trash mode and must be non-NULL). The caller's
+ * thread; not while a delete runs on the handle. A NULL handle is ignored. */
+KELVARO_API void set_trash_checked_callback(kv_results *results,
+                                            trash_checked_callback callback,
+                                            void *context);
 
 
 /* ---- Export ----------------------------------------------------------- */
