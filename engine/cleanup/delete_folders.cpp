@@ -36,6 +36,10 @@ struct FolderTarget {
     std::string path;
     std::vector<std::string> keepers;
     uint64_t bytes = 0;
+    // Every file of the folder is in its keeper, which holds more (an
+    // overlapping pair's folder with nothing of its own): it needs only to be
+    // contained in a keeper, not identical to one.
+    bool contained = false;
     const char* refusal = nullptr;  // set when the names given cannot be resolved
 };
 
@@ -44,6 +48,7 @@ struct FolderRequest {
     PathName path;
     std::vector<PathName> keepers;
     uint64_t bytes = 0;
+    bool contained = false;
 };
 
 std::vector<FolderRequest> parseFolderList(const char* text) {
@@ -57,6 +62,7 @@ std::vector<FolderRequest> parseFolderList(const char* text) {
         if (const auto* v = item.find("path")) t.path = readPathName(*v);
         if (const auto* v = item.find("keepers")) t.keepers = readPathNames(*v);
         if (const auto* v = item.find("bytes")) t.bytes = readU64(*v);
+        if (const auto* v = item.find("contained")) t.contained = readBool(*v);
         out.push_back(std::move(t));
     }
     return out;
@@ -97,6 +103,7 @@ std::vector<FolderTarget> resolveFolderNames(const ResultsHandle& h, const std::
     for (const auto& request : requests) {
         FolderTarget t;
         t.bytes = request.bytes;
+        t.contained = request.contained;
         t.path = match.resolved(n, names[n].bytes);
         if (match.outcome(n) == PathNameMatch::Outcome::Several) t.refusal = kMatchesSeveralFiles;
         ++n;
@@ -123,6 +130,14 @@ bool namesAFolderAbove(std::string_view path) {
     return name == "." || name == "..";
 }
 
+// A keeper that confirmed a folder, and both trees as they were when their
+// files were compared.
+struct Confirmation {
+    const std::string* keeper = nullptr;
+    TreeSnapshot folder;
+    TreeSnapshot kept;
+};
+
 class FolderRun {
 public:
     FolderRun(ResultsHandle& h, DeleteJob& job, DeleteTally& tally, bool toTrash, trash_callback callback,
@@ -130,8 +145,7 @@ public:
         : m_job(job),
           m_tally(tally),
           m_toTrash(toTrash),
-          m_callback(callback),
-          m_context(context),
+          m_host{callback, context, h.trashChecked, h.trashCheckedContext},
           m_list(list),
           m_protection(protectionSettings(h)) {}
 
@@ -156,37 +170,56 @@ private:
         // A NUL byte would end the path the system sees while every check
         // below looks at all of it.
         if (path.find('\0') != std::string::npos) return "not an absolute folder path";
-        if (path.size() > 1 && path[0] == '/' && (!resolveRealPath(parentOf(path)) || namesAFolderAbove(path)))
-            return kReachedThroughLink;
+        if (path.size() > 1 && path[0] == '/') {
+            if (namesAFolderAbove(path)) return kReachedThroughLink;
+            if (const char* refusal = folderRefusal(path)) return refusal;
+        }
         if (holdsProtectedLocation(m_protection, path)) return "is, or holds, a protected location";
         if (path.size() <= 1 || path[0] != '/') return "not an absolute folder path";
         struct stat st {};
-        if (::fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return "cannot be read";
+        if (::fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? kNoLongerExists : "cannot be read";
         if (!S_ISDIR(st.st_mode)) return "not a real folder (a link or a file)";
-        if (m_toTrash) return trash(entry);
-        return removePermanently(entry, st);
-    }
-
-    // The Trash mode holds the copy that stays to the same test as the
-    // permanent mode: a folder moves only while a named keeper is present and
-    // identical to it, file for file. Without it, two windows each trashing
-    // the other twin of a set, or a twin edited since the scan, would leave
-    // the set's last copy in the Trash, lost once the Trash is emptied.
-    const char* trash(const FolderTarget& entry) {
         if (entry.keepers.empty()) return kNoKeeper;
-        if (!confirmedByAKeeper(entry)) {
-            m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
-            return kNotIdenticalForTrash;
+        if (!m_toTrash) {
+            if (::faccessat(AT_FDCWD, parentOf(path).c_str(), W_OK | X_OK, 0) != 0)
+                return "permission denied: its parent folder does not let this account remove it";
+            UniqueFd probe(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (probe && !treeAllowsRemoval(probe.get()))
+                return "permission denied: a folder inside it does not let this account remove what it holds";
         }
-        char buffer[kTrashErrorBytes];
-        buffer[0] = '\0';
-        const char* paths[1] = {entry.path.c_str()};
-        if (m_callback(m_context, paths, 1, buffer, int64_t(sizeof buffer)) != 0) {
-            recordDeleteFailure(m_tally, entry.path, trashErrorText(buffer, sizeof buffer));
+        // The Trash mode holds the copy that stays to the same test as the
+        // permanent mode: a folder moves only while a named keeper is present
+        // and holds its files. Without it, two windows each trashing the
+        // other twin of a set, or a twin edited since the scan, would leave
+        // the set's last copy in the Trash, lost once the Trash is emptied.
+        Confirmation confirmation;
+        if (!confirmedByAKeeper(entry, confirmation)) return notIdentical();
+        const FileState& folder = confirmation.folder.at(std::string());
+        // Nothing else runs between the comparison and this: the trees must
+        // still be as they were compared, the keeper above all.
+        TreeSnapshot keptNow, folderNow;
+        if (!snapshotTree(*confirmation.keeper, keptNow) || keptNow != confirmation.kept ||
+            !snapshotTree(path, folderNow) || folderNow != confirmation.folder)
+            return notIdentical();
+        const RemovalItem item{path, entry.bytes, RemovalItem::Check::Identity, folder};
+        if (m_toTrash) {
+            removeItemPaths(std::span<const RemovalItem>(&item, 1), true, m_host, m_tally);
             return nullptr;
         }
-        countMovedToTrash(m_tally, RemovalItem{entry.path, entry.bytes});
+        // The folder compared, reached without links: a folder above it
+        // swapped for a link during the comparison cannot redirect this.
+        const int error = removeFolderTree(path, folder.device, folder.inode);
+        if (error == ESTALE) return notIdentical();
+        if (error == ENOENT) return kNoLongerExists;
+        if (error != 0) return parentErrorText(error);
+        countRemoved(m_tally, item);
         return nullptr;
+    }
+
+    const char* notIdentical() {
+        m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
+        return m_toTrash ? kNotIdenticalForTrash : kNotIdentical;
     }
 
     bool keeperUsable(const std::string& keeper) const {
@@ -196,46 +229,23 @@ private:
         return resolveRealPath(keeper);
     }
 
-    // True when one of the entry's keepers, in order, holds the same files as
-    // the folder at this moment (the remaining keepers are not looked at).
-    bool confirmedByAKeeper(const FolderTarget& entry) const {
+    // True when one of the entry's keepers, in order, holds the folder's
+    // files at this moment (the remaining keepers are not looked at).
+    bool confirmedByAKeeper(const FolderTarget& entry, Confirmation& out) const {
+        const FolderMatch match = entry.contained ? FolderMatch::Contained : FolderMatch::Identical;
         for (const auto& keeper : entry.keepers) {
-            if (keeperUsable(keeper) && foldersIdentical(entry.path, keeper)) return true;
+            if (keeperUsable(keeper) && foldersMatch(entry.path, keeper, match, &out.folder, &out.kept)) {
+                out.keeper = &keeper;
+                return true;
+            }
         }
         return false;
-    }
-
-    const char* removePermanently(const FolderTarget& entry, const struct stat& checked) {
-        const std::string& path = entry.path;
-        if (entry.keepers.empty()) return kNoKeeper;
-        if (::faccessat(AT_FDCWD, parentOf(path).c_str(), W_OK | X_OK, 0) != 0)
-            return "permission denied: its parent folder does not let this account remove it";
-        {
-            UniqueFd probe(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (probe && !treeAllowsRemoval(probe.get()))
-                return "permission denied: a folder inside it does not let this account remove what it holds";
-        }
-        if (!confirmedByAKeeper(entry)) {
-            m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
-            return kNotIdentical;
-        }
-        // The folder compared, reached without links: a folder above it
-        // swapped for a link during the comparison cannot redirect this.
-        const int error = removeFolderTree(path, uint64_t(checked.st_dev), uint64_t(checked.st_ino));
-        if (error == ESTALE) {
-            m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
-            return kNotIdentical;
-        }
-        if (error != 0) return parentErrorText(error);
-        countRemoved(m_tally, RemovalItem{path, entry.bytes});
-        return nullptr;
     }
 
     DeleteJob& m_job;
     DeleteTally& m_tally;
     bool m_toTrash;
-    trash_callback m_callback;
-    void* m_context;
+    TrashHost m_host;
     const std::vector<FolderTarget>& m_list;
     ProtectionSettings m_protection;
 };

@@ -13,6 +13,23 @@ DeleteJob::DeleteJob(ResultsHandle& handle) : m_handle(handle) {
         setLastError(handle, "A delete is already running");
         return;
     }
+    m_lock.emplace(deleteLockPath(handle.resultsPath), LockFile::Wait::No);
+    switch (m_lock->state()) {
+    case LockFile::State::Held: break;
+    case LockFile::State::Busy: setLastError(handle, kDeleteElsewhere); break;
+    case LockFile::State::NotRegular:
+        setLastError(handle, "cannot lock these results for a delete: something other than a file is at " +
+                                 deleteLockPath(handle.resultsPath));
+        break;
+    case LockFile::State::Unavailable:
+        setLastError(handle, "cannot lock these results for a delete: their folder takes no lock file");
+        break;
+    }
+    if (m_lock->state() != LockFile::State::Held) {
+        m_lock.reset();
+        handle.deleteRunning.store(0, std::memory_order_release);
+        return;
+    }
     m_claimed = true;
     handle.deleteDone.store(0, std::memory_order_release);
     handle.deleteTotal.store(0, std::memory_order_release);
@@ -21,8 +38,15 @@ DeleteJob::DeleteJob(ResultsHandle& handle) : m_handle(handle) {
 
 DeleteJob::~DeleteJob() {
     if (!m_claimed) return;
+    m_lock.reset();
     m_handle.deleteCancel.store(0, std::memory_order_release);
     m_handle.deleteRunning.store(0, std::memory_order_release);
+}
+
+std::string deleteLockPath(std::string_view resultsPath) {
+    std::string path(resultsPath);
+    path += ".delete.lock";
+    return path;
 }
 
 bool DeleteJob::cancelRequested() const { return m_handle.deleteCancel.load(std::memory_order_acquire) != 0; }

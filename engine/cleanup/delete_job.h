@@ -4,11 +4,13 @@
 #pragma once
 
 #include "cleanup/removal.h"
+#include "store/lock_file.h"
 #include "store/mapping_guard.h"
 #include "store/results_handle.h"
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 namespace kelvaro::engine {
@@ -17,11 +19,22 @@ namespace json {
 class Writer;
 }
 
+// The last error of a delete refused because another handle, in this process
+// or another, is deleting from the same results file.
+inline constexpr const char* kDeleteElsewhere =
+    "Another window or program is deleting from these results. Try again when it has finished.";
+
 // A claim on the handle's delete job. Construction exchanges the running flag
 // with 1: when a job was already running, claimed() is false, the last error
-// is "A delete is already running" and nothing else was touched. Otherwise
-// the counters start at 0 and a new answer begins. The destructor of a
-// successful claim clears the cancel flag, then the running flag.
+// is "A delete is already running" and nothing else was touched. It then
+// takes "<results>.delete.lock" (store/lock_file.h: never followed as a link,
+// removed when the job ends), so that at most one delete runs on a results
+// file at a time across handles and processes: the checks that a copy stays
+// hold only while no one else removes copies of the same groups. Held
+// elsewhere, the claim fails with kDeleteElsewhere; a lock that cannot be
+// made fails it too. Otherwise the counters start at 0 and a new answer
+// begins. The destructor of a successful claim clears the cancel flag, then
+// the running flag, and lets go of the lock.
 class DeleteJob {
 public:
     explicit DeleteJob(ResultsHandle& handle);
@@ -41,8 +54,12 @@ public:
 
 private:
     ResultsHandle& m_handle;
+    std::optional<LockFile> m_lock;
     bool m_claimed = false;
 };
+
+// The lock file of the deletes of the results file at `resultsPath`.
+std::string deleteLockPath(std::string_view resultsPath);
 
 // The delete report of `tally`, minified, keys in fixed order.
 void writeDeleteReport(json::Writer& writer, const DeleteTally& tally);

@@ -54,14 +54,13 @@ Selection parseSelection(const char* text) {
     return s;
 }
 
-using FileId = std::pair<dev_t, ino_t>;
+using FileId = std::pair<uint64_t, uint64_t>;
 
 // The pre-hash of one batch: each group's keep candidate (the first
-// non-target that exists as a regular file of the group's size) and, when
-// `withTargets`, every unprotected target, hashed on all processors into
-// `cache`.
+// non-target that exists as a regular file of the group's size) and every
+// unprotected target, hashed on all processors into `cache`.
 void prehashBatch(ResultsHandle& handle, std::span<const GroupTargets> batch, const ProtectionSettings& protection,
-                  bool withTargets, PrehashCache& cache) {
+                  PrehashCache& cache) {
     cache.clear();
     std::vector<PrehashItem> items;
     std::vector<LiveMember> members;
@@ -77,35 +76,41 @@ void prehashBatch(ResultsHandle& handle, std::span<const GroupTargets> batch, co
             if (statNoFollowAnyLength(m.path, st) != 0 || !S_ISREG(st.st_mode) ||
                 uint64_t(st.st_size < 0 ? 0 : st.st_size) != group.size)
                 continue;
-            items.push_back(PrehashItem{m.path, group.size, 0, {}, false});
+            items.push_back(PrehashItem{m.path, group.size, {}, {}, false});
             break;
         }
-        if (!withTargets) continue;
         for (uint32_t t : entry.targets) {
             if (t >= members.size()) throwCorrupt();
             if (isInProtectedLocation(protection, members[t].path)) continue;
-            items.push_back(PrehashItem{members[t].path, group.size, 0, {}, false});
+            items.push_back(PrehashItem{members[t].path, group.size, {}, {}, false});
         }
     }
     prehashItems(items, handle.deleteCancel);
     for (const auto& item : items) cache[item.path] = item;
 }
 
+// The job. Each group is handled whole before the next one starts: its copy
+// that stays is read and checked, its targets are read and checked, and its
+// targets go right away, each only after the kept copy's status has been
+// read again and found exactly as it was when its content was read. So no
+// other group's work, and no other delete (the job holds the results' delete
+// lock), runs between the check of the copy that stays and the removal that
+// relies on it.
 class DeleteRun {
 public:
     DeleteRun(ResultsHandle& h, DeleteJob& job, DeleteTally& tally, bool toTrash, trash_callback callback,
               void* context)
-        : m_h(h), m_job(job), m_tally(tally), m_toTrash(toTrash), m_callback(callback), m_context(context) {
-        // The copy that stays is hashed again in both modes: a Trash move can
-        // be undone, but not once the Trash is emptied, and by then a keeper
-        // rewritten since the scan would have been the last copy. A target
-        // itself is checked by its content only when it is removed for good.
-        m_keeperMode.rehash = true;
-        m_keeperMode.sha256 = h.header.usesSha256();
-        m_targetMode.rehash = !toTrash;
-        m_targetMode.sha256 = m_targetMode.rehash && m_keeperMode.sha256;
-        m_prehash = !m_keeperMode.sha256;
+        : m_h(h), m_job(job), m_tally(tally), m_toTrash(toTrash) {
+        // Both the copy that stays and every target are read again in both
+        // modes. A Trash move can be undone, but not once the Trash is
+        // emptied: by then a keeper rewritten since the scan would have been
+        // the last copy, and a target rewritten since the scan would hold the
+        // only copy of its new content.
+        m_mode.rehash = true;
+        m_mode.sha256 = h.header.usesSha256();
+        m_prehash = !m_mode.sha256;
         m_protection = protectionSettings(h);
+        m_host = TrashHost{callback, context, h.trashChecked, h.trashCheckedContext};
     }
 
     void run(const Selection& selection, const std::vector<uint32_t>& ruleGroups) {
@@ -122,23 +127,20 @@ public:
                 end = next;
                 while (end < entries.size() && end - next < kPrehashBatchEntries && bytes < kPrehashBatchBytes) {
                     const GroupRecord g = readGroup(m_h, entries[end].group);
-                    const uint64_t hashed = m_toTrash ? 1 : entries[end].targets.size() + 1;
-                    bytes = saturatingAdd(bytes, saturatingMul(g.size, hashed));
+                    bytes = saturatingAdd(bytes, saturatingMul(g.size, entries[end].targets.size() + 1));
                     ++end;
                 }
-                prehashBatch(m_h, std::span(entries).subspan(next, end - next), m_protection, !m_toTrash, m_cache);
+                prehashBatch(m_h, std::span(entries).subspan(next, end - next), m_protection, m_cache);
             }
             for (size_t i = next; i < end; ++i) {
                 if (m_job.cancelRequested()) {
                     m_tally.cancelled = true;
-                    flush();
                     return;
                 }
                 handleEntry(entries[i]);
             }
             next = end;
         }
-        flush();
     }
 
 private:
@@ -236,71 +238,83 @@ private:
 
         // The copy that stays: the first non-target that still holds the
         // scan's content, reached without links, and not a file this job
-        // removes.
-        std::optional<FileId> keeper;
+        // removed.
+        std::string_view keeperPath;
+        FileState keeper;
         for (const auto& m : members) {
             if (isTarget(m.position) || !folderIsReal(m.path)) continue;
-            struct stat st {};
-            if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_keeperMode, cache, &st)) continue;
-            const FileId id{st.st_dev, st.st_ino};
-            if (m_queued.count(id)) continue;
-            keeper = id;
+            FileState seen;
+            if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_mode, cache, &seen)) continue;
+            if (m_removed.count(FileId{seen.device, seen.inode})) continue;
+            keeperPath = m.path;
+            keeper = seen;
             break;
         }
-        if (!keeper) {
+        if (keeperPath.empty()) {
             m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, entry.targets.size());
             m_job.addDone(entry.targets.size());
             return;
         }
-        m_kept.insert(*keeper);
+        m_kept.insert(FileId{keeper.device, keeper.inode});
 
+        std::vector<RemovalItem> confirmed;
+        std::set<FileId> queued;
         for (uint32_t t : entry.targets) {
             const LiveMember& m = members[t];
-            if (!folderIsReal(m.path)) {
-                recordDeleteFailure(m_tally, m.path, kReachedThroughLink);
+            if (const char* refusal = folderRefusal(m.path)) {
+                recordDeleteFailure(m_tally, m.path, refusal);
                 continue;
             }
             if (isInProtectedLocation(m_protection, m.path)) {
                 recordDeleteFailure(m_tally, m.path, "is in a protected location");
                 continue;
             }
-            struct stat st {};
+            FileState seen;
             // A target that is the very file some group keeps (a hard link, a
             // bind mount, the same path listed twice) must stay.
-            if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_targetMode, cache, &st) ||
-                m_kept.count(FileId{st.st_dev, st.st_ino})) {
+            if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_mode, cache, &seen) ||
+                m_kept.count(FileId{seen.device, seen.inode}) ||
+                !queued.insert(FileId{seen.device, seen.inode}).second) {
                 m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
                 continue;
             }
-            if (!m_queued.insert(FileId{st.st_dev, st.st_ino}).second) {
-                m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
-                continue;
-            }
-            m_buffer.push_back(RemovalItem{m.path, group.size, uint64_t(st.st_dev), uint64_t(st.st_ino)});
-            if (m_buffer.size() >= kRemovalBatch) flush();
+            confirmed.push_back(RemovalItem{m.path, group.size, RemovalItem::Check::Unchanged, seen});
         }
+        removeGroupTargets(keeperPath, keeper, confirmed);
         m_job.addDone(entry.targets.size());
     }
 
-    void flush() {
-        removeItemPaths(m_buffer, m_toTrash, m_callback, m_context, m_tally);
-        m_buffer.clear();
+    // The group's confirmed targets go, in batches the host can take, each
+    // batch only while the copy that stays is exactly as it was read.
+    void removeGroupTargets(std::string_view keeperPath, const FileState& keeper,
+                            std::span<const RemovalItem> confirmed) {
+        while (!confirmed.empty()) {
+            const size_t count = m_toTrash ? std::min(confirmed.size(), kRemovalBatch) : 1;
+            if (!stillUnchanged(keeperPath, keeper)) {
+                m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, confirmed.size());
+                return;
+            }
+            const uint64_t before = m_tally.deleted;
+            removeItemPaths(confirmed.first(count), m_toTrash, m_host, m_tally);
+            if (m_tally.deleted != before) {
+                for (const RemovalItem& item : confirmed.first(count))
+                    m_removed.insert(FileId{item.state.device, item.state.inode});
+            }
+            confirmed = confirmed.subspan(count);
+        }
     }
 
     ResultsHandle& m_h;
     DeleteJob& m_job;
     DeleteTally& m_tally;
     bool m_toTrash;
-    trash_callback m_callback;
-    void* m_context;
-    VerifyMode m_keeperMode;
-    VerifyMode m_targetMode;
+    TrashHost m_host;
+    VerifyMode m_mode;
     bool m_prehash = false;
     ProtectionSettings m_protection;
     PrehashCache m_cache;
-    std::vector<RemovalItem> m_buffer;
-    std::set<FileId> m_kept;    // files kept by some group of this job
-    std::set<FileId> m_queued;  // files this job removes
+    std::set<FileId> m_kept;     // files kept by some group of this job
+    std::set<FileId> m_removed;  // files this job handed to a removal
 };
 
 }  // namespace

@@ -72,13 +72,14 @@ uint32_t comparisonWorkers(uint64_t folders, uint64_t bytes) {
 // of every folder below it. False when the tree holds something else, crosses
 // a device or cannot be read.
 bool collectTree(int fd, dev_t device, const std::string& prefix, std::map<std::string, TreeEntry>& out,
-                 std::set<FolderId>& folders) {
+                 std::set<FolderId>& folders, TreeSnapshot& snapshot) {
     std::vector<std::string> names;
     if (!listNames(fd, names)) return false;
     for (const auto& name : names) {
         struct stat st {};
         if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
         const std::string rel = prefix.empty() ? name : prefix + "/" + name;
+        snapshot[rel] = FileState::of(st);
         if (S_ISREG(st.st_mode)) {
             out[rel] = TreeEntry{TreeEntry::Kind::File, uint64_t(st.st_size), {}};
         } else if (S_ISLNK(st.st_mode)) {
@@ -91,7 +92,7 @@ bool collectTree(int fd, dev_t device, const std::string& prefix, std::map<std::
             if (st.st_dev != device) return false;
             folders.insert(FolderId{st.st_dev, st.st_ino});
             UniqueFd child(::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (!child || !collectTree(child.get(), device, rel, out, folders)) return false;
+            if (!child || !collectTree(child.get(), device, rel, out, folders, snapshot)) return false;
         } else {
             return false;
         }
@@ -99,13 +100,37 @@ bool collectTree(int fd, dev_t device, const std::string& prefix, std::map<std::
     return true;
 }
 
-bool openTree(const std::string& path, UniqueFd& fd, dev_t& device, std::set<FolderId>& folders) {
+bool openTree(const std::string& path, UniqueFd& fd, dev_t& device, std::set<FolderId>& folders,
+              TreeSnapshot& snapshot) {
     fd.reset(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     if (!fd || ::fstat(fd.get(), &st) != 0) return false;
     device = st.st_dev;
     folders.insert(FolderId{st.st_dev, st.st_ino});
+    snapshot[std::string()] = FileState::of(st);
     return true;
+}
+
+// A tree read whole: its files and links, its folders and its snapshot.
+struct ReadTree {
+    UniqueFd fd;
+    dev_t device = 0;
+    std::set<FolderId> folders;
+    std::map<std::string, TreeEntry> entries;
+    TreeSnapshot snapshot;
+
+    bool read(const std::string& path) {
+        return openTree(path, fd, device, folders, snapshot) &&
+               collectTree(fd.get(), device, "", entries, folders, snapshot);
+    }
+};
+
+std::map<std::string, std::string> linksOf(const std::map<std::string, TreeEntry>& tree) {
+    std::map<std::string, std::string> links;
+    for (const auto& [rel, entry] : tree) {
+        if (entry.kind == TreeEntry::Kind::Link) links.emplace(rel, entry.linkTarget);
+    }
+    return links;
 }
 
 }  // namespace
@@ -146,29 +171,31 @@ int removeFolderTree(std::string_view path, uint64_t device, uint64_t inode) {
     return ::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
 }
 
-bool foldersIdentical(const std::string& a, const std::string& b) {
+bool snapshotTree(const std::string& path, TreeSnapshot& out) {
+    ReadTree tree;
+    if (!tree.read(path)) return false;
+    out = std::move(tree.snapshot);
+    return true;
+}
+
+bool foldersMatch(const std::string& a, const std::string& b, FolderMatch match, TreeSnapshot* snapA,
+                  TreeSnapshot* snapB) {
     // First what the file comparison does not look at: links, anything that is
     // neither file nor folder, other devices, folders it could not read.
-    UniqueFd fdA, fdB;
-    dev_t devA = 0, devB = 0;
-    std::set<FolderId> foldersA, foldersB;
-    if (!openTree(a, fdA, devA, foldersA) || !openTree(b, fdB, devB, foldersB)) return false;
-    std::map<std::string, TreeEntry> treeA, treeB;
-    if (!collectTree(fdA.get(), devA, "", treeA, foldersA) || !collectTree(fdB.get(), devB, "", treeB, foldersB))
-        return false;
+    ReadTree treeA, treeB;
+    if (!treeA.read(a) || !treeB.read(b)) return false;
     // A folder seen on both sides (a bind mount, the same folder under two
     // names) is one copy, not two: removing one side would empty the other.
-    for (const FolderId& id : foldersA) {
-        if (foldersB.count(id)) return false;
+    for (const FolderId& id : treeA.folders) {
+        if (treeB.folders.count(id)) return false;
     }
-    auto linksOf = [](const std::map<std::string, TreeEntry>& tree) {
-        std::map<std::string, std::string> links;
-        for (const auto& [rel, entry] : tree) {
-            if (entry.kind == TreeEntry::Kind::Link) links.emplace(rel, entry.linkTarget);
-        }
-        return links;
-    };
-    if (linksOf(treeA) != linksOf(treeB)) return false;
+    const auto linksA = linksOf(treeA.entries);
+    const auto linksB = linksOf(treeB.entries);
+    if (match == FolderMatch::Identical && linksA != linksB) return false;
+    for (const auto& [rel, target] : linksA) {
+        const auto twin = linksB.find(rel);
+        if (twin == linksB.end() || twin->second != target) return false;
+    }
 
     // Then the files, byte for byte, on the comparison's workers.
     // Every file of both trees, hidden ones too, without links, on one volume.
@@ -176,13 +203,25 @@ bool foldersIdentical(const std::string& a, const std::string& b) {
     settings.walk.includeHidden = true;
     settings.walk.stayOnVolume = true;
     uint64_t bytes = 0;
-    for (const auto& [rel, entry] : treeA) bytes += entry.size;
-    settings.walk.threads = comparisonWorkers(foldersA.size() + foldersB.size(), 2 * bytes);
+    for (const auto& [rel, entry] : treeA.entries) bytes += entry.size;
+    settings.walk.threads = comparisonWorkers(treeA.folders.size() + treeB.folders.size(), 2 * bytes);
     TreeComparison comparison;
     const EngineError error = compareFolderTrees(comparison, settings, a, b);
-    const bool identical = error == EngineError::None && comparison.isIdentical();
+    bool matched = error == EngineError::None && comparison.onlyInA.empty() && comparison.modified.empty() &&
+                   (match == FolderMatch::Contained || comparison.onlyInB.empty());
     freeTreeComparison(comparison);
-    return identical;
+    if (!matched) return false;
+    // What was compared must be what both trees still hold: a file written,
+    // added, removed or renamed while the comparison read it changes its
+    // snapshot.
+    TreeSnapshot afterA, afterB;
+    detail::contentRead(a);
+    detail::contentRead(b);
+    if (!snapshotTree(a, afterA) || !snapshotTree(b, afterB) || afterA != treeA.snapshot || afterB != treeB.snapshot)
+        return false;
+    if (snapA) *snapA = std::move(afterA);
+    if (snapB) *snapB = std::move(afterB);
+    return true;
 }
 
 }  // namespace kelvaro::engine

@@ -2,7 +2,10 @@
 // another file system, and checking that two folders hold the same entries.
 #pragma once
 
+#include "cleanup/verify.h"
+
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,13 +23,38 @@ int removeFolderContents(int folderFd);
 // has taken its place.
 int removeFolderTree(std::string_view path, uint64_t device, uint64_t inode);
 
+// Every entry of a folder's tree by its path relative to the folder (the
+// folder itself under ""), as a status read saw it: a later snapshot that is
+// equal shows that nothing in the tree was written, added, removed, renamed
+// or replaced in between.
+using TreeSnapshot = std::map<std::string, FileState>;
+
+// The snapshot of the tree at `path` (the folder itself not followed if it
+// is a link), never crossing into another device; false when any of it
+// cannot be read.
+bool snapshotTree(const std::string& path, TreeSnapshot& out);
+
+// How a folder must match the copy that stays.
+enum class FolderMatch : uint8_t {
+    Identical,  // the same files and links, both ways
+    Contained   // every file and link of the folder is in the keeper; the keeper may hold more
+};
+
 // True when the folders `a` and `b` hold the same files (same relative paths,
 // same bytes, compared by the folder tree comparison) and the same symbolic
-// links (same targets); empty folders do not count. False when they differ, when either cannot be read completely,
-// or when `a` holds anything the comparison cannot vouch for: an entry that is
-// neither a file, a folder nor a link, or a folder on another device. Also
-// false when a folder appears on both sides (one copy seen through a bind
-// mount is not a surviving copy).
-bool foldersIdentical(const std::string& a, const std::string& b);
+// links (same targets), or with Contained, when every file and link of `a`
+// is in `b` so; empty folders do not count. False when they differ, when
+// either cannot be read completely, or when `a` holds anything the
+// comparison cannot vouch for: an entry that is neither a file, a folder nor
+// a link, or a folder on another device. Also false when a folder appears on
+// both sides (one copy seen through a bind mount is not a surviving copy),
+// and when either tree changed while it was read: `snapA` and `snapB`, when
+// given, receive the trees as they were both before and after the
+// comparison.
+bool foldersMatch(const std::string& a, const std::string& b, FolderMatch match, TreeSnapshot* snapA = nullptr,
+                  TreeSnapshot* snapB = nullptr);
+inline bool foldersIdentical(const std::string& a, const std::string& b) {
+    return foldersMatch(a, b, FolderMatch::Identical);
+}
 
 }  // namespace kelvaro::engine

@@ -20,41 +20,132 @@ namespace {
 bool fitsTheTrash(std::string_view path) { return path.size() < kOneAtATimePathLimit; }
 
 constexpr const char* kPathTooLong = "path is too long";
+constexpr const char* kNotMoved = "could not be moved to the Trash";
 
-void trashOneByOne(const RemovalItem& item, trash_callback callback, void* context, DeleteTally& tally) {
+// A name the file system refuses as too long is told as such.
+const char* removalErrorText(int error) { return error == ENAMETOOLONG ? kPathTooLong : deleteErrorText(error); }
+
+bool sameItem(const struct stat& st, const RemovalItem& item) {
+    switch (item.check) {
+    case RemovalItem::Check::None: return true;
+    case RemovalItem::Check::Identity:
+        return uint64_t(st.st_dev) == item.state.device && uint64_t(st.st_ino) == item.state.inode;
+    case RemovalItem::Check::Unchanged: return FileState::of(st) == item.state;
+    }
+    return false;
+}
+
+// An item about to go, held by its folder: the folder reached from the root
+// without a link, and what its name showed there just before the move.
+struct HeldItem {
+    const RemovalItem* item = nullptr;
+    std::string path;  // a NUL-terminated copy for the host
+    UniqueFd parent;
+    std::string name;
+};
+
+enum class HoldOutcome { Held, Gone, Refused };
+
+// Opens the item's folder and checks that the name is still what the checks
+// saw. Gone: nothing is there any more (counted as removed, as the host
+// would find it); Refused: the outcome is already in the tally.
+HoldOutcome holdItem(const RemovalItem& item, HeldItem& held, DeleteTally& tally) {
+    held.item = &item;
+    held.path = std::string(item.path);
+    const bool vouched = item.check != RemovalItem::Check::None;
+    struct stat st {};
+    if (!vouched && ::fstatat(AT_FDCWD, held.path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        // Gone already (perhaps moved by a refused batch): for an item nobody
+        // vouched for that is no error. Any other reason to fail the status
+        // read leaves the item where it may well still be.
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) return HoldOutcome::Gone;
+        recordDeleteFailure(tally, item.path, deleteErrorText(error));
+        return HoldOutcome::Refused;
+    }
+    int error = openParentNoFollow(held.path, held.parent, held.name);
+    if (error == 0 && ::fstatat(held.parent.get(), held.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) error = errno;
+    if (error == ENOENT) {
+        // An item checked a moment ago that has vanished was changed by
+        // someone else: it is not ours to count.
+        if (!vouched) return HoldOutcome::Gone;
+        tally.skippedChanged = saturatingAdd(tally.skippedChanged, 1);
+        return HoldOutcome::Refused;
+    }
+    if (error != 0) {
+        recordDeleteFailure(tally, item.path, held.parent ? deleteErrorText(error) : parentErrorText(error));
+        return HoldOutcome::Refused;
+    }
+    if (!sameItem(st, item)) {
+        tally.skippedChanged = saturatingAdd(tally.skippedChanged, 1);
+        return HoldOutcome::Refused;
+    }
+    return HoldOutcome::Held;
+}
+
+// Whether the held item is still under its name in the folder it was checked
+// in (for an item nobody vouched for: whether anything is).
+bool stillInPlace(const HeldItem& held) {
+    struct stat st {};
+    if (::fstatat(held.parent.get(), held.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    return held.item->check == RemovalItem::Check::None ||
+           (uint64_t(st.st_dev) == held.item->state.device && uint64_t(st.st_ino) == held.item->state.inode);
+}
+
+// After the host said it moved the item: it counts only once it has left the
+// folder it was checked in. A host that moved something else (its path led
+// elsewhere by then) leaves the checked item in place: a failure.
+void countMoved(const HeldItem& held, DeleteTally& tally) {
+    if (stillInPlace(held)) recordDeleteFailure(tally, held.item->path, kNotMoved);
+    else countRemoved(tally, *held.item);
+}
+
+// One call of the host for `items`; true when it reports every item moved.
+bool callHost(std::span<HeldItem* const> items, const TrashHost& host, char* buffer, size_t capacity) {
+    buffer[0] = '\0';
+    if (host.checked != nullptr) {
+        std::vector<kv_trash_target> targets;
+        targets.reserve(items.size());
+        for (const HeldItem* held : items) {
+            const bool known = held->item->check != RemovalItem::Check::None;
+            targets.push_back(kv_trash_target{held->path.c_str(), known ? held->item->state.device : 0,
+                                              known ? held->item->state.inode : 0});
+        }
+        return host.checked(host.checkedContext, targets.data(), int64_t(targets.size()), buffer, int64_t(capacity)) ==
+               0;
+    }
+    std::vector<const char*> pointers;
+    pointers.reserve(items.size());
+    for (const HeldItem* held : items) pointers.push_back(held->path.c_str());
+    return host.callback(host.context, pointers.data(), int64_t(pointers.size()), buffer, int64_t(capacity)) == 0;
+}
+
+// The host's one call for one held item.
+void trashHeld(HeldItem& held, const TrashHost& host, DeleteTally& tally) {
+    // The host's calls for earlier paths lie between this path's checks and
+    // its own call.
+    if (const char* refusal = folderRefusal(held.item->path)) {
+        recordDeleteFailure(tally, held.item->path, refusal);
+        return;
+    }
+    char buffer[kTrashErrorBytes];
+    HeldItem* one[1] = {&held};
+    if (callHost(one, host, buffer, sizeof buffer)) countMoved(held, tally);
+    else recordDeleteFailure(tally, held.item->path, trashErrorText(buffer, sizeof buffer));
+}
+
+void trashOneByOne(const RemovalItem& item, const TrashHost& host, DeleteTally& tally) {
     if (!fitsTheTrash(item.path)) {
         recordDeleteFailure(tally, item.path, kPathTooLong);
         return;
     }
-    const std::string path(item.path);
-    struct stat st {};
-    if (::fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        // Gone already (perhaps moved by the refused batch): that is no error.
-        // Any other reason to fail the status read leaves the file where it
-        // may well still be, so it is a failure, not a removal.
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) countRemoved(tally, item);
-        else recordDeleteFailure(tally, item.path, deleteErrorText(error));
-        return;
-    }
-    // The host's calls for earlier paths lie between this path's checks and
-    // its own call.
-    if (!folderIsReal(item.path)) {
-        recordDeleteFailure(tally, item.path, kReachedThroughLink);
-        return;
-    }
-    char buffer[kTrashErrorBytes];
-    buffer[0] = '\0';
-    const char* paths[1] = {path.c_str()};
-    if (callback(context, paths, 1, buffer, int64_t(sizeof buffer)) == 0) {
-        countMovedToTrash(tally, item);
-    } else {
-        recordDeleteFailure(tally, item.path, trashErrorText(buffer, sizeof buffer));
+    HeldItem held;
+    switch (holdItem(item, held, tally)) {
+    case HoldOutcome::Gone: countRemoved(tally, item); return;
+    case HoldOutcome::Refused: return;
+    case HoldOutcome::Held: trashHeld(held, host, tally); return;
     }
 }
-
-// A name the file system refuses as too long is told as such.
-const char* removalErrorText(int error) { return error == ENAMETOOLONG ? kPathTooLong : deleteErrorText(error); }
 
 void removePermanently(const RemovalItem& item, DeleteTally& tally) {
     // Relative to the folder reached without links, so that a folder above
@@ -65,16 +156,20 @@ void removePermanently(const RemovalItem& item, DeleteTally& tally) {
     UniqueFd parent;
     std::string name;
     if (const int error = openParentNoFollow(path, parent, name)) {
-        recordDeleteFailure(tally, item.path, parentErrorText(error));
+        if (error == ENOENT && item.check != RemovalItem::Check::None)
+            tally.skippedChanged = saturatingAdd(tally.skippedChanged, 1);
+        recordDeleteFailure(tally, item.path, error == ENOENT ? kNoLongerExists : parentErrorText(error));
         return;
     }
-    if (item.inode != 0) {
+    if (item.check != RemovalItem::Check::None) {
         struct stat st {};
         if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            recordDeleteFailure(tally, item.path, removalErrorText(errno));
+            const int error = errno;
+            if (error == ENOENT) tally.skippedChanged = saturatingAdd(tally.skippedChanged, 1);
+            recordDeleteFailure(tally, item.path, removalErrorText(error));
             return;
         }
-        if (uint64_t(st.st_dev) != item.device || uint64_t(st.st_ino) != item.inode) {
+        if (!sameItem(st, item)) {
             tally.skippedChanged = saturatingAdd(tally.skippedChanged, 1);
             return;
         }
@@ -97,6 +192,16 @@ bool folderIsReal(std::string_view path) {
         return openParentNoFollow(copy, parent, name) == 0;
     }
     return resolveRealPath(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
+}
+
+const char* folderRefusal(std::string_view path) {
+    if (folderIsReal(path)) return nullptr;
+    // Which it is: a folder on the way that is gone, or one that is a link
+    // (or no folder at all) now.
+    const std::string copy(path);
+    UniqueFd parent;
+    std::string name;
+    return openParentNoFollow(copy, parent, name) == ENOENT ? kNoLongerExists : kReachedThroughLink;
 }
 
 int openParentNoFollow(std::string_view path, UniqueFd& parent, std::string& name) {
@@ -147,24 +252,13 @@ void countRemoved(DeleteTally& tally, const RemovalItem& item) {
     }
 }
 
-void countMovedToTrash(DeleteTally& tally, const RemovalItem& item) {
-    // A host that answers success and leaves the path in place must not make
-    // it vanish from the results while it is still on disk.
-    struct stat st {};
-    const std::string path(item.path);
-    if (::fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-        recordDeleteFailure(tally, item.path, "could not be moved to the Trash");
-    else countRemoved(tally, item);
-}
-
-void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, trash_callback callback, void* context,
-                     DeleteTally& tally) {
+void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, const TrashHost& host, DeleteTally& tally) {
     if (items.empty()) return;
     if (!toTrash) {
         for (const auto& item : items) removePermanently(item, tally);
         return;
     }
-    // Paths the Trash cannot take never reach the callback.
+    // Paths the Trash cannot take never reach the host.
     std::vector<RemovalItem> fitting;
     if (std::any_of(items.begin(), items.end(), [](const RemovalItem& i) { return !fitsTheTrash(i.path); })) {
         for (const auto& item : items) {
@@ -174,30 +268,47 @@ void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, trash_cal
         items = fitting;
         if (items.empty()) return;
     }
-    if (items.size() >= 2) {
-        bool accepted = false;
-        try {
-            std::vector<std::string> copies;
-            std::vector<const char*> pointers;
-            copies.reserve(items.size());
-            pointers.reserve(items.size());
-            for (const auto& item : items) {
-                copies.emplace_back(item.path);
-                pointers.push_back(copies.back().c_str());
+    if (items.size() < 2) {
+        trashOneByOne(items.front(), host, tally);
+        return;
+    }
+    // A batch: every item is held by its folder and checked first; the host
+    // gets those that are still what the checks saw.
+    std::vector<HeldItem> held;
+    std::vector<HeldItem*> batch;
+    bool accepted = false;
+    try {
+        held.resize(items.size());
+        batch.reserve(items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            switch (holdItem(items[i], held[i], tally)) {
+            case HoldOutcome::Gone: countRemoved(tally, items[i]); break;
+            case HoldOutcome::Refused: break;
+            case HoldOutcome::Held: batch.push_back(&held[i]); break;
             }
-            char buffer[kTrashErrorBytes];
-            buffer[0] = '\0';
-            accepted = callback(context, pointers.data(), int64_t(pointers.size()), buffer, int64_t(sizeof buffer)) ==
-                       0;
-        } catch (...) {
-            accepted = false;  // no copy: every item goes one at a time
         }
-        if (accepted) {
-            for (const auto& item : items) countMovedToTrash(tally, item);
+        if (batch.empty()) return;
+        if (batch.size() == 1) {
+            trashHeld(*batch.front(), host, tally);
             return;
         }
+        char buffer[kTrashErrorBytes];
+        accepted = callHost(batch, host, buffer, sizeof buffer);
+    } catch (...) {
+        // No room for the batch: every item goes one at a time.
+        for (const auto& item : items) trashOneByOne(item, host, tally);
+        return;
     }
-    for (const auto& item : items) trashOneByOne(item, callback, context, tally);
+    if (accepted) {
+        for (const HeldItem* one : batch) countMoved(*one, tally);
+        return;
+    }
+    // A refused batch may have moved some items before it failed: those
+    // count as moved; the rest are asked for one at a time.
+    for (const HeldItem* one : batch) {
+        if (stillInPlace(*one)) trashOneByOne(*one->item, host, tally);
+        else countRemoved(tally, *one->item);
+    }
 }
 
 std::string trashErrorText(const char* buffer, size_t capacity) {

@@ -2,6 +2,7 @@
 // Trash callback or permanently, and the account of what happened.
 #pragma once
 
+#include "cleanup/verify.h"
 #include "kelvaro/engine.h"
 #include "platform/unique_fd.h"
 
@@ -15,12 +16,25 @@ namespace kelvaro::engine {
 
 // One path to remove. The bytes are the caller's and must outlive the tally.
 struct RemovalItem {
+    // How much of what the checks saw must still hold when the item goes.
+    enum class Check : uint8_t {
+        None,      // nothing was seen (the host decides)
+        Identity,  // the path still names the file or folder of `state` (device and inode)
+        Unchanged  // the same, and nothing about it changed (`FileState` equal)
+    };
     std::string_view path;
     uint64_t size = 0;  // credited to freed_bytes when the path goes
-    // The file the checks saw (inode 0: not known). When known, the permanent
-    // route removes the path only while it still names that very file.
-    uint64_t device = 0;
-    uint64_t inode = 0;
+    Check check = Check::None;
+    FileState state{};  // the item as the checks saw it
+};
+
+// Where Trash moves go: the host's checked move when it registered one, else
+// its path-only callback.
+struct TrashHost {
+    trash_callback callback = nullptr;
+    void* context = nullptr;
+    trash_checked_callback checked = nullptr;
+    void* checkedContext = nullptr;
 };
 
 struct FailureSample {
@@ -47,10 +61,16 @@ inline constexpr size_t kOneAtATimePathLimit = 4096;
 
 inline constexpr const char* kReachedThroughLink =
     "is reached through a link (or a folder above it changed since the scan)";
+inline constexpr const char* kNoLongerExists = "no longer exists";
 
 // The folder check of a target: the folder that holds `path` (up to its last
 // "/", or "/") is its own real path. A path without a folder passes.
 bool folderIsReal(std::string_view path);
+
+// The same check with its reason: nullptr when the folder that holds `path`
+// is real, "no longer exists" when a folder on the way is gone, else the
+// message that it is reached through a link.
+const char* folderRefusal(std::string_view path);
 
 // Opens the folder that holds `path` from the root (from the working folder
 // for a relative path) one folder at a time, never following a link, and
@@ -69,16 +89,18 @@ void recordDeleteFailure(DeleteTally& tally, std::string_view path, std::string_
 // Counts a removed item: deleted, freed bytes (saturating), removed paths.
 void countRemoved(DeleteTally& tally, const RemovalItem& item);
 
-// Removes up to 200 items: to the Trash through `callback` (non-null; a batch
-// in one call, one path per call after a refused batch) or permanently with
-// unlinkat relative to the parent folder opened without following links.
-// Every outcome lands in `tally`.
-void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, trash_callback callback, void* context,
-                     DeleteTally& tally);
-
-// Counts an item the host said it moved: removed when its path is gone, a
-// failure ("could not be moved to the Trash") when it is still there.
-void countMovedToTrash(DeleteTally& tally, const RemovalItem& item);
+// Removes up to 200 items: to the Trash through `host` (a batch in one call,
+// one item per call after a refused batch) or permanently with unlinkat
+// relative to the parent folder opened without following links. Either way
+// an item goes only while its path, reached without links, still names what
+// its `check` asks for (else it counts in skipped_changed), and a Trash move
+// counts as done only when the item has left the very folder it was checked
+// in. Every outcome lands in `tally`.
+void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, const TrashHost& host, DeleteTally& tally);
+inline void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, trash_callback callback, void* context,
+                            DeleteTally& tally) {
+    removeItemPaths(items, toTrash, TrashHost{callback, context, nullptr, nullptr}, tally);
+}
 
 // The message of a refused Trash call: the buffer's text up to its NUL, or
 // "could not be moved to the Trash" when it is empty.

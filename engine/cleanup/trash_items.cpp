@@ -36,6 +36,7 @@ struct Queued {
     std::string_view path;
     uint64_t bytes;
     bool isFolder;
+    FileState state;  // a file as its check saw it
 };
 
 std::vector<RequestItem> parseRequest(const char* text) {
@@ -56,23 +57,23 @@ std::vector<RequestItem> parseRequest(const char* text) {
 
 // Hands the queue to the removal: files in one batch per run, each folder on
 // its own after a check that it is still a real folder.
-void flushQueue(std::vector<Queued>& queue, trash_callback callback, void* context, DeleteTally& tally) {
+void flushQueue(std::vector<Queued>& queue, const TrashHost& host, DeleteTally& tally) {
     std::vector<RemovalItem> files;
     auto flushFiles = [&] {
-        removeItemPaths(files, true, callback, context, tally);
+        removeItemPaths(files, true, host, tally);
         files.clear();
     };
     for (const Queued& entry : queue) {
         // The host may have taken its time over the items before this one:
         // the folders above it are checked again just before it goes.
         if (entry.isFolder) flushFiles();
-        if (!folderIsReal(entry.path)) {
-            recordDeleteFailure(tally, entry.path, kReachedThroughLink);
+        if (const char* refusal = folderRefusal(entry.path)) {
+            recordDeleteFailure(tally, entry.path, refusal);
             tally.skippedChanged += 1;
             continue;
         }
         if (!entry.isFolder) {
-            files.push_back({entry.path, entry.bytes});
+            files.push_back({entry.path, entry.bytes, RemovalItem::Check::Unchanged, entry.state});
             continue;
         }
         const std::string path(entry.path);
@@ -88,14 +89,14 @@ void flushQueue(std::vector<Queued>& queue, trash_callback callback, void* conte
             tally.skippedChanged += 1;
             continue;
         }
-        const RemovalItem item{entry.path, entry.bytes};
-        removeItemPaths(std::span<const RemovalItem>(&item, 1), true, callback, context, tally);
+        const RemovalItem item{entry.path, entry.bytes, RemovalItem::Check::Identity, FileState::of(status)};
+        removeItemPaths(std::span<const RemovalItem>(&item, 1), true, host, tally);
     }
     flushFiles();
     queue.clear();
 }
 
-void secondPass(DeleteJob& job, const std::vector<RequestItem>& request, trash_callback callback, void* callbackContext,
+void secondPass(DeleteJob& job, const std::vector<RequestItem>& request, const TrashHost& host,
                 const SpaceQueryContext& context, const std::unordered_map<uint64_t, uint64_t>& acceptedBytes,
                 const std::vector<IndexRange>& outermost, DeleteTally& tally, std::deque<std::string>& paths) {
     const SpaceView& view = context.view;
@@ -120,7 +121,7 @@ void secondPass(DeleteJob& job, const std::vector<RequestItem>& request, trash_c
             if (folder == acceptedBytes.end() || heldByAccepted(item.id, true) || !queuedFolders.insert(item.id).second)
                 continue;
             paths.push_back(spaceDirPath(view, item.id));
-            queue.push_back({paths.back(), folder->second, true});
+            queue.push_back({paths.back(), folder->second, true, {}});
         } else {
             if (item.id >= view.fileCount()) {
                 recordDeleteFailure(tally, "(unknown file)", "not in these results");
@@ -134,8 +135,8 @@ void secondPass(DeleteJob& job, const std::vector<RequestItem>& request, trash_c
                 recordDeleteFailure(tally, path, "already removed");
                 continue;
             }
-            if (!folderIsReal(path)) {
-                recordDeleteFailure(tally, path, kReachedThroughLink);
+            if (const char* refusal = folderRefusal(path)) {
+                recordDeleteFailure(tally, path, refusal);
                 tally.skippedChanged += 1;
                 continue;
             }
@@ -160,11 +161,12 @@ void secondPass(DeleteJob& job, const std::vector<RequestItem>& request, trash_c
                 continue;
             }
             paths.push_back(std::move(path));
-            queue.push_back({paths.back(), (file.flags & kFileHardLinked) ? 0 : file.bytes, false});
+            queue.push_back(
+                {paths.back(), (file.flags & kFileHardLinked) ? 0 : file.bytes, false, FileState::of(status)});
         }
-        if (queue.size() >= kRemovalBatch) flushQueue(queue, callback, callbackContext, tally);
+        if (queue.size() >= kRemovalBatch) flushQueue(queue, host, tally);
     }
-    flushQueue(queue, callback, callbackContext, tally);
+    flushQueue(queue, host, tally);
 }
 
 const char* trashItems(ResultsHandle& handle, DeleteJob& job, const std::vector<RequestItem>& request,
@@ -192,8 +194,8 @@ const char* trashItems(ResultsHandle& handle, DeleteJob& job, const std::vector<
             recordDeleteFailure(tally, path, "already removed");
         } else if (node.parent == kNoParent) {
             recordDeleteFailure(tally, path, "is a scanned folder; remove what is inside it instead");
-        } else if (!folderIsReal(path)) {
-            recordDeleteFailure(tally, path, kReachedThroughLink);
+        } else if (const char* refusal = folderRefusal(path)) {
+            recordDeleteFailure(tally, path, refusal);
             tally.skippedChanged += 1;
         } else if ((node.flags & kFolderProtectedBelow) != 0 || holdsProtectedLocation(context->protection, path)) {
             recordDeleteFailure(tally, path, "is, or holds, a protected location");
@@ -226,7 +228,8 @@ const char* trashItems(ResultsHandle& handle, DeleteJob& job, const std::vector<
     // Second pass: every item in request order. Should a damaged record end
     // the call part way, what already went to the Trash is still recorded.
     try {
-        secondPass(job, request, callback, callbackContext, *context, acceptedBytes, outermost, tally, paths);
+        const TrashHost host{callback, callbackContext, handle.trashChecked, handle.trashCheckedContext};
+        secondPass(job, request, host, *context, acceptedBytes, outermost, tally, paths);
     } catch (...) {
         if (!tally.removedPaths.empty()) {
             saveRemovedPaths(handle.removed, tally.removedPaths.data(), tally.removedPaths.size());

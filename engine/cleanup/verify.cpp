@@ -22,12 +22,11 @@ constexpr size_t kAltStackBytes = 256u << 10;
 
 // Shared state of one file while its segments are hashed.
 struct PrehashFile {
-    std::vector<Digest> chaining;                     // segments - 1 slots
-    std::vector<std::pair<uint64_t, uint64_t>> read;  // (device, inode) per segment
+    std::vector<Digest> chaining;  // segments - 1 slots
+    std::vector<FileState> read;   // the file each segment was read from
     uint32_t segments = 1;
     std::atomic<uint32_t> pending{0};
     std::atomic<bool> failed{false};
-    std::atomic<int64_t> mtime{0};
     blake3_hasher last{};
 };
 
@@ -58,23 +57,26 @@ void hashSegment(PrehashContext& ctx, const PrehashJob& job) {
     // path itself holds. A path of any length, reached folder by folder when
     // the kernel refuses it in one call.
     UniqueFd fd(openAnyLength(path.c_str(), path.size(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
-    struct stat st {};
-    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(fileSize(st)) != item.size) {
+    struct stat before {};
+    if (!fd || ::fstat(fd.get(), &before) != 0 || !S_ISREG(before.st_mode) || uint64_t(fileSize(before)) != item.size) {
         file.failed.store(true, std::memory_order_release);
         return;
     }
-    if (job.segment == 0) file.mtime.store(int64_t(st.st_mtim.tv_sec), std::memory_order_release);
-    file.read[job.segment] = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
     blake3_hasher hasher;
     startSegmentHasher(hasher, job.segment);
     ByteAccount account{nullptr, UINT64_MAX};
     const uint64_t start = segmentStart(job.segment);
     const RangeResult r = hashRangeSparse(hasher, fd.get(), start, segmentEnd(job.segment, item.size), nullptr,
                                           account);
-    if (r.error != EngineError::None || !r.complete) {
+    struct stat after {};
+    // A write during the read moves the change time: such a digest is of no
+    // one state of the file.
+    if (r.error != EngineError::None || !r.complete || ::fstat(fd.get(), &after) != 0 ||
+        !(FileState::of(before) == FileState::of(after))) {
         file.failed.store(true, std::memory_order_release);
         return;
     }
+    file.read[job.segment] = FileState::of(before);
     if (job.segment + 1 < file.segments) file.chaining[job.segment] = segmentChainingValue(hasher, job.segment);
     else file.last = hasher;
 }
@@ -97,13 +99,11 @@ void prehashWorker(PrehashContext& ctx) {
         // the acquire-release decrement orders every slot write before it.
         if (file.pending.fetch_sub(1, std::memory_order_acq_rel) == 1 && !file.failed.load(std::memory_order_acquire)) {
             PrehashItem& item = (*ctx.items)[job.item];
-            // Segments read from different files (a path replaced part way)
-            // make no digest of any one file.
-            const auto first = file.read.front();
-            if (std::all_of(file.read.begin(), file.read.end(), [&](const auto& id) { return id == first; })) {
-                item.mtime = file.mtime.load(std::memory_order_acquire);
-                item.device = first.first;
-                item.inode = first.second;
+            // Segments read from different files, or from one file between
+            // two writes, make no digest of any one state of a file.
+            const FileState& first = file.read.front();
+            if (std::all_of(file.read.begin(), file.read.end(), [&](const FileState& s) { return s == first; })) {
+                item.state = first;
                 item.digest = combineSegments(file.chaining, file.last);
                 item.valid = true;
             }
@@ -131,27 +131,78 @@ void prehashThreadMain(PrehashContext& ctx) {
 
 }  // namespace
 
+FileState FileState::of(const struct stat& st) {
+    FileState s;
+    s.device = uint64_t(st.st_dev);
+    s.inode = uint64_t(st.st_ino);
+    s.size = uint64_t(fileSize(st));
+    s.mode = uint32_t(st.st_mode);
+    s.mtimeSec = int64_t(st.st_mtim.tv_sec);
+    s.mtimeNsec = int64_t(st.st_mtim.tv_nsec);
+    s.ctimeSec = int64_t(st.st_ctim.tv_sec);
+    s.ctimeNsec = int64_t(st.st_ctim.tv_nsec);
+    return s;
+}
+
+bool stillUnchanged(std::string_view path, const FileState& state) {
+    struct stat st {};
+    return statNoFollowAnyLength(path, st) == 0 && FileState::of(st) == state;
+}
+
+namespace detail {
+namespace {
+std::atomic<ContentReadHook> g_contentReadHook{nullptr};
+std::atomic<void*> g_contentReadContext{nullptr};
+}  // namespace
+
+void setContentReadHook(ContentReadHook hook, void* context) {
+    g_contentReadContext.store(context, std::memory_order_relaxed);
+    g_contentReadHook.store(hook, std::memory_order_release);
+}
+
+void contentRead(std::string_view path) {
+    if (const ContentReadHook hook = g_contentReadHook.load(std::memory_order_acquire))
+        hook(path, g_contentReadContext.load(std::memory_order_relaxed));
+}
+}  // namespace detail
+
 bool verifyUntouched(std::string_view path, uint64_t size, int64_t scanMtime, const Digest& digest, VerifyMode mode,
-                     const PrehashCache* cache, struct stat* seen) {
+                     const PrehashCache* cache, FileState* seen) {
     struct stat st {};
     if (statNoFollowAnyLength(path, st) != 0) return false;
-    if (seen) *seen = st;
     if (!S_ISREG(st.st_mode)) return false;
     if (uint64_t(fileSize(st)) != size) return false;
-    if (!mode.rehash) return int64_t(st.st_mtim.tv_sec) == scanMtime;
+    if (!mode.rehash) {
+        if (seen) *seen = FileState::of(st);
+        return int64_t(st.st_mtim.tv_sec) == scanMtime;
+    }
     if (cache) {
         if (auto it = cache->find(path); it != cache->end()) {
             const PrehashItem& item = it->second;
-            if (!item.valid || item.mtime != int64_t(st.st_mtim.tv_sec)) return false;
-            if (item.device != uint64_t(st.st_dev) || item.inode != uint64_t(st.st_ino)) return false;
+            // The path must still name the file in the state it was read in.
+            if (!item.valid || !(item.state == FileState::of(st))) return false;
+            if (seen) *seen = item.state;
             return item.digest == digest;
         }
     }
-    // The file read must be the one just examined: a path swapped for a link
-    // in between would otherwise vouch for whatever the link names.
-    OpenedFile opened;
-    const DigestResult r = hashFileAtPath(nullptr, mode.sha256, path, &opened);
-    return r.ok() && opened.device == uint64_t(st.st_dev) && opened.inode == uint64_t(st.st_ino) && r.digest == digest;
+    // Read through a descriptor whose status is taken before and after the
+    // read: the digest then belongs to exactly that state of that file, and
+    // the path must still name it once the read is done.
+    const std::string copy(path);
+    UniqueFd fd(openAnyLength(copy.c_str(), copy.size(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
+    struct stat before {};
+    if (!fd || ::fstat(fd.get(), &before) != 0 || !S_ISREG(before.st_mode) || uint64_t(fileSize(before)) != size)
+        return false;
+    const DigestResult r = hashOpenFile(mode.sha256 ? DigestAlgorithm::Sha256 : DigestAlgorithm::Blake3, fd.get(), 0,
+                                        false, nullptr, 0);
+    struct stat after {};
+    const bool steady = r.ok() && ::fstat(fd.get(), &after) == 0 && FileState::of(before) == FileState::of(after);
+    detail::contentRead(path);
+    if (!steady || r.digest != digest) return false;
+    const FileState state = FileState::of(before);
+    if (!stillUnchanged(path, state)) return false;
+    if (seen) *seen = state;
+    return true;
 }
 
 void prehashItems(std::vector<PrehashItem>& items, const std::atomic<uint8_t>& cancel) {
@@ -190,6 +241,9 @@ void prehashItems(std::vector<PrehashItem>& items, const std::atomic<uint8_t>& c
         }
         if (pool.empty()) prehashWorker(ctx);
         for (auto& thread : pool) thread.join();
+    }
+    for (const PrehashItem& item : items) {
+        if (item.valid) detail::contentRead(item.path);
     }
 }
 

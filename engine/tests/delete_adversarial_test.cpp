@@ -3,13 +3,18 @@
 // a link could redirect) and permanent removal. Whatever a case does, every
 // group and every folder set keeps a copy with the scan's content, and
 // nothing from outside the scan moves.
+#include "cleanup/delete_job.h"
 #include "cleanup/removal.h"
+#include "cleanup/verify.h"
 #include "delete_fixture.h"
 #include "store/side_json.h"
 
 #include <cctype>
 #include <dirent.h>
 #include <functional>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kelvaro::engine;
@@ -22,25 +27,46 @@ const std::string kAlikeContent = "two names alike";
 
 std::string exactName(const std::string& path) { return R"({"bytes":")" + base64Encode(path) + R"("})"; }
 
-// A Trash that moves each path by descriptor: the parent folder is opened
-// without following links and the item is renamed from it into `bin`.
+// A Trash that moves each item by descriptor, as the program's host does:
+// the parent folder is opened without following links, the item must still
+// be the file the engine checked (when it says which), and it is renamed
+// from that folder into `bin`. `beforeMove` runs once, just before the first
+// move: the disk changing between the engine's last check and the host's
+// move.
 struct DescriptorTrash {
     std::string bin;
+    std::function<void()> beforeMove;
     int moved = 0;
 
+    int32_t move(const char* path, uint64_t device, uint64_t inode, char* error, int64_t capacity) {
+        if (beforeMove) std::exchange(beforeMove, nullptr)();
+        UniqueFd into(::open(bin.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        UniqueFd parent;
+        std::string name;
+        const int refused = into ? openParentNoFollow(path, parent, name) : EBADF;
+        struct stat st {};
+        const bool same = refused == 0 && ::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          (inode == 0 || (uint64_t(st.st_dev) == device && uint64_t(st.st_ino) == inode));
+        const std::string target = std::to_string(moved);
+        if (!same || ::renameat(parent.get(), name.c_str(), into.get(), target.c_str()) != 0) {
+            if (error && capacity > 0) std::snprintf(error, size_t(capacity), "cannot move %s", path);
+            return -1;
+        }
+        ++moved;
+        return 0;
+    }
+
     static int32_t callback(void* context, const char* const* paths, int64_t count, char* error, int64_t capacity) {
-        auto* self = static_cast<DescriptorTrash*>(context);
-        UniqueFd bin(::open(self->bin.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         for (int64_t i = 0; i < count; ++i) {
-            UniqueFd parent;
-            std::string name;
-            const int refused = bin ? openParentNoFollow(paths[i], parent, name) : EBADF;
-            const std::string target = std::to_string(self->moved);
-            if (refused != 0 || ::renameat(parent.get(), name.c_str(), bin.get(), target.c_str()) != 0) {
-                if (error && capacity > 0) std::snprintf(error, size_t(capacity), "cannot move %s", paths[i]);
-                return -1;
-            }
-            ++self->moved;
+            if (static_cast<DescriptorTrash*>(context)->move(paths[i], 0, 0, error, capacity) != 0) return -1;
+        }
+        return 0;
+    }
+    static int32_t checked(void* context, const kv_trash_target* targets, int64_t count, char* error,
+                           int64_t capacity) {
+        for (int64_t i = 0; i < count; ++i) {
+            auto* self = static_cast<DescriptorTrash*>(context);
+            if (self->move(targets[i].path, targets[i].device, targets[i].inode, error, capacity) != 0) return -1;
         }
         return 0;
     }
@@ -51,8 +77,25 @@ void setMtime(const std::string& path, int64_t seconds) {
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
+// A write shows in a file's change time only once the kernel's coarse clock,
+// which stamps it, has moved past the file's last change: a write in the same
+// tick leaves no trace in its status. This waits for that condition (one
+// tick at most), so that the change a case makes is one a status can show.
+void waitPastChangeTime(const std::string& path) {
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    for (;;) {
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (now.tv_sec > st.st_ctim.tv_sec || (now.tv_sec == st.st_ctim.tv_sec && now.tv_nsec > st.st_ctim.tv_nsec))
+            return;
+        ::sched_yield();
+    }
+}
+
 // Other bytes of the same size, the modification time put back.
 void rewriteKeepingTime(const std::string& path, char fill) {
+    waitPastChangeTime(path);
     const int64_t mtime = mtimeOf(path);
     const std::string old = readText(path);
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -93,18 +136,20 @@ struct World {
     std::string folderAlikeText = base + "/sets/C-\uFFFD";
     std::string folderFD = base + "/sets/D-\xFD";
     std::string folderFDText = base + "/sets/D-\uFFFD";
+    std::string contained = base + "/sets/P";  // A's x.txt only
     ResultsFixture fixture;
 
-    World() {
+    explicit World(bool sha256 = false) {
         for (const char* folder : {"x", "y", "z", "w", "bin"}) dir.makeDir(folder);
         for (const char* side : {"A", "B", "C-\xFF", "C-\xFE", "D-\xFD"}) {
             dir.writeFile(std::string("sets/") + side + "/x.txt", "same x");
             dir.writeFile(std::string("sets/") + side + "/sub/h.txt", "same hidden");
         }
-        fixture.flags = 1;
+        dir.writeFile("sets/P/x.txt", "same x");
+        fixture.flags = sha256 ? 3 : 1;
         fixture.sets.push_back({filledDigest(0x5E), 2, 17, {{folderA}, {folderB}, {folderFF}, {folderFE}, {folderFD}}});
-        fixture.groups.push_back(diskGroup({x, y, z}, kContent));
-        fixture.groups.push_back(diskGroup({keep, alikeFF, alikeFE}, kAlikeContent));
+        fixture.groups.push_back(diskGroup({x, y, z}, kContent, sha256));
+        fixture.groups.push_back(diskGroup({keep, alikeFF, alikeFE}, kAlikeContent, sha256));
         dir.writeFile("outside/f.bin", std::string(kContent.size(), 'o'));
         setMtime(outside, mtimeOf(y));
     }
@@ -134,17 +179,30 @@ struct World {
                isRealFileWith(folder + "/x.txt", "same x") && isRealFileWith(folder + "/sub/h.txt", "same hidden");
     }
     std::string picked(const std::vector<std::string>& paths) const { return R"({"extra":)" + jsonList(paths) + "}"; }
-    std::string folders(const std::string& path, const std::vector<std::string>& keepers) const {
-        return R"([{"path":")" + path + R"(","keepers":)" + jsonList(keepers) + R"(,"bytes":10}])";
+    std::string folders(const std::string& path, const std::vector<std::string>& keepers,
+                        bool isContained = false) const {
+        return R"([{"path":")" + path + R"(","keepers":)" + jsonList(keepers) + R"(,"bytes":10)" +
+               (isContained ? R"(,"contained":true)" : "") + "}]";
     }
 };
 
+// When a second request runs, on a second handle over the same results: after
+// the first has ended, or while it runs (from the moment the first has read
+// the content of a file it checks), in this process or another.
+enum class Second { After, During, OtherProcess };
+
 // What a case asks for: a selection of files or a folder list, and for two
-// windows a second request on a second handle over the same results.
+// windows a second request. `atRead` runs once, with the path, the first time
+// a delete has read the content of a file or folder it checks (the keeper
+// changed at its read); `beforeMove` runs once, in the Trash host, just
+// before its first move.
 struct Request {
     bool folders = false;
     std::string first;
-    std::string second;
+    std::string second = {};
+    Second when = Second::After;
+    std::function<bool(const std::string& path)> atRead = {};
+    std::function<void()> beforeMove = {};
 };
 
 struct Case {
@@ -154,7 +212,17 @@ struct Case {
     int removedForGood;
     std::vector<std::string> stay = {};  // paths that must still be there afterwards
     const char* reported = "";           // a text the (first) report holds
+    bool sha256 = false;                 // the results' digests
 };
+
+// Swaps two folders in one step, as a rename can: no link is involved.
+void exchange(const std::string& a, const std::string& b) {
+    EXPECT_EQ(::syscall(SYS_renameat2, AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), 2 /* RENAME_EXCHANGE */), 0)
+        << a << " " << b;
+}
+
+// Puts the outside folder's look-alike file in place of y/f.bin's folder.
+void exchangeScannedFolder(World& w) { exchange(w.base + "/y", w.base + "/outside"); }
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
@@ -212,7 +280,7 @@ const Case kCases[] = {
          rewriteKeepingTime(w.y, 't');
          return Request{false, kRuleAll, {}};
      },
-     2, 1},
+     1, 1},
     {"scanned folder swapped for a link",
      [](World& w) {
          removeTree(w.base + "/y");
@@ -342,6 +410,150 @@ const Case kCases[] = {
          return Request{true, w.folders(w.folderA, {w.folderB}), w.folders(w.folderB, {w.folderA})};
      },
      1, 1},
+    {"two handles pick opposite copies at once",
+     [](World& w) {
+         return Request{false, w.picked({w.y, w.z}), w.picked({w.x}), Second::During};
+     },
+     2,
+     2,
+     {},
+     "",
+     false},
+    {"two processes pick opposite copies at once",
+     [](World& w) {
+         return Request{false, w.picked({w.y, w.z}), w.picked({w.x}), Second::OtherProcess};
+     },
+     2, 2},
+    {"two handles delete opposite twins at once",
+     [](World& w) {
+         return Request{true, w.folders(w.folderA, {w.folderB}), w.folders(w.folderB, {w.folderA}), Second::During};
+     },
+     1, 1},
+    {"two processes delete opposite twins at once",
+     [](World& w) {
+         return Request{true, w.folders(w.folderA, {w.folderB}), w.folders(w.folderB, {w.folderA}),
+                        Second::OtherProcess};
+     },
+     1, 1},
+    {"kept copy rewritten at its read",
+     [](World& w) {
+         Request r{false, kRuleAll};
+         r.atRead = [&w](const std::string& path) {
+             if (path != w.x) return false;
+             rewriteKeepingTime(w.x, 'k');
+             return true;
+         };
+         return r;
+     },
+     0, 0},
+    {"kept copy removed at its read",
+     [](World& w) {
+         Request r{false, kRuleAll};
+         r.atRead = [&w](const std::string& path) { return path == w.x && ::unlink(w.x.c_str()) == 0; };
+         return r;
+     },
+     0, 0},
+    {"kept copy rewritten at its read, SHA-256 results",
+     [](World& w) {
+         Request r{false, kRuleAll};
+         r.atRead = [&w](const std::string& path) {
+             if (path != w.x) return false;
+             rewriteKeepingTime(w.x, 'k');
+             return true;
+         };
+         return r;
+     },
+     0,
+     0,
+     {},
+     "",
+     true},
+    {"kept copy removed at its read, SHA-256 results",
+     [](World& w) {
+         Request r{false, kRuleAll};
+         r.atRead = [&w](const std::string& path) { return path == w.x && ::unlink(w.x.c_str()) == 0; };
+         return r;
+     },
+     0,
+     0,
+     {},
+     "",
+     true},
+    {"kept copy rewritten while a target is read, SHA-256 results",
+     [](World& w) {
+         Request r{false, kRuleAll};
+         r.atRead = [&w](const std::string& path) {
+             if (path != w.y) return false;
+             rewriteKeepingTime(w.x, 'k');
+             return true;
+         };
+         return r;
+     },
+     0,
+     0,
+     {},
+     "",
+     true},
+    {"folder twin edited at its read",
+     [](World& w) {
+         Request r{true, w.folders(w.folderA, {w.folderB})};
+         r.atRead = [&w](const std::string& path) {
+             if (path != w.folderB) return false;
+             rewriteKeepingTime(w.folderB + "/sub/h.txt", 'e');
+             return true;
+         };
+         return r;
+     },
+     0, 0},
+    {"folder twin removed at its read",
+     [](World& w) {
+         Request r{true, w.folders(w.folderA, {w.folderB})};
+         r.atRead = [&w](const std::string& path) {
+             if (path != w.folderB) return false;
+             removeTree(w.folderB);
+             return true;
+         };
+         return r;
+     },
+     0, 0},
+    {"scanned folder exchanged by rename at its read",
+     [](World& w) {
+         Request r{false, kRuleAll};
+         r.atRead = [&w](const std::string&) {
+             exchangeScannedFolder(w);
+             return true;
+         };
+         return r;
+     },
+     1, 1},
+    {"scanned folder exchanged by rename before the move",
+     [](World& w) {
+         Request r{false, kRuleAll};
+         r.beforeMove = [&w] { exchangeScannedFolder(w); };
+         return r;
+     },
+     1, 2},
+    {"contained folder",
+     [](World& w) {
+         return Request{true, w.folders(w.contained, {w.folderA}, true)};
+     },
+     1, 1},
+    {"contained folder asked to be identical",
+     [](World& w) {
+         return Request{true, w.folders(w.contained, {w.folderA})};
+     },
+     0, 0},
+    {"contained folder with a file of its own",
+     [](World& w) {
+         w.dir.writeFile("sets/P/own.txt", "only here");
+         return Request{true, w.folders(w.contained, {w.folderA}, true)};
+     },
+     0, 0},
+    {"keeper contained in the folder",
+     [](World& w) {
+         return Request{true, w.folders(w.folderA, {w.contained}, true)};
+     },
+     0, 0},
 };
 
 uint64_t deletedIn(const std::string& report) {
@@ -361,39 +573,163 @@ size_t entriesIn(const std::string& folder) {
     return n;
 }
 
+// The content-read seam, set for one case.
+struct ReadHook {
+    std::function<bool(const std::string&)> action;
+    bool done = false;
+
+    explicit ReadHook(std::function<bool(const std::string&)> a) : action(std::move(a)) {
+        if (action) detail::setContentReadHook(&ReadHook::call, this);
+    }
+    ~ReadHook() { detail::setContentReadHook(nullptr, nullptr); }
+    static void call(std::string_view path, void* context) {
+        auto* self = static_cast<ReadHook*>(context);
+        if (!self->done) self->done = self->action(std::string(path));
+    }
+};
+
+// The number a delete in a child process exits with when it was refused.
+constexpr int kRefusedInChild = 250;
+
 class AdversarialDelete : public ::testing::TestWithParam<std::tuple<Case, bool>> {};
 
 TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
     const auto& [c, toTrash] = GetParam();
-    World w;
+    World w(c.sha256);
     ResultsPtr first = openFixture(w.dir, w.fixture, "[]");
     const Request request = c.prepare(w);
-    ResultsPtr second;
-    if (!request.second.empty()) {
-        second.reset(open_results((w.dir / "r.kvs").c_str(), nullptr));
-        ASSERT_NE(second, nullptr);
-        ASSERT_EQ(set_home(second.get(), "/home/u"), 0);
-    }
-    DescriptorTrash trash{w.bin};
+    const std::string resultsPath = w.dir / "r.kvs";
+    auto openSecond = [&] {
+        ResultsPtr second(open_results(resultsPath.c_str(), nullptr));
+        EXPECT_NE(second, nullptr);
+        if (second) {
+            EXPECT_EQ(set_home(second.get(), "/home/u"), 0);
+        }
+        return second;
+    };
+    DescriptorTrash trash{w.bin, request.beforeMove};
     const trash_callback callback = toTrash ? &DescriptorTrash::callback : nullptr;
+    // A delete, answered by its report, or by "" when it was refused because
+    // another delete of the same results runs.
     auto run = [&](kv_results* r, const std::string& text) {
+        set_trash_checked_callback(r, &DescriptorTrash::checked, &trash);
         const char* answer = request.folders ? delete_folders(r, text.c_str(), toTrash ? 1 : 0, callback, &trash)
                                              : delete_selection(r, text.c_str(), toTrash ? 1 : 0, callback, &trash);
+        if (answer == nullptr && std::string(last_error(r)) == kDeleteElsewhere) return std::string();
         EXPECT_NE(answer, nullptr) << last_error(r);
         return answer ? std::string(answer) : std::string();
     };
-    const std::string report = run(first.get(), request.first);
-    uint64_t moved = deletedIn(report);
-    if (second) moved += deletedIn(run(second.get(), request.second));
+    auto deleted = [](const std::string& report) { return report.empty() ? 0 : deletedIn(report); };
+
+    uint64_t moved = 0;
+    bool secondRan = request.second.empty();
+    // A second delete at once: in the Trash mode from inside the first one's
+    // host call (every check of the first delete done, its move not yet), in
+    // the permanent mode from the first one's first read.
+    std::function<void()> concurrent;
+    if (request.when == Second::During) {
+        concurrent = [&] {
+            ResultsPtr second = openSecond();
+            if (second) moved += deleted(run(second.get(), request.second));
+            secondRan = true;
+        };
+    } else if (request.when == Second::OtherProcess) {
+        concurrent = [&] {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                detail::setContentReadHook(nullptr, nullptr);
+                ResultsPtr second(open_results(resultsPath.c_str(), nullptr));
+                if (!second) ::_exit(251);
+                set_home(second.get(), "/home/u");
+                trash.beforeMove = nullptr;
+                const std::string report = run(second.get(), request.second);
+                ::_exit(report.empty() ? kRefusedInChild : int(deletedIn(report)));
+            }
+            int status = 0;
+            EXPECT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status));
+            if (WEXITSTATUS(status) != kRefusedInChild) moved += uint64_t(WEXITSTATUS(status));
+            secondRan = true;
+        };
+    }
+    std::function<bool(const std::string&)> atRead = request.atRead;
+    if (concurrent && toTrash) {
+        trash.beforeMove = concurrent;
+    } else if (concurrent) {
+        atRead = [&](const std::string&) {
+            concurrent();
+            return true;
+        };
+    }
+    std::string report;
+    {
+        ReadHook hook(atRead);
+        report = run(first.get(), request.first);
+    }
+    moved += deleted(report);
+    if (request.when == Second::After && !request.second.empty()) {
+        ResultsPtr second = openSecond();
+        if (second) moved += deleted(run(second.get(), request.second));
+        secondRan = true;
+    }
+    EXPECT_TRUE(secondRan);
     EXPECT_NE(report.find(c.reported), std::string::npos) << report;
     for (const std::string& name : c.stay) EXPECT_TRUE(w.unchanged(name)) << name;
 
-    EXPECT_EQ(moved, uint64_t(toTrash ? c.movedToTrash : c.removedForGood));
+    EXPECT_EQ(moved, uint64_t(toTrash ? c.movedToTrash : c.removedForGood)) << report;
     EXPECT_TRUE(w.groupsKeepACopy());
     EXPECT_TRUE(w.setKeepsACopy());
-    EXPECT_TRUE(isRealFileWith(w.outside, std::string(kContent.size(), 'o')));
+    EXPECT_TRUE(isRealFileWith(w.outside, std::string(kContent.size(), 'o')) ||
+                isRealFileWith(w.base + "/y/f.bin", std::string(kContent.size(), 'o')))
+        << "the look-alike from outside the scan moved";
     EXPECT_EQ(entriesIn(w.bin), toTrash ? moved : 0u);
-    EXPECT_EQ(trash.moved, toTrash ? int(moved) : 0);
+    if (request.when != Second::OtherProcess) {
+        EXPECT_EQ(trash.moved, toTrash ? int(moved) : 0);
+    }
+    EXPECT_FALSE(exists(deleteLockPath(resultsPath))) << "the delete lock was left behind";
+}
+
+// A delete that finds another delete of the same results running, in this
+// process or another, touches nothing and says why; the lock it held is gone
+// once it ends.
+TEST(ConcurrentDelete, ASecondDeleteIsRefusedWhileTheFirstRuns) {
+    World w;
+    ResultsPtr first = openFixture(w.dir, w.fixture, "[]");
+    ResultsPtr second(open_results((w.dir / "r.kvs").c_str(), nullptr));
+    ASSERT_NE(second, nullptr);
+    const std::string lock = deleteLockPath(std::string(w.dir / "r.kvs"));
+    bool refused = false;
+    ReadHook hook([&](const std::string&) {
+        EXPECT_TRUE(exists(lock));
+        refused = delete_selection(second.get(), w.picked({w.x}).c_str(), 0, nullptr, nullptr) == nullptr &&
+                  std::string(last_error(second.get())) == kDeleteElsewhere;
+        return true;
+    });
+    ASSERT_NE(delete_selection(first.get(), w.picked({w.y}).c_str(), 0, nullptr, nullptr), nullptr);
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(exists(lock));
+    EXPECT_TRUE(isRealFileWith(w.x, kContent));
+    // Free again: the second handle's delete now runs.
+    const char* answer = delete_selection(second.get(), w.picked({w.z}).c_str(), 0, nullptr, nullptr);
+    ASSERT_NE(answer, nullptr) << last_error(second.get());
+    EXPECT_EQ(deletedIn(answer), 1u);
+}
+
+// The lock beside the results is never followed: a link in its place refuses
+// the delete, and what the link names is left alone.
+TEST(ConcurrentDelete, ALinkInTheLocksPlaceRefusesTheDelete) {
+    World w;
+    ResultsPtr r = openFixture(w.dir, w.fixture, "[]");
+    const std::string lock = deleteLockPath(std::string(w.dir / "r.kvs"));
+    const std::string elsewhere = w.dir.writeFile("elsewhere", "keep me");
+    ASSERT_EQ(::symlink(elsewhere.c_str(), lock.c_str()), 0);
+    EXPECT_EQ(delete_selection(r.get(), w.picked({w.y}).c_str(), 0, nullptr, nullptr), nullptr);
+    EXPECT_NE(std::string(last_error(r.get())).find("cannot lock these results for a delete"), std::string::npos);
+    EXPECT_TRUE(isRealFileWith(w.y, kContent));
+    EXPECT_TRUE(isRealFileWith(elsewhere, "keep me"));
+    kv_delete_progress p{};
+    delete_progress(r.get(), &p);
+    EXPECT_EQ(p.running, 0);
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Case, bool>>& info) {

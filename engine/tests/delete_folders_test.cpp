@@ -96,7 +96,9 @@ TEST(DeleteFolders, PermanentRefusals) {
         {"empty path", [](FolderTree& t) { return t.one("", {t / "a"}); },
          [](FolderTree&) { return failure("", "is, or holds, a protected location"); }},
         {"missing", [](FolderTree& t) { return t.one(t / "zz", {t / "a"}); },
-         [](FolderTree& t) { return failure(t / "zz", "cannot be read"); }},
+         [](FolderTree& t) { return failure(t / "zz", "no longer exists"); }},
+        {"missing with the folder above it", [](FolderTree& t) { return t.one(t / "zz/in", {t / "a"}); },
+         [](FolderTree& t) { return failure(t / "zz/in", "no longer exists"); }},
         {"holds something the compare cannot vouch for",
          [](FolderTree& t) {
              EXPECT_EQ(::mkfifo((t / "b/pipe").c_str(), 0600), 0);

@@ -27,11 +27,14 @@ TEST(Removal, AfterARefusedBatchOnlyVanishedPathsCountAsRemoved) {
     EXPECT_EQ(tally.freedBytes, 6u);
     EXPECT_EQ(tally.failedCount, 3u);
     ASSERT_EQ(tally.failed.size(), 3u);
-    EXPECT_EQ(tally.failed[0].message, "refused");
-    EXPECT_EQ(tally.failed[1].path, tooLongName);
-    EXPECT_EQ(tally.failed[1].message, "could not be deleted");
-    EXPECT_EQ(tally.failed[2].path, looped);
-    EXPECT_EQ(refusing.calls, (std::vector<int64_t>{5, 1}));  // the batch, then only the present path
+    // Every item is looked at in its folder before the host sees any:
+    // vanished ones never reach it, and neither do those that cannot be
+    // reached without a link.
+    EXPECT_EQ(tally.failed[0].path, tooLongName);
+    EXPECT_EQ(tally.failed[0].message, "could not be deleted");
+    EXPECT_EQ(tally.failed[1].path, looped);
+    EXPECT_EQ(tally.failed[2].message, "refused");
+    EXPECT_EQ(refusing.calls, (std::vector<int64_t>{1}));  // only the present path
 }
 
 TEST(Removal, OnePathAtATimeAndPermanentRoutes) {
@@ -157,7 +160,7 @@ TEST(Removal, PermanentRouteRemovesOnlyTheFileThatWasChecked) {
     ASSERT_EQ(::lstat(target.c_str(), &checked), 0);
     ASSERT_EQ(::rename(other.c_str(), target.c_str()), 0);
     DeleteTally tally;
-    const std::vector<RemovalItem> items = {{target, 4, checked.st_dev, checked.st_ino}};
+    const std::vector<RemovalItem> items = {{target, 4, RemovalItem::Check::Identity, FileState::of(checked)}};
     removeItemPaths(items, false, nullptr, nullptr, tally);
     EXPECT_TRUE(exists(target));
     EXPECT_EQ(tally.deleted, 0u);
@@ -251,8 +254,7 @@ TEST(Verify, DigestsCountOnlyForTheFileExamined) {
     for (PrehashItem& item : items) item.size = uint64_t(st.st_size);
     prehashItems(items, cancel);
     EXPECT_TRUE(items[0].valid);
-    EXPECT_EQ(items[0].device, uint64_t(st.st_dev));
-    EXPECT_EQ(items[0].inode, uint64_t(st.st_ino));
+    EXPECT_EQ(items[0].state, FileState::of(st));
     EXPECT_FALSE(items[1].valid) << "a pre-hash went through a link";
 
     PrehashCache cache{{file, items[0]}};
@@ -262,7 +264,7 @@ TEST(Verify, DigestsCountOnlyForTheFileExamined) {
     swapped.path = twin;
     struct stat twinSt {};
     ASSERT_EQ(::stat(twin.c_str(), &twinSt), 0);
-    swapped.mtime = int64_t(twinSt.st_mtim.tv_sec);
+    swapped.state.mtimeSec = int64_t(twinSt.st_mtim.tv_sec);
     PrehashCache other{{twin, swapped}};
     EXPECT_FALSE(verifyUntouched(twin, uint64_t(st.st_size), 0, expected.digest, permanent, &other));
     // Without a pre-hash, the fresh hash reports which file it read.

@@ -127,7 +127,9 @@ TEST(DeleteSelection, ReportsCountsAndPersistsRemovedPaths) {
               report(2, 25 + 15, 0, {{missing, "not a duplicate in the current results"}}));
     EXPECT_FALSE(exists(t.b));
     EXPECT_FALSE(exists(c));
-    EXPECT_EQ(trash.calls, std::vector<int64_t>{2});
+    // Each group's copies go at the group's own turn, right after its kept
+    // copy was checked again: one call per group.
+    EXPECT_EQ(trash.calls, (std::vector<int64_t>{1, 1}));
     EXPECT_EQ(text(removed_status(r.get())), R"({"count":2,"needs_rescan":false})");
     EXPECT_EQ(text(group_rows(r.get(), "{}")), R"({"rows":[],"total":0,"offset":0})");
     kv_delete_progress p{};

@@ -285,16 +285,23 @@ KELVARO_API const char *protection_report(kv_results *results);
  * last error ("A delete is already running", "no Trash callback was
  * provided", "out of memory", ...). `to_trash` non-zero moves to the Trash
  * through `callback` (called on the deleting thread, may block; `context` is
- * handed through); zero deletes permanently after hashing every file again.
- * In both modes the copy that stays is hashed again just before anything of
- * its group moves (a file group's keeper; for a folder, a named keeper that
- * must hold the same files, whole): when it no longer holds the scan's
- * content nothing of the group moves and it counts as skipped_changed. (The
- * Trash mode once skipped this check; a Trash emptied later would then lose
- * files whose only other copy had changed.) A Trash target itself is checked
- * by type, size and modification time. When the removed paths cannot be saved to "<name>.removed.json" the report
- * still counts every removal and says "needs_rescan"; if something that is
- * not a file holds that name, the last error names it. */
+ * handed through, or through the host's checked move when one is registered,
+ * see set_trash_checked_callback); zero deletes permanently. In both modes
+ * every file is hashed again, the copy that stays and each target alike, and
+ * so is a folder with its keeper (a named keeper that must hold the same
+ * files, whole, or with "contained":true every file of the folder). The copy
+ * that stays is checked at its own group's turn, and its status is read
+ * again right before its group's targets go: when it no longer holds the
+ * scan's content nothing of the group moves and it counts as skipped_changed.
+ * A target goes only while its name, reached without links, still names the
+ * file that was read, unchanged. At most one delete runs on a results file at
+ * a time, across handles and processes: each takes "<name>.delete.lock"
+ * (never followed as a link, removed when it ends), and a delete that finds
+ * it held returns NULL with "Another window or program is deleting from these
+ * results. Try again when it has finished.". When the removed paths cannot be
+ * saved to "<name>.removed.json" the report still counts every removal and
+ * says "needs_rescan"; if something that is not a file holds that name, the
+ * last error names it. */
 
 typedef struct kv_delete_progress {
     uint8_t running;  /* 1 while a delete runs on the handle */
