@@ -61,18 +61,9 @@ int32_t diskSpaceScan(Options& options, std::string_view path) {
     // The whole tree with every file once; game libraries are counted (the
     // tree marks what lies in them).
     WalkState walk(walkSettings(options, ScanMode::DiskSpace));
-    walk.datalessOff = true;
     walk.folderTree = true;
     walk.foldHardLinks = true;
     walk.walkGameLibraries = true;
-    for (const std::string& root : roots) {
-        struct stat st {};
-        if (root == "/" && ::stat("/System/Volumes/Data", &st) == 0) {
-            walk.rootDevices.push_back(uint64_t(st.st_dev));
-            excludePaths.push_back("/System/Volumes/Data");
-            break;
-        }
-    }
     walk.excludePaths = excludePaths;
     uint64_t failedRoots = 0;
     for (const std::string& root : roots) {

@@ -516,7 +516,6 @@ EngineError runPipeline(DuplicateScan& scan, std::span<const std::string> roots)
     WalkState walk(scan.walk);
     walk.threads = threads;
     walk.excludePaths = excludePaths;
-    walk.datalessOff = true;
     walk.foldHardLinks = true;
     if (scan.analyzeDirs) {
         walk.folderTree = true;

@@ -375,7 +375,7 @@ TEST(RunScan, WalkSettingsPerMode) {
         EXPECT_EQ(walk.skipCredentials, c.rules);
         EXPECT_EQ(walk.ignoreBuildOutput, c.buildOutput);
         // The kind of walk is the caller's, never an option's.
-        EXPECT_FALSE(walk.folderTree || walk.foldHardLinks || walk.datalessOff || walk.walkGameLibraries);
+        EXPECT_FALSE(walk.folderTree || walk.foldHardLinks || walk.walkGameLibraries);
     }
 
     DuplicateScan scan;

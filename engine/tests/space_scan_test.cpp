@@ -57,7 +57,6 @@ TEST(SpaceScan, FolderTotalsMatchAnIndependentCount) {
     walk.folderTree = true;
     walk.foldHardLinks = true;
     walk.includeHidden = true;
-    walk.datalessOff = true;
     ASSERT_EQ(walkTrees(walk, dir.path()), EngineError::None);
     ASSERT_EQ(finishWalk(walk), EngineError::None);
     SpaceTree tree;

@@ -136,7 +136,6 @@ struct WalkSettings {
     bool keepErrorSkips = false;
 
     // ---- the kind of walk, chosen by the caller ----
-    bool datalessOff = false;                // no dataless files on Linux: no effect
     bool folderTree = false;                 // also collect folders, skips, links and notes
     bool foldHardLinks = false;              // finishWalk folds further paths of one file
     bool walkGameLibraries = false;          // game libraries are walked even with skipPhotoLibraries

@@ -31,7 +31,6 @@ bool scanSpaceResults(const std::string& root, const std::string& resultsPath) {
     walk.folderTree = true;
     walk.foldHardLinks = true;
     walk.includeHidden = true;
-    walk.datalessOff = true;
     if (walkTrees(walk, root) != EngineError::None || finishWalk(walk) != EngineError::None) return false;
     space::SpaceTree tree;
     const bool built = space::buildSpaceTree(walk.files, walk.folders, walk.skips, walk.excluded, walk.errors,
