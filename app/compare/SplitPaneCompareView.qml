@@ -72,6 +72,27 @@ Item {
             accent: page.accent
             onToggleFilter: status => page.toggleFilter(status)
         }
+        // What either side's walk could not read: a line that opens its list.
+        Rectangle {
+            objectName: "skippedBar"
+            Layout.fillWidth: true
+            implicitHeight: skippedLink.implicitHeight + 12
+            visible: page.viewModel !== null && page.status === "complete" && page.viewModel.skippedLine !== ""
+            color: Qt.rgba(AppColors.warningAmber.r, AppColors.warningAmber.g, AppColors.warningAmber.b, 0.08)
+
+            UnreadLink {
+                id: skippedLink
+                objectName: "skippedLink"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                text: page.viewModel ? page.viewModel.skippedLine : ""
+                help: qsTr("List what is not in this comparison, and why")
+                onClicked: page.viewModel.openSkippedList()
+            }
+        }
 
         // Comparing: the progress panel with its Cancel button.
         Item {
@@ -177,5 +198,11 @@ Item {
                 onSelectionRequested: key => page.selectedFile = key
             }
         }
+    }
+
+    CompareSkippedSheet {
+        objectName: "skippedSheet"
+        viewModel: page.viewModel
+        colorScheme: page.Environment.colorScheme
     }
 }

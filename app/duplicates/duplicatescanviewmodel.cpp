@@ -6,9 +6,6 @@
 #include <QFile>
 #include <QPointer>
 
-#include <cerrno>
-#include <cstring>
-
 namespace kelvaro::app {
 namespace {
 
@@ -55,18 +52,8 @@ QString scanStatusName(ScanStatus s) {
 std::optional<QString> refusedFolders(const QStringList& folders, EngineSeam& engine) {
     if (folders.isEmpty()) return QStringLiteral("Add at least one folder to scan.");
     for (const QString& folder : folders) {
-        const QString quoted = QStringLiteral("“") + folder + QStringLiteral("”");
-        switch (const int state = engine.rootState(QFile::encodeName(folder).constData())) {
-        case 0: continue;
-        case ENOENT: return QStringLiteral("The folder ") + quoted + QStringLiteral(" does not exist.");
-        case ENOTDIR: return quoted + QStringLiteral(" is not a folder.");
-        case EACCES:
-        case EPERM:
-            return QStringLiteral("The folder ") + quoted + QStringLiteral(" cannot be read: permission denied.");
-        default:
-            return QStringLiteral("The folder ") + quoted + QStringLiteral(" cannot be read: ") +
-                   QString::fromLocal8Bit(std::strerror(state)) + u'.';
-        }
+        if (const int state = engine.rootState(QFile::encodeName(folder).constData()); state != 0)
+            return KelvaroError::folderUnreadable(folder, state).message();
     }
     return std::nullopt;
 }

@@ -54,6 +54,8 @@ void CompareFixture::useReport(const QString& json) {
 
 void CompareFixture::failRuns() { m_engine.report = nullptr; }
 
+void CompareFixture::refuseFolder(const QString& path, int code) { m_engine.rootStates.insert(path, code); }
+
 void CompareFixture::holdRuns() {
     if (!m_engine.runGate) m_engine.runGate = std::make_shared<FakeEngine::Gate>();
 }

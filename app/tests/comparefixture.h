@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE void useReport(const QString& json);
     // The next runs return no report: "Could not complete the scan."
     Q_INVOKABLE void failRuns();
+    // The folder cannot be listed: the errno `code` says why.
+    Q_INVOKABLE void refuseFolder(const QString& path, int code);
     // The next runs stop inside the engine until releaseRun().
     Q_INVOKABLE void holdRuns();
     // Blocks until a held run is inside the engine, then lets the model
