@@ -510,7 +510,7 @@ QFuture<void> DuplicateScanViewModel::restore() {
                      // Results set aside as damaged still name the folders
                      // they scanned: the form offers them again.
                      if (!m_savedResultsNotice.isEmpty() && stillWanted() && !m_overview && m_folders.isEmpty())
-                         setFolders(ScopedRoots::loadBookmarks(store).folders);
+                         setFolders(savedScanFolders(store));
                      done.finish();
                      return;
                  }
