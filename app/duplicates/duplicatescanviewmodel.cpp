@@ -323,6 +323,8 @@ void DuplicateScanViewModel::setFindingsName(const QString& name) {
 void DuplicateScanViewModel::setOverview(const std::optional<ScanOverview>& overview) {
     if (overview == m_overview) return;
     m_overview = overview;
+    // The notice speaks of an export of the results it replaces.
+    setExportNotice(QString());
     emit overviewChanged();
     emit showsFoldersChanged();
 }
