@@ -53,33 +53,11 @@ Popup {
             onDone: sheet.viewModel.closeSkippedList()
         }
 
-        ListView {
-            id: rows
+        CompareSkippedRows {
             objectName: "skippedRows"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            spacing: 1
             model: sheet.list
-            ScrollBar.vertical: ScrollBar {}
-            section.property: "side"
-            section.delegate: Text {
-                required property string section
-                width: rows.width
-                topPadding: 6
-                bottomPadding: 4
-                leftPadding: 8
-                text: section
-                textFormat: Text.PlainText
-                font.pixelSize: 11
-                font.weight: Font.DemiBold
-                font.capitalization: Font.AllUppercase
-                color: ForegroundStyle.secondary
-            }
-            delegate: SkippedRow {
-                width: rows.width
-                mapped: false
-            }
         }
     }
 }

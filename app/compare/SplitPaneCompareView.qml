@@ -78,7 +78,7 @@ Item {
             Layout.fillWidth: true
             implicitHeight: skippedLink.implicitHeight + 12
             visible: page.viewModel !== null && page.status === "complete" && page.viewModel.skippedLine !== ""
-            color: Qt.rgba(AppColors.warningAmber.r, AppColors.warningAmber.g, AppColors.warningAmber.b, 0.08)
+            color: "transparent"
 
             UnreadLink {
                 id: skippedLink
@@ -91,6 +91,12 @@ Item {
                 text: page.viewModel ? page.viewModel.skippedLine : ""
                 help: qsTr("List what is not in this comparison, and why")
                 onClicked: page.viewModel.openSkippedList()
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: AppColors.hairline(page.dark)
             }
         }
 

@@ -3,6 +3,7 @@
 // a progress snapshot to show while a run is held.
 #pragma once
 
+#include "compareresult.h"
 #include "comparefoldersviewmodel.h"
 #include "fakeengine.h"
 
@@ -23,6 +24,9 @@ public:
     // The report of a small project compared with its backup: 11 identical,
     // 3 only in A, 2 only in B, 2 modified.
     Q_INVOKABLE void useSampleReport();
+    // The same, with a folder neither side could open and a file A could
+    // not examine.
+    Q_INVOKABLE void useSampleReportWithUnread();
     // Two empty folders.
     Q_INVOKABLE void useEmptyReport();
     // Any report text.
@@ -45,6 +49,9 @@ public:
     static void registerTypes();
 
 private:
+    CompareResult sampleResult() const;
+    void useResult(const CompareResult& r);
+
     FakeEngine m_engine;
     QByteArray m_report;
     int m_held = 0;

@@ -373,6 +373,8 @@ Item {
                     "2 items could not be read. They are not in the comparison.")
             const rows = findChild(sheet, "skippedRows")
             tryCompare(rows, "count", 2)
+            tryVerify(() => findChild(rows, "sectionHeader") !== null)
+            compare(findChild(rows, "sectionHeader").text, "Folder A")
             tryVerify(() => rows.itemAtIndex(1) !== null && findChild(rows.itemAtIndex(1), "rowName") !== null)
             compare(findChild(rows.itemAtIndex(0), "rowName").text, "private")
             compare(findChild(rows.itemAtIndex(0), "rowFolder").text, "/home/alex/site")
