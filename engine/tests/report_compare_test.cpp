@@ -32,6 +32,11 @@ OptionsPtr compareOptions(const std::string& a, const std::string& b) {
     return o;
 }
 
+// The expected document engine/tests/data/<name> for folders `a` and `b`.
+std::string expectedDocument(const std::string& name, const std::string& a, const std::string& b) {
+    return replaceAll(replaceAll(readExpected(name), "@A@", a), "@B@", b);
+}
+
 }  // namespace
 
 TEST(CompareReport, SmallTreesMatchTheExpectedDocument) {
@@ -53,8 +58,7 @@ TEST(CompareReport, SmallTreesMatchTheExpectedDocument) {
     OptionsPtr o = compareOptions(t / "a", t / "b/");
     const char* text = run_report(o.get());
     ASSERT_NE(text, nullptr);
-    const std::string expected = replaceAll(replaceAll(readExpected("compare_report.json"), "@A@", t / "a"), "@B@",
-                                            t / "b");
+    const std::string expected = expectedDocument("compare_report.json", t / "a", t / "b");
     EXPECT_EQ(std::string(text), expected);
 
     kv_progress_snapshot snap{};
@@ -71,8 +75,7 @@ TEST(CompareReport, EmptyFoldersAreIdenticalWithEmptyArrays) {
     OptionsPtr o = compareOptions(t / "a", t / "b");
     const char* text = run_report(o.get());
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(std::string(text),
-              replaceAll(replaceAll(readExpected("compare_report_empty.json"), "@A@", t / "a"), "@B@", t / "b"));
+    EXPECT_EQ(std::string(text), expectedDocument("compare_report_empty.json", t / "a", t / "b"));
 }
 
 TEST(CompareReport, FoldersAreReportedResolved) {
@@ -159,8 +162,7 @@ TEST(CompareReport, UnreadFoldersMatchTheExpectedDocument) {
     o->folderOpener = opener;
     const char* text = run_report(o.get());
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(std::string(text),
-              replaceAll(replaceAll(readExpected("compare_report_unread.json"), "@A@", t / "a"), "@B@", t / "b"));
+    EXPECT_EQ(std::string(text), expectedDocument("compare_report_unread.json", t / "a", t / "b"));
 }
 
 // As an account that may not read them: a mode-000 folder inside a compared
