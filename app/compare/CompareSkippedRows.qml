@@ -31,7 +31,7 @@ ListView {
     }
     // qmllint enable unqualified
     delegate: SkippedRow {
-        width: rows.width
+        width: ListView.view ? ListView.view.width : 0
         mapped: false
     }
 }

@@ -1,12 +1,10 @@
 // "Items Not in This Comparison": every folder and file either side's walk
 // could not read, under the folder it belongs to, each with its reason and
 // a way to the file manager. The skipped sheets' look and rows.
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
-import Orvia.theme
 import Kelvaro
 
 Popup {
