@@ -12,6 +12,11 @@ CompareSummary readSummary(const JsonIn& in) {
             in.at("modified_count").i64()};
 }
 
+QList<ScanSkip> readUnread(const JsonIn& in, const char* key) {
+    const std::optional<JsonIn> list = in.optional(key);
+    return list ? list->list(decodeScanSkip) : QList<ScanSkip>();
+}
+
 CompareResult readCompare(const JsonIn& in) {
     CompareResult r;
     r.folderA = in.at("folder_a").text();
@@ -22,6 +27,8 @@ CompareResult readCompare(const JsonIn& in) {
     r.onlyInA = in.at("only_in_a").texts();
     r.onlyInB = in.at("only_in_b").texts();
     r.modified = in.at("modified").texts();
+    r.unreadInA = readUnread(in, "unread_in_a");
+    r.unreadInB = readUnread(in, "unread_in_b");
     return r;
 }
 
@@ -47,6 +54,12 @@ QString encodeCompareResult(const CompareResult& r) {
     out["only_in_a"] = jsonTexts(r.onlyInA);
     out["only_in_b"] = jsonTexts(r.onlyInB);
     out["modified"] = jsonTexts(r.modified);
+    for (const auto& [key, unread] : {std::pair{"unread_in_a", &r.unreadInA}, std::pair{"unread_in_b", &r.unreadInB}}) {
+        Json list = Json::array();
+        for (const ScanSkip& s : *unread)
+            list.push_back(Json{{"reason", utf8(scanSkipReasonRaw(s.reason))}, {"path", utf8(s.path)}, {"dir", s.dir}});
+        out[key] = std::move(list);
+    }
     return detail::dump(out);
 }
 

@@ -1,6 +1,9 @@
 // The two-folder compare report as the application reads it.
 #pragma once
 
+#include "scanskipped.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,10 +28,15 @@ struct CompareResult {
     QStringList onlyInA;
     QStringList onlyInB;
     QStringList modified;
+    // What each side's walk could not read, absent from the lists above:
+    // paths relative to the side's folder (empty for the folder itself).
+    QList<ScanSkip> unreadInA;
+    QList<ScanSkip> unreadInB;
 };
 
 // The keys are the report's own ("folder_a", "only_in_a_count", ...), every
-// one required; unknown keys are ignored. Throws DecodeError.
+// one required but "unread_in_a" and "unread_in_b" (none when absent);
+// unknown keys are ignored. Throws DecodeError.
 CompareResult decodeCompareResult(const QString& report);
 // The same document back: compact JSON, the same keys in the same order.
 QString encodeCompareResult(const CompareResult& result);

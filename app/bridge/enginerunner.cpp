@@ -148,8 +148,21 @@ RunResult runDiskSpaceScan(EngineSeam& engine, LiveContext& live, const ScanOpti
     return runScanWith(engine, live, options, storePath, applyDiskSpaceOptions);
 }
 
+// The first of the folders that cannot be compared, with the reason: the
+// engine's run only says that it failed.
+std::optional<KelvaroError> unreadableFolder(EngineSeam& e, const QStringList& folders) {
+    for (const QString& folder : folders) {
+        if (const int state = e.rootState(pathBytes(folder).constData()); state != 0)
+            return KelvaroError::folderUnreadable(folder, state);
+    }
+    return std::nullopt;
+}
+
 CompareOutcome runCompare(EngineSeam& e, LiveContext& live, const QString& first, const QString& second,
                           bool includeHidden, bool followSymlinks) {
+    // A folder that cannot be listed fails the compare before either is walked.
+    if (const std::optional<KelvaroError> refused = unreadableFolder(e, {first, second}))
+        return endUnpublished(live, *refused);
     kv_options* o = e.optionsNew();
     if (!o) return endUnpublished(live, KelvaroError::of(KelvaroError::Kind::initFailed));
     HandleOwner owner{e, o};
@@ -165,7 +178,11 @@ CompareOutcome runCompare(EngineSeam& e, LiveContext& live, const QString& first
     // The text belongs to the handle: copy it before anything else.
     const QString copy = takeAnswer(answer);
     const bool cancelled = withdraw(live);
-    if (!answer) return KelvaroError::of(cancelled ? KelvaroError::Kind::cancelled : KelvaroError::Kind::scanFailed);
+    if (!answer) {
+        if (cancelled) return KelvaroError::of(KelvaroError::Kind::cancelled);
+        // One of the folders may have become unreadable since the run began.
+        return unreadableFolder(e, {first, second}).value_or(KelvaroError::of(KelvaroError::Kind::scanFailed));
+    }
     try {
         return decodeCompareResult(copy);
     } catch (const DecodeError& error) {

@@ -12,15 +12,15 @@ constexpr std::pair<ScanSkipReason, const char*> kScanSkipReasons[] = {
     {ScanSkipReason::tooLong, "too_long"},
 };
 
-ScanSkip readScanSkip(const detail::JsonIn& in) {
-    return {in.at("reason").oneOf(scanSkipReasonFromRaw), in.pathAt("path"), in.at("dir").flag()};
-}
-
 ScanSkipped readScanSkipped(const detail::JsonIn& in) {
-    return {in.at("items").list(readScanSkip), in.at("total").i64(), in.at("offset").i64()};
+    return {in.at("items").list(decodeScanSkip), in.at("total").i64(), in.at("offset").i64()};
 }
 
 }  // namespace
+
+ScanSkip decodeScanSkip(const detail::JsonIn& in) {
+    return {in.at("reason").oneOf(scanSkipReasonFromRaw), in.pathAt("path"), in.at("dir").flag()};
+}
 
 QString scanSkipReasonRaw(ScanSkipReason reason) {
     for (const auto& [r, raw] : kScanSkipReasons)
@@ -32,6 +32,27 @@ std::optional<ScanSkipReason> scanSkipReasonFromRaw(const QString& raw) {
     for (const auto& [r, text] : kScanSkipReasons)
         if (raw == QLatin1String(text)) return r;
     return std::nullopt;
+}
+
+QString scanSkipReasonTitle(ScanSkipReason reason) {
+    switch (reason) {
+    case ScanSkipReason::unreadable: return QStringLiteral("Could not be read");
+    case ScanSkipReason::denied: return QStringLiteral("No permission");
+    case ScanSkipReason::tooLong: return QStringLiteral("Path too long");
+    }
+    return QString();
+}
+
+QString scanSkipReasonCause(ScanSkipReason reason) {
+    switch (reason) {
+    case ScanSkipReason::unreadable: return QStringLiteral("These could not be opened or read to the end.");
+    case ScanSkipReason::denied:
+        return QStringLiteral(
+            "Your account does not have permission to open these, because they belong to another "
+            "user or to the system.");
+    case ScanSkipReason::tooLong: return QStringLiteral("Their path is longer than the system can open.");
+    }
+    return QString();
 }
 
 QString encodeQuery(const ScanSkippedQuery& q) {

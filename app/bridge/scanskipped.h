@@ -17,6 +17,12 @@ namespace kelvaro::app {
 enum class ScanSkipReason { unreadable, denied, tooLong };
 QString scanSkipReasonRaw(ScanSkipReason reason);
 std::optional<ScanSkipReason> scanSkipReasonFromRaw(const QString& raw);
+// The reason as a sheet's badge names it: "Could not be read", "No
+// permission", "Path too long".
+QString scanSkipReasonTitle(ScanSkipReason reason);
+// Why entries of this reason could not be read; the caller adds what they
+// are missing from.
+QString scanSkipReasonCause(ScanSkipReason reason);
 
 struct ScanSkip {
     ScanSkipReason reason = ScanSkipReason::unreadable;
@@ -24,6 +30,13 @@ struct ScanSkip {
     bool dir = false;
     bool operator==(const ScanSkip&) const = default;
 };
+
+namespace detail {
+class JsonIn;
+}
+// One entry as the engine writes it: {"reason", "path" (with "path_bytes"
+// when the engine sends the exact bytes), "dir"}. Throws DecodeError.
+ScanSkip decodeScanSkip(const detail::JsonIn& in);
 
 // One page, in walk order; `total` counts every entry left out.
 struct ScanSkipped {

@@ -1,6 +1,8 @@
 #include "scanvalues.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 namespace kelvaro::app {
 namespace {
@@ -53,6 +55,19 @@ QString KelvaroError::message() const {
     case Kind::unsupported: return QStringLiteral("The scanner does not support this operation.");
     case Kind::resultsBusy:
         return QStringLiteral("Another scan is writing these results; try again when it has finished.");
+    case Kind::folderUnreadable: {
+        const QString quoted = QStringLiteral("“") + payload + QStringLiteral("”");
+        switch (code) {
+        case ENOENT: return QStringLiteral("The folder ") + quoted + QStringLiteral(" does not exist.");
+        case ENOTDIR: return quoted + QStringLiteral(" is not a folder.");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("The folder ") + quoted + QStringLiteral(" cannot be read: permission denied.");
+        default:
+            return QStringLiteral("The folder ") + quoted + QStringLiteral(" cannot be read: ") +
+                   QString::fromLocal8Bit(std::strerror(code)) + u'.';
+        }
+    }
     }
     return {};
 }

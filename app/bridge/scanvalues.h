@@ -78,10 +78,12 @@ struct KelvaroError {
         scanFailed,
         cancelled,
         unsupported,
-        resultsBusy,  // another scan is writing the same results file
+        resultsBusy,       // another scan is writing the same results file
+        folderUnreadable,  // a chosen folder is missing, not a folder, or cannot be listed
     };
     Kind kind;
     QString payload;  // the path, the rule or the decoding detail
+    int code = 0;     // folderUnreadable: the errno that says why (ENOTDIR: not a folder)
 
     QString message() const;
     bool operator==(const KelvaroError&) const = default;
@@ -89,6 +91,9 @@ struct KelvaroError {
     static KelvaroError invalidPath(const QString& path) { return {Kind::invalidPath, path}; }
     static KelvaroError invalidExclude(const QString& rule) { return {Kind::invalidExclude, rule}; }
     static KelvaroError decodingFailed(const QString& detail) { return {Kind::decodingFailed, detail}; }
+    static KelvaroError folderUnreadable(const QString& folder, int code) {
+        return {Kind::folderUnreadable, folder, code};
+    }
     static KelvaroError of(Kind kind) { return {kind, QString()}; }
 };
 

@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <nlohmann/json.hpp>
+
 #include <sys/stat.h>
 
 namespace kelvaro::app {
@@ -29,12 +31,48 @@ QString resultsStorePath() {
 
 QString spaceStorePath() { return QFileInfo(resultsStorePath()).absolutePath() + QStringLiteral("/space.kvs"); }
 
-QString bookmarksPath(const QString& storePath) {
+namespace {
+
+// The file beside a results file with the same stem and `extension`.
+QString sideFilePath(const QString& storePath, const QString& extension) {
     const QFileInfo info(storePath);
     QString name = info.fileName();
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot > 0) name.truncate(dot);
-    return info.dir().filePath(name + QStringLiteral(".bookmarks.json"));
+    return info.dir().filePath(name + u'.' + extension);
+}
+
+bool isFolder(const QByteArray& bytes) {
+    struct stat st {};
+    return ::stat(bytes.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The roots the engine recorded beside a results file: a JSON array of
+// strings holding the paths' bytes. A file that is not that (its bytes not
+// UTF-8 included: they could not be told apart from other paths) gives none.
+QStringList recordedRoots(const QString& storePath) {
+    QFile file(sideFilePath(storePath, QStringLiteral("roots.json")));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray text = file.read(1 << 20);
+    const nlohmann::json doc = nlohmann::json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+    if (!doc.is_array()) return {};
+    QStringList folders;
+    for (const nlohmann::json& v : doc) {
+        if (!v.is_string()) return {};
+        const std::string& path = v.get_ref<const std::string&>();
+        const QByteArray bytes(path.data(), qsizetype(path.size()));
+        if (bytes.startsWith('/') && isFolder(bytes)) folders << pathKey(bytes);
+    }
+    return folders;
+}
+
+}  // namespace
+
+QString bookmarksPath(const QString& storePath) { return sideFilePath(storePath, QStringLiteral("bookmarks.json")); }
+
+QStringList savedScanFolders(const QString& storePath) {
+    const QStringList marked = ScopedRoots::loadBookmarks(storePath).folders;
+    return marked.isEmpty() ? recordedRoots(storePath) : marked;
 }
 
 void ScopedRoots::saveBookmarks(const QStringList& folders, const QString& storePath) {
@@ -67,8 +105,7 @@ LoadedBookmarks ScopedRoots::loadBookmarks(const QString& storePath) {
         if (!v.isString()) return out;
         auto bytes = QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!bytes) return out;
-        struct stat st {};
-        if (::stat((*bytes).constData(), &st) == 0 && S_ISDIR(st.st_mode)) folders << pathKey(*bytes);
+        if (isFolder(*bytes)) folders << pathKey(*bytes);
     }
     out.folders = folders;
     return out;

@@ -16,6 +16,13 @@ QString spaceStorePath();
 // "bookmarks.json" ("last.kvs" -> "last.bookmarks.json").
 QString bookmarksPath(const QString& storePath);
 
+// The folders a results file was made of, for a start form to offer again
+// when the file itself could not be read: those of its bookmarks that still
+// resolve, else the roots recorded in its side file ("last.kvs" ->
+// "last.roots.json") that are still folders, in their order. Nothing when
+// neither gives any. Never fails.
+QStringList savedScanFolders(const QString& storePath);
+
 struct LoadedBookmarks {
     QStringList folders;
     bool stale = false;

@@ -72,6 +72,33 @@ Item {
             accent: page.accent
             onToggleFilter: status => page.toggleFilter(status)
         }
+        // What either side's walk could not read: a line that opens its list.
+        Rectangle {
+            objectName: "skippedBar"
+            Layout.fillWidth: true
+            implicitHeight: skippedLink.implicitHeight + 12
+            visible: page.viewModel !== null && page.status === "complete" && page.viewModel.skippedLine !== ""
+            color: "transparent"
+
+            UnreadLink {
+                id: skippedLink
+                objectName: "skippedLink"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                text: page.viewModel ? page.viewModel.skippedLine : ""
+                help: qsTr("List what is not in this comparison, and why")
+                onClicked: page.viewModel.openSkippedList()
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: AppColors.hairline(page.dark)
+            }
+        }
 
         // Comparing: the progress panel with its Cancel button.
         Item {
@@ -177,5 +204,11 @@ Item {
                 onSelectionRequested: key => page.selectedFile = key
             }
         }
+    }
+
+    CompareSkippedSheet {
+        objectName: "skippedSheet"
+        viewModel: page.viewModel
+        colorScheme: page.Environment.colorScheme
     }
 }

@@ -41,10 +41,25 @@ void CompareFoldersViewModel::setStatus(ScanStatus status) {
     if (could != canCompare()) emit canCompareChanged();
 }
 
-// A result has no equality: every assignment is announced.
+// A result has no equality: every assignment is announced. The sheet of
+// what was not read belongs to the result it lists.
 void CompareFoldersViewModel::setResult(std::optional<CompareResult> result) {
+    closeSkippedList();
     m_result = std::move(result);
     emit resultChanged();
+}
+
+void CompareFoldersViewModel::openSkippedList() {
+    if (m_skippedList || skippedCount() == 0) return;
+    m_skippedList = new CompareSkippedList(*m_result, this);
+    emit skippedListChanged();
+}
+
+void CompareFoldersViewModel::closeSkippedList() {
+    if (!m_skippedList) return;
+    m_skippedList->deleteLater();
+    m_skippedList = nullptr;
+    emit skippedListChanged();
 }
 
 void CompareFoldersViewModel::setErrorMessage(std::optional<QString> message) {

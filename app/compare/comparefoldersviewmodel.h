@@ -3,6 +3,7 @@
 #pragma once
 
 #include "compareresult.h"
+#include "compareskippedlist.h"
 #include "enginerunner.h"
 #include "scanprogressmodel.h"
 #include "scanvalues.h"
@@ -54,6 +55,12 @@ class CompareFoldersViewModel : public QObject {
     // The header's four chips in order (Identical, Only in A, Only in B,
     // Modified), each {status, title, count, countText, share, meterLabel}.
     Q_PROPERTY(QVariantList chips READ chips NOTIFY resultChanged FINAL)
+    // What the comparison could not read, on either side (0 without a result),
+    // and the line that says so (empty when nothing was left out).
+    Q_PROPERTY(qint64 skippedCount READ skippedCount NOTIFY resultChanged FINAL)
+    Q_PROPERTY(QString skippedLine READ skippedLine NOTIFY resultChanged FINAL)
+    // The sheet that lists them, while it is open; null otherwise.
+    Q_PROPERTY(kelvaro::app::CompareSkippedList* skippedList READ skippedList NOTIFY skippedListChanged FINAL)
 
 public:
     explicit CompareFoldersViewModel(QObject* parent = nullptr);
@@ -103,6 +110,13 @@ public:
     Q_INVOKABLE qint64 countOf(const QString& status) const;
     Q_INVOKABLE double share(const QString& status) const;
 
+    qint64 skippedCount() const { return m_result ? m_result->unreadInA.size() + m_result->unreadInB.size() : 0; }
+    QString skippedLine() const { return CompareSkippedList::unreadLine(skippedCount()); }
+    CompareSkippedList* skippedList() const { return m_skippedList; }
+    // Opens the sheet of what was not read; nothing without any such entry.
+    Q_INVOKABLE void openSkippedList();
+    Q_INVOKABLE void closeSkippedList();
+
     // Runs one compare of the two folders. Returns at once: the result, the
     // failure or the return to idle after a cancel arrive later on this
     // thread. While a compare runs, a second call does nothing.
@@ -131,6 +145,7 @@ signals:
     void includeHiddenChanged();
     void followSymlinksChanged();
     void canCompareChanged();
+    void skippedListChanged();
 
 private:
     void setStatus(ScanStatus status);
@@ -152,6 +167,7 @@ private:
     bool m_includeHidden = true;
     bool m_followSymlinks = false;
     ScanProgressModel m_progressView;
+    CompareSkippedList* m_skippedList = nullptr;
     KelvaroEngine m_engine;
 };
 

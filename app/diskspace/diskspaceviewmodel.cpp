@@ -15,6 +15,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <utility>
 
 namespace kelvaro::app {
 namespace {
@@ -100,6 +101,10 @@ void DiskSpaceViewModel::init() {
 
 void DiskSpaceViewModel::startScan() {
     if (m_trash->isRunning()) return;
+    // A rescan the user stops gives the screen back to the results it
+    // replaced: a stopped scan leaves them on disk.
+    m_shownBeforeScan = m_header->overview() ? std::optional<bool>(m_header->restored())
+                                             : std::optional<bool>(std::nullopt);
     m_scan->setStatus(ScanStatus::scanning);
     m_scan->setErrorMessage(std::nullopt);
     resetViewState();
@@ -156,6 +161,8 @@ void DiskSpaceViewModel::finishScan(const std::optional<QString>& failure, bool 
         m_scan->setStatus(ScanStatus::error);
     }
     stopProgressPolling();
+    const std::optional<bool> shown = std::exchange(m_shownBeforeScan, std::nullopt);
+    if (cancelled && shown) reopen(*shown);
 }
 
 void DiskSpaceViewModel::cancel() {
@@ -174,20 +181,29 @@ void DiskSpaceViewModel::newScan() {
     m_results->close();
 }
 
-QFuture<void> DiskSpaceViewModel::reopenSaved() {
+QFuture<void> DiskSpaceViewModel::reopenSaved() { return reopen(true); }
+
+QFuture<void> DiskSpaceViewModel::reopen(bool restored) {
     if (m_scan->status() != ScanStatus::idle || m_header->overview()) return QtFuture::makeReadyFuture();
     const QString store = storePath();
     return settle(
         m_results->reopenIfPresent(store), this,
-        [this, store](const std::optional<SpaceOverview>& overview) {
+        [this, store, restored](const std::optional<SpaceOverview>& overview) {
             m_header->setSavedResultsNotice(app::savedResultsNotice(store));
             // A scan started meanwhile has the screen now.
-            if (!overview || m_scan->status() != ScanStatus::idle || m_header->overview()) return;
+            if (m_scan->status() != ScanStatus::idle || m_header->overview()) return;
+            if (!overview) {
+                // Results set aside as damaged still name the folders they
+                // scanned: the start form offers them again.
+                if (!m_header->savedResultsNotice().isEmpty() && m_form->folders().isEmpty())
+                    setFolders(savedScanFolders(store));
+                return;
+            }
             const LoadedBookmarks saved = ScopedRoots::loadBookmarks(store);
             m_scoped.hold(saved.folders);
             if (saved.stale) ScopedRoots::saveBookmarks(m_scoped.urls(), store);
             if (m_form->folders().isEmpty()) setFolders(saved.folders.isEmpty() ? overview->roots : saved.folders);
-            m_header->setRestored(true);
+            m_header->setRestored(restored);
             adopt(*overview);
         },
         [](const QString&) {});

@@ -117,6 +117,8 @@ public:
     Q_INVOKABLE void newScan();
     // Reopens the saved results, only while idle with nothing shown; the
     // future ends when that is done, whether or not anything was reopened.
+    // Saved results that could not be read leave the form offering the
+    // folders they were made of.
     QFuture<void> reopenSaved();
     Q_INVOKABLE void restore() { reopenSaved(); }
 
@@ -216,6 +218,8 @@ private:
     void pollProgress();
     void pollTrash();
     void finishScan(const std::optional<QString>& failure, bool cancelled);
+    // reopenSaved, marking what it shows as `restored` or not.
+    QFuture<void> reopen(bool restored);
     void finishTrashRun();
     void finishRefresh(const QList<SpaceNode>& sent);
     QString storePath() const { return spaceStorePath(); }
@@ -234,6 +238,9 @@ private:
     TrashJob* m_trash = nullptr;
     QTimer m_trashTimer;
 
+    // While a scan runs: whether results were shown when it started (and
+    // whether those had been reopened at launch).
+    std::optional<bool> m_shownBeforeScan;
     std::unique_ptr<KelvaroEngine> m_engine;
     std::unique_ptr<DiskSpaceResults> m_results;
     ScopedRoots m_scoped;

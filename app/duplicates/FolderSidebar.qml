@@ -78,7 +78,8 @@ Item {
         UnreadLink {
             objectName: "sidebarUnread"
             Layout.fillWidth: true
-            count: sidebar.hasOverview ? (sidebar.overview.failedPaths ?? 0) : 0
+            text: DuplicateTexts.unreadLine(sidebar.hasOverview ? (sidebar.overview.failedPaths ?? 0) : 0)
+            help: qsTr("List what is not in this scan, and why")
             onClicked: sidebar.viewModel.openSkippedList()
         }
         Item { Layout.fillHeight: true }

@@ -74,7 +74,8 @@ Item {
             UnreadLink {
                 objectName: "unreadLine"
                 Layout.fillWidth: true
-                count: sidebar.overview.failedPaths ?? 0
+                text: DuplicateTexts.unreadLine(sidebar.overview.failedPaths ?? 0)
+                help: qsTr("List what is not in this scan, and why")
                 onClicked: sidebar.viewModel.openSkippedList()
             }
         }

@@ -238,6 +238,38 @@ FocusScope {
                     }
                 }
 
+                ScreenCard {
+                    objectName: "exportBanner"
+                    Layout.fillWidth: true
+                    Layout.margins: 10
+                    visible: workspace.viewModel.exportNotice !== ""
+                    tint: AppColors.successGreen
+                    padding: 10
+                    RowLayout {
+                        width: parent.width
+                        spacing: 8
+                        SymbolImage {
+                            Layout.alignment: Qt.AlignTop
+                            name: "checkmark.circle"
+                            size: 14
+                            color: AppColors.successGreen
+                        }
+                        Text {
+                            objectName: "exportText"
+                            Layout.fillWidth: true
+                            text: workspace.viewModel.exportNotice
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WrapAnywhere
+                            font.pixelSize: 12
+                            color: workspace.ink
+                        }
+                        DismissButton {
+                            Accessible.name: "Dismiss"
+                            onClicked: workspace.viewModel.dismissExportNotice()
+                        }
+                    }
+                }
+
                 GroupTable {
                     id: groupTable
                     objectName: "groupTable"

@@ -6,9 +6,6 @@
 #include <QFile>
 #include <QPointer>
 
-#include <cerrno>
-#include <cstring>
-
 namespace kelvaro::app {
 namespace {
 
@@ -55,18 +52,8 @@ QString scanStatusName(ScanStatus s) {
 std::optional<QString> refusedFolders(const QStringList& folders, EngineSeam& engine) {
     if (folders.isEmpty()) return QStringLiteral("Add at least one folder to scan.");
     for (const QString& folder : folders) {
-        const QString quoted = QStringLiteral("“") + folder + QStringLiteral("”");
-        switch (const int state = engine.rootState(QFile::encodeName(folder).constData())) {
-        case 0: continue;
-        case ENOENT: return QStringLiteral("The folder ") + quoted + QStringLiteral(" does not exist.");
-        case ENOTDIR: return quoted + QStringLiteral(" is not a folder.");
-        case EACCES:
-        case EPERM:
-            return QStringLiteral("The folder ") + quoted + QStringLiteral(" cannot be read: permission denied.");
-        default:
-            return QStringLiteral("The folder ") + quoted + QStringLiteral(" cannot be read: ") +
-                   QString::fromLocal8Bit(std::strerror(state)) + u'.';
-        }
+        if (const int state = engine.rootState(QFile::encodeName(folder).constData()); state != 0)
+            return KelvaroError::folderUnreadable(folder, state).message();
     }
     return std::nullopt;
 }
@@ -336,6 +323,8 @@ void DuplicateScanViewModel::setFindingsName(const QString& name) {
 void DuplicateScanViewModel::setOverview(const std::optional<ScanOverview>& overview) {
     if (overview == m_overview) return;
     m_overview = overview;
+    // The notice speaks of an export of the results it replaces.
+    setExportNotice(QString());
     emit overviewChanged();
     emit showsFoldersChanged();
 }
@@ -523,7 +512,7 @@ QFuture<void> DuplicateScanViewModel::restore() {
                      // Results set aside as damaged still name the folders
                      // they scanned: the form offers them again.
                      if (!m_savedResultsNotice.isEmpty() && stillWanted() && !m_overview && m_folders.isEmpty())
-                         setFolders(ScopedRoots::loadBookmarks(store).folders);
+                         setFolders(savedScanFolders(store));
                      done.finish();
                      return;
                  }

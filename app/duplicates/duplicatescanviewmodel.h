@@ -141,6 +141,9 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(bool removingPermanently READ removingPermanently NOTIFY removingPermanentlyChanged FINAL)
     Q_PROPERTY(QVariantMap lastReport READ lastReportForQml NOTIFY lastReportChanged FINAL)
     Q_PROPERTY(bool lastReportPermanent READ lastReportPermanent NOTIFY lastReportChanged FINAL)
+    // Where the last export was written ("The results were exported to
+    // “/path/duplicates.json”."); empty until one succeeds, or once dismissed.
+    Q_PROPERTY(QString exportNotice READ exportNotice NOTIFY exportNoticeChanged FINAL)
     Q_PROPERTY(kelvaro::app::FolderFindingsModel* folderFindings READ folderFindings CONSTANT FINAL)
     Q_PROPERTY(kelvaro::app::KeepPreferences* keepPrefs READ keepPrefs CONSTANT FINAL)
     // For the screens: the pins, the delete-only folders, the hand-picked
@@ -299,6 +302,10 @@ public:
     Q_INVOKABLE void clearPins();
     // The report banner was closed.
     Q_INVOKABLE void dismissReport() { storeReport(std::nullopt, m_lastReportPermanent); }
+    QString exportNotice() const { return m_exportNotice; }
+    Q_INVOKABLE void dismissExportNotice() { setExportNotice(QString()); }
+    // The notice of an export written to `path`.
+    static QString exportNoticeText(const QString& path);
     // The engine's credential and key-store names, asked anew, joined by ", ".
     Q_INVOKABLE QString credentialNamesText();
     Q_INVOKABLE void unpin(const QString& hash);
@@ -414,6 +421,7 @@ signals:
     void removingChanged();
     void removingPermanentlyChanged();
     void lastReportChanged();
+    void exportNoticeChanged();
     void restoreEnded();
     void reclaimChanged();
     void openRowChanged();
@@ -430,6 +438,7 @@ private:
     void setStatus(ScanStatus status);
     void foldersEdited();
     void setError(const std::optional<QString>& message);
+    void setExportNotice(const QString& text);
     void setProgress(const std::optional<ScanProgress>& progress);
     void setCancelling(bool on);
     void setOverview(const std::optional<ScanOverview>& overview);
@@ -600,6 +609,7 @@ private:
     bool m_removingPermanently = false;
     std::optional<DeleteReport> m_lastReport;
     bool m_lastReportPermanent = false;
+    QString m_exportNotice;
     QTimer m_deletePollTimer;
 
     ScanProgressModel* m_progressView = nullptr;

@@ -4,6 +4,7 @@
 
 #include "duplicatetexts.h"
 #include "homefolder.h"
+#include "pathkey.h"
 #include "userdefaults.h"
 
 #include <algorithm>
@@ -488,11 +489,23 @@ QFuture<void> DuplicateScanViewModel::refreshAfterRemoval(bool needsRescan) {
 
 QFuture<void> DuplicateScanViewModel::exportResults(ExportFormat format, const QString& path) {
     Completion done;
-    whenDone(m_results->exportTo(path, format), this, [this, done](Outcome<void> written) {
-        if (!written.ok()) setError(QStringLiteral("Could not export the results: ") + written.error);
+    setExportNotice(QString());
+    whenDone(m_results->exportTo(path, format), this, [this, done, path](Outcome<void> written) {
+        if (written.ok()) setExportNotice(exportNoticeText(path));
+        else setError(QStringLiteral("Could not export the results: ") + written.error);
         done.finish();
     });
     return done.future();
+}
+
+QString DuplicateScanViewModel::exportNoticeText(const QString& path) {
+    return QStringLiteral("The results were exported to “") + shownPath(path) + QStringLiteral("”.");
+}
+
+void DuplicateScanViewModel::setExportNotice(const QString& text) {
+    if (text == m_exportNotice) return;
+    m_exportNotice = text;
+    emit exportNoticeChanged();
 }
 
 void DuplicateScanViewModel::exportTo(const QString& format, const QString& path) {

@@ -186,27 +186,10 @@ QString skippedSummary(std::uint64_t n, const QLocale& locale) {
                    : QStringLiteral(" items could not be read. They are not in the duplicate results."));
 }
 
-QString skipReasonTitle(ScanSkipReason reason) {
-    switch (reason) {
-    case ScanSkipReason::unreadable: return QStringLiteral("Could not be read");
-    case ScanSkipReason::denied: return QStringLiteral("No permission");
-    case ScanSkipReason::tooLong: return QStringLiteral("Path too long");
-    }
-    return QString();
-}
+QString skipReasonTitle(ScanSkipReason reason) { return scanSkipReasonTitle(reason); }
 
 QString skipReasonExplanation(ScanSkipReason reason) {
-    switch (reason) {
-    case ScanSkipReason::unreadable:
-        return QStringLiteral("These could not be opened or read to the end. They are not in the duplicate results.");
-    case ScanSkipReason::denied:
-        return QStringLiteral(
-            "Your account does not have permission to open these, because they belong to another "
-            "user or to the system. They are not in the duplicate results.");
-    case ScanSkipReason::tooLong:
-        return QStringLiteral("Their path is longer than the system can open. They are not in the duplicate results.");
-    }
-    return QString();
+    return scanSkipReasonCause(reason) + QStringLiteral(" They are not in the duplicate results.");
 }
 
 QString scannedLine(std::uint64_t bytesScanned, std::uint64_t groups, std::uint64_t filesCount, const QLocale& locale) {

@@ -19,7 +19,22 @@ CompareFixture::~CompareFixture() {
     if (m_engine.runGate) m_engine.runGate->release.release(m_held + 16);
 }
 
-void CompareFixture::useSampleReport() {
+void CompareFixture::useSampleReport() { useResult(sampleResult()); }
+
+void CompareFixture::useSampleReportWithUnread() {
+    CompareResult r = sampleResult();
+    r.unreadInA = {{ScanSkipReason::denied, QStringLiteral("private"), true},
+                   {ScanSkipReason::unreadable, QStringLiteral("docs/drafts/notes.md"), false}};
+    r.unreadInB = {{ScanSkipReason::denied, QStringLiteral("private"), true}};
+    useResult(r);
+}
+
+void CompareFixture::useResult(const CompareResult& r) {
+    m_report = encodeCompareResult(r).toUtf8();
+    m_engine.report = m_report.constData();
+}
+
+CompareResult CompareFixture::sampleResult() const {
     CompareResult r;
     r.folderA = m_vm.folderA();
     r.folderB = m_vm.folderB();
@@ -38,8 +53,7 @@ void CompareFixture::useSampleReport() {
     r.onlyInB = {"CHANGELOG.md", "src/util/format.py"};
     r.modified = {"src/config.yaml", "Cargo.lock"};
     r.summary = {r.identical.size(), r.onlyInA.size(), r.onlyInB.size(), r.modified.size()};
-    m_report = encodeCompareResult(r).toUtf8();
-    m_engine.report = m_report.constData();
+    return r;
 }
 
 void CompareFixture::useEmptyReport() {
@@ -53,6 +67,8 @@ void CompareFixture::useReport(const QString& json) {
 }
 
 void CompareFixture::failRuns() { m_engine.report = nullptr; }
+
+void CompareFixture::refuseFolder(const QString& path, int code) { m_engine.rootStates.insert(path, code); }
 
 void CompareFixture::holdRuns() {
     if (!m_engine.runGate) m_engine.runGate = std::make_shared<FakeEngine::Gate>();

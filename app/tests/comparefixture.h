@@ -3,6 +3,7 @@
 // a progress snapshot to show while a run is held.
 #pragma once
 
+#include "compareresult.h"
 #include "comparefoldersviewmodel.h"
 #include "fakeengine.h"
 
@@ -23,12 +24,17 @@ public:
     // The report of a small project compared with its backup: 11 identical,
     // 3 only in A, 2 only in B, 2 modified.
     Q_INVOKABLE void useSampleReport();
+    // The same, with a folder neither side could open and a file A could
+    // not examine.
+    Q_INVOKABLE void useSampleReportWithUnread();
     // Two empty folders.
     Q_INVOKABLE void useEmptyReport();
     // Any report text.
     Q_INVOKABLE void useReport(const QString& json);
     // The next runs return no report: "Could not complete the scan."
     Q_INVOKABLE void failRuns();
+    // The folder cannot be listed: the errno `code` says why.
+    Q_INVOKABLE void refuseFolder(const QString& path, int code);
     // The next runs stop inside the engine until releaseRun().
     Q_INVOKABLE void holdRuns();
     // Blocks until a held run is inside the engine, then lets the model
@@ -43,6 +49,9 @@ public:
     static void registerTypes();
 
 private:
+    CompareResult sampleResult() const;
+    void useResult(const CompareResult& r);
+
     FakeEngine m_engine;
     QByteArray m_report;
     int m_held = 0;

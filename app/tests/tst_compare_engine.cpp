@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kelvaro::app;
 
@@ -150,6 +152,7 @@ private slots:
         QCOMPARE(vm.share(QStringLiteral("identical")), 0.0);
     }
 
+    // The failure names the folder and why.
     void removedFolderFails() {
         Trees t;
         CompareFoldersViewModel vm;
@@ -158,12 +161,35 @@ private slots:
         QVERIFY(QDir(t.a()).removeRecursively());
         QVERIFY(runToEnd(vm));
         QCOMPARE(vm.status(), ScanStatus::error);
-        QCOMPARE(vm.errorMessageText(), QStringLiteral("Could not complete the scan."));
+        QCOMPARE(vm.errorMessageText(), QStringLiteral("The folder “") + t.a() + QStringLiteral("” does not exist."));
         QVERIFY(!vm.result());
         vm.reset();  // "Start Over"
         QCOMPARE(vm.status(), ScanStatus::idle);
         QCOMPARE(vm.folderA(), t.a());
         QCOMPARE(vm.folderB(), t.b());
+    }
+
+    // A folder inside a compared folder that the account may not open is
+    // counted and listed; a compared folder it may not open fails the
+    // compare by name.
+    void unreadableFoldersAreSaid() {
+        if (::geteuid() == 0) QSKIP("root reads every folder: this needs an unprivileged account");
+        Trees t;
+        const QByteArray locked = QFile::encodeName(t.a() + QStringLiteral("/docs"));
+        QVERIFY(::chmod(locked.constData(), 0) == 0);
+        CompareFoldersViewModel vm;
+        vm.setFolderA(t.a());
+        vm.setFolderB(t.b());
+        QVERIFY(runToEnd(vm));
+        QCOMPARE(vm.status(), ScanStatus::complete);
+        QCOMPARE(vm.skippedCount(), 1);
+        QCOMPARE(vm.result()->unreadInA.front(), (ScanSkip{ScanSkipReason::denied, QStringLiteral("docs"), true}));
+        vm.setFolderA(QFile::decodeName(locked));
+        QVERIFY(runToEnd(vm));
+        QCOMPARE(vm.status(), ScanStatus::error);
+        QCOMPARE(vm.errorMessageText(), QStringLiteral("The folder “") + vm.folderA() +
+                                            QStringLiteral("” cannot be read: permission denied."));
+        QVERIFY(::chmod(locked.constData(), 0755) == 0);
     }
 };
 

@@ -4,10 +4,13 @@
 #include "compareport.h"
 #include "fakeengine.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace kelvaro::app;
 using kelvaro::app::test::FakeEngine;
@@ -22,6 +25,15 @@ constexpr const char* kReport = R"({"folder_a": "/x", "folder_b": "/y", "is_iden
 constexpr const char* kEmptyReport = R"({"folder_a": "/x", "folder_b": "/y", "is_identical": true,
     "summary": {"identical_count": 0, "only_in_a_count": 0, "only_in_b_count": 0, "modified_count": 0},
     "identical": [], "only_in_a": [], "only_in_b": [], "modified": []})";
+
+// Both walks left something out: two entries of A, and B's own folder,
+// whose listing broke off.
+constexpr const char* kUnreadReport = R"({"folder_a": "/x", "folder_b": "/y/", "is_identical": true,
+    "summary": {"identical_count": 1, "only_in_a_count": 0, "only_in_b_count": 0, "modified_count": 0},
+    "identical": ["f"], "only_in_a": [], "only_in_b": [], "modified": [],
+    "unread_in_a": [{"reason": "denied", "path": "locked", "dir": true},
+                    {"reason": "too_long", "path": "deep/name", "dir": false}],
+    "unread_in_b": [{"reason": "unreadable", "path": "", "dir": true}]})";
 
 // A view model over a fake engine, both folders chosen.
 struct Fixture {
@@ -226,6 +238,119 @@ private slots:
                                         << "Could not add /y to the scan.";
         QTest::newRow("bad report") << QByteArray(R"({"folder_a": "/x"})") << false << QString()
                                     << "Could not read the scan result: No value for the key \"folder_b\".";
+    }
+
+    // A folder that cannot be listed fails the compare with its name and the
+    // reason: before the engine runs, or after a run that failed because the
+    // folder went away meanwhile.
+    void unreadableFolderIsNamed_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("duringRun");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("B not permitted") << "/y" << EACCES << false
+                                         << "The folder “/y” cannot be read: permission denied.";
+        QTest::newRow("A gone") << "/x" << ENOENT << false << "The folder “/x” does not exist.";
+        QTest::newRow("B not a folder") << "/y" << ENOTDIR << false << "“/y” is not a folder.";
+        QTest::newRow("A fails during the run")
+            << "/x" << EIO << true << "The folder “/x” cannot be read: Input/output error.";
+    }
+
+    void unreadableFolderIsNamed() {
+        QFETCH(QString, folder);
+        QFETCH(int, code);
+        QFETCH(bool, duringRun);
+        QFETCH(QString, message);
+        Fixture f;
+        if (duringRun) {
+            f.engine.report = nullptr;
+            f.engine.duringRun = [&] { f.engine.rootStates.insert(folder, code); };
+        } else {
+            f.engine.rootStates.insert(folder, code);
+        }
+        f.vm.compare();
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.vm.status(), ScanStatus::error);
+        QCOMPARE(f.vm.errorText(), message);
+        QCOMPARE(f.engine.calls.contains(QStringLiteral("report")), duringRun);
+    }
+
+    // What the walks could not read: counted, said in one line, and listed
+    // in a sheet by folder, A's entries first.
+    void skippedEntriesAndTheirSheet() {
+        Fixture f;
+        f.engine.report = kUnreadReport;
+        f.vm.compare();
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.vm.status(), ScanStatus::complete);
+        QCOMPARE(f.vm.skippedCount(), 3);
+        QCOMPARE(f.vm.skippedLine(), QStringLiteral("3 folders or files could not be read and are not compared."));
+        QVERIFY(!f.vm.skippedList());
+        QSignalSpy opened(&f.vm, &CompareFoldersViewModel::skippedListChanged);
+        f.vm.openSkippedList();
+        CompareSkippedList* list = f.vm.skippedList();
+        QVERIFY(list);
+        QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        f.vm.openSkippedList();  // already open: the same list
+        QCOMPARE(f.vm.skippedList(), list);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(list->summary(), QStringLiteral("3 items could not be read. They are not in the comparison."));
+        QStringList rows;
+        for (int i = 0; i < list->rowCount(); ++i) {
+            const QModelIndex at = list->index(i);
+            QStringList fields;
+            for (int role :
+                 {CompareSkippedList::SideRole, CompareSkippedList::PathRole, CompareSkippedList::ShownNameRole,
+                  CompareSkippedList::FolderRole, CompareSkippedList::ReasonTitleRole, CompareSkippedList::DirRole})
+                fields << at.data(role).toString();
+            rows << fields.join(u'|');
+        }
+        QCOMPARE(rows, (QStringList{"Folder A|/x/locked|locked|/x|No permission|true",
+                                    "Folder A|/x/deep/name|name|/x/deep|Path too long|false",
+                                    "Folder B|/y|y|/|Could not be read|true"}));
+        QCOMPARE(list->index(2).data(CompareSkippedList::ExplanationRole).toString(),
+                 QStringLiteral("These could not be opened or read to the end. They are not in the comparison."));
+        // The sheet belongs to its result: a new compare closes it.
+        f.vm.compare();
+        QVERIFY(!f.vm.skippedList());
+        QCOMPARE(opened.count(), 2);
+        QCOMPARE(f.vm.skippedCount(), 0);
+        QVERIFY(f.waitEnd());
+        f.vm.openSkippedList();
+        QVERIFY(f.vm.skippedList());
+        f.vm.closeSkippedList();
+        QVERIFY(!f.vm.skippedList());
+    }
+
+    void withNothingSkippedThereIsNoSheet() {
+        Fixture f;
+        f.vm.compare();
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.vm.skippedCount(), 0);
+        QCOMPARE(f.vm.skippedLine(), QString());
+        f.vm.openSkippedList();
+        QVERIFY(!f.vm.skippedList());
+    }
+
+    void skippedTexts_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("none") << 0 << ""
+                              << "0 items could not be read. They are not in the comparison.";
+        QTest::newRow("one") << 1 << "1 folder or file could not be read and is not compared."
+                             << "1 item could not be read. It is not in the comparison.";
+        QTest::newRow("grouped") << 1234 << "1,234 folders or files could not be read and are not compared."
+                                 << "1,234 items could not be read. They are not in the comparison.";
+    }
+
+    void skippedTexts() {
+        QFETCH(int, count);
+        QFETCH(QString, line);
+        QFETCH(QString, summary);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QCOMPARE(CompareSkippedList::unreadLine(count, us), line);
+        QCOMPARE(CompareSkippedList::summaryText(count, us), summary);
     }
 
     void failureAfterSuccessLeavesNoResult() {

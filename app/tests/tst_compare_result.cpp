@@ -31,6 +31,8 @@ private slots:
     void badCountsFailTheWhole_data();
     void badCountsFailTheWhole();
     void signedCountsDecode();
+    void unreadEntries_data();
+    void unreadEntries();
 };
 
 void CompareResultTest::encodeWritesTheKeysInOrder() {
@@ -42,15 +44,18 @@ void CompareResultTest::encodeWritesTheKeysInOrder() {
     r.identical = {QStringLiteral("same")};
     r.onlyInA = {QStringLiteral("x/\"q\""), QStringLiteral("tab\there")};
     r.modified = {QStringLiteral("m")};
+    r.unreadInA = {ScanSkip{ScanSkipReason::denied, QStringLiteral("locked"), true}};
     QCOMPARE(encodeCompareResult(r),
              QStringLiteral(R"({"folder_a":"/a","folder_b":"/b b","is_identical":false,"summary":{"identical_count":1,)"
                             R"("only_in_a_count":2,"only_in_b_count":0,"modified_count":1},"identical":["same"],)"
-                            R"("only_in_a":["x/\"q\"","tab\there"],"only_in_b":[],"modified":["m"]})"));
+                            R"("only_in_a":["x/\"q\"","tab\there"],"only_in_b":[],"modified":["m"],)"
+                            R"("unread_in_a":[{"reason":"denied","path":"locked","dir":true}],"unread_in_b":[]})"));
     const CompareResult back = decodeCompareResult(encodeCompareResult(r));
     QCOMPARE(back.folderB, r.folderB);
     QCOMPARE(back.onlyInA, r.onlyInA);
     QCOMPARE(back.summary.onlyInACount, 2);
     QCOMPARE(back.isIdentical, false);
+    QCOMPARE(back.unreadInA, r.unreadInA);
 }
 
 void CompareResultTest::emptyReport() {
@@ -102,6 +107,49 @@ void CompareResultTest::signedCountsDecode() {
         R"({"identical_count": 9223372036854775807, "only_in_a_count": -1, "only_in_b_count": 0, "modified_count": 0})"));
     QCOMPARE(r.summary.identicalCount, std::numeric_limits<std::int64_t>::max());
     QCOMPARE(r.summary.onlyInACount, -1);
+}
+
+// What the walks could not read: both lists optional (a report without them
+// read nothing unread), each entry whole or the report fails.
+void CompareResultTest::unreadEntries_data() {
+    QTest::addColumn<QByteArray>("lists");
+    QTest::addColumn<bool>("decodes");
+    QTest::addColumn<int>("inA");
+    QTest::addColumn<int>("inB");
+    QTest::newRow("absent") << QByteArray() << true << 0 << 0;
+    QTest::newRow("both sides") << QByteArray(
+                                       R"(, "unread_in_a": [{"reason": "denied", "path": "locked", "dir": true},)"
+                                       R"( {"reason": "too_long", "path": "deep/n", "dir": false}],)"
+                                       R"( "unread_in_b": [{"reason": "unreadable", "path": "", "dir": true}])")
+                                << true << 2 << 1;
+    QTest::newRow("one side") << QByteArray(R"(, "unread_in_b": [])") << true << 0 << 0;
+    QTest::newRow("unknown reason") << QByteArray(
+                                           R"(, "unread_in_a": [{"reason": "hidden", "path": "x", "dir": false}])")
+                                    << false << 0 << 0;
+    QTest::newRow("no dir flag") << QByteArray(R"(, "unread_in_a": [{"reason": "denied", "path": "x"}])") << false << 0
+                                 << 0;
+}
+
+void CompareResultTest::unreadEntries() {
+    QFETCH(QByteArray, lists);
+    QFETCH(bool, decodes);
+    QFETCH(int, inA);
+    QFETCH(int, inB);
+    const QByteArray text = report(
+        R"({"identical_count": 0, "only_in_a_count": 0, "only_in_b_count": 0, "modified_count": 0})",
+        R"("identical": [], "only_in_a": [], "only_in_b": [], "modified": [])" + lists);
+    if (!decodes) {
+        QVERIFY_THROWS_EXCEPTION(DecodeError, decodeCompareResult(QString::fromUtf8(text)));
+        return;
+    }
+    const CompareResult r = decodeCompareResult(QString::fromUtf8(text));
+    QCOMPARE(r.unreadInA.size(), inA);
+    QCOMPARE(r.unreadInB.size(), inB);
+    if (inA == 2) {
+        QCOMPARE(r.unreadInA.at(0), (ScanSkip{ScanSkipReason::denied, QStringLiteral("locked"), true}));
+        QCOMPARE(r.unreadInA.at(1), (ScanSkip{ScanSkipReason::tooLong, QStringLiteral("deep/n"), false}));
+        QCOMPARE(r.unreadInB.at(0), (ScanSkip{ScanSkipReason::unreadable, QString(), true}));
+    }
 }
 
 QTEST_GUILESS_MAIN(CompareResultTest)

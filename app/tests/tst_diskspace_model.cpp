@@ -14,6 +14,7 @@
 #include <QAbstractItemModelTester>
 #include <QDesktopServices>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelvaro::app;
@@ -736,6 +737,101 @@ private slots:
         // Results shown: nothing to do, the future has ended already.
         QVERIFY(model.reopenSaved().isFinished());
         QFile::remove(spaceStorePath());
+    }
+
+    // Saved results that cannot be read still name the folders they were
+    // made of: the start form offers them again, from the bookmarks beside
+    // the file, else from the roots the engine recorded there.
+    void damagedResultsOfferTheirFolders_data() {
+        QTest::addColumn<bool>("bookmarks");
+        QTest::addColumn<QByteArray>("roots");     // the roots side file; null: none
+        QTest::addColumn<QStringList>("offered");  // below the test's folder
+        QTest::newRow("bookmarks") << true << QByteArray() << QStringList{"marked"};
+        QTest::newRow("recorded roots") << false << QByteArray(R"(["@/one", "@/gone", "@/two"])")
+                                        << QStringList{"one", "two"};
+        QTest::newRow("bookmarks first") << true << QByteArray(R"(["@/one"])") << QStringList{"marked"};
+        QTest::newRow("malformed roots") << false << QByteArray(R"({"roots": ["@/one"]})") << QStringList{};
+        QTest::newRow("neither") << false << QByteArray() << QStringList{};
+    }
+
+    void damagedResultsOfferTheirFolders() {
+        QFETCH(bool, bookmarks);
+        QFETCH(QByteArray, roots);
+        QFETCH(QStringList, offered);
+        QTemporaryDir base;
+        for (const char* name : {"marked", "one", "two"}) QVERIFY(QDir(base.path()).mkdir(QLatin1String(name)));
+        const QString store = spaceStorePath();
+        const QString stem = store.chopped(QStringLiteral(".kvs").size());
+        QFile::remove(stem + QStringLiteral(".bookmarks.json"));
+        QFile::remove(stem + QStringLiteral(".roots.json"));
+        if (bookmarks) ScopedRoots::saveBookmarks({base.filePath(QStringLiteral("marked"))}, store);
+        if (!roots.isNull()) {
+            QFile side(stem + QStringLiteral(".roots.json"));
+            QVERIFY(side.open(QIODevice::WriteOnly));
+            side.write(QByteArray(roots).replace("@", QFile::encodeName(base.path())));
+        }
+        QFile damaged(store);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not results");
+        damaged.close();
+        m_results->failOpen = true;
+        DiskSpaceViewModel model(*m_engine, *m_results);
+        QFuture<void> done = model.reopenSaved();
+        QTRY_VERIFY(done.isFinished());
+        QCOMPARE(model.scan()->status(), ScanStatus::idle);
+        QVERIFY(!model.header()->savedResultsNotice().isEmpty());
+        QStringList expected;
+        for (const QString& name : offered) expected << base.filePath(name);
+        QCOMPARE(model.folders(), expected);
+        // Folders the user chose are kept.
+        model.setFolders({QStringLiteral("/chosen")});
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.close();
+        QFuture<void> again = model.reopenSaved();
+        QTRY_VERIFY(again.isFinished());
+        QCOMPARE(model.folders(), QStringList{QStringLiteral("/chosen")});
+        for (const QString& f : QDir(QFileInfo(store).path()).entryList({QStringLiteral("space.*")}, QDir::Files))
+            QFile::remove(QFileInfo(store).dir().filePath(f));
+    }
+
+    // Stopping a rescan gives the screen back to the results it would have
+    // replaced (still on disk and open), marked as they were; a scan
+    // stopped from the start form stays there.
+    void stoppedRescanShowsTheEarlierResults_data() {
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("scanned in this run") << false;
+        QTest::newRow("reopened at launch") << true;
+    }
+
+    void stoppedRescanShowsTheEarlierResults() {
+        QFETCH(bool, restored);
+        auto model = openModel();
+        model->header()->setRestored(restored);
+        model->setFolders({QStringLiteral("/data")});
+        m_engine->runGate = std::make_shared<FakeEngine::Gate>();
+        model->rescan();
+        QCOMPARE(model->scan()->status(), ScanStatus::scanning);
+        QVERIFY(!model->header()->overview());
+        m_engine->runGate->entered.acquire();
+        model->cancel();
+        m_engine->runGate->release.release();
+        QTRY_COMPARE(model->scan()->status(), ScanStatus::complete);
+        QVERIFY(model->header()->overview());
+        QCOMPARE(model->header()->restored(), restored);
+        QVERIFY(!model->scan()->errorMessage());
+        QTRY_VERIFY(model->map()->level() && !model->map()->loadingLevel());
+        // From the start form: no results come back.
+        model->newScan();
+        m_engine->runGate = std::make_shared<FakeEngine::Gate>();
+        m_engine->cancelled = false;
+        model->startScan();
+        m_engine->runGate->entered.acquire();
+        model->cancel();
+        m_engine->runGate->release.release();
+        QTRY_COMPARE(model->scan()->status(), ScanStatus::idle);
+        barrier(*model);
+        QCOMPARE(model->scan()->status(), ScanStatus::idle);
+        QVERIFY(!model->header()->overview());
     }
 };
 

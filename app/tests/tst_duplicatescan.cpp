@@ -1185,13 +1185,28 @@ private slots:
         QVERIFY(!f.model->lastReportPermanent());
     }
 
-    void exportFailure() {
+    // An export says where it wrote, exactly the path written (its bytes
+    // shown, not read as markup); a failed one says why, and leaves no
+    // notice of an earlier one.
+    void exportSaysWhereItWrote() {
         Fixture f;
         KV_SCANNED(f);
+        QSignalSpy notices(f.model.get(), &DuplicateScanViewModel::exportNoticeChanged);
+        const QString path = pathKey(QByteArray("/home/alex/<b>dups</b>\xff.json"));
+        KV_AWAIT(f.model->exportResults(ExportFormat::json, path));
+        QCOMPARE(f.model->exportNotice(),
+                 QStringLiteral("The results were exported to “") + shownPath(path) + QStringLiteral("”."));
+        QCOMPARE(notices.count(), 1);
+        QVERIFY(!f.model->errorMessageValue());
+        f.model->dismissExportNotice();
+        QCOMPARE(f.model->exportNotice(), QString());
+        KV_AWAIT(f.model->exportResults(ExportFormat::csv, QStringLiteral("/home/alex/dups.csv")));
+        QCOMPARE(f.model->exportNotice(), QStringLiteral("The results were exported to “/home/alex/dups.csv”."));
         f.fake.exportStatus = -1;
         f.fake.errorText = "cannot write export";
         KV_AWAIT(f.model->exportResults(ExportFormat::csv, QStringLiteral("/nope/x.csv")));
         QCOMPARE(f.model->errorMessage(), QStringLiteral("Could not export the results: cannot write export"));
+        QCOMPARE(f.model->exportNotice(), QString());
     }
 
     void permanentByDefault_data() {

@@ -9,6 +9,19 @@ void writeJsonStringList(json::Writer& writer, std::string_view key, std::span<c
     writer.endArray();
 }
 
+void writeUnreadList(json::Writer& writer, std::string_view key, std::span<const LeftOutEntry> entries) {
+    writer.key(key);
+    writer.beginArray();
+    for (const LeftOutEntry& entry : entries) {
+        writer.beginObject();
+        writer.key("reason").string(leftOutReasonName(uint8_t(entry.reason)));
+        writer.key("path").string(entry.path);
+        writer.key("dir").boolean(entry.isFolder);
+        writer.endObject();
+    }
+    writer.endArray();
+}
+
 void writeCompareReport(std::string& out, const TreeComparison& comparison) {
     json::Writer w(out, json::Writer::Style::Pretty);
     w.beginObject();
@@ -33,6 +46,8 @@ void writeCompareReport(std::string& out, const TreeComparison& comparison) {
     writeJsonStringList(w, "only_in_a", comparison.onlyInA);
     writeJsonStringList(w, "only_in_b", comparison.onlyInB);
     writeJsonStringList(w, "modified", comparison.modified);
+    writeUnreadList(w, "unread_in_a", comparison.unreadInA);
+    writeUnreadList(w, "unread_in_b", comparison.unreadInB);
     w.endObject();
     w.finishDocument();
 }

@@ -265,10 +265,16 @@ EngineError compareFolderTrees(TreeComparison& out, const CompareSettings& setti
         ProgressBlock* const progress = settings.walk.progress;
         if (progress != nullptr) progress->enterPhase(Phase::Scanning);
 
+        // A folder the walk cannot read is named in the result, never just absent.
+        WalkSettings walk = settings.walk;
+        walk.keepErrorSkips = true;
         RelativeFileIndex indexA;
         RelativeFileIndex indexB;
-        result = collectRelativeFiles(indexA, settings.walk, built.folderA);
-        if (result == EngineError::None) result = collectRelativeFiles(indexB, settings.walk, built.folderB);
+        result = collectRelativeFiles(indexA, walk, built.folderA, &built.unreadInA);
+        if (result == EngineError::None) result = collectRelativeFiles(indexB, walk, built.folderB, &built.unreadInB);
+        for (std::vector<LeftOutEntry>* unread : {&built.unreadInA, &built.unreadInB})
+            std::sort(unread->begin(), unread->end(),
+                      [](const LeftOutEntry& x, const LeftOutEntry& y) { return x.path < y.path; });
         if (result == EngineError::None && progress != nullptr && progress->isCancelled())
             result = EngineError::Cancelled;
         if (result == EngineError::None) result = compareIndexed(built, settings, indexA, indexB);

@@ -4,6 +4,7 @@
 
 #include "core/error.h"
 #include "core/progress.h"
+#include "walk/left_out.h"
 #include "walk/walker.h"
 
 #include <cstdint>
@@ -33,14 +34,21 @@ struct TreeComparison {
     std::vector<std::string> onlyInA;
     std::vector<std::string> onlyInB;
     std::vector<std::string> modified;  // on both sides; bytes differ or could not be read
-    uint32_t workerThreads = 0;         // compare threads that ran (0 when nothing was read)
+    // What each walk could not read (folders it could not open or list,
+    // entries it could not examine, paths past the limit): absent from the
+    // lists above. Paths relative to the side's folder ("" for the folder
+    // itself), in path byte order.
+    std::vector<LeftOutEntry> unreadInA;
+    std::vector<LeftOutEntry> unreadInB;
+    uint32_t workerThreads = 0;  // compare threads that ran (0 when nothing was read)
 
     // No file only on one side and none modified (two trees without files are identical).
     bool isIdentical() const { return onlyInA.empty() && onlyInB.empty() && modified.empty(); }
 };
 
 // Compares the trees under `a` and `b`. Only regular files take part; what the
-// walk skips is absent from its side. A pair that cannot be opened or read,
+// walk skips is absent from its side, and what it skipped because it could
+// not read it is listed in `unreadInA` / `unreadInB`. A pair that cannot be opened or read,
 // or that changed size since the walk, is reported as modified, never as an
 // error. Errors: Cancelled, OutOfMemory, or the walker's error for a tree that
 // cannot be walked (PathTooLong, StatFailed, NotADirectory,

@@ -4,6 +4,7 @@
 
 #include "core/saturating.h"
 #include "hash/digest.h"
+#include "walk/left_out.h"
 
 #include <cstdint>
 #include <string>
@@ -27,21 +28,6 @@ struct DuplicateGroup {
     uint64_t savings = 0;        // size × (storageCopies − 1), saturating
     uint64_t storageCopies = 0;  // members with tag 0 plus distinct non-zero tags
     Digest digest{};
-};
-
-// Why a duplicate scan left an entry out; the codes are stored in results files.
-enum class LeftOutReason : uint8_t {
-    Unreadable = 0,  // could not be opened, listed or read
-    Denied = 1,      // permission refused (EACCES, EPERM) or refused by the privacy probe
-    TooLong = 2,     // its path is past the length limit
-};
-
-// An entry a duplicate scan had to leave out: a folder it could not open or
-// list, a file it could not read while hashing, a path past the limit.
-struct LeftOutEntry {
-    std::string path;
-    LeftOutReason reason = LeftOutReason::Unreadable;
-    bool isFolder = false;
 };
 
 // The run's totals, in their published order.

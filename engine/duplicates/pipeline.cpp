@@ -50,18 +50,6 @@ std::optional<LeftOutReason> accessRefusal(const std::string& path, int mode) {
     return errno == EACCES || errno == EPERM ? LeftOutReason::Denied : LeftOutReason::Unreadable;
 }
 
-// The walk's skips that are errors, as left-out entries; rules are not.
-std::optional<LeftOutReason> leftOutReason(const WalkSkip& skip) {
-    switch (SkipReason(skip.reason)) {
-    case SkipReason::Unreadable:
-        return skip.path.size() > kMaxWalkPath ? LeftOutReason::TooLong : LeftOutReason::Unreadable;
-    case SkipReason::Denied:
-    case SkipReason::Privacy: return LeftOutReason::Denied;
-    case SkipReason::Partial: return LeftOutReason::Unreadable;
-    default: return std::nullopt;
-    }
-}
-
 void enterPhase(ProgressBlock* progress, Phase phase, uint64_t total = 0, uint64_t bytesTotal = 0) {
     if (progress != nullptr) progress->enterPhase(phase, total, bytesTotal);
 }

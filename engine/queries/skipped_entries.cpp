@@ -3,6 +3,7 @@
 #include "kelvaro/engine.h"
 #include "queries/path_names.h"
 #include "queries/results_access.h"
+#include "walk/left_out.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr uint64_t kDefaultRows = 100;
 constexpr uint64_t kMaxRows = 500;
-constexpr const char* kReasonNames[] = {"unreadable", "denied", "too_long"};
 
 struct SkippedPage {
     uint64_t offset = 0;
@@ -53,7 +53,7 @@ extern "C" KELVARO_API const char* scan_skipped(kv_results* results, const char*
             const LeftOutRecord r = decodeLeftOut(h.map + table.offset + i * kLeftOutRecordSize);
             const auto path = h.poolString(r.path);
             if (!path) throwCorrupt();
-            rows.push_back(Row{*path, r.reason < std::size(kReasonNames) ? r.reason : uint8_t(0), r.isFolder});
+            rows.push_back(Row{*path, r.reason, r.isFolder});
         }
         json::Writer w(h.answer);
         w.beginObject();
@@ -62,7 +62,7 @@ extern "C" KELVARO_API const char* scan_skipped(kv_results* results, const char*
         for (const Row& row : rows) {
             w.beginObject();
             w.key("reason");
-            w.string(kReasonNames[row.reason]);
+            w.string(leftOutReasonName(row.reason));
             writePathMember(w, "path", row.path);
             w.key("dir");
             w.boolean(row.isFolder);

@@ -1,6 +1,7 @@
 // Folder tree comparison on real trees: pairing by relative path, the byte
-// compare with its jobs and threads, unreadable files, cancel.
+// compare with its jobs and threads, unreadable files and folders, cancel.
 #include "compare/tree_comparison.h"
+#include "support/scripted_opener.h"
 #include "support/temp_tree.h"
 #include "support/walk_fixture.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -192,6 +194,93 @@ TEST(CompareTrees, UnreadableFileOfEqualSizeIsModified) {
         why);
     if (!outcome) GTEST_SKIP() << why;
     EXPECT_EQ(*outcome, "ok");
+}
+
+// What one side's walk left out, as "path reason" or "path reason/folder".
+Paths unreadTexts(const std::vector<LeftOutEntry>& unread) {
+    Paths out;
+    for (const LeftOutEntry& e : unread)
+        out.push_back(e.path + " " + leftOutReasonName(uint8_t(e.reason)) + (e.isFolder ? "/folder" : ""));
+    return out;
+}
+
+// A folder that cannot be opened is named on its side with the reason the
+// open gave, in path order; its files are on neither list of that side.
+TEST(CompareTrees, FoldersThatCannotBeOpenedAreListedPerSide) {
+    struct Case {
+        int error;
+        const char* reason;
+    };
+    for (const Case c : {Case{EACCES, "denied"}, Case{EPERM, "denied"}, Case{EIO, "unreadable"}}) {
+        SCOPED_TRACE(c.reason);
+        TempDir t;
+        for (const char* side : {"a", "b"}) {
+            const std::string s(side);
+            t.writeFile(s + "/same.txt", "same");
+            t.writeFile(s + "/z/locked/inner.txt", "inner");
+            t.writeFile(s + "/m/locked/inner.txt", "inner");
+        }
+        auto opener = std::make_shared<kelvaro::test::ScriptedOpener>();
+        opener->failWith[t / "a/z/locked"] = c.error;
+        opener->failWith[t / "a/m/locked"] = c.error;
+        opener->failWith[t / "b/m/locked"] = c.error;
+        CompareSettings settings;
+        settings.walk.opener = opener;
+        settings.walk.threads = 2;
+        const TreeComparison r = compare(t / "a", t / "b", settings);
+        const std::string reason = std::string(" ") + c.reason + "/folder";
+        EXPECT_EQ(unreadTexts(r.unreadInA), (Paths{"m/locked" + reason, "z/locked" + reason}));
+        EXPECT_EQ(unreadTexts(r.unreadInB), (Paths{"m/locked" + reason}));
+        EXPECT_EQ(r.identical, Paths{"same.txt"});
+        EXPECT_EQ(r.onlyInB, Paths{"z/locked/inner.txt"});
+        EXPECT_TRUE(r.onlyInA.empty() && r.modified.empty());
+    }
+}
+
+// Rules are not failures: a hidden entry left out by the settings is not
+// named as unread.
+TEST(CompareTrees, EntriesLeftOutByRulesAreNotUnread) {
+    TempDir t;
+    t.writeFile("a/.hidden/f", "x");
+    t.writeFile("b/f", "x");
+    CompareSettings settings;
+    settings.walk.includeHidden = false;
+    const TreeComparison r = compare(t / "a", t / "b", settings);
+    EXPECT_TRUE(r.unreadInA.empty() && r.unreadInB.empty());
+    EXPECT_EQ(r.onlyInB, Paths{"f"});
+}
+
+// As an account that may not read them: a mode-000 folder is named (its
+// files absent), and a folder that may be listed but not searched names the
+// entries it holds.
+TEST(CompareTrees, UnreadableFoldersUnprivileged) {
+    TempDir t;
+    t.writeFile("a/open.txt", "x");
+    t.writeFile("a/locked/secret.txt", "x");
+    t.writeFile("a/listonly/f", "x");
+    t.writeFile("b/open.txt", "x");
+    kelvaro::test::giveToUnprivileged(t.path());
+    ASSERT_EQ(::chmod((t / "a/locked").c_str(), 0), 0);
+    ASSERT_EQ(::chmod((t / "a/listonly").c_str(), 0444), 0);
+    const std::string a = t / "a", b = t / "b";
+    std::string why;
+    const auto seen = kelvaro::test::runUnprivileged(
+        [&]() -> std::string {
+            TreeComparison r;
+            if (compareFolderTrees(r, {}, a, b) != EngineError::None) return "compare failed";
+            std::string text;
+            for (const std::string& line : unreadTexts(r.unreadInA)) text += "A " + line + "\n";
+            for (const std::string& line : unreadTexts(r.unreadInB)) text += "B " + line + "\n";
+            for (const std::string& p : r.identical) text += "= " + p + "\n";
+            for (const std::string& p : r.onlyInA) text += "< " + p + "\n";
+            return text;
+        },
+        why);
+    if (!seen) GTEST_SKIP() << why;
+    EXPECT_EQ(*seen,
+              "A listonly/f unreadable\n"
+              "A locked denied/folder\n"
+              "= open.txt\n");
 }
 
 TEST(CompareTrees, CancelDuringTheByteCompare) {

@@ -60,6 +60,27 @@ TEST(ExportResults, FilesMatchTheExpectedBytes) {
     }
 }
 
+// The summary counts what the export lists: the group a removal left with
+// one copy is in neither, whatever the scan's totals say.
+TEST(ExportResults, SummaryCountsTheListedGroups) {
+    TempDir dir;
+    auto r = openExportFixture(dir);
+    const struct {
+        const char* format;
+        std::string summary;
+    } cases[] = {
+        {"json",
+         "    \"files_scanned\": 10,\n    \"bytes_scanned\": 5000,\n    \"duplicate_groups\": 2,\n"
+         "    \"duplicate_files\": 4,\n    \"space_savings\": 5120\n"},
+        {"html", "<div class=\"summary\">2 groups \u00b7 4 duplicate files \u00b7 5.00 KB reclaimable"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = dir / (std::string("listed.") + c.format);
+        ASSERT_EQ(export_results(r.get(), c.format, out.c_str()), 0) << text(last_error(r.get()));
+        EXPECT_NE(readText(out).find(c.summary), std::string::npos) << readText(out);
+    }
+}
+
 // One group of two copies, each format written out by hand from its
 // documented form: 1,152 bytes is exactly 1.125 KB, which rounds half up.
 TEST(ExportResults, OneGroupInEachFormatAsDocumented) {

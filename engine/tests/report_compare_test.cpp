@@ -3,12 +3,16 @@
 #include "core/options.h"
 #include "kelvaro/engine.h"
 #include "support/report_fixture.h"
+#include "support/scripted_opener.h"
 #include "support/temp_tree.h"
+#include "support/walk_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <memory>
+#include <sys/stat.h>
 #include <sstream>
 #include <string>
 
@@ -26,6 +30,11 @@ OptionsPtr compareOptions(const std::string& a, const std::string& b) {
     add_root(o.get(), a.c_str());
     add_root(o.get(), b.c_str());
     return o;
+}
+
+// The expected document engine/tests/data/<name> for folders `a` and `b`.
+std::string expectedDocument(const std::string& name, const std::string& a, const std::string& b) {
+    return replaceAll(replaceAll(readExpected(name), "@A@", a), "@B@", b);
 }
 
 }  // namespace
@@ -49,8 +58,7 @@ TEST(CompareReport, SmallTreesMatchTheExpectedDocument) {
     OptionsPtr o = compareOptions(t / "a", t / "b/");
     const char* text = run_report(o.get());
     ASSERT_NE(text, nullptr);
-    const std::string expected = replaceAll(replaceAll(readExpected("compare_report.json"), "@A@", t / "a"), "@B@",
-                                            t / "b");
+    const std::string expected = expectedDocument("compare_report.json", t / "a", t / "b");
     EXPECT_EQ(std::string(text), expected);
 
     kv_progress_snapshot snap{};
@@ -67,8 +75,7 @@ TEST(CompareReport, EmptyFoldersAreIdenticalWithEmptyArrays) {
     OptionsPtr o = compareOptions(t / "a", t / "b");
     const char* text = run_report(o.get());
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(std::string(text),
-              replaceAll(replaceAll(readExpected("compare_report_empty.json"), "@A@", t / "a"), "@B@", t / "b"));
+    EXPECT_EQ(std::string(text), expectedDocument("compare_report_empty.json", t / "a", t / "b"));
 }
 
 TEST(CompareReport, FoldersAreReportedResolved) {
@@ -137,4 +144,64 @@ TEST(CompareReport, SuccessiveRunsReplaceTheText) {
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, std::string(second));
     EXPECT_NE(std::string(second).find("\"only_in_a_count\": 1"), std::string::npos);
+}
+
+// Folders a walk could not open are listed per side after the four lists,
+// with their reason; everything before them is as without them.
+TEST(CompareReport, UnreadFoldersMatchTheExpectedDocument) {
+    TempDir t;
+    for (const char* side : {"a", "b"}) {
+        t.writeFile(std::string(side) + "/same.txt", "hello\n");
+        t.writeFile(std::string(side) + "/locked/inner.txt", "inner\n");
+    }
+    t.writeFile("b/we\"ird\tdir/f", "x");
+    auto opener = std::make_shared<kelvaro::test::ScriptedOpener>();
+    opener->failWith[t / "a/locked"] = EACCES;
+    opener->failWith[t / "b/we\"ird\tdir"] = EIO;
+    OptionsPtr o = compareOptions(t / "a", t / "b");
+    o->folderOpener = opener;
+    const char* text = run_report(o.get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text), expectedDocument("compare_report_unread.json", t / "a", t / "b"));
+}
+
+// As an account that may not read them: a mode-000 folder inside a compared
+// folder is named in the report; a compared folder that cannot be opened
+// fails the run.
+TEST(CompareReport, UnreadableFoldersUnprivileged) {
+    TempDir t;
+    t.writeFile("a/f", "1");
+    t.writeFile("a/locked/secret", "1");
+    t.writeFile("b/f", "1");
+    t.makeDir("closed");
+    kelvaro::test::giveToUnprivileged(t.path());
+    ASSERT_EQ(::chmod((t / "a/locked").c_str(), 0), 0);
+    ASSERT_EQ(::chmod((t / "closed").c_str(), 0), 0);
+    const std::string a = t / "a", b = t / "b", closed = t / "closed";
+    std::string why;
+    const auto seen = kelvaro::test::runUnprivileged(
+        [&]() -> std::string {
+            OptionsPtr o = compareOptions(a, b);
+            const char* text = run_report(o.get());
+            if (text == nullptr) return "no report";
+            const std::string report(text);
+            const size_t at = report.find("  \"unread_in_a\"");
+            std::string out = at == std::string::npos ? "no unread lists" : report.substr(at);
+            OptionsPtr refused = compareOptions(a, closed);
+            out += run_report(refused.get()) == nullptr ? "closed: no report\n" : "closed: a report\n";
+            return out;
+        },
+        why);
+    if (!seen) GTEST_SKIP() << why;
+    EXPECT_EQ(*seen,
+              "  \"unread_in_a\": [\n"
+              "    {\n"
+              "      \"reason\": \"denied\",\n"
+              "      \"path\": \"locked\",\n"
+              "      \"dir\": true\n"
+              "    }\n"
+              "  ],\n"
+              "  \"unread_in_b\": []\n"
+              "}\n"
+              "closed: no report\n");
 }

@@ -2,6 +2,7 @@
 // the totals; releasing a walk; the folder compare's index of one tree.
 #include "walk/walker.h"
 #include "core/saturating.h"
+#include "walk/left_out.h"
 
 #include <algorithm>
 #include <cstring>
@@ -167,7 +168,21 @@ void freeWalk(WalkState& state) {
     if (!state.storageHandedOver) std::vector<PathStorage>().swap(state.storage);
 }
 
-EngineError collectRelativeFiles(RelativeFileIndex& index, const WalkSettings& settings, std::string_view root) {
+namespace {
+
+// `path` without the root's bytes and the separator after them.
+std::string_view relativeTo(std::string_view root, std::string_view path) {
+    if (path.size() >= root.size() && path.substr(0, root.size()) == root) {
+        path.remove_prefix(root.size());
+        if (!path.empty() && (path.front() == '/' || path.front() == '\\')) path.remove_prefix(1);
+    }
+    return path;
+}
+
+}  // namespace
+
+EngineError collectRelativeFiles(RelativeFileIndex& index, const WalkSettings& settings, std::string_view root,
+                                 std::vector<LeftOutEntry>* leftOut) {
     WalkState state(settings);
 
     EngineError e = walkTrees(state, root);
@@ -177,19 +192,21 @@ EngineError collectRelativeFiles(RelativeFileIndex& index, const WalkSettings& s
         return e;
     }
     if (root.size() > 1 && root.back() == '/') root.remove_suffix(1);
+    const size_t leftOutBefore = leftOut != nullptr ? leftOut->size() : 0;
     try {
         for (const WalkFile& file : state.files) {
-            std::string_view relative = file.path;
-            if (relative.size() >= root.size() && relative.substr(0, root.size()) == root) {
-                relative.remove_prefix(root.size());
-                if (!relative.empty() && (relative.front() == '/' || relative.front() == '\\'))
-                    relative.remove_prefix(1);
-            }
-            const auto [slot, inserted] = index.try_emplace(std::string(relative));
+            const auto [slot, inserted] = index.try_emplace(std::string(relativeTo(root, file.path)));
             if (inserted) slot->second = RelativeFile{std::string(file.path), file.size};
+        }
+        if (leftOut != nullptr) {
+            for (const WalkSkip& skip : state.skips) {
+                if (const std::optional<LeftOutReason> reason = leftOutReason(skip))
+                    leftOut->push_back(LeftOutEntry{std::string(relativeTo(root, skip.path)), *reason, skip.isFolder});
+            }
         }
     } catch (const std::bad_alloc&) {
         index.clear();
+        if (leftOut != nullptr) leftOut->resize(leftOutBefore);
         return EngineError::OutOfMemory;
     }
     return EngineError::None;

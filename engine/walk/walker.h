@@ -191,9 +191,15 @@ struct RelativeFile {
 // Relative path below the root -> (full path, size).
 using RelativeFileIndex = std::unordered_map<std::string, RelativeFile>;
 
+struct LeftOutEntry;
+
 // Walks `root` and indexes its files by their path relative to the root; the
-// first record of a relative path wins. On error the index is left empty.
-EngineError collectRelativeFiles(RelativeFileIndex& index, const WalkSettings& settings, std::string_view root);
+// first record of a relative path wins. With `leftOut`, the entries the walk
+// could not read (recorded when the settings keep error skips) are appended
+// to it by their path relative to the root ("" for the root itself), in the
+// walk's order. On error the index is left empty and nothing is appended.
+EngineError collectRelativeFiles(RelativeFileIndex& index, const WalkSettings& settings, std::string_view root,
+                                 std::vector<LeftOutEntry>* leftOut = nullptr);
 void freeRelativeFiles(RelativeFileIndex& index);
 
 // The longest root and the longest path below a folder that the walk accepts.

@@ -1,6 +1,7 @@
 // The compare page in one of its states, over the fake engine: "empty",
-// "oneFolder", "comparing", "failed" or "result" (a filter on, a folder
-// expanded, a row selected).
+// "oneFolder", "comparing", "failed" (folder B cannot be read), "result" (a
+// filter on, a folder expanded, a row selected) or "unread" (a result with
+// entries the walks could not read, their sheet open).
 import QtQuick
 import Orvia
 import Kelvaro
@@ -60,11 +61,22 @@ Item {
             return
         }
         if (shot.stage === "failed")
-            fixture.failRuns()
+            fixture.refuseFolder(vm.folderB, 13)  // EACCES
+        if (shot.stage === "unread")
+            fixture.useSampleReportWithUnread()
         if (shot.stage === "result") {
             page.activeFilter = "identical"
             page.selectedFile = "A-README.md"
         }
         vm.compare()
+    }
+
+    Connections {
+        target: fixture.viewModel
+        enabled: shot.stage === "unread"
+        function onStatusChanged() {
+            if (fixture.viewModel.status === "complete")
+                fixture.viewModel.openSkippedList()
+        }
     }
 }

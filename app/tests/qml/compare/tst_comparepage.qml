@@ -333,6 +333,66 @@ Item {
             compare(t.page.activeFilter, "modified")
         }
 
+        // A folder that cannot be listed: the banner names it and why.
+        function test_failureNamesTheFolder() {
+            const t = makePage()
+            t.fixture.refuseFolder("/home/alex/locked", 13)  // EACCES
+            t.vm.folderA = "/home/alex/site"
+            t.vm.folderB = "/home/alex/locked"
+            t.vm.compare()
+            tryCompare(t.vm, "status", "error")
+            compare(findChild(t.page, "errorBanner").message,
+                    "The folder “/home/alex/locked” cannot be read: permission denied.")
+            compare(t.fixture.runCount(), 0)
+        }
+
+        // What the walks could not read: a line under the header that opens
+        // the sheet listing each entry under its folder, with its reason.
+        function test_skippedLinkAndSheet() {
+            const t = makePage()
+            t.fixture.useReport(JSON.stringify({
+                folder_a: "/home/alex/site", folder_b: "/home/alex/backup", is_identical: true,
+                summary: { identical_count: 1, only_in_a_count: 0, only_in_b_count: 0, modified_count: 0 },
+                identical: ["index.html"], only_in_a: [], only_in_b: [], modified: [],
+                unread_in_a: [{ reason: "denied", path: "private", dir: true }],
+                unread_in_b: [{ reason: "unreadable", path: "logs/<b>old&amp;.log", dir: false }]
+            }))
+            t.vm.folderA = "/home/alex/site"
+            t.vm.folderB = "/home/alex/backup"
+            t.vm.compare()
+            tryCompare(t.vm, "status", "complete")
+            const bar = findChild(t.page, "skippedBar")
+            verify(bar.visible)
+            const link = findChild(t.page, "skippedLink")
+            compare(link.text, "2 folders or files could not be read and are not compared.")
+            waitForRendering(t.page)
+            mouseClick(link)
+            const sheet = findChild(t.page, "skippedSheet")
+            tryVerify(() => sheet.opened)
+            compare(findChild(sheet, "sheetSummary").text,
+                    "2 items could not be read. They are not in the comparison.")
+            const rows = findChild(sheet, "skippedRows")
+            tryCompare(rows, "count", 2)
+            tryVerify(() => findChild(rows, "sectionHeader") !== null)
+            compare(findChild(rows, "sectionHeader").text, "Folder A")
+            tryVerify(() => rows.itemAtIndex(1) !== null && findChild(rows.itemAtIndex(1), "rowName") !== null)
+            compare(findChild(rows.itemAtIndex(0), "rowName").text, "private")
+            compare(findChild(rows.itemAtIndex(0), "rowFolder").text, "/home/alex/site")
+            compare(findChild(rows.itemAtIndex(0), "reasonBadge").text, "No permission")
+            compare(findChild(rows.itemAtIndex(1), "rowName").text, "<b>old&amp;.log")
+            compare(findChild(rows.itemAtIndex(1), "rowFolder").text, "/home/alex/backup/logs")
+            compare(findChild(rows.itemAtIndex(1), "reasonBadge").text, "Could not be read")
+            verify(!findChild(rows.itemAtIndex(0), "openFolderButton").visible)
+            findChild(sheet, "doneButton").clicked()
+            tryVerify(() => !sheet.visible)
+            compare(t.vm.skippedList, null)
+            // A result without such entries shows no line.
+            t.fixture.useSampleReport()
+            t.vm.compare()
+            tryCompare(t.vm, "status", "complete")
+            verify(!bar.visible)
+        }
+
         function test_cancelReturnsToThePanes() {
             const t = makePage()
             t.fixture.holdRuns()

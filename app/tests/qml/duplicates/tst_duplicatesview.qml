@@ -437,6 +437,16 @@ Item {
             tryVerify(() => t.vm.removing.running !== true)
         }
 
+        function test_exportSaysWhereItWrote() {
+            const t = resultsView()
+            Files.answerChoosers(["/home/alex/duplicates.json"])
+            t.view.workspace.exportAs("json")
+            const banner = find(t.view, "exportBanner")
+            tryCompare(banner, "visible", true)
+            compare(find(t.view, "exportText").text, "The results were exported to “/home/alex/duplicates.json”.")
+            verify(!find(t.view, "errorBanner").visible)
+        }
+
         function test_exportFailure() {
             const t = resultsView()
             t.fixture.failExport("could not write the export")

@@ -1,5 +1,5 @@
-// How many folders and files the scan could not read, as a link that opens
-// their list; nothing when there are none.
+// A line saying how many folders and files a scan or a comparison could not
+// read, as a link that opens their list; nothing while its text is empty.
 import QtQuick
 import QtQuick.Controls
 import Kelvaro
@@ -7,14 +7,14 @@ import Kelvaro
 Text {
     id: link
 
-    // The overview's count of entries left out.
-    property real count: 0
+    // The link's tooltip: where it leads.
+    property string help: ""
 
     // The link was clicked (or pressed with Space or Return).
     signal clicked()
 
     visible: text !== ""
-    text: DuplicateTexts.unreadLine(count)
+    textFormat: Text.PlainText
     wrapMode: Text.WordWrap
     font.pixelSize: 11
     font.underline: true
@@ -25,8 +25,8 @@ Text {
     Accessible.onPressAction: link.clicked()
     Keys.onSpacePressed: link.clicked()
     Keys.onReturnPressed: link.clicked()
-    ToolTip.visible: hover.hovered
-    ToolTip.text: qsTr("List what is not in this scan, and why")
+    ToolTip.visible: hover.hovered && link.help !== ""
+    ToolTip.text: link.help
     ToolTip.delay: 500
 
     HoverHandler {

@@ -1,0 +1,61 @@
+// "Items Not in This Comparison": every folder and file either side's walk
+// could not read, under the folder it belongs to, each with its reason and
+// a way to the file manager. The skipped sheets' look and rows.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvia.platform
+import Kelvaro
+
+Popup {
+    id: sheet
+
+    required property CompareFoldersViewModel viewModel
+    // Popups leave the item tree: the page hands its scheme in.
+    property string colorScheme: "light"
+
+    readonly property CompareSkippedList list: viewModel ? viewModel.skippedList : null
+    readonly property bool dark: colorScheme === "dark"
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(640, (parent ? parent.width : 640) - 40)
+    height: Math.min(540, (parent ? parent.height : 540) - 40)
+    padding: 16
+    modal: true
+    visible: list !== null
+    closePolicy: Popup.NoAutoClose
+
+    background: Rectangle {
+        radius: 14
+        color: sheet.dark ? "#2a2a2c" : "#f7f7f7"
+        border.width: 1
+        border.color: AppColors.hairline(sheet.dark)
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: sheet.visible
+        onActivated: sheet.viewModel.closeSkippedList()
+    }
+
+    ColumnLayout {
+        Environment.colorScheme: sheet.colorScheme
+        anchors.fill: parent
+        spacing: 10
+
+        ListSheetHeader {
+            Layout.fillWidth: true
+            title: qsTr("Items Not in This Comparison")
+            summary: sheet.list ? sheet.list.summary : ""
+            onDone: sheet.viewModel.closeSkippedList()
+        }
+
+        CompareSkippedRows {
+            objectName: "skippedRows"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            model: sheet.list
+        }
+    }
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+CompareShot {
+    stage: "unread"
+}
