@@ -207,7 +207,10 @@ bool foldersMatch(const std::string& a, const std::string& b, FolderMatch match,
     settings.walk.threads = comparisonWorkers(treeA.folders.size() + treeB.folders.size(), 2 * bytes);
     TreeComparison comparison;
     const EngineError error = compareFolderTrees(comparison, settings, a, b);
+    // Anything the comparison could not read on either side vouches for
+    // nothing.
     bool matched = error == EngineError::None && comparison.onlyInA.empty() && comparison.modified.empty() &&
+                   comparison.unreadInA.empty() && comparison.unreadInB.empty() &&
                    (match == FolderMatch::Contained || comparison.onlyInB.empty());
     freeTreeComparison(comparison);
     if (!matched) return false;
