@@ -3,6 +3,7 @@
 #pragma once
 
 #include "continuelater.h"
+#include "failuretext.h"
 #include "jsoncodec.h"
 #include "scanresults.h"
 #include "scanvalues.h"
@@ -15,22 +16,6 @@
 #include <type_traits>
 
 namespace kelvaro::app {
-
-// The text a failure shows: the engine's or the results' own text, or the
-// decoding failure's.
-inline QString failureText(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ScanResults::Failure& f) {
-        return f.message();
-    } catch (const DecodeError& e) {
-        return KelvaroError::decodingFailed(e.detail()).message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("The scanner failed.");
-    }
-}
 
 // Runs `onValue(value)` or `onError(text)` on `context`'s thread once the
 // future ends, always after the caller has returned; nothing when `context`

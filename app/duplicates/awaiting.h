@@ -4,6 +4,7 @@
 #pragma once
 
 #include "continuelater.h"
+#include "failuretext.h"
 
 #include <QFuture>
 #include <QObject>
@@ -16,10 +17,6 @@
 #include <type_traits>
 
 namespace kelvaro::app {
-
-// The description of a failure as the screens show it: the bridge's own
-// text, or the decoder's detail after "Could not read the scan result: ".
-QString failureText(std::exception_ptr error);
 
 template <class T>
 struct Outcome {

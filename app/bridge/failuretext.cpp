@@ -1,7 +1,8 @@
-#include "awaiting.h"
+#include "failuretext.h"
 
 #include "jsoncodec.h"
 #include "scanresults.h"
+#include "scanvalues.h"
 
 namespace kelvaro::app {
 
@@ -11,7 +12,7 @@ QString failureText(std::exception_ptr error) {
     } catch (const ScanResults::Failure& f) {
         return f.message();
     } catch (const DecodeError& d) {
-        return QStringLiteral("Could not read the scan result: ") + d.detail();
+        return KelvaroError::decodingFailed(d.detail()).message();
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
