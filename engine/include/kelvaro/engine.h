@@ -239,7 +239,9 @@ KELVARO_API const char *scan_overview(kv_results *results);
  * equals the overview's "failed_paths" for files written with the list.
  * Results without the list (older files, disk-space scans) answer total 0
  * and no items. Unreadable query: "skipped-entries query is not valid
- * JSON". */
+ * JSON"; an "offset" or "limit" that is not a JSON number with a whole value
+ * of 0 or more (a string, null, -1, 1.5): "skipped-entries query: "offset"
+ * must be a whole number of 0 or more" (or "limit"). */
 KELVARO_API const char *scan_skipped(kv_results *results, const char *query);
 /* A page of duplicate groups ({"offset","limit","sort","filters","bulk","keep"}). */
 KELVARO_API const char *group_rows(kv_results *results, const char *query);
