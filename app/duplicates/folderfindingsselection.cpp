@@ -263,7 +263,7 @@ QList<FolderDeleteItem> FolderFindingsModel::deleteItems() const {
                 keepersOf.insert(key, keepers);
             }
         }
-        items.append({p, keepers, item->bytes});
+        items.append({p, keepers, item->bytes, item->why.kind == FolderSelection::Justification::Kind::contained});
     }
     return items;
 }

@@ -534,6 +534,14 @@ private slots:
         QCOMPARE(items[2].keepers, QStringList({"/keep"}));
         QCOMPARE(items[2].bytes, std::uint64_t(9));
         QCOMPARE(items[3].keepers, QStringList({"/y/c", "/x/b"}));
+        // Only the folder whose keeper holds more (an overlapping pair's side
+        // with nothing of its own) asks the engine for the contained check;
+        // the copies of identical sets send nothing new.
+        QCOMPARE(encodeQuery(items),
+                 QStringLiteral(R"([{"path":"/n/0","keepers":["/n/1","/n/2","/n/3","/n/4","/n/5"],"bytes":5},)"
+                                R"({"path":"/n/8","keepers":["/n/1","/n/2","/n/3","/n/4","/n/5"],"bytes":5},)"
+                                R"({"path":"/x","keepers":["/keep"],"bytes":9,"contained":true},)"
+                                R"({"path":"/y/a","keepers":["/y/c","/x/b"],"bytes":3}])"));
 
         const QList<Facet> where = model.selectionLocations();
         QCOMPARE(where.size(), 3);
