@@ -96,6 +96,7 @@ QString encodeQuery(const QList<FolderDeleteItem>& folders) {
         j["path"] = detail::jsonPath(f.path);
         j["keepers"] = detail::jsonPaths(f.keepers);
         j["bytes"] = f.bytes;
+        if (f.contained) j["contained"] = true;
         a.push_back(std::move(j));
     }
     return detail::dump(a);
@@ -115,7 +116,9 @@ size_t qHash(const OverlapSide& s, size_t seed) noexcept {
                       s.identicalCopies, s.sharedFiles, s.sharedBytes, s.onlyCount, s.only);
 }
 size_t qHash(const OverlapRow& r, size_t seed) noexcept { return qHashMulti(seed, int(r.relation), r.a, r.b); }
-size_t qHash(const FolderDeleteItem& i, size_t seed) noexcept { return qHashMulti(seed, i.path, i.keepers, i.bytes); }
+size_t qHash(const FolderDeleteItem& i, size_t seed) noexcept {
+    return qHashMulti(seed, i.path, i.keepers, i.bytes, i.contained);
+}
 
 template <>
 PageOut<IdenticalSet> decodeAnswer<PageOut<IdenticalSet>>(const QString& answer) {

@@ -87,10 +87,15 @@ template <>
 QList<IdenticalDir> decodeAnswer<QList<IdenticalDir>>(const QString& answer);
 
 // One folder to remove, with the folders of the same content that stay.
+// A contained folder (every file of it is also in its keeper, which holds
+// more) is sent with "contained": true, so that the engine compares its own
+// files with their twins in the keeper instead of the whole trees; a folder
+// of an identical set sends no such key.
 struct FolderDeleteItem {
     QString path;
     QStringList keepers;
     std::uint64_t bytes = 0;
+    bool contained = false;
     bool operator==(const FolderDeleteItem&) const = default;
 };
 size_t qHash(const FolderDeleteItem& i, size_t seed = 0) noexcept;

@@ -24,6 +24,9 @@ public:
     const char* deleteFolders(kv_results* r, const char* f, std::int32_t t, trash_callback cb, void* ctx) override {
         return delete_folders(r, f, t, cb, ctx);
     }
+    void setTrashCheckedCallback(kv_results* r, trash_checked_callback cb, void* ctx) override {
+        set_trash_checked_callback(r, cb, ctx);
+    }
     void deleteProgress(kv_results* r, kv_delete_progress* p) override { delete_progress(r, p); }
     void cancelDelete(kv_results* r) override { cancel_delete(r); }
     std::int32_t exportResults(kv_results* r, const char* f, const char* p) override { return export_results(r, f, p); }

@@ -29,6 +29,9 @@ public:
                                         trash_callback callback, void* context) = 0;
     virtual const char* deleteFolders(kv_results* r, const char* folders, std::int32_t toTrash, trash_callback callback,
                                       void* context) = 0;
+    // The host's checked Trash move, used by every later delete to the
+    // Trash on the handle.
+    virtual void setTrashCheckedCallback(kv_results* r, trash_checked_callback callback, void* context) = 0;
     // Any thread, while a delete runs on the handle.
     virtual void deleteProgress(kv_results* r, kv_delete_progress* progress) = 0;
     virtual void cancelDelete(kv_results* r) = 0;

@@ -59,6 +59,7 @@ public:
     const char* deleteFolders(kv_results*, const char*, std::int32_t, trash_callback, void*) override {
         return nullptr;
     }
+    void setTrashCheckedCallback(kv_results*, trash_checked_callback, void*) override {}
     void deleteProgress(kv_results*, kv_delete_progress* p) override {
         QMutexLocker l(&mutex);
         *p = progressRecord;

@@ -637,7 +637,9 @@ void DiskSpaceViewModel::runTrashJob() {
             if (fromTray) tray.items.clear();
             else tray.removePaths(items);
             m_cleanup->replace(tray, true);
-            if (report.deleted == 0) {
+            // Results another window had changed were read again: shown as
+            // they are now, whatever this run did.
+            if (report.deleted == 0 && !report.reread) {
                 finishTrashRun();
                 return;
             }

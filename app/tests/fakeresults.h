@@ -26,7 +26,8 @@ public:
         std::int32_t toTrash = 0;
         trash_callback callback = nullptr;
         void* context = nullptr;
-        int nice = 0;  // the calling thread's
+        int nice = 0;                  // the calling thread's
+        kv_results* handle = nullptr;  // the handle a query or delete was asked on
     };
 
     // A held call: `entered` is released when the call arrives, the call
@@ -104,6 +105,12 @@ public:
         QMutexLocker l(&m_mutex);
         return m_cancels;
     }
+    // The checked Trash move registered on `handle` (not logged as a call:
+    // every open registers one).
+    trash_checked_callback checkedCallbackOf(kv_results* handle) const {
+        QMutexLocker l(&m_mutex);
+        return m_checked.value(handle);
+    }
 
     kv_results* openResults(const char* path, const char* roots) override {
         record({QStringLiteral("open_results"), QByteArray(path) + '|' + (roots ? QByteArray(roots) : "NULL")});
@@ -143,6 +150,10 @@ public:
     }
     const char* deleteFolders(kv_results* r, const char* f, std::int32_t t, trash_callback cb, void* ctx) override {
         return answer(r, QStringLiteral("delete_folders"), f, t, cb, ctx);
+    }
+    void setTrashCheckedCallback(kv_results* r, trash_checked_callback cb, void*) override {
+        QMutexLocker l(&m_mutex);
+        m_checked.insert(r, cb);
     }
     // Not logged unless held: the poller may call it at any time.
     void deleteProgress(kv_results*, kv_delete_progress* p) override {
@@ -207,7 +218,7 @@ private:
 
     const char* answer(kv_results* handle, const QString& name, const QByteArray& text, std::int32_t t = 0,
                        trash_callback cb = nullptr, void* ctx = nullptr) {
-        record({name, text, t, cb, ctx});
+        record({name, text, t, cb, ctx, 0, handle});
         QByteArray reply;
         if (const auto fn = answerFns.find(name)) {
             reply = (*fn)(text);
@@ -229,6 +240,7 @@ private:
     QHash<QString, std::shared_ptr<Gate>> m_gates;
     std::shared_ptr<Gate> m_progressGate;
     QHash<kv_results*, QByteArray> m_answers;
+    QHash<kv_results*, trash_checked_callback> m_checked;
     int m_opened = 0;
     int m_cancels = 0;
 };

@@ -221,31 +221,67 @@ private slots:
         QCOMPARE(QByteArray(buffer), expected);
     }
 
+    // Both Trash callbacks the engine may be given: the plain one takes
+    // paths, the checked one each path with the device and inode the engine
+    // checked there. A null item is skipped; the first item that cannot go
+    // stops the call with its message, and nothing after it moves.
+    void trashCallback_data() {
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("paths") << false;
+        QTest::newRow("checked paths") << true;
+    }
+
     void trashCallback() {
-        const QString a = m_dir.filePath(QStringLiteral("t/a.txt"));
-        const QString b = m_dir.filePath(QStringLiteral("t/b.txt"));
-        QDir().mkpath(m_dir.filePath(QStringLiteral("t")));
-        for (const QString& p : {a, b}) {
+        QFETCH(bool, checked);
+        const QString folder = m_dir.filePath(checked ? QStringLiteral("checked") : QStringLiteral("plain"));
+        QDir().mkpath(folder);
+        const QString a = folder + QStringLiteral("/a.txt");
+        const QString b = folder + QStringLiteral("/b.txt");
+        const QString c = folder + QStringLiteral("/c.txt");
+        for (const QString& p : {a, b, c}) {
             QFile f(p);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         const QByteArray pa = QFile::encodeName(a);
         const QByteArray pb = QFile::encodeName(b);
-        const char* paths[] = {pa.constData(), nullptr, pb.constData()};
+        const QByteArray pc = QFile::encodeName(c);
+        const auto identity = [](const QByteArray& path) {
+            struct stat st {};
+            ::lstat(path.constData(), &st);
+            return std::pair{quint64(st.st_dev), quint64(st.st_ino)};
+        };
+        // Each form with the paths given (a null path is skipped); the checked
+        // one with the identity found there now, or `stale` for every item.
+        const auto recycle = [&](QList<const char*> paths, char* error, std::int64_t capacity, bool stale = false) {
+            if (!checked) return recycleForEngine(nullptr, paths.data(), paths.size(), error, capacity);
+            QList<kv_trash_target> targets;
+            for (const char* p : paths) {
+                const auto [device, inode] = p ? identity(p) : std::pair<quint64, quint64>{};
+                targets.append({p, device, stale ? inode + 1 : inode});
+            }
+            return recycleCheckedForEngine(nullptr, targets.data(), targets.size(), error, capacity);
+        };
         char error[512] = "untouched";
-        QCOMPARE(recycleForEngine(nullptr, paths, 3, error, sizeof error), 0);
+        QCOMPARE(recycle({pa.constData(), nullptr, pb.constData()}, error, sizeof error), 0);
         QCOMPARE(QByteArray(error), QByteArray("untouched"));
         QVERIFY(!QFile::exists(a) && !QFile::exists(b));
         QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("data/Trash/info/a.txt.trashinfo"))));
 
-        QCOMPARE(recycleForEngine(nullptr, nullptr, 1, error, sizeof error), -1);
-        const char* gone[] = {pa.constData()};
-        QCOMPARE(recycleForEngine(nullptr, gone, 1, error, sizeof error), -1);
-        QVERIFY(std::strlen(error) > 0);
+        QCOMPARE(checked ? recycleCheckedForEngine(nullptr, nullptr, 1, error, sizeof error)
+                         : recycleForEngine(nullptr, nullptr, 1, error, sizeof error),
+                 -1);
+        QCOMPARE(recycle({pa.constData(), pc.constData()}, error, sizeof error), -1);
+        QCOMPARE(QByteArray(error), QByteArray("“a.txt” does not exist."));
+        QVERIFY(QFile::exists(c));
         char one[1] = {'X'};
-        QCOMPARE(recycleForEngine(nullptr, gone, 1, one, 1), -1);
+        QCOMPARE(recycle({pa.constData()}, one, 1), -1);
         QCOMPARE(one[0], '\0');
-        QCOMPARE(recycleForEngine(nullptr, gone, 1, nullptr, 512), -1);
+        QCOMPARE(recycle({pa.constData()}, nullptr, 512), -1);
+        if (!checked) return;
+        // Another file under the name than the one the engine checked.
+        QCOMPARE(recycle({pc.constData()}, error, sizeof error, true), -1);
+        QCOMPARE(QByteArray(error), QByteArray("“c.txt” changed since it was checked."));
+        QVERIFY(QFile::exists(c));
     }
 
     void storeLocations() {

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <mutex>
+#include <optional>
 
 #include <cctype>
 #include <cerrno>
@@ -41,15 +42,22 @@ std::mutex& moveLock() {
     return lock;
 }
 
+// The seams tests set: the stand-in for the host's move, and what runs just
+// before a move. Read and written under moveLock(); empty when unset.
 detail::TrashMove& replacedMove() {
     static detail::TrashMove move;
     return move;
 }
 
-// The stand-in for the host's move, when a test set one.
-detail::TrashMove currentMove() {
+detail::BeforeTrashMove& beforeMoveHook() {
+    static detail::BeforeTrashMove hook;
+    return hook;
+}
+
+template <class Seam>
+Seam current(const Seam& seam) {
     std::lock_guard lock(moveLock());
-    return replacedMove();
+    return seam;
 }
 
 // Moves `from` back to `name` in `folder` unless something has taken that
@@ -73,6 +81,30 @@ QString putBack(const QByteArray& landed, const detail::HeldItem& item, const QS
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool isExpected(const struct stat& st, const TrashIdentity& expected) {
+    return quint64(st.st_dev) == expected.device && quint64(st.st_ino) == expected.inode;
+}
+
+QString changedSinceChecked(const QString& name) {
+    return QStringLiteral("“%1” changed since it was checked.").arg(name);
+}
+
+// A checked move put another item than the checked one into the Trash at
+// `trashed`: it goes back to its place and its record goes, so the Trash
+// keeps nothing of this move. When its place was taken meanwhile, it stays
+// in the Trash with its record, where it can be restored.
+QString takeBack(const QByteArray& trashed, const detail::HeldItem& item, const QString& name) {
+    if (!moveBack(trashed, item.parent.get(), item.name))
+        return QStringLiteral(
+                   "“%1” changed since it was checked; the item moved to the Trash in its place could not "
+                   "be put back.")
+            .arg(name);
+    const qsizetype slash = trashed.lastIndexOf('/');
+    const QByteArray files = trashed.left(slash);  // "<trash>/files"
+    ::unlink((files.chopped(6) + "/info/" + trashed.mid(slash + 1) + ".trashinfo").constData());
+    return changedSinceChecked(name);
+}
 
 // The last component for messages; bytes that are not UTF-8 show as U+FFFD.
 QString shownName(const QByteArray& path) { return QString::fromUtf8(path.mid(path.lastIndexOf('/') + 1)); }
@@ -200,9 +232,8 @@ detail::TrashMoveOutcome moveHeld(const QByteArray& path, const detail::HeldItem
     return move;
 }
 
-}  // namespace
-
-TrashResult moveBytesToTrash(const QByteArray& path) {
+// Both forms of the byte-path move; `expected` set for the checked one.
+TrashResult moveHeldItem(const QByteArray& path, const std::optional<TrashIdentity>& expected) {
     TrashResult result;
     // The folder is held from here on: a link put in place of a folder on the
     // way after this point cannot redirect the move, and one put before it is
@@ -211,8 +242,13 @@ TrashResult moveBytesToTrash(const QByteArray& path) {
     if (detail::holdItem(path, &item, &result.error) != detail::HoldFailure::None) return result;
     const QByteArray exact = (item.parentPath == "/" ? QByteArray() : item.parentPath) + "/" + item.name;
     const QString name = shownName(exact);
+    if (expected && !isExpected(item.before, *expected)) {
+        result.error = changedSinceChecked(name);
+        return result;
+    }
+    if (const detail::BeforeTrashMove hook = current(beforeMoveHook())) hook(exact);
     detail::TrashMoveOutcome move;
-    if (const detail::TrashMove replaced = currentMove()) move = replaced(exact);
+    if (const detail::TrashMove replaced = current(replacedMove())) move = replaced(exact);
     else move = moveHeld(exact, item);
     if (!move.moved) {
         result.error = !move.error.isEmpty() ? move.error
@@ -222,7 +258,8 @@ TrashResult moveBytesToTrash(const QByteArray& path) {
     // Where the item went, by the Trash's own record of the path: the place
     // the move names when it holds that record, else the newest record.
     const QList<TrashCandidate> candidates = trashCandidates(exact);
-    QByteArray trashed = recordedAt(move.landed, candidates);
+    const QByteArray recorded = recordedAt(move.landed, candidates);
+    QByteArray trashed = recorded;
     for (qsizetype i = 0; trashed.isEmpty() && i < candidates.size(); ++i)
         trashed = findTrashed(candidates[i], item.name);
     if (!move.landed.isEmpty() && move.landed != trashed && move.landed != exact && lexists(move.landed)) {
@@ -230,6 +267,13 @@ TrashResult moveBytesToTrash(const QByteArray& path) {
         return result;
     }
     struct stat now {};
+    // What this very move put into the Trash must be the file that was
+    // checked; the rename goes by name, and the name may have been given to
+    // another file after the check.
+    if (expected && !recorded.isEmpty() && ::lstat(recorded.constData(), &now) == 0 && !isExpected(now, *expected)) {
+        result.error = takeBack(recorded, item, name);
+        return result;
+    }
     if (::fstatat(item.parent.get(), item.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
         sameFile(now, item.before)) {
         result.error = QStringLiteral("“%1” is still in place after the move to the Trash.").arg(name);
@@ -249,6 +293,14 @@ TrashResult moveBytesToTrash(const QByteArray& path) {
     result.trashedBytes = trashed;
     result.trashedPath = QFile::decodeName(trashed);
     return result;
+}
+
+}  // namespace
+
+TrashResult moveBytesToTrash(const QByteArray& path) { return moveHeldItem(path, std::nullopt); }
+
+TrashResult moveBytesToTrash(const QByteArray& path, const TrashIdentity& expected) {
+    return moveHeldItem(path, expected);
 }
 
 QString ensureHomeTrash(QString* error) {
@@ -273,6 +325,11 @@ namespace detail {
 void setTrashMove(TrashMove move) {
     std::lock_guard lock(moveLock());
     replacedMove() = std::move(move);
+}
+
+void setBeforeTrashMove(BeforeTrashMove hook) {
+    std::lock_guard lock(moveLock());
+    beforeMoveHook() = std::move(hook);
 }
 
 bool isInTrash(const QByteArray& trashed) {

@@ -4,7 +4,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QtGlobal>
+
 #include <functional>
+#include <optional>
 
 namespace orvia {
 
@@ -46,6 +49,25 @@ TrashResult moveToTrash(const QString& path);
 // Thread rule: any thread; one call at a time per item.
 TrashResult moveBytesToTrash(const QByteArray& path);
 
+// The file a checked move expects at its path: the device and inode the
+// caller checked there.
+struct TrashIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+};
+
+// Moves the item at `path` as moveBytesToTrash does, but only while the path
+// names the file `expected`: the item found in its held folder (reached
+// without following any link) must have that device and inode, else nothing
+// moves and the error is "“name” changed since it was checked.". Should the
+// item that went into the Trash turn out to be another one (its name taken by
+// another file between that check and the rename), it is put back where it
+// was, its record removed, and the move fails the same way; one that cannot
+// be put back stays in the Trash with its record, and the error says so.
+//
+// Thread rule: any thread; one call at a time per item.
+TrashResult moveBytesToTrash(const QByteArray& path, const TrashIdentity& expected);
+
 // The home Trash folder ("<data folder>/Trash"), made with its files/ and
 // info/ folders if missing; empty when it cannot be made.
 QString ensureHomeTrash(QString* error = nullptr);
@@ -66,6 +88,12 @@ struct TrashMoveOutcome {
 // an item put elsewhere is moved back where it was.
 using TrashMove = std::function<TrashMoveOutcome(const QByteArray& path)>;
 void setTrashMove(TrashMove move);
+
+// Runs with the item's path once its folder is held and the item found (and,
+// for a checked move, checked), right before the move (tests change the disk
+// there); an empty function removes it.
+using BeforeTrashMove = std::function<void(const QByteArray& path)>;
+void setBeforeTrashMove(BeforeTrashMove hook);
 
 // True when `trashedPath` lies directly in the files/ folder of a freedesktop
 // Trash ("<data>/Trash", "<top>/.Trash/<uid>" or "<top>/.Trash-<uid>") and

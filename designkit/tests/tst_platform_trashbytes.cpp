@@ -2,7 +2,8 @@
 // its bytes, the .trashinfo records it percent-encoded, a folder swapped for
 // a link before the move refuses it, taken names give the next of the series,
 // and what cannot be moved fails with a text while nothing else moves; a move
-// that puts an item anywhere but a Trash never counts as done (both forms).
+// that puts an item anywhere but a Trash never counts as done (both forms);
+// a checked move takes only the very file it was given.
 #include "trash.h"
 #include "trashfolders.h"
 
@@ -43,6 +44,26 @@ QByteArray readRaw(const QByteArray& path) {
     ::close(fd);
     return out;
 }
+
+// What lies in a Trash folder's files/ and info/.
+QStringList trashListing(const QByteArray& trash) {
+    QStringList out;
+    for (const char* sub : {"/files", "/info"}) {
+        for (const QString& name :
+             QDir(QFile::decodeName(trash + sub)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            out << QString::fromLatin1(sub) + u'/' + name;
+    }
+    return out;
+}
+
+TrashIdentity identityOf(const QByteArray& path) {
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0) return {};
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+// When a checked move's file is changed.
+enum Change { Unchanged, ReplacedBeforeTheCall, SwappedAtTheMove, Removed };
 
 // How a stand-in Trash host behaves.
 enum Host { MovesAway, MovesAwayPlaceTaken, Stays, StaysNamingItself, MovesAwaySilently, MovesAwayOverOldRecord };
@@ -260,6 +281,72 @@ private slots:
         QCOMPARE(readRaw(outside + "/a/b/copy-\xff.bin"), QByteArray("never scanned"));
         QCOMPARE(readRaw(scan + swapped + ".was" + item.mid(scan.size() + swapped.size())), QByteArray("scanned"));
         QVERIFY(!lexists(m_trash + "/info/copy-\xff.bin.trashinfo"));
+    }
+
+    // A checked move goes only while the path names the file it was given,
+    // by device and inode: a file put under the name before the call, or in
+    // the instant between the check and the rename, is refused, the file that
+    // went into the Trash in its place comes back, and the Trash keeps
+    // nothing of the move. A folder is checked the same way.
+    void checkedMoveTakesOnlyThatFile_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("error");  // empty: moved
+        const QString changed = QStringLiteral("“a-\uFFFD.txt” changed since it was checked.");
+        for (const bool folder : {false, true}) {
+            const QString kind = folder ? QStringLiteral("folder, ") : QStringLiteral("file, ");
+            QTest::newRow(qPrintable(kind + QStringLiteral("unchanged"))) << folder << int(Unchanged) << QString();
+            QTest::newRow(qPrintable(kind + QStringLiteral("another under the name before the call")))
+                << folder << int(ReplacedBeforeTheCall) << changed;
+            QTest::newRow(qPrintable(kind + QStringLiteral("swapped between the check and the move")))
+                << folder << int(SwappedAtTheMove) << changed;
+            QTest::newRow(qPrintable(kind + QStringLiteral("gone")))
+                << folder << int(Removed) << QStringLiteral("“a-\uFFFD.txt” does not exist.");
+        }
+    }
+
+    void checkedMoveTakesOnlyThatFile() {
+        QFETCH(bool, folder);
+        QFETCH(int, change);
+        QFETCH(QString, error);
+        static int round = 0;
+        const QByteArray dir = m_root + "/checked" + QByteArray::number(++round);
+        QVERIFY(QDir().mkpath(QFile::decodeName(dir)));
+        const QByteArray item = dir + "/a-\xff.txt";
+        const QByteArray aside = dir + "/checked-aside";
+        // A folder's content tells it apart as a file's bytes do.
+        const auto make = [&](const QByteArray& path, const QByteArray& content) {
+            if (!folder) return writeRaw(path, content);
+            return ::mkdir(path.constData(), 0755) == 0 && writeRaw(path + "/inner", content);
+        };
+        const auto contentOf = [&](const QByteArray& path) { return readRaw(folder ? path + "/inner" : path); };
+        QVERIFY(make(item, "checked"));
+        const TrashIdentity checked = identityOf(item);
+        const auto swap = [&] {
+            QVERIFY(::rename(item.constData(), aside.constData()) == 0);
+            QVERIFY(make(item, "impostor"));
+        };
+        if (change == ReplacedBeforeTheCall) swap();
+        if (change == Removed) QVERIFY(::rename(item.constData(), aside.constData()) == 0);
+        if (change == SwappedAtTheMove) detail::setBeforeTrashMove([&](const QByteArray&) { swap(); });
+        const QStringList trashBefore = trashListing(m_trash);
+
+        const TrashResult r = moveBytesToTrash(item, checked);
+        detail::setBeforeTrashMove({});
+        if (error.isEmpty()) {
+            QVERIFY2(r.ok, qPrintable(r.error));
+            QVERIFY(!lexists(item));
+            QCOMPARE(contentOf(r.trashedBytes), QByteArray("checked"));
+            QCOMPARE(identityOf(r.trashedBytes).inode, checked.inode);
+            return;
+        }
+        QVERIFY(!r.ok);
+        QCOMPARE(r.error, error);
+        QVERIFY(r.trashedBytes.isEmpty());
+        QCOMPARE(trashListing(m_trash), trashBefore);
+        // The checked file and the one under its name are where they were.
+        QCOMPARE(contentOf(aside), QByteArray("checked"));
+        QCOMPARE(contentOf(item), change == Removed ? QByteArray() : QByteArray("impostor"));
     }
 
     // Names already taken in the Trash (a record, an item without a record,

@@ -5,12 +5,17 @@
 #include "kelvaro/engine.h"
 #include "queries/keep_rules.h"
 #include "queries/results_access.h"
+#include "store/results_handle.h"
 #include "store/side_json.h"
 #include "json/valid_utf8.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -240,23 +245,90 @@ void writeTail(std::string& out, ExportFormat format) {
     }
 }
 
-// The export target is the open results file itself (or reaches it through
-// a link): truncating it would destroy the mapped results.
-bool isResultsFile(const ResultsHandle& h, const struct stat& target) {
-    struct stat results {};
-    if (::stat(h.resultsPath.c_str(), &results) != 0) return false;
-    return target.st_dev == results.st_dev && target.st_ino == results.st_ino;
+// The results and the files the store and the application keep beside them.
+// A file's identity is its device and inode, followed through links as an
+// export's open follows them.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino};
+}
+
+// The folder part of `path` ("." for a bare name, "/" for a name under the
+// root) and its last component.
+std::pair<std::string, std::string_view> splitFolder(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return {".", path};
+    return {slash == 0 ? std::string("/") : std::string(path.substr(0, slash)), path.substr(slash + 1)};
+}
+
+// Side files named after the results' stem ("last.kvs" -> "last.roots.json"):
+// the roots, the removed paths and their lock, the delete lock, and the
+// application's bookmarks.
+constexpr std::string_view kStemSideFiles[] = {"roots.json",  "removed.json", "removed.lock",
+                                               "delete.lock", "scan.lock",    "bookmarks.json"};
+
+// Names in the results' folder an export must never write: the results file,
+// everything named "<results name>.<more>" (the scan's lock and partial
+// files, a lock or copy set aside), and the stem's side files.
+bool isResultsName(std::string_view resultsPath, std::string_view name) {
+    const std::string_view resultsName = splitFolder(resultsPath).second;
+    if (name == resultsName) return true;
+    if (name.size() > resultsName.size() && name.substr(0, resultsName.size()) == resultsName &&
+        name[resultsName.size()] == '.')
+        return true;
+    for (std::string_view extension : kStemSideFiles) {
+        if (name == splitFolder(sideFilePath(resultsPath, extension)).second) return true;
+    }
+    return false;
+}
+
+// The results file and every side file of it that exists now, by identity.
+std::vector<FileIdentity> resultsIdentities(const ResultsHandle& h) {
+    std::vector<FileIdentity> out{{dev_t(h.fileDevice), ino_t(h.fileInode)}};
+    std::vector<std::string> paths{h.resultsPath, h.resultsPath + ".scan.lock", h.resultsPath + ".delete.lock"};
+    for (std::string_view extension : kStemSideFiles) paths.push_back(sideFilePath(h.resultsPath, extension));
+    for (const std::string& path : paths) {
+        if (const auto id = identityOf(path)) out.push_back(*id);
+    }
+    return out;
+}
+
+bool isOneOf(const std::vector<FileIdentity>& ids, const struct stat& st) {
+    return std::find(ids.begin(), ids.end(), FileIdentity{st.st_dev, st.st_ino}) != ids.end();
 }
 
 // Opens the export target and truncates it only once it is known to be a
-// regular file other than the results file. Opening without blocking keeps a
-// FIFO with no reader from hanging the caller; a FIFO, a device or a socket
-// is never written to. -1 when the target is refused or cannot be opened.
+// regular file that is neither the results file nor one of its side files:
+// overwriting those would destroy the mapped results or the record of what
+// was removed. A file that exists is compared by identity (a link or a hard
+// link to a side file is that file); a name in the results' folder, however
+// the folder is spelled, by its bytes, so that no side file is ever created
+// by an export either. A new file is made exclusively, so a dangling link is
+// never followed to create its target. Opening without blocking keeps a FIFO
+// with no reader from hanging the caller; a FIFO, a device or a socket is
+// never written to. -1 when the target is refused or cannot be opened.
 int openExportTarget(const ResultsHandle& h, const char* path) {
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+    const auto [folder, name] = splitFolder(path);
+    const std::optional<FileIdentity> targetFolder = identityOf(folder);
+    if (targetFolder && targetFolder == identityOf(splitFolder(h.resultsPath).first) &&
+        isResultsName(h.resultsPath, name))
+        return -1;
+    const std::vector<FileIdentity> guarded = resultsIdentities(h);
+    struct stat before {};
+    const bool exists = ::stat(path, &before) == 0;
+    if (exists && isOneOf(guarded, before)) return -1;
+    const int fd = exists ? ::open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC)
+                          : ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
     struct stat target {};
-    if (::fstat(fd, &target) != 0 || !S_ISREG(target.st_mode) || isResultsFile(h, target) || ::ftruncate(fd, 0) != 0) {
+    if (::fstat(fd, &target) != 0 || !S_ISREG(target.st_mode) || isOneOf(guarded, target) || ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         return -1;
     }

@@ -142,6 +142,8 @@ void reportQueryFailure(ResultsHandle& handle, std::string_view invalidMessage, 
         std::rethrow_exception(failure);
     } catch (const InvalidQuery&) {
         setLastError(handle, invalidMessage);
+    } catch (const InvalidQueryValue& refused) {
+        setLastError(handle, refused.message);
     } catch (const ResultsFault& fault) {
         setCorruptError(handle, fault.error);
     } catch (const std::bad_alloc&) {

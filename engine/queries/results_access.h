@@ -27,6 +27,13 @@ struct ResultsFault {
 
 [[noreturn]] inline void throwCorrupt() { throw ResultsFault{EngineError::OutOfRange}; }
 
+// Thrown inside a query for a query that is valid JSON but holds a value the
+// query cannot take, so that the last error says which and why instead of
+// calling the JSON invalid. `message` is a static text.
+struct InvalidQueryValue {
+    std::string_view message;
+};
+
 // Removed since the scan: the path itself or a folder above it is in the
 // handle's removed-path set (a removed folder takes its content with it).
 bool isRemovedPath(const ResultsHandle& handle, std::string_view path);
@@ -69,8 +76,8 @@ int64_t toMillis(int64_t seconds);
 
 // Runs one query export: starts the call (previous answer released), runs
 // `body` (which writes the answer into handle.answer), and turns failures into
-// the last error: InvalidQuery gives `invalidMessage`, ResultsFault its
-// corruption text, memory exhaustion "out of memory". Returns the answer
+// the last error: InvalidQuery gives `invalidMessage`, InvalidQueryValue its
+// own message, ResultsFault its corruption text, memory exhaustion "out of memory". Returns the answer
 // text or nullptr.
 template <typename F>
 const char* runQuery(ResultsHandle& handle, std::string_view invalidMessage, F&& body) noexcept;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 using namespace kelvaro::engine;
@@ -21,11 +23,23 @@ struct SkippedPage {
     uint64_t limit = kDefaultRows;
 };
 
+// A page bound: a JSON number with a whole value of 0 or more. A string
+// holding a number, null, a negative or a fractional value is refused with
+// `message`: the query is valid JSON, the value is what is wrong.
+uint64_t readPageBound(const JsonValue& value, std::string_view message) {
+    if (value.kind != JsonValue::Kind::Number) throw InvalidQueryValue{message};
+    const std::optional<uint64_t> n = wholeNumberOf(value.text);
+    if (!n) throw InvalidQueryValue{message};
+    return *n;
+}
+
 SkippedPage parseSkippedPage(const char* text) {
     const JsonValue q = parseQueryObject(text);
     SkippedPage page;
-    if (const auto* v = q.find("offset")) page.offset = readU64(*v);
-    if (const auto* v = q.find("limit")) page.limit = readU64(*v);
+    if (const auto* v = q.find("offset"))
+        page.offset = readPageBound(*v, "skipped-entries query: \"offset\" must be a whole number of 0 or more");
+    if (const auto* v = q.find("limit"))
+        page.limit = readPageBound(*v, "skipped-entries query: \"limit\" must be a whole number of 0 or more");
     return page;
 }
 

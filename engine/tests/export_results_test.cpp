@@ -5,6 +5,10 @@
 
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
 
 using namespace kelvaro::test;
 
@@ -212,6 +216,72 @@ TEST(ExportResults, RefusalsComeBeforeAnythingIsWritten) {
     EXPECT_NE(scan_overview(r.get()), nullptr);
     EXPECT_EQ(export_results(nullptr, "json", "x"), -1);
     EXPECT_EQ(export_results(r.get(), nullptr, "x"), -1);
+}
+
+// No export writes the results or a file the store keeps beside them,
+// however the target is named: by the side file's own name, through another
+// spelling of its folder or a link to that folder, or through a link or a
+// hard link to it; a side file that is not there now is never created
+// (a dangling link to one included). Names that only look alike are written.
+TEST(ExportResults, NeverWritesTheResultsOrTheirSideFiles) {
+    TempDir dir;
+    auto r = openExportFixture(dir);
+    dir.makeDir("other");
+    ASSERT_EQ(::symlink(dir.path().c_str(), (dir / "folder-link").c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "r.roots.json").c_str(), (dir / "roots-link.csv").c_str()), 0);
+    ASSERT_EQ(::link((dir / "r.removed.json").c_str(), (dir / "other/hard.csv").c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "r.removed.lock").c_str(), (dir / "dangling.csv").c_str()), 0);
+    const std::vector<std::string> kept = {"r.kvs", "r.roots.json", "r.removed.json"};
+    std::vector<std::string> before;
+    for (const std::string& name : kept) before.push_back(readText(dir / name));
+    struct Case {
+        std::string target;  // below the fixture's folder
+        bool written;
+    } cases[] = {
+        {"r.kvs", false},
+        {"r.roots.json", false},
+        {"r.removed.json", false},
+        // Not there now: created by the store while it works.
+        {"r.removed.lock", false},
+        {"r.delete.lock", false},
+        {"r.kvs.scan.lock", false},
+        {"r.kvs.delete.lock", false},
+        {"r.kvs.partial.Ab12Cd", false},
+        {"r.bookmarks.json", false},
+        {"other/../r.roots.json", false},
+        {"./r.removed.lock", false},
+        {"folder-link/r.removed.json", false},
+        {"folder-link/r.removed.lock", false},
+        {"roots-link.csv", false},
+        {"other/hard.csv", false},
+        {"dangling.csv", false},
+        {"r.csv", true},
+        {"r.kvs-copy.csv", true},
+        {"other/r.roots.json", true},
+        {"other/r.removed.lock", true},
+    };
+    for (const Case& c : cases) {
+        const std::string target = dir / c.target;
+        struct stat st {};
+        const bool existed = ::lstat(target.c_str(), &st) == 0;
+        const int32_t status = export_results(r.get(), "csv", target.c_str());
+        if (c.written) {
+            EXPECT_EQ(status, 0) << c.target << ": " << text(last_error(r.get()));
+            EXPECT_EQ(readText(target), readText(dataPath("duplicates.csv"))) << c.target;
+            continue;
+        }
+        EXPECT_EQ(status, -1) << c.target;
+        EXPECT_EQ(text(last_error(r.get())), "cannot write " + target) << c.target;
+        if (!existed) {
+            EXPECT_NE(::lstat(target.c_str(), &st), 0) << c.target << " was created";
+        }
+    }
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(readText(dir / kept[i]), before[i]) << kept[i];
+    struct stat st {};
+    for (const char* absent : {"r.removed.lock", "r.delete.lock", "r.kvs.scan.lock", "r.bookmarks.json"})
+        EXPECT_NE(::lstat((dir / absent).c_str(), &st), 0) << absent;
+    // The handle still answers, and still knows what was removed.
+    EXPECT_EQ(text(removed_status(r.get())), R"({"count":1,"needs_rescan":false})");
 }
 
 // The export target must be a regular file: a FIFO with no reader would block

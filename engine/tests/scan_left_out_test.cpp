@@ -87,8 +87,10 @@ TEST(LeftOut, CountListAndProgressAgree) {
     EXPECT_EQ(*seen, expected);
 }
 
-// Results written before the list (and disk-space results) have none; bad
-// queries are refused with the list's own message.
+// Results written before the list (and disk-space results) have none.
+// Queries: text that is not one JSON object is "not valid JSON"; valid JSON
+// whose "offset" or "limit" is no whole number of 0 or more (a number given
+// as a string included) names the key instead, and is never read as a page.
 TEST(LeftOut, FilesWithoutTheListAndBadQueries) {
     TempDir dir;
     ResultsFixture fixture;
@@ -96,11 +98,40 @@ TEST(LeftOut, FilesWithoutTheListAndBadQueries) {
     fixture.groups.push_back({filledDigest(0xAA), 10, {{"/r/a", 1, 0}, {"/r/b", 2, 0}}, 0});
     ResultsPtr r = openFixture(dir, fixture);
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(text(scan_skipped(r.get(), "{}")), R"({"items":[],"total":0,"offset":0})");
-    EXPECT_EQ(text(scan_skipped(r.get(), R"({"limit":500,"offset":0})")), R"({"items":[],"total":0,"offset":0})");
-    for (const char* bad : {"", "[]", "{", R"({"offset":-1})", R"({"limit":"many"})", R"({"offset":1.5})"}) {
-        EXPECT_EQ(scan_skipped(r.get(), bad), nullptr) << bad;
-        EXPECT_EQ(text(last_error(r.get())), "skipped-entries query is not valid JSON") << bad;
+    const std::string notJson = "skipped-entries query is not valid JSON";
+    const std::string offset = R"(skipped-entries query: "offset" must be a whole number of 0 or more)";
+    const std::string limit = R"(skipped-entries query: "limit" must be a whole number of 0 or more)";
+    struct Case {
+        const char* query;
+        std::string answer;  // empty: refused with `error`
+        std::string error;
+    } cases[] = {
+        {"{}", R"({"items":[],"total":0,"offset":0})", ""},
+        {R"({"limit":500,"offset":0})", R"({"items":[],"total":0,"offset":0})", ""},
+        {R"({"offset":1e1,"limit":2.0})", R"({"items":[],"total":0,"offset":10})", ""},
+        {R"({"offset":-0})", R"({"items":[],"total":0,"offset":0})", ""},
+        {"", "", notJson},
+        {"[]", "", notJson},
+        {"{", "", notJson},
+        {R"({"offset":1,"offset":2})", "", notJson},
+        {R"({"offset":-1})", "", offset},
+        {R"({"offset":1.5})", "", offset},
+        {R"({"offset":"10"})", "", offset},
+        {R"({"offset":null})", "", offset},
+        {R"({"offset":true})", "", offset},
+        {R"({"offset":1e30})", "", offset},
+        {R"({"limit":"many"})", "", limit},
+        {R"({"limit":-5,"offset":0})", "", limit},
+        {R"({"limit":[1]})", "", limit},
+    };
+    for (const Case& c : cases) {
+        const char* answer = scan_skipped(r.get(), c.query);
+        if (c.answer.empty()) {
+            EXPECT_EQ(answer, nullptr) << c.query;
+            EXPECT_EQ(text(last_error(r.get())), c.error) << c.query;
+        } else {
+            EXPECT_EQ(text(answer), c.answer) << c.query;
+        }
     }
     EXPECT_EQ(scan_skipped(nullptr, "{}"), nullptr);
     EXPECT_EQ(scan_skipped(r.get(), nullptr), nullptr);

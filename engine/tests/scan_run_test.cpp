@@ -13,6 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <dirent.h>
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -186,6 +191,105 @@ TEST(RunScan, ALockHeldElsewhereRefusesAndALeftOverOneDoesNot) {
     EXPECT_EQ(run_scan(h.o, results.c_str()), 0);
     EXPECT_NE(contents(results), "earlier");
     EXPECT_FALSE(exists(lock));
+}
+
+// Every entry of a folder (not below it) with its bytes and its time of
+// last change, so that a run that touched nothing leaves it equal.
+std::map<std::string, std::string> folderState(const std::string& folder) {
+    std::map<std::string, std::string> out;
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return out;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st {};
+        ::lstat((folder + "/" + name).c_str(), &st);
+        std::string state = std::to_string(st.st_ino) + " " + std::to_string(st.st_ctim.tv_sec) + "." +
+                            std::to_string(st.st_ctim.tv_nsec);
+        if (S_ISREG(st.st_mode)) state += " " + contents(folder + "/" + name);
+        out.emplace(name, state);
+    }
+    ::closedir(d);
+    return out;
+}
+
+// Holds an exclusive flock on `path` from a child process until destroyed.
+class LockInAnotherProcess {
+public:
+    explicit LockInAnotherProcess(const std::string& path) {
+        int ready[2], go[2];
+        if (::pipe(ready) != 0 || ::pipe(go) != 0) return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(ready[0]);
+            ::close(go[1]);
+            const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            const char held = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+            if (::write(ready[1], &held, 1) != 1) ::_exit(1);
+            char wait = 0;
+            (void)!::read(go[0], &wait, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(go[0]);
+        m_go = go[1];
+        char held = 'n';
+        m_held = m_child > 0 && ::read(ready[0], &held, 1) == 1 && held == 'y';
+        ::close(ready[0]);
+    }
+    ~LockInAnotherProcess() {
+        if (m_go >= 0) ::close(m_go);  // the child reads the end and leaves
+        if (m_child > 0) ::waitpid(m_child, nullptr, 0);
+    }
+    bool held() const { return m_held; }
+
+private:
+    pid_t m_child = -1;
+    int m_go = -1;
+    bool m_held = false;
+};
+
+// "<results>.scan.lock" held by another open of this process or by another
+// process, for either mode: the run answers 4 at once and changes nothing
+// beside the results (no partial file, the earlier results, their side files
+// and the lock file as they were), and never starts.
+TEST(RunScan, AHeldScanLockRefusesAndTouchesNothing) {
+    for (const int32_t mode : {0, 2}) {
+        for (const bool otherProcess : {false, true}) {
+            SCOPED_TRACE(std::string(mode == 0 ? "duplicates" : "disk space") +
+                         (otherProcess ? ", another process" : ", this process"));
+            TempDir dir;
+            dir.writeFile("t/a", "same");
+            dir.writeFile("t/b", "same");
+            const std::string results = dir / "last.kvs";
+            const std::string lock = results + ".scan.lock";
+            dir.writeFile("last.kvs", "earlier");
+            dir.writeFile("last.roots.json", "[\"/elsewhere\"]");
+            dir.writeFile("last.removed.json", R"({"overflowed":false,"paths_b64":[]})");
+            Handle h;
+            set_mode(h.o, mode);
+            ASSERT_EQ(add_root(h.o, (dir / "t").c_str()), 0);
+
+            std::optional<LockInAnotherProcess> child;
+            int held = -1;
+            if (otherProcess) {
+                child.emplace(lock);
+                ASSERT_TRUE(child->held());
+            } else {
+                held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+                ASSERT_GE(held, 0);
+                ASSERT_EQ(::flock(held, LOCK_EX), 0);
+            }
+            const std::map<std::string, std::string> before = folderState(dir.path());
+            EXPECT_EQ(run_scan(h.o, results.c_str()), 4);
+            EXPECT_EQ(folderState(dir.path()), before);
+            kv_progress_snapshot snap{};
+            progress(h.o, &snap);
+            EXPECT_EQ(snap.phase, 0u);
+            EXPECT_EQ(snap.files_found, 0u);
+            if (held >= 0) ::close(held);
+        }
+    }
 }
 
 TEST(RunScan, CancelBeforeTheRunStopsItAndIsCleared) {

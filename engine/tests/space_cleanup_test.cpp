@@ -227,6 +227,50 @@ TEST(SpaceTrash, MovesCheckedItemsAndLeavesThemOutOfEveryAnswer) {
     EXPECT_TRUE(items["stale_large_files"].empty());
 }
 
+// The user's protected folders guard the disk-space Trash inside the engine,
+// whatever the host checked before: a file in (or being) a protected location
+// and a folder that is, or holds, one are refused with their reason, and the
+// Trash is never called for them.
+TEST(SpaceTrash, ProtectedLocationsAreRefusedInsideTheEngine) {
+    CleanupTree tree;
+    const std::string inProtected = "is in a protected location";
+    const std::string holdsProtected = "is, or holds, a protected location";
+    struct Case {
+        const char* protect;  // below the root
+        const char* item;     // below the root
+        const char* kind;
+        std::string message;
+    } cases[] = {
+        {"old", "old/archive.zip", "file", inProtected},
+        {"old/archive.zip", "old/archive.zip", "file", inProtected},
+        {"rust", "rust/target/debug/app", "file", inProtected},
+        {"rust/target", "rust/target", "dir", holdsProtected},
+        {"rust/target/debug", "rust/target", "dir", holdsProtected},
+        {"rust", "rust/target/debug", "dir", holdsProtected},
+    };
+    for (const Case& c : cases) {
+        const std::string protectedPath = tree.root + "/" + c.protect;
+        ASSERT_EQ(set_protected(tree.results, json::array({protectedPath}).dump().c_str()), 0) << tree.error();
+        const json request = {{"items", {{{"kind", c.kind}, {"id", tree.idOf(c.item, c.kind)}}}}};
+        std::vector<std::string> moved;
+        const char* report = space_trash_items(tree.results, request.dump().c_str(), &trashInto, &moved);
+        ASSERT_NE(report, nullptr) << tree.error();
+        const json r = json::parse(report);
+        EXPECT_EQ(r["deleted"], 0) << c.item;
+        EXPECT_EQ(r["failed"], json::array({json::array({tree.root + "/" + c.item, c.message})})) << c.item;
+        EXPECT_TRUE(moved.empty()) << c.item;
+        struct stat st {};
+        EXPECT_EQ(::lstat((tree.root + "/" + c.item).c_str(), &st), 0) << c.item;
+    }
+    // Without the protection the same item goes.
+    ASSERT_EQ(set_protected(tree.results, "[]"), 0);
+    std::vector<std::string> moved;
+    const json request = {{"items", {{{"kind", "file"}, {"id", tree.idOf("old/archive.zip", "file")}}}}};
+    const json r = json::parse(space_trash_items(tree.results, request.dump().c_str(), &trashInto, &moved));
+    EXPECT_EQ(r["deleted"], 1);
+    EXPECT_EQ(moved, std::vector<std::string>{tree.root + "/old/archive.zip"});
+}
+
 // A Trash whose first call also swaps a folder for a link to a look-alike
 // elsewhere: the items still waiting are checked again before they go.
 struct SwappingTrash {

@@ -239,7 +239,9 @@ KELVARO_API const char *scan_overview(kv_results *results);
  * equals the overview's "failed_paths" for files written with the list.
  * Results without the list (older files, disk-space scans) answer total 0
  * and no items. Unreadable query: "skipped-entries query is not valid
- * JSON". */
+ * JSON"; an "offset" or "limit" that is not a JSON number with a whole value
+ * of 0 or more (a string, null, -1, 1.5): "skipped-entries query: "offset"
+ * must be a whole number of 0 or more" (or "limit"). */
 KELVARO_API const char *scan_skipped(kv_results *results, const char *query);
 /* A page of duplicate groups ({"offset","limit","sort","filters","bulk","keep"}). */
 KELVARO_API const char *group_rows(kv_results *results, const char *query);
@@ -347,9 +349,13 @@ KELVARO_API void set_trash_checked_callback(kv_results *results,
 /* Writes the live duplicate groups to `path` (created 0600) as "json", "csv"
  * or "html". 0, or -1 with the last error: "unknown export format "X";
  * expected json, csv or html" and "export path is too long" (nothing
- * written), "cannot write <path>" (also for the open results file itself),
- * "scan results file is corrupted", "out of memory". -1 without error for
- * NULL arguments. */
+ * written), "cannot write <path>" (also for the open results file itself
+ * and every file kept beside it: "<stem>.roots.json", "<stem>.removed.json",
+ * their locks, "<results>.scan.lock", the scan's partial files; compared by
+ * device and inode where the target exists and by name in the results'
+ * folder where it does not, so no export creates one either; a dangling link
+ * is not followed to create its target), "scan results file is corrupted",
+ * "out of memory". -1 without error for NULL arguments. */
 KELVARO_API int32_t export_results(kv_results *results, const char *format, const char *path);
 
 
