@@ -256,6 +256,11 @@ void FolderFindingsModel::reload(int setsPage, int pairsPage, bool debounce) {
     m_reloadTimer.start(debounce ? kDebounceMs : 0);
 }
 
+void FolderFindingsModel::reloadWithFreshCopies() {
+    setMembers({});
+    reload(m_setsPage, m_pairsPage, false);
+}
+
 void FolderFindingsModel::setLoading(bool on) {
     if (on == m_loading) return;
     m_loading = on;

@@ -131,6 +131,9 @@ public:
     QString filterSummary() const;
 
     void reload(int setsPage, int pairsPage, bool debounce);
+    // The current pages again, with every set's copies asked afresh: which
+    // of them are protected may have changed.
+    void reloadWithFreshCopies();
     Q_INVOKABLE void nextPage();
     Q_INVOKABLE void previousPage();
     void reset();

@@ -47,7 +47,7 @@ QString removedCount(std::int64_t count) {
 }
 
 QString sidebarCounts(std::uint64_t sets, std::uint64_t overlaps, std::uint64_t redundantPairs) {
-    return QStringLiteral("in duplicate copies · ") + grouped(sets) + QStringLiteral(" sets · ") + grouped(overlaps) +
+    return QStringLiteral("in identical copies · ") + grouped(sets) + QStringLiteral(" sets · ") + grouped(overlaps) +
            QStringLiteral(" overlapping pairs (") + grouped(redundantPairs) +
            QStringLiteral(" where one folder holds all of the other)");
 }
@@ -374,12 +374,10 @@ QString FolderTexts::removedCount(const QVariantMap& removedSince) {
     return foldertext::removedCount(std::int64_t(field(removedSince, "count")));
 }
 
-QString FolderTexts::reclaimText(double bytes) {
-    return bytes < 0 ? QStringLiteral("…") : foldertext::size(u64(bytes));
-}
+QString FolderTexts::reclaimText(const QVariantMap& o) { return foldertext::size(field(o, "reclaimable")); }
 
-double FolderTexts::reclaimShare(double bytes, const QVariantMap& o) {
-    return foldertext::reclaimShare(bytes < 0 ? 0 : u64(bytes), field(o, "bytesScanned"));
+double FolderTexts::reclaimShare(const QVariantMap& o) {
+    return foldertext::reclaimShare(field(o, "reclaimable"), field(o, "bytesScanned"));
 }
 
 QString FolderTexts::sidebarCounts(const QVariantMap& o) {

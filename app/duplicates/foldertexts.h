@@ -133,10 +133,10 @@ public:
     Q_INVOKABLE static QString overlappingSegment(int pairsTotal) { return foldertext::overlappingSegment(pairsTotal); }
     Q_INVOKABLE static QString removedCount(const QVariantMap& removedSince);
 
-    // The current reclaim total (the model's reclaimBytes): "…" while it is
-    // not known (negative), and its share of the overview's scanned bytes.
-    Q_INVOKABLE static QString reclaimText(double bytes);
-    Q_INVOKABLE static double reclaimShare(double bytes, const QVariantMap& overview);
+    // What the identical folder sets can free as the results stand, and its
+    // share of the scanned bytes.
+    Q_INVOKABLE static QString reclaimText(const QVariantMap& overview);
+    Q_INVOKABLE static double reclaimShare(const QVariantMap& overview);
     Q_INVOKABLE static QString sidebarCounts(const QVariantMap& overview);
     Q_INVOKABLE static QString sidebarCompared(const QVariantMap& overview);
     Q_INVOKABLE static QString sidebarIncomplete(const QVariantMap& overview);

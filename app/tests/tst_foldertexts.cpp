@@ -55,7 +55,11 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("counts, no singular")
             << sidebarCounts(1, 1204, 1)
-            << "in duplicate copies · 1 sets · 1,204 overlapping pairs (1 where one folder holds all of the other)";
+            << "in identical copies · 1 sets · 1,204 overlapping pairs (1 where one folder holds all of the other)";
+        QTest::newRow("reclaim") << FolderTexts::reclaimText({{QStringLiteral("reclaimable"), 8'100'000.0}})
+                                 << "8.1 MB";
+        QTest::newRow("reclaim, every copy protected")
+            << FolderTexts::reclaimText({{QStringLiteral("reclaimable"), 0.0}}) << "Zero KB";
         QTest::newRow("compared one")
             << sidebarCompared(1) << "1 folder compared at scan time. Folders deleted since are left out of the lists.";
         QTest::newRow("compared none")
@@ -81,6 +85,9 @@ private slots:
         QTest::addColumn<double>("expected");
         QTest::newRow("a quarter") << reclaimShare(3'000'000'000, 12'000'000'000) << 0.25;
         QTest::newRow("nothing scanned") << reclaimShare(5, 0) << 5.0;
+        QTest::newRow("sidebar meter") << FolderTexts::reclaimShare({{QStringLiteral("reclaimable"), 3e9},
+                                                                     {QStringLiteral("bytesScanned"), 12e9}})
+                                       << 0.25;
         QTest::newRow("page scale 4 GB") << pageScale({IdenticalSet{0, {}, 2, {}, 0, 0, 4'000'000'000, {}},
                                                        IdenticalSet{1, {}, 2, {}, 0, 0, 1'000'000'000, {}}})
                                          << 4e9;
