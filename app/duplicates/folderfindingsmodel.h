@@ -49,6 +49,8 @@ enum class PairRole {
     a,
     b,
     open,
+    share,       // the row's share text, "67%"
+    sharedSize,  // the larger shared size of the two sides, as text
 };
 
 class FolderFindingsModel : public QObject {
