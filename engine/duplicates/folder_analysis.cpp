@@ -354,10 +354,15 @@ private:
             if (coveredByParents(members)) continue;
 
             const FolderNode& first = m_tree.nodes[members[0]];
+            // Copies differ in size only by files held under several names
+            // in one and not in another: the smallest, whatever the walk's
+            // order, so that what a set frees is never overstated.
+            uint64_t bytes = first.bytes;
+            for (uint32_t m : members) bytes = std::min(bytes, m_tree.nodes[m].bytes);
             FolderSetRecord set;
             set.files = first.fileCount;
-            set.bytes = first.bytes;
-            set.reclaimable = saturatingMul(first.bytes, members.size() - 1);
+            set.bytes = bytes;
+            set.reclaimable = saturatingMul(bytes, members.size() - 1);
             set.count = members.size();
             set.digest = digest;
             set.members.reserve(members.size());

@@ -669,6 +669,23 @@ TEST(FolderSizes, AFileWithSeveralPathsCountsOncePerFolder) {
     EXPECT_EQ(s.sets[0].bytes, 400u);
     EXPECT_EQ(s.sets[0].reclaimable, 400u);
 
+    // The same names and contents, one copy holding a file under two names
+    // and the other two copies of it: the set gives the smaller size, in
+    // whichever order the walk met them.
+    for (bool linkedFirst : {true, false}) {
+        Tree mixed;
+        for (bool linked : {linkedFirst, !linkedFirst}) {
+            const std::string top = linked ? "/m/a" : "/m/b";
+            const uint32_t x = mixed.file(top + "/x", big);
+            if (linked) mixed.hardLink(top + "/y", x);
+            else mixed.file(top + "/y", big);
+        }
+        const FolderAnalysis m = mixed.analyze();
+        ASSERT_EQ(m.sets.size(), 1u) << linkedFirst;
+        EXPECT_EQ(m.sets[0].bytes, 300u) << linkedFirst;
+        EXPECT_EQ(m.sets[0].reclaimable, 300u) << linkedFirst;
+    }
+
     // A pair: "a" holds one file under two names, "c" two separate copies
     // of it; "p" and "q" hold one path each of another file.
     Tree pairs;
