@@ -23,6 +23,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <optional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +55,14 @@ std::unique_ptr<DuplicateScanViewModel> modelFor(const ScanTree& tree, EngineSea
     model->setThreads(2);
     model->setAnalyzeDirs(true);
     return model;
+}
+
+// The set of the findings' page that holds the tree's folder `name`.
+std::optional<IdenticalSet> setHolding(const FolderFindingsModel& findings, const ScanTree& tree, const QString& name) {
+    for (const IdenticalSet& s : findings.sets())
+        for (const IdenticalDir& d : s.dirs)
+            if (d.path == tree.path(name)) return s;
+    return std::nullopt;
 }
 
 int filesUnder(const QString& root, const QString& name) {
@@ -210,11 +220,7 @@ private slots:
         KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
         FolderFindingsModel* findings = model->folderFindings();
         QTRY_VERIFY(!findings->loading() && !findings->sets().isEmpty());
-        const IdenticalSet* pq = nullptr;
-        for (const IdenticalSet& s : findings->sets()) {
-            for (const IdenticalDir& d : s.dirs)
-                if (d.path == tree.path(QStringLiteral("p"))) pq = &s;
-        }
+        const std::optional<IdenticalSet> pq = setHolding(*findings, tree, QStringLiteral("p"));
         QVERIFY(pq);
         const IdenticalSet set = *pq;
         KV_AWAIT_WITHIN(findings->toggle(set), kEngineWait);
@@ -244,11 +250,8 @@ private slots:
         KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
         FolderFindingsModel* findings = model->folderFindings();
         QTRY_VERIFY(!findings->loading() && !findings->sets().isEmpty());
-        const auto setHolding = [&](const QString& name) {
-            for (const IdenticalSet& s : findings->sets())
-                for (const IdenticalDir& d : s.dirs)
-                    if (d.path == tree.path(name)) return s;
-            return IdenticalSet{};
+        const auto reclaimOf = [&](const char* name) {
+            return setHolding(*findings, tree, QString::fromLatin1(name)).value_or(IdenticalSet{}).reclaimable;
         };
         const auto rowsTotal = [&] {
             std::uint64_t sum = 0;
@@ -259,7 +262,7 @@ private slots:
         detail.setFindings(findings);
         const std::uint64_t scanned = model->overview()->reclaimable;
         QCOMPARE(scanned, rowsTotal());
-        QCOMPARE(setHolding(QStringLiteral("p")).reclaimable, std::uint64_t(3600));
+        QCOMPARE(reclaimOf("p"), std::uint64_t(3600));
 
         struct Step {
             const char* protect;
@@ -267,19 +270,21 @@ private slots:
         };
         for (const Step& step : {Step{"p", 3600}, Step{"q", 0}}) {
             KV_AWAIT_WITHIN(model->protect(tree.path(QString::fromLatin1(step.protect))), kEngineWait);
-            QTRY_VERIFY(!findings->loading() && setHolding(QStringLiteral("p")).reclaimable == step.pq);
-            const IdenticalSet pq = setHolding(QStringLiteral("p"));
+            QTRY_VERIFY(!findings->loading() && reclaimOf("p") == step.pq);
+            const std::optional<IdenticalSet> pq = setHolding(*findings, tree, QStringLiteral("p"));
+            QVERIFY(pq);
             QCOMPARE(model->overview()->reclaimable, rowsTotal());
             QCOMPARE(model->overview()->reclaimable, scanned - 3600 + step.pq);
-            findings->open(pq);
+            findings->open(*pq);
             QTRY_COMPARE(detail.reclaimLine(),
                          QStringLiteral("Up to ") + foldertext::size(step.pq) + QStringLiteral(" to reclaim"));
-            QCOMPARE(findings->deletableCount(pq), step.pq == 0 ? 0 : 1);
+            QCOMPARE(findings->deletableCount(*pq), step.pq == 0 ? 0 : 1);
         }
 
-        const IdenticalSet ab = setHolding(QStringLiteral("a"));
-        QCOMPARE(ab.reclaimable, std::uint64_t(5000));
-        KV_AWAIT_WITHIN(findings->toggle(ab), kEngineWait);
+        const std::optional<IdenticalSet> ab = setHolding(*findings, tree, QStringLiteral("a"));
+        QVERIFY(ab);
+        QCOMPARE(ab->reclaimable, std::uint64_t(5000));
+        KV_AWAIT_WITHIN(findings->toggle(*ab), kEngineWait);
         KV_AWAIT_WITHIN(findings->deleteSelected(false), kEngineWait);
         QCOMPARE(findings->lastReport()->deleted, std::uint64_t(1));
         QTRY_VERIFY(!findings->loading() && model->overview()->reclaimable == scanned - 3600 - 5000);
