@@ -1,7 +1,7 @@
-// The summary column of the duplicate folders screen: the space a delete of
-// the duplicate copies would free (the same total as the files page), the
-// counts of sets and pairs, how many folders were compared, what could not
-// be read, and the rule by which a folder may be deleted.
+// The summary column of the duplicate folders screen: the space the
+// identical folder copies can free as the results stand, the counts of sets
+// and pairs, how many folders were compared, what could not be read, and the
+// rule by which a folder may be deleted.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -27,7 +27,7 @@ Item {
             objectName: "sidebarReclaim"
             visible: sidebar.hasOverview
             label: "Reclaim"
-            value: FolderTexts.reclaimText(sidebar.viewModel.reclaimBytes)
+            value: FolderTexts.reclaimText(sidebar.overview)
             tint: InstrumentTokens.green
             size: 14
         }
@@ -36,12 +36,12 @@ Item {
             visible: sidebar.hasOverview
             Layout.fillWidth: true
             Layout.preferredHeight: 10
-            value: FolderTexts.reclaimShare(sidebar.viewModel.reclaimBytes, sidebar.overview)
+            value: FolderTexts.reclaimShare(sidebar.overview)
             segments: 24
             direction: Qt.Horizontal
             color: InstrumentTokens.green
             gap: 2
-            label: "Share of the scanned bytes a delete of the copies would free"
+            label: "Share of the scanned bytes in identical folder copies"
         }
         Text {
             objectName: "sidebarCounts"

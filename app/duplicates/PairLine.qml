@@ -19,6 +19,8 @@ Item {
     required property var a
     required property var b
     required property bool open
+    required property string share
+    required property string sharedSize
 
     readonly property bool dark: line.Environment.colorScheme === "dark"
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
@@ -136,7 +138,7 @@ Item {
             Layout.preferredWidth: 48
             Layout.minimumWidth: 48
             horizontalAlignment: Text.AlignRight
-            text: FolderTexts.pairShare(line.a, line.b)
+            text: line.share
             font.pixelSize: 13
             color: AppColors.primary(line.dark, 0.55)
         }
@@ -144,7 +146,7 @@ Item {
             Layout.preferredWidth: 80
             Layout.minimumWidth: 80
             horizontalAlignment: Text.AlignRight
-            text: FolderTexts.pairSharedBytes(line.a, line.b)
+            text: line.sharedSize
             font.pixelSize: 13
             font.weight: Font.DemiBold
             color: AppColors.primary(line.dark, 0.9)

@@ -344,6 +344,9 @@ public:
     std::optional<std::uint64_t> reclaim() const { return m_reclaim; }
     // Asks the engine for the reclaim total of the open results again.
     void refreshReclaim();
+    // Asks the engine for the overview again: its whole-folder figure
+    // follows removals and protection (its counts are the scan's).
+    QFuture<void> refreshOverview();
     std::int64_t selectedCount() const;
     std::uint64_t selectedBytes() const;
     // "Select All Duplicates": every group of the current filters.

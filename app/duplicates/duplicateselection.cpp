@@ -392,15 +392,19 @@ QFuture<void> DuplicateScanViewModel::protect(const QString& folder) {
     Completion done;
     const QStringList folders = addProtectedFolder(folder);
     whenDone(m_results->applyProtectedFolders(folders), this, [this, folder, done](Outcome<void> applied) {
-        if (applied.ok()) {
-            forgetKeptCopies();  // copies in the folder are locked now
-            selectionTouched();
-            selectionChanged();
-            refreshPlan();
-        } else {
+        if (!applied.ok()) {
             setError(QStringLiteral("Could not protect ") + folder + QStringLiteral(": ") + applied.error);
+            done.finish();
+            return;
         }
-        done.finish();
+        forgetKeptCopies();  // copies in the folder are locked now
+        selectionTouched();
+        selectionChanged();
+        refreshPlan();
+        // Folder copies in it are locked now too: what their sets free
+        // changes with them.
+        if (m_overview && m_overview->hasDirectories) m_folderFindings->reloadWithFreshCopies();
+        whenDone(refreshOverview(), this, [done](Outcome<void>) { done.finish(); });
     });
     return done.future();
 }
@@ -484,6 +488,18 @@ QFuture<void> DuplicateScanViewModel::refreshAfterRemoval(bool needsRescan) {
         refreshTree();
         if (m_overview && m_overview->hasDirectories)
             m_folderFindings->reload(m_folderFindings->setsPage(), m_folderFindings->pairsPage(), false);
+        whenDone(refreshOverview(), this, [done](Outcome<void>) { done.finish(); });
+    });
+    return done.future();
+}
+
+QFuture<void> DuplicateScanViewModel::refreshOverview() {
+    if (!m_overview) return Completion::done();
+    Completion done;
+    const int lifecycle = m_lifecycle;
+    whenDone(m_results->overview(), this, [this, lifecycle, done](Outcome<ScanOverview> answer) {
+        // A scan or New Scan in the meantime has results of its own.
+        if (answer.ok() && lifecycle == m_lifecycle && m_overview) setOverview(*answer.value);
         done.finish();
     });
     return done.future();

@@ -1,6 +1,7 @@
 #include "folderfindingsmodel.h"
 
 #include "filtertexts.h"
+#include "foldertexts.h"
 #include "userdefaults.h"
 
 #include <algorithm>
@@ -130,7 +131,9 @@ void FolderFindingsModel::init() {
                               {PairRole::relation, "relation"},
                               {PairRole::a, "a"},
                               {PairRole::b, "b"},
-                              {PairRole::open, "open"}}),
+                              {PairRole::open, "open"},
+                              {PairRole::share, "share"},
+                              {PairRole::sharedSize, "sharedSize"}}),
         [this] { return int(m_pairs.size()); },
         [this](int row, int role) -> QVariant {
             const OverlapRow& p = m_pairs.at(row);
@@ -143,6 +146,8 @@ void FolderFindingsModel::init() {
                 const auto open = openPairRow();
                 return open && open->identity() == p.identity();
             }
+            case PairRole::share: return foldertext::pairShare(p);
+            case PairRole::sharedSize: return foldertext::size(foldertext::pairSharedBytes(p));
             }
             return {};
         },
@@ -254,6 +259,11 @@ void FolderFindingsModel::reload(int setsPage, int pairsPage, bool debounce) {
     emit generationChanged();
     m_pending = {m_generation, setsPage, pairsPage, currentFilters(), m_sort};
     m_reloadTimer.start(debounce ? kDebounceMs : 0);
+}
+
+void FolderFindingsModel::reloadWithFreshCopies() {
+    setMembers({});
+    reload(m_setsPage, m_pairsPage, false);
 }
 
 void FolderFindingsModel::setLoading(bool on) {

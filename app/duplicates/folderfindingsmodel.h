@@ -49,6 +49,8 @@ enum class PairRole {
     a,
     b,
     open,
+    share,       // the row's share text, "67%"
+    sharedSize,  // the larger shared size of the two sides, as text
 };
 
 class FolderFindingsModel : public QObject {
@@ -131,6 +133,9 @@ public:
     QString filterSummary() const;
 
     void reload(int setsPage, int pairsPage, bool debounce);
+    // The current pages again, with every set's copies asked afresh: which
+    // of them are protected may have changed.
+    void reloadWithFreshCopies();
     Q_INVOKABLE void nextPage();
     Q_INVOKABLE void previousPage();
     void reset();

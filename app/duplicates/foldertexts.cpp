@@ -47,7 +47,7 @@ QString removedCount(std::int64_t count) {
 }
 
 QString sidebarCounts(std::uint64_t sets, std::uint64_t overlaps, std::uint64_t redundantPairs) {
-    return QStringLiteral("in duplicate copies · ") + grouped(sets) + QStringLiteral(" sets · ") + grouped(overlaps) +
+    return QStringLiteral("in identical copies · ") + grouped(sets) + QStringLiteral(" sets · ") + grouped(overlaps) +
            QStringLiteral(" overlapping pairs (") + grouped(redundantPairs) +
            QStringLiteral(" where one folder holds all of the other)");
 }
@@ -121,9 +121,9 @@ std::int64_t sharePercent(std::uint64_t sharedFiles, std::uint64_t files) {
 }
 
 QString pairShare(const OverlapRow& pair) {
-    const std::uint64_t shared = std::max(pair.a.sharedFiles, pair.b.sharedFiles);
-    const std::uint64_t files = std::max(pair.a.files, pair.b.files);
-    return QString::number(sharePercent(shared, files)) + u'%';
+    const std::int64_t a = sharePercent(pair.a.sharedFiles, pair.a.files);
+    const std::int64_t b = sharePercent(pair.b.sharedFiles, pair.b.files);
+    return QString::number(std::max(a, b)) + u'%';
 }
 
 std::uint64_t pairSharedBytes(const OverlapRow& pair) { return std::max(pair.a.sharedBytes, pair.b.sharedBytes); }
@@ -223,8 +223,8 @@ QString onlyToggleTitle(qsizetype listed, bool expanded) {
     return QStringLiteral("Show ") + QString::number(listed - kListedOnly) + QStringLiteral(" More");
 }
 
-QString onlyNotListed(std::uint64_t onlyCount, qsizetype listed, bool expanded) {
-    if (!expanded || onlyCount <= std::uint64_t(listed)) return QString();
+QString onlyNotListed(std::uint64_t onlyCount, qsizetype listed) {
+    if (onlyCount <= std::uint64_t(listed)) return QString();
     return grouped(onlyCount - std::uint64_t(listed)) +
            QStringLiteral(" more are not listed. Open Compare to see all of them.");
 }
@@ -345,23 +345,6 @@ DeleteReport reportFromQml(const QVariantMap& m) {
     return r;
 }
 
-OverlapSide sideFromQml(const QVariantMap& m) {
-    OverlapSide s;
-    s.path = m.value(QStringLiteral("path")).toString();
-    s.locked = m.value(QStringLiteral("locked")).toBool();
-    s.files = field(m, "files");
-    s.bytes = field(m, "bytes");
-    s.newestMtime = std::int64_t(m.value(QStringLiteral("newestMtime")).toDouble());
-    s.skippedEntries = field(m, "skippedEntries");
-    s.complete = m.value(QStringLiteral("complete")).toBool();
-    s.identicalCopies = field(m, "identicalCopies");
-    s.sharedFiles = field(m, "sharedFiles");
-    s.sharedBytes = field(m, "sharedBytes");
-    s.onlyCount = field(m, "onlyCount");
-    s.only = m.value(QStringLiteral("only")).toStringList();
-    return s;
-}
-
 QString FolderTexts::foldersSegment(const QVariantMap& o) {
     return foldertext::foldersSegment(field(o, "identicalSets"), field(o, "overlaps"));
 }
@@ -374,12 +357,10 @@ QString FolderTexts::removedCount(const QVariantMap& removedSince) {
     return foldertext::removedCount(std::int64_t(field(removedSince, "count")));
 }
 
-QString FolderTexts::reclaimText(double bytes) {
-    return bytes < 0 ? QStringLiteral("…") : foldertext::size(u64(bytes));
-}
+QString FolderTexts::reclaimText(const QVariantMap& o) { return foldertext::size(field(o, "reclaimable")); }
 
-double FolderTexts::reclaimShare(double bytes, const QVariantMap& o) {
-    return foldertext::reclaimShare(bytes < 0 ? 0 : u64(bytes), field(o, "bytesScanned"));
+double FolderTexts::reclaimShare(const QVariantMap& o) {
+    return foldertext::reclaimShare(field(o, "reclaimable"), field(o, "bytesScanned"));
 }
 
 QString FolderTexts::sidebarCounts(const QVariantMap& o) {
@@ -419,14 +400,6 @@ QString FolderTexts::size(double bytes) { return foldertext::size(u64(bytes)); }
 QString FolderTexts::relationBadge(const QString& relation) {
     const auto r = overlapRelationFromRaw(relation);
     return r ? foldertext::relationBadge(*r) : QString();
-}
-
-QString FolderTexts::pairShare(const QVariantMap& a, const QVariantMap& b) {
-    return foldertext::pairShare({OverlapRelation::overlap, sideFromQml(a), sideFromQml(b)});
-}
-
-QString FolderTexts::pairSharedBytes(const QVariantMap& a, const QVariantMap& b) {
-    return foldertext::size(foldertext::pairSharedBytes({OverlapRelation::overlap, sideFromQml(a), sideFromQml(b)}));
 }
 
 QString FolderTexts::homeForm(const QString& path) { return pathFromHome(path, userHomeFolder()); }

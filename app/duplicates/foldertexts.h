@@ -60,8 +60,8 @@ double pageScale(const QList<IdenticalSet>& sets);
 QString relationBadge(OverlapRelation relation);
 // Shared files over files, in percent, halves away from zero; 0 without files.
 std::int64_t sharePercent(std::uint64_t sharedFiles, std::uint64_t files);
-// A pair row: the larger shared count of the two sides over the larger file
-// count, "13%".
+// A pair row: the larger of the two sides' shares, each as its side's card
+// gives it ("67%").
 QString pairShare(const OverlapRow& pair);
 std::uint64_t pairSharedBytes(const OverlapRow& pair);
 
@@ -90,8 +90,9 @@ QString onlyLabel(const QString& path, const QString& folder);
 QStringList listedOnly(const QStringList& only, bool expanded);
 // Empty with 6 paths or fewer.
 QString onlyToggleTitle(qsizetype listed, bool expanded);
-// Empty unless expanded and the side has more than it lists.
-QString onlyNotListed(std::uint64_t onlyCount, qsizetype listed, bool expanded);
+// Empty unless the side has more such files than the scan listed; shown
+// folded too, so the count above and the paths below add up.
+QString onlyNotListed(std::uint64_t onlyCount, qsizetype listed);
 
 // Review sheet.
 QString reviewTitle(std::uint64_t folders, bool permanently);
@@ -133,10 +134,10 @@ public:
     Q_INVOKABLE static QString overlappingSegment(int pairsTotal) { return foldertext::overlappingSegment(pairsTotal); }
     Q_INVOKABLE static QString removedCount(const QVariantMap& removedSince);
 
-    // The current reclaim total (the model's reclaimBytes): "…" while it is
-    // not known (negative), and its share of the overview's scanned bytes.
-    Q_INVOKABLE static QString reclaimText(double bytes);
-    Q_INVOKABLE static double reclaimShare(double bytes, const QVariantMap& overview);
+    // What the identical folder sets can free as the results stand, and its
+    // share of the scanned bytes.
+    Q_INVOKABLE static QString reclaimText(const QVariantMap& overview);
+    Q_INVOKABLE static double reclaimShare(const QVariantMap& overview);
     Q_INVOKABLE static QString sidebarCounts(const QVariantMap& overview);
     Q_INVOKABLE static QString sidebarCompared(const QVariantMap& overview);
     Q_INVOKABLE static QString sidebarIncomplete(const QVariantMap& overview);
@@ -154,8 +155,6 @@ public:
     Q_INVOKABLE static QString size(double bytes);
     Q_INVOKABLE static QString relationBadge(const QString& relation);
     Q_INVOKABLE static bool relationIsPartial(const QString& relation) { return relation == QLatin1String("overlap"); }
-    Q_INVOKABLE static QString pairShare(const QVariantMap& a, const QVariantMap& b);
-    Q_INVOKABLE static QString pairSharedBytes(const QVariantMap& a, const QVariantMap& b);
     Q_INVOKABLE static QString lastComponent(const QString& path) { return paths::lastComponent(path); }
     Q_INVOKABLE static QString pairHelp(const QString& a, const QString& b) {
         return QStringLiteral("A: ") + a + u'\n' + QStringLiteral("B: ") + b;
@@ -187,6 +186,5 @@ public:
 
 // A report as QML holds it, back in its own type.
 DeleteReport reportFromQml(const QVariantMap& report);
-OverlapSide sideFromQml(const QVariantMap& side);
 
 }  // namespace kelvaro::app

@@ -30,7 +30,7 @@ OverlapSideView overlapSideView(const OverlapRow& pair, bool isA, const FolderSe
         v.onlyHeadline = foldertext::sideOnlyHeadline(s.onlyCount);
         for (const QString& p : foldertext::listedOnly(s.only, expanded)) v.listed << foldertext::onlyLabel(p, s.path);
         v.toggleTitle = foldertext::onlyToggleTitle(s.only.size(), expanded);
-        v.notListed = foldertext::onlyNotListed(s.onlyCount, s.only.size(), expanded);
+        v.notListed = foldertext::onlyNotListed(s.onlyCount, s.only.size());
     }
     v.locked = s.locked;
     v.offersTick = !s.locked &&

@@ -24,7 +24,8 @@ QByteArray overviewJson(const QStringList& roots, std::uint64_t dataless, bool f
            "\"excluded_entries\":0,\"failed_paths\":0,\"dataless_skipped\":" +
            QByteArray::number(qulonglong(dataless)) +
            ",\"dataless_bytes\":" + QByteArray::number(qulonglong(dataless * 2400000)) +
-           ",\"has_directories\":" + (folders ? "true" : "false") + ",\"identical_sets\":0}";
+           ",\"has_directories\":" + (folders ? "true" : "false") +
+           ",\"identical_sets\":0,\"reclaimable\":" + (folders ? "11000000" : "0") + "}";
 }
 
 const char* const kFolders[] = {

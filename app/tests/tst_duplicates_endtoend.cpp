@@ -1,10 +1,14 @@
 // The duplicate models on the real engine and real results: a scan with
 // folder analysis, Select All with its plan and a delete to the Trash, one
 // identical folder ticked and moved to the Trash, a permanent delete of a
-// copy rewritten after the scan, a restore by a second model, of sound
-// and of cut results, and two models on one saved results deleting
-// opposite copies at once.
+// copy rewritten after the scan, a restore by a second model, of sound and
+// of cut results, what the identical sets free as copies are protected and
+// deleted, and two models on one saved results deleting opposite copies at
+// once.
 #include "duplicatescanviewmodel.h"
+#include "foldertexts.h"
+#include "protectedfolders.h"
+#include "setdetailmodel.h"
 #include "screenadapters.h"
 #include "hookedengine.h"
 #include "scantree.h"
@@ -21,6 +25,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +56,14 @@ std::unique_ptr<DuplicateScanViewModel> modelFor(const ScanTree& tree, EngineSea
     model->setThreads(2);
     model->setAnalyzeDirs(true);
     return model;
+}
+
+// The set of the findings' page that holds the tree's folder `name`.
+std::optional<IdenticalSet> setHolding(const FolderFindingsModel& findings, const ScanTree& tree, const QString& name) {
+    for (const IdenticalSet& s : findings.sets())
+        for (const IdenticalDir& d : s.dirs)
+            if (d.path == tree.path(name)) return s;
+    return std::nullopt;
 }
 
 int filesUnder(const QString& root, const QString& name) {
@@ -208,11 +221,7 @@ private slots:
         KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
         FolderFindingsModel* findings = model->folderFindings();
         QTRY_VERIFY(!findings->loading() && !findings->sets().isEmpty());
-        const IdenticalSet* pq = nullptr;
-        for (const IdenticalSet& s : findings->sets()) {
-            for (const IdenticalDir& d : s.dirs)
-                if (d.path == tree.path(QStringLiteral("p"))) pq = &s;
-        }
+        const std::optional<IdenticalSet> pq = setHolding(*findings, tree, QStringLiteral("p"));
         QVERIFY(pq);
         const IdenticalSet set = *pq;
         KV_AWAIT_WITHIN(findings->toggle(set), kEngineWait);
@@ -230,6 +239,58 @@ private slots:
         QCOMPARE(trashedNames().size(), 1);
         QVERIFY(!findings->removing());
         QVERIFY(findings->selection().isEmpty());
+    }
+
+    // What the identical sets free agrees everywhere: each row, the open
+    // set's detail and the sidebar's total (the overview's), once copies are
+    // protected (a set whose every copy is protected frees nothing) and
+    // after a delete.
+    void folderFiguresAgree() {
+        ScanTree tree;
+        auto model = modelFor(tree, realEngine());
+        KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
+        FolderFindingsModel* findings = model->folderFindings();
+        QTRY_VERIFY(!findings->loading() && !findings->sets().isEmpty());
+        const auto reclaimOf = [&](const char* name) {
+            return setHolding(*findings, tree, QString::fromLatin1(name)).value_or(IdenticalSet{}).reclaimable;
+        };
+        const auto rowsTotal = [&] {
+            std::uint64_t sum = 0;
+            for (const IdenticalSet& s : findings->sets()) sum += s.reclaimable;
+            return sum;
+        };
+        SetDetailModel detail;
+        detail.setFindings(findings);
+        const std::uint64_t scanned = model->overview()->reclaimable;
+        QCOMPARE(scanned, rowsTotal());
+        QCOMPARE(reclaimOf("p"), std::uint64_t(3600));
+
+        struct Step {
+            const char* protect;
+            std::uint64_t pq;  // what the set of p and q frees then
+        };
+        for (const Step& step : {Step{"p", 3600}, Step{"q", 0}}) {
+            KV_AWAIT_WITHIN(model->protect(tree.path(QString::fromLatin1(step.protect))), kEngineWait);
+            QTRY_VERIFY(!findings->loading() && reclaimOf("p") == step.pq);
+            const std::optional<IdenticalSet> pq = setHolding(*findings, tree, QStringLiteral("p"));
+            QVERIFY(pq);
+            QCOMPARE(model->overview()->reclaimable, rowsTotal());
+            QCOMPARE(model->overview()->reclaimable, scanned - 3600 + step.pq);
+            findings->open(*pq);
+            QTRY_COMPARE(detail.reclaimLine(),
+                         QStringLiteral("Up to ") + foldertext::size(step.pq) + QStringLiteral(" to reclaim"));
+            QCOMPARE(findings->deletableCount(*pq), step.pq == 0 ? 0 : 1);
+        }
+
+        const std::optional<IdenticalSet> ab = setHolding(*findings, tree, QStringLiteral("a"));
+        QVERIFY(ab);
+        QCOMPARE(ab->reclaimable, std::uint64_t(5000));
+        KV_AWAIT_WITHIN(findings->toggle(*ab), kEngineWait);
+        KV_AWAIT_WITHIN(findings->deleteSelected(false), kEngineWait);
+        QCOMPARE(findings->lastReport()->deleted, std::uint64_t(1));
+        QTRY_VERIFY(!findings->loading() && model->overview()->reclaimable == scanned - 3600 - 5000);
+        QCOMPARE(model->overview()->reclaimable, rowsTotal());
+        for (const char* name : {"p", "q"}) ProtectedFolders::shared().remove(tree.path(QString::fromLatin1(name)));
     }
 
     void rewrittenCopyIsSkipped() {

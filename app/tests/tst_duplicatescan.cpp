@@ -5,6 +5,7 @@
 #include "duplicatefixtures.h"
 #include "duplicatescanviewmodel.h"
 #include "fakeengine.h"
+#include "foldertexts.h"
 #include "pathkey.h"
 #include "protectedfolders.h"
 #include "resultssession.h"
@@ -37,12 +38,13 @@ const QString kFacets = QStringLiteral("facet_query");
 const QString kPlan = QStringLiteral("plan_preview");
 const QString kDelete = QStringLiteral("delete_selection");
 
-QByteArray overviewJson(const QStringList& roots, bool dirs = false, int sets = 0) {
+QByteArray overviewJson(const QStringList& roots, bool dirs = false, int sets = 0, std::uint64_t reclaimable = 0) {
     return "{\"roots\":" + jsonList(roots) +
            ",\"generated_at\":1000,\"files_scanned\":3,\"bytes_scanned\":30,\"duplicate_groups\":1,"
            "\"duplicate_files\":2,\"space_savings\":10,\"scan_time_ns\":5,\"excluded_entries\":0,\"failed_paths\":0,"
            "\"has_directories\":" +
-           (dirs ? "true" : "false") + ",\"identical_sets\":" + QByteArray::number(sets) + "}";
+           (dirs ? "true" : "false") + ",\"identical_sets\":" + QByteArray::number(sets) +
+           ",\"reclaimable\":" + QByteArray::number(qulonglong(reclaimable)) + "}";
 }
 
 // Group i: two copies /g/<i>/a (the keeper) and /g/<i>/b, the second a
@@ -307,6 +309,41 @@ private slots:
 
         f.model->newScan();
         QCOMPARE(f.model->reclaim(), std::nullopt);
+    }
+
+    // What the identical folder sets free (the overview's figure, which the
+    // folders sidebar shows) is asked for again after a removal and after a
+    // folder is protected, with the folder pages; an answer that comes after
+    // New Scan is dropped.
+    void folderReclaimFollowsRemovalsAndProtection_data() {
+        QTest::addColumn<bool>("protect");
+        QTest::newRow("a removal") << false;
+        QTest::newRow("a protected folder") << true;
+    }
+    void folderReclaimFollowsRemovalsAndProtection() {
+        QFETCH(bool, protect);
+        const QString overview = QStringLiteral("scan_overview");
+        Fixture f(true, 2);
+        f.fake.answers.insert(overview, overviewJson({"/data"}, true, 2, 11'000'000));
+        KV_SCANNED(f);
+        QCOMPARE(f.model->overview()->reclaimable, std::uint64_t(11'000'000));
+        QCOMPARE(FolderTexts::reclaimText(f.model->property("overview").toMap()), QStringLiteral("11 MB"));
+
+        f.fake.answers.insert(overview, overviewJson({"/data"}, true, 2, 8'100'000));
+        const int setQueries = callCount(f.fake, QStringLiteral("set_query"));
+        KV_AWAIT(protect ? f.model->protect(QStringLiteral("/data/keep")) : f.model->refreshAfterRemoval(false));
+        QCOMPARE(f.model->overview()->reclaimable, std::uint64_t(8'100'000));
+        QCOMPARE(FolderTexts::reclaimText(f.model->property("overview").toMap()), QStringLiteral("8.1 MB"));
+        QTRY_VERIFY(callCount(f.fake, QStringLiteral("set_query")) > setQueries);
+
+        const auto gate = f.fake.hold(overview);
+        const QFuture<void> asked = protect ? f.model->protect(QStringLiteral("/data/keep"))
+                                            : f.model->refreshAfterRemoval(false);
+        QTRY_COMPARE(gate->entered.available(), 1);
+        f.model->newScan();
+        gate->release.release();
+        KV_AWAIT(asked);
+        QCOMPARE(f.model->overview(), std::nullopt);
     }
 
     void failedScanClearsOldResults() {

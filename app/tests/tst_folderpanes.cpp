@@ -143,7 +143,8 @@ private slots:
         QCOMPARE(folded.listed.size(), 6);
         QCOMPARE(folded.listed.front(), QStringLiteral("f0"));
         QCOMPARE(folded.toggleTitle, QStringLiteral("Show 2 More"));
-        QCOMPARE(folded.notListed, QString());
+        // Folded too, the card says how many of the 12 it cannot list.
+        QCOMPARE(folded.notListed, QStringLiteral("4 more are not listed. Open Compare to see all of them."));
         const OverlapSideView open = overlapSideView(pair, true, {}, true, QString());
         QCOMPARE(open.listed.size(), 8);
         QCOMPARE(open.listed.back(), QStringLiteral("/x/ab/g"));

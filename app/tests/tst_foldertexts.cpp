@@ -55,7 +55,11 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("counts, no singular")
             << sidebarCounts(1, 1204, 1)
-            << "in duplicate copies · 1 sets · 1,204 overlapping pairs (1 where one folder holds all of the other)";
+            << "in identical copies · 1 sets · 1,204 overlapping pairs (1 where one folder holds all of the other)";
+        QTest::newRow("reclaim") << FolderTexts::reclaimText({{QStringLiteral("reclaimable"), 8'100'000.0}})
+                                 << "8.1 MB";
+        QTest::newRow("reclaim, every copy protected")
+            << FolderTexts::reclaimText({{QStringLiteral("reclaimable"), 0.0}}) << "Zero KB";
         QTest::newRow("compared one")
             << sidebarCompared(1) << "1 folder compared at scan time. Folders deleted since are left out of the lists.";
         QTest::newRow("compared none")
@@ -81,6 +85,9 @@ private slots:
         QTest::addColumn<double>("expected");
         QTest::newRow("a quarter") << reclaimShare(3'000'000'000, 12'000'000'000) << 0.25;
         QTest::newRow("nothing scanned") << reclaimShare(5, 0) << 5.0;
+        QTest::newRow("sidebar meter") << FolderTexts::reclaimShare({{QStringLiteral("reclaimable"), 3e9},
+                                                                     {QStringLiteral("bytesScanned"), 12e9}})
+                                       << 0.25;
         QTest::newRow("page scale 4 GB") << pageScale({IdenticalSet{0, {}, 2, {}, 0, 0, 4'000'000'000, {}},
                                                        IdenticalSet{1, {}, 2, {}, 0, 0, 1'000'000'000, {}}})
                                          << 4e9;
@@ -182,9 +189,14 @@ private slots:
         QTest::newRow("badge b in a") << relationBadge(OverlapRelation::bInA) << "B ⊂ A";
         QTest::newRow("badge same") << relationBadge(OverlapRelation::sameContent) << "SAME";
         QTest::newRow("badge partial") << relationBadge(OverlapRelation::overlap) << "PARTIAL";
-        QTest::newRow("row share") << pairShare(contained) << "40%";
+        // The row gives the larger of the two shares the card gives its sides.
+        QTest::newRow("row share, A wholly in B") << pairShare(contained) << "100%";
+        QTest::newRow("row share, the small side's")
+            << pairShare({OverlapRelation::overlap, side("/git", 640, 2, 638), side("/git-man", 3, 2, 1)}) << "67%";
+        QTest::newRow("card share of that small side")
+            << sideShareLine(side("/git-man", 3, 2, 1), false) << "2 of 3 files (67%) also in A";
         QTest::newRow("row share one of eight")
-            << pairShare({OverlapRelation::overlap, side("/a", 8, 1, 7), side("/b", 2, 1, 1)}) << "13%";
+            << pairShare({OverlapRelation::overlap, side("/a", 8, 1, 7), side("/b", 9, 1, 8)}) << "13%";
         QTest::newRow("row share empty") << pairShare({OverlapRelation::overlap, side("/a", 0, 0), side("/b", 0, 0)})
                                          << "0%";
         QTest::newRow("share line A empty") << sideShareLine(side("/a", 0, 0), true) << "0 of 0 files (0%) also in B";
@@ -211,10 +223,9 @@ private slots:
         QTest::newRow("toggle 6") << onlyToggleTitle(6, false) << "";
         QTest::newRow("toggle 7 collapsed") << onlyToggleTitle(7, false) << "Show 1 More";
         QTest::newRow("toggle 7 expanded") << onlyToggleTitle(7, true) << "Show Fewer";
-        QTest::newRow("not listed expanded")
-            << onlyNotListed(12, 7, true) << "5 more are not listed. Open Compare to see all of them.";
-        QTest::newRow("not listed collapsed") << onlyNotListed(12, 7, false) << "";
-        QTest::newRow("not listed all there") << onlyNotListed(7, 7, true) << "";
+        QTest::newRow("not listed") << onlyNotListed(595, 100)
+                                    << "495 more are not listed. Open Compare to see all of them.";
+        QTest::newRow("not listed all there") << onlyNotListed(7, 7) << "";
         QTest::newRow("set ignored 1234") << ignoredCount(1234) << "1,234 ignored";
         QTest::newRow("set ignored 0") << ignoredCount(0) << "";
         QTest::newRow("loading 3") << loadingLine(3) << "Loading the other 3 copies…";

@@ -64,6 +64,7 @@ public:
         placeFilesAndLinks();
         markIncompleteBySkips();
         orderSubtrees();
+        markLinkedFiles();
         computeTotalsAndDigests();
         assignContentIds();
         out.dirsAnalyzed = m_tree.nodes.size();
@@ -153,15 +154,20 @@ private:
         }
     }
 
-    // The record that holds a file's content: the kept record of a hard link.
-    uint32_t contentRecord(uint32_t file) const {
-        const WalkFile& f = m_files[file];
-        if (f.isRepeat && f.repeatOf < m_files.size()) return static_cast<uint32_t>(f.repeatOf);
-        return file;
+    // Every path of a file the walk reached by several (hard links): the
+    // further paths and the record they repeat.
+    void markLinkedFiles() {
+        for (uint32_t i = 0; i < m_files.size(); ++i) {
+            const uint32_t record = m_tree.fileRecord(i);
+            if (record == i) continue;
+            if (m_tree.linked.empty()) m_tree.linked.assign(m_files.size(), false);
+            m_tree.linked[i] = true;
+            m_tree.linked[record] = true;
+        }
     }
 
     ContentKey contentKey(uint32_t file) const {
-        const uint32_t record = contentRecord(file);
+        const uint32_t record = m_tree.fileRecord(file);
         const WalkFile& f = m_files[record];
         ContentKey key{};
         if (const Digest* digest = m_digests.find(record)) {
@@ -184,7 +190,59 @@ private:
         Kind kind;
     };
 
+    // A file with several paths takes its space once in a folder, as `du`
+    // and the space map count it, however many of its paths lie below. The
+    // totals add every path on the way up; this is what they take back, per
+    // folder: the paths of one file in folder pre-order, one size at the
+    // deepest folder holding each two neighbours. The paths below a folder
+    // are neighbours in that order, so all but one of them are taken back
+    // inside it, and none of a path outside.
+    std::vector<uint64_t> linkedSizeCorrections() const {
+        std::vector<uint64_t> correction;
+        if (m_tree.linked.empty()) return correction;
+        const size_t n = m_tree.nodes.size();
+        std::vector<uint32_t> position(n, 0);
+        std::vector<uint32_t> depth(n, 0);
+        for (uint32_t p = 0; p < m_preorder.size(); ++p) {
+            const uint32_t folder = m_preorder[p];
+            const uint32_t parent = m_tree.nodes[folder].parent;
+            position[folder] = p;
+            depth[folder] = parent == kNone ? 0 : depth[parent] + 1;
+        }
+        struct Placed {
+            uint32_t record;
+            uint32_t position;
+            uint32_t folder;
+        };
+        std::vector<Placed> placed;
+        for (uint32_t i = 0; i < m_files.size(); ++i) {
+            const uint32_t folder = m_tree.fileFolder[i];
+            if (!m_tree.isLinked(i) || folder == kNone) continue;
+            placed.push_back({m_tree.fileRecord(i), position[folder], folder});
+        }
+        std::sort(placed.begin(), placed.end(), [](const Placed& x, const Placed& y) {
+            return x.record != y.record ? x.record < y.record : x.position < y.position;
+        });
+        auto deepestCommon = [&](uint32_t a, uint32_t b) {
+            while (depth[a] > depth[b]) a = m_tree.nodes[a].parent;
+            while (depth[b] > depth[a]) b = m_tree.nodes[b].parent;
+            while (a != b && a != kNone) {
+                a = m_tree.nodes[a].parent;
+                b = m_tree.nodes[b].parent;
+            }
+            return a;  // kNone for folders of two separate roots
+        };
+        correction.assign(n, 0);
+        for (size_t k = 1; k < placed.size(); ++k) {
+            if (placed[k].record != placed[k - 1].record) continue;
+            const uint32_t common = deepestCommon(placed[k - 1].folder, placed[k].folder);
+            if (common != kNone) correction[common] = saturatingAdd(correction[common], m_files[placed[k].record].size);
+        }
+        return correction;
+    }
+
     void computeTotalsAndDigests() {
+        const std::vector<uint64_t> correction = linkedSizeCorrections();
         std::vector<Entry> entries;
         for (auto it = m_preorder.rbegin(); it != m_preorder.rend(); ++it) {
             FolderNode& node = m_tree.nodes[*it];
@@ -208,6 +266,7 @@ private:
                 entries.push_back({lastComponent(c.path), child, Kind::Folder});
             }
             for (uint32_t link : node.links) entries.push_back({lastComponent(m_links[link].path), link, Kind::Link});
+            if (!correction.empty()) node.bytes -= std::min(node.bytes, correction[*it]);
             if (node.complete) node.digest = folderDigest(entries);
         }
     }
@@ -243,14 +302,10 @@ private:
     // Files whose content is known to be the same share an id; every other
     // file has an id of its own, above the shared ones.
     void assignContentIds() {
-        std::vector<bool> isRepeatTarget(m_files.size(), false);
-        for (const WalkFile& f : m_files)
-            if (f.isRepeat && f.repeatOf < m_files.size()) isRepeatTarget[f.repeatOf] = true;
         m_tree.contentId.assign(m_files.size(), kNone);
         std::unordered_map<ContentKey, uint32_t, BytesHash> ids;
         for (uint32_t i = 0; i < m_files.size(); ++i) {
-            const WalkFile& f = m_files[i];
-            if (m_digests.find(i) == nullptr && !f.isRepeat && !isRepeatTarget[i]) continue;
+            if (m_digests.find(i) == nullptr && !m_tree.isLinked(i)) continue;
             const auto [it, added] = ids.emplace(contentKey(i), static_cast<uint32_t>(ids.size()));
             m_tree.contentId[i] = it->second;
         }
@@ -299,10 +354,15 @@ private:
             if (coveredByParents(members)) continue;
 
             const FolderNode& first = m_tree.nodes[members[0]];
+            // Copies differ in size only by files held under several names
+            // in one and not in another: the smallest, whatever the walk's
+            // order, so that what a set frees is never overstated.
+            uint64_t bytes = first.bytes;
+            for (uint32_t m : members) bytes = std::min(bytes, m_tree.nodes[m].bytes);
             FolderSetRecord set;
             set.files = first.fileCount;
-            set.bytes = first.bytes;
-            set.reclaimable = saturatingMul(first.bytes, members.size() - 1);
+            set.bytes = bytes;
+            set.reclaimable = saturatingMul(bytes, members.size() - 1);
             set.count = members.size();
             set.digest = digest;
             set.members.reserve(members.size());

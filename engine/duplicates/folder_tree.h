@@ -73,7 +73,10 @@ struct FolderTree {
     std::vector<uint32_t> fileFolder;    // per file: its folder, or kNone
     std::vector<uint32_t> subtreeFiles;  // file indices in pre-order of their folders
     std::vector<uint32_t> contentId;     // per file
-    uint32_t sharedIds = 0;              // ids below this come from content keys
+    // Per file: one of several paths of one file (hard links); empty when the
+    // walk met no such file. Sizes count such a file once per folder.
+    std::vector<bool> linked;
+    uint32_t sharedIds = 0;  // ids below this come from content keys
     uint32_t idCount = 0;
     std::unordered_map<Digest, SetGroup, BytesHash> groups;  // every digest shared by 2+ folders
 
@@ -84,6 +87,15 @@ struct FolderTree {
         const auto it = groups.find(node.digest);
         return it == groups.end() ? nullptr : &it->second;
     }
+
+    // The record the walk kept for a file: itself, or the first path of a
+    // hard-linked file.
+    uint32_t fileRecord(uint32_t file) const {
+        const WalkFile& f = files[file];
+        return f.isRepeat && f.repeatOf < files.size() ? static_cast<uint32_t>(f.repeatOf) : file;
+    }
+
+    bool isLinked(uint32_t file) const { return !linked.empty() && linked[file]; }
 
     // The files of a folder's subtree.
     std::span<const uint32_t> subtreeFilesOf(uint32_t folder) const {

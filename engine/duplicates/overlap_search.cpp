@@ -193,8 +193,19 @@ public:
         list.insert(std::upper_bound(list.begin(), list.end(), path), path);
     }
 
-    OverlapSideRecord overlapSideStats(uint32_t folder, const std::vector<uint32_t>& otherMarks, uint32_t stamp) const {
+    // Whether a shared file's size still counts on this side: a file with
+    // several paths below the side counts at its first.
+    bool firstPathOnSide(uint32_t file, uint32_t sideStamp) {
+        if (!m_tree.isLinked(file)) return true;
+        uint32_t& seen = m_seenOnSide[m_tree.fileRecord(file)];
+        if (seen == sideStamp) return false;
+        seen = sideStamp;
+        return true;
+    }
+
+    OverlapSideRecord overlapSideStats(uint32_t folder, const std::vector<uint32_t>& otherMarks, uint32_t stamp) {
         const FolderNode& node = m_tree.nodes[folder];
+        const uint32_t sideStamp = ++m_sideStamp;
         OverlapSideRecord side;
         side.path = std::string(node.path);
         side.files = node.fileCount;
@@ -209,7 +220,7 @@ public:
             const WalkFile& f = m_tree.files[file];
             if (otherMarks[m_tree.contentId[file]] == stamp) {
                 side.sharedFiles += 1;
-                side.sharedBytes = saturatingAdd(side.sharedBytes, f.size);
+                if (firstPathOnSide(file, sideStamp)) side.sharedBytes = saturatingAdd(side.sharedBytes, f.size);
             } else {
                 side.onlyCount += 1;
                 offerOnlyPath(only, f.path, m_limits.maxOnlyPaths);
@@ -225,6 +236,7 @@ public:
 
     void run(FolderAnalysis& out) {
         std::vector<Candidate> candidates = reduceCandidates(countCandidatePairs());
+        if (!m_tree.linked.empty()) m_seenOnSide.assign(m_tree.files.size(), 0);
         const uint64_t measured = std::min<uint64_t>(candidates.size(), saturatingMul(m_limits.maxPairs, 2));
         std::vector<uint32_t> marksA(m_tree.idCount, 0);
         std::vector<uint32_t> marksB(m_tree.idCount, 0);
@@ -262,6 +274,8 @@ public:
 private:
     const FolderTree& m_tree;
     const FolderAnalysisLimits& m_limits;
+    std::vector<uint32_t> m_seenOnSide;  // per kept record of a linked file: the side stamp that counted it
+    uint32_t m_sideStamp = 0;
 };
 
 }  // namespace

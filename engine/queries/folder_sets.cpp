@@ -114,36 +114,27 @@ extern "C" KELVARO_API const char* set_query(kv_results* results, const char* qu
         const FolderQuery q = parseFolderQuery(query);
         const uint64_t want = std::min(q.limit, kMaxPageRows);
         std::vector<LiveFolder> live;
-        std::vector<uint64_t> rows;
-        uint64_t total = 0;
-        if (q.sort != 0 || !h.removed.paths.empty()) {
-            std::vector<std::pair<uint64_t, uint64_t>> entries;  // (key, set)
-            for (uint64_t i = 0; i < h.tableCount(kTableSets); ++i) {
-                const SetRecord set = readSet(h, i);
-                listSetFolders(h, set, live);
-                if (!setMatchesFilters(q.filters, set, live)) continue;
-                const uint64_t key = q.sort == 1   ? set.bytes
-                                     : q.sort == 2 ? live.size()
-                                                   : saturatingMul(set.bytes, live.size() - 1);
-                entries.emplace_back(key, i);
-            }
-            std::stable_sort(entries.begin(), entries.end(),
-                             [](const auto& a, const auto& b) { return a.first > b.first; });
-            total = entries.size();
-            const uint64_t start = std::min(q.offset, total);
-            const uint64_t end = std::min(saturatingAdd(start, want), total);
-            for (uint64_t r = start; r < end; ++r) rows.push_back(entries[r].second);
-        } else {
-            for (uint64_t i = 0; i < h.tableCount(kTableSets); ++i) {
-                const SetRecord set = readSet(h, i);
-                listSetFolders(h, set, live);
-                if (!setMatchesFilters(q.filters, set, live)) continue;
-                if (total >= q.offset && rows.size() < want) rows.push_back(i);
-                ++total;
-            }
-        }
-
+        // What a set frees depends on its removed and protected copies as
+        // they stand, so even the reclaim order is worked out afresh.
         ProtectionSettings protection = protectionSettings(h);
+        std::vector<std::pair<uint64_t, uint64_t>> entries;  // (key, set)
+        for (uint64_t i = 0; i < h.tableCount(kTableSets); ++i) {
+            const SetRecord set = readSet(h, i);
+            listSetFolders(h, set, live);
+            if (!setMatchesFilters(q.filters, set, live)) continue;
+            const uint64_t key = q.sort == 1   ? set.bytes
+                                 : q.sort == 2 ? live.size()
+                                               : setReclaimable(set, live, protection);
+            entries.emplace_back(key, i);
+        }
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        const uint64_t total = entries.size();
+        const uint64_t start = std::min(q.offset, total);
+        const uint64_t end = std::min(saturatingAdd(start, want), total);
+        std::vector<uint64_t> rows;
+        for (uint64_t r = start; r < end; ++r) rows.push_back(entries[r].second);
+
         json::Writer w(h.answer);
         w.beginObject();
         w.key("rows");
@@ -164,7 +155,7 @@ extern "C" KELVARO_API const char* set_query(kv_results* results, const char* qu
             w.key("bytes");
             w.number(set.bytes);
             w.key("reclaimable");
-            w.number(live.empty() ? 0 : saturatingMul(set.bytes, live.size() - 1));
+            w.number(setReclaimable(set, live, protection));
             w.key("dirs");
             w.beginArray();
             for (size_t k = 0; k < std::min(live.size(), kMaxSetDirs); ++k) writeFolder(w, protection, live[k]);

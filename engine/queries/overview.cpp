@@ -6,6 +6,7 @@
 #include "queries/results_access.h"
 
 #include <cstdint>
+#include <vector>
 
 using namespace kelvaro::engine;
 
@@ -13,12 +14,16 @@ extern "C" KELVARO_API const char* scan_overview(kv_results* results) {
     if (results == nullptr) return nullptr;
     ResultsHandle& h = *results;
     return runQuery(h, "scan results file is invalid", [&] {
-        // Every check passes before anything is written.
+        // Every check passes before anything is written. The whole-folder
+        // figure is the sum the set rows show: removed folders left out and
+        // protected copies kept, as they stand now.
         uint64_t reclaimable = 0;
+        ProtectionSettings protection = protectionSettings(h);
+        std::vector<LiveFolder> live;
         for (uint64_t i = 0; i < h.tableCount(kTableSets); ++i) {
             const SetRecord set = readSet(h, i);
-            const uint64_t others = set.folderCount == 0 ? 0 : set.folderCount - 1;
-            reclaimable = saturatingAdd(reclaimable, saturatingMul(set.bytes, others));
+            listSetFolders(h, set, live);
+            reclaimable = saturatingAdd(reclaimable, setReclaimable(set, live, protection));
         }
         uint64_t redundant = 0;
         for (uint64_t i = 0; i < h.tableCount(kTablePairs); ++i) {

@@ -1,7 +1,9 @@
 #include "queries/results_access.h"
 
+#include "core/saturating.h"
 #include "protection/folder_recognition.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -68,6 +70,13 @@ SetRecord readSet(const ResultsHandle& handle, uint64_t index) {
         end > handle.tableCount(kTableSetFolders))
         throwCorrupt();
     return set;
+}
+
+uint64_t setReclaimable(const SetRecord& set, std::span<const LiveFolder> live, const ProtectionSettings& protection) {
+    uint64_t locked = 0;
+    for (const LiveFolder& f : live) locked += holdsProtectedLocation(protection, f.path) ? 1 : 0;
+    const uint64_t staying = std::max<uint64_t>(locked, 1);
+    return live.size() <= staying ? 0 : saturatingMul(set.bytes, live.size() - staying);
 }
 
 void listSetFolders(const ResultsHandle& handle, const SetRecord& set, std::vector<LiveFolder>& out) {

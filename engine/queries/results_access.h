@@ -56,6 +56,11 @@ struct LiveFolder {
 };
 void listSetFolders(const ResultsHandle& handle, const SetRecord& set, std::vector<LiveFolder>& out);
 SetRecord readSet(const ResultsHandle& handle, uint64_t index);
+// What a set's live folders can free while one untouched copy stays: one
+// copy's bytes for every copy but one, or, with protected copies among them,
+// for every copy but those (they are the ones that stay); nothing when every
+// copy is protected. Saturates.
+uint64_t setReclaimable(const SetRecord& set, std::span<const LiveFolder> live, const ProtectionSettings& protection);
 
 // The identical-set conditions of a filters object over the live folders.
 bool setMatchesFilters(const FilterSpec& filters, const SetRecord& set, std::span<const LiveFolder> live);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <deque>
 #include <limits>
+#include <map>
 #include <set>
 #include <tuple>
 #include <algorithm>
@@ -645,4 +646,82 @@ TEST(FolderPairs, TheRootFolderNeverPairsWithAFolderBelowIt) {
     const FolderAnalysis r = t.analyze();
     EXPECT_TRUE(r.pairs.empty());
     EXPECT_EQ(r.dirsAnalyzed, 2u);
+}
+
+// A file under several names takes its space once in a folder that holds
+// them, as `du` and the space map count it; a folder holding one of them
+// counts it once too.
+TEST(FolderSizes, AFileWithSeveralPathsCountsOncePerFolder) {
+    const std::string big(300, 'X');
+    const std::string small(100, 'Z');
+
+    // Two copies, each holding one file under two names in two sub-folders.
+    Tree sets;
+    for (const std::string top : {"/r/a", "/r/b"}) {
+        const uint32_t kept = sets.file(top + "/one/x", big);
+        sets.hardLink(top + "/two/y", kept);
+        sets.file(top + "/z", small);
+    }
+    const FolderAnalysis s = sets.analyze();
+    ASSERT_EQ(s.sets.size(), 1u);
+    EXPECT_EQ(memberPaths(s.sets[0]), (std::vector<std::string>{"/r/a", "/r/b"}));
+    EXPECT_EQ(s.sets[0].files, 3u);
+    EXPECT_EQ(s.sets[0].bytes, 400u);
+    EXPECT_EQ(s.sets[0].reclaimable, 400u);
+
+    // The same names and contents, one copy holding a file under two names
+    // and the other two copies of it: the set gives the smaller size, in
+    // whichever order the walk met them.
+    for (bool linkedFirst : {true, false}) {
+        Tree mixed;
+        for (bool linked : {linkedFirst, !linkedFirst}) {
+            const std::string top = linked ? "/m/a" : "/m/b";
+            const uint32_t x = mixed.file(top + "/x", big);
+            if (linked) mixed.hardLink(top + "/y", x);
+            else mixed.file(top + "/y", big);
+        }
+        const FolderAnalysis m = mixed.analyze();
+        ASSERT_EQ(m.sets.size(), 1u) << linkedFirst;
+        EXPECT_EQ(m.sets[0].bytes, 300u) << linkedFirst;
+        EXPECT_EQ(m.sets[0].reclaimable, 300u) << linkedFirst;
+    }
+
+    // A pair: "a" holds one file under two names, "c" two separate copies
+    // of it; "p" and "q" hold one path each of another file.
+    Tree pairs;
+    const uint32_t kept = pairs.file("/r/a/x", big);
+    pairs.hardLink("/r/a/y", kept);
+    pairs.file("/r/a/w", small);
+    pairs.file("/r/c/x2", big);
+    pairs.file("/r/c/y2", big);
+    pairs.file("/r/c/w2", small);
+    const uint32_t other = pairs.file("/s/p/f", std::string(50, 'F'));
+    pairs.hardLink("/s/q/f2", other);
+    pairs.file("/s/p/g", std::string(20, 'G'));
+    pairs.file("/s/q/g2", std::string(20, 'G'));
+    const FolderAnalysis r = pairs.analyze();
+    struct Expected {
+        std::string path;
+        uint64_t files, bytes, sharedFiles, sharedBytes;
+    };
+    const std::vector<Expected> sides = {
+        {"/r/a", 3, 400, 3, 400},
+        {"/r/c", 3, 700, 3, 700},
+        {"/s/p", 2, 70, 2, 70},
+        {"/s/q", 2, 70, 2, 70},
+    };
+    std::map<std::string, const OverlapSideRecord*> byPath;
+    for (const OverlapPairRecord& p : r.pairs) {
+        EXPECT_EQ(p.relation, OverlapRelation::SameContent);
+        byPath[p.a.path] = &p.a;
+        byPath[p.b.path] = &p.b;
+    }
+    ASSERT_EQ(byPath.size(), sides.size());
+    for (const Expected& e : sides) {
+        const OverlapSideRecord& side = *byPath.at(e.path);
+        EXPECT_EQ(side.files, e.files) << e.path;
+        EXPECT_EQ(side.bytes, e.bytes) << e.path;
+        EXPECT_EQ(side.sharedFiles, e.sharedFiles) << e.path;
+        EXPECT_EQ(side.sharedBytes, e.sharedBytes) << e.path;
+    }
 }

@@ -279,6 +279,48 @@ TEST(QueryEdges, OrdersAreRecomputedOnceSomethingIsRemoved) {
     EXPECT_EQ(occurrences(sets, "\"path\":"), 2u);
 }
 
+// The "reclaimable" values of an answer, in order.
+std::vector<uint64_t> reclaimables(const std::string& answer) {
+    std::vector<uint64_t> out;
+    const std::string key = "\"reclaimable\":";
+    for (size_t at = answer.find(key); at != std::string::npos; at = answer.find(key, at + 1))
+        out.push_back(std::strtoull(answer.c_str() + at + key.size(), nullptr, 10));
+    return out;
+}
+
+// A protected copy always stays, so a set frees its other copies only, and a
+// set whose copies are all protected frees nothing: in its row, in the
+// reclaim order and in the overview's total, which also leaves removed
+// folders out.
+TEST(QueryEdges, SetReclaimKeepsProtectedCopies) {
+    ResultsFixture f;
+    f.flags = 1;
+    f.sets.push_back({filledDigest(0xD0), 1, 10, {{"/r/S0/a"}, {"/r/S0/b"}, {"/r/S0/c"}}});
+    f.sets.push_back({filledDigest(0xD1), 1, 100, {{"/usr/share/a"}, {"/usr/lib/a"}}});
+    f.sets.push_back({filledDigest(0xD2), 1, 15, {{"/kept/S2"}, {"/r/S2"}}});
+    f.sets.push_back({filledDigest(0xD3), 1, 7, {{"/kept/S3/a"}, {"/kept/S3/b"}, {"/r/S3/c"}, {"/r/S3/d"}}});
+    TempDir dir;
+    {
+        auto r = openFixture(dir, f);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(set_protected(r.get(), R"(["/kept"])"), 0);
+        const std::string sets = text(set_query(r.get(), "{}"));
+        EXPECT_EQ(setOrder(sets), (std::vector<int>{0, 2, 3, 1}));
+        EXPECT_EQ(reclaimables(sets), (std::vector<uint64_t>{20, 15, 14, 0}));
+        EXPECT_EQ(reclaimables(text(scan_overview(r.get()))), (std::vector<uint64_t>{49}));
+        // Without the protected list only the system copies stay.
+        EXPECT_EQ(set_protected(r.get(), "[]"), 0);
+        EXPECT_EQ(reclaimables(text(set_query(r.get(), "{}"))), (std::vector<uint64_t>{21, 20, 15, 0}));
+        EXPECT_EQ(reclaimables(text(scan_overview(r.get()))), (std::vector<uint64_t>{56}));
+    }
+    writeRemoved(dir, {"/r/S0/c", "/r/S2"});
+    ResultsPtr r(open_results((dir / "r.kvs").c_str(), nullptr));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(set_protected(r.get(), R"(["/kept"])"), 0);
+    EXPECT_EQ(reclaimables(text(set_query(r.get(), "{}"))), (std::vector<uint64_t>{14, 10, 0}));
+    EXPECT_EQ(reclaimables(text(scan_overview(r.get()))), (std::vector<uint64_t>{24}));
+}
+
 TEST(QueryEdges, SetsAndPairsFollowTheirFilters) {
     TempDir dir;
     ResultsFixture f;

@@ -7,6 +7,7 @@
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <ctime>
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using kelvaro::test::OptionsPtr;
 using kelvaro::test::readExpected;
@@ -101,6 +103,39 @@ TEST(DuplicatesReportRun, FolderAnalysisAddsSetsAndPairs) {
     const char* text = run_report(o.get());
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(masked(text, t.path()), readExpected("duplicates_report_run_folders.json"));
+}
+
+// A file under two names in one folder takes its space once there, as `du`
+// counts it: "a" and "c" each hold one such file and are identical, "b"
+// holds two separate copies of it under other names.
+TEST(DuplicatesReportRun, FolderFiguresCountAHardLinkedFileOnce) {
+    TempDir t;
+    const std::string big(300, 'X');
+    for (const char* folder : {"a", "c"}) {
+        const std::string first = t.writeFile(std::string(folder) + "/x", big);
+        t.writeFile(std::string(folder) + "/w", std::string(100, 'W'));
+        ASSERT_EQ(::link(first.c_str(), (t.path() + "/" + folder + "/y").c_str()), 0);
+    }
+    t.writeFile("b/x2", big);
+    t.writeFile("b/y2", big);
+    t.writeFile("b/w2", std::string(100, 'W'));
+    OptionsPtr o = duplicatesOptions(t.path(), true);
+    const char* text = run_report(o.get());
+    ASSERT_NE(text, nullptr);
+    const nlohmann::json folders = nlohmann::json::parse(text)["directories"];
+    ASSERT_EQ(folders["identical_sets"].size(), 1u);
+    const nlohmann::json& set = folders["identical_sets"][0];
+    EXPECT_EQ(set["dirs"][0]["path"], t.path() + "/a");
+    EXPECT_EQ(set["bytes"], 400);
+    EXPECT_EQ(set["reclaimable"], 400);
+    ASSERT_EQ(folders["overlaps"].size(), 1u);
+    const nlohmann::json& pair = folders["overlaps"][0];
+    EXPECT_EQ(pair["a"]["path"], t.path() + "/a");
+    EXPECT_EQ(pair["b"]["path"], t.path() + "/b");
+    for (const char* key : {"bytes", "shared_bytes"}) {
+        EXPECT_EQ(pair["a"][key], 400) << key;
+        EXPECT_EQ(pair["b"][key], 700) << key;
+    }
 }
 
 TEST(DuplicatesReportRun, CancelReturnsNothing) {

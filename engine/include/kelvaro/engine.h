@@ -230,7 +230,9 @@ KELVARO_API const char *last_error(kv_results *results);
 /* The results file as a whole: roots, header counters, folder set totals.
  * "failed_paths" counts every entry a duplicate scan left out (folders it
  * could not open or list, files it could not read while hashing, paths past
- * the length limit, roots that could not be walked). */
+ * the length limit, roots that could not be walked). "reclaimable" is the sum
+ * of the set rows' "reclaimable" as the results stand: folders removed since
+ * the scan are left out and protected copies stay. */
 KELVARO_API const char *scan_overview(kv_results *results);
 /* A page of the entries a duplicate scan left out ({"offset","limit"}, both
  * optional; limit 100 by default, at most 500): {"items":[{"reason":
@@ -251,7 +253,11 @@ KELVARO_API const char *plan_preview(kv_results *results, const char *query);
 KELVARO_API const char *plan_totals(kv_results *results, const char *filters);
 /* Facet counts ({"kind","by","filters","limit"}). */
 KELVARO_API const char *facet_query(kv_results *results, const char *query);
-/* A page of identical folder sets ({"offset","limit","sort","filters"}). */
+/* A page of identical folder sets ({"offset","limit","sort","filters"}). A
+ * row's "reclaimable" is what removing all but one untouched copy frees: one
+ * copy's bytes for each live copy but one, or, when some copies hold a
+ * protected location, for each copy but those; 0 when all do. The "reclaim"
+ * order follows it. */
 KELVARO_API const char *set_query(kv_results *results, const char *query);
 /* Every live folder of identical set `index`; an index past the end gives
  * NULL with "scan results file is corrupted". */

@@ -166,7 +166,8 @@ Item {
             compare(t.vm.skippedList, null)
         }
 
-        // Both results pages show the reclaim total the rows add up to.
+        // The files page shows what its rows add up to, the folders page
+        // what the identical folder sets free.
         function test_reclaimOnBothPages() {
             const t = makeView()
             t.fixture.setOverview(["/srv/media"], 0, true)
@@ -174,10 +175,11 @@ Item {
             tryCompare(t.vm, "status", "complete")
             tryVerify(() => t.vm.reclaimBytes >= 0)
             const files = find(find(t.view, "resultsFace"), "reclaimTotal")
+            compare(files.value, Formatters.byteCount(t.vm.reclaimBytes))
             t.vm.findings = "folders"
             const folders = find(find(t.view, "folderFace"), "sidebarReclaim")
-            compare(folders.value, Formatters.byteCount(t.vm.reclaimBytes))
-            compare(folders.value, files.value)
+            compare(folders.value, Formatters.byteCount(t.vm.overview.reclaimable))
+            verify(folders.value !== files.value)
         }
 
         function test_addFolders() {
