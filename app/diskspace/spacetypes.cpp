@@ -22,7 +22,6 @@ const char* const kGroupBy[] = {"folder", "type", "size"};
 const char* const kLargest[] = {"files", "folders"};
 const char* const kReasons[] = {"denied",       "privacy",     "unreadable",  "partial",
                                 "other_volume", "app_library", "credentials", "excluded"};
-const char* const kSuggest[] = {"build_output", "caches", "partial_downloads", "stale_large_files"};
 
 std::optional<std::uint64_t> optionalU64(const JsonIn& in, const char* key) {
     if (const std::optional<JsonIn> v = in.optional(key)) return v->u64();
@@ -212,16 +211,6 @@ const QList<SpaceSkipReason>& allSpaceSkipReasons() {
                                             SpaceSkipReason::unreadable,  SpaceSkipReason::partial,
                                             SpaceSkipReason::otherVolume, SpaceSkipReason::appLibrary,
                                             SpaceSkipReason::credentials, SpaceSkipReason::excluded};
-    return all;
-}
-
-QString spaceSuggestKeyRaw(SpaceSuggestKey k) { return QLatin1String(kSuggest[static_cast<int>(k)]); }
-std::optional<SpaceSuggestKey> spaceSuggestKeyFromRaw(const QString& raw) {
-    return fromTable<SpaceSuggestKey>(kSuggest, raw);
-}
-const QList<SpaceSuggestKey>& allSpaceSuggestKeys() {
-    static const QList<SpaceSuggestKey> all{SpaceSuggestKey::buildOutput, SpaceSuggestKey::caches,
-                                            SpaceSuggestKey::partialDownloads, SpaceSuggestKey::staleLargeFiles};
     return all;
 }
 

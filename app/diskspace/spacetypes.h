@@ -5,6 +5,7 @@
 #pragma once
 
 #include "jsoncodec.h"
+#include "suggestkey.h"
 
 #include <QList>
 #include <QMetaType>
@@ -43,11 +44,6 @@ enum class SpaceSkipReason { denied, privacy, unreadable, partial, otherVolume, 
 QString spaceSkipReasonRaw(SpaceSkipReason r);
 std::optional<SpaceSkipReason> spaceSkipReasonFromRaw(const QString& raw);
 const QList<SpaceSkipReason>& allSpaceSkipReasons();
-
-enum class SpaceSuggestKey { buildOutput, caches, partialDownloads, staleLargeFiles };
-QString spaceSuggestKeyRaw(SpaceSuggestKey k);
-std::optional<SpaceSuggestKey> spaceSuggestKeyFromRaw(const QString& raw);
-const QList<SpaceSuggestKey>& allSpaceSuggestKeys();
 
 struct SpaceRest {
     Q_GADGET

@@ -43,7 +43,7 @@ DuplicateCardTexts duplicateCardTexts(ScanStatus status, const std::optional<Sca
                                       const std::optional<std::uint64_t>& reclaim, const QString& home);
 
 struct SuggestionRow {
-    QString key;
+    SpaceSuggestKey key = SpaceSuggestKey::buildOutput;
     QString label;
     QColor color;
     double fraction = 0;  // of the largest kind
