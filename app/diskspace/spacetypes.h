@@ -83,7 +83,7 @@ struct SpaceNode {
 public:
     SpaceNodeKind kind = SpaceNodeKind::all;
     std::optional<std::uint64_t> id;
-    QString name;
+    QString name;  // name and path: path keys (pathkey.h), shown through shownPath
     QString path;
     std::uint64_t bytes = 0;
     std::uint64_t logical = 0;

@@ -471,6 +471,7 @@ private:
     void finishDelete();
     void storeReport(const std::optional<DeleteReport>& report, bool permanent);
     void setSkippedList(ScanSkippedList* list);
+    // A path as shown from the home folder (shownPath).
     QString homeForm(const QString& path) const;
 
     QString statusName() const;

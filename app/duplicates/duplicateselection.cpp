@@ -377,9 +377,9 @@ QVariant DuplicateScanViewModel::rowValue(int index, int role) const {
     }
     case GroupRole::open: return m_openHash == row.hash;
     case GroupRole::displayName:
-        return paths::lastComponent(row.keeper            ? *row.keeper
-                                    : row.files.isEmpty() ? QString()
-                                                          : row.files.first().path);
+        return shownPath(paths::lastComponent(row.keeper            ? *row.keeper
+                                              : row.files.isEmpty() ? QString()
+                                                                    : row.files.first().path));
     case GroupRole::reclaim: return double(row.reclaimBytes());
     }
     return {};
@@ -397,7 +397,7 @@ QFuture<void> DuplicateScanViewModel::protect(const QString& folder) {
             selectionChanged();
             refreshPlan();
         } else {
-            setError(QStringLiteral("Could not protect ") + folder + QStringLiteral(": ") + applied.error);
+            setError(QStringLiteral("Could not protect ") + shownPath(folder) + QStringLiteral(": ") + applied.error);
         }
         done.finish();
     });

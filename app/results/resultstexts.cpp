@@ -33,7 +33,7 @@ KindLook kindLook(SpaceSuggestKey key) {
 
 QString homeFolder() { return userHomeFolder(); }
 
-QString displayPath(const QString& path, const QString& home) { return pathFromHome(path, home); }
+QString displayPath(const QString& path, const QString& home) { return shownPath(pathFromHome(path, home)); }
 
 QString displayRoots(const QStringList& paths, const QString& home) {
     QStringList out;
@@ -110,7 +110,8 @@ DiskCardTexts diskCardTexts(ScanStatus status, const std::optional<SpaceOverview
     t.used = bytes(o.volume.free > o.volume.total ? 0 : o.volume.total - o.volume.free);
     t.free = bytes(o.volume.available);
     t.measure = bytes(o.bytes) + QStringLiteral(" in ") + count(o.files) + QStringLiteral(" files under ") +
-                displayRoots(o.roots, home) + QStringLiteral(", on ") + volumeName.value_or(o.volume.mount) + u'.';
+                displayRoots(o.roots, home) + QStringLiteral(", on ") + volumeName.value_or(shownPath(o.volume.mount)) +
+                u'.';
     if (o.removedCount != 0) t.measure += u' ' + bytes(o.removedBytes) + QStringLiteral(" moved to the Trash since.");
 
     if (suggestions && !suggestions->isEmpty()) {
