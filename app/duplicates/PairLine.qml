@@ -115,6 +115,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: "A  " + FolderTexts.lastComponent(line.a.path)
+                textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 font.pixelSize: 12
@@ -124,6 +125,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: "B  " + FolderTexts.lastComponent(line.b.path)
+                textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 font.pixelSize: 12

@@ -45,6 +45,9 @@ enum class GroupRole {
     open,
     displayName,
     reclaim,
+    // The name's tooltip when it is not valid text (with the note that says
+    // so), else empty.
+    nameToolTip,
 };
 
 // The roles of a facet (a file type, a name or an extension).

@@ -4,11 +4,20 @@
 
 #include "duplicatetexts.h"
 #include "homefolder.h"
+#include "pathdisplay.h"
 #include "userdefaults.h"
 
 #include <algorithm>
 
 namespace kelvaro::app {
+namespace {
+
+// The copy a group's row is named after: the kept one, else the first.
+QString shownFile(const GroupRow& row) {
+    return row.keeper ? *row.keeper : row.files.isEmpty() ? QString() : row.files.first().path;
+}
+
+}  // namespace
 
 // Keep rules --------------------------------------------------------------------
 
@@ -376,10 +385,11 @@ QVariant DuplicateScanViewModel::rowValue(int index, int role) const {
         return ticks;
     }
     case GroupRole::open: return m_openHash == row.hash;
-    case GroupRole::displayName:
-        return shownPath(paths::lastComponent(row.keeper            ? *row.keeper
-                                              : row.files.isEmpty() ? QString()
-                                                                    : row.files.first().path));
+    case GroupRole::displayName: return shownPath(paths::lastComponent(shownFile(row)));
+    case GroupRole::nameToolTip: {
+        const QString name = paths::lastComponent(shownFile(row));
+        return hasHeldBytes(name) ? pathToolTip(name) : QString();
+    }
     case GroupRole::reclaim: return double(row.reclaimBytes());
     }
     return {};
