@@ -120,8 +120,13 @@ std::optional<ScanProgress> LiveContext::snapshotLocked(EngineSeam& engine) cons
     if (n > buffer.size()) n = buffer.size();
     ScanProgress p;
     p.phase = ScanProgress::phaseFromRaw(record.phase).value_or(ScanProgress::Phase::idle);
-    if (n >= 1)
-        p.currentPath = QString::fromUtf8(reinterpret_cast<const char*>(buffer.data()), static_cast<qsizetype>(n));
+    QByteArray path(reinterpret_cast<const char*>(buffer.data()), static_cast<qsizetype>(n));
+    // A tail may start inside a character: up to three leading continuation
+    // bytes are the cut's, not the name's.
+    for (int cut = 0; tail && cut < 3 && !path.isEmpty() && (static_cast<unsigned char>(path.front()) & 0xC0) == 0x80;
+         ++cut)
+        path.remove(0, 1);
+    if (!path.isEmpty()) p.currentPath = pathKey(path);
     p.filesFound = record.files_found;
     p.done = record.done;
     p.total = record.total;

@@ -74,8 +74,9 @@ std::optional<QString> JsonIn::optionalPath(const char* key) const {
     return pathAt(key);
 }
 
-QStringList JsonIn::pathsAt(const char* key) const {
-    QStringList out = at(key).texts();
+QStringList JsonIn::pathsAt(const char* key) const { return exactPaths(key, at(key).texts()); }
+
+QStringList JsonIn::exactPaths(const char* key, QStringList out) const {
     const std::string exact = std::string(key) + "_bytes";
     const std::optional<JsonIn> bytes = optional(exact.c_str());
     if (!bytes) return out;

@@ -41,6 +41,9 @@ public:
     // An array of paths: "<key>_bytes", when present, has the same length and
     // holds each element's bytes, or null where the text is exact.
     QStringList pathsAt(const char* key) const;
+    // The texts of paths read from member `key` in some other shape, with
+    // the exact bytes of "<key>_bytes" put in as pathsAt does.
+    QStringList exactPaths(const char* key, QStringList texts) const;
     bool flag() const;
     std::uint64_t u64() const;
     std::uint32_t u32() const;

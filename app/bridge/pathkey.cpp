@@ -7,6 +7,11 @@ constexpr char16_t kHeldBase = 0xDC00;  // + the byte (0x80..0xFF)
 
 bool isHeld(QChar c) { return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF; }
 
+// A held byte is a low surrogate with no high one before it.
+bool heldAt(const QString& key, qsizetype i) {
+    return isHeld(key.at(i)) && !(i > 0 && key.at(i - 1).isHighSurrogate());
+}
+
 // The length of the valid UTF-8 sequence at `i`, or 0 (Unicode's table of
 // well-formed byte sequences).
 int sequenceAt(const QByteArray& b, qsizetype i) {
@@ -62,11 +67,9 @@ QByteArray pathBytes(const QString& key) {
     QByteArray out;
     qsizetype run = 0;
     for (qsizetype i = 0; i < key.size(); ++i) {
-        const QChar c = key.at(i);
-        // A held byte is a low surrogate with no high one before it.
-        if (!isHeld(c) || (i > 0 && key.at(i - 1).isHighSurrogate())) continue;
+        if (!heldAt(key, i)) continue;
         out += QStringView(key).mid(run, i - run).toUtf8();
-        out += static_cast<char>(c.unicode() - kHeldBase);
+        out += static_cast<char>(key.at(i).unicode() - kHeldBase);
         run = i + 1;
     }
     if (run == 0) return key.toUtf8();
@@ -98,13 +101,38 @@ QStringList storedPathList(const QVariant& list) {
     return keys;
 }
 
+bool hasHeldBytes(const QString& key) {
+    for (qsizetype i = 0; i < key.size(); ++i)
+        if (heldAt(key, i)) return true;
+    return false;
+}
+
 QString shownPath(const QString& key) {
-    QString out = key;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        if (isHeld(out.at(i)) && !(i > 0 && out.at(i - 1).isHighSurrogate()))
-            out[i] = QChar(QChar::ReplacementCharacter);
+    if (!hasHeldBytes(key)) return key;
+    static const char16_t hex[] = u"0123456789ABCDEF";
+    QString out;
+    out.reserve(key.size() + 16);
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const QChar c = key.at(i);
+        if (heldAt(key, i)) {
+            const unsigned byte = c.unicode() - kHeldBase;
+            out += QStringLiteral("\\x");
+            out += QChar(hex[byte >> 4]);
+            out += QChar(hex[byte & 0xF]);
+        } else if (c == u'\\') {
+            out += QStringLiteral("\\\\");
+        } else {
+            out += c;
+        }
     }
     return out;
+}
+
+QString shownPathNote(const QString& key) {
+    return hasHeldBytes(key) ? QStringLiteral(
+                                   "This name is not valid text; bytes that are not UTF-8 are shown as "
+                                   "\\xFF and a backslash as \\\\.")
+                             : QString();
 }
 
 }  // namespace kelvaro::app

@@ -34,8 +34,18 @@ QVariant storedPath(const QString& key);
 std::optional<QString> pathFromStored(const QVariant& value);
 // The keys of a stored list of paths; entries of any other kind are left out.
 QStringList storedPathList(const QVariant& list);
-// The key as the user reads it: every held byte shows as U+FFFD.
+// The key as the user reads it; every text that shows a path or a name goes
+// through here. A valid name shows as it is. In one that is not valid UTF-8,
+// each byte outside valid UTF-8 shows as "\xFF" (upper-case hex) and each
+// backslash as "\\", so two such names never read alike: "copy-\xFF.bin"
+// and "copy-\xFE.bin", not "copy-�.bin" twice. shownPathNote says a
+// name is escaped, which tells it from a valid name that reads the same.
 QString shownPath(const QString& key);
+// True when the key holds bytes that are not UTF-8, so shownPath escapes it.
+bool hasHeldBytes(const QString& key);
+// The note that goes with an escaped name wherever its full form is shown
+// (a tooltip): empty for a valid name.
+QString shownPathNote(const QString& key);
 // True when the bytes are valid UTF-8 (no overlong forms, no surrogates,
 // nothing above U+10FFFF).
 bool isUtf8(const QByteArray& bytes);

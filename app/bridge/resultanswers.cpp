@@ -43,6 +43,13 @@ ReportOut readReport(const JsonIn& in) {
     r.skippedChanged = in.at("skipped_changed").u64();
     r.failedCount = in.at("failed_count").u64();
     r.failed = in.at("failed").list([](const JsonIn& e) { return e.texts(); });
+    // Each failure is [path, reason]; the paths that are not UTF-8 come
+    // exactly in "failed_bytes", as for an array of paths.
+    QStringList paths;
+    for (const QStringList& entry : r.failed) paths << entry.value(0);
+    paths = in.exactPaths("failed", paths);
+    for (qsizetype i = 0; i < r.failed.size(); ++i)
+        if (!r.failed[i].isEmpty()) r.failed[i][0] = paths[i];
     r.cancelled = in.at("cancelled").flag();
     r.needsRescan = in.at("needs_rescan").flag();
     return r;

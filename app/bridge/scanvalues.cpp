@@ -1,5 +1,7 @@
 #include "scanvalues.h"
 
+#include "pathkey.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -44,9 +46,10 @@ std::optional<AppTab> appTabFromRaw(const QString& raw) {
 
 QString KelvaroError::message() const {
     switch (kind) {
-    case Kind::invalidPath: return QStringLiteral("Could not add ") + payload + QStringLiteral(" to the scan.");
+    case Kind::invalidPath:
+        return QStringLiteral("Could not add ") + shownPath(payload) + QStringLiteral(" to the scan.");
     case Kind::invalidExclude:
-        return QStringLiteral("Could not use the Never Scan rule “") + payload +
+        return QStringLiteral("Could not use the Never Scan rule “") + shownPath(payload) +
                QStringLiteral("”: use a single file or folder name, or an absolute path.");
     case Kind::decodingFailed: return QStringLiteral("Could not read the scan result: ") + payload;
     case Kind::initFailed: return QStringLiteral("Could not start the scanner.");

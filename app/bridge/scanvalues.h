@@ -52,7 +52,7 @@ struct ScanProgress {
     // Entries left out so far: folders that could not be opened, files that
     // could not be read, paths past the length limit.
     std::uint64_t unreadable = 0;
-    std::optional<QString> currentPath;
+    std::optional<QString> currentPath;  // a path key (pathkey.h)
     bool pathIsTail = false;
 
     // The share of the hashing work done, in 0…1; absent outside the two

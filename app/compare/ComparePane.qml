@@ -78,6 +78,7 @@ Item {
                         x: 8
                         width: parent.width - 16
                         text: pane.tree.pathText
+                        textFormat: Text.PlainText
                         font.family: "monospace"
                         font.pixelSize: 11
                         color: ForegroundStyle.secondary

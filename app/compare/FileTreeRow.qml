@@ -99,7 +99,8 @@ Item {
             width: line.width - 12 - 16 - 7 - 3 * line.spacing
             height: 16
             verticalAlignment: Text.AlignVCenter
-            text: row.name
+            text: PathDisplay.shown(row.name)
+            textFormat: Text.PlainText
             font.family: "monospace"
             font.pixelSize: 12
             color: ForegroundStyle.primary

@@ -2,6 +2,7 @@
 
 #include "comparefoldersviewmodel.h"
 #include "futurewatch.h"
+#include "pathkey.h"
 
 #include <QFileInfo>
 #include <QFuture>
@@ -66,7 +67,7 @@ QString FileTreeModel::path() const {
 
 QString FileTreeModel::pathText() const {
     const QString p = path();
-    return p.isEmpty() ? tr("No folder selected") : p;
+    return p.isEmpty() ? tr("No folder selected") : shownPath(p);
 }
 
 QString FileTreeModel::placeholderText() const {

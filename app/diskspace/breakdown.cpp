@@ -1,5 +1,7 @@
 #include "breakdown.h"
 
+#include "pathkey.h"
+
 namespace kelvaro::app {
 
 Breakdown::Breakdown(std::function<Scope()> scope, QObject* parent)
@@ -18,7 +20,7 @@ void Breakdown::setLargestType(std::optional<SpaceType> type) {
 
 QString Breakdown::largestScope() const {
     const std::optional<SpaceNode> n = m_scope().levelNode;
-    if (n && n->kind == SpaceNodeKind::dir && !n->root) return n->name;
+    if (n && n->kind == SpaceNodeKind::dir && !n->root) return shownPath(n->name);
     return QStringLiteral("whole scan");
 }
 

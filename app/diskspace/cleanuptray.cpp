@@ -1,6 +1,7 @@
 #include "cleanuptray.h"
 
 #include "diskspacetexts.h"
+#include "pathkey.h"
 
 namespace kelvaro::app {
 
@@ -48,7 +49,7 @@ void CleanupTray::toggle(const SpaceNode& node, const std::optional<QString>& re
         return;
     }
     if (const std::optional<SpaceNode> folder = tray.coveringFolder(node)) {
-        showNotice(QStringLiteral("Already in the cleanup with ") + folder->name + u'.');
+        showNotice(QStringLiteral("Already in the cleanup with ") + shownPath(folder->name) + u'.');
         return;
     }
     tray.add(node);

@@ -3,6 +3,7 @@
 #include "formatters.h"
 #include "skippedtexts.h"
 #include "homefolder.h"
+#include "pathkey.h"
 
 namespace kelvaro::app::spacetext {
 
@@ -10,7 +11,7 @@ QString counted(std::uint64_t n, const QString& singular, const QString& plural)
     return orvia::groupedCount(static_cast<quint64>(n)) + u' ' + (n == 1 ? singular : plural);
 }
 
-QString homeRelative(const QString& path, const QString& home) { return pathFromHome(path, home); }
+QString homeRelative(const QString& path, const QString& home) { return shownPath(pathFromHome(path, home)); }
 
 QString homeFolder() { return userHomeFolder(); }
 
@@ -87,7 +88,7 @@ QString folderName(const QString& path) {
     QString p = path;
     while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
     const QString last = p.mid(p.lastIndexOf(u'/') + 1);
-    return last.isEmpty() ? path : last;
+    return shownPath(last.isEmpty() ? path : last);
 }
 
 QString itemSymbol(const SpaceNode& node) {

@@ -21,7 +21,8 @@ namespace kelvaro::app::spacetext {
 
 // "item"/"items" style: the singular only for exactly 1.
 QString counted(std::uint64_t n, const QString& singular, const QString& plural);
-// "~" for the home folder, "~/rest" inside it, else the path unchanged.
+// A path as the screen shows it: "~" for the home folder, "~/rest" inside
+// it, else the whole path; escaped where it is not UTF-8 (shownPath).
 QString homeRelative(const QString& path, const QString& home);
 // The user's home folder as paths are shown against it.
 QString homeFolder();
@@ -52,7 +53,7 @@ QString historyBadge(qsizetype entries);
 QString signedBytes(std::int64_t delta);
 
 // A folder's name as the start form lists it: its last component, or the
-// whole path when that is empty.
+// whole path when that is empty; escaped where it is not UTF-8.
 QString folderName(const QString& path);
 // The symbol of a node: a folder's, or its type's.
 QString itemSymbol(const SpaceNode& node);

@@ -512,14 +512,14 @@ SpaceChildrenQuery DiskSpaceViewModel::remainderQuery(const RemainderTap& tap, c
 
 QString DiskSpaceViewModel::remainderTitle(const RemainderTap& tap, const SpaceChildren& level) {
     QString title = QLocale().toString(static_cast<qlonglong>(tap.count)) + QStringLiteral(" more");
-    if (tap.parent) return title + QStringLiteral(" in ") + tap.parent->name;
+    if (tap.parent) return title + QStringLiteral(" in ") + shownPath(tap.parent->name);
     if (tap.groupID != QLatin1String("all")) {
         for (const SpaceGroup& g : level.groups) {
             if (g.key == tap.groupID) return title + QStringLiteral(" · ") + g.label();
         }
     }
     if (level.node.kind == SpaceNodeKind::all) return title + QStringLiteral(" in the scan");
-    return title + QStringLiteral(" in ") + level.node.name;
+    return title + QStringLiteral(" in ") + shownPath(level.node.name);
 }
 
 void DiskSpaceViewModel::openRemainder(const RemainderTap& tap) {

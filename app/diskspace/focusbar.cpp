@@ -3,6 +3,7 @@
 #include "appcolors.h"
 #include "diskspacetexts.h"
 #include "formatters.h"
+#include "pathkey.h"
 
 #include <QStringList>
 
@@ -43,7 +44,7 @@ FocusBarFace focusBarFace(const SpaceNode& n, const FocusContext& c, const QLoca
     f.icon = icon(n);
     f.iconColor = spaceTypeColor(spaceTypeRaw(n.type)).value_or(QColor());
     const bool all = n.kind == SpaceNodeKind::all;
-    f.title = all ? QStringLiteral("All scanned folders") : n.name;
+    f.title = all ? QStringLiteral("All scanned folders") : shownPath(n.name);
     f.detail = focusDetail(n, locale);
     f.path = n.path;
     f.openFolder = n.kind == SpaceNodeKind::dir && (!c.levelNode || c.levelNode->key() != n.key());
@@ -52,7 +53,7 @@ FocusBarFace focusBarFace(const SpaceNode& n, const FocusContext& c, const QLoca
     f.findDuplicates = n.kind == SpaceNodeKind::dir;
     if (!all && n.id && !n.isProtected && !n.root && c.tray) {
         if (const std::optional<SpaceNode> folder = c.tray->coveringFolder(n)) {
-            f.coveredBy = QStringLiteral("In the cleanup with ") + folder->name;
+            f.coveredBy = QStringLiteral("In the cleanup with ") + shownPath(folder->name);
         } else if (c.tray->contains(n)) {
             f.trayTitle = QStringLiteral("Remove from Cleanup");
             f.traySymbol = QStringLiteral("tray.and.arrow.up");
@@ -71,12 +72,13 @@ TrayToggleFace trayToggleFace(const SpaceNode& n, const SpaceTray& tray) {
     TrayToggleFace f;
     const bool marked = tray.contains(n);
     f.refused = n.kind == SpaceNodeKind::all || !n.id || n.isProtected || n.root;
-    f.accessibleName = marked ? QStringLiteral("Remove ") + n.name + QStringLiteral(" from the cleanup")
-                              : QStringLiteral("Add ") + n.name + QStringLiteral(" to the cleanup");
+    const QString name = shownPath(n.name);
+    f.accessibleName = marked ? QStringLiteral("Remove ") + name + QStringLiteral(" from the cleanup")
+                              : QStringLiteral("Add ") + name + QStringLiteral(" to the cleanup");
     if (const std::optional<SpaceNode> folder = tray.coveringFolder(n)) {
         f.checked = true;
         f.covered = true;
-        f.tooltip = QStringLiteral("In the cleanup with ") + folder->name;
+        f.tooltip = QStringLiteral("In the cleanup with ") + shownPath(folder->name);
     } else if (f.refused) {
         f.checked = marked;
         f.tooltip = QStringLiteral("Cannot be moved to the Trash");
@@ -94,11 +96,12 @@ QString levelReadoutLabel(const SpaceNode& node) {
     while (name.size() > 1 && name.endsWith(u'/')) name.chop(1);
     const qsizetype slash = name.lastIndexOf(u'/');
     if (slash >= 0 && slash + 1 < name.size()) name = name.mid(slash + 1);
-    // 28 characters, never half of a surrogate pair.
+    // 28 characters, never half of a surrogate pair; a byte that is not
+    // UTF-8 counts as one and shows whole, as its escape.
     qsizetype end = 0;
     for (int chars = 0; end < name.size() && chars < 28; ++chars)
         end += name.at(end).isHighSurrogate() && end + 1 < name.size() ? 2 : 1;
-    return name.left(end);
+    return shownPath(name.left(end));
 }
 
 }  // namespace kelvaro::app

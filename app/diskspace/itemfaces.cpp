@@ -3,6 +3,7 @@
 #include "appcolors.h"
 #include "diskspacetexts.h"
 #include "formatters.h"
+#include "pathkey.h"
 
 #include <QVariantMap>
 
@@ -41,7 +42,7 @@ SpaceMenuFace spaceMenuFace(const SpaceNode& n, const SpaceTray& tray, bool canS
     f.findDuplicates = n.kind == SpaceNodeKind::dir;
     if (n.kind != SpaceNodeKind::all && n.id && !n.isProtected && !n.root) {
         if (const std::optional<SpaceNode> folder = tray.coveringFolder(n))
-            f.coveredBy = QStringLiteral("In the cleanup with ") + folder->name;
+            f.coveredBy = QStringLiteral("In the cleanup with ") + shownPath(folder->name);
         else f.trayTitle = tray.contains(n) ? QStringLiteral("Remove from Cleanup") : QStringLiteral("Add to Cleanup");
     }
     f.trashEnabled = !refusal;
@@ -53,13 +54,14 @@ MapHoverFace mapHoverFace(const SpaceNode& n, const QString& mark, const QLocale
     f.valid = true;
     f.icon = spacetext::itemSymbol(n);
     f.iconColor = spaceTypeColor(n.typeRaw()).value_or(QColor());
-    f.name = n.name;
+    f.name = shownPath(n.name);
     const QString size = orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(n.bytes, INT64_MAX)), locale);
     f.detail = size + QStringLiteral(" · ") +
                (n.kind == SpaceNodeKind::dir
                     ? orvia::groupedCount(static_cast<quint64>(n.files), locale) + QStringLiteral(" files")
                     : spaceTypeTitle(n.type));
-    f.path = n.path;
+    f.path = shownPath(n.path);
+    f.note = shownPathNote(n.path);
     if (mark == QLatin1String("marked")) f.trayLine = QStringLiteral("In the cleanup");
     else if (mark == QLatin1String("covered")) f.trayLine = QStringLiteral("In the cleanup with its folder");
     f.hint = n.kind == SpaceNodeKind::dir ? QStringLiteral("Click to open. Shift-click to add to the cleanup.")

@@ -72,6 +72,7 @@ struct MapHoverFace {
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString detail MEMBER detail)
     Q_PROPERTY(QString path MEMBER path)
+    Q_PROPERTY(QString note MEMBER note)
     Q_PROPERTY(QString trayLine MEMBER trayLine)
     Q_PROPERTY(QString hint MEMBER hint)
 public:
@@ -82,6 +83,8 @@ public:
     // "1.2 GB · 1,200 files" for a folder, "1.2 GB · Media" for a file.
     QString detail;
     QString path;
+    // That the name is not valid text (shownPathNote); empty when it is.
+    QString note;
     // "In the cleanup" or "In the cleanup with its folder"; empty outside it.
     QString trayLine;
     QString hint;

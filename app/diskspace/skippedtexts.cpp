@@ -1,6 +1,7 @@
 #include "skippedtexts.h"
 
 #include "formatters.h"
+#include "pathkey.h"
 
 #include <QStringList>
 
@@ -70,10 +71,10 @@ QVariantList chips(const std::optional<SpaceSkipCounts>& counts, const QLocale& 
 }
 
 QString shownName(const SpaceSkip& skip) {
-    if (!skip.name.isEmpty()) return skip.name;
+    if (!skip.name.isEmpty()) return shownPath(skip.name);
     QString path = skip.path;
     while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
-    return path.mid(path.lastIndexOf(u'/') + 1);
+    return shownPath(path.mid(path.lastIndexOf(u'/') + 1));
 }
 
 }  // namespace kelvaro::app::skippedtext

@@ -21,7 +21,8 @@ QString summary(const std::optional<SpaceSkipCounts>& counts, const QLocale& loc
 // { reason, title, count } for "All" (reason "") and every reason with a
 // count, in the reasons' order; none without counts.
 QVariantList chips(const std::optional<SpaceSkipCounts>& counts, const QLocale& locale = QLocale());
-// The entry's name, or the last component of its path when it has none.
+// The entry's name, or the last component of its path when it has none,
+// as shown (shownPath).
 QString shownName(const SpaceSkip& skip);
 
 }  // namespace kelvaro::app::skippedtext

@@ -130,7 +130,7 @@ QVariantMap SpaceMapView::mapItem(const SpaceNode& n) const {
     QColor color = mark ? AppColorValues::dangerRed() : spaceTypeColor(n.typeRaw()).value_or(QColor());
     if (mark == TrayMark::covered) color.setAlphaF(0.6f);
     QVariantMap item{{QStringLiteral("id"), n.key()},
-                     {QStringLiteral("label"), n.name},
+                     {QStringLiteral("label"), shownPath(n.name)},
                      {QStringLiteral("value"), static_cast<double>(n.bytes)},
                      {QStringLiteral("color"), color}};
     if (n.children && !n.children->empty()) {
@@ -182,9 +182,9 @@ QVariantList SpaceMapView::crumbs() const {
     if (!m_level) return list;
     const QString home = spacetext::homeFolder();
     for (const SpaceCrumb& c : m_level->trail)
-        list.append(
-            QVariantMap{{QStringLiteral("id"), static_cast<double>(c.id)},
-                        {QStringLiteral("name"), list.isEmpty() ? spacetext::homeRelative(c.name, home) : c.name}});
+        list.append(QVariantMap{
+            {QStringLiteral("id"), static_cast<double>(c.id)},
+            {QStringLiteral("name"), list.isEmpty() ? spacetext::homeRelative(c.name, home) : shownPath(c.name)}});
     return list;
 }
 
@@ -213,13 +213,13 @@ MapHoverFace SpaceMapView::mapHover(const QString& key, int revision) const {
 }
 
 QString SpaceMapView::mapAccessibilityName() const {
-    const QString name = m_level ? m_level->node.name : QString();
+    const QString name = m_level ? shownPath(m_level->node.name) : QString();
     return QStringLiteral("Disk map of ") + (name.isEmpty() ? QStringLiteral("the scan") : name);
 }
 
 QString SpaceMapView::mapBadge() const {
     if (!m_level || m_level->node.kind != SpaceNodeKind::dir || m_level->node.root) return {};
-    return m_level->node.name;
+    return shownPath(m_level->node.name);
 }
 
 }  // namespace kelvaro::app

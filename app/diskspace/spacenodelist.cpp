@@ -1,5 +1,7 @@
 #include "spacenodelist.h"
 
+#include "pathkey.h"
+
 namespace kelvaro::app {
 
 SpaceNodeList::SpaceNodeList(QObject* parent) : QAbstractListModel(parent) {}
@@ -14,7 +16,7 @@ QVariant SpaceNodeList::data(const QModelIndex& index, int role) const {
     switch (role) {
     case NodeRole: return QVariant::fromValue(n);
     case KeyRole: return n.key();
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: return shownPath(n.name);
     case NameRole: return n.name;
     case PathRole: return n.path;
     case BytesRole: return static_cast<double>(n.bytes);

@@ -67,7 +67,7 @@ QVariant SpaceSkippedList::data(const QModelIndex& index, int role) const {
     switch (role) {
     case ReasonRole: return spaceSkipReasonRaw(s.reason);
     case PathRole: return s.path;
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: return skippedtext::shownName(s);
     case NameRole: return s.name;
     case NodeRole: return static_cast<double>(s.node);
     case DirRole: return s.dir;

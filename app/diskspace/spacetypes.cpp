@@ -22,7 +22,6 @@ const char* const kGroupBy[] = {"folder", "type", "size"};
 const char* const kLargest[] = {"files", "folders"};
 const char* const kReasons[] = {"denied",       "privacy",     "unreadable",  "partial",
                                 "other_volume", "app_library", "credentials", "excluded"};
-const char* const kSuggest[] = {"build_output", "caches", "partial_downloads", "stale_large_files"};
 
 std::optional<std::uint64_t> optionalU64(const JsonIn& in, const char* key) {
     if (const std::optional<JsonIn> v = in.optional(key)) return v->u64();
@@ -43,7 +42,7 @@ SpaceNode readNode(const JsonIn& in) {
     SpaceNode n;
     n.kind = in.at("kind").oneOf(spaceNodeKindFromRaw);
     n.id = optionalU64(in, "id");
-    n.name = in.at("name").text();
+    n.name = in.pathAt("name");
     n.path = in.pathAt("path");
     n.bytes = in.at("bytes").u64();
     n.logical = in.at("logical").u64();
@@ -64,7 +63,7 @@ SpaceNode readNode(const JsonIn& in) {
     return n;
 }
 
-SpaceCrumb readCrumb(const JsonIn& in) { return {in.at("id").u64(), in.at("name").text()}; }
+SpaceCrumb readCrumb(const JsonIn& in) { return {in.at("id").u64(), in.pathAt("name")}; }
 
 SpaceGroup readGroup(const JsonIn& in) {
     SpaceGroup g;
@@ -96,7 +95,7 @@ SpaceOverview readOverview(const JsonIn& in) {
     o.generatedAt = in.at("generated_at").i64();
     o.scanTimeNs = in.at("scan_time_ns").u64();
     const JsonIn v = in.at("volume");
-    o.volume = {v.at("mount").text(), v.at("total").u64(), v.at("free").u64(), v.at("available").u64()};
+    o.volume = {v.pathAt("mount"), v.at("total").u64(), v.at("free").u64(), v.at("available").u64()};
     o.files = in.at("files").u64();
     o.dirs = in.at("dirs").u64();
     o.bytes = in.at("bytes").u64();
@@ -138,7 +137,7 @@ SpaceSuggestions readSuggestions(const JsonIn& in) {
 }
 
 SpaceSkip readSkip(const JsonIn& in) {
-    return {in.at("reason").oneOf(spaceSkipReasonFromRaw), in.pathAt("path"), in.at("name").text(), in.at("node").u64(),
+    return {in.at("reason").oneOf(spaceSkipReasonFromRaw), in.pathAt("path"), in.pathAt("name"), in.at("node").u64(),
             in.at("dir").flag()};
 }
 
@@ -212,16 +211,6 @@ const QList<SpaceSkipReason>& allSpaceSkipReasons() {
                                             SpaceSkipReason::unreadable,  SpaceSkipReason::partial,
                                             SpaceSkipReason::otherVolume, SpaceSkipReason::appLibrary,
                                             SpaceSkipReason::credentials, SpaceSkipReason::excluded};
-    return all;
-}
-
-QString spaceSuggestKeyRaw(SpaceSuggestKey k) { return QLatin1String(kSuggest[static_cast<int>(k)]); }
-std::optional<SpaceSuggestKey> spaceSuggestKeyFromRaw(const QString& raw) {
-    return fromTable<SpaceSuggestKey>(kSuggest, raw);
-}
-const QList<SpaceSuggestKey>& allSpaceSuggestKeys() {
-    static const QList<SpaceSuggestKey> all{SpaceSuggestKey::buildOutput, SpaceSuggestKey::caches,
-                                            SpaceSuggestKey::partialDownloads, SpaceSuggestKey::staleLargeFiles};
     return all;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "jsoncodec.h"
+#include "suggestkey.h"
 
 #include <QList>
 #include <QMetaType>
@@ -44,11 +45,6 @@ QString spaceSkipReasonRaw(SpaceSkipReason r);
 std::optional<SpaceSkipReason> spaceSkipReasonFromRaw(const QString& raw);
 const QList<SpaceSkipReason>& allSpaceSkipReasons();
 
-enum class SpaceSuggestKey { buildOutput, caches, partialDownloads, staleLargeFiles };
-QString spaceSuggestKeyRaw(SpaceSuggestKey k);
-std::optional<SpaceSuggestKey> spaceSuggestKeyFromRaw(const QString& raw);
-const QList<SpaceSuggestKey>& allSpaceSuggestKeys();
-
 struct SpaceRest {
     Q_GADGET
     Q_PROPERTY(quint64 count MEMBER count)
@@ -87,7 +83,7 @@ struct SpaceNode {
 public:
     SpaceNodeKind kind = SpaceNodeKind::all;
     std::optional<std::uint64_t> id;
-    QString name;
+    QString name;  // name and path: path keys (pathkey.h), shown through shownPath
     QString path;
     std::uint64_t bytes = 0;
     std::uint64_t logical = 0;

@@ -2,6 +2,7 @@
 
 #include "appcolors.h"
 #include "formatters.h"
+#include "pathkey.h"
 #include "instrumenttokens.h"
 
 #include <QStringList>
@@ -40,7 +41,7 @@ VolumeHeaderFace volumeHeaderFace(const SpaceOverview& o, bool restored, const Q
     typeSum = std::max(typeSum, 1.0);
     const double capacity = std::max(static_cast<double>(v.total), 1.0);
 
-    f.title = volumeName.isEmpty() ? v.mount : volumeName;
+    f.title = volumeName.isEmpty() ? shownPath(v.mount) : volumeName;
     f.usage = size(used, locale) + QStringLiteral(" used of ") + size(v.total, locale) + QStringLiteral(" · ") +
               size(v.available, locale) + QStringLiteral(" available");
     f.scanTime = (restored ? QStringLiteral("Reopened · scanned ") : QStringLiteral("Scanned ")) +

@@ -31,7 +31,7 @@ Item {
     implicitHeight: row.implicitHeight + 12
     activeFocusOnTab: tickable
     Accessible.role: tickable ? Accessible.Button : Accessible.StaticText
-    Accessible.name: tickable ? (ticked ? "Untick " : "Tick ") + path + " for deleting" : path
+    Accessible.name: tickable ? (ticked ? "Untick " : "Tick ") + PathDisplay.shown(path) + " for deleting" : PathDisplay.shown(path)
     Accessible.onPressAction: if (copy.tickable) copy.toggle()
     Keys.onSpacePressed: if (copy.tickable) copy.toggle()
 
@@ -102,7 +102,7 @@ Item {
                 color: copy.ink
                 ToolTip.visible: hover.hovered
                 ToolTip.delay: 600
-                ToolTip.text: copy.path
+                ToolTip.text: PathDisplay.toolTip(copy.path)
             }
             Text {
                 Layout.fillWidth: true

@@ -91,13 +91,13 @@ ColumnLayout {
         FilterChip {
             objectName: "nameChip"
             visible: panel.hasName
-            text: panel.hasName ? "name: " + panel.facetName : ""
+            text: panel.hasName ? "name: " + PathDisplay.shown(panel.facetName) : ""
             onClicked: panel.viewModel.facetName = null
         }
         FilterChip {
             objectName: "extChip"
             visible: panel.hasExt
-            text: panel.hasExt ? "type: " + (panel.facetExt === "" ? "(no extension)" : panel.facetExt) : ""
+            text: panel.hasExt ? "type: " + (panel.facetExt === "" ? "(no extension)" : PathDisplay.shown(panel.facetExt)) : ""
             onClicked: panel.viewModel.facetExt = null
         }
     }
@@ -128,7 +128,7 @@ ColumnLayout {
             bottomPadding: 4
             ToolTip.visible: hovered
             ToolTip.delay: 600
-            ToolTip.text: key
+            ToolTip.text: PathDisplay.toolTip(key)
             Accessible.name: label
             background: Rectangle {
                 radius: 6

@@ -56,6 +56,7 @@ Item {
                     visible: report.firstFailure !== ""
                     Layout.fillWidth: true
                     text: report.firstFailure
+                    textFormat: Text.PlainText
                     wrapMode: Text.WrapAnywhere
                     maximumLineCount: 2
                     elide: Text.ElideRight

@@ -235,6 +235,7 @@ FocusScope {
                             anchors.fill: parent
                             anchors.margins: 10
                             text: view.model.notice
+                            textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
                             font.pixelSize: 12
                             color: AppColors.primary(view.dark, 0.9)

@@ -111,6 +111,7 @@ Popup {
                         Text {
                             Layout.fillWidth: true
                             text: location.modelData.label
+                            textFormat: Text.PlainText
                             elide: Text.ElideMiddle
                             maximumLineCount: 1
                             font.pixelSize: 12
@@ -119,7 +120,7 @@ Popup {
                             HoverHandler { id: pathHover }
                             ToolTip.visible: pathHover.hovered
                             ToolTip.delay: 600
-                            ToolTip.text: location.modelData.key
+                            ToolTip.text: PathDisplay.toolTip(location.modelData.key)
                         }
                         Text {
                             text: location.modelData.figures

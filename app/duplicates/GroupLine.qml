@@ -20,6 +20,7 @@ Item {
     required property var deleteIndices
     required property int rowState
     required property string displayName
+    required property string nameToolTip
 
     readonly property bool dark: line.Environment.colorScheme === "dark"
     readonly property color ink: AppColors.primary(dark, 0.9)
@@ -112,6 +113,12 @@ Item {
                 font.pixelSize: 13
                 font.weight: Font.Medium
                 color: line.locked ? line.secondary : line.ink
+                ToolTip.visible: nameHover.hovered && line.nameToolTip !== ""
+                ToolTip.text: line.nameToolTip
+                ToolTip.delay: 600
+                HoverHandler {
+                    id: nameHover
+                }
             }
         }
         Text {

@@ -140,7 +140,7 @@ Popup {
                 }
                 IconButton {
                     symbol: "xmark"
-                    Accessible.name: "Remove " + entry.modelData
+                    Accessible.name: "Remove " + PathDisplay.shown(entry.modelData)
                     onClicked: folderList.removeRequested(entry.index)
                 }
             }
@@ -169,6 +169,7 @@ Popup {
                 objectName: "rulesSummary"
                 Layout.fillWidth: true
                 text: "Keeping " + sheet.prefs.summary + "."
+                textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font.pixelSize: 12
                 color: sheet.secondary
@@ -249,7 +250,8 @@ Popup {
                             Layout.fillWidth: true
                             Text {
                                 Layout.preferredWidth: 56
-                                text: rule.modelData.ext === "" ? "(no extension)" : rule.modelData.ext
+                                text: rule.modelData.ext === "" ? "(no extension)" : PathDisplay.shown(rule.modelData.ext)
+                                textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.pixelSize: 12
                                 font.family: "monospace"
@@ -265,7 +267,7 @@ Popup {
                             }
                             IconButton {
                                 symbol: "minus.circle.fill"
-                                Accessible.name: "Remove the rule for " + rule.modelData.ext
+                                Accessible.name: "Remove the rule for " + PathDisplay.shown(rule.modelData.ext)
                                 onClicked: sheet.prefs.removeTypeRule(rule.modelData.ext)
                             }
                         }

@@ -116,7 +116,7 @@ ColumnLayout {
                     id: limitFolder
                     required property string modelData
                     Layout.fillWidth: true
-                    Accessible.name: "Stop limiting deletion to " + modelData
+                    Accessible.name: "Stop limiting deletion to " + PathDisplay.shown(modelData)
                     contentItem: RowLayout {
                         spacing: 4
                         Text {

@@ -89,7 +89,7 @@ Item {
                     HoverHandler { id: nameHover }
                     ToolTip.visible: nameHover.hovered
                     ToolTip.delay: 600
-                    ToolTip.text: box.side.path
+                    ToolTip.text: PathDisplay.toolTip(box.side.path)
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 6
@@ -98,6 +98,7 @@ Item {
                             Layout.fillWidth: true
                             Layout.maximumWidth: TextFit.whole(implicitWidth)
                             text: box.side.name
+                            textFormat: Text.PlainText
                             elide: Text.ElideMiddle
                             maximumLineCount: 1
                             font.pixelSize: 13
@@ -113,6 +114,7 @@ Item {
                     Text {
                         Layout.fillWidth: true
                         text: box.side.location
+                        textFormat: Text.PlainText
                         elide: Text.ElideMiddle
                         maximumLineCount: 1
                         font.pixelSize: 11
@@ -193,6 +195,7 @@ Item {
                         required property string modelData
                         Layout.fillWidth: true
                         text: modelData
+                        textFormat: Text.PlainText
                         elide: Text.ElideMiddle
                         maximumLineCount: 1
                         font.pixelSize: 10

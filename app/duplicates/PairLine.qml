@@ -117,6 +117,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: "A  " + FolderTexts.lastComponent(line.a.path)
+                textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 font.pixelSize: 12
@@ -126,6 +127,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: "B  " + FolderTexts.lastComponent(line.b.path)
+                textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 font.pixelSize: 12

@@ -95,7 +95,7 @@ Row {
         color: AppColors.warningAmber
         HoverHandler { id: removedHover }
         ToolTip.visible: removedHover.hovered
-        ToolTip.text: actions.scanSummary
+        ToolTip.text: PathDisplay.plainToolTip(actions.scanSummary)
     }
     ScanActions {
         objectName: "scanActions"

@@ -408,7 +408,8 @@ FocusScope {
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
                     ToolTip.text: workspace.browsing
-                                  ? "Select every copy in " + workspace.facetUnder + " that also exists elsewhere"
+                                  ? PathDisplay.plainToolTip("Select every copy in " + PathDisplay.shown(workspace.facetUnder)
+                                                          + " that also exists elsewhere")
                                   : "Select every copy except the one marked KEEP, in every filtered group, not only this page"
                     onClicked: workspace.selectAll()
                 }

@@ -93,6 +93,7 @@ Popup {
             Text {
                 objectName: "locationsCaption"
                 text: DuplicateTexts.locationsCaption(sheet.plan.fromBase)
+                textFormat: Text.PlainText
                 font.pixelSize: 10
                 font.weight: Font.DemiBold
                 font.letterSpacing: 0.8
@@ -138,7 +139,7 @@ Popup {
                                     color: sheet.ink
                                     HoverHandler { id: labelHover }
                                     ToolTip.visible: labelHover.hovered
-                                    ToolTip.text: location.modelData.key
+                                    ToolTip.text: PathDisplay.toolTip(location.modelData.key)
                                 }
                                 Text {
                                     text: Formatters.grouped(location.modelData.count) + " · "

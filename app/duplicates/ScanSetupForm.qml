@@ -204,18 +204,24 @@ Item {
                             }
                             Text {
                                 Layout.fillWidth: true
-                                text: folderRow.modelData
+                                text: PathDisplay.shown(folderRow.modelData)
                                 textFormat: Text.PlainText
                                 elide: Text.ElideMiddle
                                 font.pixelSize: 11
                                 font.family: "monospace"
                                 color: form.secondary
+                                ToolTip.visible: pathHover.hovered && PathDisplay.escaped(folderRow.modelData)
+                                ToolTip.text: PathDisplay.toolTip(folderRow.modelData)
+                                ToolTip.delay: 600
+                                HoverHandler {
+                                    id: pathHover
+                                }
                             }
                             ToolButton {
                                 objectName: "removeFolder"
                                 implicitWidth: 22
                                 implicitHeight: 22
-                                Accessible.name: "Remove " + folderRow.modelData
+                                Accessible.name: "Remove " + PathDisplay.shown(folderRow.modelData)
                                 contentItem: SymbolImage {
                                     name: "xmark.circle.fill"
                                     size: 14

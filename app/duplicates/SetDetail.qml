@@ -53,6 +53,7 @@ Item {
                 objectName: "detailName"
                 Layout.fillWidth: true
                 text: detail.name
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: 14
@@ -79,6 +80,7 @@ Item {
                 objectName: "detailFolder"
                 Layout.fillWidth: true
                 text: detail.folderLine
+                textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 font.pixelSize: 11
@@ -186,6 +188,7 @@ Item {
                         Text {
                             Layout.fillWidth: true
                             text: copy.label
+                            textFormat: Text.PlainText
                             elide: Text.ElideMiddle
                             maximumLineCount: 1
                             font.pixelSize: 13
@@ -193,7 +196,7 @@ Item {
                             HoverHandler { id: labelHover }
                             ToolTip.visible: labelHover.hovered && !copy.blocked
                             ToolTip.delay: 600
-                            ToolTip.text: copy.path
+                            ToolTip.text: PathDisplay.toolTip(copy.path)
                         }
                         RowLayout {
                             Layout.fillWidth: true

@@ -117,11 +117,18 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     text: line.name
+                    textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
                     font.pixelSize: 13
                     font.weight: Font.Medium
                     color: AppColors.primary(line.dark, 0.9)
+                    ToolTip.visible: nameHover.hovered && PathDisplay.escaped(line.firstDir)
+                    ToolTip.text: PathDisplay.toolTip(line.firstDir)
+                    ToolTip.delay: 600
+                    HoverHandler {
+                        id: nameHover
+                    }
                 }
             }
             // The place gives way; the file count always shows whole (cut in
@@ -144,6 +151,7 @@ Item {
                     id: place
                     objectName: "setPlace"
                     text: placeFit.elidedText
+                    textFormat: Text.PlainText
                     maximumLineCount: 1
                     font.pixelSize: 10
                     font.family: "monospace"

@@ -64,7 +64,7 @@ Item {
             Layout.fillHeight: true
             ToolTip.visible: hovered
             ToolTip.delay: 600
-            ToolTip.text: "Show only " + node.key
+            ToolTip.text: PathDisplay.toolTip(node.key, "Show only ")
             Accessible.name: node.name
             contentItem: RowLayout {
                 spacing: 6

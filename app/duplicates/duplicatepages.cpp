@@ -95,8 +95,8 @@ QString DuplicateScanViewModel::filterSummary() const {
     case GroupSort::count: parts << QStringLiteral("sorted by copies"); break;
     }
     if (m_facetUnder) parts << QStringLiteral("in ") + homeForm(*m_facetUnder);
-    if (m_facetName) parts << QStringLiteral("named ") + *m_facetName;
-    if (m_facetExt) parts << (m_facetExt->isEmpty() ? QStringLiteral("no extension") : *m_facetExt);
+    if (m_facetName) parts << QStringLiteral("named ") + shownPath(*m_facetName);
+    if (m_facetExt) parts << (m_facetExt->isEmpty() ? QStringLiteral("no extension") : shownPath(*m_facetExt));
     const QString text = trimmedBlanks(m_filterText);
     if (!text.isEmpty()) parts << QStringLiteral("path contains “") + text + QStringLiteral("”");
     if (const QString preset = sizePresetLabel(m_filterMinBytes); !preset.isEmpty()) parts << preset;
@@ -301,10 +301,10 @@ void DuplicateScanViewModel::toggleFacet(const QString& key) {
 QString DuplicateScanViewModel::facetLabel(const QString& key) const {
     switch (m_facetBy) {
     case FacetBy::location: return duptexts::locationLabel(key, m_facetBase, userHomeFolder());
-    case FacetBy::name: return key;
-    case FacetBy::type: return key.isEmpty() ? QStringLiteral("(no extension)") : key;
+    case FacetBy::name: return shownPath(key);
+    case FacetBy::type: return key.isEmpty() ? QStringLiteral("(no extension)") : shownPath(key);
     }
-    return key;
+    return shownPath(key);
 }
 
 bool DuplicateScanViewModel::isFacetSelected(const QString& key) const {

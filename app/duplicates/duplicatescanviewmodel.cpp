@@ -110,7 +110,8 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
                                {GroupRole::ticks, "ticks"},
                                {GroupRole::open, "open"},
                                {GroupRole::displayName, "displayName"},
-                               {GroupRole::reclaim, "reclaim"}}),
+                               {GroupRole::reclaim, "reclaim"},
+                               {GroupRole::nameToolTip, "nameToolTip"}}),
         [this] { return int(m_rows.size()); }, [this](int row, int role) { return rowValue(row, role); }, this);
     m_facetsModel = new ValueListModel(
         namedRoles<FacetRole>({{FacetRole::key, "key"},

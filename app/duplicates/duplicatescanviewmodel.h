@@ -45,6 +45,9 @@ enum class GroupRole {
     open,
     displayName,
     reclaim,
+    // The name's tooltip when it is not valid text (with the note that says
+    // so), else empty.
+    nameToolTip,
 };
 
 // The roles of a facet (a file type, a name or an extension).
@@ -483,6 +486,7 @@ private:
     void finishDelete();
     void storeReport(const std::optional<DeleteReport>& report, bool permanent);
     void setSkippedList(ScanSkippedList* list);
+    // A path as shown from the home folder (shownPath).
     QString homeForm(const QString& path) const;
 
     QString statusName() const;

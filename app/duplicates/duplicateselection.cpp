@@ -4,12 +4,21 @@
 
 #include "duplicatetexts.h"
 #include "homefolder.h"
+#include "pathdisplay.h"
 #include "pathkey.h"
 #include "userdefaults.h"
 
 #include <algorithm>
 
 namespace kelvaro::app {
+namespace {
+
+// The copy a group's row is named after: the kept one, else the first.
+QString shownFile(const GroupRow& row) {
+    return row.keeper ? *row.keeper : row.files.isEmpty() ? QString() : row.files.first().path;
+}
+
+}  // namespace
 
 // Keep rules --------------------------------------------------------------------
 
@@ -377,10 +386,11 @@ QVariant DuplicateScanViewModel::rowValue(int index, int role) const {
         return ticks;
     }
     case GroupRole::open: return m_openHash == row.hash;
-    case GroupRole::displayName:
-        return paths::lastComponent(row.keeper            ? *row.keeper
-                                    : row.files.isEmpty() ? QString()
-                                                          : row.files.first().path);
+    case GroupRole::displayName: return shownPath(paths::lastComponent(shownFile(row)));
+    case GroupRole::nameToolTip: {
+        const QString name = paths::lastComponent(shownFile(row));
+        return hasHeldBytes(name) ? pathToolTip(name) : QString();
+    }
     case GroupRole::reclaim: return double(row.reclaimBytes());
     }
     return {};
@@ -393,7 +403,7 @@ QFuture<void> DuplicateScanViewModel::protect(const QString& folder) {
     const QStringList folders = addProtectedFolder(folder);
     whenDone(m_results->applyProtectedFolders(folders), this, [this, folder, done](Outcome<void> applied) {
         if (!applied.ok()) {
-            setError(QStringLiteral("Could not protect ") + folder + QStringLiteral(": ") + applied.error);
+            setError(QStringLiteral("Could not protect ") + shownPath(folder) + QStringLiteral(": ") + applied.error);
             done.finish();
             return;
         }

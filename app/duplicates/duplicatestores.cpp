@@ -3,6 +3,7 @@
 
 #include "customexcludes.h"
 #include "homefolder.h"
+#include "pathkey.h"
 #include "keeppreferences.h"
 #include "protectedfolders.h"
 
@@ -31,7 +32,9 @@ QStringList DuplicateScanViewModel::addProtectedFolder(const QString& folder) {
     return store.folders();
 }
 
-QString DuplicateScanViewModel::homeForm(const QString& path) const { return pathFromHome(path, userHomeFolder()); }
+QString DuplicateScanViewModel::homeForm(const QString& path) const {
+    return shownPath(pathFromHome(path, userHomeFolder()));
+}
 
 void DuplicateScanViewModel::createKeepPreferences() {
     m_keepPrefs = new KeepPreferences(this);

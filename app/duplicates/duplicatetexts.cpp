@@ -5,6 +5,7 @@
 #include "formatters.h"
 #include "grouppage.h"
 #include "homefolder.h"
+#include "pathkey.h"
 #include "pathlabels.h"
 #include "resultanswers.h"
 
@@ -68,7 +69,7 @@ QString deleteProgress(bool permanent, std::uint64_t done, std::uint64_t total, 
 QString scanSummary(const QStringList& roots, bool restored, const QDateTime& generatedAt, const QString& home,
                     const QLocale& locale) {
     QStringList shown;
-    for (const QString& root : roots) shown << pathFromHome(root, home);
+    for (const QString& root : roots) shown << shownPath(pathFromHome(root, home));
     return shown.join(QStringLiteral(", ")) + QStringLiteral(" · ") +
            (restored ? QStringLiteral("results from") : QStringLiteral("scanned")) + u' ' +
            orvia::abbreviatedDateTime(generatedAt, locale);
@@ -83,21 +84,21 @@ std::optional<QString> commonParent(const QStringList& keys) {
 }
 
 QString treeName(const QString& key, const std::optional<QString>& parent, const QString& home) {
-    if (parent && paths::isInside(key, *parent)) return *paths::below(key, *parent);
-    return pathFromHome(key, home);
+    if (parent && paths::isInside(key, *parent)) return shownPath(*paths::below(key, *parent));
+    return shownPath(pathFromHome(key, home));
 }
 
 QString locationLabel(const QString& path, const std::optional<QString>& base, const QString& home) {
     if (base) {
         if (const std::optional<QString> rest = paths::below(path, *base))
-            return rest->isEmpty() ? QStringLiteral("(this folder)") : *rest;
+            return rest->isEmpty() ? QStringLiteral("(this folder)") : shownPath(*rest);
     }
-    return pathFromHome(path, home);
+    return shownPath(pathFromHome(path, home));
 }
 
 QString locationsCaption(const std::optional<QString>& base, const QString& home) {
     QString caption = QStringLiteral("LOCATIONS");
-    if (base) caption += QStringLiteral(" · IN ") + pathFromHome(*base, home).toUpper();
+    if (base) caption += QStringLiteral(" · IN ") + shownPath(pathFromHome(*base, home).toUpper());
     return caption;
 }
 
@@ -206,7 +207,7 @@ QString facetNote(std::int64_t shown, std::int64_t total, const QLocale& locale)
 
 QString typeRuleText(const QStringList& preferUnder, const QString& home) {
     QStringList shown;
-    for (const QString& p : preferUnder) shown << pathFromHome(p, home);
+    for (const QString& p : preferUnder) shown << shownPath(pathFromHome(p, home));
     return QStringLiteral("keep in ") + shown.join(QStringLiteral(", "));
 }
 
@@ -224,7 +225,7 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
     // naming: "in /" tells the user nothing.
     const QString folderLine = common.isEmpty() || common == QLatin1String("/")
                                    ? QString()
-                                   : QStringLiteral("in ") + paths::withSlash(pathFromHome(common, home));
+                                   : QStringLiteral("in ") + shownPath(paths::withSlash(pathFromHome(common, home)));
 
     int protectedCount = 0;
     for (bool l : row.locked) protectedCount += l ? 1 : 0;
@@ -243,8 +244,8 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
         if (canTick) tickable << int(i);
         if (isTicked) ++tickedCount;
         const QString name = paths::lastComponent(f.path);
-        QString title = i < labels.size() ? labels.at(i) : f.path;
-        if (name != keptName) title += QStringLiteral(" · ") + name;
+        QString title = i < labels.size() ? labels.at(i) : shownPath(f.path);
+        if (name != keptName) title += QStringLiteral(" · ") + shownPath(name);
         QString dateLine = orvia::abbreviatedDate(f.modified, locale);
         const std::uint32_t clone = i < row.clones.size() ? row.clones.at(i) : 0;
         if (clone != 0) dateLine += QStringLiteral(" · clone ") + QString::number(clone);
@@ -262,7 +263,7 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
     const bool allTicked = !tickable.isEmpty() && tickedCount == tickable.size();
     return {{QStringLiteral("hash"), row.hash},
             {QStringLiteral("keptPath"), keptPath},
-            {QStringLiteral("keptName"), keptName},
+            {QStringLiteral("keptName"), shownPath(keptName)},
             {QStringLiteral("count"), double(row.count)},
             {QStringLiteral("copiesLine"), count(row.count, locale) + QStringLiteral(" copies · ") +
                                                bytes(row.size, locale) + QStringLiteral(" each")},
@@ -334,7 +335,7 @@ QString DuplicateTexts::firstFailure(const QVariantMap& report) {
     const QVariantList failed = report.value(QStringLiteral("failed")).toList();
     if (failed.isEmpty()) return QString();
     const QVariantMap first = failed.first().toMap();
-    return first.value(QStringLiteral("path")).toString() + QStringLiteral(": ") +
+    return shownPath(first.value(QStringLiteral("path")).toString()) + QStringLiteral(": ") +
            first.value(QStringLiteral("reason")).toString();
 }
 
@@ -348,7 +349,7 @@ QString DuplicateTexts::scanSummary(const QVariantMap& overview, bool restored) 
                                  overview.value(QStringLiteral("generatedAt")).toDateTime(), userHomeFolder());
 }
 
-QString DuplicateTexts::home(const QString& path) { return pathFromHome(path, userHomeFolder()); }
+QString DuplicateTexts::home(const QString& path) { return shownPath(pathFromHome(path, userHomeFolder())); }
 
 QString DuplicateTexts::treeName(const QString& key, const QString& parent) {
     return duptexts::treeName(key, parent.isEmpty() ? std::nullopt : std::optional(parent), userHomeFolder());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "folderpaths.h"
+#include "pathkey.h"
 #include "scanskipped.h"
 
 #include <QDateTime>
@@ -104,7 +105,8 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
 }  // namespace duptexts
 
 // The same texts for QML; numbers arrive as doubles, optional texts as
-// undefined or null.
+// undefined or null, paths as keys, which every text shows through
+// shownPath.
 class DuplicateTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -120,7 +122,7 @@ public:
     Q_INVOKABLE static QString deleteProgress(bool permanent, double done, double total);
     Q_INVOKABLE static QString scanSummary(const QVariantMap& overview, bool restored);
     Q_INVOKABLE static QString home(const QString& path);
-    Q_INVOKABLE static QString lastComponent(const QString& path) { return paths::lastComponent(path); }
+    Q_INVOKABLE static QString lastComponent(const QString& path) { return shownPath(paths::lastComponent(path)); }
     Q_INVOKABLE static QString treeName(const QString& key, const QString& parent);
     Q_INVOKABLE static QString locationLabel(const QString& path, const QVariant& base);
     Q_INVOKABLE static QString locationsCaption(const QVariant& base);

@@ -4,6 +4,8 @@
 #include "folderpaths.h"
 #include "formatters.h"
 #include "homefolder.h"
+#include "pathkey.h"
+#include "pathdisplay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +94,7 @@ QString setParentLine(const QString& commonParent, std::uint64_t fileCount, cons
 }
 
 QString setParentPlace(const QString& commonParent, const QString& home) {
-    return QStringLiteral("in ") + pathFromHome(commonParent, home);
+    return QStringLiteral("in ") + shownPath(pathFromHome(commonParent, home));
 }
 
 QString setFileCount(std::uint64_t fileCount) {
@@ -138,7 +140,7 @@ QString setReclaimLine(std::uint64_t reclaimable) {
 }
 
 QString setFolderLine(const QString& commonParent, const QString& home) {
-    return QStringLiteral("in ") + paths::withSlash(pathFromHome(commonParent, home));
+    return QStringLiteral("in ") + shownPath(paths::withSlash(pathFromHome(commonParent, home)));
 }
 
 QString loadingLine(std::int64_t remaining) {
@@ -209,7 +211,7 @@ QString sideOnlyHeadline(std::uint64_t onlyCount) {
 
 QString onlyLabel(const QString& path, const QString& folder) {
     const std::optional<QString> rest = paths::below(path, folder);
-    return rest && !rest->isEmpty() ? *rest : path;
+    return shownPath(rest && !rest->isEmpty() ? *rest : path);
 }
 
 QStringList listedOnly(const QStringList& only, bool expanded) {
@@ -261,7 +263,7 @@ QVariantList locationRows(const QList<Facet>& locations, const QString& home) {
     QVariantList rows;
     for (const Facet& f : locations) {
         rows << QVariantMap{{QStringLiteral("key"), f.key},
-                            {QStringLiteral("label"), pathFromHome(f.key, home)},
+                            {QStringLiteral("label"), shownPath(pathFromHome(f.key, home))},
                             {QStringLiteral("figures"), locationFigures(f.count, f.bytes)},
                             {QStringLiteral("bytes"), double(f.bytes)},
                             {QStringLiteral("largest"), double(largest)}};
@@ -312,7 +314,7 @@ QString reportSummary(const DeleteReport& r, bool permanently) {
 
 QString reportFirstFailure(const DeleteReport& r) {
     if (r.failed.isEmpty()) return QString();
-    return r.failed.front().first + QStringLiteral(": ") + r.failed.front().second;
+    return shownPath(r.failed.front().first) + QStringLiteral(": ") + r.failed.front().second;
 }
 
 }  // namespace foldertext
@@ -380,7 +382,7 @@ QString FolderTexts::emptyText(const QString& kind, double minBytes) {
 }
 
 QString FolderTexts::setName(const QStringList& paths) {
-    return paths.isEmpty() ? QString() : paths::lastComponent(paths.front());
+    return paths.isEmpty() ? QString() : shownPath(paths::lastComponent(paths.front()));
 }
 
 QString FolderTexts::setParentLine(const QString& commonParent, double fileCount) {
@@ -402,7 +404,14 @@ QString FolderTexts::relationBadge(const QString& relation) {
     return r ? foldertext::relationBadge(*r) : QString();
 }
 
-QString FolderTexts::homeForm(const QString& path) { return pathFromHome(path, userHomeFolder()); }
+QString FolderTexts::homeForm(const QString& path) { return shownPath(pathFromHome(path, userHomeFolder())); }
+
+QString FolderTexts::pairHelp(const QString& a, const QString& b) {
+    QString text = QStringLiteral("A: ") + shownPath(a) + u'\n' + QStringLiteral("B: ") + shownPath(b);
+    const QString note = shownPathNote(a + b);
+    if (!note.isEmpty()) text += u'\n' + note;
+    return toolTipText(text);
+}
 
 QString FolderTexts::selectionFigures(int folders, double bytes) {
     return foldertext::selectionFigures(std::uint64_t(std::max(0, folders)), u64(bytes));

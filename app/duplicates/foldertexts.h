@@ -5,6 +5,7 @@
 #include "bulkplan.h"
 #include "folderfindings.h"
 #include "folderpaths.h"
+#include "pathkey.h"
 #include "resultanswers.h"
 
 #include <QObject>
@@ -119,7 +120,8 @@ QString reportFirstFailure(const DeleteReport& report);
 }  // namespace foldertext
 
 // The same texts for QML, from the values the models hand to QML (numbers as
-// doubles, rows as maps).
+// doubles, rows as maps, paths as keys, which every text shows through
+// shownPath).
 class FolderTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -155,10 +157,9 @@ public:
     Q_INVOKABLE static QString size(double bytes);
     Q_INVOKABLE static QString relationBadge(const QString& relation);
     Q_INVOKABLE static bool relationIsPartial(const QString& relation) { return relation == QLatin1String("overlap"); }
-    Q_INVOKABLE static QString lastComponent(const QString& path) { return paths::lastComponent(path); }
-    Q_INVOKABLE static QString pairHelp(const QString& a, const QString& b) {
-        return QStringLiteral("A: ") + a + u'\n' + QStringLiteral("B: ") + b;
-    }
+    Q_INVOKABLE static QString lastComponent(const QString& path) { return shownPath(paths::lastComponent(path)); }
+    // The pair's tooltip: both folders in full.
+    Q_INVOKABLE static QString pairHelp(const QString& a, const QString& b);
     Q_INVOKABLE static QString homeForm(const QString& path);
 
     Q_INVOKABLE static QString selectionHint(const QString& kind) {

@@ -3,6 +3,7 @@
 #include "folderpaths.h"
 #include "foldertexts.h"
 #include "homefolder.h"
+#include "pathkey.h"
 
 namespace kelvaro::app {
 
@@ -18,8 +19,8 @@ OverlapSideView overlapSideView(const OverlapRow& pair, bool isA, const FolderSe
     const OverlapSide& other = isA ? pair.b : pair.a;
     OverlapSideView v;
     v.path = s.path;
-    v.name = paths::lastComponent(s.path);
-    v.location = pathFromHome(paths::parentFolder(s.path), home);
+    v.name = shownPath(paths::lastComponent(s.path));
+    v.location = shownPath(pathFromHome(paths::parentFolder(s.path), home));
     v.facts = foldertext::sideFacts(s);
     v.share = double(foldertext::sharePercent(s.sharedFiles, s.files)) / 100.0;
     v.shareLine = foldertext::sideShareLine(s, isA);

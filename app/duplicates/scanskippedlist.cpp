@@ -22,8 +22,8 @@ QVariant ScanSkippedList::data(const QModelIndex& index, int role) const {
     case ExplanationRole: return duptexts::skipReasonExplanation(s.reason);
     case UnreadRole: return true;
     case Qt::DisplayRole:
-    case ShownNameRole: return paths::lastComponent(shownPath(s.path));
-    case FolderRole: return pathFromHome(paths::parentFolder(shownPath(s.path)), userHomeFolder());
+    case ShownNameRole: return shownPath(paths::lastComponent(s.path));
+    case FolderRole: return shownPath(pathFromHome(paths::parentFolder(s.path), userHomeFolder()));
     default: return {};
     }
 }

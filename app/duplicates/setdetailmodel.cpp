@@ -4,6 +4,7 @@
 #include "foldertexts.h"
 #include "formatters.h"
 #include "homefolder.h"
+#include "pathkey.h"
 #include "pathlabels.h"
 
 namespace kelvaro::app {
@@ -111,7 +112,7 @@ void SetDetailModel::rebuild() {
 
 QString SetDetailModel::name() const {
     if (!m_set || m_set->dirs.isEmpty()) return QString();
-    return paths::lastComponent(m_set->dirs.front().path);
+    return shownPath(paths::lastComponent(m_set->dirs.front().path));
 }
 
 QString SetDetailModel::copiesLine() const {

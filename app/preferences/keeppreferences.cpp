@@ -2,6 +2,7 @@
 
 #include "folderpaths.h"
 #include "homefolder.h"
+#include "pathkey.h"
 #include "storedlist.h"
 #include "userdefaults.h"
 
@@ -190,7 +191,7 @@ QString KeepPreferences::summaryOf(const QStringList& preferUnder, const QString
     QStringList clauses;
     if (!preferUnder.isEmpty()) {
         QStringList shown;
-        for (const QString& p : preferUnder) shown << pathFromHome(p, home);
+        for (const QString& p : preferUnder) shown << shownPath(pathFromHome(p, home));
         clauses << QStringLiteral("the copy in ") + shown.join(QStringLiteral(", then "));
     }
     if (byTypeCount > 0)
@@ -202,7 +203,7 @@ QString KeepPreferences::summaryOf(const QStringList& preferUnder, const QString
     if (!clauses.isEmpty()) last.prepend(QStringLiteral("else "));
     if (!avoidUnder.isEmpty()) {
         QStringList names;
-        for (const QString& a : avoidUnder) names << paths::lastComponent(a);
+        for (const QString& a : avoidUnder) names << shownPath(paths::lastComponent(a));
         last += QStringLiteral(" outside ") + names.join(QStringLiteral(", "));
     }
     clauses << last;

@@ -109,6 +109,7 @@ ScreenCard {
                     Text {
                         Layout.fillWidth: true
                         text: growthRow.modelData.path
+                        textFormat: Text.PlainText
                         font.pixelSize: 11
                         font.family: "monospace"
                         elide: Text.ElideLeft

@@ -79,6 +79,7 @@ ScreenCard {
             visible: card.texts.body === "shown"
             Layout.fillWidth: true
             text: card.texts.measure ?? ""
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 13
             color: card.primary

@@ -84,6 +84,7 @@ ScreenCard {
             visible: card.texts.body === "shown"
             Layout.fillWidth: true
             text: card.texts.finding ?? ""
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 13
             color: card.primary

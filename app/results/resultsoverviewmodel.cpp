@@ -66,9 +66,12 @@ QVariantMap ResultsOverviewModel::diskCard() const {
     const auto t = diskCardTexts(s.status(), s.overview(), s.volumeName(), s.suggestions(), s.tray(), homeFolder());
     QVariantList rows;
     for (const auto& r : t.suggestionRows) {
-        rows << QVariantMap{{QStringLiteral("key"), r.key},     {QStringLiteral("label"), r.label},
-                            {QStringLiteral("color"), r.color}, {QStringLiteral("fraction"), r.fraction},
-                            {QStringLiteral("bytes"), r.bytes}, {QStringLiteral("tooltip"), r.tooltip}};
+        rows << QVariantMap{{QStringLiteral("key"), spaceSuggestKeyRaw(r.key)},
+                            {QStringLiteral("label"), r.label},
+                            {QStringLiteral("color"), r.color},
+                            {QStringLiteral("fraction"), r.fraction},
+                            {QStringLiteral("bytes"), r.bytes},
+                            {QStringLiteral("tooltip"), r.tooltip}};
     }
     return {{QStringLiteral("body"), bodyRaw(t.body)}, {QStringLiteral("date"), t.date},
             {QStringLiteral("used"), t.used},          {QStringLiteral("free"), t.free},
@@ -127,8 +130,9 @@ void ResultsOverviewModel::reviewCleanup() {
 }
 
 void ResultsOverviewModel::openSuggestion(const QString& key) {
-    if (!m_window) return;
-    m_window->diskSpace().showSuggestions(key);
+    const std::optional<SpaceSuggestKey> kind = spaceSuggestKeyFromRaw(key);
+    if (!m_window || !kind) return;
+    m_window->diskSpace().showSuggestions(*kind);
     openTab(QStringLiteral("diskSpace"));
 }
 

@@ -54,6 +54,7 @@ public:
     // Opens the Trash review of the cleanup tray when it holds items, then
     // switches to Disk Space.
     Q_INVOKABLE void reviewCleanup();
+    // A suggestion kind by its raw text: that kind in Disk Space.
     Q_INVOKABLE void openSuggestion(const QString& key);
     // Growth row `index` of the history card: its folder on the map.
     Q_INVOKABLE void openGrowth(int index);

@@ -14,24 +14,26 @@ QString bytes(std::uint64_t v) { return orvia::byteCountText(qint64(v)); }
 QString count(std::uint64_t v) { return orvia::groupedCount(quint64(v)); }
 
 struct KindLook {
-    const char* key;
     const char* label;
     QColor color;
 };
 
-// Instrument colours of the kinds: amber, cyan, magenta, orange.
-const KindLook kKinds[] = {
-    {"buildOutput", "Build output", QColor(255, 194, 51)},
-    {"caches", "Caches", QColor(56, 214, 245)},
-    {"partialDownloads", "Unfinished downloads", QColor(224, 64, 251)},
-    {"staleLargeFiles", "Large and untouched", QColor(255, 148, 46)},
-};
+// The kinds' names and instrument colours (amber, cyan, magenta, orange).
+KindLook kindLook(SpaceSuggestKey key) {
+    switch (key) {
+    case SpaceSuggestKey::buildOutput: return {"Build output", QColor(255, 194, 51)};
+    case SpaceSuggestKey::caches: return {"Caches", QColor(56, 214, 245)};
+    case SpaceSuggestKey::partialDownloads: return {"Unfinished downloads", QColor(224, 64, 251)};
+    case SpaceSuggestKey::staleLargeFiles: return {"Large and untouched", QColor(255, 148, 46)};
+    }
+    return {"", QColor()};
+}
 
 }  // namespace
 
 QString homeFolder() { return userHomeFolder(); }
 
-QString displayPath(const QString& path, const QString& home) { return pathFromHome(path, home); }
+QString displayPath(const QString& path, const QString& home) { return shownPath(pathFromHome(path, home)); }
 
 QString displayRoots(const QStringList& paths, const QString& home) {
     QStringList out;
@@ -108,7 +110,8 @@ DiskCardTexts diskCardTexts(ScanStatus status, const std::optional<SpaceOverview
     t.used = bytes(o.volume.free > o.volume.total ? 0 : o.volume.total - o.volume.free);
     t.free = bytes(o.volume.available);
     t.measure = bytes(o.bytes) + QStringLiteral(" in ") + count(o.files) + QStringLiteral(" files under ") +
-                displayRoots(o.roots, home) + QStringLiteral(", on ") + volumeName.value_or(o.volume.mount) + u'.';
+                displayRoots(o.roots, home) + QStringLiteral(", on ") + volumeName.value_or(shownPath(o.volume.mount)) +
+                u'.';
     if (o.removedCount != 0) t.measure += u' ' + bytes(o.removedBytes) + QStringLiteral(" moved to the Trash since.");
 
     if (suggestions && !suggestions->isEmpty()) {
@@ -124,13 +127,10 @@ DiskCardTexts diskCardTexts(ScanStatus status, const std::optional<SpaceOverview
             for (const auto& k : *suggestions) {
                 if (k.count == 0) continue;
                 SuggestionRow row;
+                const KindLook look = kindLook(k.key);
                 row.key = k.key;
-                for (const auto& look : kKinds) {
-                    if (k.key == QLatin1String(look.key)) {
-                        row.label = QString::fromLatin1(look.label);
-                        row.color = look.color;
-                    }
-                }
+                row.label = QString::fromLatin1(look.label);
+                row.color = look.color;
                 row.fraction = double(k.bytes) / scale;
                 row.bytes = bytes(k.bytes);
                 row.tooltip = QStringLiteral("Show ") + row.label.toLower() + QStringLiteral(" in Disk Space");

@@ -16,7 +16,7 @@
 namespace kelvaro::app {
 
 // The folders of a scan on one line: the home folder as "~", a folder under
-// it as "~/…", others in full, joined by ", ".
+// it as "~/…", others in full, joined by ", "; each shown through shownPath.
 QString displayRoots(const QStringList& paths, const QString& home);
 QString displayRoots(const QStringList& paths);
 QString displayPath(const QString& path, const QString& home);
@@ -43,7 +43,7 @@ DuplicateCardTexts duplicateCardTexts(ScanStatus status, const std::optional<Sca
                                       const std::optional<std::uint64_t>& reclaim, const QString& home);
 
 struct SuggestionRow {
-    QString key;
+    SpaceSuggestKey key = SpaceSuggestKey::buildOutput;
     QString label;
     QColor color;
     double fraction = 0;  // of the largest kind

@@ -6,6 +6,7 @@
 
 #include "resultanswers.h"
 #include "scanvalues.h"
+#include "suggestkey.h"
 
 #include <QFuture>
 #include <QList>
@@ -102,10 +103,8 @@ struct SpaceHistoryFacts {
     QList<Change> growth;
 };
 
-// Suggestion kinds by their keys: "buildOutput", "caches",
-// "partialDownloads", "staleLargeFiles".
 struct SpaceSuggestionFacts {
-    QString key;
+    SpaceSuggestKey key = SpaceSuggestKey::buildOutput;
     std::uint64_t count = 0;
     std::uint64_t bytes = 0;
 };
@@ -134,7 +133,7 @@ public:
     virtual QFuture<void> restore() = 0;
     // Shows the suggestions section with `key` chosen, writing each only
     // when it changes.
-    virtual void showSuggestions(const QString& key) = 0;
+    virtual void showSuggestions(SpaceSuggestKey key) = 0;
     virtual void reviewTray() = 0;
     virtual void openNode(std::int64_t id) = 0;
     // Set by the main window: a folder to look for duplicates in.

@@ -27,6 +27,7 @@ RowLayout {
     Text {
         Layout.fillWidth: true
         text: row.text
+        textFormat: Text.PlainText
         font.pixelSize: 12
         font.family: "monospace"
         elide: Text.ElideMiddle

@@ -31,7 +31,7 @@ SettingsSection {
             required property string modelData
             Layout.fillWidth: true
             symbol: modelData.startsWith("/") ? "folder" : "textformat"
-            text: modelData
+            text: PathDisplay.shown(modelData)
             removeTip: "Remove"
             onRemoveClicked: excludes.remove(modelData)
         }

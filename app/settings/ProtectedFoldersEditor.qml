@@ -19,7 +19,7 @@ SettingsSection {
             required property string modelData
             Layout.fillWidth: true
             symbol: "lock.shield"
-            text: modelData
+            text: PathDisplay.shown(modelData)
             removeTip: "Stop protecting"
             onRemoveClicked: ProtectedFolders.remove(modelData)
         }

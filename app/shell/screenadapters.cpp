@@ -51,7 +51,7 @@ std::optional<QList<SpaceSuggestionFacts>> DiskSpaceAdapter::suggestions() const
     const auto& s = m_model->suggestions();
     if (!s) return std::nullopt;
     QList<SpaceSuggestionFacts> kinds;
-    for (const SpaceSuggestionKind& k : s->kinds) kinds.append({spaceSuggestKeyRaw(k.key), k.count, k.bytes});
+    for (const SpaceSuggestionKind& k : s->kinds) kinds.append({k.key, k.count, k.bytes});
     return kinds;
 }
 
@@ -64,11 +64,10 @@ SpaceTrayFacts DiskSpaceAdapter::tray() const {
     return facts;
 }
 
-void DiskSpaceAdapter::showSuggestions(const QString& key) {
+void DiskSpaceAdapter::showSuggestions(SpaceSuggestKey key) {
     if (m_model->section() != DiskSpaceViewModel::Section::suggestions)
         m_model->setSection(DiskSpaceViewModel::Section::suggestions);
-    if (const auto kind = spaceSuggestKeyFromRaw(key); kind && m_model->suggestKind() != *kind)
-        m_model->setSuggestKind(*kind);
+    if (m_model->suggestKind() != key) m_model->setSuggestKind(key);
 }
 
 void DiskSpaceAdapter::setOnFindDuplicates(std::function<void(const QString&)> link) {

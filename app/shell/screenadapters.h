@@ -41,7 +41,7 @@ public:
     SpaceTrayFacts tray() const override;
     QString savedResultsNotice() const override { return m_model->header()->savedResultsNotice(); }
     QFuture<void> restore() override { return m_model->reopenSaved(); }
-    void showSuggestions(const QString& key) override;
+    void showSuggestions(SpaceSuggestKey key) override;
     void reviewTray() override { m_model->reviewTray(); }
     void openNode(std::int64_t id) override { m_model->open(std::uint64_t(id)); }
     void setOnFindDuplicates(std::function<void(const QString&)> link) override;

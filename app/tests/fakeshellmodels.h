@@ -124,7 +124,9 @@ public:
         calls << QStringLiteral("restore");
         return restores.next();
     }
-    void showSuggestions(const QString& key) override { calls << QStringLiteral("suggestions ") + key; }
+    void showSuggestions(SpaceSuggestKey key) override {
+        calls << QStringLiteral("suggestions ") + spaceSuggestKeyRaw(key);
+    }
     void reviewTray() override { calls << QStringLiteral("reviewTray"); }
     void openNode(std::int64_t id) override { calls << QStringLiteral("open %1").arg(id); }
     void setOnFindDuplicates(std::function<void(const QString&)> link) override { onFindDuplicates = std::move(link); }

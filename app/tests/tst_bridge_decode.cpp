@@ -58,7 +58,7 @@ const QList<Answer>& answers() {
              return QStringLiteral("total %1 first count %2 replaced %3")
                  .arg(page.total)
                  .arg(page.rows.value(0).count)
-                 .arg(shownPath(pathsOf(page)).contains(QStringLiteral("z-\uFFFD.bin")));
+                 .arg(shownPath(pathsOf(page)).contains(QStringLiteral("z-\\xFF.bin")));
          }},
         {"facet_query by type",
          [](kv_results* h, const ScanTree&) {
@@ -290,16 +290,17 @@ private slots:
         QTest::newRow("accents") << QByteArray("/caf\xc3\xa9") << true << QStringLiteral("/caf\u00e9");
         QTest::newRow("outside the basic plane")
             << QByteArray("/\xf0\x9f\x93\x81") << true << QString::fromUtf8("/\xf0\x9f\x93\x81");
-        QTest::newRow("a lone byte") << QByteArray("/copy-\xff.bin") << false << QStringLiteral("/copy-\uFFFD.bin");
-        QTest::newRow("Latin-1") << QByteArray("/caf\xe9") << false << QStringLiteral("/caf\uFFFD");
-        QTest::newRow("cut sequence") << QByteArray("/a\xe2\x82") << false << QStringLiteral("/a\uFFFD\uFFFD");
-        QTest::newRow("overlong slash") << QByteArray("/a\xc0\xaf") << false << QStringLiteral("/a\uFFFD\uFFFD");
+        QTest::newRow("a lone byte") << QByteArray("/copy-\xff.bin") << false << QStringLiteral("/copy-\\xFF.bin");
+        QTest::newRow("its look-alike") << QByteArray("/copy-\xfe.bin") << false << QStringLiteral("/copy-\\xFE.bin");
+        QTest::newRow("Latin-1") << QByteArray("/caf\xe9") << false << QStringLiteral("/caf\\xE9");
+        QTest::newRow("cut sequence") << QByteArray("/a\xe2\x82") << false << QStringLiteral("/a\\xE2\\x82");
+        QTest::newRow("overlong slash") << QByteArray("/a\xc0\xaf") << false << QStringLiteral("/a\\xC0\\xAF");
         QTest::newRow("encoded surrogate")
-            << QByteArray("/\xed\xb3\xbf") << false << QStringLiteral("/\uFFFD\uFFFD\uFFFD");
+            << QByteArray("/\xed\xb3\xbf") << false << QStringLiteral("/\\xED\\xB3\\xBF");
         QTest::newRow("past U+10FFFF") << QByteArray("/\xf4\x90\x80\x80") << false
-                                       << QStringLiteral("/\uFFFD\uFFFD\uFFFD\uFFFD");
+                                       << QStringLiteral("/\\xF4\\x90\\x80\\x80");
         QTest::newRow("after a pair") << QByteArray("/\xf0\x90\x80\x80\xfe") << false
-                                      << QString::fromUtf8("/\xf0\x90\x80\x80") + QChar(QChar::ReplacementCharacter);
+                                      << QString::fromUtf8("/\xf0\x90\x80\x80") + QStringLiteral("\\xFE");
     }
 
     void pathKeys() {
@@ -325,6 +326,45 @@ private slots:
 
     // Two copies that read alike in a page the engine answers: the exact
     // bytes beside the texts make them two copies, and the keeper its own.
+    // A path as it is shown: valid UTF-8 as it is, and in a path that is not,
+    // each byte outside valid UTF-8 as "\xFF" and each backslash as "\\", so
+    // no two escaped paths read alike; the note says a path is escaped, which
+    // tells it from a valid one that reads the same.
+    void shownPaths_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("valid") << QByteArray("/caf\xc3\xa9/b.txt") << QStringLiteral("/caf\u00e9/b.txt");
+        QTest::newRow("lone 0xFF") << QByteArray("/x\xff.bin") << QStringLiteral("/x\\xFF.bin");
+        QTest::newRow("its look-alike 0xFE") << QByteArray("/x\xfe.bin") << QStringLiteral("/x\\xFE.bin");
+        QTest::newRow("Latin-1") << QByteArray("/caf\xe9") << QStringLiteral("/caf\\xE9");
+        QTest::newRow("truncated sequence") << QByteArray("/a\xe2\x82") << QStringLiteral("/a\\xE2\\x82");
+        QTest::newRow("overlong slash") << QByteArray("/a\xc0\xaf") << QStringLiteral("/a\\xC0\\xAF");
+        QTest::newRow("encoded surrogate") << QByteArray("/\xed\xb3\xbf") << QStringLiteral("/\\xED\\xB3\\xBF");
+        QTest::newRow("past U+10FFFF") << QByteArray("/\xf4\x90\x80\x80") << QStringLiteral("/\\xF4\\x90\\x80\\x80");
+        QTest::newRow("a pair, then a lone byte")
+            << QByteArray("/\xf0\x90\x80\x80\xfe") << QString::fromUtf8("/\xf0\x90\x80\x80") + QStringLiteral("\\xFE");
+        // A backslash in a valid name stays; in an escaped one it is escaped.
+        QTest::newRow("valid, with a backslash escape typed in")
+            << QByteArray("/copy-\\xFF.bin") << QStringLiteral("/copy-\\xFF.bin");
+        QTest::newRow("not valid, with a backslash") << QByteArray("/a\\b-\xff") << QStringLiteral("/a\\\\b-\\xFF");
+        QTest::newRow("not valid, with the escape typed in beside the byte")
+            << QByteArray("/\\xFE\xff") << QStringLiteral("/\\\\xFE\\xFF");
+        QTest::newRow("the byte beside the same escape typed in")
+            << QByteArray("/\xfe\\xFF") << QStringLiteral("/\\xFE\\\\xFF");
+    }
+    void shownPaths() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const QString key = pathKey(bytes);
+        const bool valid = isUtf8(bytes);
+        QCOMPARE(shownPath(key), shown);
+        QCOMPARE(hasHeldBytes(key), !valid);
+        QCOMPARE(shownPathNote(key).isEmpty(), valid);
+        // A shown path holds nothing to escape: shown again, it stays.
+        QCOMPARE(shownPath(shown), shown);
+        QCOMPARE(pathBytes(key), bytes);
+    }
+
     // The file URL of a key names the key's own bytes: what the file
     // manager is asked to show and what "Open" opens.
     void pathUrls_data() {

@@ -3,6 +3,7 @@
 #include "continuelater.h"
 #include "enginerunner.h"
 #include "fakeengine.h"
+#include "pathkey.h"
 
 #include <QCoreApplication>
 #include <QSemaphore>
@@ -217,8 +218,16 @@ private slots:
         QCOMPARE(p->filesFound, 10u);
         QCOMPARE(p->unreadable, 3u);
         QCOMPARE(*p->fraction(), 0.5);
-        QCOMPARE(*p->currentPath, QStringLiteral("/a/file-\uFFFD.txt"));
+        QCOMPARE(*p->currentPath, pathKey(QByteArray("/a/file-\xff.txt")));
         QVERIFY(p->pathIsTail);
+        // A tail cut inside a character drops the cut's leading bytes, up
+        // to three; a whole path keeps them, they are its name's.
+        e.path = QByteArray("\x82\xac/x-\xff");
+        QCOMPARE(*engine.live()->snapshot(e)->currentPath, pathKey(QByteArray("/x-\xff")));
+        e.path = QByteArray("\x80\x80\x80\x80x");
+        QCOMPARE(*engine.live()->snapshot(e)->currentPath, pathKey(QByteArray("\x80x")));
+        e.tail = false;
+        QCOMPARE(*engine.live()->snapshot(e)->currentPath, pathKey(QByteArray("\x80\x80\x80\x80x")));
         engine.live()->requestCancel(e);
         QVERIFY(e.cancelled);
         release.release();

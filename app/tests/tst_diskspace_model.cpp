@@ -364,8 +364,9 @@ private slots:
         QVERIFY(model->tray().items.isEmpty());
     }
 
-    // Two files whose names differ only in bytes that are not UTF-8 read
-    // alike; the tray keeps them apart by their exact bytes.
+    // Two files whose names differ only in bytes that are not UTF-8: shown,
+    // each such byte is escaped, so they read apart, and the tray keeps them
+    // apart by their exact bytes.
     void trayKeepsLookAlikesApart() {
         auto model = openModel();
         NodeSpec ff = file(40, QString());
@@ -374,8 +375,16 @@ private slots:
         fe.exact = "/data/copy-\xfe.bin";
         const SpaceNode first = decodeNode(ff);
         const SpaceNode second = decodeNode(fe);
-        QCOMPARE(shownPath(first.path), shownPath(second.path));
         QVERIFY(first.path != second.path);
+        QVERIFY(first.name != second.name);
+        const MapHoverFace firstFace = mapHoverFace(first, QString());
+        const MapHoverFace secondFace = mapHoverFace(second, QString());
+        QCOMPARE(firstFace.name, QStringLiteral("copy-\\xFF.bin"));
+        QCOMPARE(secondFace.name, QStringLiteral("copy-\\xFE.bin"));
+        QCOMPARE(firstFace.path, QStringLiteral("/data/copy-\\xFF.bin"));
+        QCOMPARE(firstFace.note, shownPathNote(first.path));
+        QVERIFY(!firstFace.note.isEmpty());
+        QVERIFY(mapHoverFace(decodeNode(file(42, QStringLiteral("/data/copy.bin"))), QString()).note.isEmpty());
         model->toggleTray(first);
         model->toggleTray(second);
         QCOMPARE(model->tray().items.size(), 2);

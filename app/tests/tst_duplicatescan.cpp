@@ -662,7 +662,7 @@ private slots:
                  queryOf(R"({"offset":0,"limit":200})"));
         const QModelIndex first = list->index(0);
         QCOMPARE(list->items().front().path, pathKey(QByteArray("/data/d\xff")));
-        QCOMPARE(first.data(ScanSkippedList::ShownNameRole).toString(), QStringLiteral("d\uFFFD"));
+        QCOMPARE(first.data(ScanSkippedList::ShownNameRole).toString(), QStringLiteral("d\\xFF"));
         QCOMPARE(first.data(ScanSkippedList::FolderRole).toString(), QStringLiteral("/data"));
         QCOMPARE(first.data(ScanSkippedList::ReasonTitleRole).toString(), QStringLiteral("No permission"));
         QVERIFY(first.data(ScanSkippedList::DirRole).toBool());

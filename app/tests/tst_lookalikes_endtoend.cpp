@@ -1,14 +1,16 @@
 // Two copies whose names differ only in bytes that are not UTF-8
-// ("copy-\xff.bin" and "copy-\xfe.bin", both shown as "copy-�.bin"), through
-// the real engine: the duplicate model ticks, counts and moves to the Trash
-// the one copy picked, and the disk-space tray keeps the two apart. HOME, the
-// XDG folders and the tree share one temporary folder, so the home Trash
-// serves the tree.
+// ("copy-\xff.bin" and "copy-\xfe.bin"), through the real engine: they read
+// apart wherever they are shown ("copy-\xFF.bin", "copy-\xFE.bin"), the
+// duplicate model ticks, counts and moves to the Trash the one copy picked,
+// and the disk-space tray keeps the two apart. HOME, the XDG folders and the
+// tree share one temporary folder, so the home Trash serves the tree.
 #include "diskspaceviewmodel.h"
+#include "duplicatetexts.h"
 #include "duplicatescanviewmodel.h"
 #include "enginerunner.h"
 #include "engineseam.h"
 #include "pathkey.h"
+#include "pathdisplay.h"
 #include "resultsseam.h"
 #include "storelocations.h"
 #include "testwaits.h"
@@ -79,7 +81,18 @@ private slots:
             if (bytes == m_root + m_fe) fe = i;
         }
         QVERIFY2(ff >= 0 && fe >= 0, "each look-alike is its own copy");
-        QCOMPARE(shownPath(row.files[ff].path), shownPath(row.files[fe].path));
+        // Each copy's row in the group detail and its tooltip read apart.
+        const QVariantList copies =
+            duptexts::groupDetail(row, {}, std::nullopt, QDir::homePath()).value(QStringLiteral("copies")).toList();
+        const QString ffTitle = copies.at(ff).toMap().value(QStringLiteral("title")).toString();
+        const QString feTitle = copies.at(fe).toMap().value(QStringLiteral("title")).toString();
+        QVERIFY2(ffTitle != feTitle, qPrintable(ffTitle));
+        QVERIFY(ffTitle.contains(QStringLiteral("copy-\\xFF.bin")) ||
+                feTitle.contains(QStringLiteral("copy-\\xFE.bin")));
+        QCOMPARE(
+            pathToolTip(row.files[ff].path),
+            QFile::decodeName(m_root) + QStringLiteral("/alike/copy-\\xFF.bin\n") + shownPathNote(row.files[ff].path));
+        QVERIFY(pathToolTip(row.files[ff].path) != pathToolTip(row.files[fe].path));
         // The kept copy may be either look-alike: pick one that is not it.
         const int picked = row.keeper && *row.keeper == row.files[ff].path ? fe : ff;
         const int other = picked == ff ? fe : ff;
@@ -120,6 +133,15 @@ private slots:
             }
         }
         QVERIFY2(ff && fe, "each look-alike is its own item");
+        // The map, the lists and the hover card name them apart.
+        QStringList labels;
+        for (const QVariant& g : model.map()->mapGroups())
+            for (const QVariant& item : g.toMap().value(QStringLiteral("items")).toList())
+                labels << item.toMap().value(QStringLiteral("label")).toString();
+        QVERIFY2(labels.contains(QStringLiteral("copy-\\xFF.bin")) && labels.contains(QStringLiteral("copy-\\xFE.bin")),
+                 qPrintable(labels.join(u',')));
+        QCOMPARE(mapHoverFace(*ff, QString()).name, QStringLiteral("copy-\\xFF.bin"));
+        QCOMPARE(mapHoverFace(*fe, QString()).name, QStringLiteral("copy-\\xFE.bin"));
         model.toggleTray(*ff);
         model.toggleTray(*fe);
         QCOMPARE(model.tray().items.size(), 2);

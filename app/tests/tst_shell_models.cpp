@@ -1,5 +1,6 @@
 // A main window's state, its Results page and the settings model, over fake
 // screen models and a fresh settings file.
+#include "diskspaceviewmodel.h"
 #include "duplicatescanviewmodel.h"
 #include "fakeshellmodels.h"
 #include "mainwindowmodel.h"
@@ -18,6 +19,8 @@
 using namespace kelvaro::app;
 using namespace kelvaro::app::test;
 using orvia::UserDefaults;
+
+Q_DECLARE_METATYPE(kelvaro::app::SpaceSuggestKey)
 
 namespace {
 
@@ -154,7 +157,7 @@ private slots:
         QVERIFY(!w.diskSpace().history());
         QCOMPARE(w.diskSpace().tray().items, std::uint64_t(0));
         // The suggestions link opens that section on that kind.
-        w.diskSpace().showSuggestions(QStringLiteral("caches"));
+        w.diskSpace().showSuggestions(SpaceSuggestKey::caches);
         QCOMPARE(w.diskSpaceViewModel()->section(), DiskSpaceViewModel::Section::suggestions);
         QCOMPARE(w.diskSpaceViewModel()->suggestKind(), SpaceSuggestKey::caches);
         // The map's link reaches the duplicate screen.
@@ -309,6 +312,47 @@ private slots:
         page.openSuggestion(QStringLiteral("caches"));
         QCOMPARE(w.disk->calls.last(), QStringLiteral("suggestions caches"));
         QCOMPARE(w.model.selectedTab(), QStringLiteral("diskSpace"));
+    }
+
+    // Every kind the Disk Space screen suggests has its name and tooltip on
+    // the Results card, and its row opens that same kind in the screen.
+    void suggestionRowOfEveryKind_data() {
+        QTest::addColumn<SpaceSuggestKey>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("build output") << SpaceSuggestKey::buildOutput << "Build output"
+                                      << "Show build output in Disk Space";
+        QTest::newRow("caches") << SpaceSuggestKey::caches << "Caches"
+                                << "Show caches in Disk Space";
+        QTest::newRow("unfinished downloads") << SpaceSuggestKey::partialDownloads << "Unfinished downloads"
+                                              << "Show unfinished downloads in Disk Space";
+        QTest::newRow("large and untouched") << SpaceSuggestKey::staleLargeFiles << "Large and untouched"
+                                             << "Show large and untouched in Disk Space";
+        QCOMPARE(allSpaceSuggestKeys().size(), 4);
+    }
+    void suggestionRowOfEveryKind() {
+        QFETCH(SpaceSuggestKey, kind);
+        Window w;
+        w.disk->shown = sampleSpaceOverview(homeFolder());
+        w.disk->kinds = QList<SpaceSuggestionFacts>{{kind, 2, 4096}};
+        ResultsOverviewModel page;
+        page.setWindow(&w.model);
+        QTRY_VERIFY(page.isOpened());
+        const QVariantList rows = page.diskCard().value(QStringLiteral("suggestions")).toList();
+        QCOMPARE(rows.size(), 1);
+        const QVariantMap row = rows.front().toMap();
+        QTEST(row.value(QStringLiteral("label")).toString(), "label");
+        QTEST(row.value(QStringLiteral("tooltip")).toString(), "tooltip");
+        QVERIFY(row.value(QStringLiteral("color")).value<QColor>().isValid());
+        page.openSuggestion(row.value(QStringLiteral("key")).toString());
+        QCOMPARE(w.disk->calls.last(), QStringLiteral("suggestions ") + spaceSuggestKeyRaw(kind));
+        QCOMPARE(w.model.selectedTab(), QStringLiteral("diskSpace"));
+
+        // The program's own adapter opens the kind in the screen's model.
+        MainWindowModel program;
+        program.diskSpace().showSuggestions(kind);
+        QCOMPARE(program.diskSpaceViewModel()->section(), DiskSpaceViewModel::Section::suggestions);
+        QCOMPARE(program.diskSpaceViewModel()->suggestKind(), kind);
     }
 
     void growthRows() {

@@ -243,21 +243,26 @@ private slots:
             return diskCardTexts(ScanStatus::complete, o, std::nullopt, kinds, {}, kHome);
         };
         // Kinds of zero bytes: no block.
-        QVERIFY(run({{"caches", 3, 0}, {"buildOutput", 0, 0}}).suggestionsTotal.isEmpty());
+        QVERIFY(
+            run({{SpaceSuggestKey::caches, 3, 0}, {SpaceSuggestKey::buildOutput, 0, 0}}).suggestionsTotal.isEmpty());
         // A kind with bytes but no count adds to the total and the scale
         // but gets no row.
-        const auto t = run({{"buildOutput", 2, 10}, {"caches", 1, 5}, {"partialDownloads", 0, 20}});
+        const auto t = run({{SpaceSuggestKey::buildOutput, 2, 10},
+                            {SpaceSuggestKey::caches, 1, 5},
+                            {SpaceSuggestKey::partialDownloads, 0, 20}});
         QCOMPARE(t.suggestionsTotal, QStringLiteral("35 bytes"));
         QCOMPARE(t.suggestionRows.size(), 2);
         QCOMPARE(t.suggestionRows[0].label, QStringLiteral("Build output"));
         QCOMPARE(t.suggestionRows[0].fraction, 0.5);
         QCOMPARE(t.suggestionRows[1].fraction, 0.25);
         QCOMPARE(t.suggestionRows[1].tooltip, QStringLiteral("Show caches in Disk Space"));
-        const auto one = run({{"staleLargeFiles", 1, 1}});
+        const auto one = run({{SpaceSuggestKey::staleLargeFiles, 1, 1}});
         QCOMPARE(one.suggestionRows.size(), 1);
         QCOMPARE(one.suggestionRows[0].fraction, 1.0);
         QCOMPARE(one.suggestionRows[0].label, QStringLiteral("Large and untouched"));
-        QCOMPARE(run({{"buildOutput", 1, 10}, {"caches", 1, 5}}).suggestionRows[1].fraction, 0.5);
+        QCOMPARE(
+            run({{SpaceSuggestKey::buildOutput, 1, 10}, {SpaceSuggestKey::caches, 1, 5}}).suggestionRows[1].fraction,
+            0.5);
     }
 
     void traceRange_data() {

@@ -1,12 +1,15 @@
 // The shared widgets' texts and values: scan progress texts, path labels,
-// compare statuses, export formats, the logo polygon, surfaces and colours.
+// tooltip texts, compare statuses, export formats, the logo polygon, surfaces
+// and colours.
 #include "appcolors.h"
 #include "exportservice.h"
 #include "filestatus.h"
 #include "formatters.h"
 #include "instrumentgrid.h"
 #include "logoshape.h"
+#include "pathkey.h"
 #include "pathlabels.h"
+#include "pathdisplay.h"
 #include "scanprogressmodel.h"
 #include "surfacestyle.h"
 #include "textfit.h"
@@ -157,6 +160,13 @@ private slots:
                                    << "10 files found"
                                    << "10" << -1.0 << "…deep/file.bin"
                                    << "Still reading …deep/file.bin (12 s)" << false;
+        QTest::newRow("a name that is not UTF-8")
+            << std::optional<ScanProgress>(
+                   stalled(ScanProgress::Phase::fullHashing, 12000, pathKey(QByteArray("/d/x\xff.bin"))))
+            << false << "Comparing full contents"
+            << "10 files found"
+            << "10" << -1.0 << "/d/x\\xFF.bin"
+            << "Still reading /d/x\\xFF.bin (12 s)" << false;
         QTest::newRow("cancelling hides path and note")
             << std::optional<ScanProgress>(stalled(ScanProgress::Phase::scanning, 9000, "/a")) << true << "Stopping…"
             << "10 files found"
@@ -276,6 +286,9 @@ private slots:
                            "/r/Backup/2020/Docs/x"}
             << "/r"
             << QStringList{"Backup/2020/Photos/…", "Backup/2021/Photos/…", "Backup/2021/Docs/…", "Backup/2020/Docs/…"};
+        QTest::newRow("look-alike folders")
+            << QStringList{pathKey(QByteArray("/b/d\xff/x")), pathKey(QByteArray("/b/d\xfe/x"))} << "/b"
+            << QStringList{"d\\xFF/…", "d\\xFE/…"};
         QTest::newRow("elided labels that differ stay elided")
             << QStringList{"/r/Backup/2020/Photos/x", "/r/Backup/2021/Photos/x", "/r/Backup/2020/Docs/x"} << "/r"
             << QStringList{"Backup/…/Photos/…", "Backup/2021/…", "Backup/…/Docs/…"};
@@ -311,6 +324,37 @@ private slots:
         QFETCH(QString, base);
         QFETCH(QStringList, components);
         QCOMPARE(displayPathComponents(path, base, QStringLiteral("/Users/me")), components);
+    }
+
+    // A tooltip reads text that looks like markup as markup: such a text is
+    // escaped so that it shows as it is, line breaks and runs of spaces
+    // kept; any other text is left alone.
+    void toolTipTexts_data() {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("plain") << "/srv/a & b.txt"
+                               << "/srv/a & b.txt";
+        QTest::newRow("a tag in a name") << "/srv/<b>tag&amp;.html"
+                                         << "<div style=\"white-space:pre-wrap\">/srv/&lt;b&gt;tag&amp;amp;.html</div>";
+        QTest::newRow("two lines, two spaces") << "<i>a  b\nnote"
+                                               << "<div style=\"white-space:pre-wrap\">&lt;i&gt;a  b<br>note</div>";
+        QTest::newRow("an escape typed in") << "a&lt;b"
+                                            << "<div style=\"white-space:pre-wrap\">a&amp;lt;b</div>";
+        QTest::newRow("a tag on a later line only") << "name\n<b>x"
+                                                    << "name\n<b>x";
+    }
+    void toolTipTexts() {
+        QFETCH(QString, plain);
+        QFETCH(QString, tip);
+        QCOMPARE(toolTipText(plain), tip);
+    }
+
+    void pathToolTips() {
+        QCOMPARE(pathToolTip(QStringLiteral("/srv/x.bin")), QStringLiteral("/srv/x.bin"));
+        const QString held = pathKey(QByteArray("/srv/x\xff.bin"));
+        QCOMPARE(pathToolTip(held, QStringLiteral("Show only ")),
+                 QStringLiteral("Show only /srv/x\\xFF.bin\n") + shownPathNote(held));
+        QVERIFY(pathToolTip(held) != pathToolTip(pathKey(QByteArray("/srv/x\xfe.bin"))));
     }
 
     // --- statuses, formats, surfaces ------------------------------------

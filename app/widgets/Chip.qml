@@ -15,7 +15,7 @@ T.AbstractButton {
     property bool on: false
     // Icon-only when a symbol is given. Default false.
     property bool compact: false
-    // Tooltip text; default none.
+    // Tooltip text, shown as plain text (it may name folders); default none.
     property string help: ""
 
     readonly property bool dark: control.Environment.colorScheme === "dark"
@@ -31,7 +31,7 @@ T.AbstractButton {
     width: implicitWidth
     height: implicitHeight
     Accessible.name: text
-    ToolTip.text: help
+    ToolTip.text: PathDisplay.plainToolTip(help)
     ToolTip.visible: help !== "" && hovered
     ToolTip.delay: 600
 
@@ -48,6 +48,7 @@ T.AbstractButton {
             visible: !(control.compact && control.symbol !== "")
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
+            textFormat: Text.PlainText
             color: control.ink
             font.pixelSize: 12
             font.weight: Font.Medium

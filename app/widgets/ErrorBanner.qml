@@ -47,6 +47,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: banner.message
+                textFormat: Text.PlainText
                 color: AppColors.primary(banner.dark, 0.55)
                 font.pixelSize: TextStyles.body
             }

@@ -21,6 +21,7 @@ RowLayout {
             objectName: "sheetTitle"
             Layout.fillWidth: true
             text: header.title
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 15
             font.weight: Font.DemiBold
@@ -30,6 +31,7 @@ RowLayout {
             objectName: "sheetSummary"
             Layout.fillWidth: true
             text: header.summary
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 11
             color: ForegroundStyle.secondary

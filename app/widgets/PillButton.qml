@@ -60,6 +60,7 @@ T.AbstractButton {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: label.text
+                textFormat: Text.PlainText
                 color: label.ink
                 font.pixelSize: label.compact ? 12 : 14
                 font.weight: Font.DemiBold

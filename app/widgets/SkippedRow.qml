@@ -45,7 +45,7 @@ Item {
             Layout.minimumWidth: 40
             spacing: 1
             ToolTip.visible: nameHover.hovered
-            ToolTip.text: row.path
+            ToolTip.text: PathDisplay.toolTip(row.path)
             ToolTip.delay: 800
             HoverHandler {
                 id: nameHover
@@ -54,6 +54,7 @@ Item {
                 objectName: "rowName"
                 Layout.fillWidth: true
                 text: row.shownName
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: 12
@@ -64,6 +65,7 @@ Item {
                 objectName: "rowFolder"
                 Layout.fillWidth: true
                 text: row.folder
+                textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 font.family: "monospace"

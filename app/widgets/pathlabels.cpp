@@ -2,6 +2,7 @@
 
 #include "folderpaths.h"
 #include "homefolder.h"
+#include "pathkey.h"
 
 namespace kelvaro::app {
 namespace {
@@ -72,6 +73,7 @@ QStringList distinctPathLabels(const QStringList& paths, const QString& base, co
             }
         }
     }
+    for (QString& label : out) label = shownPath(label);
     return out;
 }
 

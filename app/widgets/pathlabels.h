@@ -18,9 +18,9 @@ QStringList displayPathComponents(const QString& path, const QString& base, cons
 // when more are needed ("A/…/y/…"), "(this folder)" for no components.
 QString distinctLabel(qsizetype index, const QStringList& components, const QList<QStringList>& all);
 
-// One label per path, in order. Where two elided labels ("A/…/y/…") would
-// still read the same, each of them shows its leading components in full
-// ("A/2020/y/…").
+// One label per path, in order, as shown (shownPath). Where two elided
+// labels ("A/…/y/…") would still read the same, each of them shows its
+// leading components in full ("A/2020/y/…").
 QStringList distinctPathLabels(const QStringList& paths, const QString& base, const QString& home);
 QStringList distinctPathLabels(const QStringList& paths, const QString& base);
 

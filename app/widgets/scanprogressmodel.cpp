@@ -1,6 +1,7 @@
 #include "scanprogressmodel.h"
 
 #include "formatters.h"
+#include "pathkey.h"
 
 #include <cmath>
 
@@ -9,7 +10,9 @@ namespace {
 
 const QString kEllipsis = QStringLiteral("…");
 
-QString shownPath(const ScanProgress& p) { return p.pathIsTail ? kEllipsis + *p.currentPath : *p.currentPath; }
+QString progressPath(const ScanProgress& p) {
+    return p.pathIsTail ? kEllipsis + shownPath(*p.currentPath) : shownPath(*p.currentPath);
+}
 
 QString grouped(std::uint64_t n) { return orvia::groupedCount(quint64(n)); }
 
@@ -53,7 +56,7 @@ ScanProgressTexts scanProgressTexts(const QString& title, const std::optional<Sc
         t.counters = clauses.join(QStringLiteral(" · "));
         t.stallIsWarning = p.phase == ScanProgress::Phase::scanning;
         if (!cancelling && p.currentPath) {
-            t.path = shownPath(p);
+            t.path = progressPath(p);
             if (p.stalledMs >= 5000) {
                 const auto seconds = static_cast<qint64>(std::llround(double(p.stalledMs) / 1000.0));
                 const QString n = QString::number(seconds);

@@ -11,8 +11,8 @@ import Orvia.theme
 Flickable {
     id: trail
 
-    // The crumbs from the root to the current level: { id, name }. Default
-    // none.
+    // The crumbs from the root to the current level: { id, name }, each name
+    // drawn as plain text. Default none.
     property var crumbs: []
     // Shows the spinner after the last crumb. Default false.
     property bool loading: false
@@ -58,6 +58,7 @@ Flickable {
                     background: Item {}
                     contentItem: Text {
                         text: crumb.modelData.name
+                        textFormat: Text.PlainText
                         font.pixelSize: 12
                         font.weight: crumb.last ? Font.DemiBold : Font.Normal
                         color: crumb.last ? ForegroundStyle.primary : ForegroundStyle.secondary

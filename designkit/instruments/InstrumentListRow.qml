@@ -11,7 +11,8 @@ Item {
 
     property string title: ""
     property string systemImage: "gauge"
-    // First and second statistic lines. Default empty.
+    // First and second statistic lines, plain text like the title. Default
+    // empty.
     property string primary: ""
     property string secondary: ""
     // Samples of the trace, oldest first, and their range. Default none, 0...1.
@@ -57,6 +58,7 @@ Item {
         Text {
             width: parent.width
             text: row.title
+            textFormat: Text.PlainText
             font: InstrumentTokens.wideFace(17)
             elide: Text.ElideRight
             color: row.textColor
@@ -64,6 +66,7 @@ Item {
         Text {
             width: parent.width
             text: row.primary
+            textFormat: Text.PlainText
             font.pixelSize: 10
             elide: Text.ElideRight
             color: row.textColor
@@ -71,6 +74,7 @@ Item {
         Text {
             width: parent.width
             text: row.secondary
+            textFormat: Text.PlainText
             font.pixelSize: 10
             elide: Text.ElideRight
             color: row.textColor

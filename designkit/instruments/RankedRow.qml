@@ -15,9 +15,10 @@ Item {
     property string systemImage: "doc"
     // Colour of the symbol. Default the accent.
     property color tint: AppTheme.accent
-    // The item's name. Default empty.
+    // The item's name, drawn as plain text. Default empty.
     property string title: ""
-    // The line under the name (a path); undefined (the default) shows none.
+    // The line under the name (a path), plain text; undefined (the default)
+    // shows none.
     property var subtitle: undefined
     // The formatted value. Default empty.
     property string value: ""
@@ -82,6 +83,7 @@ Item {
             Text {
                 width: Math.min(implicitWidth, parent.width - badgeRow.width - (badgeRow.width > 0 ? 4 : 0))
                 text: row.title
+                textFormat: Text.PlainText
                 font.pixelSize: 12
                 elide: Text.ElideRight
                 color: row.foreground
@@ -96,6 +98,7 @@ Item {
             width: parent.width
             visible: row.showsSubtitle
             text: row.showsSubtitle ? String(row.subtitle) : ""
+            textFormat: Text.PlainText
             font.family: "monospace"
             font.pointSize: TextStyles.qtPointSize(9.5)
             elide: Text.ElideMiddle

@@ -24,7 +24,8 @@ Item {
     property color tint: InstrumentTokens.green
     // Completed fraction 0...1; undefined (the default) sweeps.
     property var fraction: undefined
-    // The path being read; undefined (the default) shows none.
+    // The path being read, drawn as plain text; undefined (the default) shows
+    // none.
     property var path: undefined
     // A note shown instead of the path when the scan is stuck; undefined
     // (the default) shows none, an empty text an empty line.
@@ -116,6 +117,7 @@ Item {
             width: parent.width
             visible: panel.showsStall
             text: panel.showsStall ? String(panel.stallNote) : ""
+            textFormat: Text.PlainText
             font.pointSize: TextStyles.qtPointSize(11.5)
             wrapMode: Text.Wrap
             color: panel.stallIsWarning ? InstrumentTokens.named("orange", panel.dark) : ForegroundStyle.secondary
@@ -125,6 +127,7 @@ Item {
             width: parent.width
             visible: panel.showsPath
             text: panel.showsPath ? String(panel.path) : ""
+            textFormat: Text.PlainText
             font.family: "monospace"
             font.pixelSize: 11
             elide: Text.ElideMiddle

@@ -24,6 +24,7 @@ Column {
         }
         Text {
             text: card.target.label ?? ""
+            textFormat: Text.PlainText
             font.pixelSize: 12
             font.weight: Font.DemiBold
             color: ForegroundStyle.primary

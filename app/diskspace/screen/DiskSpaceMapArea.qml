@@ -81,6 +81,7 @@ ScreenCard {
                 width: Math.min(parent.width - 40, 420)
                 visible: area.failed
                 text: area.viewModel.scan.errorMessage
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 font.pixelSize: 13

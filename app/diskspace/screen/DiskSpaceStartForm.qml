@@ -97,17 +97,25 @@ ScrollView {
                             }
                             Text {
                                 text: DiskSpaceTexts.folderName(folderRow.modelData)
+                                textFormat: Text.PlainText
                                 font.pixelSize: 13
                                 font.weight: Font.Medium
                                 color: AppColors.primary(form.dark, 0.9)
                             }
                             Text {
                                 Layout.fillWidth: true
-                                text: folderRow.modelData
+                                text: PathDisplay.shown(folderRow.modelData)
+                                textFormat: Text.PlainText
                                 elide: Text.ElideMiddle
                                 font.pixelSize: 11
                                 font.family: "monospace"
                                 color: form.secondary
+                                ToolTip.visible: pathHover.hovered && PathDisplay.escaped(folderRow.modelData)
+                                ToolTip.text: PathDisplay.toolTip(folderRow.modelData)
+                                ToolTip.delay: 600
+                                HoverHandler {
+                                    id: pathHover
+                                }
                             }
                             ToolButton {
                                 implicitWidth: 22

@@ -44,6 +44,7 @@ Well {
                     width: Math.min(implicitWidth, parent.width - badges.implicitWidth - 6)
                     anchors.verticalCenter: parent.verticalCenter
                     text: bar.face.title
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.pixelSize: 13
@@ -71,12 +72,19 @@ Well {
                 objectName: "focusPath"
                 Layout.fillWidth: true
                 visible: text !== ""
-                text: bar.face.path
+                text: PathDisplay.shown(bar.face.path)
+                textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 font.family: "monospace"
                 font.pixelSize: 10
                 color: ForegroundStyle.secondary
+                ToolTip.visible: pathHover.hovered && PathDisplay.escaped(bar.face.path)
+                ToolTip.text: PathDisplay.toolTip(bar.face.path)
+                ToolTip.delay: 500
+                HoverHandler {
+                    id: pathHover
+                }
             }
         }
 
@@ -128,6 +136,7 @@ Well {
                 objectName: "coveredBy"
                 visible: text !== ""
                 text: bar.face.coveredBy
+                textFormat: Text.PlainText
                 font.pixelSize: 11
                 color: ForegroundStyle.secondary
             }

@@ -63,6 +63,7 @@ ColumnLayout {
                 Text {
                     Layout.fillWidth: true
                     text: change.modelData.path
+                    textFormat: Text.PlainText
                     elide: Text.ElideLeft
                     maximumLineCount: 1
                     font.family: "monospace"

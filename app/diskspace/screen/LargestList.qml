@@ -32,6 +32,7 @@ ScreenCard {
             Text {
                 objectName: "scope"
                 text: card.viewModel.breakdown.largestScope
+                textFormat: Text.PlainText
                 font.pixelSize: 11
                 color: ForegroundStyle.secondary
             }

@@ -1,5 +1,6 @@
 // The space map's hover card: for an item its icon and name, size with its
-// files or type, path, its place in the cleanup and what a click does; for
+// files or type, path (with the note of a name that is not valid text), its
+// place in the cleanup and what a click does; for
 // a "more" piece the kit's own card.
 import QtQuick
 import Orvia.platform
@@ -37,6 +38,7 @@ Column {
         Text {
             objectName: "hoverName"
             text: card.face.name
+            textFormat: Text.PlainText
             font.pixelSize: 12
             font.weight: Font.DemiBold
             color: ForegroundStyle.primary
@@ -53,8 +55,18 @@ Column {
         visible: card.face.valid
         width: Math.min(implicitWidth, 240)
         text: card.face.path
+        textFormat: Text.PlainText
         elide: Text.ElideMiddle
         font.family: "monospace"
+        font.pixelSize: 10
+        color: ForegroundStyle.secondary
+    }
+    Text {
+        objectName: "hoverNote"
+        visible: card.face.valid && text !== ""
+        width: Math.min(implicitWidth, 240)
+        text: card.face.note
+        wrapMode: Text.Wrap
         font.pixelSize: 10
         color: ForegroundStyle.secondary
     }

@@ -1,6 +1,7 @@
 // One row of the remainder sheet: icon, name, the folder holding it, size,
 // and the buttons that show it on the map or in the file manager.
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
 import Orvia.theme
@@ -52,10 +53,17 @@ Item {
             Layout.fillWidth: true
             Layout.minimumWidth: 40
             spacing: 1
+            ToolTip.visible: nameHover.hovered && PathDisplay.escaped(row.node.path)
+            ToolTip.text: PathDisplay.toolTip(row.node.path)
+            ToolTip.delay: 800
+            HoverHandler {
+                id: nameHover
+            }
             Text {
                 objectName: "rowName"
                 Layout.fillWidth: true
-                text: row.node.name
+                text: PathDisplay.shown(row.node.name)
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: 12
@@ -66,6 +74,7 @@ Item {
                 objectName: "rowFolder"
                 Layout.fillWidth: true
                 text: DiskSpaceTexts.holdingFolder(row.node.path)
+                textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 font.family: "monospace"

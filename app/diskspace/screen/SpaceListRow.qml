@@ -30,7 +30,7 @@ Item {
     implicitHeight: layout.implicitHeight + 8
     opacity: covered ? 0.55 : 1
     ToolTip.visible: hover.hovered
-    ToolTip.text: row.item.path
+    ToolTip.text: PathDisplay.toolTip(row.item.path)
     ToolTip.delay: 800
 
     Rectangle {
@@ -75,7 +75,8 @@ Item {
                     objectName: "rowName"
                     width: Math.min(implicitWidth, parent.width - badges.implicitWidth - 4)
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.item.name
+                    text: PathDisplay.shown(row.item.name)
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.pixelSize: 12
@@ -93,6 +94,7 @@ Item {
                 objectName: "rowFolder"
                 Layout.fillWidth: true
                 text: DiskSpaceTexts.holdingFolder(row.item.path)
+                textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 font.family: "monospace"

@@ -29,9 +29,16 @@ Well {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 1
+            ToolTip.visible: nameHover.hovered && PathDisplay.escaped(row.node.path)
+            ToolTip.text: PathDisplay.toolTip(row.node.path)
+            ToolTip.delay: 800
+            HoverHandler {
+                id: nameHover
+            }
             Text {
                 Layout.fillWidth: true
-                text: row.node.name
+                text: PathDisplay.shown(row.node.name)
+                textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.weight: Font.Medium
                 elide: Text.ElideRight
@@ -40,6 +47,7 @@ Well {
             Text {
                 Layout.fillWidth: true
                 text: DiskSpaceTexts.homeRelative(row.node.path)
+                textFormat: Text.PlainText
                 font.pixelSize: 10
                 font.family: "monospace"
                 elide: Text.ElideMiddle

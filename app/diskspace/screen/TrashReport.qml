@@ -33,6 +33,7 @@ ColumnLayout {
 
             Layout.fillWidth: true
             text: modelData
+            textFormat: Text.PlainText
             wrapMode: role === "failure" ? Text.NoWrap : Text.WordWrap
             elide: role === "failure" ? Text.ElideMiddle : Text.ElideNone
             maximumLineCount: role === "failure" ? 2 : 100

@@ -23,6 +23,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: notice.text
+        textFormat: Text.PlainText
         font.pixelSize: 12
         color: notice.Environment.colorScheme === "dark" ? "white" : "black"
     }

@@ -21,7 +21,7 @@ AbstractButton {
     hoverEnabled: true
     Accessible.name: face.accessibleName
     ToolTip.visible: hovered
-    ToolTip.text: face.tooltip
+    ToolTip.text: PathDisplay.plainToolTip(face.tooltip)
     ToolTip.delay: 500
 
     contentItem: SymbolImage {

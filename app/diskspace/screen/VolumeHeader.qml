@@ -40,6 +40,7 @@ ScreenCard {
                 objectName: "volumeTitle"
                 Layout.alignment: Qt.AlignVCenter
                 text: header.face.title
+                textFormat: Text.PlainText
                 font: InstrumentTokens.wideFace(19)
                 color: ForegroundStyle.primary
             }

@@ -49,10 +49,10 @@ private:
         o.removedBytes = 3'400'000'000;
         m_disk->shown = o;
         m_disk->volume = QStringLiteral("Home");
-        m_disk->kinds = QList<SpaceSuggestionFacts>{{QStringLiteral("buildOutput"), 41, 18'400'000'000},
-                                                    {QStringLiteral("caches"), 1290, 7'900'000'000},
-                                                    {QStringLiteral("partialDownloads"), 3, 2'100'000'000},
-                                                    {QStringLiteral("staleLargeFiles"), 12, 11'600'000'000}};
+        m_disk->kinds = QList<SpaceSuggestionFacts>{{SpaceSuggestKey::buildOutput, 41, 18'400'000'000},
+                                                    {SpaceSuggestKey::caches, 1290, 7'900'000'000},
+                                                    {SpaceSuggestKey::partialDownloads, 3, 2'100'000'000},
+                                                    {SpaceSuggestKey::staleLargeFiles, 12, 11'600'000'000}};
         m_disk->trayFacts = {3, 5'250'000'000};
         SpaceHistoryFacts h;
         h.mount = QStringLiteral("/home");

@@ -1,0 +1,27 @@
+#include "suggestkey.h"
+
+#include <iterator>
+
+namespace kelvaro::app {
+namespace {
+
+const char* const kRaw[] = {"build_output", "caches", "partial_downloads", "stale_large_files"};
+
+}  // namespace
+
+QString spaceSuggestKeyRaw(SpaceSuggestKey k) { return QLatin1String(kRaw[static_cast<int>(k)]); }
+
+std::optional<SpaceSuggestKey> spaceSuggestKeyFromRaw(const QString& raw) {
+    for (std::size_t i = 0; i < std::size(kRaw); ++i) {
+        if (raw == QLatin1String(kRaw[i])) return static_cast<SpaceSuggestKey>(i);
+    }
+    return std::nullopt;
+}
+
+const QList<SpaceSuggestKey>& allSpaceSuggestKeys() {
+    static const QList<SpaceSuggestKey> all{SpaceSuggestKey::buildOutput, SpaceSuggestKey::caches,
+                                            SpaceSuggestKey::partialDownloads, SpaceSuggestKey::staleLargeFiles};
+    return all;
+}
+
+}  // namespace kelvaro::app
