@@ -295,8 +295,7 @@ Timing once(const std::string& data, const Kind& kind, bool toTrash) {
     const std::string why = error ? error : "";
     close_results(r);
     if (answer == nullptr) fail(std::string(kind.label) + ": " + why);
-    if (reportField(report, "deleted") != uint64_t(kind.items) ||
-        (toTrash && trash.moved.size() != size_t(kind.items)))
+    if (reportField(report, "deleted") != uint64_t(kind.items) || (toTrash && trash.moved.size() != size_t(kind.items)))
         fail(std::string(kind.label) + (toTrash ? " to the Trash" : " permanently") + " removed other than " +
              std::to_string(kind.items) + ": " + report.substr(0, 400));
     trash.putBack();
@@ -383,20 +382,24 @@ int main(int argc, char** argv) {
                 const Timing t = once(data, kinds[k], mode == 1);
                 if (run == 0 && mode == 0) first[k] = t;
                 times[k][mode].push_back(t.remove);
+                std::fprintf(stderr, "deletes: run %d of %d, %s %s: %.2f s\n", run + 1, runs, kinds[k].label,
+                             mode ? "to the Trash" : "permanently", t.remove);
             }
         }
     }
     const std::string fileSystem = fileSystemOf(data);
     if (ownData) fs::remove_all(data);
 
-    std::printf("Engine deletes: %s duplicate pairs (%s files) and %s identical folder pairs (%s files), %s, "
-                "median of %d run%s, s\n",
-                grouped(uint64_t(pairs)).c_str(), grouped(kinds[0].files.size()).c_str(),
-                grouped(uint64_t(folderPairs)).c_str(), grouped(kinds[1].files.size()).c_str(), fileSystem.c_str(),
-                runs, runs == 1 ? "" : "s");
-    std::printf("(not timed: the files written in %.1f s and scanned in %.1f s; the folders written in %.1f s and "
-                "scanned with folder analysis in %.1f s)\n\n",
-                first[0].write, first[0].scan, first[1].write, first[1].scan);
+    std::printf(
+        "Engine deletes: %s duplicate pairs (%s files) and %s identical folder pairs (%s files), %s, "
+        "median of %d run%s, s\n",
+        grouped(uint64_t(pairs)).c_str(), grouped(kinds[0].files.size()).c_str(),
+        grouped(uint64_t(folderPairs)).c_str(), grouped(kinds[1].files.size()).c_str(), fileSystem.c_str(), runs,
+        runs == 1 ? "" : "s");
+    std::printf(
+        "(not timed: the files written in %.1f s and scanned in %.1f s; the folders written in %.1f s and "
+        "scanned with folder analysis in %.1f s)\n\n",
+        first[0].write, first[0].scan, first[1].write, first[1].scan);
     std::printf("| delete | mode | median s | each run s |\n|---|---|---:|---|\n");
     for (int k = 0; k < 2; ++k) {
         for (int mode = 0; mode < 2; ++mode) {
@@ -407,8 +410,8 @@ int main(int argc, char** argv) {
                 each += figure;
             }
             std::printf("| %s: %s %s | %s | %.2f | %s |\n", kinds[k].label, grouped(uint64_t(kinds[k].items)).c_str(),
-                        kinds[k].folders ? "folders" : "files", mode ? "Trash" : "permanent",
-                        median(times[k][mode]), each.c_str());
+                        kinds[k].folders ? "folders" : "files", mode ? "Trash" : "permanent", median(times[k][mode]),
+                        each.c_str());
         }
     }
     return 0;
