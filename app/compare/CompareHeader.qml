@@ -25,9 +25,7 @@ Rectangle {
     color: Qt.rgba(primary.r, primary.g, primary.b, 0.06)
 
     function chipTint(status: string): color {
-        return status === "identical" ? header.accent
-             : status === "only_a" ? AppColors.statusRed
-             : status === "only_b" ? AppColors.statusSky : AppColors.statusAmber
+        return AppColors.fileStatus(status, header.accent)
     }
 
     RowLayout {

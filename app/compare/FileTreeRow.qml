@@ -28,10 +28,7 @@ Item {
                                      : iconTint === "amber" ? AppColors.statusAmber
                                      : iconTint === "sky" ? AppColors.statusSky
                                      : ForegroundStyle.secondary
-    readonly property color dotColor: status === "identical" ? accent
-                                    : status === "modified" ? AppColors.statusAmber
-                                    : status === "only_a" ? AppColors.statusRed
-                                    : status === "only_b" ? AppColors.statusSky : "transparent"
+    readonly property color dotColor: AppColors.fileStatus(status, accent)
     readonly property real leadingPadding: depth * 18 + 12
 
     // A file row was clicked.

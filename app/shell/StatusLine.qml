@@ -38,7 +38,7 @@ Item {
             height: 6
             radius: 3
             color: line.status === "scanning" ? "#f59e0b"
-                 : line.status === "complete" ? line.accent
+                 : line.status === "complete" ? AppColors.statusAccent(line.accent)
                  : line.status === "error" ? "#ef4444"
                  : line.secondary
         }

@@ -13,10 +13,12 @@
 #include "scanprogressmodel.h"
 #include "surfacestyle.h"
 #include "textfit.h"
+#include "themestore.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -31,6 +33,21 @@ ScanProgress snapshot(ScanProgress::Phase phase, std::uint64_t found = 0) {
     p.phase = phase;
     p.filesFound = found;
     return p;
+}
+
+// CIE 1976 colour difference (D65), to judge two colours apart by eye.
+double deltaE(const QColor& x, const QColor& y) {
+    const auto lab = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const double r = linear(c.redF()), g = linear(c.greenF()), b = linear(c.blueF());
+        const double xs = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+        const double ys = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        const double zs = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+        const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+        return std::array<double, 3>{116 * f(ys) - 16, 500 * (f(xs) - f(ys)), 200 * (f(ys) - f(zs))};
+    };
+    const auto a = lab(x), b = lab(y);
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
 
 ScanProgress stalled(ScanProgress::Phase phase, std::uint64_t ms, const QString& path, bool tail = false) {
@@ -396,6 +413,47 @@ private slots:
         QCOMPARE(spaceTypeColor(QStringLiteral("code")), std::optional(QColor(77, 230, 89)));
         QCOMPARE(spaceTypeColor(QStringLiteral("other")), std::optional(QColor(176, 138, 90)));
         QCOMPARE(spaceTypeColor(QStringLiteral("Code")), std::nullopt);
+    }
+
+    // Whatever the accent, identical files (and the status line's finished
+    // compare) never take the colour of modified, only in A or only in B:
+    // rose gives way to green beside red, amber beside amber, blue beside
+    // sky; the other accents stay themselves.
+    void statusColoursStayApart_data() {
+        QTest::addColumn<QColor>("accent");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<bool>("keeps");
+        const QList<AccentTheme> yielding{AccentTheme::blue, AccentTheme::amber, AccentTheme::rose};
+        for (const AccentTheme theme : kAllAccentThemes)
+            for (const bool dark : {false, true})
+                QTest::addRow("%s %s", qPrintable(accentThemeRaw(theme)), dark ? "dark" : "light")
+                    << accentThemeColor(theme, dark) << (theme != AccentTheme::system) << !yielding.contains(theme);
+    }
+
+    void statusColoursStayApart() {
+        QFETCH(QColor, accent);
+        QFETCH(bool, known);
+        QFETCH(bool, keeps);
+        const QColor identical = fileStatusColor(FileStatus::identical, accent);
+        if (known) QCOMPARE(identical == accent, keeps);
+        if (!keeps) QCOMPARE(identical, AppColors::successGreen());
+        QCOMPARE(AppColors::statusAccent(accent), identical);
+        QCOMPARE(AppColors::fileStatus(QStringLiteral("identical"), accent), identical);
+        QCOMPARE(AppColors::fileStatus(QStringLiteral("only_a"), accent), AppColors::statusRed());
+        QCOMPARE(AppColors::fileStatus(QStringLiteral("onlyA"), accent), QColor(Qt::transparent));
+        for (const FileStatus a : kAllFileStatuses)
+            for (const FileStatus b : kAllFileStatuses)
+                if (a < b) {
+                    const double d = deltaE(fileStatusColor(a, accent), fileStatusColor(b, accent));
+                    QVERIFY2(d >= 40, qPrintable(fileStatusRaw(a) + QStringLiteral(" and ") + fileStatusRaw(b) +
+                                                 QStringLiteral(" differ by ") + QString::number(d)));
+                }
+    }
+
+    // A colourless accent has no hue to clash with.
+    void greyAccentStays() {
+        for (const QColor grey : {QColor(128, 128, 128), QColor(Qt::black), QColor(Qt::white)})
+            QCOMPARE(statusAccent(grey), grey);
     }
 
     void gridStops_data() {

@@ -1,5 +1,7 @@
 #include "appcolors.h"
 
+#include "filestatus.h"
+
 namespace kelvaro::app {
 namespace AppColorValues {
 
@@ -42,5 +44,12 @@ QColor AppColors::faded(const QColor& color, double opacity) {
 }
 
 QColor AppColors::spaceType(const QString& raw) { return spaceTypeColor(raw).value_or(QColor(Qt::transparent)); }
+
+QColor AppColors::fileStatus(const QString& raw, const QColor& accent) {
+    const std::optional<FileStatus> status = fileStatusFromRaw(raw);
+    return status ? fileStatusColor(*status, accent) : QColor(Qt::transparent);
+}
+
+QColor AppColors::statusAccent(const QColor& accent) { return kelvaro::app::statusAccent(accent); }
 
 }  // namespace kelvaro::app

@@ -68,6 +68,11 @@ public:
     Q_INVOKABLE static QColor faded(const QColor& color, double opacity);
     // Transparent for an unknown type.
     Q_INVOKABLE static QColor spaceType(const QString& raw);
+    // A compare status's colour by its raw value ("identical", "only_a", …)
+    // beside `accent`; transparent for any other text.
+    Q_INVOKABLE static QColor fileStatus(const QString& raw, const QColor& accent);
+    // The accent where it stands beside the status colours (statusAccent).
+    Q_INVOKABLE static QColor statusAccent(const QColor& accent);
 };
 
 }  // namespace kelvaro::app

@@ -28,6 +28,13 @@ QString fileStatusRaw(FileStatus status);
 // Exact match of the raw value ("onlyA" gives nothing).
 std::optional<FileStatus> fileStatusFromRaw(const QString& raw);
 // identical in the accent colour, modified amber, only in A red, only in B sky.
+// An accent that reads as one of the three fixed colours gives way (see
+// statusAccent), so the four statuses never share a colour.
 QColor fileStatusColor(FileStatus status, const QColor& accent);
+// The accent as the colour of a status beside amber, red and sky (identical
+// files, a compare that went well): the accent itself, or the success green
+// when its hue lies within 35 degrees (OKLab) of one of the three, as rose
+// does of red or amber of amber. A colourless accent stays.
+QColor statusAccent(const QColor& accent);
 
 }  // namespace kelvaro::app

@@ -80,13 +80,15 @@ Item {
                         }
                     }
                 }
+                // Whole: the counters wrap rather than lose their last clause.
                 Text {
+                    objectName: "scanProgress.detail"
                     width: parent.width
                     text: panel.detail.length > 0 ? panel.detail : " "
                     font.family: "monospace"
                     font.pixelSize: 12
                     color: ForegroundStyle.secondary
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                     Accessible.ignored: true
                 }
             }

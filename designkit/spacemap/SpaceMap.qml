@@ -65,7 +65,7 @@ Item {
         visible: canvas.empty
         text: map.emptyText
         font.pixelSize: 12
-        color: ForegroundStyle.secondary
+        color: canvas.secondaryInk
     }
 
     // The hover card: beside the pointer, never clipped, taking no input.

@@ -82,7 +82,10 @@ SpaceMapCanvas::SpaceMapCanvas(QQuickItem* parent)
     m_ring = new SpaceMapRing(this);
     m_ring->setObjectName(QStringLiteral("spaceMap.hoverRing"));
     m_environment = Environment::of(this);
-    if (m_environment) connect(m_environment, &Environment::valuesChanged, this, &SpaceMapCanvas::requestPaint);
+    if (m_environment) {
+        connect(m_environment, &Environment::valuesChanged, this, &SpaceMapCanvas::requestPaint);
+        connect(m_environment, &Environment::valuesChanged, this, &SpaceMapCanvas::inkChanged);
+    }
 }
 
 SpaceMapCanvas::~SpaceMapCanvas() {
@@ -133,7 +136,13 @@ void SpaceMapCanvas::setBackdrop(const QColor& c) {
     if (c == m_backdrop) return;
     m_backdrop = c;
     emit paintInputChanged();
+    emit inkChanged();
     requestPaint();
+}
+
+QColor SpaceMapCanvas::secondaryInk() const {
+    const bool dark = m_environment && m_environment->colorScheme() == QLatin1String("dark");
+    return lightInk(m_backdrop, dark) ? QColor::fromRgbF(1, 1, 1, 0.55f) : QColor::fromRgbF(0, 0, 0, 0.5f);
 }
 
 void SpaceMapCanvas::setMaxItemsPerLevel(int n) {
@@ -220,9 +229,11 @@ void SpaceMapCanvas::requestPaint() {
     request->selectedID = m_selected.toString();
     request->restColor = m_restColor;
     request->backdrop = m_backdrop;
+    // The map's own ink follows its backdrop: a dark panel keeps light
+    // captions in the light scheme too.
     const bool dark = m_environment && m_environment->colorScheme() == QLatin1String("dark");
-    request->primary = dark ? QColor(Qt::white) : QColor(Qt::black);
-    request->secondary = dark ? QColor::fromRgbF(1, 1, 1, 0.55f) : QColor::fromRgbF(0, 0, 0, 0.5f);
+    request->primary = lightInk(m_backdrop, dark) ? QColor(Qt::white) : QColor(Qt::black);
+    request->secondary = secondaryInk();
 
     const quint64 generation = ++m_requested;
     m_latest->store(generation);

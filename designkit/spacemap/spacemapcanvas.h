@@ -67,6 +67,9 @@ class SpaceMapCanvas : public QQuickItem {
     Q_PROPERTY(QColor restColor READ restColor WRITE setRestColor NOTIFY paintInputChanged FINAL)
     // Painted behind the map in a rounded rectangle of radius 8. Default clear.
     Q_PROPERTY(QColor backdrop READ backdrop WRITE setBackdrop NOTIFY paintInputChanged FINAL)
+    // The secondary ink of the map's own texts (untinted group captions, the
+    // empty text): light over a dark backdrop in either scheme.
+    Q_PROPERTY(QColor secondaryInk READ secondaryInk NOTIFY inkChanged FINAL)
     // Layout options. Defaults 400, 6, 16, 0.84.
     Q_PROPERTY(int maxItemsPerLevel READ maxItemsPerLevel WRITE setMaxItemsPerLevel NOTIFY optionsChanged FINAL)
     Q_PROPERTY(int maxDepth READ maxDepth WRITE setMaxDepth NOTIFY optionsChanged FINAL)
@@ -109,6 +112,7 @@ public:
     void setRestColor(const QColor& c);
     QColor backdrop() const { return m_backdrop; }
     void setBackdrop(const QColor& c);
+    QColor secondaryInk() const;
     int maxItemsPerLevel() const { return m_options.maxItemsPerLevel; }
     void setMaxItemsPerLevel(int n);
     int maxDepth() const { return m_options.maxDepth; }
@@ -153,6 +157,7 @@ signals:
     void mapStyleChanged();
     void selectedIDChanged();
     void paintInputChanged();
+    void inkChanged();
     void optionsChanged();
     void opensRemainderChanged();
     void shapesChanged();

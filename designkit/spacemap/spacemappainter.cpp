@@ -79,6 +79,15 @@ double extent(const Geometry& g) { return g.isCircle() ? 2 * g.radius : std::min
 
 }  // namespace
 
+bool lightInk(const QColor& backdrop, bool darkScheme) {
+    if (backdrop.alphaF() < 0.5f) return darkScheme;
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const double luminance = 0.2126 * linear(backdrop.redF()) + 0.7152 * linear(backdrop.greenF()) +
+                             0.0722 * linear(backdrop.blueF());
+    // Where white's contrast with the backdrop passes black's.
+    return (1.05 / (luminance + 0.05)) > ((luminance + 0.05) / 0.05);
+}
+
 QString fitLabel(const QString& text, double budget) {
     if (!(budget >= 3)) return QString();
     const qint64 n = budget > 1e6 ? qint64(1e6) : qint64(budget);

@@ -23,6 +23,12 @@ struct PaintRequest {
 
 QImage paintSpaceMap(const PaintRequest& request);
 
+// Whether the map's own ink (captions and shells of untinted groups, the
+// empty text) is light: over a backdrop of at least half opacity, when
+// white reads better on it than black, whatever the scheme; over a fainter
+// or no backdrop, in the dark scheme.
+bool lightInk(const QColor& backdrop, bool darkScheme);
+
 // A text fitted to a budget of user-perceived characters: empty under 3,
 // unchanged when it fits, else its first n - 1 characters and "…".
 QString fitLabel(const QString& text, double budget);

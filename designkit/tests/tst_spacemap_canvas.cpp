@@ -189,6 +189,29 @@ private slots:
         QCOMPARE(source.top()[0].label, QStringLiteral("root"));
     }
 
+    // Untinted captions read on the map's backdrop whatever the window's
+    // scheme; without a backdrop they follow the scheme.
+    void inkFollowsTheBackdrop_data() {
+        QTest::addColumn<QColor>("backdrop");
+        QTest::addColumn<bool>("darkScheme");
+        QTest::addColumn<bool>("light");
+        const QColor panel(10, 15, 36);
+        QTest::newRow("dark panel, light scheme") << panel << false << true;
+        QTest::newRow("dark panel, dark scheme") << panel << true << true;
+        QTest::newRow("white card, dark scheme") << QColor(Qt::white) << true << false;
+        QTest::newRow("pale grey, dark scheme") << QColor(200, 200, 200) << true << false;
+        QTest::newRow("clear, light scheme") << QColor(Qt::transparent) << false << false;
+        QTest::newRow("clear, dark scheme") << QColor(Qt::transparent) << true << true;
+        QTest::newRow("faint panel, light scheme") << QColor(10, 15, 36, 60) << false << false;
+    }
+
+    void inkFollowsTheBackdrop() {
+        QFETCH(QColor, backdrop);
+        QFETCH(bool, darkScheme);
+        QFETCH(bool, light);
+        QCOMPARE(lightInk(backdrop, darkScheme), light);
+    }
+
     void painting() {
         PaintRequest rq;
         rq.size = {200, 100};

@@ -22,13 +22,18 @@ ScreenCard {
     padding: 12
     implicitHeight: column.implicitHeight + 2 * padding
 
-    ColumnLayout {
+    // A column, not a column layout: each row is then a layout of its own
+    // that lays itself out again when its texts change. Nested in a column
+    // layout, a row kept the widths it had while the card was hidden and
+    // empty (Qt 6.4 rearranges a nested layout only when its size changes),
+    // so the first results after the start form drew texts over each other.
+    Column {
         id: column
         width: header.width - 2 * header.padding
         spacing: 8
 
         RowLayout {
-            Layout.fillWidth: true
+            width: column.width
             spacing: 10
             SymbolImage {
                 Layout.alignment: Qt.AlignVCenter
@@ -85,8 +90,8 @@ ScreenCard {
 
         SegmentPartsBar {
             objectName: "partsBar"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 12
+            width: column.width
+            height: 12
             segments: 90
             parts: header.face.parts
             ToolTip.visible: partsHover.hovered && header.face.partsHelp !== ""
@@ -98,7 +103,7 @@ ScreenCard {
         }
 
         RowLayout {
-            Layout.fillWidth: true
+            width: column.width
             spacing: 14
             Text {
                 objectName: "scannedLine"
@@ -156,7 +161,7 @@ ScreenCard {
 
         Text {
             objectName: "notes"
-            Layout.fillWidth: true
+            width: column.width
             visible: text !== ""
             text: header.face.notes
             wrapMode: Text.WordWrap

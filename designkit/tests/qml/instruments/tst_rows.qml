@@ -43,6 +43,16 @@ TestCase {
             stallNote: ""
         }
     }
+    // A progress card's panel at its widest (560 less the card's padding),
+    // beside a Cancel button, with every counter a duplicate scan shows.
+    ScanProgressPanel {
+        id: busyPanel
+        y: 300
+        width: 524
+        title: "Comparing full contents"
+        detail: "98,699 files found \u00b7 1.56 GB of 27.44 GB read \u00b7 12,345 of 67,890 files compared"
+        Rectangle { width: 80; height: 28 }
+    }
     SignalSpy { id: crumbSpy; target: trail; signalName: "selected" }
 
     function cleanup() {
@@ -91,6 +101,19 @@ TestCase {
         toolbar.children[4].activated("bubbles")
         compare(toolbar.mapStyle, "bubbles")
         compare(toolbar.children[0].enabled, false)
+    }
+
+    // The counters line is shown whole: it wraps, never drops a clause.
+    function test_panelCountersWhole() {
+        const detail = findChild(busyPanel, "scanProgress.detail")
+        verify(detail)
+        verify(!detail.truncated)
+        verify(detail.lineCount > 1, "the line wraps at " + detail.width)
+        verify(detail.implicitHeight <= detail.height + 0.5)
+        busyPanel.detail = ""
+        compare(detail.lineCount, 1)
+        verify(detail.height > 0)
+        busyPanel.detail = "98,699 files found \u00b7 1.56 GB of 27.44 GB read \u00b7 12,345 of 67,890 files compared"
     }
 
     function test_panel() {

@@ -182,6 +182,20 @@ TestCase {
         compare(openedSpy.count, 1)
     }
 
+    // On the dark panel the map's own captions are light in every look,
+    // the light scheme included.
+    function test_captionsReadOnThePanel_data() { return Looks.all() }
+    function test_captionsReadOnThePanel(data) {
+        Appearance.preferredScheme = data.scheme
+        Appearance.increasedContrast = data.increased
+        const ink = map.canvas.secondaryInk
+        verify(ink.r > 0.9 && ink.g > 0.9 && ink.b > 0.9 && ink.a >= 0.5, String(ink))
+        map.backdrop = "transparent"
+        const plain = map.canvas.secondaryInk
+        verify(data.scheme === "dark" ? plain.r > 0.9 : plain.r < 0.1, String(plain))
+        map.backdrop = InstrumentTokens.panel
+    }
+
     function test_empty() {
         const old = map.groups
         map.groups = [{ id: "g", label: "All", size: 0, items: [] }]
