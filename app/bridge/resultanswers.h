@@ -61,6 +61,10 @@ struct DeleteReport {
     QList<QPair<QString, QString>> failed;  // (path, message)
     bool cancelled = false;
     bool needsRescan = false;
+    // Not the engine's: the results were read again before the delete,
+    // because another window or program had removed items from them since
+    // they were last read; what the screen shows must be read again too.
+    bool reread = false;
 
     // Failure entries of exactly two strings become (path, message); others
     // are dropped.

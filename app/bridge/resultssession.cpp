@@ -3,6 +3,7 @@
 #include "backgroundcall.h"
 #include "jsonio.h"
 #include "pathkey.h"
+#include "trashcallback.h"
 #include "userdefaults.h"
 
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <thread>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kelvaro::app {
@@ -113,7 +115,8 @@ ResultsSession::ResultsSession(Kind kind, ResultsSeam& seam)
     : m_kind(kind),
       m_seam(seam),
       m_deleteState(std::make_shared<DeleteState>(seam)),
-      m_protected(userProtectedFolders) {
+      m_protected(userProtectedFolders),
+      m_checkedMove(recycleCheckedForEngine) {
     // One thread: the operations run one at a time, in the order queued.
     m_executor.setMaxThreadCount(1);
     // A delete re-hashes and calls the Trash callback on this thread.
@@ -139,10 +142,58 @@ QString ResultsSession::answerOf(const char* answer) const {
 }
 
 DeleteReport ResultsSession::runDelete(const std::function<const char*(kv_results*)>& call) {
+    handle();
+    const bool reread = rereadIfChangedElsewhere();
+    applyProtected();
     kv_results* r = handle();
     const char* answer = nullptr;
     runInBackground([&] { answer = call(r); });
-    return DeleteReport::from(decodeAnswer<ReportOut>(answerOf(answer)));
+    DeleteReport report = DeleteReport::from(decodeAnswer<ReportOut>(answerOf(answer)));
+    report.reread = reread;
+    // The engine merged what the file held with this delete's removals when
+    // it saved them, so the handle knows all of it now.
+    if (report.deleted > 0) noteRead();
+    return report;
+}
+
+QString ResultsSession::removedPathsFile(const QString& storePath) {
+    // The engine's side-file name: the results' name up to its last dot
+    // (none for a name that starts with its only dot), then the extension.
+    const qsizetype slash = storePath.lastIndexOf(u'/');
+    const qsizetype dot = storePath.lastIndexOf(u'.');
+    const QString stem = dot > slash + 1 ? storePath.left(dot) : storePath;
+    return stem + QStringLiteral(".removed.json");
+}
+
+ResultsSession::FileStamp ResultsSession::stampOf(const QString& path) {
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    const auto nanoseconds = [](const struct timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return {true,
+            quint64(st.st_dev),
+            quint64(st.st_ino),
+            qint64(st.st_size),
+            nanoseconds(st.st_mtim),
+            nanoseconds(st.st_ctim)};
+}
+
+bool ResultsSession::rereadIfChangedElsewhere() {
+    if (m_storePath.isEmpty() || stampOf(removedPathsFile(m_storePath)) == m_removedRead) return false;
+    if (!stampOf(m_storePath).sameFile(m_resultsRead)) return false;
+    kv_results* fresh = m_seam.openResults(QFile::encodeName(m_storePath).constData(), nullptr);
+    if (!fresh) return false;
+    kv_results* old = m_handle;
+    publish(fresh);
+    m_seam.closeResults(old);
+    noteRead();
+    return true;
+}
+
+void ResultsSession::publish(kv_results* opened) {
+    m_seam.setTrashCheckedCallback(opened, m_checkedMove, m_checkedContext);
+    m_handle = opened;
+    // Out of reach of the poller before an old handle goes.
+    m_deleteState->setSession(opened);
 }
 
 QString ResultsSession::openFailureText() const {
@@ -155,6 +206,7 @@ void ResultsSession::close() {
     m_deleteState->setSession(nullptr);
     m_seam.closeResults(m_handle);
     m_handle = nullptr;
+    m_storePath.clear();
 }
 
 void ResultsSession::open(const QString& storePath, const std::optional<QString>& rootsJson) {
@@ -165,8 +217,10 @@ void ResultsSession::open(const QString& storePath, const std::optional<QString>
                                                                   rootsJson ? roots.constData() : nullptr);
     // There is no handle to ask for the engine's reason.
     if (!opened) throw ResultsFailure::core(openFailureText());
-    m_handle = opened;
-    m_deleteState->setSession(opened);
+    publish(opened);
+    m_storePath = storePath;
+    m_resultsRead = stampOf(storePath);
+    noteRead();
     if (rootsJson) forgetDamage(storePath);
     applyProtected();
 }

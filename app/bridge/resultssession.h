@@ -120,6 +120,13 @@ public:
     // Replaces where the protected folders come from (the user's list by
     // default). Call before queuing work.
     void setProtectedList(ProtectedList list) { m_protected = std::move(list); }
+    // Replaces the checked Trash move registered on every handle this session
+    // opens (recycleCheckedForEngine by default; tests hold a delete inside
+    // theirs). Call before queuing work.
+    void setCheckedTrashMove(trash_checked_callback move, void* context) {
+        m_checkedMove = move;
+        m_checkedContext = context;
+    }
 
     // Queues `body` on the executor: operations run one at a time, in the
     // order queued.
@@ -135,10 +142,17 @@ public:
     // Copies the answer out of the handle's buffer at once; a NULL answer
     // throws the handle's last error, or "The scanner failed.".
     QString answerOf(const char* answer) const;
-    // Runs the engine's delete `call(handle)` on a thread of its own at
-    // background priority, which the re-hashing threads it starts inherit
-    // (the GUI thread keeps the processor ahead of them on a busy machine),
-    // and decodes its report; throws as answerOf does.
+    // The one way every delete (files, folders, the disk-space Trash) runs.
+    // First, results that another window or program changed since this
+    // session read them (their removed-paths file is not as it was) are read
+    // again, and the report says so (DeleteReport::reread); then the
+    // protected folders are applied as the user's list stands now (a folder
+    // protected while the results were open guards this delete; a list the
+    // engine refuses fails the delete before anything moves). Then runs the
+    // engine's delete `call(handle)` on a thread of its own at background
+    // priority, which the re-hashing threads it starts inherit (the GUI
+    // thread keeps the processor ahead of them on a busy machine), and
+    // decodes its report; throws as answerOf does.
     DeleteReport runDelete(const std::function<const char*(kv_results*)>& call);
     // Replaces the open results (the old handle is closed first, so a failed
     // open leaves nothing open) and applies the protected folders; when those
@@ -183,7 +197,36 @@ public:
     // last reopened, until results are opened there again.
     static std::optional<SavedResultsDamage> damage(const QString& storePath);
 
+    // Where the engine keeps the paths removed from the results at
+    // `storePath` since their scan, for every window and program that opens
+    // them: "<stem>.removed.json" beside them ("last.kvs" gives
+    // "last.removed.json").
+    static QString removedPathsFile(const QString& storePath);
+
 private:
+    // What a file is at one moment: identity, size and times; all zero when
+    // there is none.
+    struct FileStamp {
+        bool exists = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modified = 0;  // nanoseconds
+        qint64 changed = 0;   // nanoseconds
+        bool operator==(const FileStamp&) const = default;
+        bool sameFile(const FileStamp& o) const { return exists == o.exists && device == o.device && inode == o.inode; }
+    };
+    static FileStamp stampOf(const QString& path);
+    // The removed-paths file as the open handle read it.
+    void noteRead() { m_removedRead = stampOf(removedPathsFile(m_storePath)); }
+    // Opens the results again when their removed paths changed elsewhere
+    // since noteRead(); true when it did. Results replaced by a new scan
+    // under the same name are not these and are left alone, and so is the
+    // open handle when the new open fails (the engine still checks every
+    // item of the delete against the disk).
+    bool rereadIfChangedElsewhere();
+    void publish(kv_results* opened);
+
     static void forgetDamage(const QString& storePath);
     static bool savedFileExists(const QString& storePath);
     // Opens the saved file; a file the engine refuses is set aside. False
@@ -196,7 +239,14 @@ private:
     ResultsSeam& m_seam;
     std::shared_ptr<DeleteState> m_deleteState;
     ProtectedList m_protected;
+    trash_checked_callback m_checkedMove;
+    void* m_checkedContext = nullptr;
     kv_results* m_handle = nullptr;  // touched only on the executor
+    // The file open, and what it and its removed-paths file were when read;
+    // touched only on the executor.
+    QString m_storePath;
+    FileStamp m_resultsRead;
+    FileStamp m_removedRead;
     QThreadPool m_executor;
 };
 

@@ -28,6 +28,10 @@ public:
     ScanResults& operator=(const ScanResults&) = delete;
 
     const std::shared_ptr<DeleteState>& deleteState() const { return m_session.deleteState(); }
+    // See ResultsSession::setCheckedTrashMove. Call before queuing work.
+    void setCheckedTrashMove(trash_checked_callback move, void* context) {
+        m_session.setCheckedTrashMove(move, context);
+    }
 
     // Every operation is queued in order and runs on the executor; the
     // future carries the answer or the failure.
@@ -63,10 +67,14 @@ public:
     QFuture<QString> identicalSetDetail(std::int64_t index);
     QFuture<QString> overlaps(const FolderQuery& query);
 
-    // Deletes hold the executor until they end; the engine's call runs at
-    // background priority (runInBackground), so its re-hashing threads never
-    // crowd out the GUI thread; progress and Stop go through deleteState(). With `toTrash` the paths go to the Trash
-    // through `callback` (recycleForEngine when none is given), else they are deleted permanently.
+    // Deletes hold the executor until they end and run through
+    // ResultsSession::runDelete (results changed elsewhere read again, the
+    // protected folders of the moment applied, the engine's call at
+    // background priority so its re-hashing threads never crowd out the GUI
+    // thread); progress and Stop go through deleteState(). With `toTrash` the
+    // paths go to the Trash through `callback` (recycleForEngine when none is
+    // given; the engine uses the checked move registered on every handle
+    // instead, when it has one), else they are deleted permanently.
     QFuture<DeleteReport> deleteFolders(const QList<FolderDeleteItem>& folders, bool toTrash,
                                         trash_callback callback = nullptr, void* context = nullptr);
     QFuture<DeleteReport> deleteFiles(const std::optional<BulkSelection>& rule, const QStringList& extra, bool toTrash);

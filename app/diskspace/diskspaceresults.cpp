@@ -47,10 +47,6 @@ QFuture<DeleteReport> DiskSpaceResults::moveToTrash(const QList<SpaceNode>& node
     const QByteArray request = encodeQuery(SpaceTrashItems::fromNodes(nodes)).toUtf8();
     const trash_callback chosen = callback ? callback : recycleForEngine;
     return m_session.run([this, request, chosen, context] {
-        requireSession();
-        // A folder protected since the results were opened, or a list that
-        // was refused then, must still guard this run.
-        m_session.applyProtected();
         return m_session.runDelete(
             [&](kv_results* r) { return m_seam.spaceTrashItems(r, request.constData(), chosen, context); });
     });

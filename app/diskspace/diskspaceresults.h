@@ -83,10 +83,11 @@ public:
         });
     }
     QFuture<void> applyProtectedFolders(const QStringList& paths);
-    // Holds the executor until the engine's delete job ends. The protected
-    // folders are applied again right before the run; when they are refused
-    // the run fails with that text and nothing moves. Without a callback the
-    // items go to the Trash through recycleForEngine.
+    // Holds the executor until the engine's delete job ends. Like every
+    // delete (ResultsSession::runDelete), the protected folders are applied
+    // again right before the run; when they are refused the run fails with
+    // that text and nothing moves. Without a callback the items go to the
+    // Trash through recycleForEngine.
     QFuture<DeleteReport> moveToTrash(const QList<SpaceNode>& nodes, trash_callback callback = nullptr,
                                       void* context = nullptr);
 

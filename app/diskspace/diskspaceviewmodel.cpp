@@ -621,12 +621,17 @@ void DiskSpaceViewModel::runTrashJob() {
             if (fromTray) tray.items.clear();
             else tray.removePaths(items);
             m_cleanup->replace(tray, true);
-            if (report.deleted == 0) {
+            // Results another window had changed were read again: shown as
+            // they are now, whatever this run did.
+            if (report.deleted == 0 && !report.reread) {
                 finishTrashRun();
                 return;
             }
+            // What the run may have taken away (nothing when only the
+            // reading again brings the screen up to date).
+            const QList<SpaceNode> gone = report.deleted > 0 ? items : QList<SpaceNode>();
             if (m_map->selection()) {
-                for (const SpaceNode& sent : items) {
+                for (const SpaceNode& sent : gone) {
                     if (sent.path == m_map->selection()->path ||
                         (sent.kind == SpaceNodeKind::dir && liesInside(m_map->selection()->path, sent.path))) {
                         m_map->setSelection(std::nullopt);
@@ -636,11 +641,11 @@ void DiskSpaceViewModel::runTrashJob() {
             }
             settle(
                 m_results->readOverview(SpaceAnswer<SpaceOverview>{}), this,
-                [this, items](const SpaceOverview& overview) {
+                [this, gone](const SpaceOverview& overview) {
                     m_header->setOverview(overview);
-                    finishRefresh(items);
+                    finishRefresh(gone);
                 },
-                [this, items](const QString&) { finishRefresh(items); });
+                [this, gone](const QString&) { finishRefresh(gone); });
         },
         [this](const QString& text) {
             m_trash->setRequest(std::nullopt);

@@ -454,7 +454,9 @@ QFuture<void> DuplicateScanViewModel::deleteSelected(bool permanently) {
                  const DeleteReport report = *answer.value;
                  storeReport(report, permanently);
                  clearSelection();
-                 if (report.deleted == 0) {
+                 // Results another window had changed were read again: the
+                 // screen shows them as they are now, whatever this delete did.
+                 if (report.deleted == 0 && !report.reread) {
                      finishDelete();
                      done.finish();
                      return;

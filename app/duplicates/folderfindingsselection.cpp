@@ -341,7 +341,9 @@ QFuture<void> FolderFindingsModel::deleteSelected(bool permanently) {
             const DeleteReport report = *answer.value;
             restoreReport(report, permanently);
             setSelection(FolderSelection());
-            if (report.deleted > 0) {
+            // Results another window had changed were read again: shown as
+            // they are now, whatever this delete did.
+            if (report.deleted > 0 || report.reread) {
                 setMembers({});
                 if (m_onChanged) {
                     whenDone(m_onChanged(report.needsRescan), this, [this, report, permanently, done](Outcome<void>) {

@@ -1,7 +1,8 @@
 // The real engine end to end through the bridge: scan a tree while the main
 // thread reads progress at held moments of the run, open the results, page,
 // plan, move a copy to a test Trash, reopen; cancel at every moment of a run; delete
-// progress and Stop while the results' executor is held inside a delete.
+// progress and Stop while the results' executor is held inside a delete; a
+// folder protected before or while the results are open guards the delete.
 #include "enginerunner.h"
 #include "hookedengine.h"
 #include "scanresults.h"
@@ -39,16 +40,27 @@ struct TrashGate {
     QSemaphore entered;
     QSemaphore release;
     std::atomic<int> calls{0};
+
+    void pass() {
+        if (calls.fetch_add(1) == 0) {
+            entered.release();
+            release.acquire();
+        }
+    }
 };
 
 std::int32_t heldRecycle(void* context, const char* const* paths, std::int64_t count, char* error,
                          std::int64_t capacity) {
-    auto* gate = static_cast<TrashGate*>(context);
-    if (gate->calls.fetch_add(1) == 0) {
-        gate->entered.release();
-        gate->release.acquire();
-    }
+    static_cast<TrashGate*>(context)->pass();
     return recycleForEngine(nullptr, paths, count, error, capacity);
+}
+
+// The same gate for the engine's checked Trash move, which it takes in place
+// of the plain one when the handle has one.
+std::int32_t heldCheckedRecycle(void* context, const kv_trash_target* targets, std::int64_t count, char* error,
+                                std::int64_t capacity) {
+    static_cast<TrashGate*>(context)->pass();
+    return recycleCheckedForEngine(nullptr, targets, count, error, capacity);
 }
 
 const GroupRow* groupWith(const Page<GroupRow>& page, const QString& path) {
@@ -198,18 +210,62 @@ private slots:
         QVERIFY(!live.cancelRequested);
     }
 
+    // A folder protected before the results open, or while they are open
+    // (the user's list changed in Settings, nothing else told), guards the
+    // next delete of a copy in it, of files and of folders alike: the engine
+    // refuses it and the copy stays.
+    void protectedFolderGuardsTheNextDelete_data() {
+        QTest::addColumn<bool>("beforeOpen");
+        QTest::addColumn<bool>("folders");
+        QTest::addColumn<QString>("message");
+        for (const bool folders : {false, true}) {
+            const QString kind = folders ? QStringLiteral("folder") : QStringLiteral("file");
+            const QString message = folders ? QStringLiteral("is, or holds, a protected location")
+                                            : QStringLiteral("is in a protected location");
+            QTest::newRow(qPrintable(kind + QStringLiteral(", protected before the results open")))
+                << true << folders << message;
+            QTest::newRow(qPrintable(kind + QStringLiteral(", protected while they are open")))
+                << false << folders << message;
+        }
+    }
+
+    void protectedFolderGuardsTheNextDelete() {
+        QFETCH(bool, beforeOpen);
+        QFETCH(bool, folders);
+        QFETCH(QString, message);
+        ScanTree tree;
+        LiveContext live;
+        QVERIFY(!runDuplicateScan(realEngine(), live, tree.options(), tree.store()));
+        orvia::UserDefaults& defaults = orvia::UserDefaults::standard();
+        const QString guarded = folders ? tree.path(QStringLiteral("p")) : tree.path(QStringLiteral("a"));
+        const QString victim = folders ? guarded : tree.path(QStringLiteral("a/x.bin"));
+        const auto protect = [&] { defaults.setValue(QStringLiteral("protectedFolders"), QStringList{guarded}); };
+        if (beforeOpen) protect();
+        ScanResults results;
+        results.open(tree.store(), {tree.root()}).waitForFinished();
+        if (!beforeOpen) protect();
+        const DeleteReport report =
+            folders ? results.deleteFolders({{victim, {tree.path(QStringLiteral("q"))}, 3600}}, true).result()
+                    : results.deleteFiles(std::nullopt, {victim}, true).result();
+        defaults.remove(QStringLiteral("protectedFolders"));
+        QCOMPARE(report.deleted, 0u);
+        QCOMPARE(report.failed, (QList<QPair<QString, QString>>{{victim, message}}));
+        QVERIFY(QFileInfo::exists(victim));
+    }
+
     void progressAndStopWhileADeleteIsHeld() {
         ScanTree tree;
         LiveContext live;
         QVERIFY(!runDuplicateScan(realEngine(), live, tree.options(), tree.store()));
+        TrashGate gate;
         ScanResults results;
+        results.setCheckedTrashMove(heldCheckedRecycle, &gate);
         results.open(tree.store(), {tree.root()}).waitForFinished();
         const QString p = tree.path(QStringLiteral("p"));
         const QString q = tree.path(QStringLiteral("q"));
         const QString c = tree.path(QStringLiteral("c"));
         const QString d = tree.path(QStringLiteral("d"));
 
-        TrashGate gate;
         QFuture<DeleteReport> deleting = results.deleteFolders({{p, {q}, 3600}, {c, {d}, 300}}, true, heldRecycle,
                                                                &gate);
         QFuture<ScanOverview> next = results.overview();

@@ -265,11 +265,12 @@ private slots:
         gate->release.release();
         QCOMPARE(next.result().count, 1);
         QCOMPARE(deleting.result().deleted, 1u);
-        QCOMPARE(e.callNames().mid(2), (QStringList{call, "removed_status"}));
+        // The protected folders of the moment go first.
+        QCOMPARE(e.callNames().mid(2), (QStringList{"set_protected", call, "removed_status"}));
         // Only the delete ran at background priority: the executor's next
         // operation runs at the program's own.
-        QVERIFY(e.calls().at(2).nice >= kBackgroundNice);
-        QCOMPARE(e.calls().at(3).nice, currentThreadNice());
+        QVERIFY(e.calls().at(3).nice >= kBackgroundNice);
+        QCOMPARE(e.calls().at(4).nice, currentThreadNice());
     }
 
     // A background call rethrows what its body threw, and leaves the

@@ -2,12 +2,16 @@
 // each case run for both kinds: the texts of failed opens and queries,
 // reopening saved results, and a saved file that cannot be read: set aside
 // (never over an earlier one, never through a link), noted until a fresh
-// scan's results replace it, and answered as absent.
+// scan's results replace it, and answered as absent. Every delete (files,
+// folders, the disk-space Trash) takes the protected folders of its moment,
+// goes to a handle with the checked Trash move, and first reads again
+// results another window changed since they were read.
 #include "diskspaceresults.h"
 #include "fakeresults.h"
 #include "resultsfixture.h"
 #include "scanresults.h"
 #include "spacefixtures.h"
+#include "trashcallback.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +77,70 @@ private:
     DiskSpaceResults m_results;
 };
 
+// One of the three deletes, on the results it belongs to.
+class AnyDelete {
+public:
+    virtual ~AnyDelete() = default;
+    virtual void open(const QString& path) = 0;
+    virtual QFuture<DeleteReport> remove() = 0;
+    // The engine call it makes.
+    virtual QString call() const = 0;
+};
+
+class FileDelete final : public AnyDelete {
+public:
+    explicit FileDelete(FakeResults& fake) : m_results(fake) {}
+    void open(const QString& path) override { m_results.openSession(path, std::nullopt).waitForFinished(); }
+    QFuture<DeleteReport> remove() override {
+        return m_results.deleteFiles(std::nullopt, {QStringLiteral("/a/kept/x")}, true);
+    }
+    QString call() const override { return QStringLiteral("delete_selection"); }
+
+private:
+    ScanResults m_results;
+};
+
+class FolderDelete final : public AnyDelete {
+public:
+    explicit FolderDelete(FakeResults& fake) : m_results(fake) {}
+    void open(const QString& path) override { m_results.openSession(path, std::nullopt).waitForFinished(); }
+    QFuture<DeleteReport> remove() override {
+        return m_results.deleteFolders({{QStringLiteral("/a/kept"), {QStringLiteral("/a/twin")}, 4}}, true);
+    }
+    QString call() const override { return QStringLiteral("delete_folders"); }
+
+private:
+    ScanResults m_results;
+};
+
+class SpaceDelete final : public AnyDelete {
+public:
+    explicit SpaceDelete(FakeResults& fake) : m_results(fake) {}
+    void open(const QString& path) override { m_results.openSession(path, std::nullopt).waitForFinished(); }
+    QFuture<DeleteReport> remove() override {
+        SpaceNode node;
+        node.kind = SpaceNodeKind::dir;
+        node.id = 5;
+        node.path = QStringLiteral("/a/kept");
+        return m_results.moveToTrash({node});
+    }
+    QString call() const override { return QStringLiteral("space_trash_items"); }
+
+private:
+    DiskSpaceResults m_results;
+};
+
+std::unique_ptr<AnyDelete> deleteOf(const QString& kind, FakeResults& fake) {
+    if (kind == QLatin1String("files")) return std::make_unique<FileDelete>(fake);
+    if (kind == QLatin1String("folders")) return std::make_unique<FolderDelete>(fake);
+    return std::make_unique<SpaceDelete>(fake);
+}
+
+// What the fake answers every delete: one item removed.
+const QByteArray kOneRemoved =
+    R"({"deleted":1,"freed_bytes":4,"skipped_changed":0,"failed_count":0,"failed":[],"cancelled":false,)"
+    R"("needs_rescan":false})";
+
 std::unique_ptr<AnyResults> resultsOf(const QString& kind, FakeResults& fake) {
     if (kind == QLatin1String("duplicates")) return std::make_unique<Duplicates>(fake);
     return std::make_unique<DiskSpace>(fake);
@@ -114,6 +182,13 @@ private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
+    }
+
+    static void addDeletes() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("files") << QStringLiteral("files");
+        QTest::newRow("folders") << QStringLiteral("folders");
+        QTest::newRow("disk space") << QStringLiteral("diskSpace");
     }
 
     void failureTexts_data() {
@@ -258,6 +333,97 @@ private slots:
 
     // A file that cannot be moved aside is still noted; the notice says a
     // new scan replaces it.
+    // The protected folders reach the engine right before each delete, as
+    // the user's list stands at that moment: set before the results opened,
+    // changed while they are open, or refused (then nothing is deleted).
+    void everyDeleteTakesTheProtectedFoldersOfItsMoment_data() { addDeletes(); }
+    void everyDeleteTakesTheProtectedFoldersOfItsMoment() {
+        QFETCH(QString, kind);
+        FakeResults fake;
+        auto deletes = deleteOf(kind, fake);
+        fake.answers.insert(deletes->call(), kOneRemoved);
+        orvia::UserDefaults& defaults = orvia::UserDefaults::standard();
+        const auto protectedBefore = [&](qsizetype call) {
+            const QList<FakeResults::Call> calls = fake.calls();
+            return call > 0 && calls.at(call - 1).name == QLatin1String("set_protected") ? calls.at(call - 1).text
+                                                                                         : QByteArray("(none)");
+        };
+        defaults.setValue(QStringLiteral("protectedFolders"), QStringList{QStringLiteral("/a/before")});
+        deletes->open(store());
+        QCOMPARE(deletes->remove().result().deleted, 1u);
+        qsizetype call = fake.callNames().lastIndexOf(deletes->call());
+        QCOMPARE(protectedBefore(call), QByteArray(R"(["/a/before"])"));
+
+        // Protected while the results are open: the next delete has it.
+        defaults.setValue(QStringLiteral("protectedFolders"),
+                          QStringList{QStringLiteral("/a/before"), QStringLiteral("/a/kept")});
+        QCOMPARE(deletes->remove().result().deleted, 1u);
+        call = fake.callNames().lastIndexOf(deletes->call());
+        QCOMPARE(protectedBefore(call), QByteArray(R"(["/a/before","/a/kept"])"));
+
+        // A list the engine refuses stops the delete before it starts.
+        fake.protectedStatus = -1;
+        fake.errorText = "protected location \"x\" is not an absolute path";
+        const int calls = int(fake.callNames().count(deletes->call()));
+        QCOMPARE(failureOf([&] { deletes->remove().waitForFinished(); }),
+                 QStringLiteral("protected location \"x\" is not an absolute path"));
+        QCOMPARE(fake.callNames().count(deletes->call()), calls);
+        defaults.remove(QStringLiteral("protectedFolders"));
+    }
+
+    // Results another window (or program) changed since this one read them,
+    // seen in their removed-paths file, are read again before the delete,
+    // which then runs on the new handle and says so; its own delete, the
+    // engine's save of that file, reads nothing again; a new scan's results
+    // under the name are not these and are left alone. Every handle carries
+    // the checked Trash move.
+    void deletesReadAgainResultsChangedElsewhere_data() { addDeletes(); }
+    void deletesReadAgainResultsChangedElsewhere() {
+        QFETCH(QString, kind);
+        FakeResults fake;
+        auto deletes = deleteOf(kind, fake);
+        const QString removed = ResultsSession::removedPathsFile(store());
+        QCOMPARE(removed, m_dir->filePath(QStringLiteral("last.removed.json")));
+        // The engine saves the file when its delete removed something.
+        fake.answerFns.insert(deletes->call(), [removed](const QByteArray&) {
+            return writeFile(removed, "{\"paths_b64\":[\"own\"]}") ? kOneRemoved : QByteArray();
+        });
+        const auto opens = [&] { return int(fake.callNames().count(QStringLiteral("open_results"))); };
+        const auto lastDelete = [&] {
+            const QList<FakeResults::Call> calls = fake.calls();
+            return calls.at(fake.callNames().lastIndexOf(deletes->call()));
+        };
+        deletes->open(store());
+        QCOMPARE(opens(), 1);
+        QVERIFY(!deletes->remove().result().reread);
+        kv_results* first = lastDelete().handle;
+        QVERIFY(fake.checkedCallbackOf(first) == &recycleCheckedForEngine);
+        QVERIFY(!deletes->remove().result().reread);
+        QCOMPARE(opens(), 1);
+
+        // Another window's delete rewrote the file.
+        QVERIFY(writeFile(removed, "{\"paths_b64\":[\"other window\"]}"));
+        const DeleteReport report = deletes->remove().result();
+        QVERIFY(report.reread);
+        QCOMPARE(report.deleted, 1u);
+        QCOMPARE(opens(), 2);
+        QCOMPARE(fake.calls().at(fake.callNames().lastIndexOf(QStringLiteral("open_results"))).text,
+                 QFile::encodeName(store()) + "|NULL");
+        kv_results* second = lastDelete().handle;
+        QVERIFY(second != first);
+        QVERIFY(fake.callNames().contains(QStringLiteral("close_results")));
+        QVERIFY(fake.checkedCallbackOf(second) == &recycleCheckedForEngine);
+        QVERIFY(!deletes->remove().result().reread);
+        QCOMPARE(opens(), 2);
+
+        // A new scan put other results under the name: left alone.
+        QVERIFY(writeFile(store(), "new results"));
+        QVERIFY(writeFile(removed, "{}"));
+        QVERIFY(!deletes->remove().result().reread);
+        QCOMPARE(opens(), 2);
+        QCOMPARE(lastDelete().handle, second);
+    }
+
     void damagedFileThatCannotMove_data() { addKinds(); }
     void damagedFileThatCannotMove() {
         QFETCH(QString, kind);

@@ -7,6 +7,7 @@
 #include "fakeengine.h"
 #include "fakeresults.h"
 #include "pathkey.h"
+#include "resultssession.h"
 #include "spacefixtures.h"
 #include "userdefaults.h"
 #include "viewreader.h"
@@ -14,6 +15,7 @@
 #include <QAbstractItemModelTester>
 #include <QDesktopServices>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelvaro::app;
@@ -76,9 +78,10 @@ class DiskSpaceModelTest : public QObject {
     std::unique_ptr<FakeResults> m_results;
 
     // A model over open fake results, adopted and settled at the top level.
-    std::unique_ptr<DiskSpaceViewModel> openModel(const QByteArray& overview = overviewJson()) {
+    std::unique_ptr<DiskSpaceViewModel> openModel(const QByteArray& overview = overviewJson(),
+                                                  const QString& store = QStringLiteral("/s/space.kvs")) {
         auto model = std::make_unique<DiskSpaceViewModel>(*m_engine, *m_results);
-        model->results().openSession(QStringLiteral("/s/space.kvs"), std::nullopt).waitForFinished();
+        model->results().openSession(store, std::nullopt).waitForFinished();
         model->adopt(decodeAnswer<SpaceOverview>(QString::fromUtf8(overview)));
         [&] { QTRY_VERIFY(model->map()->level() && !model->map()->loadingLevel() && model->sectionsLoaded()); }();
         return model;
@@ -560,6 +563,49 @@ private slots:
         QTRY_VERIFY(!model->map()->loadingLevel());
         model->dismissTrash();
         QVERIFY(!model->trashJob()->request() && !model->trashJob()->report());
+    }
+
+    // A run the engine refuses because another window's delete runs says
+    // the engine's reason where the screen shows failures and keeps the
+    // tray; a run after another window removed items from the same results
+    // reads them again first and shows them as they are now, even when it
+    // moved nothing itself.
+    void trashRunRefusedOrAfterAnotherWindow_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("another delete running") << true;
+        QTest::newRow("results changed by another window") << false;
+    }
+
+    void trashRunRefusedOrAfterAnotherWindow() {
+        QFETCH(bool, refused);
+        QTemporaryDir folder;
+        const QString store = folder.filePath(QStringLiteral("space.kvs"));
+        auto model = openModel(overviewJson(), store);
+        model->toggleTray(decodeNode(dir(5, "/data/a", 500)));
+        const QByteArray refusal =
+            "Another window or program is deleting from these results. Try again when it has finished.";
+        if (refused) {
+            m_results->errorText = refusal;
+        } else {
+            m_results->answers.insert(QStringLiteral("space_trash_items"), reportJson(0));
+            QFile other(ResultsSession::removedPathsFile(store));
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write("{}") == 2);
+        }
+        const int overviews = callsNamed(*m_results, QStringLiteral("space_overview"));
+        model->reviewTray();
+        model->runTrashJob();
+        QTRY_VERIFY(!model->trashing());
+        if (refused) {
+            QCOMPARE(model->scan()->errorMessage().value_or(QString()), QString::fromUtf8(refusal));
+            QVERIFY(!model->trashJob()->request());
+            QCOMPARE(model->tray().items.size(), 1);
+            QCOMPARE(callsNamed(*m_results, QStringLiteral("space_overview")), overviews);
+            return;
+        }
+        QVERIFY(model->trashJob()->report() && model->trashJob()->report()->reread);
+        QCOMPARE(callsNamed(*m_results, QStringLiteral("open_results")), 2);
+        QTRY_COMPARE(callsNamed(*m_results, QStringLiteral("space_overview")), overviews + 1);
+        QVERIFY(!model->scan()->errorMessage());
     }
 
     void sectionBadges() {

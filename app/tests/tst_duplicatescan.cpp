@@ -7,6 +7,7 @@
 #include "fakeengine.h"
 #include "pathkey.h"
 #include "protectedfolders.h"
+#include "resultssession.h"
 #include "storelocations.h"
 #include "testhome.h"
 #include "userdefaults.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1160,16 +1162,50 @@ private slots:
         QVERIFY(!queryOf(call.text).contains(QStringLiteral("rule")));
     }
 
+    // The engine's own reason is what the screen says, whether the delete
+    // failed or was refused because another window's delete runs.
+    void deleteFailureKeepsTheSelection_data() {
+        QTest::addColumn<QByteArray>("engineText");
+        QTest::newRow("failed") << QByteArray("disk gone");
+        QTest::newRow("another delete running")
+            << QByteArray("Another window or program is deleting from these results. Try again when it has finished.");
+    }
+
     void deleteFailureKeepsTheSelection() {
+        QFETCH(QByteArray, engineText);
         Fixture f;
         KV_SCANNED(f);
         f.model->setSelection({1}, f.model->rows().front(), true);
-        f.fake.errorText = "disk gone";
+        f.fake.errorText = engineText;
         KV_AWAIT(f.model->deleteSelected(false));
-        QCOMPARE(f.model->errorMessage(), QStringLiteral("Could not delete the files: disk gone"));
+        QCOMPARE(f.model->errorMessage(),
+                 QStringLiteral("Could not delete the files: ") + QString::fromUtf8(engineText));
         QCOMPARE(f.model->handPicked().size(), 1);
         QVERIFY(!f.model->removing());
         QVERIFY(!f.model->lastReport());
+    }
+
+    // Another window removed files from the same results since this one
+    // read them: the delete reads them again first, and the screen shows
+    // them as they are now, even when this delete itself removed nothing.
+    void deleteAfterAnotherWindowShowsTheResultsAsTheyAre() {
+        Fixture f;
+        KV_SCANNED(f);
+        const QString removed = ResultsSession::removedPathsFile(resultsStorePath());
+        const auto forget = qScopeGuard([&] { QFile::remove(removed); });
+        f.model->setSelection({1}, f.model->rows().front(), true);
+        QFile other(removed);
+        QVERIFY(other.open(QIODevice::WriteOnly) && other.write("{\"paths_b64\":[\"L2RhdGEvMA==\"]}") > 0);
+        other.close();
+        *f.groups = 2;  // what the results read again hold
+        f.fake.answers.insert(kDelete, reportJson(0));
+        const int opens = callCount(f.fake, QStringLiteral("open_results"));
+        KV_AWAIT(f.model->deleteSelected(false));
+        QCOMPARE(callCount(f.fake, QStringLiteral("open_results")), opens + 1);
+        QVERIFY(f.model->lastReport() && f.model->lastReport()->reread);
+        QCOMPARE(f.model->removedSince(), std::optional(RemovedStatus{4, false}));
+        QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().size() == 2);
+        QVERIFY(f.model->errorMessage().isEmpty());
     }
 
     void reportSurvivesTheRescan() {

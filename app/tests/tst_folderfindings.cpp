@@ -3,10 +3,12 @@
 // set, ticking sets, the delete list, and a delete with progress and Stop.
 #include "duplicatefixtures.h"
 #include "folderfindingsmodel.h"
+#include "resultssession.h"
 #include "userdefaults.h"
 #include "viewreader.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -622,16 +624,26 @@ private slots:
         QCOMPARE(queryOf("{\"a\":" + call.text + "}")["a"].toArray().size(), 2);
     }
 
+    // The engine's own reason is what the screen says, whether the delete
+    // failed or was refused because another window's delete runs.
+    void deleteFailureKeepsSelection_data() {
+        QTest::addColumn<QByteArray>("engineText");
+        QTest::newRow("failed") << QByteArray("no room");
+        QTest::newRow("another delete running")
+            << QByteArray("Another window or program is deleting from these results. Try again when it has finished.");
+    }
+
     void deleteFailureKeepsSelection() {
+        QFETCH(QByteArray, engineText);
         Fixture f;
         FolderFindingsModel model(f.results, kAnySize);
         using Why = FolderSelection::Justification;
         FolderSelection s;
         s.insert({"/d/a", 10, Why::identical({"/d/a", "/d/b"})});
         model.setSelection(s);
-        f.fake.errorText = "no room";
+        f.fake.errorText = engineText;
         KV_AWAIT(model.deleteSelected(true));
-        QCOMPARE(model.notice(), QStringLiteral("Could not delete the folders: no room"));
+        QCOMPARE(model.notice(), QStringLiteral("Could not delete the folders: ") + QString::fromUtf8(engineText));
         QCOMPARE(model.selection(), s);
         QVERIFY(!model.removing());
         QVERIFY(!model.lastReport());
@@ -657,8 +669,21 @@ private slots:
         QVERIFY(!model.removing());
     }
 
+    // A delete that removed nothing changes nothing the owner shows, unless
+    // the results were read again before it (another window had removed
+    // items from them): then the owner shows them as they are now.
+    void deleteOfNothingRemovedCallsNoOne_data() {
+        QTest::addColumn<bool>("changedElsewhere");
+        QTest::newRow("results as they were") << false;
+        QTest::newRow("results changed by another window") << true;
+    }
+
     void deleteOfNothingRemovedCallsNoOne() {
+        QFETCH(bool, changedElsewhere);
         Fixture f;
+        QTemporaryDir folder;
+        const QString store = folder.filePath(QStringLiteral("last.kvs"));
+        f.results->openSession(store, std::nullopt).waitForFinished();
         FolderFindingsModel model(f.results, kAnySize);
         int changes = 0;
         model.setOnChanged([&](bool) {
@@ -670,10 +695,15 @@ private slots:
         s.insert({"/d/a", 10, Why::identical({"/d/a", "/d/b"})});
         model.setSelection(s);
         f.fake.answers.insert(QStringLiteral("delete_folders"), reportJson(0, false, true));
+        if (changedElsewhere) {
+            QFile other(ResultsSession::removedPathsFile(store));
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write("{}") == 2);
+        }
         KV_AWAIT(model.deleteSelected(false));
         QVERIFY(model.lastReport()->cancelled);
+        QCOMPARE(model.lastReport()->reread, changedElsewhere);
         QVERIFY(model.selection().isEmpty());
-        QCOMPARE(changes, 0);
+        QCOMPARE(changes, changedElsewhere ? 1 : 0);
         // An empty list does nothing at all.
         const int calls = int(f.fake.calls().size());
         KV_AWAIT(model.deleteSelected(false));
