@@ -1,8 +1,9 @@
 // The duplicate models on the real engine and real results: a scan with
 // folder analysis, Select All with its plan and a delete to the Trash, one
 // identical folder ticked and moved to the Trash, a permanent delete of a
-// copy rewritten after the scan, and a restore by a second model, of sound
-// and of cut results.
+// copy rewritten after the scan, a restore by a second model, of sound
+// and of cut results, and two models on one saved results deleting
+// opposite copies at once.
 #include "duplicatescanviewmodel.h"
 #include "screenadapters.h"
 #include "hookedengine.h"
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -255,6 +257,88 @@ private slots:
         QCOMPARE(model->lastReport()->skippedChanged, std::uint64_t(1));
         QVERIFY(QFile::exists(victim));
         QVERIFY(model->lastReportPermanent());
+    }
+
+    // Two windows on the one saved results delete opposite copies of every
+    // pair at the same moment, the first keeping a/, the second b/. However
+    // the engine settles it (the second refused while the first runs, with
+    // its reason on the screen, or run after it and finding its keepers
+    // gone), every pair keeps a copy.
+    void twoModelsDeletingOppositeCopiesLeaveEveryPairACopy_data() {
+        QTest::addColumn<bool>("permanently");
+        QTest::newRow("to the Trash") << false;
+        QTest::newRow("permanently") << true;
+    }
+
+    void twoModelsDeletingOppositeCopiesLeaveEveryPairACopy() {
+        QFETCH(bool, permanently);
+        constexpr int kPairs = 100;
+        QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("pairs"));
+        const auto copy = [&](const char* side, int i) {
+            return root + u'/' + QLatin1String(side) + QStringLiteral("/f%1.bin").arg(i, 3, 10, QLatin1Char('0'));
+        };
+        for (const char* side : {"a", "b"}) {
+            QVERIFY(QDir().mkpath(root + u'/' + QLatin1String(side)));
+            for (int i = 0; i < kPairs; ++i) {
+                QFile f(copy(side, i));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(ScanTree::pattern(char('A' + i % 50), 2000 + i));
+            }
+        }
+        auto first = std::make_unique<DuplicateScanViewModel>(std::make_shared<ScanResults>(), realEngine(),
+                                                              std::uint64_t(0));
+        first->setFolders({root});
+        first->setMinSize(1);
+        first->setThreads(2);
+        first->setAnalyzeDirs(false);
+        KV_AWAIT_WITHIN(first->startScan(), kEngineWait);
+        QCOMPARE(first->status(), ScanStatus::complete);
+        DuplicateScanViewModel second(std::make_shared<ScanResults>(), realEngine(), std::uint64_t(0));
+        KV_AWAIT_WITHIN(second.restore(), kEngineWait);
+        QCOMPARE(second.status(), ScanStatus::complete);
+
+        // Each window keeps its own side by pins and ticks the other copy.
+        const auto pick = [&](DuplicateScanViewModel& model, const char* kept) {
+            QTRY_VERIFY_WITH_TIMEOUT(!model.loadingPage() && model.rows().size() == kPairs, kEngineWait);
+            const QString keptFolder = root + u'/' + QLatin1String(kept) + u'/';
+            for (const GroupRow& row : model.rows()) {
+                for (const FileRow& file : row.files)
+                    if (file.path.startsWith(keptFolder)) model.setPin(file.path, row);
+            }
+            const auto keepsItsSide = [&](const GroupRow& row) {
+                return row.keeper && row.keeper->startsWith(keptFolder);
+            };
+            const auto pinned = [&] {
+                const QList<GroupRow>& rows = model.rows();
+                return !model.loadingPage() && rows.size() == kPairs &&
+                       std::all_of(rows.cbegin(), rows.cend(), keepsItsSide);
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(pinned(), kEngineWait);
+            for (const GroupRow& row : model.rows()) model.setSelection(row.deleteIndices(), row, true);
+            QCOMPARE(model.selectedCount(), kPairs);
+        };
+        pick(*first, "a");
+        pick(second, "b");
+
+        const QFuture<void> one = first->deleteSelected(permanently);
+        const QFuture<void> other = second.deleteSelected(permanently);
+        KV_AWAIT_WITHIN(one, 4 * kEngineWait);
+        KV_AWAIT_WITHIN(other, 4 * kEngineWait);
+
+        int lost = 0;
+        for (int i = 0; i < kPairs; ++i) lost += !QFile::exists(copy("a", i)) && !QFile::exists(copy("b", i));
+        QCOMPARE(lost, 0);
+        std::uint64_t deleted = 0;
+        const QString refused = QStringLiteral(
+            "Could not delete the files: Another window or program is deleting from these results. Try again when it "
+            "has finished.");
+        for (const DuplicateScanViewModel* model : {first.get(), &second}) {
+            QVERIFY2(model->errorMessage().isEmpty() || model->errorMessage() == refused,
+                     qPrintable(model->errorMessage()));
+            if (model->lastReport()) deleted += model->lastReport()->deleted;
+        }
+        QCOMPARE(deleted, std::uint64_t(kPairs));
     }
 
     void secondModelRestores() {
