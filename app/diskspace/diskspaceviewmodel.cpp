@@ -643,8 +643,11 @@ void DiskSpaceViewModel::runTrashJob() {
                 finishTrashRun();
                 return;
             }
+            // What the run may have taken away (nothing when only the
+            // reading again brings the screen up to date).
+            const QList<SpaceNode> gone = report.deleted > 0 ? items : QList<SpaceNode>();
             if (m_map->selection()) {
-                for (const SpaceNode& sent : items) {
+                for (const SpaceNode& sent : gone) {
                     if (sent.path == m_map->selection()->path ||
                         (sent.kind == SpaceNodeKind::dir && liesInside(m_map->selection()->path, sent.path))) {
                         m_map->setSelection(std::nullopt);
@@ -654,11 +657,11 @@ void DiskSpaceViewModel::runTrashJob() {
             }
             settle(
                 m_results->readOverview(SpaceAnswer<SpaceOverview>{}), this,
-                [this, items](const SpaceOverview& overview) {
+                [this, gone](const SpaceOverview& overview) {
                     m_header->setOverview(overview);
-                    finishRefresh(items);
+                    finishRefresh(gone);
                 },
-                [this, items](const QString&) { finishRefresh(items); });
+                [this, gone](const QString&) { finishRefresh(gone); });
         },
         [this](const QString& text) {
             m_trash->setRequest(std::nullopt);
