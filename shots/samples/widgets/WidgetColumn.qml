@@ -15,7 +15,7 @@ Column {
 
     Text { text: column.title; color: column.label; font.pixelSize: 18; font.weight: Font.DemiBold }
 
-    GlassCard {
+    ScreenCard {
         width: column.width
         padding: 14
         Column {
@@ -42,13 +42,13 @@ Column {
     }
     Row {
         spacing: 12
-        GlassCard {
+        ScreenCard {
             width: 200
             padding: 12
             tint: AppColors.dangerRed
             Text { text: "Red tinted card"; color: column.label; font.pixelSize: 13 }
         }
-        GlassCard {
+        ScreenCard {
             width: 200
             padding: 12
             tint: AppColors.statusSky
