@@ -21,6 +21,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <string>
@@ -252,7 +253,16 @@ struct Timing {
     double write = 0;
     double scan = 0;
     double remove = 0;
+    double removeCpu = 0;  // the process's user and system time in the delete, workers included
 };
+
+// On a shared machine the wall time of a delete swings with the others'
+// load; its CPU time much less.
+double cpuSeconds() {
+    struct rusage u {};
+    ::getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 // Makes the tree of `kind` whole, scans it afresh, and times its delete in
 // one mode; the Trash's items are put back afterwards.
@@ -285,10 +295,12 @@ Timing once(const std::string& data, const Kind& kind, bool toTrash) {
     DescriptorTrash trash{binFd.get(), {}};
     const trash_callback callback = toTrash ? &DescriptorTrash::callback : nullptr;
 
+    const double cpuBefore = cpuSeconds();
     start = std::chrono::steady_clock::now();
     const char* answer = kind.folders ? delete_folders(r, kind.request.c_str(), toTrash, callback, &trash)
                                       : delete_selection(r, kind.request.c_str(), toTrash, callback, &trash);
     t.remove = secondsSince(start);
+    t.removeCpu = cpuSeconds() - cpuBefore;
 
     const std::string report = answer ? answer : "";
     const char* error = answer ? nullptr : last_error(r);
@@ -374,7 +386,7 @@ int main(int argc, char** argv) {
     for (const Kind& k : kinds) fs::remove_all(k.root);
     // Each round runs every delete once, in turn, so that slow drift of the
     // machine touches all of them alike.
-    std::vector<double> times[2][2];
+    std::vector<double> times[2][2], cpu[2][2];
     Timing first[2];
     for (int run = 0; run < runs; ++run) {
         for (int k = 0; k < 2; ++k) {
@@ -382,8 +394,9 @@ int main(int argc, char** argv) {
                 const Timing t = once(data, kinds[k], mode == 1);
                 if (run == 0 && mode == 0) first[k] = t;
                 times[k][mode].push_back(t.remove);
-                std::fprintf(stderr, "deletes: run %d of %d, %s %s: %.2f s\n", run + 1, runs, kinds[k].label,
-                             mode ? "to the Trash" : "permanently", t.remove);
+                cpu[k][mode].push_back(t.removeCpu);
+                std::fprintf(stderr, "deletes: run %d of %d, %s %s: %.2f s (CPU %.2f s)\n", run + 1, runs,
+                             kinds[k].label, mode ? "to the Trash" : "permanently", t.remove, t.removeCpu);
             }
         }
     }
@@ -400,7 +413,7 @@ int main(int argc, char** argv) {
         "(not timed: the files written in %.1f s and scanned in %.1f s; the folders written in %.1f s and "
         "scanned with folder analysis in %.1f s)\n\n",
         first[0].write, first[0].scan, first[1].write, first[1].scan);
-    std::printf("| delete | mode | median s | each run s |\n|---|---|---:|---|\n");
+    std::printf("| delete | mode | median s | fastest s | each run s | median CPU s |\n|---|---|---:|---:|---|---:|\n");
     for (int k = 0; k < 2; ++k) {
         for (int mode = 0; mode < 2; ++mode) {
             std::string each;
@@ -409,9 +422,11 @@ int main(int argc, char** argv) {
                 std::snprintf(figure, sizeof figure, "%s%.2f", each.empty() ? "" : ", ", s);
                 each += figure;
             }
-            std::printf("| %s: %s %s | %s | %.2f | %s |\n", kinds[k].label, grouped(uint64_t(kinds[k].items)).c_str(),
-                        kinds[k].folders ? "folders" : "files", mode ? "Trash" : "permanent", median(times[k][mode]),
-                        each.c_str());
+            std::printf("| %s: %s %s | %s | %.2f | %.2f | %s | %.2f |\n", kinds[k].label,
+                        grouped(uint64_t(kinds[k].items)).c_str(), kinds[k].folders ? "folders" : "files",
+                        mode ? "Trash" : "permanent", median(times[k][mode]),
+                        *std::min_element(times[k][mode].begin(), times[k][mode].end()), each.c_str(),
+                        median(cpu[k][mode]));
         }
     }
     return 0;
