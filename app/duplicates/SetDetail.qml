@@ -38,7 +38,7 @@ Item {
             font.pixelSize: link.size
             color: pane.accent
         }
-        background: Item {}
+        background: FocusRing { visible: link.visualFocus }
     }
 
     ColumnLayout {

@@ -4,6 +4,7 @@
 import QtQuick
 import QtTest
 import Kelvaro
+import "../tabstops.js" as TabStops
 
 Item {
     id: root
@@ -13,6 +14,11 @@ Item {
     DiskSpaceSample {
         id: sample
     }
+
+    // Takes the keyboard between two looks at a control.
+    Item {
+        id: neutral
+    }
     DiskSpaceView {
         id: view
         anchors.fill: parent
@@ -20,8 +26,10 @@ Item {
     }
 
     TestCase {
+        id: testCase
         name: "Faces"
         when: windowShown
+
 
         function face(name) {
             return findChild(view, name)
@@ -41,6 +49,22 @@ Item {
             sample.model.newScan()
             compare(sample.model.scan.status, "idle")
             compare(shown(), ["startFace"])
+        }
+
+        // Rescan, New Scan, the skipped links and the section tabs show
+        // that they have the keyboard.
+        function test_everyTabStopIsMarked() {
+            sample.open()
+            tryVerify(() => sample.model.scan.status === "complete")
+            tryVerify(() => sample.model.map.hasLevel && !sample.model.map.loadingLevel)
+            waitForRendering(view)
+            neutral.forceActiveFocus()
+            const tab = TabStops.round(testCase, root, root.Window, neutral, 30)
+            const names = tab.stops.map(stop => stop.objectName)
+            for (const name of ["rescanButton", "newScanButton", "unreadLink", "leftOutLink"])
+                verify(names.includes(name), name + " in " + names)
+            compare(tab.unmarked, [])
+            sample.model.newScan()
         }
 
         function test_scanningFaceTexts() {
