@@ -145,6 +145,8 @@ Item {
             const line = item(view, "pairLine:0")
             const badge = findChild(line, "relationBadge")
             compare(badge.text, data.badge)
+            // The font's "⊂" reads as a c at this size: the badge draws it.
+            compare(findChild(badge, "subsetSign").visible, data.badge.includes("⊂"))
             compare(Qt.colorEqual(badge.textColor, data.green ? AppColors.successGreen : AppColors.warningAmber), true)
             compare(findChild(line, "pairShare").text, data.share)
             // The sort control gives way to the checkbox.
