@@ -67,6 +67,26 @@ Item {
             sample.model.newScan()
         }
 
+        // A long start form (a notice about damaged saved results and many
+        // folders) scrolls to its end with its margin above the edge.
+        function test_longStartFormEndsAboveTheEdge() {
+            compare(shown(), ["startFace"])
+            const folders = []
+            for (let i = 0; i < 14; ++i)
+                folders.push("/tmp/folder " + i)
+            sample.model.startForm.addFolders(folders)
+            const form = face("startFace")
+            waitForRendering(form)
+            verify(form.contentHeight > form.height, form.contentHeight + " in " + form.height)
+            form.contentItem.contentY = form.contentHeight - form.height
+            waitForRendering(form)
+            const button = findChild(form, "scanFoldersButton")
+            const bottom = button.mapToItem(form, 0, button.height).y
+            verify(bottom <= form.height - 20, "the button ends at " + bottom + " of " + form.height)
+            for (let i = folders.length - 1; i >= 0; --i)
+                sample.model.startForm.removeFolder(i)
+        }
+
         function test_scanningFaceTexts() {
             const progress = face("progressFace")
             compare(progress.model, sample.model.scan.progressView)
