@@ -51,17 +51,20 @@ Item {
             compare(shown(), ["startFace"])
         }
 
-        // Rescan, New Scan, the skipped links and the section tabs show
-        // that they have the keyboard.
+        // Rescan, New Scan, the skipped links, the section tabs and the
+        // focus bar's buttons show that they have the keyboard.
         function test_everyTabStopIsMarked() {
             sample.open()
             tryVerify(() => sample.model.scan.status === "complete")
             tryVerify(() => sample.model.map.hasLevel && !sample.model.map.loadingLevel)
+            // A file in focus: the focus bar offers its buttons.
+            sample.model.clickMapItem("file-7", Qt.NoModifier)
+            tryVerify(() => findChild(view, "revealButton") !== null && findChild(view, "revealButton").visible)
             waitForRendering(view)
             neutral.forceActiveFocus()
-            const tab = TabStops.round(testCase, root, root.Window, neutral, 30)
+            const tab = TabStops.round(testCase, root, root.Window, neutral, 40)
             const names = tab.stops.map(stop => stop.objectName)
-            for (const name of ["rescanButton", "newScanButton", "unreadLink", "leftOutLink"])
+            for (const name of ["rescanButton", "newScanButton", "unreadLink", "leftOutLink", "revealButton"])
                 verify(names.includes(name), name + " in " + names)
             compare(tab.unmarked, [])
             sample.model.newScan()
