@@ -145,11 +145,14 @@ Item {
             ToolTip.text: "In a protected location. Never deleted."
         }
         AbstractButton {
+            id: keepButton
             objectName: "keepButton"
             visible: copy.tickable
             Layout.alignment: Qt.AlignTop
             Layout.leftMargin: 4
+            padding: 2
             text: "Keep"
+            background: FocusRing { visible: keepButton.visualFocus }
             contentItem: Text {
                 text: "Keep"
                 font.pixelSize: 11

@@ -44,6 +44,11 @@ Item {
             color: pageButton.down ? AppColors.primary(table.dark, 0.12) : AppColors.subtleFill(table.dark)
             border.width: 1
             border.color: AppColors.primary(table.dark, 0.18)
+            FocusRing {
+                anchors.fill: parent
+                radius: 5
+                visible: pageButton.visualFocus
+            }
         }
     }
 
@@ -68,7 +73,7 @@ Item {
             font.letterSpacing: 0.6
             color: header.current ? AppColors.primary(table.dark, 0.9) : table.secondary
         }
-        background: Item {}
+        background: FocusRing { visible: header.visualFocus }
     }
 
     ColumnLayout {
@@ -169,7 +174,7 @@ Item {
                         selected: table.model.pageFullySelected
                     }
                 }
-                background: Item {}
+                background: FocusRing { visible: pageTick.visualFocus }
             }
             Text {
                 Layout.fillWidth: true

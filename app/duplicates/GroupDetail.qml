@@ -136,6 +136,7 @@ Item {
                     color: detail.secondary
                 }
             }
+            background: FocusRing { visible: tickAll.visualFocus }
             onClicked: detail.tick(detail.tickable, !tickAll.all)
         }
         Rectangle {

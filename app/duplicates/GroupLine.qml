@@ -85,6 +85,8 @@ Item {
             Layout.preferredWidth: 20
             Layout.minimumWidth: 20
             Layout.alignment: Qt.AlignVCenter
+            // The list's current row takes Space; the tick is for the pointer.
+            focusPolicy: Qt.NoFocus
             enabled: !line.locked
             opacity: line.locked ? 0.3 : 1
             contentItem: TriMark { rowState: line.rowState }

@@ -30,6 +30,8 @@ Item {
         required property bool current
         readonly property bool dark: header.Environment.colorScheme === "dark"
         Layout.alignment: Qt.AlignVCenter
+        padding: 3
+        background: FocusRing { visible: header.visualFocus }
         contentItem: Text {
             text: header.title + (header.current ? " ▾" : "")
             horizontalAlignment: Text.AlignRight
@@ -56,6 +58,11 @@ Item {
             color: pager.down ? AppColors.primary(pager.dark, 0.12) : AppColors.subtleFill(pager.dark)
             border.width: 1
             border.color: AppColors.primary(pager.dark, 0.15)
+            FocusRing {
+                anchors.fill: parent
+                radius: 5
+                visible: pager.visualFocus
+            }
         }
         contentItem: SymbolImage {
             name: pager.symbol
@@ -124,10 +131,12 @@ Item {
             Layout.rightMargin: 12
             spacing: 10
             AbstractButton {
+                id: selectAll
                 objectName: "selectAllMark"
                 Layout.preferredWidth: 20
                 Layout.alignment: Qt.AlignVCenter
                 contentItem: SelectMark { selected: table.viewModel.hasBulk }
+                background: FocusRing { visible: selectAll.visualFocus }
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: "Select every copy except the kept one, in every group that matches the filters"
@@ -180,17 +189,24 @@ Item {
                 opacity: table.viewModel.loadingPage ? 0.6 : 1
                 model: table.viewModel.rows
                 boundsBehavior: Flickable.StopAtBounds
-                // The arrow keys move the current row; the row takes Space
-                // and Return.
+                // The current row, ringed while the list has the keyboard, is
+                // the open group: the arrow keys open the row they reach, and
+                // a group opened otherwise (a click, a new page or sort)
+                // becomes the current row. The row takes Space and Return.
                 focus: true
                 activeFocusOnTab: true
                 keyNavigationEnabled: true
-                // A filled page starts with its first row current.
-                onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
+                Keys.onUpPressed: table.viewModel.openRowAt(list.currentIndex - 1)
+                Keys.onDownPressed: table.viewModel.openRowAt(list.currentIndex + 1)
+                onCountChanged: currentIndex = table.viewModel.openRowIndex
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 delegate: GroupLine {
                     width: list.width
                     viewModel: table.viewModel
+                }
+                Connections {
+                    target: table.viewModel
+                    function onOpenRowChanged() { list.currentIndex = table.viewModel.openRowIndex }
                 }
             }
             Text {

@@ -27,6 +27,8 @@ ColumnLayout {
         id: link
         property real size: 11
         readonly property bool dark: link.Environment.colorScheme === "dark"
+        padding: 2
+        background: FocusRing { visible: link.visualFocus }
         contentItem: Text {
             text: link.text
             textFormat: Text.PlainText

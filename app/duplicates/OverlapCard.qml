@@ -41,7 +41,7 @@ Item {
             font.pixelSize: 11
             color: card.accent
         }
-        background: Item {}
+        background: FocusRing { visible: link.visualFocus }
     }
 
     // One folder of the pair.
@@ -255,7 +255,7 @@ Item {
                             color: box.side.selected ? AppColors.dangerRed : AppColors.primary(card.dark, 0.9)
                         }
                     }
-                    background: Item {}
+                    background: FocusRing { visible: tick.visualFocus }
                 }
             }
         }

@@ -94,14 +94,44 @@ Item {
                 height: implicitHeight
                 radius: 4
                 color: AppColors.faded(line.badgeColor, 0.16)
-                Text {
+                // The badge's text, with "⊂" drawn between its sides.
+                Row {
                     id: badgeText
+                    readonly property string text: FolderTexts.relationBadge(line.relation)
+                    readonly property color color: line.badgeColor
+                    readonly property var sides: text.split(" ⊂ ")
                     anchors.centerIn: parent
-                    text: FolderTexts.relationBadge(line.relation)
-                    font.pixelSize: 10
-                    font.bold: true
-                    font.family: "monospace"
-                    color: line.badgeColor
+                    spacing: 4
+                    Text {
+                        id: firstSide
+                        text: badgeText.sides[0]
+                        font.pixelSize: 10
+                        font.bold: true
+                        font.family: "monospace"
+                        color: badgeText.color
+                    }
+                    // A little taller than a capital, its arms long and its
+                    // lines thin, so it reads as a sign and not a letter.
+                    SubsetSign {
+                        objectName: "subsetSign"
+                        visible: badgeText.sides.length === 2
+                        y: firstSide.baselineOffset - capital.tightBoundingRect.height - 1
+                        height: capital.tightBoundingRect.height + 2
+                        width: Math.round(height * 1.4)
+                        lineWidth: 1
+                        color: badgeText.color
+                        TextMetrics {
+                            id: capital
+                            font: firstSide.font
+                            text: "A"
+                        }
+                    }
+                    Text {
+                        visible: badgeText.sides.length === 2
+                        text: badgeText.sides[badgeText.sides.length - 1]
+                        font: firstSide.font
+                        color: badgeText.color
+                    }
                 }
             }
         }

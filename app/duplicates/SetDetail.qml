@@ -30,7 +30,7 @@ Item {
         property string help: ""
         hoverEnabled: true
         Accessible.name: text
-        ToolTip.visible: hovered && help !== ""
+        ToolTip.visible: hovered && link.ToolTip.text !== ""
         ToolTip.delay: 600
         ToolTip.text: help
         contentItem: Text {
@@ -38,7 +38,7 @@ Item {
             font.pixelSize: link.size
             color: pane.accent
         }
-        background: Item {}
+        background: FocusRing { visible: link.visualFocus }
     }
 
     ColumnLayout {
@@ -135,7 +135,10 @@ Item {
                                          : copy.selected ? AppColors.faded(AppColors.dangerRed, 0.1) : "transparent"
                 }
                 HoverHandler { id: copyHover }
-                ToolTip.visible: copy.help !== "" && copyHover.hovered
+                // Shown once the text is in: shown before it, the shared
+                // tooltip opens after its delay with the text it had, which
+                // after Keep was none.
+                ToolTip.visible: copy.ToolTip.text !== "" && copyHover.hovered
                 ToolTip.delay: 600
                 ToolTip.text: copy.help
                 // Under the row's content, so Show and Keep keep their own clicks.

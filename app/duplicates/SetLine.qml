@@ -84,6 +84,8 @@ Item {
 
         AbstractButton {
             objectName: "setTick"
+            // The list's current row takes Space; the tick is for the pointer.
+            focusPolicy: Qt.NoFocus
             Layout.leftMargin: 12
             Layout.preferredWidth: 20
             Layout.minimumWidth: 20

@@ -44,9 +44,11 @@ Item {
         spacing: 3
 
         AbstractButton {
+            id: disclosure
             objectName: "disclosure"
             Layout.preferredWidth: 14
             Layout.preferredHeight: 14
+            background: FocusRing { visible: disclosure.visualFocus }
             enabled: !node.empty
             opacity: node.empty ? 0 : 1
             Accessible.name: (node.expanded ? "Collapse " : "Expand ") + node.name
@@ -59,9 +61,11 @@ Item {
             onClicked: node.viewModel.toggleExpanded(node.key)
         }
         AbstractButton {
+            id: folderButton
             objectName: "folderButton"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            background: FocusRing { visible: folderButton.visualFocus }
             ToolTip.visible: hovered
             ToolTip.delay: 600
             ToolTip.text: PathDisplay.toolTip(node.key, "Show only ")

@@ -357,6 +357,8 @@ public:
     // By the row's place on the page, for QML.
     Q_INVOKABLE void setSelectionAt(int row, const QList<int>& indices, bool ticked);
     Q_INVOKABLE void toggleRowAt(int row);
+    // Opens the group at `row` of the page; a row outside the page does nothing.
+    Q_INVOKABLE void openRowAt(int row);
     Q_INVOKABLE void setPinAt(int row, const QString& path);
 
     // Protection, deletion and export ---------------------------------------

@@ -353,6 +353,10 @@ void DuplicateScanViewModel::toggleRowAt(int row) {
     setSelection(r.deleteIndices(), r, rowState(r) != RowState::all);
 }
 
+void DuplicateScanViewModel::openRowAt(int row) {
+    if (row >= 0 && row < m_rows.size()) setOpenHash(m_rows.at(row).hash);
+}
+
 void DuplicateScanViewModel::setPinAt(int row, const QString& path) {
     if (row >= 0 && row < m_rows.size())
         setPin(path.isEmpty() ? std::nullopt : std::optional<QString>(path), m_rows.at(row));

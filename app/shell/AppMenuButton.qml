@@ -26,6 +26,11 @@ AbstractButton {
         color: "transparent"
         border.width: 1
         border.color: Qt.rgba(button.primary.r, button.primary.g, button.primary.b, 0.25)
+        FocusRing {
+            anchors.fill: parent
+            radius: height / 2
+            visible: button.visualFocus
+        }
     }
     contentItem: SymbolImage {
         name: "ellipsis"

@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import Orvia.platform
+import Kelvaro
 
 AbstractButton {
     id: button
@@ -36,6 +37,12 @@ AbstractButton {
                 duration: 150
                 easing.type: Easing.InOutQuad
             }
+        }
+        FocusRing {
+            anchors.fill: parent
+            radius: height / 2
+            visible: button.visualFocus
+            tint: button.selected && button.instrument ? button.ink : button.accent
         }
     }
 

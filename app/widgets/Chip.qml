@@ -61,5 +61,11 @@ T.AbstractButton {
         color: control.on ? AppColors.faded(control.accent, 0.12) : AppColors.subtleFill(control.dark)
         border.width: 1
         border.color: control.on ? AppColors.faded(control.accent, 0.5) : AppColors.hairline(control.dark)
+        FocusRing {
+            objectName: "focusRing"
+            anchors.fill: parent
+            radius: height / 2
+            visible: control.visualFocus
+        }
     }
 }

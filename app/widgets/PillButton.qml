@@ -84,5 +84,13 @@ T.AbstractButton {
         border.color: control.prominent ? AppColors.faded(control.accent, 0.35)
                                         : control.destructive ? AppColors.faded(AppColors.dangerRed, 0.4)
                                                               : AppColors.primary(control.dark, 0.25)
+        FocusRing {
+            objectName: "focusRing"
+            anchors.fill: parent
+            anchors.margins: control.prominent && control.enabled ? 2 : 0
+            radius: height / 2
+            visible: control.visualFocus
+            tint: control.prominent && control.enabled ? control.ink : control.accent
+        }
     }
 }

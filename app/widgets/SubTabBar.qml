@@ -139,6 +139,12 @@ FocusScope {
                     border.width: 1
                     border.color: tab.isSelected ? AppColors.faded(bar.accent, 0.45) : "transparent"
                     Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.InOutQuad } }
+                    // The bar has the keyboard: the arrows move the selected tab.
+                    FocusRing {
+                        anchors.fill: parent
+                        radius: 7
+                        visible: tab.isSelected && bar.activeFocus
+                    }
                 }
             }
         }

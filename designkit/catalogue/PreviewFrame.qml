@@ -1,9 +1,10 @@
 // The stage of one catalogue preview: a backdrop for its scheme (a dark
 // gradient corner to corner, or the light system wallpaper), the preview
-// centred on it, padded by 14, cut to a rounded frame. The frame is its own
-// colour scheme and its own backdrop scope, so glass in the preview blurs
-// this row's backdrop. The preview is loaded once: a scheme change recolours
-// it in place and keeps its state.
+// centred on it, padded by 14 (drawn smaller when made larger), cut
+// to a rounded frame. The frame is its own colour scheme and its own
+// backdrop scope, so glass in the preview blurs this row's backdrop. The
+// preview is loaded once: a scheme change recolours it in place and keeps
+// its state.
 import QtQuick
 import QtQuick.Shapes
 import Orvia.platform
@@ -64,9 +65,18 @@ Item {
         source: stage
     }
 
+    // The stage less its padding. A preview keeps its own size within it;
+    // one made for a larger stage is drawn smaller, whole, so nothing
+    // reaches the rounded frame.
+    Item {
+        id: padded
+        anchors.fill: parent
+        anchors.margins: 14
+    }
     Loader {
         id: loader
-        anchors.centerIn: parent
+        anchors.centerIn: padded
+        scale: Math.min(1, padded.width / Math.max(1, loader.width), padded.height / Math.max(1, loader.height))
         source: frame.source
     }
 }

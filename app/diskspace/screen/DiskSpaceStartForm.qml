@@ -16,9 +16,14 @@ ScrollView {
     readonly property color secondary: AppColors.primary(dark, 0.55)
 
     contentWidth: availableWidth
+    // The column with its margins of 20 above and below: without them the
+    // last 20 points could not be scrolled to, and a long form (a notice
+    // about damaged results, many folders) ran under the status line.
+    contentHeight: formColumn.implicitHeight + 40
     ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
     ColumnLayout {
+        id: formColumn
         x: Math.max(20, (form.availableWidth - width) / 2)
         y: 20
         width: Math.min(640, form.availableWidth - 40)
@@ -196,6 +201,7 @@ ScrollView {
         }
 
         PillButton {
+            objectName: "scanFoldersButton"
             Layout.fillWidth: true
             text: qsTr("Scan Folders")
             symbol: "chart.pie"

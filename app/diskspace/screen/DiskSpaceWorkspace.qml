@@ -25,7 +25,7 @@ Item {
         }
 
         // A failed Trash run or level load, until the next action.
-        ErrorBanner {
+        ErrorStrip {
             objectName: "errorBanner"
             Layout.fillWidth: true
             visible: workspace.viewModel.scan.errorMessage !== ""

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Orvia.platform
 import Orvia.theme
+import Kelvaro
 
 AbstractButton {
     id: button
@@ -24,6 +25,11 @@ AbstractButton {
         color: button.down ? Qt.rgba(button.ink.r, button.ink.g, button.ink.b, 0.08) : "transparent"
         border.width: 1
         border.color: Qt.rgba(button.ink.r, button.ink.g, button.ink.b, 0.25)
+        FocusRing {
+            anchors.fill: parent
+            radius: height / 2
+            visible: button.visualFocus
+        }
     }
     contentItem: SymbolImage {
         name: button.symbol

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Orvia.platform
 import Orvia.theme
+import Kelvaro
 
 AbstractButton {
     id: link
@@ -20,6 +21,7 @@ AbstractButton {
     ToolTip.delay: 500
 
     contentItem: Item {}
+    background: FocusRing { visible: link.visualFocus }
     Row {
         id: row
         spacing: 4

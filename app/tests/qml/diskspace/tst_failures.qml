@@ -76,6 +76,33 @@ Item {
             tryVerify(() => !sample.model.map.loadingLevel)
         }
 
+        // The banner of a damaged results file fits the page of the
+        // smallest window with the rest of the workspace: nothing runs past
+        // its foot, where the status line lies.
+        function test_bannerFitsTheSmallestPage() {
+            const banner = findChild(workspace, "errorBanner")
+            workspace.anchors.fill = undefined
+            workspace.width = 900
+            workspace.height = 573
+            sample.failCall("children", "the results file is damaged")
+            sample.model.map.groupBy = "size"
+            tryVerify(() => !sample.model.map.loadingLevel)
+            sample.failCall("children", "")
+            verify(banner.visible)
+            waitForRendering(workspace)
+            const column = banner.parent
+            for (let i = 0; i < column.children.length; ++i) {
+                const part = column.children[i]
+                if (!part.visible)
+                    continue
+                const foot = part.mapToItem(workspace, 0, part.height).y
+                verify(foot <= workspace.height - 12 + 0.5, (part.objectName || String(part)) + " ends at " + foot)
+            }
+            sample.model.map.groupBy = "folder"
+            tryVerify(() => !sample.model.map.loadingLevel)
+            workspace.anchors.fill = root
+        }
+
         function test_failedFirstLevelReplacesTheSpinner() {
             area.visible = true
             unreadable.failCall("children", "the results file is damaged")

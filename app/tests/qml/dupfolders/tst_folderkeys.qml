@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kelvaro
 import KelvaroFolderFixtures
+import "../tabstops.js" as TabStops
 
 // The folder findings from the keyboard: the shown list takes the keys, the
 // arrows move the current row, Space ticks a set, Return opens a set or a
@@ -10,6 +11,11 @@ Item {
     id: root
     width: 1300
     height: 800
+
+    // Takes the keyboard between two looks at a control.
+    Item {
+        id: neutral
+    }
 
     TestCase {
         id: testCase
@@ -67,6 +73,16 @@ Item {
             fixture.usePairs([{ relation: "a_in_b", a: side("/p/a"), b: side("/p/b") },
                               { relation: "a_in_b", a: side("/q/a"), b: side("/q/b") }])
             return fixture
+        }
+
+        // Every stop of the Tab key shows that it has the keyboard, the
+        // column titles that sort the sets among them.
+        function test_everyTabStopIsMarked() {
+            const view = makeView(threeSets())
+            tryCompare(item(view, "setList"), "activeFocus", true)
+            const tab = TabStops.round(testCase, root, root.Window, neutral, 60)
+            verify(tab.stops.some(stop => stop.objectName === "sortSize"), "no sort title among the stops")
+            compare(tab.unmarked, [])
         }
 
         function test_setKeys() {

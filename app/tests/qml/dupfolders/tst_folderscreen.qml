@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Kelvaro
 import KelvaroFolderFixtures
@@ -144,6 +145,8 @@ Item {
             const line = item(view, "pairLine:0")
             const badge = findChild(line, "relationBadge")
             compare(badge.text, data.badge)
+            // The font's "⊂" reads as a c at this size: the badge draws it.
+            compare(findChild(badge, "subsetSign").visible, data.badge.includes("⊂"))
             compare(Qt.colorEqual(badge.textColor, data.green ? AppColors.successGreen : AppColors.warningAmber), true)
             compare(findChild(line, "pairShare").text, data.share)
             // The sort control gives way to the checkbox.
@@ -230,6 +233,27 @@ Item {
             // The protected copy is not ticked, so no copy is the keeper yet.
             verify(!findChild(item(detail, "copy:3"), "keepBadge").visible)
             compare(detail.detailModel.name, "a")
+        }
+
+        // After Keep, the tooltip over the copy says why the keeper cannot
+        // be ticked: never an empty tooltip.
+        function test_keepLeavesNoEmptyTooltip() {
+            const fixture = makeFixture()
+            fixture.useSets([{ index: 7, count: 3, commonParent: "/m", dirs: [dir("/m/a"), dir("/m/b")] }])
+            fixture.useMembers(7, [dir("/m/a"), dir("/m/b"), dir("/m/c")])
+            const view = makeView(fixture)
+            const detail = item(view, "setDetail")
+            tryCompare(detail.detailModel, "complete", true)
+            const row = item(detail, "copy:2")
+            const keep = findChild(row, "keepButton")
+            mouseMove(keep, keep.width / 2, keep.height / 2)
+            const tip = keep.ToolTip.toolTip
+            tryCompare(tip, "visible", true)
+            compare(tip.text, "Keep this copy and select the others for deletion")
+            mouseClick(keep)
+            tryVerify(() => findChild(row, "keepBadge").visible)
+            tryCompare(tip, "visible", true)
+            compare(tip.text, "At least one copy must stay completely untouched.")
         }
 
         function test_sameContentTicks() {

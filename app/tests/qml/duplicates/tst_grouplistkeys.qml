@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kelvaro
 import KelvaroFixtures
+import "../tabstops.js" as TabStops
 
 // The group list from the keyboard: the shown results take the keys, the
 // arrows move the current row, Space ticks it, Return opens it; Ctrl+F
@@ -10,6 +11,11 @@ Item {
     id: root
     width: 1280
     height: 800
+
+    // Takes the keyboard between two looks at a control.
+    Item {
+        id: neutral
+    }
 
     TestCase {
         id: testCase
@@ -68,10 +74,36 @@ Item {
             tryCompare(t.list.currentItem, "rowState", 0)
             keyClick(Qt.Key_Return)
             compare(t.vm.openHash, hash)
-            // The detail now shows it; the arrows still move the row only.
+            // The ring and the open group stay one row: an arrow opens the
+            // row it reaches.
             keyClick(Qt.Key_Down)
             compare(t.list.currentIndex, 2)
-            compare(t.vm.openHash, hash)
+            compare(t.vm.openHash, t.list.currentItem.hash)
+            compare(t.vm.openRowIndex, 2)
+        }
+
+        // A group opened without the keys becomes the ringed row; the top
+        // and the foot of the page stop the arrows.
+        function test_ringFollowsTheOpenGroup() {
+            const t = resultsView(1280)
+            tryCompare(t.list, "activeFocus", true)
+            t.vm.openHash = "h5"
+            compare(t.list.currentIndex, 5)
+            verify(findChild(t.list.currentItem, "currentRing").visible)
+            keyClick(Qt.Key_Up)
+            compare(t.vm.openHash, "h4")
+            // A group that is not on the page leaves its first row open.
+            t.vm.openHash = "not on this page"
+            compare(t.vm.openRowIndex, 0)
+            compare(t.list.currentIndex, 0)
+            t.vm.openRowAt(0)
+            keyClick(Qt.Key_Up)
+            compare(t.list.currentIndex, 0)
+            t.vm.openRowAt(t.list.count - 1)
+            compare(t.list.currentIndex, t.list.count - 1)
+            const last = t.vm.openHash
+            keyClick(Qt.Key_Down)
+            compare(t.vm.openHash, last)
         }
 
         // A click makes the row current and gives the list the keyboard back.
@@ -147,6 +179,17 @@ Item {
             keyClick(Qt.Key_Down)
             compare(t.list.currentIndex, 2)
             verify(t.list.currentItem.activeFocus)
+        }
+
+        // Every stop of the Tab key shows that it has the keyboard. A row's
+        // own tick is no stop: the list takes Space for its current row.
+        function test_everyTabStopIsMarked() {
+            const t = resultsView(1100)
+            tryCompare(t.list, "activeFocus", true)
+            const tab = TabStops.round(testCase, root, root.Window, neutral, 80)
+            verify(tab.stops.length > 15 && tab.stops.length < 60, tab.stops.length + " stops")
+            verify(!tab.stops.some(stop => stop.objectName === "tick"), "a row's tick took the focus")
+            compare(tab.unmarked, [])
         }
 
         function test_ctrlFReachesTheShownFilter_data() {

@@ -230,6 +230,28 @@ Item {
             compare(seen.length, filling.length)
         }
 
+        // Every preview keeps the stage's padding of 14 on each edge: one
+        // made for a larger stage is drawn smaller, a smaller one centred.
+        function test_everyPreviewKeepsThePadding() {
+            const touching = []
+            let seen = 0
+            for (let i = 0; i < index.count; ++i) {
+                const row = rowAt(i)
+                if (!row.hasPreview) continue
+                tryVerify(() => row.previewFrame.preview !== null, 5000, row.name)
+                const frame = row.previewFrame
+                const preview = frame.preview
+                const at = preview.mapToItem(frame, 0, 0)
+                const end = preview.mapToItem(frame, preview.width, preview.height)
+                ++seen
+                if (at.x < 13.5 || at.y < 13.5 || end.x > frame.width - 13.5 || end.y > frame.height - 13.5)
+                    touching.push(row.name + " from " + at.x.toFixed(1) + "," + at.y.toFixed(1) + " to "
+                                  + end.x.toFixed(1) + "," + end.y.toFixed(1) + " in " + frame.width + "x" + frame.height)
+            }
+            verify(seen > 100, seen + " previews")
+            compare(touching, [])
+        }
+
         // With the focus in the search field, the keyboard scrolls the page
         // and typing still goes to the field.
         function test_keyboardScrollsThePage() {
