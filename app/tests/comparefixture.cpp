@@ -57,7 +57,7 @@ CompareResult CompareFixture::sampleResult() const {
 }
 
 void CompareFixture::useEmptyReport() {
-    m_report = encodeCompareResult(CompareResult{QString(), QString(), true, {}, {}, {}, {}, {}}).toUtf8();
+    m_report = encodeCompareResult(CompareResult{QString(), QString(), true, {}, {}, {}, {}, {}, {}, {}}).toUtf8();
     m_engine.report = m_report.constData();
 }
 
