@@ -130,14 +130,6 @@ bool namesAFolderAbove(std::string_view path) {
     return name == "." || name == "..";
 }
 
-// A keeper that confirmed a folder, and both trees as they were when their
-// files were compared.
-struct Confirmation {
-    const std::string* keeper = nullptr;
-    TreeSnapshot folder;
-    TreeSnapshot kept;
-};
-
 class FolderRun {
 public:
     FolderRun(ResultsHandle& h, DeleteJob& job, DeleteTally& tally, bool toTrash, trash_callback callback,
@@ -193,15 +185,10 @@ private:
         // and holds its files. Without it, two windows each trashing the
         // other twin of a set, or a twin edited since the scan, would leave
         // the set's last copy in the Trash, lost once the Trash is emptied.
-        Confirmation confirmation;
-        if (!confirmedByAKeeper(entry, confirmation)) return notIdentical();
-        const FileState& folder = confirmation.folder.at(std::string());
-        // Nothing else runs between the comparison and this: the trees must
-        // still be as they were compared, the keeper above all.
-        TreeSnapshot keptNow, folderNow;
-        if (!snapshotTree(*confirmation.keeper, keptNow) || keptNow != confirmation.kept ||
-            !snapshotTree(path, folderNow) || folderNow != confirmation.folder)
-            return notIdentical();
+        // The comparison's last act is to read both trees' status again and
+        // find them as they were: nothing else runs between that and this.
+        FileState folder;
+        if (!confirmedByAKeeper(entry, folder)) return notIdentical();
         const RemovalItem item{path, entry.bytes, RemovalItem::Check::Identity, folder};
         if (m_toTrash) {
             removeItemPaths(std::span<const RemovalItem>(&item, 1), true, m_host, m_tally);
@@ -231,13 +218,10 @@ private:
 
     // True when one of the entry's keepers, in order, holds the folder's
     // files at this moment (the remaining keepers are not looked at).
-    bool confirmedByAKeeper(const FolderTarget& entry, Confirmation& out) const {
+    bool confirmedByAKeeper(const FolderTarget& entry, FileState& folder) const {
         const FolderMatch match = entry.contained ? FolderMatch::Contained : FolderMatch::Identical;
         for (const auto& keeper : entry.keepers) {
-            if (keeperUsable(keeper) && foldersMatch(entry.path, keeper, match, &out.folder, &out.kept)) {
-                out.keeper = &keeper;
-                return true;
-            }
+            if (keeperUsable(keeper) && foldersMatch(entry.path, keeper, match, &folder)) return true;
         }
         return false;
     }

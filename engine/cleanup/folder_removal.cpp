@@ -54,6 +54,12 @@ struct TreeEntry {
 
 using FolderId = std::pair<dev_t, ino_t>;
 
+// Every entry of a folder's tree by its path relative to the folder (the
+// folder itself under ""), as a status read saw it: a later snapshot that is
+// equal shows that nothing in the tree was written, added, removed, renamed
+// or replaced in between.
+using TreeSnapshot = std::map<std::string, FileState>;
+
 // The comparison's workers for two trees of this many folders and bytes. A
 // delete of many folders compares each with its keeper in turn, and most are
 // small: starting a walker and a reader per processor for each of them cost
@@ -125,6 +131,16 @@ struct ReadTree {
     }
 };
 
+// The snapshot of the tree at `path` (the folder itself not followed if it
+// is a link), never crossing into another device; false when any of it
+// cannot be read.
+bool snapshotTree(const std::string& path, TreeSnapshot& out) {
+    ReadTree tree;
+    if (!tree.read(path)) return false;
+    out = std::move(tree.snapshot);
+    return true;
+}
+
 std::map<std::string, std::string> linksOf(const std::map<std::string, TreeEntry>& tree) {
     std::map<std::string, std::string> links;
     for (const auto& [rel, entry] : tree) {
@@ -171,15 +187,7 @@ int removeFolderTree(std::string_view path, uint64_t device, uint64_t inode) {
     return ::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
 }
 
-bool snapshotTree(const std::string& path, TreeSnapshot& out) {
-    ReadTree tree;
-    if (!tree.read(path)) return false;
-    out = std::move(tree.snapshot);
-    return true;
-}
-
-bool foldersMatch(const std::string& a, const std::string& b, FolderMatch match, TreeSnapshot* snapA,
-                  TreeSnapshot* snapB) {
+bool foldersMatch(const std::string& a, const std::string& b, FolderMatch match, FileState* folderA) {
     // First what the file comparison does not look at: links, anything that is
     // neither file nor folder, other devices, folders it could not read.
     ReadTree treeA, treeB;
@@ -222,8 +230,7 @@ bool foldersMatch(const std::string& a, const std::string& b, FolderMatch match,
     detail::contentRead(b);
     if (!snapshotTree(a, afterA) || !snapshotTree(b, afterB) || afterA != treeA.snapshot || afterB != treeB.snapshot)
         return false;
-    if (snapA) *snapA = std::move(afterA);
-    if (snapB) *snapB = std::move(afterB);
+    if (folderA) *folderA = afterA.at(std::string());
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "cleanup/verify.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -23,17 +22,6 @@ int removeFolderContents(int folderFd);
 // has taken its place.
 int removeFolderTree(std::string_view path, uint64_t device, uint64_t inode);
 
-// Every entry of a folder's tree by its path relative to the folder (the
-// folder itself under ""), as a status read saw it: a later snapshot that is
-// equal shows that nothing in the tree was written, added, removed, renamed
-// or replaced in between.
-using TreeSnapshot = std::map<std::string, FileState>;
-
-// The snapshot of the tree at `path` (the folder itself not followed if it
-// is a link), never crossing into another device; false when any of it
-// cannot be read.
-bool snapshotTree(const std::string& path, TreeSnapshot& out);
-
 // How a folder must match the copy that stays.
 enum class FolderMatch : uint8_t {
     Identical,  // the same files and links, both ways
@@ -48,11 +36,11 @@ enum class FolderMatch : uint8_t {
 // comparison cannot vouch for: an entry that is neither a file, a folder nor
 // a link, or a folder on another device. Also false when a folder appears on
 // both sides (one copy seen through a bind mount is not a surviving copy),
-// and when either tree changed while it was read: `snapA` and `snapB`, when
-// given, receive the trees as they were both before and after the
-// comparison.
-bool foldersMatch(const std::string& a, const std::string& b, FolderMatch match, TreeSnapshot* snapA = nullptr,
-                  TreeSnapshot* snapB = nullptr);
+// and when anything in either tree changed while it was read: every entry's
+// `FileState` is read before the comparison and again after it, as the last
+// thing before the call returns. `folderA`, when given, receives the state of
+// the folder `a` itself, so that its removal can insist on that very folder.
+bool foldersMatch(const std::string& a, const std::string& b, FolderMatch match, FileState* folderA = nullptr);
 inline bool foldersIdentical(const std::string& a, const std::string& b) {
     return foldersMatch(a, b, FolderMatch::Identical);
 }

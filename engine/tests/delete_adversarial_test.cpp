@@ -224,6 +224,16 @@ void exchange(const std::string& a, const std::string& b) {
 // Puts the outside folder's look-alike file in place of y/f.bin's folder.
 void exchangeScannedFolder(World& w) { exchange(w.base + "/y", w.base + "/outside"); }
 
+// `request` with `change` made once, when a delete has just read `at`.
+Request changingAt(Request request, std::string at, std::function<void()> change) {
+    request.atRead = [at = std::move(at), change = std::move(change)](const std::string& path) {
+        if (path != at) return false;
+        change();
+        return true;
+    };
+    return request;
+}
+
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const char* kRuleAll = R"({"rule":{"filters":{"name":"f.bin"}}})";
@@ -437,31 +447,17 @@ const Case kCases[] = {
      1, 1},
     {"kept copy rewritten at its read",
      [](World& w) {
-         Request r{false, kRuleAll};
-         r.atRead = [&w](const std::string& path) {
-             if (path != w.x) return false;
-             rewriteKeepingTime(w.x, 'k');
-             return true;
-         };
-         return r;
+         return changingAt(Request{false, kRuleAll}, w.x, [&w] { rewriteKeepingTime(w.x, 'k'); });
      },
      0, 0},
     {"kept copy removed at its read",
      [](World& w) {
-         Request r{false, kRuleAll};
-         r.atRead = [&w](const std::string& path) { return path == w.x && ::unlink(w.x.c_str()) == 0; };
-         return r;
+         return changingAt(Request{false, kRuleAll}, w.x, [&w] { ::unlink(w.x.c_str()); });
      },
      0, 0},
     {"kept copy rewritten at its read, SHA-256 results",
      [](World& w) {
-         Request r{false, kRuleAll};
-         r.atRead = [&w](const std::string& path) {
-             if (path != w.x) return false;
-             rewriteKeepingTime(w.x, 'k');
-             return true;
-         };
-         return r;
+         return changingAt(Request{false, kRuleAll}, w.x, [&w] { rewriteKeepingTime(w.x, 'k'); });
      },
      0,
      0,
@@ -470,9 +466,7 @@ const Case kCases[] = {
      true},
     {"kept copy removed at its read, SHA-256 results",
      [](World& w) {
-         Request r{false, kRuleAll};
-         r.atRead = [&w](const std::string& path) { return path == w.x && ::unlink(w.x.c_str()) == 0; };
-         return r;
+         return changingAt(Request{false, kRuleAll}, w.x, [&w] { ::unlink(w.x.c_str()); });
      },
      0,
      0,
@@ -481,13 +475,7 @@ const Case kCases[] = {
      true},
     {"kept copy rewritten while a target is read, SHA-256 results",
      [](World& w) {
-         Request r{false, kRuleAll};
-         r.atRead = [&w](const std::string& path) {
-             if (path != w.y) return false;
-             rewriteKeepingTime(w.x, 'k');
-             return true;
-         };
-         return r;
+         return changingAt(Request{false, kRuleAll}, w.y, [&w] { rewriteKeepingTime(w.x, 'k'); });
      },
      0,
      0,
@@ -496,24 +484,14 @@ const Case kCases[] = {
      true},
     {"folder twin edited at its read",
      [](World& w) {
-         Request r{true, w.folders(w.folderA, {w.folderB})};
-         r.atRead = [&w](const std::string& path) {
-             if (path != w.folderB) return false;
-             rewriteKeepingTime(w.folderB + "/sub/h.txt", 'e');
-             return true;
-         };
-         return r;
+         return changingAt(Request{true, w.folders(w.folderA, {w.folderB})}, w.folderB,
+                           [&w] { rewriteKeepingTime(w.folderB + "/sub/h.txt", 'e'); });
      },
      0, 0},
     {"folder twin removed at its read",
      [](World& w) {
-         Request r{true, w.folders(w.folderA, {w.folderB})};
-         r.atRead = [&w](const std::string& path) {
-             if (path != w.folderB) return false;
-             removeTree(w.folderB);
-             return true;
-         };
-         return r;
+         return changingAt(Request{true, w.folders(w.folderA, {w.folderB})}, w.folderB,
+                           [&w] { removeTree(w.folderB); });
      },
      0, 0},
     {"scanned folder exchanged by rename at its read",
