@@ -2,21 +2,10 @@
 
 #include "pathkey.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 
 namespace kelvaro::app {
-namespace {
-
-constexpr std::array<std::pair<AppTab, const char*>, 4> kTabs{{
-    {AppTab::duplicates, "duplicates"},
-    {AppTab::compare, "compare"},
-    {AppTab::diskSpace, "diskSpace"},
-    {AppTab::results, "results"},
-}};
-
-}  // namespace
 
 std::optional<ScanProgress::Phase> ScanProgress::phaseFromRaw(std::uint32_t raw) {
     if (raw > static_cast<std::uint32_t>(Phase::done)) return std::nullopt;
@@ -30,18 +19,6 @@ std::optional<double> ScanProgress::fraction() const {
     else if (total > 0) f = static_cast<double>(done) / static_cast<double>(total);
     else return std::nullopt;
     return f > 1.0 ? 1.0 : f;
-}
-
-QString appTabRaw(AppTab tab) {
-    for (const auto& [t, raw] : kTabs)
-        if (t == tab) return QString::fromLatin1(raw);
-    return {};
-}
-
-std::optional<AppTab> appTabFromRaw(const QString& raw) {
-    for (const auto& [t, text] : kTabs)
-        if (raw == QLatin1String(text)) return t;
-    return std::nullopt;
 }
 
 QString KelvaroError::message() const {

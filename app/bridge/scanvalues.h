@@ -1,6 +1,6 @@
 // The values that pass between the screens and the engine runner: scan
-// settings, progress snapshots, a screen's scan state, the main tabs and the
-// bridge's errors.
+// settings, progress snapshots, a screen's scan state and the bridge's
+// errors.
 #pragma once
 
 #include <QString>
@@ -63,10 +63,6 @@ struct ScanProgress {
 };
 
 enum class ScanStatus { idle, scanning, complete, error };
-
-enum class AppTab { duplicates, compare, diskSpace, results };
-QString appTabRaw(AppTab tab);
-std::optional<AppTab> appTabFromRaw(const QString& raw);
 
 // The bridge's errors, with the text the screens show.
 struct KelvaroError {

@@ -1,6 +1,5 @@
 // The Duplicates tab: the setup form, the running scan, the results or the
-// failure, by the model's status. Each showing reopens saved results, and a
-// folder handed in as the seed becomes a new setup with that folder alone.
+// failure, by the model's status. Each showing reopens saved results.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -13,46 +12,19 @@ Item {
 
     // The window's duplicate model.
     required property DuplicateScanViewModel viewModel
-    // A folder handed in by the window; empty for none. The screen empties
-    // it as soon as it has taken it and says so with seedTaken(), so the
-    // window can empty its own store (and keep feeding this property with a
-    // Binding element).
-    property string seed: ""
-
-    // The seed was taken (applied or dropped) and emptied.
-    signal seedTaken()
 
     readonly property string status: view.viewModel.status
-    // A delete of files or folders is running.
-    readonly property var removing: view.viewModel.removing
-    readonly property var removingFolders: view.viewModel.folderFindings.removing
-    readonly property bool deleting: view.removing.running === true || view.removingFolders.running === true
     // The results page.
     readonly property ResultsWorkspace workspace: resultsPage
     readonly property bool showsFolders: view.viewModel.showsFolders
-    // The restore of this showing has ended, so a seed change is handled at
-    // once.
+    // The restore of this showing has ended.
     property bool shown: false
 
-    // A seed replaces whatever the screen shows with a new setup of that
-    // folder alone; it is dropped while a scan or a delete runs.
-    function handleSeed() {
-        if (view.seed === "")
-            return
-        const folder = view.seed
-        view.seed = ""
-        view.seedTaken()
-        if (view.viewModel.status === "scanning" || view.deleting)
-            return
-        view.viewModel.newScan()
-        view.viewModel.setFolders([folder])
-    }
     function appear() {
         view.shown = false
         view.viewModel.restoreSaved()
     }
 
-    onSeedChanged: if (view.shown) view.handleSeed()
     onVisibleChanged: {
         if (view.visible)
             view.appear()
@@ -67,7 +39,6 @@ Item {
             if (!view.visible)
                 return
             view.shown = true
-            view.handleSeed()
         }
     }
 

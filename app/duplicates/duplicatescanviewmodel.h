@@ -246,6 +246,9 @@ public:
     Q_INVOKABLE void scan() { startScan(); }
     // restore() for QML: restoreEnded() follows when it has ended.
     Q_INVOKABLE void restoreSaved();
+    // A folder from another screen: a new setup with that folder alone in
+    // place of what the screen shows; nothing while a scan or a delete runs.
+    Q_INVOKABLE void startWithFolder(const QString& folder);
 
     // Pages, filters, facets and tree ---------------------------------------
     const QList<GroupRow>& rows() const { return m_rows; }

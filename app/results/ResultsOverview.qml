@@ -9,8 +9,9 @@ import Kelvaro
 ScrollView {
     id: page
 
-    // The window whose models the page reads.
-    property alias window: overview.window
+    // The window whose models the page reads: the Results screen's model in
+    // the window's table of screens.
+    property alias viewModel: overview.window
     readonly property bool dark: Environment.colorScheme === "dark"
     readonly property color secondary: dark ? Qt.rgba(1, 1, 1, 0.55) : Qt.rgba(0, 0, 0, 0.5)
 

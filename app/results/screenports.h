@@ -63,10 +63,15 @@ public:
     virtual QFuture<void> restore() = 0;
     virtual void newScan() = 0;
     virtual void setFolders(const QStringList& paths) = 0;
+    // A new setup with `folder` alone in place of what the screen shows;
+    // nothing while a scan or a delete runs.
+    virtual void startWithFolder(const QString& folder) = 0;
     // Set by the main window: two folders to compare.
     virtual void setOnCompare(std::function<void(const QString&, const QString&)> link) = 0;
 signals:
     void changed();
+    // The restore the screen asks for each time it is shown has ended.
+    void restoreEnded();
 };
 
 // The figures of a disk-space scan the shell shows.

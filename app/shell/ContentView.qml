@@ -1,5 +1,6 @@
 // The content of a main window: the header with the tabs and commands, the
 // screen of the selected tab and the status line, over the window surface.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvia.platform
@@ -39,67 +40,34 @@ Item {
         }
 
         // The shown screen, built afresh from the kept models on each tab
-        // change; only one of the four is active.
+        // change; only the chosen one of the window's screens is active.
         Item {
             id: screen
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            // The loaders' components reach the window by id: they stay
-            // unbound, since Qt 6.4's Loader cannot make bound components.
-            // qmllint disable unqualified
-            Loader {
-                id: compareLoader
-                anchors.fill: parent
-                // The shown screen has the keyboard.
-                focus: active
-                active: root.tab === "compare" && root.models.compareViewModel !== null
-                onLoaded: screen.fadeIn(compareLoader.item)
-                Component.onCompleted: setSource("qrc:/qt/qml/Kelvaro/compare/SplitPaneCompareView.qml",
-                                                 { viewModel: root.models.compareViewModel })
-            }
-            Loader {
-                id: duplicatesLoader
-                anchors.fill: parent
-                focus: active
-                active: root.tab === "duplicates" && root.models.duplicatesViewModel !== null
-                onLoaded: screen.fadeIn(duplicatesLoader.item)
-                sourceComponent: DuplicatesView {
-                    viewModel: root.models.duplicatesViewModel
-                    // The screen empties its seed once taken; so does the window's store.
-                    onSeedTaken: root.models.duplicatesSeed = ""
-                }
-            }
-            // The window's seed reaches the shown screen; the screen's own
-            // write of an empty seed leaves this binding in place.
-            Binding {
-                target: duplicatesLoader.item
-                property: "seed"
-                value: root.models.duplicatesSeed
-                when: duplicatesLoader.item !== null
-            }
-            Loader {
-                id: diskSpaceLoader
-                anchors.fill: parent
-                focus: active
-                active: root.tab === "diskSpace" && root.models.diskSpaceViewModel !== null
-                onLoaded: screen.fadeIn(diskSpaceLoader.item)
-                sourceComponent: DiskSpaceView {
-                    viewModel: root.models.diskSpaceViewModel
-                }
-            }
-            Loader {
-                id: resultsLoader
-                anchors.fill: parent
-                focus: active
-                active: root.tab === "results"
-                onLoaded: screen.fadeIn(resultsLoader.item)
-                sourceComponent: ResultsOverview {
-                    window: root.models
-                }
-            }
+            Repeater {
+                model: root.models.screens
+                // Each view is loaded by its file, given its model at
+                // creation: Qt 6.4's Loader cannot make bound components.
+                delegate: Loader {
+                    id: screenLoader
 
-            // qmllint enable unqualified
+                    required property string key
+                    required property QtObject viewModel
+                    required property string view
+
+                    anchors.fill: parent
+                    // The shown screen has the keyboard.
+                    focus: active
+                    active: root.tab === screenLoader.key && screenLoader.viewModel !== null
+                    onLoaded: screen.fadeIn(screenLoader.item)
+                    // The table names each view by its path in the module,
+                    // whose shell/ folder holds this file.
+                    Component.onCompleted: screenLoader.setSource(Qt.resolvedUrl("../" + screenLoader.view),
+                                                                  { viewModel: screenLoader.viewModel })
+                }
+            }
 
             function fadeIn(item: Item) {
                 if (Appearance.reduceMotion)

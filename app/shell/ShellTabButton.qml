@@ -8,9 +8,11 @@ import Kelvaro
 AbstractButton {
     id: button
 
-    property string tab: ""
-    property string title: ""
-    property string symbol: ""
+    // The screen's row in the window's table of screens: its tab's raw
+    // text, title and symbol.
+    required property string key
+    required property string title
+    required property string symbol
     property bool selected: false
     property color accent: "#00c7be"
     property bool instrument: false

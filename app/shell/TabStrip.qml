@@ -1,5 +1,5 @@
-// The four tabs of a main window, on a capsule; the chosen tab is shared by
-// every main window.
+// The tabs of a main window, one for each of its screens, on a capsule; the
+// chosen tab is shared by every main window.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Orvia.platform
@@ -27,21 +27,13 @@ Rectangle {
         spacing: 2
 
         Repeater {
-            model: [
-                { tab: "compare", title: "Compare", symbol: "arrow.left.arrow.right" },
-                { tab: "duplicates", title: "Duplicates", symbol: "circle.circle" },
-                { tab: "diskSpace", title: "Disk Space", symbol: "chart.pie" },
-                { tab: "results", title: "Results", symbol: "square.stack.3d.up" }
-            ]
+            model: strip.models.screens
             delegate: ShellTabButton {
-                required property var modelData
-                tab: modelData.tab
-                title: modelData.title
-                symbol: modelData.symbol
-                selected: strip.models.selectedTab === modelData.tab
+                id: tabButton
+                selected: strip.models.selectedTab === tabButton.key
                 accent: strip.accent
                 instrument: strip.instrument
-                onClicked: strip.models.selectedTab = modelData.tab
+                onClicked: strip.models.selectedTab = tabButton.key
             }
         }
     }

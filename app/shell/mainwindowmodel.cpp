@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace kelvaro::app {
 
 namespace {
@@ -39,14 +41,22 @@ MainWindowModel::MainWindowModel(ScreenModels models, QObject* parent)
          {static_cast<QObject*>(m_models.compare.get()), static_cast<QObject*>(m_models.duplicates.get()),
           static_cast<QObject*>(m_models.diskSpace.get())})
         port->setParent(this);
+    m_screens = new ScreenList([this](AppTab tab) { return screenModel(tab); }, this);
+    m_tab = tab();
     connect(&orvia::UserDefaults::standard(), &orvia::UserDefaults::valueChanged, this, [this](const QString& key) {
         if (key != kSelectedTab) return;
+        // A screen left and shown again restores again.
+        if (const AppTab now = tab(); now != m_tab) {
+            m_tab = now;
+            m_duplicatesRestored = false;
+        }
         emit selectedTabChanged();
         emit statusLineChanged();
     });
     connect(m_models.compare.get(), &ComparePort::statusChanged, this, &MainWindowModel::onCompareStatus);
     connect(m_models.compare.get(), &ComparePort::changed, this, &MainWindowModel::statusLineChanged);
     connect(m_models.duplicates.get(), &DuplicatesPort::changed, this, &MainWindowModel::statusLineChanged);
+    connect(m_models.duplicates.get(), &DuplicatesPort::restoreEnded, this, &MainWindowModel::onDuplicatesRestored);
     connect(m_models.diskSpace.get(), &DiskSpacePort::changed, this, &MainWindowModel::statusLineChanged);
     linkScreens();
 }
@@ -69,10 +79,32 @@ void MainWindowModel::setSelectedTab(const QString& raw) {
     orvia::UserDefaults::standard().setValue(kSelectedTab, raw);
 }
 
-void MainWindowModel::setDuplicatesSeed(const QString& folder) {
-    if (m_seed == folder) return;
+QObject* MainWindowModel::screenModel(AppTab tab) {
+    switch (tab) {
+    case AppTab::compare: return compareViewModel();
+    case AppTab::duplicates: return duplicatesViewModel();
+    case AppTab::diskSpace: return diskSpaceViewModel();
+    case AppTab::results: return this;
+    }
+    return nullptr;
+}
+
+void MainWindowModel::seedDuplicates(const QString& folder) {
     m_seed = folder;
-    emit duplicatesSeedChanged();
+    setSelectedTab(appTabRaw(AppTab::duplicates));
+    takeDuplicatesSeed();
+}
+
+void MainWindowModel::onDuplicatesRestored() {
+    // A restore of a screen this window no longer shows hands it nothing.
+    if (tab() != AppTab::duplicates) return;
+    m_duplicatesRestored = true;
+    takeDuplicatesSeed();
+}
+
+void MainWindowModel::takeDuplicatesSeed() {
+    if (!m_duplicatesRestored || m_seed.isEmpty()) return;
+    m_models.duplicates->startWithFolder(std::exchange(m_seed, QString()));
 }
 
 QString MainWindowModel::compareStatus() const { return statusRaw(m_models.compare->status()); }
@@ -103,10 +135,7 @@ bool MainWindowModel::showsClearResults() const {
 bool MainWindowModel::canCompare() const { return m_models.compare->canCompare(); }
 
 void MainWindowModel::linkScreens() {
-    m_models.diskSpace->setOnFindDuplicates([this](const QString& folder) {
-        setDuplicatesSeed(folder);
-        setSelectedTab(appTabRaw(AppTab::duplicates));
-    });
+    m_models.diskSpace->setOnFindDuplicates([this](const QString& folder) { seedDuplicates(folder); });
     m_models.duplicates->setOnCompare([this](const QString& a, const QString& b) {
         ComparePort& compare = *m_models.compare;
         if (compare.status() != ScanStatus::scanning) {

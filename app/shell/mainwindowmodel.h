@@ -1,10 +1,12 @@
-// The state of one main window: its three screen models, made once, the
-// shared selected tab, the links between the screens and the status line.
+// The state of one main window: its three screen models, made once, its
+// table of screens, the shared selected tab, the links between the screens
+// and the status line.
 #pragma once
 
 #include "comparefoldersviewmodel.h"
 #include "diskspaceviewmodel.h"
 #include "duplicatescanviewmodel.h"
+#include "screenlist.h"
 #include "screenports.h"
 #include "statusline.h"
 
@@ -41,8 +43,8 @@ class MainWindowModel : public WindowPorts {
     Q_PROPERTY(QObject* diskSpaceModel READ diskSpaceModel CONSTANT FINAL)
     // The disk-space screen's model, none when the window has another kind.
     Q_PROPERTY(kelvaro::app::DiskSpaceViewModel* diskSpaceViewModel READ diskSpaceViewModel CONSTANT FINAL)
-    // A folder handed to the duplicate screen; the screen empties it.
-    Q_PROPERTY(QString duplicatesSeed READ duplicatesSeed WRITE setDuplicatesSeed NOTIFY duplicatesSeedChanged FINAL)
+    // The screens in the order of the tabs, each with this window's model.
+    Q_PROPERTY(kelvaro::app::ScreenList* screens READ screens CONSTANT FINAL)
     // The state text at the left of the status line.
     Q_PROPERTY(QString scanState READ scanState NOTIFY statusLineChanged FINAL)
     // "idle", "scanning", "complete" or "error": the compare model's status.
@@ -74,8 +76,10 @@ public:
     ComparePort& compare() const { return *m_models.compare; }
     DuplicatesPort& duplicates() const override { return *m_models.duplicates; }
     DiskSpacePort& diskSpace() const override { return *m_models.diskSpace; }
+    ScreenList* screens() const { return m_screens; }
+    // A folder from the disk-space screen that the duplicate screen has not
+    // taken yet; empty for none.
     QString duplicatesSeed() const { return m_seed; }
-    void setDuplicatesSeed(const QString& folder);
     QString scanState() const { return lineState().text; }
     QString compareStatus() const;
     QString stateTone() const;
@@ -94,15 +98,25 @@ public:
 
 signals:
     void selectedTabChanged();
-    void duplicatesSeedChanged();
     void statusLineChanged();
 
 private:
     void onCompareStatus();
     StatusState lineState() const;
+    QObject* screenModel(AppTab tab);
+    // The duplicate screen takes the seed once the restore of its showing
+    // has ended: as soon as it is shown, or at once when it is already.
+    void seedDuplicates(const QString& folder);
+    void onDuplicatesRestored();
+    void takeDuplicatesSeed();
 
     ScreenModels m_models;
+    ScreenList* m_screens = nullptr;
     QString m_seed;
+    // The tab last seen, and whether the duplicate screen's restore has
+    // ended since that tab was chosen.
+    AppTab m_tab = AppTab::compare;
+    bool m_duplicatesRestored = false;
     QString m_scanState = QStringLiteral("Ready");
     std::uint64_t m_totalFiles = 0;
     QString m_version;

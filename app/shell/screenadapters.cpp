@@ -9,6 +9,7 @@ DuplicatesAdapter::DuplicatesAdapter(QObject* parent)
     connect(m_model, &DuplicateScanViewModel::removedSinceChanged, this, &DuplicatesPort::changed);
     connect(m_model, &DuplicateScanViewModel::savedResultsNoticeChanged, this, &DuplicatesPort::changed);
     connect(m_model, &DuplicateScanViewModel::reclaimChanged, this, &DuplicatesPort::changed);
+    connect(m_model, &DuplicateScanViewModel::restoreEnded, this, &DuplicatesPort::restoreEnded);
 }
 
 void DuplicatesAdapter::setOnCompare(std::function<void(const QString&, const QString&)> link) {

@@ -21,6 +21,7 @@ public:
     QFuture<void> restore() override { return m_model->restore(); }
     void newScan() override { m_model->newScan(); }
     void setFolders(const QStringList& paths) override { m_model->setFolders(paths); }
+    void startWithFolder(const QString& folder) override { m_model->startWithFolder(folder); }
     void setOnCompare(std::function<void(const QString&, const QString&)> link) override;
 
 private:

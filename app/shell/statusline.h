@@ -3,6 +3,7 @@
 // right.
 #pragma once
 
+#include "apptab.h"
 #include "resultanswers.h"
 #include "scanvalues.h"
 #include "screenports.h"

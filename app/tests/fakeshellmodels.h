@@ -94,6 +94,7 @@ public:
         calls << QStringLiteral("folders ") + paths.join(u',');
         folders = paths;
     }
+    void startWithFolder(const QString& folder) override { calls << QStringLiteral("start ") + folder; }
     void setOnCompare(std::function<void(const QString&, const QString&)> link) override {
         onCompare = std::move(link);
     }

@@ -72,9 +72,6 @@ private slots:
         QVERIFY(!(a == b));
         QVERIFY(!ScanProgress::phaseFromRaw(8));
         QCOMPARE(*ScanProgress::phaseFromRaw(7), Phase::done);
-        QVERIFY(!appTabFromRaw(QStringLiteral("Results")));
-        QCOMPARE(*appTabFromRaw(QStringLiteral("diskSpace")), AppTab::diskSpace);
-        QCOMPARE(appTabRaw(AppTab::results), QStringLiteral("results"));
     }
 
     void errorTexts() {

@@ -9,6 +9,7 @@
 #include "userdefaults.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -135,6 +136,61 @@ private slots:
                          qPrintable(QStringLiteral("%1 at %2").arg(i).arg(width)));
             QVERIFY(boxes.last().right() <= width - 16);
         }
+    }
+
+    // Each tab shows its screen's view over the window's own model; a folder
+    // from the disk-space screen becomes the duplicate screen's setup once
+    // that screen has restored.
+    void tabsShowTheirScreens() {
+        using namespace kelvaro::app;
+        MainWindowModel model;
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        view.setInitialProperties({{QStringLiteral("models"), QVariant::fromValue(&model)}});
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Kelvaro/shell/ContentView.qml")));
+        QVERIFY(view.rootObject());
+        view.resize(1100, 750);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto shownScreens = [&] {
+            QList<QQuickItem*> shown;
+            QList<QQuickItem*> items{view.rootObject()};
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                items += items[i]->childItems();
+                if (items[i]->inherits("QQuickLoader"))
+                    if (auto* screen = items[i]->property("item").value<QQuickItem*>()) shown << screen;
+            }
+            return shown;
+        };
+        const struct {
+            const char* tab;
+            const char* type;
+            QObject* model;
+        } screens[] = {
+            {"compare", "SplitPaneCompareView", model.compareViewModel()},
+            {"duplicates", "DuplicatesView", model.duplicatesViewModel()},
+            {"diskSpace", "DiskSpaceView", model.diskSpaceViewModel()},
+            {"results", "ResultsOverview", &model},
+        };
+        for (const auto& screen : screens) {
+            model.setSelectedTab(QString::fromLatin1(screen.tab));
+            const QList<QQuickItem*> shown = shownScreens();
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(
+                QString::fromLatin1(shown.front()->metaObject()->className()).startsWith(QLatin1String(screen.type)),
+                shown.front()->metaObject()->className());
+            QCOMPARE(shown.front()->property("viewModel").value<QObject*>(), screen.model);
+        }
+
+        model.setSelectedTab(QStringLiteral("diskSpace"));
+        QVERIFY(model.diskSpaceViewModel()->onFindDuplicates);
+        const QString folder = QDir::homePath();
+        model.diskSpaceViewModel()->onFindDuplicates(folder);
+        QCOMPARE(model.selectedTab(), QStringLiteral("duplicates"));
+        QTRY_COMPARE(model.duplicatesViewModel()->folders(), QStringList{folder});
+        QCOMPARE(model.duplicatesViewModel()->status(), ScanStatus::idle);
+        QCOMPARE(model.duplicatesSeed(), QString());
     }
 
     // Escape closes Settings (unless a typed name is not added yet) and

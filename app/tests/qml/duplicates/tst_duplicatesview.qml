@@ -245,8 +245,7 @@ Item {
                 compare(t.vm.status, "scanning")
             }
             const before = t.vm.folders
-            t.view.seed = "/home/seeded"
-            compare(t.view.seed, "")
+            t.vm.startWithFolder("/home/seeded")
             if (data.status === "scanning") {
                 compare(t.vm.status, "scanning")
                 compare(t.vm.folders, before)
@@ -259,11 +258,13 @@ Item {
             compare(t.vm.errorMessage, "")
         }
 
-        function test_seedAtShowingIsTakenAfterRestore() {
+        // A folder taken before the screen is shown stays through the
+        // restore of the showing.
+        function test_seedBeforeShowingStaysAfterRestore() {
             const fixture = makeFixture()
-            const view = createTemporaryObject(viewComponent, root, { viewModel: fixture.viewModel,
-                                                                      seed: "/home/later" })
-            tryCompare(view, "seed", "")
+            fixture.viewModel.startWithFolder("/home/later")
+            const view = createTemporaryObject(viewComponent, root, { viewModel: fixture.viewModel })
+            tryCompare(view, "shown", true)
             compare(fixture.viewModel.folders, ["/home/later"])
         }
 
@@ -433,7 +434,7 @@ Item {
             mouseClick(find(t.view, "stopButton"))
             tryVerify(() => t.fixture.cancelCount() === 1)
             // Seeds are dropped while a delete runs.
-            t.view.seed = "/home/seeded"
+            t.vm.startWithFolder("/home/seeded")
             compare(t.vm.status, "complete")
             t.fixture.releaseDelete()
             tryVerify(() => t.vm.removing.running !== true)
