@@ -1,9 +1,9 @@
 #include "spacepagedlists.h"
 
+#include "awaiting.h"
 #include "diskspacetexts.h"
 #include "formatters.h"
 #include "skippedtexts.h"
-#include "spacefutures.h"
 
 #include <algorithm>
 
@@ -41,21 +41,20 @@ void SpaceRemainderList::loadMore() {
     if (m_exhausted || loaded >= m_count || m_loading || !m_fetch) return;
     setLoading(true);
     const std::int64_t size = std::min<std::int64_t>(m_count - loaded, 100);
-    settle(
-        m_fetch(m_start + loaded, size), this,
-        [this, size](const QList<SpaceNode>& page) {
-            setFailure(std::nullopt);
-            append(page);
-            if (page.size() < size && !m_exhausted) {
-                m_exhausted = true;
-                emit exhaustedChanged();
-            }
+    whenDone(m_fetch(m_start + loaded, size), this, [this, size](Outcome<QList<SpaceNode>> page) {
+        if (!page.ok()) {
+            setFailure(page.error);
             setLoading(false);
-        },
-        [this](const QString& text) {
-            setFailure(text);
-            setLoading(false);
-        });
+            return;
+        }
+        setFailure(std::nullopt);
+        append(*page.value);
+        if (page.value->size() < size && !m_exhausted) {
+            m_exhausted = true;
+            emit exhaustedChanged();
+        }
+        setLoading(false);
+    });
 }
 
 SpaceSkippedList::SpaceSkippedList(std::optional<SpaceSkipReason> reason, Fetch fetch, QObject* parent)
@@ -100,18 +99,16 @@ void SpaceSkippedList::loadMore() {
     query.reason = m_reason;
     query.limit = 200;
     query.offset = m_items.size();
-    settle(
-        m_fetch(query), this,
-        [this, generation](const SpaceSkipped& page) {
-            if (generation != m_generation) return;
-            appendRows(m_items, page.items);
-            // An empty page ends the paging whatever the total said.
-            finishPage(page.items.isEmpty() ? m_items.size() : page.total);
-        },
-        [this, generation](const QString& text) {
-            if (generation != m_generation) return;
-            failPage(text);
-        });
+    whenDone(m_fetch(query), this, [this, generation](Outcome<SpaceSkipped> page) {
+        if (generation != m_generation) return;
+        if (!page.ok()) {
+            failPage(page.error);
+            return;
+        }
+        appendRows(m_items, page.value->items);
+        // An empty page ends the paging whatever the total said.
+        finishPage(page.value->items.isEmpty() ? m_items.size() : page.value->total);
+    });
 }
 
 void SpaceSkippedList::select(std::optional<SpaceSkipReason> reason) {
