@@ -8,39 +8,20 @@ import Orvia.platform
 import Orvia.theme
 import Kelvaro
 
-Popup {
+Sheet {
     id: sheet
 
     required property DiskSpaceViewModel viewModel
-    // Popups leave the item tree: the screen hands its scheme in.
-    property string colorScheme: "light"
 
     readonly property SpaceSkippedList list: viewModel.skipped.list
-    readonly property bool dark: colorScheme === "dark"
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: 640
     height: 540
     padding: 16
-    modal: true
     visible: list !== null
-    closePolicy: Popup.NoAutoClose
     onOpened: if (sheet.list && sheet.list.count === 0) sheet.list.loadMore()
-
-    background: Rectangle {
-        radius: 14
-        color: sheet.dark ? "#2a2a2c" : "#f7f7f7"
-        border.width: 1
-        border.color: AppColors.hairline(sheet.dark)
-    }
-
-    Shortcut {
-        sequence: "Escape"
-        enabled: sheet.visible
-        onActivated: sheet.viewModel.skipped.close()
-    }
+    onCloseRequested: viewModel.skipped.close()
 
     ColumnLayout {
         Environment.colorScheme: sheet.colorScheme
