@@ -1,9 +1,7 @@
 #include "spacepagedlists.h"
 
 #include "awaiting.h"
-#include "diskspacetexts.h"
 #include "formatters.h"
-#include "skippedtexts.h"
 
 #include <algorithm>
 
@@ -56,72 +54,5 @@ void SpaceRemainderList::loadMore() {
         setLoading(false);
     });
 }
-
-SpaceSkippedList::SpaceSkippedList(std::optional<SpaceSkipReason> reason, Fetch fetch, QObject* parent)
-    : PagedList(0, parent), m_reason(reason), m_fetch(std::move(fetch)) {}
-
-QVariant SpaceSkippedList::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    const SpaceSkip& s = m_items.at(index.row());
-    switch (role) {
-    case ReasonRole: return spaceSkipReasonRaw(s.reason);
-    case PathRole: return s.path;
-    case Qt::DisplayRole: return skippedtext::shownName(s);
-    case NameRole: return s.name;
-    case NodeRole: return static_cast<double>(s.node);
-    case DirRole: return s.dir;
-    case ReasonTitleRole: return skippedtext::title(s.reason);
-    case ExplanationRole: return skippedtext::explanation(s.reason);
-    case UnreadRole: return skippedtext::unread(s.reason);
-    case ShownNameRole: return skippedtext::shownName(s);
-    case FolderRole: return spacetext::homeRelative(parentPath(s.path).value_or(QString()), spacetext::homeFolder());
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> SpaceSkippedList::roleNames() const {
-    return {{ReasonRole, "reason"},
-            {PathRole, "path"},
-            {NameRole, "name"},
-            {NodeRole, "node"},
-            {DirRole, "dir"},
-            {ReasonTitleRole, "reasonTitle"},
-            {ExplanationRole, "explanation"},
-            {UnreadRole, "unread"},
-            {ShownNameRole, "shownName"},
-            {FolderRole, "folder"}};
-}
-
-void SpaceSkippedList::loadMore() {
-    if (!m_fetch || !startPage()) return;
-    const int generation = m_generation;
-    SpaceSkippedQuery query;
-    query.reason = m_reason;
-    query.limit = 200;
-    query.offset = m_items.size();
-    whenDone(m_fetch(query), this, [this, generation](Outcome<SpaceSkipped> page) {
-        if (generation != m_generation) return;
-        if (!page.ok()) {
-            failPage(page.error);
-            return;
-        }
-        appendRows(m_items, page.value->items);
-        // An empty page ends the paging whatever the total said.
-        finishPage(page.value->items.isEmpty() ? m_items.size() : page.value->total);
-    });
-}
-
-void SpaceSkippedList::select(std::optional<SpaceSkipReason> reason) {
-    ++m_generation;
-    if (m_reason != reason) {
-        m_reason = reason;
-        emit reasonChanged();
-    }
-    clearRows(m_items);
-    restart();
-    loadMore();
-}
-
-void SpaceSkippedList::selectRaw(const QString& raw) { select(spaceSkipReasonFromRaw(raw)); }
 
 }  // namespace kelvaro::app
