@@ -41,10 +41,7 @@ void SpaceSkippedSheet::open() {
         return fetch(q);
     };
     SkippedList::Texts texts;
-    texts.explanation = [](const QString& raw) {
-        const std::optional<SpaceSkipReason> reason = spaceSkipReasonFromRaw(raw);
-        return reason ? skippedtext::explanation(*reason) : QString();
-    };
+    texts.explanation = &DiskSpaceTexts::skipExplanation;
     setList(new SkippedList(0, skippedPages<SpaceSkipped>(std::move(ask), spaceSkippedEntry), std::move(texts), this));
 }
 

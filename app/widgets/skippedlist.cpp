@@ -81,8 +81,6 @@ void SkippedList::select(const std::optional<QString>& reason) {
     loadMore();
 }
 
-void SkippedList::selectRaw(const QString& raw) {
-    select(raw.isEmpty() ? std::nullopt : std::optional<QString>(raw));
-}
+void SkippedList::selectRaw(const QString& raw) { select(raw.isEmpty() ? std::nullopt : std::optional<QString>(raw)); }
 
 }  // namespace kelvaro::app

@@ -20,9 +20,9 @@ namespace kelvaro::app {
 
 // One entry left out, with the texts its row shows.
 struct SkippedEntry {
-    QString reason;  // the reason's raw name
-    QString path;    // a path key (pathkey.h)
-    QString name;    // the name the scan gave it ("" when it gave none)
+    QString reason;          // the reason's raw name
+    QString path;            // a path key (pathkey.h)
+    QString name;            // the name the scan gave it ("" when it gave none)
     std::uint64_t node = 0;  // its node in a disk-space scan (0 elsewhere)
     bool dir = false;
     QString reasonTitle;
