@@ -7,37 +7,18 @@ import QtQuick.Layouts
 import Orvia.platform
 import Kelvaro
 
-Popup {
+Sheet {
     id: sheet
 
     required property CompareFoldersViewModel viewModel
-    // Popups leave the item tree: the page hands its scheme in.
-    property string colorScheme: "light"
 
     readonly property CompareSkippedList list: viewModel ? viewModel.skippedList : null
-    readonly property bool dark: colorScheme === "dark"
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(640, (parent ? parent.width : 640) - 40)
     height: Math.min(540, (parent ? parent.height : 540) - 40)
     padding: 16
-    modal: true
     visible: list !== null
-    closePolicy: Popup.NoAutoClose
-
-    background: Rectangle {
-        radius: 14
-        color: sheet.dark ? "#2a2a2c" : "#f7f7f7"
-        border.width: 1
-        border.color: AppColors.hairline(sheet.dark)
-    }
-
-    Shortcut {
-        sequence: "Escape"
-        enabled: sheet.visible
-        onActivated: sheet.viewModel.closeSkippedList()
-    }
+    onCloseRequested: viewModel.closeSkippedList()
 
     ColumnLayout {
         Environment.colorScheme: sheet.colorScheme

@@ -1,7 +1,7 @@
 #include "comparefoldersviewmodel.h"
 
 #include "filestatus.h"
-#include "futurewatch.h"
+#include "awaiting.h"
 
 #include <QFuture>
 
@@ -166,8 +166,10 @@ void CompareFoldersViewModel::compare() {
     setErrorMessage(std::nullopt);
     setResult(std::nullopt);
     startPolling();
-    orvia::withResult(m_engine.compareFolders(first, second, m_includeHidden, m_followSymlinks), this,
-                      [this](const CompareOutcome& outcome) { finish(outcome); });
+    whenDone(m_engine.compareFolders(first, second, m_includeHidden, m_followSymlinks), this,
+             [this](Outcome<CompareOutcome> outcome) {
+                 if (outcome.ok()) finish(*outcome.value);
+             });
 }
 
 void CompareFoldersViewModel::finish(const CompareOutcome& outcome) {

@@ -1,7 +1,7 @@
 #include "filetreemodel.h"
 
 #include "comparefoldersviewmodel.h"
-#include "futurewatch.h"
+#include "awaiting.h"
 #include "pathkey.h"
 
 #include <QFileInfo>
@@ -104,8 +104,9 @@ void FileTreeModel::rebuildTree() {
         Tree shown = filtered(full, filter);
         return Built{std::move(full), std::move(shown)};
     });
-    orvia::withResult(built, this, [this, generation](const Built& built) {
-        if (generation != m_generation) return;
+    whenDone(built, this, [this, generation](Outcome<Built> done) {
+        if (!done.ok() || generation != m_generation) return;
+        const Built& built = *done.value;
         m_full = built.full;
         const bool entries = !m_full->isEmpty();
         if (m_hasEntries != entries) {
@@ -129,10 +130,10 @@ void FileTreeModel::refilter() {
     }
     setBuilding(true);
     auto filtering = QtConcurrent::run([full = m_full, filter = m_filter] { return filtered(full, filter); });
-    orvia::withResult(filtering, this, [this, generation](const Tree& shown) {
-        if (generation != m_generation) return;
+    whenDone(filtering, this, [this, generation](Outcome<Tree> shown) {
+        if (!shown.ok() || generation != m_generation) return;
         setBuilding(false);
-        show(shown);
+        show(*shown.value);
     });
 }
 

@@ -2,6 +2,7 @@
 // run in order on its results session.
 #pragma once
 
+#include "jsoncodec.h"
 #include "resultssession.h"
 #include "spacequeries.h"
 #include "spacetypes.h"
@@ -14,6 +15,13 @@
 #include <optional>
 
 namespace kelvaro::app {
+
+// Decodes a query's answer text on the executor, in the job that asked it
+// (a query's `finish`, below).
+template <class T>
+struct SpaceAnswer {
+    T operator()(const QString& answer) const { return decodeAnswer<T>(answer); }
+};
 
 class DiskSpaceResults {
 public:

@@ -1,7 +1,7 @@
 #include "diskspacesample.h"
 
+#include "awaiting.h"
 #include "diskspacetexts.h"
-#include "spacefutures.h"
 #include "storelocations.h"
 
 #include <QDir>
@@ -249,9 +249,10 @@ void DiskSpaceSample::setHoldTrash(bool hold) {
 }
 
 void DiskSpaceSample::open() {
-    settle(
-        m_model->results().openResults(QStringLiteral("/sample/space.kvs"), {spacetext::homeFolder()}), this,
-        [this](const SpaceOverview& overview) { m_model->adopt(overview); }, [](const QString&) {});
+    whenDone(m_model->results().openResults(QStringLiteral("/sample/space.kvs"), {spacetext::homeFolder()}), this,
+             [this](Outcome<SpaceOverview> opened) {
+                 if (opened.ok()) m_model->adopt(*opened.value);
+             });
 }
 
 SpaceNode DiskSpaceSample::node(const QString& kind, double id, const QString& path, double bytes, double files,

@@ -81,7 +81,8 @@ public:
     Q_INVOKABLE static QString holdingFolder(const QString& path) {
         return spacetext::homeRelative(parentPath(path).value_or(QString()), spacetext::homeFolder());
     }
-    // A skip reason's explanation by its raw value; empty for any other text.
+    // A skip reason's explanation by its raw value (the skipped sheet's line
+    // under its chips); empty for any other text.
     Q_INVOKABLE static QString skipExplanation(const QString& reason);
     // The item's status badges: { symbol, help, tone }.
     Q_INVOKABLE static QVariantList badges(const kelvaro::app::SpaceNode& node) {

@@ -2,8 +2,8 @@
 
 #include "customexcludes.h"
 #include "appcolors.h"
+#include "awaiting.h"
 #include "diskspacetexts.h"
-#include "spacefutures.h"
 #include "formatters.h"
 #include "pathkey.h"
 #include "userdefaults.h"
@@ -128,28 +128,30 @@ void DiskSpaceViewModel::startScan() {
 
     const QString store = storePath();
     const QStringList roots = options.paths;
-    settle(
-        m_engine->scanDiskSpace(options, store), this,
-        [this, store, roots](const RunResult& run) {
-            if (run) {
-                finishScan(run->message(), run->kind == KelvaroError::Kind::cancelled);
+    whenDone(m_engine->scanDiskSpace(options, store), this, [this, store, roots](Outcome<RunResult> scanned) {
+        if (!scanned.ok()) {
+            finishScan(scanned.error, false);
+            return;
+        }
+        if (const RunResult& run = *scanned.value) {
+            finishScan(run->message(), run->kind == KelvaroError::Kind::cancelled);
+            return;
+        }
+        whenDone(m_results->openResults(store, roots), this, [this, store](Outcome<SpaceOverview> opened) {
+            if (!opened.ok()) {
+                finishScan(opened.error, false);
                 return;
             }
-            settle(
-                m_results->openResults(store, roots), this,
-                [this, store](const SpaceOverview& overview) {
-                    m_header->setSavedResultsNotice(app::savedResultsNotice(store));
-                    ScopedRoots::saveBookmarks(m_form->folders(), store);
-                    m_header->setRestored(false);
-                    SpaceTray emptied = m_cleanup->tray();
-                    emptied.items.clear();
-                    m_cleanup->replace(emptied, true);
-                    adopt(overview);
-                    stopProgressPolling();
-                },
-                [this](const QString& text) { finishScan(text, false); });
-        },
-        [this](const QString& text) { finishScan(text, false); });
+            m_header->setSavedResultsNotice(app::savedResultsNotice(store));
+            ScopedRoots::saveBookmarks(m_form->folders(), store);
+            m_header->setRestored(false);
+            SpaceTray emptied = m_cleanup->tray();
+            emptied.items.clear();
+            m_cleanup->replace(emptied, true);
+            adopt(*opened.value);
+            stopProgressPolling();
+        });
+    });
 }
 
 void DiskSpaceViewModel::finishScan(const std::optional<QString>& failure, bool cancelled) {
@@ -186,27 +188,28 @@ QFuture<void> DiskSpaceViewModel::reopenSaved() { return reopen(true); }
 QFuture<void> DiskSpaceViewModel::reopen(bool restored) {
     if (m_scan->status() != ScanStatus::idle || m_header->overview()) return QtFuture::makeReadyFuture();
     const QString store = storePath();
-    return settle(
-        m_results->reopenIfPresent(store), this,
-        [this, store, restored](const std::optional<SpaceOverview>& overview) {
-            m_header->setSavedResultsNotice(app::savedResultsNotice(store));
-            // A scan started meanwhile has the screen now.
-            if (m_scan->status() != ScanStatus::idle || m_header->overview()) return;
-            if (!overview) {
-                // Results set aside as damaged still name the folders they
-                // scanned: the start form offers them again.
-                if (!m_header->savedResultsNotice().isEmpty() && m_form->folders().isEmpty())
-                    setFolders(savedScanFolders(store));
-                return;
-            }
-            const LoadedBookmarks saved = ScopedRoots::loadBookmarks(store);
-            m_scoped.hold(saved.folders);
-            if (saved.stale) ScopedRoots::saveBookmarks(m_scoped.urls(), store);
-            if (m_form->folders().isEmpty()) setFolders(saved.folders.isEmpty() ? overview->roots : saved.folders);
-            m_header->setRestored(restored);
-            adopt(*overview);
-        },
-        [](const QString&) {});
+    return whenDone(m_results->reopenIfPresent(store), this,
+                    [this, store, restored](Outcome<std::optional<SpaceOverview>> reopened) {
+                        if (!reopened.ok()) return;
+                        const std::optional<SpaceOverview>& overview = *reopened.value;
+                        m_header->setSavedResultsNotice(app::savedResultsNotice(store));
+                        // A scan started meanwhile has the screen now.
+                        if (m_scan->status() != ScanStatus::idle || m_header->overview()) return;
+                        if (!overview) {
+                            // Results set aside as damaged still name the folders they
+                            // scanned: the start form offers them again.
+                            if (!m_header->savedResultsNotice().isEmpty() && m_form->folders().isEmpty())
+                                setFolders(savedScanFolders(store));
+                            return;
+                        }
+                        const LoadedBookmarks saved = ScopedRoots::loadBookmarks(store);
+                        m_scoped.hold(saved.folders);
+                        if (saved.stale) ScopedRoots::saveBookmarks(m_scoped.urls(), store);
+                        if (m_form->folders().isEmpty())
+                            setFolders(saved.folders.isEmpty() ? overview->roots : saved.folders);
+                        m_header->setRestored(restored);
+                        adopt(*overview);
+                    });
 }
 
 // ---- results ---------------------------------------------------------------
@@ -218,15 +221,15 @@ void DiskSpaceViewModel::adopt(const SpaceOverview& overview) {
     } else {
         // The mount table is read off the main thread.
         const QString root = overview.roots.first();
-        settle(
-            QtConcurrent::run([root]() -> std::optional<QString> {
-                const QStorageInfo info(root);
-                if (!info.isValid()) return std::nullopt;
-                const QString name = info.name();
-                return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
-            }),
-            this, [this](const std::optional<QString>& name) { m_header->setVolumeName(name); },
-            [this](const QString&) { m_header->setVolumeName(std::nullopt); });
+        whenDone(QtConcurrent::run([root]() -> std::optional<QString> {
+                     const QStorageInfo info(root);
+                     if (!info.isValid()) return std::nullopt;
+                     const QString name = info.name();
+                     return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+                 }),
+                 this, [this](Outcome<std::optional<QString>> name) {
+                     m_header->setVolumeName(name.value.value_or(std::nullopt));
+                 });
     }
     m_scan->setStatus(ScanStatus::complete);
     m_map->setNode(std::nullopt);
@@ -267,24 +270,20 @@ void DiskSpaceViewModel::loadLevel() {
     query.depth = m_map->groupBy() == SpaceGroupBy::folder ? 3 : 1;
     query.nestedLimit = 12;
     m_map->setLoadingLevel(true);
-    settle(
-        m_results->queryChildren(query, SpaceAnswer<SpaceChildren>{}), this,
-        [this, g](const SpaceChildren& level) {
-            if (g != m_map->levelGeneration()) return;
-            m_map->setLevel(level);
-            if (m_map->levelGeneration() == g && m_map->loadingLevel()) m_map->setLoadingLevel(false);
-        },
-        [this, g](const QString& text) {
-            if (g != m_map->levelGeneration()) return;
-            if (m_map->node()) {
-                // A folder that cannot be listed: back to all scanned folders.
-                m_map->setNode(std::nullopt);
-                loadLevel();
-            } else {
-                m_scan->setErrorMessage(text);
-            }
-            if (m_map->levelGeneration() == g && m_map->loadingLevel()) m_map->setLoadingLevel(false);
-        });
+    whenDone(m_results->queryChildren(query, SpaceAnswer<SpaceChildren>{}), this,
+             [this, g](Outcome<SpaceChildren> level) {
+                 if (g != m_map->levelGeneration()) return;
+                 if (level.ok()) {
+                     m_map->setLevel(*level.value);
+                 } else if (m_map->node()) {
+                     // A folder that cannot be listed: back to all scanned folders.
+                     m_map->setNode(std::nullopt);
+                     loadLevel();
+                 } else {
+                     m_scan->setErrorMessage(level.error);
+                 }
+                 if (m_map->levelGeneration() == g && m_map->loadingLevel()) m_map->setLoadingLevel(false);
+             });
 }
 
 void DiskSpaceViewModel::loadLargest() {
@@ -296,13 +295,11 @@ void DiskSpaceViewModel::loadLargest() {
     query.limit = 100;
     const auto node = m_map->node();
     const auto type = m_breakdown->largestType();
-    settle(
-        m_results->queryLargest(query, SpaceAnswer<SpaceLargest>{}), this,
-        [this, node, type](const SpaceLargest& answer) {
-            if (m_map->node() == node && m_breakdown->largestType() == type)
-                m_breakdown->largestFilesList()->setNodes(answer.items);
-        },
-        [](const QString&) {});
+    whenDone(m_results->queryLargest(query, SpaceAnswer<SpaceLargest>{}), this,
+             [this, node, type](Outcome<SpaceLargest> answer) {
+                 if (answer.ok() && m_map->node() == node && m_breakdown->largestType() == type)
+                     m_breakdown->largestFilesList()->setNodes(answer.value->items);
+             });
 }
 
 void DiskSpaceViewModel::loadLargestFolders() {
@@ -312,12 +309,11 @@ void DiskSpaceViewModel::loadLargestFolders() {
     query.kind = SpaceLargestKind::folders;
     query.limit = 50;
     const auto node = m_map->node();
-    settle(
-        m_results->queryLargest(query, SpaceAnswer<SpaceLargest>{}), this,
-        [this, node](const SpaceLargest& answer) {
-            if (m_map->node() == node) m_breakdown->largestFoldersList()->setNodes(answer.items);
-        },
-        [](const QString&) {});
+    whenDone(m_results->queryLargest(query, SpaceAnswer<SpaceLargest>{}), this,
+             [this, node](Outcome<SpaceLargest> answer) {
+                 if (answer.ok() && m_map->node() == node)
+                     m_breakdown->largestFoldersList()->setNodes(answer.value->items);
+             });
 }
 
 void DiskSpaceViewModel::loadSections() {
@@ -335,22 +331,18 @@ void DiskSpaceViewModel::loadSections() {
         m_sections->setLoaded(true);
         if (m_sections->section() == Section::history && !pending->history) setSection(Section::map);
     };
-    settle(
-        m_results->readHistory(m_historyDir, SpaceAnswer<SpaceHistory>{}), this,
-        [pending, finish](const SpaceHistory& h) {
-            pending->history = h;
-            finish();
-        },
-        [finish](const QString&) { finish(); });
+    whenDone(m_results->readHistory(m_historyDir, SpaceAnswer<SpaceHistory>{}), this,
+             [pending, finish](Outcome<SpaceHistory> h) {
+                 pending->history = std::move(h.value);
+                 finish();
+             });
     SpaceSuggestQuery query;
     query.limit = 50;
-    settle(
-        m_results->querySuggestions(query, SpaceAnswer<SpaceSuggestions>{}), this,
-        [pending, finish](const SpaceSuggestions& s) {
-            pending->suggestions = s;
-            finish();
-        },
-        [finish](const QString&) { finish(); });
+    whenDone(m_results->querySuggestions(query, SpaceAnswer<SpaceSuggestions>{}), this,
+             [pending, finish](Outcome<SpaceSuggestions> s) {
+                 pending->suggestions = std::move(s.value);
+                 finish();
+             });
 }
 
 QFuture<SpaceSkipped> DiskSpaceViewModel::fetchSkipped(const SpaceSkippedQuery& query) {
@@ -467,22 +459,20 @@ void DiskSpaceViewModel::showInFolder(const SpaceNode& node) {
     query.perGroup = 40;
     query.depth = 3;
     query.nestedLimit = 12;
-    settle(
-        m_results->queryChildren(query, SpaceAnswer<SpaceChildren>{}), this,
-        [this, g, node](const SpaceChildren& level) {
-            if (g != m_map->levelGeneration()) return;
-            m_map->pushBack(m_map->node());
-            m_map->setNode(level.node.id);
-            m_map->setGroupBy(SpaceGroupBy::folder, false);
-            m_map->setLevel(level);
-            m_map->setSelection(node);
-            loadLargestFolders();
-            loadLargest();
-            if (m_map->levelGeneration() == g && m_map->loadingLevel()) m_map->setLoadingLevel(false);
-        },
-        [this, g](const QString&) {
-            if (m_map->levelGeneration() == g && m_map->loadingLevel()) m_map->setLoadingLevel(false);
-        });
+    whenDone(m_results->queryChildren(query, SpaceAnswer<SpaceChildren>{}), this,
+             [this, g, node](Outcome<SpaceChildren> level) {
+                 if (level.ok()) {
+                     if (g != m_map->levelGeneration()) return;
+                     m_map->pushBack(m_map->node());
+                     m_map->setNode(level.value->node.id);
+                     m_map->setGroupBy(SpaceGroupBy::folder, false);
+                     m_map->setLevel(*level.value);
+                     m_map->setSelection(node);
+                     loadLargestFolders();
+                     loadLargest();
+                 }
+                 if (m_map->levelGeneration() == g && m_map->loadingLevel()) m_map->setLoadingLevel(false);
+             });
 }
 
 SpaceChildrenQuery DiskSpaceViewModel::remainderQuery(const RemainderTap& tap, const SpaceNode& levelNode,
@@ -629,45 +619,43 @@ void DiskSpaceViewModel::runTrashJob() {
     m_trash->setProgress(std::nullopt);
     pollTrash();
     m_trashTimer.start();
-    settle(
-        m_results->moveToTrash(items), this,
-        [this, items, fromTray](const DeleteReport& report) {
-            m_trash->setReport(report);
-            SpaceTray tray = m_cleanup->tray();
-            if (fromTray) tray.items.clear();
-            else tray.removePaths(items);
-            m_cleanup->replace(tray, true);
-            // Results another window had changed were read again: shown as
-            // they are now, whatever this run did.
-            if (report.deleted == 0 && !report.reread) {
-                finishTrashRun();
-                return;
-            }
-            // What the run may have taken away (nothing when only the
-            // reading again brings the screen up to date).
-            const QList<SpaceNode> gone = report.deleted > 0 ? items : QList<SpaceNode>();
-            if (m_map->selection()) {
-                for (const SpaceNode& sent : gone) {
-                    if (sent.path == m_map->selection()->path ||
-                        (sent.kind == SpaceNodeKind::dir && liesInside(m_map->selection()->path, sent.path))) {
-                        m_map->setSelection(std::nullopt);
-                        break;
-                    }
+    whenDone(m_results->moveToTrash(items), this, [this, items, fromTray](Outcome<DeleteReport> answer) {
+        if (!answer.ok()) {
+            m_trash->setRequest(std::nullopt);
+            m_scan->setErrorMessage(answer.error);
+            finishTrashRun();
+            return;
+        }
+        const DeleteReport& report = *answer.value;
+        m_trash->setReport(report);
+        SpaceTray tray = m_cleanup->tray();
+        if (fromTray) tray.items.clear();
+        else tray.removePaths(items);
+        m_cleanup->replace(tray, true);
+        // Results another window had changed were read again: shown as
+        // they are now, whatever this run did.
+        if (report.deleted == 0 && !report.reread) {
+            finishTrashRun();
+            return;
+        }
+        // What the run may have taken away (nothing when only the
+        // reading again brings the screen up to date).
+        const QList<SpaceNode> gone = report.deleted > 0 ? items : QList<SpaceNode>();
+        if (m_map->selection()) {
+            for (const SpaceNode& sent : gone) {
+                if (sent.path == m_map->selection()->path ||
+                    (sent.kind == SpaceNodeKind::dir && liesInside(m_map->selection()->path, sent.path))) {
+                    m_map->setSelection(std::nullopt);
+                    break;
                 }
             }
-            settle(
-                m_results->readOverview(SpaceAnswer<SpaceOverview>{}), this,
-                [this, gone](const SpaceOverview& overview) {
-                    m_header->setOverview(overview);
-                    finishRefresh(gone);
-                },
-                [this, gone](const QString&) { finishRefresh(gone); });
-        },
-        [this](const QString& text) {
-            m_trash->setRequest(std::nullopt);
-            m_scan->setErrorMessage(text);
-            finishTrashRun();
-        });
+        }
+        whenDone(m_results->readOverview(SpaceAnswer<SpaceOverview>{}), this,
+                 [this, gone](Outcome<SpaceOverview> overview) {
+                     if (overview.ok()) m_header->setOverview(*overview.value);
+                     finishRefresh(gone);
+                 });
+    });
 }
 
 void DiskSpaceViewModel::finishRefresh(const QList<SpaceNode>& sent) {

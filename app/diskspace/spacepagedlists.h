@@ -1,6 +1,5 @@
-// The two paged lists behind the disk-space sheets: the items behind a
-// remainder piece of the map, and the entries the scan skipped. Both load
-// page by page on demand and append.
+// The paged list behind the disk-space remainder sheet: the items behind a
+// "more" piece of the map, loaded page by page on demand and appended.
 #pragma once
 
 #include "pagedlist.h"
@@ -72,62 +71,6 @@ private:
     bool m_loading = false;
     std::optional<QString> m_failure;
     bool m_exhausted = false;
-};
-
-// The base is named in full: the QML type registration finds it by that name.
-class SpaceSkippedList : public kelvaro::app::PagedList {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the disk-space model")
-    Q_PROPERTY(QString reason READ reasonRaw NOTIFY reasonChanged FINAL)
-public:
-    using Fetch = std::function<QFuture<SpaceSkipped>(const SpaceSkippedQuery&)>;
-    enum Role {
-        ReasonRole = Qt::UserRole + 1,
-        PathRole,
-        NameRole,
-        NodeRole,
-        DirRole,
-        // The reason's title and explanation, whether it is one of those that
-        // could not be read, the name shown and the folder holding the entry.
-        ReasonTitleRole,
-        ExplanationRole,
-        UnreadRole,
-        ShownNameRole,
-        FolderRole,
-    };
-
-    SpaceSkippedList(std::optional<SpaceSkipReason> reason, Fetch fetch, QObject* parent = nullptr);
-
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    QUuid id() const { return m_id; }
-    std::optional<SpaceSkipReason> reason() const { return m_reason; }
-    const QList<SpaceSkip>& items() const { return m_items; }
-    int generation() const { return m_generation; }
-    SpaceSkip at(int row) const { return m_items.value(row); }
-
-    // Fetches the next page (200 entries) of the current reason when one is
-    // due.
-    Q_INVOKABLE void loadMore();
-    // Switches the reason (also to the one already chosen) and loads its
-    // first page; a page of the old reason still on its way is dropped.
-    void select(std::optional<SpaceSkipReason> reason);
-    // The same from QML: "" for every reason.
-    Q_INVOKABLE void selectRaw(const QString& raw);
-
-signals:
-    void reasonChanged();
-
-private:
-    QString reasonRaw() const { return m_reason ? spaceSkipReasonRaw(*m_reason) : QString(); }
-
-    QUuid m_id = QUuid::createUuid();
-    std::optional<SpaceSkipReason> m_reason;
-    Fetch m_fetch;
-    QList<SpaceSkip> m_items;
-    int m_generation = 0;
 };
 
 }  // namespace kelvaro::app

@@ -93,10 +93,11 @@ Item {
     }
 
     // What the scan could not read, from either results page.
-    ScanSkippedSheet {
+    SkippedSheet {
         objectName: "skippedSheet"
-        viewModel: view.viewModel
+        list: view.viewModel.skippedList
         colorScheme: view.Environment.colorScheme
+        onCloseRequested: view.viewModel.closeSkippedList()
         // The page it was opened from has the keyboard again.
         onClosed: {
             if (resultsPage.visible)

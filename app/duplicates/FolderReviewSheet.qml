@@ -8,16 +8,13 @@ import QtQuick.Layouts
 import Orvia.platform
 import Kelvaro
 
-Popup {
+Sheet {
     id: sheet
 
     required property FolderFindingsModel model
-    // Popups leave the item tree: the screen hands its scheme in.
-    property string colorScheme: "light"
     // Delete permanently instead of moving to the Trash; false at each opening.
     property bool permanently: false
 
-    readonly property bool dark: colorScheme === "dark"
     readonly property int folders: model.selection.outermost.length
     readonly property color secondary: AppColors.primary(dark, 0.55)
 
@@ -28,26 +25,10 @@ Popup {
         sheet.model.deleteSelection(permanent)
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: 600
     padding: 22
-    modal: true
-    closePolicy: Popup.NoAutoClose
     onAboutToShow: permanently = false
-
-    background: Rectangle {
-        radius: 14
-        color: sheet.dark ? "#2a2a2c" : "#f7f7f7"
-        border.width: 1
-        border.color: AppColors.hairline(sheet.dark)
-    }
-
-    Shortcut {
-        sequence: "Escape"
-        enabled: sheet.visible
-        onActivated: sheet.close()
-    }
+    onCloseRequested: close()
 
     ColumnLayout {
         Environment.colorScheme: sheet.colorScheme

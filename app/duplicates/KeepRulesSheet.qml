@@ -8,19 +8,16 @@ import QtQuick.Layouts
 import Orvia.platform
 import Kelvaro
 
-Popup {
+Sheet {
     id: sheet
 
     required property KeepPreferences prefs
-    // Popups leave the item tree: the screen hands its scheme in.
-    property string colorScheme: "light"
     // The extension typed for a new rule by type.
     property string newExt: ""
 
     // The sheet has closed.
     signal dismissed()
 
-    readonly property bool dark: colorScheme === "dark"
     readonly property color ink: AppColors.primary(dark, 0.9)
     readonly property color secondary: AppColors.primary(dark, 0.55)
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
@@ -43,22 +40,11 @@ Popup {
         sheet.newExt = ""
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: 660
     padding: 22
-    modal: true
     focus: true
-    // Escape closes it, unless an extension is typed for a rule not added.
-    closePolicy: sheet.newExt === "" ? Popup.CloseOnEscape : Popup.NoAutoClose
+    onCloseRequested: close()
     onClosed: dismissed()
-
-    background: Rectangle {
-        radius: 14
-        color: sheet.dark ? "#2a2a2c" : "#f7f7f7"
-        border.width: 1
-        border.color: AppColors.hairline(sheet.dark)
-    }
 
     component LinkButton: AbstractButton {
         id: link

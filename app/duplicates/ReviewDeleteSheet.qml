@@ -9,19 +9,16 @@ import QtQuick.Layouts
 import Orvia.platform
 import Kelvaro
 
-Popup {
+Sheet {
     id: sheet
 
     required property DuplicateScanViewModel viewModel
-    // Popups leave the item tree: the screen hands its scheme in.
-    property string colorScheme: "light"
     // Delete permanently rather than move to the Trash.
     property bool permanently: false
 
     // The sheet has closed, by "Back", Escape or confirm.
     signal dismissed()
 
-    readonly property bool dark: colorScheme === "dark"
     readonly property color ink: AppColors.primary(dark, 0.9)
     readonly property color secondary: AppColors.primary(dark, 0.55)
     readonly property real count: sheet.viewModel.selectedCount
@@ -45,21 +42,11 @@ Popup {
         sheet.viewModel.deleteSelection(permanent)
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: 600
     padding: 22
-    modal: true
     focus: true
-    closePolicy: Popup.CloseOnEscape
+    onCloseRequested: close()
     onClosed: dismissed()
-
-    background: Rectangle {
-        radius: 14
-        color: sheet.dark ? "#2a2a2c" : "#f7f7f7"
-        border.width: 1
-        border.color: AppColors.hairline(sheet.dark)
-    }
 
     ColumnLayout {
         Environment.colorScheme: sheet.colorScheme

@@ -541,14 +541,14 @@ QFuture<void> DuplicateScanViewModel::restore() {
 
 void DuplicateScanViewModel::openSkippedList() {
     if (!m_overview) return;
-    auto* list = new ScanSkippedList(
+    auto* list = makeScanSkippedList(
         std::int64_t(m_overview->failedPaths),
         [results = m_results](const ScanSkippedQuery& query) { return results->skipped(query); }, this);
     setSkippedList(list);
     list->loadMore();
 }
 
-void DuplicateScanViewModel::setSkippedList(ScanSkippedList* list) {
+void DuplicateScanViewModel::setSkippedList(SkippedList* list) {
     if (replaceShownList(this, m_skippedList, list)) emit skippedListChanged();
 }
 

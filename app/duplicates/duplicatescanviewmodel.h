@@ -162,7 +162,7 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(kelvaro::app::ScanProgressModel* progressView READ progressView CONSTANT FINAL)
     // The list of what the scan could not read while its sheet is open, else
     // null.
-    Q_PROPERTY(kelvaro::app::ScanSkippedList* skippedList READ skippedList NOTIFY skippedListChanged FINAL)
+    Q_PROPERTY(kelvaro::app::SkippedList* skippedList READ skippedList NOTIFY skippedListChanged FINAL)
 
 public:
     enum class Findings { folders, files };
@@ -381,7 +381,7 @@ public:
 
     // The sheet of what the scan could not read: opened with its first page
     // on the way, closed (and its list let go) by Done or a new scan.
-    ScanSkippedList* skippedList() const { return m_skippedList; }
+    SkippedList* skippedList() const { return m_skippedList; }
     Q_INVOKABLE void openSkippedList();
     Q_INVOKABLE void closeSkippedList() { setSkippedList(nullptr); }
 
@@ -490,7 +490,7 @@ private:
     void pollDelete();
     void finishDelete();
     void storeReport(const std::optional<DeleteReport>& report, bool permanent);
-    void setSkippedList(ScanSkippedList* list);
+    void setSkippedList(SkippedList* list);
     // A path as shown from the home folder (shownPath).
     QString homeForm(const QString& path) const;
 
@@ -625,7 +625,7 @@ private:
     QTimer m_deletePollTimer;
 
     ScanProgressModel* m_progressView = nullptr;
-    QPointer<ScanSkippedList> m_skippedList;
+    QPointer<SkippedList> m_skippedList;
     ValueListModel* m_rowsModel = nullptr;
     ValueListModel* m_facetsModel = nullptr;
     ValueListModel* m_treeModel = nullptr;

@@ -1,6 +1,6 @@
 #include "resultsoverviewmodel.h"
 
-#include "futurewatch.h"
+#include "awaiting.h"
 #include "resultstexts.h"
 
 #include <algorithm>
@@ -40,9 +40,10 @@ void ResultsOverviewModel::start() {
     m_started = true;
     // One after the other, never together; this page going away drops the
     // rest of the chain.
-    orvia::withResult(m_window->duplicates().restore(), this, [this] {
-        if (!m_window) return;
-        orvia::withResult(m_window->diskSpace().restore(), this, [this] {
+    whenDone(m_window->duplicates().restore(), this, [this](Outcome<void> duplicates) {
+        if (!duplicates.ok() || !m_window) return;
+        whenDone(m_window->diskSpace().restore(), this, [this](Outcome<void> diskSpace) {
+            if (!diskSpace.ok()) return;
             m_opened = true;
             emit openedChanged();
             emit cardsChanged();

@@ -1,9 +1,12 @@
 // The engine runner against a fake engine: setter order, error mapping,
 // progress snapshots and cancel at every moment of a run.
+#include "awaiting.h"
 #include "continuelater.h"
 #include "enginerunner.h"
 #include "fakeengine.h"
+#include "jsoncodec.h"
 #include "pathkey.h"
+#include "resultssession.h"
 
 #include <QCoreApplication>
 #include <QSemaphore>
@@ -11,8 +14,9 @@
 
 #include <atomic>
 #include <memory>
-#include <stdexcept>
 #include <functional>
+#include <stdexcept>
+#include <type_traits>
 
 using namespace kelvaro::app;
 using Kind = KelvaroError::Kind;
@@ -35,6 +39,30 @@ ScanOptions fullOptions() {
     o.excludeNames = {QStringLiteral("node_modules")};
     o.excludePaths = {QStringLiteral("/a/tmp")};
     return o;
+}
+
+// The failure a row of the waiting table ends its work with.
+std::exception_ptr failureOf(const QString& kind) {
+    if (kind == QLatin1String("results"))
+        return std::make_exception_ptr(ResultsFailure::core(QStringLiteral("index table out of bounds")));
+    if (kind == QLatin1String("no results")) return std::make_exception_ptr(ResultsFailure::noResults());
+    if (kind == QLatin1String("decode"))
+        return std::make_exception_ptr(DecodeError(QStringLiteral("missing \"total\"")));
+    if (kind == QLatin1String("standard")) return std::make_exception_ptr(std::runtime_error("disk gone"));
+    return std::make_exception_ptr(42);
+}
+
+// Ends `work` as a row of the waiting table says.
+template <class T>
+void end(QFutureInterface<T>& work, const QString& ending, const QString& failure) {
+    if (ending == QLatin1String("failure")) {
+        work.reportException(failureOf(failure));
+    } else if (ending == QLatin1String("cancelled")) {
+        work.reportCanceled();
+    } else {
+        if constexpr (!std::is_void_v<T>) work.reportResult(7);
+    }
+    work.reportFinished();
 }
 
 }  // namespace
@@ -387,6 +415,92 @@ private slots:
         QTRY_VERIFY(dropped.isFinished());
         QVERIFY(dropped.isCanceled());
         QCOMPARE(runs, 0);
+    }
+
+    void waitingOutcomes_data() {
+        QTest::addColumn<bool>("isVoid");
+        QTest::addColumn<QString>("ending");    // "result", "failure" or "cancelled"
+        QTest::addColumn<QString>("failure");   // which failure, for "failure"
+        QTest::addColumn<bool>("endsFirst");    // the work ended before the wait began
+        QTest::addColumn<bool>("contextGone");  // the waiting object is deleted first
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<QString>("error");
+        const QString none;
+        QTest::newRow("value") << false << "result" << none << false << false << true << none;
+        QTest::newRow("value, ended first") << false << "result" << none << true << false << true << none;
+        QTest::newRow("void") << true << "result" << none << false << false << true << none;
+        QTest::newRow("void, ended first") << true << "result" << none << true << false << true << none;
+        QTest::newRow("results failure") << false << "failure"
+                                         << "results" << false << false << true << "index table out of bounds";
+        QTest::newRow("no results open") << true << "failure"
+                                         << "no results" << false << false << true << "No scan results are open.";
+        QTest::newRow("answer not decoded")
+            << false << "failure"
+            << "decode" << false << false << true << "Could not read the scan result: missing \"total\"";
+        QTest::newRow("standard exception") << true << "failure"
+                                            << "standard" << true << false << true << "disk gone";
+        QTest::newRow("anything else thrown") << false << "failure"
+                                              << "other" << false << false << true << "The scanner failed.";
+        QTest::newRow("cancelled") << false << "cancelled" << none << false << false << false << none;
+        QTest::newRow("void cancelled") << true << "cancelled" << none << true << false << false << none;
+        QTest::newRow("context gone") << false << "result" << none << false << true << false << none;
+        QTest::newRow("void, context gone") << true << "failure"
+                                            << "standard" << false << true << false << none;
+    }
+
+    // whenDone's rules: the handler gets the value, or the failure as the
+    // screens' one failure text; never inside the call that asked, even for
+    // work already done; never for work cancelled without a failure or for
+    // an object that is gone. Its future ends after the handler ran, and
+    // ends cancelled when the handler never runs.
+    void waitingOutcomes() {
+        QFETCH(bool, isVoid);
+        QFETCH(QString, ending);
+        QFETCH(QString, failure);
+        QFETCH(bool, endsFirst);
+        QFETCH(bool, contextGone);
+        QFETCH(bool, runs);
+        QFETCH(QString, error);
+        auto context = std::make_unique<QObject>();
+        int calls = 0;
+        bool ok = false;
+        QString text;
+        int value = -1;
+        QFutureInterface<int> number;
+        QFutureInterface<void> nothing;
+        number.reportStarted();
+        nothing.reportStarted();
+        if (endsFirst) {
+            if (isVoid) end(nothing, ending, failure);
+            else end(number, ending, failure);
+        }
+        const auto seen = [&](const auto& outcome) {
+            ++calls;
+            ok = outcome.ok();
+            text = outcome.error;
+        };
+        QFuture<void> after;
+        if (isVoid) {
+            after = whenDone(nothing.future(), context.get(), [&](Outcome<void> o) { seen(o); });
+        } else {
+            after = whenDone(number.future(), context.get(), [&](Outcome<int> o) {
+                seen(o);
+                value = o.value.value_or(-1);
+            });
+        }
+        QCOMPARE(calls, 0);
+        if (contextGone) context.reset();
+        if (!endsFirst) {
+            if (isVoid) end(nothing, ending, failure);
+            else end(number, ending, failure);
+        }
+        QTRY_VERIFY(after.isFinished());
+        QCOMPARE(after.isCanceled(), !runs);
+        QCOMPARE(calls, runs ? 1 : 0);
+        if (!runs) return;
+        QCOMPARE(ok, error.isEmpty());
+        QCOMPARE(text, error);
+        if (!isVoid) QCOMPARE(value, ok ? 7 : -1);
     }
 };
 

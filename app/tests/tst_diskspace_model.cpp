@@ -312,7 +312,7 @@ private slots:
             return "{\"items\":" + items + "],\"total\":450,\"offset\":" + QByteArray::number(offset) + "}";
         });
         model->skipped()->open();
-        SpaceSkippedList* list = model->skipped()->list();
+        SkippedList* list = model->skipped()->list();
         QAbstractItemModelTester tester(list);
         for (int expected : {200, 400, 450}) {
             QVERIFY(list->hasMore());
@@ -331,11 +331,11 @@ private slots:
         auto gate = m_results->hold(QStringLiteral("space_skipped"));
         list->select(std::nullopt);
         gate->entered.acquire();  // the first page of all reasons is held
-        list->select(SpaceSkipReason::denied);
+        list->select(spaceSkipReasonRaw(SpaceSkipReason::denied));
         gate->release.release();
         QTRY_VERIFY(list->loaded() && !list->loading());
         QCOMPARE(list->rowCount(), 200);
-        for (const SpaceSkip& s : list->items()) QCOMPARE(s.reason, SpaceSkipReason::denied);
+        for (const SkippedEntry& s : list->items()) QCOMPARE(s.reason, spaceSkipReasonRaw(SpaceSkipReason::denied));
     }
 
     void notices() {

@@ -205,12 +205,12 @@ private slots:
         QCOMPARE(model->status(), ScanStatus::complete);
         QVERIFY(model->overview()->failedPaths >= 1);
         model->openSkippedList();
-        ScanSkippedList* list = model->skippedList();
+        SkippedList* list = model->skippedList();
         QVERIFY(list);
         QTRY_VERIFY(list->loaded() && !list->loading());
         QCOMPARE(list->total(), std::int64_t(model->overview()->failedPaths));
         bool listed = false;
-        for (const ScanSkip& s : list->items()) listed = listed || (s.path == locked && !s.dir);
+        for (const SkippedEntry& s : list->items()) listed = listed || (s.path == locked && !s.dir);
         QVERIFY(listed);
         ::chmod(QFile::encodeName(locked).constData(), 0644);
     }

@@ -650,24 +650,24 @@ private slots:
         KV_SCANNED(f);
         QSignalSpy changes(f.model.get(), &DuplicateScanViewModel::skippedListChanged);
         f.model->openSkippedList();
-        QPointer<ScanSkippedList> list = f.model->skippedList();
+        QPointer<SkippedList> list = f.model->skippedList();
         QVERIFY(list);
         QAbstractItemModelTester tester(list);
         QCOMPARE(list->summary(),
                  QStringLiteral("250 items could not be read. They are not in the duplicate results."));
         QTRY_VERIFY(list->loaded() && !list->loading());
-        QCOMPARE(list->rowCount(), ScanSkippedList::kPageSize);
+        QCOMPARE(list->rowCount(), SkippedList::kPageSize);
         QVERIFY(list->hasMore());
         QCOMPARE(queryOf(callTexts(f.fake, QStringLiteral("scan_skipped")).first()),
                  queryOf(R"({"offset":0,"limit":200})"));
         const QModelIndex first = list->index(0);
         QCOMPARE(list->items().front().path, pathKey(QByteArray("/data/d\xff")));
-        QCOMPARE(first.data(ScanSkippedList::ShownNameRole).toString(), QStringLiteral("d\\xFF"));
-        QCOMPARE(first.data(ScanSkippedList::FolderRole).toString(), QStringLiteral("/data"));
-        QCOMPARE(first.data(ScanSkippedList::ReasonTitleRole).toString(), QStringLiteral("No permission"));
-        QVERIFY(first.data(ScanSkippedList::DirRole).toBool());
-        QCOMPARE(list->index(1).data(ScanSkippedList::ReasonTitleRole).toString(), QStringLiteral("Could not be read"));
-        QCOMPARE(list->index(2).data(ScanSkippedList::ReasonTitleRole).toString(), QStringLiteral("Path too long"));
+        QCOMPARE(first.data(SkippedList::ShownNameRole).toString(), QStringLiteral("d\\xFF"));
+        QCOMPARE(first.data(SkippedList::FolderRole).toString(), QStringLiteral("/data"));
+        QCOMPARE(first.data(SkippedList::ReasonTitleRole).toString(), QStringLiteral("No permission"));
+        QVERIFY(first.data(SkippedList::DirRole).toBool());
+        QCOMPARE(list->index(1).data(SkippedList::ReasonTitleRole).toString(), QStringLiteral("Could not be read"));
+        QCOMPARE(list->index(2).data(SkippedList::ReasonTitleRole).toString(), QStringLiteral("Path too long"));
         list->loadMore();
         QTRY_VERIFY(!list->loading() && !list->hasMore());
         QCOMPARE(list->rowCount(), 250);

@@ -111,7 +111,12 @@ Item {
         colorScheme: workspace.Environment.colorScheme
     }
     SkippedSheet {
-        viewModel: workspace.viewModel
+        list: workspace.viewModel.skipped.list
+        summary: workspace.viewModel.skipped.summary
+        chips: workspace.viewModel.skipped.chips
+        mapped: true
         colorScheme: workspace.Environment.colorScheme
+        onCloseRequested: workspace.viewModel.skipped.close()
+        onOpenFolder: row => workspace.viewModel.skipped.openRow(row)
     }
 }

@@ -7,38 +7,19 @@ import QtQuick.Layouts
 import Orvia.platform
 import Kelvaro
 
-Popup {
+Sheet {
     id: sheet
 
     required property DiskSpaceViewModel viewModel
-    // Popups leave the item tree: the screen hands its scheme in.
-    property string colorScheme: "light"
 
     readonly property SpaceRemainderList list: viewModel.remainder.list
-    readonly property bool dark: colorScheme === "dark"
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: 620
     height: 520
     padding: 16
-    modal: true
     visible: list !== null
-    closePolicy: Popup.NoAutoClose
     onOpened: if (sheet.list && rows.count === 0) sheet.list.loadMore()
-
-    background: Rectangle {
-        radius: 14
-        color: sheet.dark ? "#2a2a2c" : "#f7f7f7"
-        border.width: 1
-        border.color: AppColors.hairline(sheet.dark)
-    }
-
-    Shortcut {
-        sequence: "Escape"
-        enabled: sheet.visible
-        onActivated: sheet.viewModel.remainder.close()
-    }
+    onCloseRequested: viewModel.remainder.close()
 
     ColumnLayout {
         Environment.colorScheme: sheet.colorScheme

@@ -9,36 +9,19 @@ import Orvia.platform
 import Orvia.instruments
 import Kelvaro
 
-Popup {
+Sheet {
     id: sheet
 
     required property DiskSpaceViewModel viewModel
-    // Popups leave the item tree: the screen hands its scheme in.
-    property string colorScheme: "light"
 
-    readonly property bool dark: colorScheme === "dark"
     readonly property int count: viewModel.trashJob.items.count
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: 520
     padding: 20
-    modal: true
     visible: viewModel.trashJob.active
-    closePolicy: Popup.NoAutoClose
+    busy: viewModel.trashJob.running
+    onCloseRequested: viewModel.dismissTrash()
 
-    background: Rectangle {
-        radius: 14
-        color: sheet.dark ? "#2a2a2c" : "#f7f7f7"
-        border.width: 1
-        border.color: AppColors.hairline(sheet.dark)
-    }
-
-    Shortcut {
-        sequence: "Escape"
-        enabled: sheet.visible && !sheet.viewModel.trashJob.running && !sheet.viewModel.trashJob.hasReport
-        onActivated: sheet.viewModel.dismissTrash()
-    }
     Shortcut {
         sequences: ["Return", "Enter"]
         enabled: sheet.visible && !sheet.viewModel.trashJob.running

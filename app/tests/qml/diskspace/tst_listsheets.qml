@@ -18,7 +18,12 @@ Item {
     }
     SkippedSheet {
         id: skipped
-        viewModel: sample.model
+        list: sample.model.skipped.list
+        summary: sample.model.skipped.summary
+        chips: sample.model.skipped.chips
+        mapped: true
+        onCloseRequested: sample.model.skipped.close()
+        onOpenFolder: row => sample.model.skipped.openRow(row)
     }
 
     TestCase {

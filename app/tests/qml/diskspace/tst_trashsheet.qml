@@ -112,6 +112,19 @@ Item {
             verify(!sample.model.trashJob.active)
         }
 
+        // The sheet is busy only while the move runs: its report closes on
+        // Escape as on "Done".
+        function test_escapeClosesTheReport() {
+            sample.model.confirmTrashNode(node(6, "f", 10))
+            tryVerify(() => sheet.opened)
+            find("moveButton").clicked()
+            tryVerify(() => sample.model.trashJob.hasReport && !sample.model.trashJob.running)
+            verify(sheet.visible)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !sheet.visible)
+            verify(!sample.model.trashJob.active)
+        }
+
         function test_manyFailuresAreCut() {
             sample.setReport(3, 1500000, 25, 20, false, 0, false)
             sample.model.confirmTrashNode(node(5, "e", 10))

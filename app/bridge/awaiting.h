@@ -1,6 +1,7 @@
-// How the duplicate models wait: a future's outcome is handed to a function
-// on the model's thread, with the failure already turned into the text the
-// screens show. A model that is gone runs nothing.
+// The one way the screens' models wait for work: a future's outcome is
+// handed to a function on the model's thread, after the call that asked for
+// it has returned, with a failure already turned into the text the screens
+// show. A model that is gone by then runs nothing.
 #pragma once
 
 #include "continuelater.h"
@@ -32,10 +33,14 @@ struct Outcome<void> {
 };
 
 // Runs `handler(Outcome<T>)` on `context`'s thread once `future` is done,
-// always after the caller has returned.
+// always after the caller has returned: its value, or the failure's
+// `failureText`. Nothing runs when `context` is gone by then, or when the
+// work was cancelled without a failure. The returned future ends after the
+// handler ran (cancelled when it never runs), so a chain of waits can be
+// awaited in turn.
 template <class T, class Handler>
-void whenDone(QFuture<T> future, QObject* context, Handler&& handler) {
-    continueLater(std::move(future), context, [h = std::forward<Handler>(handler)](QFuture<T> done) mutable {
+QFuture<void> whenDone(QFuture<T> future, QObject* context, Handler&& handler) {
+    return continueLater(std::move(future), context, [h = std::forward<Handler>(handler)](QFuture<T> done) mutable {
         Outcome<T> outcome;
         try {
             if constexpr (std::is_void_v<T>) {

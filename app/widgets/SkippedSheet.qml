@@ -1,5 +1,7 @@
-// "Items Not in This Scan": the entries the scan skipped, filterable by
-// reason, each with what the reason means and a way to its folder.
+// "Items Not in This Scan": the entries a scan could not read or left out,
+// each with what its reason means, a way to the file manager and, where
+// the screen has a map, to its folder there; filterable by reason where the
+// screen gives reason chips. Shown while it has a list.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -8,39 +10,27 @@ import Orvia.platform
 import Orvia.theme
 import Kelvaro
 
-Popup {
+Sheet {
     id: sheet
 
-    required property DiskSpaceViewModel viewModel
-    // Popups leave the item tree: the screen hands its scheme in.
-    property string colorScheme: "light"
+    // The list while the sheet is open, else null (default null).
+    property SkippedList list: null
+    // The line under the title (default: the list's own summary).
+    property string summary: sheet.list ? sheet.list.summary : ""
+    // The reason filters ({ reason, title, count }; default none).
+    property var chips: []
+    // The entries lie on a map the screen can open (default false).
+    property bool mapped: false
+    readonly property color accent: sheet.dark ? ThemeStore.darkColor : ThemeStore.lightColor
 
-    readonly property SpaceSkippedList list: viewModel.skipped.list
-    readonly property bool dark: colorScheme === "dark"
-    readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
+    // A row's "Open the folder that holds it on the map" was pressed.
+    signal openFolder(int row)
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: 640
-    height: 540
+    width: Math.min(640, (parent ? parent.width : 640) - 40)
+    height: Math.min(540, (parent ? parent.height : 540) - 40)
     padding: 16
-    modal: true
     visible: list !== null
-    closePolicy: Popup.NoAutoClose
     onOpened: if (sheet.list && sheet.list.count === 0) sheet.list.loadMore()
-
-    background: Rectangle {
-        radius: 14
-        color: sheet.dark ? "#2a2a2c" : "#f7f7f7"
-        border.width: 1
-        border.color: AppColors.hairline(sheet.dark)
-    }
-
-    Shortcut {
-        sequence: "Escape"
-        enabled: sheet.visible
-        onActivated: sheet.viewModel.skipped.close()
-    }
 
     ColumnLayout {
         Environment.colorScheme: sheet.colorScheme
@@ -50,21 +40,21 @@ Popup {
         ListSheetHeader {
             Layout.fillWidth: true
             title: qsTr("Items Not in This Scan")
-            summary: sheet.viewModel.skipped.summary
-            onDone: sheet.viewModel.skipped.close()
+            summary: sheet.summary
+            onDone: sheet.closeRequested()
         }
 
         Flickable {
             Layout.fillWidth: true
             Layout.preferredHeight: chipRow.implicitHeight
-            visible: sheet.viewModel.skipped.chips.length > 0
+            visible: sheet.chips.length > 0
             contentWidth: chipRow.implicitWidth
             clip: true
             Row {
                 id: chipRow
                 spacing: 6
                 Repeater {
-                    model: sheet.viewModel.skipped.chips
+                    model: sheet.chips
                     SkippedReasonChip {
                         required property var modelData
                         objectName: "reason:" + modelData.reason
@@ -81,8 +71,8 @@ Popup {
         Text {
             objectName: "reasonExplanation"
             Layout.fillWidth: true
-            visible: sheet.list !== null && sheet.list.reason !== ""
-            text: sheet.list && sheet.list.reason !== "" ? DiskSpaceTexts.skipExplanation(sheet.list.reason) : ""
+            visible: text !== ""
+            text: sheet.list ? sheet.list.reasonExplanation : ""
             wrapMode: Text.WordWrap
             font.pixelSize: 11
             color: ForegroundStyle.secondary
@@ -93,7 +83,6 @@ Popup {
             objectName: "skippedRows"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: 320
             clip: true
             spacing: 1
             model: sheet.list
@@ -101,8 +90,9 @@ Popup {
             delegate: SkippedRow {
                 required property int index
                 width: rows.width
+                mapped: sheet.mapped
                 Component.onCompleted: if (index >= rows.count - 20) sheet.list.loadMore()
-                onOpenFolder: sheet.viewModel.skipped.openRow(index)
+                onOpenFolder: sheet.openFolder(index)
             }
         }
         // Loading, a failure with Retry, or an empty list: under the rows.
@@ -112,7 +102,7 @@ Popup {
             Layout.preferredHeight: implicitHeight
             loading: sheet.list ? sheet.list.loading : false
             failure: sheet.list ? sheet.list.failure : ""
-            emptyText: rows.count === 0 ? qsTr("No items.") : ""
+            emptyText: rows.count === 0 && sheet.list !== null && sheet.list.loaded ? qsTr("No items.") : ""
             onRetry: sheet.list.loadMore()
         }
     }
