@@ -1,42 +1,13 @@
 // DuplicateScanViewModel: creation, settings and the scan lifecycle.
 #include "duplicatescanviewmodel.h"
 
-#include "userdefaults.h"
+#include "scandefaults.h"
 
 #include <QFile>
 #include <QPointer>
 
 namespace kelvaro::app {
 namespace {
-
-orvia::UserDefaults& defaults() { return orvia::UserDefaults::standard(); }
-
-bool isBool(const QVariant& v) { return v.typeId() == QMetaType::Bool; }
-
-// A stored number; texts of digits count, anything else is absent.
-std::optional<qint64> storedInteger(const QString& key) {
-    const QVariant v = defaults().value(key);
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: return v.toLongLong();
-    case QMetaType::Double: return qint64(v.toDouble());
-    case QMetaType::QString: {
-        bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok);
-        return ok ? std::optional<qint64>(n) : std::nullopt;
-    }
-    default: return std::nullopt;
-    }
-}
-
-// A stored flag; `fallback` when absent or of another type.
-bool storedFlag(const QString& key, bool fallback) {
-    const QVariant v = defaults().value(key);
-    return isBool(v) ? v.toBool() : fallback;
-}
 
 QString scanStatusName(ScanStatus s) {
     switch (s) {
@@ -196,14 +167,15 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
 }
 
 void DuplicateScanViewModel::readSettings() {
-    m_minSize = std::uint64_t(std::max<qint64>(0, storedInteger(QStringLiteral("defaultMinSize")).value_or(0)));
-    m_includeHidden = storedFlag(QStringLiteral("defaultIncludeHidden"), true);
-    m_followSymlinks = storedFlag(QStringLiteral("defaultFollowSymlinks"), false);
-    m_threads = std::max<qint64>(0, storedInteger(QStringLiteral("threadCount")).value_or(0));
-    m_useSHA256 = storedFlag(QStringLiteral("useSHA256"), false);
-    m_ignoreBuildOutput = storedFlag(QStringLiteral("ignoreBuildOutput"), true);
-    m_skipCredentials = storedFlag(QStringLiteral("skipCredentials"), true);
-    m_analyzeDirs = storedFlag(QStringLiteral("analyzeDirs"), false);
+    using Flag = ScanDefaults::Flag;
+    m_minSize = std::uint64_t(ScanDefaults::read(ScanDefaults::Count::minSize));
+    m_includeHidden = ScanDefaults::read(Flag::includeHidden);
+    m_followSymlinks = ScanDefaults::read(Flag::followSymlinks);
+    m_threads = ScanDefaults::read(ScanDefaults::Count::threads);
+    m_useSHA256 = ScanDefaults::read(Flag::useSHA256);
+    m_ignoreBuildOutput = ScanDefaults::read(Flag::ignoreBuildOutput);
+    m_skipCredentials = ScanDefaults::read(Flag::skipCredentials);
+    m_analyzeDirs = ScanDefaults::read(Flag::analyzeDirs);
 }
 
 // State -----------------------------------------------------------------------
@@ -402,7 +374,7 @@ QFuture<void> DuplicateScanViewModel::startScan() {
     setError(std::nullopt);
     reset();
     m_scoped.hold(m_folders);
-    defaults().setValue(QStringLiteral("analyzeDirs"), m_analyzeDirs);
+    ScanDefaults::write(ScanDefaults::Flag::analyzeDirs, m_analyzeDirs);
 
     ScanOptions options;
     options.paths = m_folders;
