@@ -181,9 +181,9 @@ int main(int argc, char** argv) {
     std::printf("tree built in %.1f s\n", double(clock.elapsed()) / 1000);
 
     DuplicateScanViewModel model(std::make_shared<ScanResults>(), realEngine(), std::uint64_t(0));
-    model.setFolders({root});
-    model.setMinSize(1);
-    model.setAnalyzeDirs(true);
+    model.setup()->setFolders({root});
+    model.setup()->setMinSize(1);
+    model.setup()->setAnalyzeDirs(true);
     clock.restart();
     QList<Row> rows;
     bool scanned = false;

@@ -1,9 +1,6 @@
-// DuplicateScanViewModel: creation, settings and the scan lifecycle.
+// DuplicateScanViewModel: creation, state and the scan lifecycle.
 #include "duplicatescanviewmodel.h"
 
-#include "scandefaults.h"
-
-#include <QFile>
 #include <QPointer>
 
 namespace kelvaro::app {
@@ -17,16 +14,6 @@ QString scanStatusName(ScanStatus s) {
     case ScanStatus::error: return QStringLiteral("error");
     }
     return QString();
-}
-
-// Why a scan of these folders cannot start, or nothing.
-std::optional<QString> refusedFolders(const QStringList& folders, EngineSeam& engine) {
-    if (folders.isEmpty()) return QStringLiteral("Add at least one folder to scan.");
-    for (const QString& folder : folders) {
-        if (const int state = engine.rootState(QFile::encodeName(folder).constData()); state != 0)
-            return KelvaroError::folderUnreadable(folder, state).message();
-    }
-    return std::nullopt;
 }
 
 QString phaseName(ScanProgress::Phase p) {
@@ -55,7 +42,11 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     m_keepSeen = keepSpec();
     m_folderFindings = folderMinBytes ? new FolderFindingsModel(m_results, *folderMinBytes, this)
                                       : new FolderFindingsModel(m_results, this);
-    readSettings();
+    m_setup = new ScanSetup(m_engineSeam, this);
+    // A refusal on the start form was about the list as it was.
+    connect(m_setup, &ScanSetup::foldersChanged, this, [this] {
+        if (m_status == ScanStatus::idle) setError(std::nullopt);
+    });
 
     m_pollTimer.setInterval(kScanPollMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &DuplicateScanViewModel::pollProgress);
@@ -166,18 +157,6 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     m_folderFindings->setOtherDeleteRunning([this] { return m_removing.has_value(); });
 }
 
-void DuplicateScanViewModel::readSettings() {
-    using Flag = ScanDefaults::Flag;
-    m_minSize = std::uint64_t(ScanDefaults::read(ScanDefaults::Count::minSize));
-    m_includeHidden = ScanDefaults::read(Flag::includeHidden);
-    m_followSymlinks = ScanDefaults::read(Flag::followSymlinks);
-    m_threads = ScanDefaults::read(ScanDefaults::Count::threads);
-    m_useSHA256 = ScanDefaults::read(Flag::useSHA256);
-    m_ignoreBuildOutput = ScanDefaults::read(Flag::ignoreBuildOutput);
-    m_skipCredentials = ScanDefaults::read(Flag::skipCredentials);
-    m_analyzeDirs = ScanDefaults::read(Flag::analyzeDirs);
-}
-
 // State -----------------------------------------------------------------------
 
 void DuplicateScanViewModel::setStatus(ScanStatus status) {
@@ -226,47 +205,6 @@ void DuplicateScanViewModel::setCancelling(bool on) {
     m_progressView->setCancelling(on);
     emit cancellingChanged();
 }
-
-void DuplicateScanViewModel::setFolders(const QStringList& folders) {
-    if (folders == m_folders) return;
-    m_folders = folders;
-    foldersEdited();
-}
-
-void DuplicateScanViewModel::removeFolder(int index) {
-    if (index < 0 || index >= m_folders.size()) return;
-    m_folders.removeAt(index);
-    foldersEdited();
-}
-
-void DuplicateScanViewModel::addFolders(const QStringList& folders) {
-    if (folders.isEmpty()) return;
-    m_folders.append(folders);
-    foldersEdited();
-}
-
-void DuplicateScanViewModel::foldersEdited() {
-    // A refusal on the start form was about the list as it was.
-    if (m_status == ScanStatus::idle) setError(std::nullopt);
-    emit foldersChanged();
-}
-
-#define KELVARO_SETTING(setter, member)                       \
-    void DuplicateScanViewModel::setter(decltype(member) v) { \
-        if (v == member) return;                              \
-        member = v;                                           \
-        emit settingsChanged();                               \
-    }
-KELVARO_SETTING(setMinSize, m_minSize)
-KELVARO_SETTING(setMaxSize, m_maxSize)
-KELVARO_SETTING(setIncludeHidden, m_includeHidden)
-KELVARO_SETTING(setFollowSymlinks, m_followSymlinks)
-KELVARO_SETTING(setThreads, m_threads)
-KELVARO_SETTING(setUseSHA256, m_useSHA256)
-KELVARO_SETTING(setIgnoreBuildOutput, m_ignoreBuildOutput)
-KELVARO_SETTING(setSkipCredentials, m_skipCredentials)
-KELVARO_SETTING(setAnalyzeDirs, m_analyzeDirs)
-#undef KELVARO_SETTING
 
 void DuplicateScanViewModel::setOnCompare(CompareCallback callback) {
     m_onCompare = std::move(callback);
@@ -362,7 +300,7 @@ QFuture<void> DuplicateScanViewModel::startScan() {
     if (m_status == ScanStatus::scanning) return Completion::done();
     // Checked before anything changes: an engine run over nothing would
     // replace the saved results with empty ones.
-    if (const auto refusal = refusedFolders(m_folders, m_engineSeam)) {
+    if (const auto refusal = m_setup->refusal()) {
         setError(*refusal);
         if (showsFolders()) m_folderFindings->showNotice(*refusal);
         return Completion::done();
@@ -373,20 +311,10 @@ QFuture<void> DuplicateScanViewModel::startScan() {
     setStatus(ScanStatus::scanning);
     setError(std::nullopt);
     reset();
-    m_scoped.hold(m_folders);
-    ScanDefaults::write(ScanDefaults::Flag::analyzeDirs, m_analyzeDirs);
+    m_scoped.hold(m_setup->folders());
+    m_setup->rememberFolderAnalysis();
 
-    ScanOptions options;
-    options.paths = m_folders;
-    options.minSize = m_minSize;
-    options.maxSize = m_maxSize;
-    options.includeHidden = m_includeHidden;
-    options.followSymlinks = m_followSymlinks;
-    options.threads = std::uint32_t(std::clamp<std::int64_t>(m_threads, 0, UINT32_MAX));
-    options.useSHA256 = m_useSHA256;
-    options.ignoreBuildOutput = m_ignoreBuildOutput;
-    options.skipCredentials = m_skipCredentials;
-    options.analyzeDirs = m_analyzeDirs;
+    ScanOptions options = m_setup->options();
     applyNeverScanRules(options);
 
     startPolling();
@@ -411,7 +339,7 @@ QFuture<void> DuplicateScanViewModel::startScan() {
             }
             setOverview(*opened.value);
             setSavedResultsNotice(app::savedResultsNotice(store));
-            ScopedRoots::saveBookmarks(m_folders, store);
+            ScopedRoots::saveBookmarks(m_setup->folders(), store);
             setRestored(false);
             setRemovedSince(std::nullopt);
             // The first page is on its way before the results show.
@@ -478,36 +406,37 @@ QFuture<void> DuplicateScanViewModel::restore() {
     const QString store = resultsStorePath();
     // A scan or newScan in the meantime wins over what was on disk.
     auto stillWanted = [this, lifecycle] { return lifecycle == m_lifecycle && m_status == ScanStatus::idle; };
-    whenDone(m_results->reopenIfPresent(store), this,
-             [this, store, done, stillWanted](Outcome<std::optional<ScanOverview>> reopened) {
-                 setSavedResultsNotice(app::savedResultsNotice(store));
-                 if (!reopened.ok() || !*reopened.value || !stillWanted() || m_overview) {
-                     // Results set aside as damaged still name the folders
-                     // they scanned: the form offers them again.
-                     if (!m_savedResultsNotice.isEmpty() && stillWanted() && !m_overview && m_folders.isEmpty())
-                         setFolders(savedScanFolders(store));
-                     done.finish();
-                     return;
-                 }
-                 setOverview(**reopened.value);
-                 setRestored(true);
-                 whenDone(m_results->removedStatus(), this,
-                          [this, store, done, stillWanted](Outcome<RemovedStatus> removed) {
-                              if (!stillWanted()) {
-                                  done.finish();
-                                  return;
-                              }
-                              setRemovedSince(removed.value.value_or(RemovedStatus{}));
-                              const LoadedBookmarks marks = ScopedRoots::loadBookmarks(store);
-                              m_scoped.hold(marks.folders);
-                              if (marks.stale) ScopedRoots::saveBookmarks(m_scoped.urls(), store);
-                              if (m_folders.isEmpty())
-                                  setFolders(marks.folders.isEmpty() && m_overview ? m_overview->roots : marks.folders);
-                              adoptResults();
-                              setStatus(ScanStatus::complete);
-                              done.finish();
-                          });
-             });
+    whenDone(
+        m_results->reopenIfPresent(store), this,
+        [this, store, done, stillWanted](Outcome<std::optional<ScanOverview>> reopened) {
+            setSavedResultsNotice(app::savedResultsNotice(store));
+            if (!reopened.ok() || !*reopened.value || !stillWanted() || m_overview) {
+                // Results set aside as damaged still name the folders
+                // they scanned: the form offers them again.
+                if (!m_savedResultsNotice.isEmpty() && stillWanted() && !m_overview && m_setup->folders().isEmpty())
+                    m_setup->setFolders(savedScanFolders(store));
+                done.finish();
+                return;
+            }
+            setOverview(**reopened.value);
+            setRestored(true);
+            whenDone(
+                m_results->removedStatus(), this, [this, store, done, stillWanted](Outcome<RemovedStatus> removed) {
+                    if (!stillWanted()) {
+                        done.finish();
+                        return;
+                    }
+                    setRemovedSince(removed.value.value_or(RemovedStatus{}));
+                    const LoadedBookmarks marks = ScopedRoots::loadBookmarks(store);
+                    m_scoped.hold(marks.folders);
+                    if (marks.stale) ScopedRoots::saveBookmarks(m_scoped.urls(), store);
+                    if (m_setup->folders().isEmpty())
+                        m_setup->setFolders(marks.folders.isEmpty() && m_overview ? m_overview->roots : marks.folders);
+                    adoptResults();
+                    setStatus(ScanStatus::complete);
+                    done.finish();
+                });
+        });
     return done.future();
 }
 

@@ -9,6 +9,7 @@
 #include "keeppreferences.h"
 #include "scanprogressmodel.h"
 #include "scanresults.h"
+#include "scansetup.h"
 #include "scanskippedlist.h"
 #include "storelocations.h"
 #include "valuelistmodel.h"
@@ -81,16 +82,8 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(QString errorMessage READ errorMessage WRITE setErrorMessage NOTIFY errorMessageChanged FINAL)
     Q_PROPERTY(QVariantMap progress READ scanProgressForQml NOTIFY progressChanged FINAL)
     Q_PROPERTY(bool cancelling READ cancelling NOTIFY cancellingChanged FINAL)
-    Q_PROPERTY(QStringList folders READ folders NOTIFY foldersChanged FINAL)
-    Q_PROPERTY(double minSize READ minSizeForQml WRITE setMinSizeForQml NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(double maxSize READ maxSizeForQml WRITE setMaxSizeForQml NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(bool includeHidden READ includeHidden WRITE setIncludeHidden NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(bool followSymlinks READ followSymlinks WRITE setFollowSymlinks NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(int threads READ threadsForQml WRITE setThreadsForQml NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(bool useSHA256 READ useSHA256 WRITE setUseSHA256 NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(bool ignoreBuildOutput READ ignoreBuildOutput WRITE setIgnoreBuildOutput NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(bool skipCredentials READ skipCredentials WRITE setSkipCredentials NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(bool analyzeDirs READ analyzeDirs WRITE setAnalyzeDirs NOTIFY settingsChanged FINAL)
+    // The folders and options of the next scan.
+    Q_PROPERTY(kelvaro::app::ScanSetup* setup READ setup CONSTANT FINAL)
     Q_PROPERTY(bool hasOnCompare READ hasOnCompare NOTIFY onCompareChanged FINAL)
     Q_PROPERTY(QString findings READ findingsName WRITE setFindingsName NOTIFY findingsChanged FINAL)
     Q_PROPERTY(QVariantMap overview READ overviewForQml NOTIFY overviewChanged FINAL)
@@ -191,33 +184,7 @@ public:
     Q_INVOKABLE void dismissError() { setError(std::nullopt); }
     const std::optional<ScanProgress>& progress() const { return m_progress; }
     bool cancelling() const { return m_cancelling; }
-    // The folders to scan belong to this model: the screens show them and
-    // change them only through these calls, so a view rebuilt on a tab
-    // change cannot write its empty start state into them.
-    QStringList folders() const { return m_folders; }
-    Q_INVOKABLE void setFolders(const QStringList& folders);
-    Q_INVOKABLE void removeFolder(int index);
-    // Adds the chosen folders after the others; the same folder twice is
-    // listed twice.
-    Q_INVOKABLE void addFolders(const QStringList& folders);
-    std::uint64_t minSize() const { return m_minSize; }
-    void setMinSize(std::uint64_t v);
-    std::uint64_t maxSize() const { return m_maxSize; }
-    void setMaxSize(std::uint64_t v);
-    bool includeHidden() const { return m_includeHidden; }
-    void setIncludeHidden(bool v);
-    bool followSymlinks() const { return m_followSymlinks; }
-    void setFollowSymlinks(bool v);
-    std::int64_t threads() const { return m_threads; }
-    void setThreads(std::int64_t v);
-    bool useSHA256() const { return m_useSHA256; }
-    void setUseSHA256(bool v);
-    bool ignoreBuildOutput() const { return m_ignoreBuildOutput; }
-    void setIgnoreBuildOutput(bool v);
-    bool skipCredentials() const { return m_skipCredentials; }
-    void setSkipCredentials(bool v);
-    bool analyzeDirs() const { return m_analyzeDirs; }
-    void setAnalyzeDirs(bool v);
+    ScanSetup* setup() const { return m_setup; }
 
     void setOnCompare(CompareCallback callback);
     bool hasOnCompare() const { return bool(m_onCompare); }
@@ -309,8 +276,6 @@ public:
     Q_INVOKABLE void dismissExportNotice() { setExportNotice(QString()); }
     // The notice of an export written to `path`.
     static QString exportNoticeText(const QString& path);
-    // The engine's credential and key-store names, asked anew, joined by ", ".
-    Q_INVOKABLE QString credentialNamesText();
     Q_INVOKABLE void unpin(const QString& hash);
     int openRowIndex() const;
     QVariantMap openRowForQml() const;
@@ -395,8 +360,6 @@ signals:
     void errorMessageChanged();
     void progressChanged();
     void cancellingChanged();
-    void foldersChanged();
-    void settingsChanged();
     void onCompareChanged();
     void findingsChanged();
     void overviewChanged();
@@ -442,9 +405,7 @@ private:
         QString parentKey;  // "" for the top level
     };
     void init(std::optional<std::uint64_t> folderMinBytes);
-    void readSettings();
     void setStatus(ScanStatus status);
-    void foldersEdited();
     void setError(const std::optional<QString>& message);
     void setExportNotice(const QString& text);
     void setProgress(const std::optional<ScanProgress>& progress);
@@ -493,12 +454,6 @@ private:
 
     QString statusName() const;
     QVariantMap scanProgressForQml() const;
-    double minSizeForQml() const { return double(m_minSize); }
-    void setMinSizeForQml(double v) { setMinSize(v <= 0 ? 0 : std::uint64_t(v)); }
-    double maxSizeForQml() const { return double(m_maxSize); }
-    void setMaxSizeForQml(double v) { setMaxSize(v <= 0 ? 0 : std::uint64_t(v)); }
-    int threadsForQml() const { return int(m_threads); }
-    void setThreadsForQml(int v) { setThreads(v); }
     QString findingsName() const;
     void setFindingsName(const QString& name);
     QVariantMap overviewForQml() const;
@@ -541,6 +496,7 @@ private:
     std::shared_ptr<ScanResults> m_results;
     ScopedRoots m_scoped;
     KeepPreferences* m_keepPrefs = nullptr;
+    ScanSetup* m_setup = nullptr;
     FolderFindingsModel* m_folderFindings = nullptr;
 
     ScanStatus m_status = ScanStatus::idle;
@@ -548,16 +504,6 @@ private:
     std::optional<ScanProgress> m_progress;
     bool m_cancelling = false;
     QTimer m_pollTimer;
-    QStringList m_folders;
-    std::uint64_t m_minSize = 0;
-    std::uint64_t m_maxSize = 0;
-    bool m_includeHidden = true;
-    bool m_followSymlinks = false;
-    std::int64_t m_threads = 0;
-    bool m_useSHA256 = false;
-    bool m_ignoreBuildOutput = true;
-    bool m_skipCredentials = true;
-    bool m_analyzeDirs = false;
     CompareCallback m_onCompare;
     Findings m_findings = Findings::files;
     std::optional<ScanOverview> m_overview;

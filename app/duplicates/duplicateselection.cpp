@@ -46,10 +46,6 @@ void DuplicateScanViewModel::restoreSaved() {
     whenDone(restore(), this, [this](Outcome<void>) { emit restoreEnded(); });
 }
 
-QString DuplicateScanViewModel::credentialNamesText() {
-    return credentialNames(m_engineSeam).join(QStringLiteral(", "));
-}
-
 int DuplicateScanViewModel::openRowIndex() const {
     if (m_rows.isEmpty()) return -1;
     for (qsizetype i = 0; i < m_rows.size(); ++i)

@@ -108,7 +108,7 @@ Item {
         }
         if (shot.stage === "empty")
             return
-        vm.setFolders(["/srv/media/Photos", "/mnt/backup/2021-03-14 full copy of the laptop/Users/alex/Pictures/Imported/From the old phone and the camera card",
+        vm.setup.setFolders(["/srv/media/Photos", "/mnt/backup/2021-03-14 full copy of the laptop/Users/alex/Pictures/Imported/From the old phone and the camera card",
                        "/srv/media/Downloads"])
         if (shot.stage === "folders")
             return

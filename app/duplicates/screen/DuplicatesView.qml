@@ -45,7 +45,7 @@ Item {
         if (view.viewModel.status === "scanning" || view.deleting)
             return
         view.viewModel.newScan()
-        view.viewModel.setFolders([folder])
+        view.viewModel.setup.setFolders([folder])
     }
     function appear() {
         view.shown = false
