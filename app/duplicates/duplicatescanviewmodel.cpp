@@ -122,6 +122,10 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
         },
         this);
 
+    for (auto signal : {&DuplicateScanViewModel::statusChanged, &DuplicateScanViewModel::showsFoldersChanged})
+        connect(this, signal, this, &DuplicateScanViewModel::faceChanged);
+    for (auto signal : {&DuplicateScanViewModel::selectionStateChanged, &DuplicateScanViewModel::planLoadingChanged})
+        connect(this, signal, this, &DuplicateScanViewModel::canConfirmDeleteChanged);
     for (auto signal : {&DuplicateScanViewModel::rowsChanged, &DuplicateScanViewModel::openHashChanged,
                         &DuplicateScanViewModel::selectionStateChanged, &DuplicateScanViewModel::keepSpecChanged})
         connect(this, signal, this, &DuplicateScanViewModel::openRowChanged);
@@ -166,6 +170,16 @@ void DuplicateScanViewModel::setStatus(ScanStatus status) {
 }
 
 QString DuplicateScanViewModel::statusName() const { return scanStatusName(m_status); }
+
+QString DuplicateScanViewModel::face() const {
+    switch (m_status) {
+    case ScanStatus::idle: return QStringLiteral("setup");
+    case ScanStatus::scanning: return QStringLiteral("progress");
+    case ScanStatus::complete: return showsFolders() ? QStringLiteral("folders") : QStringLiteral("files");
+    case ScanStatus::error: return QStringLiteral("failure");
+    }
+    return QString();
+}
 
 void DuplicateScanViewModel::setError(const std::optional<QString>& message) {
     if (message == m_errorMessage) return;

@@ -92,6 +92,9 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(bool hasFolderFindings READ hasFolderFindings NOTIFY overviewChanged FINAL)
     // The page shows whole duplicate folders: chosen, and the results have them.
     Q_PROPERTY(bool showsFolders READ showsFolders NOTIFY showsFoldersChanged FINAL)
+    // Which face the screen shows: "setup", "progress", "files", "folders"
+    // or "failure".
+    Q_PROPERTY(QString face READ face NOTIFY faceChanged FINAL)
     Q_PROPERTY(bool restored READ restored NOTIFY restoredChanged FINAL)
     // Why the saved results could not be reopened, shown with the scan form;
     // empty when they were sound or a scan has replaced them.
@@ -128,6 +131,10 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(double selectedBytes READ selectedBytesForQml NOTIFY selectionStateChanged FINAL)
     Q_PROPERTY(QVariantMap plan READ planForQml NOTIFY selectionStateChanged FINAL)
     Q_PROPERTY(bool planLoading READ planLoading NOTIFY planLoadingChanged FINAL)
+    // A delete can be confirmed: something is selected, and a bulk
+    // selection has its plan in (it sends its whole rule, so without the
+    // plan the counts shown would not be what is deleted).
+    Q_PROPERTY(bool canConfirmDelete READ canConfirmDelete NOTIFY canConfirmDeleteChanged FINAL)
     // The bytes a delete of every group's copies would free under the keep
     // rules (the sum of what the rows show to reclaim); -1 until known.
     Q_PROPERTY(double reclaimBytes READ reclaimBytesForQml NOTIFY reclaimChanged FINAL)
@@ -196,6 +203,7 @@ public:
     bool hasResults() const { return m_overview.has_value(); }
     bool hasFolderFindings() const { return m_overview && m_overview->hasDirectories; }
     bool showsFolders() const { return m_findings == Findings::folders && hasFolderFindings(); }
+    QString face() const;
     bool restored() const { return m_restored; }
     QString savedResultsNotice() const { return m_savedResultsNotice; }
     const std::optional<RemovedStatus>& removedSince() const { return m_removedSince; }
@@ -319,6 +327,10 @@ public:
     std::uint64_t selectedBytes() const;
     // "Select All Duplicates": every group of the current filters.
     Q_INVOKABLE void selectAllDuplicates();
+    // "Select All" as the results page offers it: the duplicates in the
+    // folder being browsed, else every group of the current filters.
+    Q_INVOKABLE void selectAllShown();
+    bool canConfirmDelete() const;
     // By the row's place on the page, for QML.
     Q_INVOKABLE void setSelectionAt(int row, const QList<int>& indices, bool ticked);
     Q_INVOKABLE void toggleRowAt(int row);
@@ -365,6 +377,7 @@ signals:
     void overviewChanged();
     void showsFoldersChanged();
     void restoredChanged();
+    void faceChanged();
     void savedResultsNoticeChanged();
     void removedSinceChanged();
     void rowsChanged();
@@ -388,6 +401,7 @@ signals:
     // preferences.
     void keepSpecChanged();
     void planLoadingChanged();
+    void canConfirmDeleteChanged();
     void planGenerationChanged();
     void removingChanged();
     void removingPermanentlyChanged();

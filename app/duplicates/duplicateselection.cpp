@@ -242,6 +242,15 @@ void DuplicateScanViewModel::selectAllDuplicates() {
     refreshPlan();
 }
 
+void DuplicateScanViewModel::selectAllShown() {
+    if (m_facetUnder) selectDuplicates(*m_facetUnder);
+    else selectAllDuplicates();
+}
+
+bool DuplicateScanViewModel::canConfirmDelete() const {
+    return !m_planLoading && selectedCount() >= 1 && (!m_bulk || m_plan);
+}
+
 void DuplicateScanViewModel::clearSelection() {
     const bool hadBulk = m_bulk.has_value();
     m_bulk.reset();

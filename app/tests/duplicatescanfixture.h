@@ -38,7 +38,8 @@ const QString kFacets = QStringLiteral("facet_query");
 const QString kPlan = QStringLiteral("plan_preview");
 const QString kDelete = QStringLiteral("delete_selection");
 
-inline QByteArray overviewJson(const QStringList& roots, bool dirs = false, int sets = 0, std::uint64_t reclaimable = 0) {
+inline QByteArray overviewJson(const QStringList& roots, bool dirs = false, int sets = 0,
+                               std::uint64_t reclaimable = 0) {
     return "{\"roots\":" + jsonList(roots) +
            ",\"generated_at\":1000,\"files_scanned\":3,\"bytes_scanned\":30,\"duplicate_groups\":1,"
            "\"duplicate_files\":2,\"space_savings\":10,\"scan_time_ns\":5,\"excluded_entries\":0,\"failed_paths\":0,"

@@ -133,6 +133,34 @@ private slots:
         QCOMPARE(f.model->overview(), std::nullopt);
     }
 
+    // The screen's face follows the status and the findings on show.
+    void faceFollowsTheScan_data() {
+        QTest::addColumn<bool>("dirs");
+        QTest::addColumn<int>("sets");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("files") << false << 0 << "files";
+        QTest::newRow("folders") << true << 1 << "folders";
+    }
+    void faceFollowsTheScan() {
+        QFETCH(bool, dirs);
+        QFETCH(int, sets);
+        QFETCH(QString, face);
+        Fixture f(dirs, sets);
+        f.model->setup()->setAnalyzeDirs(dirs);
+        QCOMPARE(f.model->face(), QStringLiteral("setup"));
+        QSignalSpy faces(f.model.get(), &DuplicateScanViewModel::faceChanged);
+        KV_SCANNED(f);
+        QCOMPARE(f.model->face(), face);
+        QVERIFY(!faces.isEmpty());
+        f.model->setFindings(DuplicateScanViewModel::Findings::files);
+        QCOMPARE(f.model->face(), QStringLiteral("files"));
+        f.model->newScan();
+        QCOMPARE(f.model->face(), QStringLiteral("setup"));
+        f.engine.status = 1;
+        KV_AWAIT(f.model->startScan());
+        QCOMPARE(f.model->face(), QStringLiteral("failure"));
+    }
+
     void failedScanClearsOldResults() {
         Fixture f;
         KV_SCANNED(f);

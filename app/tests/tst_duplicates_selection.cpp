@@ -44,6 +44,43 @@ private slots:
         QTRY_COMPARE(callCount(f.fake, kPlan), plans + 2);
     }
 
+    // The review sheet confirms only what it shows: a selection, and for a
+    // bulk selection its plan, never while a plan is on its way.
+    void confirmWaitsForTheBulkPlan() {
+        Fixture f;
+        KV_SCANNED(f);
+        QSignalSpy confirm(f.model.get(), &DuplicateScanViewModel::canConfirmDeleteChanged);
+        QVERIFY(!f.model->canConfirmDelete());
+        const GroupRow row = f.model->rows().front();
+        f.model->setSelection({1}, row, true);
+        QVERIFY(f.model->canConfirmDelete());
+        QVERIFY(!confirm.isEmpty());
+        f.model->clearSelection();
+        QVERIFY(!f.model->canConfirmDelete());
+        f.model->selectAllDuplicates();
+        QVERIFY(f.model->planLoading());
+        QVERIFY(!f.model->canConfirmDelete());
+        QTRY_VERIFY(f.model->plan() && !f.model->planLoading());
+        QVERIFY(f.model->canConfirmDelete());
+    }
+
+    // "Select All" takes the folder being browsed, else every filtered group.
+    void selectAllTakesTheBrowsedFolder_data() {
+        QTest::addColumn<QString>("under");
+        QTest::newRow("no folder browsed") << QString();
+        QTest::newRow("a folder browsed") << QStringLiteral("/data/x");
+    }
+    void selectAllTakesTheBrowsedFolder() {
+        QFETCH(QString, under);
+        Fixture f;
+        KV_SCANNED(f);
+        if (!under.isEmpty()) f.model->setFacetUnder(under);
+        f.model->selectAllShown();
+        QVERIFY(f.model->hasBulk());
+        QCOMPARE(f.model->bulk()->filters.under, under.isEmpty() ? std::nullopt : std::optional(under));
+        QCOMPARE(f.model->deleteOnly(), under.isEmpty() ? QStringList() : QStringList{under});
+    }
+
     void handPickWithoutPlan() {
         Fixture f;
         *f.groupSize = 3145728;

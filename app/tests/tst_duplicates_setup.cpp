@@ -46,8 +46,10 @@ private slots:
             orvia::UserDefaults::standard().setValue(it.key(), *it);
         Fixture f;
         const DuplicateScanViewModel& m = *f.model;
-        const QVariantList actual{qint64(m.setup()->minSize()), m.setup()->includeHidden(),     m.setup()->followSymlinks(),  qint64(m.setup()->threads()),
-                                  m.setup()->useSHA256(),       m.setup()->ignoreBuildOutput(), m.setup()->skipCredentials(), m.setup()->analyzeDirs()};
+        const QVariantList actual{qint64(m.setup()->minSize()), m.setup()->includeHidden(),
+                                  m.setup()->followSymlinks(),  qint64(m.setup()->threads()),
+                                  m.setup()->useSHA256(),       m.setup()->ignoreBuildOutput(),
+                                  m.setup()->skipCredentials(), m.setup()->analyzeDirs()};
         for (int i = 0; i < expected.size(); ++i) QCOMPARE(actual[i].toLongLong(), expected[i].toLongLong());
         QCOMPARE(m.setup()->maxSize(), std::uint64_t(0));
         QCOMPARE(m.findings(), DuplicateScanViewModel::Findings::files);

@@ -22,14 +22,12 @@ Item {
     // The seed was taken (applied or dropped) and emptied.
     signal seedTaken()
 
-    readonly property string status: view.viewModel.status
     // A delete of files or folders is running.
     readonly property var removing: view.viewModel.removing
     readonly property var removingFolders: view.viewModel.folderFindings.removing
     readonly property bool deleting: view.removing.running === true || view.removingFolders.running === true
     // The results page.
     readonly property ResultsWorkspace workspace: resultsPage
-    readonly property bool showsFolders: view.viewModel.showsFolders
     // The restore of this showing has ended, so a seed change is handled at
     // once.
     property bool shown: false
@@ -74,7 +72,7 @@ Item {
     ScrollView {
         objectName: "setupFace"
         anchors.fill: parent
-        visible: view.status === "idle"
+        visible: view.viewModel.face === "setup"
         contentWidth: availableWidth
         ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
@@ -87,7 +85,7 @@ Item {
     ScanProgressView {
         objectName: "progressFace"
         anchors.fill: parent
-        visible: view.status === "scanning"
+        visible: view.viewModel.face === "progress"
         model: view.viewModel.progressView
         onCancel: view.viewModel.cancel()
     }
@@ -96,7 +94,7 @@ Item {
         id: resultsPage
         objectName: "resultsFace"
         anchors.fill: parent
-        visible: view.status === "complete" && !view.showsFolders
+        visible: view.viewModel.face === "files"
         // The shown page has the keyboard.
         focus: visible
         viewModel: view.viewModel
@@ -113,7 +111,7 @@ Item {
         id: folderPage
         objectName: "folderFace"
         anchors.fill: parent
-        visible: view.status === "complete" && view.showsFolders
+        visible: view.viewModel.face === "folders"
         focus: visible
         viewModel: view.viewModel
         model: view.viewModel.folderFindings
@@ -139,7 +137,7 @@ Item {
         objectName: "failureFace"
         anchors.fill: parent
         anchors.margins: 20
-        visible: view.status === "error"
+        visible: view.viewModel.face === "failure"
         spacing: 16
 
         Item { Layout.fillHeight: true }

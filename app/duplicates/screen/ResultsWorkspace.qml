@@ -49,12 +49,6 @@ FocusScope {
             return
         workspace.viewModel.exportTo(format, path)
     }
-    function selectAll() {
-        if (workspace.browsing)
-            workspace.viewModel.selectDuplicates(workspace.facetUnder)
-        else
-            workspace.viewModel.selectAllDuplicates()
-    }
     function review() {
         workspace.viewModel.refreshPlan()
         workspace.reviewing = true
@@ -411,7 +405,7 @@ FocusScope {
                                   ? PathDisplay.plainToolTip("Select every copy in " + PathDisplay.shown(workspace.facetUnder)
                                                           + " that also exists elsewhere")
                                   : "Select every copy except the one marked KEEP, in every filtered group, not only this page"
-                    onClicked: workspace.selectAll()
+                    onClicked: workspace.viewModel.selectAllShown()
                 }
                 PillButton {
                     objectName: "reviewButton"

@@ -34,10 +34,7 @@ Popup {
             largest = Math.max(largest, locations[i].bytes)
         return largest
     }
-    // A bulk selection sends its whole rule: without its plan the counts
-    // shown would not be what is deleted.
-    readonly property bool canConfirm: !sheet.viewModel.planLoading && count >= 1
-                                       && (!sheet.viewModel.hasBulk || plan.files !== undefined)
+    readonly property bool canConfirm: sheet.viewModel.canConfirmDelete
 
     function confirm() {
         const permanent = sheet.permanently
