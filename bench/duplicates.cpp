@@ -212,16 +212,17 @@ int main(int argc, char** argv) {
         pageArrives(pageQueries))));
     model.setFilterText(QString());
     int facets = 0;
-    QObject::connect(&model, &DuplicateScanViewModel::facetsChanged, [&] { ++facets; });
+    QObject::connect(model.browser(), &FacetBrowser::facetsChanged, [&] { ++facets; });
     print(rows.emplace_back(measure(
-        QStringLiteral("facets by type"), [&] { model.setFacetBy(FacetBy::type); }, [&] { return facets > 0; })));
+        QStringLiteral("facets by type"), [&] { model.browser()->setFacetBy(FacetBy::type); },
+        [&] { return facets > 0; })));
     int trees = 0;
-    QObject::connect(&model, &DuplicateScanViewModel::treeChanged, [&] { ++trees; });
-    waitUntil([&] { return !model.treeChildren().value(QString()).isEmpty(); });
-    const QString top = model.treeChildren().value(QString()).front().key;
+    QObject::connect(model.browser(), &FacetBrowser::treeChanged, [&] { ++trees; });
+    waitUntil([&] { return !model.browser()->treeChildren().value(QString()).isEmpty(); });
+    const QString top = model.browser()->treeChildren().value(QString()).front().key;
     print(rows.emplace_back(measure(
-        QStringLiteral("tree: open a folder"), [&] { model.toggleExpanded(top); },
-        [&] { return model.treeChildren().contains(top); })));
+        QStringLiteral("tree: open a folder"), [&] { model.browser()->toggleExpanded(top); },
+        [&] { return model.browser()->treeChildren().contains(top); })));
     // The selection bar and the toolbar follow each change of the selection.
     const QMetaObject::Connection planBindings = QObject::connect(
         &model, &DuplicateScanViewModel::selectionStateChanged, &model, [&model] { readPlanBindings(model); });

@@ -75,52 +75,7 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
                                {GroupRole::reclaim, "reclaim"},
                                {GroupRole::nameToolTip, "nameToolTip"}}),
         [this] { return int(m_rows.size()); }, [this](int row, int role) { return rowValue(row, role); }, this);
-    m_facetsModel = new ValueListModel(
-        namedRoles<FacetRole>({{FacetRole::key, "key"},
-                               {FacetRole::label, "label"},
-                               {FacetRole::count, "count"},
-                               {FacetRole::bytes, "bytes"},
-                               {FacetRole::selected, "selected"}}),
-        [this] { return int(m_facets.size()); },
-        [this](int row, int role) -> QVariant {
-            const Facet& f = m_facets.at(row);
-            switch (FacetRole(role)) {
-            case FacetRole::key: return f.key;
-            case FacetRole::label: return facetLabel(f.key);
-            case FacetRole::count: return double(f.count);
-            case FacetRole::bytes: return double(f.bytes);
-            case FacetRole::selected: return isFacetSelected(f.key);
-            }
-            return {};
-        },
-        this);
-    m_treeModel = new ValueListModel(
-        namedRoles<TreeRole>({{TreeRole::key, "key"},
-                              {TreeRole::count, "count"},
-                              {TreeRole::bytes, "bytes"},
-                              {TreeRole::depth, "depth"},
-                              {TreeRole::expanded, "expanded"},
-                              {TreeRole::selected, "selected"},
-                              {TreeRole::loaded, "loaded"},
-                              {TreeRole::childCount, "childCount"},
-                              {TreeRole::parentKey, "parentKey"}}),
-        [this] { return int(m_treeLines.size()); },
-        [this](int row, int role) -> QVariant {
-            const TreeLine& line = m_treeLines.at(row);
-            switch (TreeRole(role)) {
-            case TreeRole::key: return line.facet.key;
-            case TreeRole::count: return double(line.facet.count);
-            case TreeRole::bytes: return double(line.facet.bytes);
-            case TreeRole::depth: return line.depth;
-            case TreeRole::expanded: return m_treeExpanded.contains(line.facet.key);
-            case TreeRole::selected: return m_facetUnder == line.facet.key;
-            case TreeRole::loaded: return m_treeChildren.contains(line.facet.key);
-            case TreeRole::childCount: return int(m_treeChildren.value(line.facet.key).size());
-            case TreeRole::parentKey: return line.parentKey;
-            }
-            return {};
-        },
-        this);
+    m_browser = new FacetBrowser(m_results, *this);
 
     for (auto signal : {&DuplicateScanViewModel::statusChanged, &DuplicateScanViewModel::showsFoldersChanged})
         connect(this, signal, this, &DuplicateScanViewModel::faceChanged);
@@ -144,10 +99,6 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
         selectionChanged();
         refreshPlan();
     });
-    connect(this, &DuplicateScanViewModel::facetUnderChanged, this,
-            [this] { m_treeModel->refreshRoles({int(TreeRole::selected)}); });
-    for (auto signal : {&DuplicateScanViewModel::facetNameChanged, &DuplicateScanViewModel::facetExtChanged})
-        connect(this, signal, this, [this] { m_facetsModel->refreshRoles({int(FacetRole::selected)}); });
     for (auto signal : {&DuplicateScanViewModel::sortChanged, &DuplicateScanViewModel::filterTextChanged,
                         &DuplicateScanViewModel::filterMinBytesChanged, &DuplicateScanViewModel::facetUnderChanged,
                         &DuplicateScanViewModel::facetNameChanged, &DuplicateScanViewModel::facetExtChanged})
@@ -475,8 +426,7 @@ void DuplicateScanViewModel::reset() {
     m_reloadTimer.stop();
     bumpPageGeneration();
     setLoadingPage(false);
-    bumpFacetGeneration();
-    bumpTreeGeneration();
+    m_browser->reset();
     bumpPlanGeneration();
     setPlanLoading(false);
     const bool hadRows = !m_rows.isEmpty() || m_total != 0 || m_page != 0;
@@ -488,14 +438,6 @@ void DuplicateScanViewModel::reset() {
         });
         emit rowsChanged();
     }
-    if (!m_facets.isEmpty()) {
-        m_facetsModel->replace([this] { m_facets.clear(); });
-        emit facetsChanged();
-    }
-    m_treeChildren.clear();
-    m_treeExpanded.clear();
-    m_treeKey.reset();
-    rebuildTree();
     setFacetUnder(std::nullopt);
     setFacetName(std::nullopt);
     setFacetExt(std::nullopt);

@@ -5,6 +5,7 @@
 
 #include "awaiting.h"
 #include "enginerunner.h"
+#include "facetbrowser.h"
 #include "folderfindingsmodel.h"
 #include "keeppreferences.h"
 #include "scanprogressmodel.h"
@@ -51,28 +52,6 @@ enum class GroupRole {
     nameToolTip,
 };
 
-// The roles of a facet (a file type, a name or an extension).
-enum class FacetRole {
-    key = Qt::UserRole + 1,
-    label,
-    count,
-    bytes,
-    selected,
-};
-
-// The roles of a folder tree line.
-enum class TreeRole {
-    key = Qt::UserRole + 1,
-    count,
-    bytes,
-    depth,
-    expanded,
-    selected,
-    loaded,
-    childCount,
-    parentKey,
-};
-
 class DuplicateScanViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -114,15 +93,8 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(QVariant facetName READ facetNameForQml WRITE setFacetNameForQml NOTIFY facetNameChanged FINAL)
     Q_PROPERTY(QVariant facetExt READ facetExtForQml WRITE setFacetExtForQml NOTIFY facetExtChanged FINAL)
     Q_PROPERTY(int pageGeneration READ pageGeneration NOTIFY pageGenerationChanged FINAL)
-    Q_PROPERTY(QString facetBy READ facetByName WRITE setFacetByName NOTIFY facetByChanged FINAL)
-    Q_PROPERTY(kelvaro::app::ValueListModel* facets READ facetsModel CONSTANT FINAL)
-    Q_PROPERTY(QVariant facetBase READ facetBaseForQml NOTIFY facetsChanged FINAL)
-    Q_PROPERTY(double facetTotal READ facetTotalForQml NOTIFY facetsChanged FINAL)
-    // The largest bytes among the facets, 0 for none: the scale of their bars.
-    Q_PROPERTY(double facetMaxBytes READ facetMaxBytes NOTIFY facetsChanged FINAL)
-    Q_PROPERTY(int facetGeneration READ facetGeneration NOTIFY facetGenerationChanged FINAL)
-    Q_PROPERTY(kelvaro::app::ValueListModel* tree READ treeModel CONSTANT FINAL)
-    Q_PROPERTY(int treeGeneration READ treeGeneration NOTIFY treeGenerationChanged FINAL)
+    // The facets and the folder tree that narrow the pages.
+    Q_PROPERTY(kelvaro::app::FacetBrowser* browser READ browser CONSTANT FINAL)
     Q_PROPERTY(QString filterSummary READ filterSummary NOTIFY filterSummaryChanged FINAL)
     Q_PROPERTY(QVariant openHash READ openHashForQml WRITE setOpenHashForQml NOTIFY openHashChanged FINAL)
     // Selection and plan.
@@ -170,7 +142,6 @@ public:
     static constexpr int kDebounceMs = 200;
     static constexpr int kScanPollMs = 200;
     static constexpr int kDeletePollMs = 300;
-    static constexpr int kFacetLimit = 100;
     static constexpr int kPlanLimit = 20;
 
     using CompareCallback = std::function<void(const QString& first, const QString& second)>;
@@ -241,16 +212,7 @@ public:
     const std::optional<QString>& facetExt() const { return m_facetExt; }
     void setFacetExt(const std::optional<QString>& v);
     int pageGeneration() const { return m_pageGeneration; }
-    FacetBy facetBy() const { return m_facetBy; }
-    void setFacetBy(FacetBy by);
-    const QList<Facet>& facetList() const { return m_facets; }
-    const std::optional<QString>& facetBase() const { return m_facetBase; }
-    std::int64_t facetTotal() const { return m_facetTotal; }
-    int facetGeneration() const { return m_facetGeneration; }
-    const QMap<QString, QList<Facet>>& treeChildren() const { return m_treeChildren; }
-    const QSet<QString>& treeExpanded() const { return m_treeExpanded; }
-    const std::optional<GroupFilters>& treeKey() const { return m_treeKey; }
-    int treeGeneration() const { return m_treeGeneration; }
+    FacetBrowser* browser() const { return m_browser; }
     const std::optional<QString>& openHash() const { return m_openHash; }
     void setOpenHash(const std::optional<QString>& hash);
 
@@ -262,13 +224,6 @@ public:
     Q_INVOKABLE void nextPage();
     Q_INVOKABLE void previousPage();
     Q_INVOKABLE void scheduleReload(int page, bool debounce);
-    Q_INVOKABLE void refreshTree();
-    Q_INVOKABLE void toggleExpanded(const QString& path);
-    void loadTreeChildren(const std::optional<QString>& path);
-    Q_INVOKABLE void loadFacets();
-    Q_INVOKABLE void toggleFacet(const QString& key);
-    Q_INVOKABLE QString facetLabel(const QString& key) const;
-    Q_INVOKABLE bool isFacetSelected(const QString& key) const;
 
     // Keep rules, selection and plan ----------------------------------------
     const QMap<QString, QString>& pins() const { return m_pins; }
@@ -362,8 +317,6 @@ public:
     FolderFindingsModel* folderFindings() const { return m_folderFindings; }
     KeepPreferences* keepPrefs() const { return m_keepPrefs; }
     ValueListModel* rowsModel() const { return m_rowsModel; }
-    ValueListModel* facetsModel() const { return m_facetsModel; }
-    ValueListModel* treeModel() const { return m_treeModel; }
     const std::shared_ptr<ScanResults>& results() const { return m_results; }
     KelvaroEngine& engine() { return m_engine; }
 
@@ -389,11 +342,6 @@ signals:
     void facetNameChanged();
     void facetExtChanged();
     void pageGenerationChanged();
-    void facetByChanged();
-    void facetsChanged();
-    void facetGenerationChanged();
-    void treeChanged();
-    void treeGenerationChanged();
     void filterSummaryChanged();
     void openHashChanged();
     void selectionStateChanged();
@@ -413,11 +361,6 @@ signals:
     void skippedListChanged();
 
 private:
-    struct TreeLine {
-        Facet facet;
-        int depth = 0;
-        QString parentKey;  // "" for the top level
-    };
     void init(std::optional<std::uint64_t> folderMinBytes);
     void setStatus(ScanStatus status);
     void setError(const std::optional<QString>& message);
@@ -443,8 +386,6 @@ private:
     void loadPage(int page, int generation);
     void setLoadingPage(bool on);
     void bumpPageGeneration();
-    void bumpFacetGeneration();
-    void bumpTreeGeneration();
     void bumpPlanGeneration();
     void setPlanLoading(bool on);
     void setPlan(const std::optional<BulkPlan>& plan);
@@ -456,8 +397,6 @@ private:
     // Takes in what a page loaded under the current rules says of each
     // group, and drops the picks it shows to be kept or locked.
     void noteKeptCopies(const QList<GroupRow>& rows);
-    void rebuildTree();
-    void setTreeChildren(const QString& key, const QList<Facet>& children);
     void setRemoving(const std::optional<DeleteProgress>& removing);
     void pollDelete();
     void finishDelete();
@@ -485,15 +424,6 @@ private:
     void setFacetNameForQml(const QVariant& v) { setFacetName(optionalFromQml(v)); }
     QVariant facetExtForQml() const { return optionalForQml(m_facetExt); }
     void setFacetExtForQml(const QVariant& v) { setFacetExt(optionalFromQml(v)); }
-    QString facetByName() const { return facetByRaw(m_facetBy); }
-    void setFacetByName(const QString& name);
-    QVariant facetBaseForQml() const { return optionalForQml(m_facetBase); }
-    double facetTotalForQml() const { return double(m_facetTotal); }
-    double facetMaxBytes() const {
-        std::uint64_t largest = 0;
-        for (const Facet& f : m_facets) largest = std::max(largest, f.bytes);
-        return double(largest);
-    }
     QVariant openHashForQml() const { return optionalForQml(m_openHash); }
     void setOpenHashForQml(const QVariant& v) { setOpenHash(optionalFromQml(v)); }
     double selectedCountForQml() const { return double(selectedCount()); }
@@ -511,6 +441,7 @@ private:
     ScopedRoots m_scoped;
     KeepPreferences* m_keepPrefs = nullptr;
     ScanSetup* m_setup = nullptr;
+    FacetBrowser* m_browser = nullptr;
     FolderFindingsModel* m_folderFindings = nullptr;
 
     ScanStatus m_status = ScanStatus::idle;
@@ -543,16 +474,6 @@ private:
     int m_pendingPage = 0;
     int m_pendingGeneration = 0;
     int m_page = 0;
-    QMap<QString, QList<Facet>> m_treeChildren;
-    QSet<QString> m_treeExpanded;
-    std::optional<GroupFilters> m_treeKey;
-    int m_treeGeneration = 0;
-    QList<TreeLine> m_treeLines;
-    FacetBy m_facetBy = FacetBy::location;
-    QList<Facet> m_facets;
-    std::optional<QString> m_facetBase;
-    std::int64_t m_facetTotal = 0;
-    int m_facetGeneration = 0;
 
     QMap<QString, QString> m_pins;
     QStringList m_deleteOnly;
@@ -584,8 +505,6 @@ private:
     ScanProgressModel* m_progressView = nullptr;
     QPointer<ScanSkippedList> m_skippedList;
     ValueListModel* m_rowsModel = nullptr;
-    ValueListModel* m_facetsModel = nullptr;
-    ValueListModel* m_treeModel = nullptr;
 };
 
 }  // namespace kelvaro::app

@@ -501,10 +501,10 @@ QFuture<void> DuplicateScanViewModel::refreshAfterRemoval(bool needsRescan) {
     Completion done;
     whenDone(m_results->removedStatus(), this, [this, done](Outcome<RemovedStatus> removed) {
         setRemovedSince(removed.value.value_or(RemovedStatus{}));
-        m_treeKey.reset();
+        m_browser->forgetTree();
         selectionChanged();
         refreshReclaim();
-        refreshTree();
+        m_browser->refreshTree();
         if (m_overview && m_overview->hasDirectories)
             m_folderFindings->reload(m_folderFindings->setsPage(), m_folderFindings->pairsPage(), false);
         whenDone(refreshOverview(), this, [done](Outcome<void>) { done.finish(); });

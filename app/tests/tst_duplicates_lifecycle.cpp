@@ -53,8 +53,8 @@ private slots:
         QCOMPARE(callCount(f.fake, QStringLiteral("set_query")), dirs ? 1 : 0);
         QVERIFY(f.engine.calls.contains(QStringLiteral("root /data")));
         QAbstractItemModelTester rows(f.model->rowsModel());
-        QAbstractItemModelTester tree(f.model->treeModel());
-        QAbstractItemModelTester facets(f.model->facetsModel());
+        QAbstractItemModelTester tree(f.model->browser()->treeModel());
+        QAbstractItemModelTester facets(f.model->browser()->facetsModel());
     }
 
     // A row shows to reclaim what a delete of its copies frees (protected

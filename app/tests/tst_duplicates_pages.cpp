@@ -31,7 +31,7 @@ private slots:
         QCOMPARE(queryOf(callTexts(f.fake, kRows).last())["filters"].toObject()["text"].toString(),
                  QStringLiteral("raw"));
 
-        f.model->setFacetBy(FacetBy::type);
+        f.model->browser()->setFacetBy(FacetBy::type);
         QTRY_COMPARE(callCount(f.fake, kFacets), facetsBefore + 4);
         for (const char* text : {"a", "ab", "abc"}) f.model->setFilterText(QString::fromLatin1(text));
         QTRY_COMPARE(callCount(f.fake, kFacets), facetsBefore + 10);  // a facet list and a tree load each
@@ -212,15 +212,16 @@ private slots:
 
     void treeLoadsByLevel() {
         Fixture f;
+        QAbstractItemModelTester tester(f.model->browser()->treeModel());
         KV_SCANNED(f);
-        QTRY_COMPARE(f.model->treeChildren().value(QString()).size(), 1);  // the base is left out
-        QCOMPARE(f.model->treeChildren().value(QString()).front().key, QStringLiteral("/data/x"));
+        QTRY_COMPARE(f.model->browser()->treeChildren().value(QString()).size(), 1);  // the base is left out
+        QCOMPARE(f.model->browser()->treeChildren().value(QString()).front().key, QStringLiteral("/data/x"));
         const int before = callCount(f.fake, kFacets);
-        f.model->toggleExpanded(QStringLiteral("/data/x"));
-        QTRY_VERIFY(f.model->treeChildren().contains(QStringLiteral("/data/x")));
-        QCOMPARE(f.model->treeModel()->rowCount(), 2);
-        f.model->toggleExpanded(QStringLiteral("/data/x"));
-        f.model->toggleExpanded(QStringLiteral("/data/x"));  // cached: no query
+        f.model->browser()->toggleExpanded(QStringLiteral("/data/x"));
+        QTRY_VERIFY(f.model->browser()->treeChildren().contains(QStringLiteral("/data/x")));
+        QCOMPARE(f.model->browser()->treeModel()->rowCount(), 2);
+        f.model->browser()->toggleExpanded(QStringLiteral("/data/x"));
+        f.model->browser()->toggleExpanded(QStringLiteral("/data/x"));  // cached: no query
         QCOMPARE(callCount(f.fake, kFacets), before + 1);
         // Another folder does not reload the tree; another text does.
         f.model->setFacetUnder(QStringLiteral("/data/x"));
@@ -232,20 +233,21 @@ private slots:
 
     void facetsAndLabels() {
         Fixture f;
+        QAbstractItemModelTester tester(f.model->browser()->facetsModel());
         KV_SCANNED(f);
-        f.model->setFacetBy(FacetBy::type);
-        QTRY_COMPARE(f.model->facetList().size(), 2);
-        QCOMPARE(f.model->facetLabel(QString()), QStringLiteral("(no extension)"));
-        f.model->toggleFacet(QString());
+        f.model->browser()->setFacetBy(FacetBy::type);
+        QTRY_COMPARE(f.model->browser()->facetList().size(), 2);
+        QCOMPARE(f.model->browser()->facetLabel(QString()), QStringLiteral("(no extension)"));
+        f.model->browser()->toggleFacet(QString());
         QCOMPARE(f.model->facetExt(), std::optional<QString>(QString()));
-        QVERIFY(f.model->isFacetSelected(QString()));
-        f.model->toggleFacet(QString());
+        QVERIFY(f.model->browser()->isFacetSelected(QString()));
+        f.model->browser()->toggleFacet(QString());
         QVERIFY(!f.model->facetExt());
-        f.model->setFacetBy(FacetBy::location);
-        f.model->toggleFacet(QStringLiteral("/v"));
-        f.model->toggleFacet(QStringLiteral("/v"));
+        f.model->browser()->setFacetBy(FacetBy::location);
+        f.model->browser()->toggleFacet(QStringLiteral("/v"));
+        f.model->browser()->toggleFacet(QStringLiteral("/v"));
         QCOMPARE(f.model->facetUnder(), std::optional<QString>(QStringLiteral("/v")));
-        QVERIFY(!f.model->isFacetSelected(QStringLiteral("/v")));
+        QVERIFY(!f.model->browser()->isFacetSelected(QStringLiteral("/v")));
     }
 
     void summary_data() {

@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(m.setup()->maxSize(), std::uint64_t(0));
         QCOMPARE(m.findings(), DuplicateScanViewModel::Findings::files);
         QCOMPARE(m.sort(), GroupSort::savings);
-        QCOMPARE(m.facetBy(), FacetBy::location);
+        QCOMPARE(m.browser()->facetBy(), FacetBy::location);
         QCOMPARE(m.status(), ScanStatus::idle);
     }
 
@@ -63,7 +63,7 @@ private slots:
         QSignalSpy sorts(f.model.get(), &DuplicateScanViewModel::sortChanged);
         f.model->setSort(GroupSort::savings);
         f.model->setFilterText(QString());
-        f.model->setFacetBy(FacetBy::location);
+        f.model->browser()->setFacetBy(FacetBy::location);
         QCOMPARE(sorts.size(), 0);
         f.model->setSort(GroupSort::count);
         QCOMPARE(sorts.size(), 1);

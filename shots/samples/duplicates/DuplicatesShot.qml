@@ -20,7 +20,7 @@ Item {
     // The results page with what it shows fully answered: the page, the
     // reclaim total, the folder tree, the open group, no plan being counted.
     readonly property bool resultsIn: shot.done && shot.vm.status === "complete" && shot.vm.rows.count > 0
-                                      && !shot.vm.loadingPage && shot.vm.reclaimBytes >= 0 && shot.vm.tree.count > 0
+                                      && !shot.vm.loadingPage && shot.vm.reclaimBytes >= 0 && shot.vm.browser.tree.count > 0
                                       && !shot.vm.planLoading && shot.vm.openRow.hash !== undefined
     // The shot is taken once the stage shows what it is meant to show.
     readonly property bool shotReady: {

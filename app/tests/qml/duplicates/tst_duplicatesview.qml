@@ -461,8 +461,8 @@ Item {
 
         function test_facets() {
             const t = resultsView()
-            t.vm.facetBy = "name"
-            tryCompare(t.vm.facets, "count", 100)
+            t.vm.browser.facetBy = "name"
+            tryCompare(t.vm.browser.facets, "count", 100)
             tryCompare(find(t.view, "facetNote"), "text",
                        "The 100 largest of 1,500 are shown. Filter the list to see others.")
             waitForRendering(t.view)
@@ -473,7 +473,7 @@ Item {
             compare(chip.text, "name: IMG_4000.jpg")
             mouseClick(chip)
             compare(t.vm.facetName, undefined)
-            t.vm.facetBy = "type"
+            t.vm.browser.facetBy = "type"
             tryVerify(() => findChild(t.view, "facet:") !== null)
             t.vm.facetExt = ""
             tryCompare(find(t.view, "extChip"), "text", "type: (no extension)")
