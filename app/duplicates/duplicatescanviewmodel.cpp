@@ -1,6 +1,9 @@
 // DuplicateScanViewModel: creation, state and the scan lifecycle.
 #include "duplicatescanviewmodel.h"
 
+#include "duplicatetexts.h"
+#include "homefolder.h"
+
 #include <QPointer>
 
 namespace kelvaro::app {
@@ -77,6 +80,8 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
         [this] { return int(m_rows.size()); }, [this](int row, int role) { return rowValue(row, role); }, this);
     m_browser = new FacetBrowser(m_results, *this);
 
+    for (auto signal : {&DuplicateScanViewModel::overviewChanged, &DuplicateScanViewModel::restoredChanged})
+        connect(this, signal, this, &DuplicateScanViewModel::scanSummaryChanged);
     for (auto signal : {&DuplicateScanViewModel::statusChanged, &DuplicateScanViewModel::showsFoldersChanged})
         connect(this, signal, this, &DuplicateScanViewModel::faceChanged);
     for (auto signal : {&DuplicateScanViewModel::selectionStateChanged, &DuplicateScanViewModel::planLoadingChanged})
@@ -203,6 +208,11 @@ void DuplicateScanViewModel::setOverview(const std::optional<ScanOverview>& over
     setExportNotice(QString());
     emit overviewChanged();
     emit showsFoldersChanged();
+}
+
+QString DuplicateScanViewModel::scanSummary() const {
+    if (!m_overview) return QString();
+    return duptexts::scanSummary(m_overview->roots, m_restored, m_overview->generatedAt, userHomeFolder());
 }
 
 QVariantMap DuplicateScanViewModel::overviewForQml() const {

@@ -116,6 +116,14 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(bool removingPermanently READ removingPermanently NOTIFY removingPermanentlyChanged FINAL)
     Q_PROPERTY(QVariantMap lastReport READ lastReportForQml NOTIFY lastReportChanged FINAL)
     Q_PROPERTY(bool lastReportPermanent READ lastReportPermanent NOTIFY lastReportChanged FINAL)
+    // The last report's sentences and its first failure ("path: reason"),
+    // empty without a report or a failure.
+    Q_PROPERTY(QString reportText READ reportText NOTIFY lastReportChanged FINAL)
+    Q_PROPERTY(QString reportFailure READ reportFailure NOTIFY lastReportChanged FINAL)
+    // What the open results scanned and when ("~/Photos · scanned …").
+    Q_PROPERTY(QString scanSummary READ scanSummary NOTIFY scanSummaryChanged FINAL)
+    // The review sheet's explanation lines that apply, each {text, tone}.
+    Q_PROPERTY(QVariantList reviewLines READ reviewLines NOTIFY selectionStateChanged FINAL)
     // Where the last export was written ("The results were exported to
     // “/path/duplicates.json”."); empty until one succeeds, or once dismissed.
     Q_PROPERTY(QString exportNotice READ exportNotice NOTIFY exportNoticeChanged FINAL)
@@ -307,6 +315,10 @@ public:
     bool removingPermanently() const { return m_removingPermanently; }
     const std::optional<DeleteReport>& lastReport() const { return m_lastReport; }
     bool lastReportPermanent() const { return m_lastReportPermanent; }
+    QString reportText() const;
+    QString reportFailure() const;
+    QString scanSummary() const;
+    QVariantList reviewLines() const;
 
     // The sheet of what the scan could not read: opened with its first page
     // on the way, closed (and its list let go) by Done or a new scan.
@@ -330,6 +342,7 @@ signals:
     void overviewChanged();
     void showsFoldersChanged();
     void restoredChanged();
+    void scanSummaryChanged();
     void faceChanged();
     void savedResultsNoticeChanged();
     void removedSinceChanged();

@@ -251,6 +251,13 @@ bool DuplicateScanViewModel::canConfirmDelete() const {
     return !m_planLoading && selectedCount() >= 1 && (!m_bulk || m_plan);
 }
 
+QVariantList DuplicateScanViewModel::reviewLines() const {
+    // A bulk selection's lines wait for its plan.
+    const bool planShown = m_bulk && m_plan;
+    return duptexts::reviewLines(planShown, planShown ? m_plan->groups : 0, planShown ? m_plan->locked : 0,
+                                 planShown ? m_plan->untouched : 0, handPickedCount());
+}
+
 void DuplicateScanViewModel::clearSelection() {
     const bool hadBulk = m_bulk.has_value();
     m_bulk.reset();
@@ -445,6 +452,16 @@ void DuplicateScanViewModel::finishDelete() {
 }
 
 void DuplicateScanViewModel::stopDelete() { m_results->deleteState()->cancel(); }
+
+QString DuplicateScanViewModel::reportText() const {
+    return m_lastReport ? duptexts::reportSentences(*m_lastReport, m_lastReportPermanent) : QString();
+}
+
+QString DuplicateScanViewModel::reportFailure() const {
+    if (!m_lastReport || m_lastReport->failed.isEmpty()) return QString();
+    const auto& [path, reason] = m_lastReport->failed.first();
+    return shownPath(path) + QStringLiteral(": ") + reason;
+}
 
 void DuplicateScanViewModel::storeReport(const std::optional<DeleteReport>& report, bool permanent) {
     if (!report && !m_lastReport) return;

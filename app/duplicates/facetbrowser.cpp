@@ -215,9 +215,7 @@ void FacetBrowser::toggleFacet(const QString& key) {
         if (m_facetBase && *m_facetBase == key) return;
         m_pages.setFacetUnder(key);
         return;
-    case FacetBy::name:
-        m_pages.setFacetName(m_pages.facetName() == key ? std::nullopt : std::optional(key));
-        return;
+    case FacetBy::name: m_pages.setFacetName(m_pages.facetName() == key ? std::nullopt : std::optional(key)); return;
     case FacetBy::type: m_pages.setFacetExt(m_pages.facetExt() == key ? std::nullopt : std::optional(key)); return;
     }
 }

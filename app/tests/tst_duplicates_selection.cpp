@@ -2,6 +2,7 @@
 // its plan, pins and keep rules, protection, delete with progress, Stop and
 // the report, and export.
 #include "duplicatescanfixture.h"
+#include "duplicatetexts.h"
 
 class DuplicatesSelectionTest : public QObject {
     Q_OBJECT
@@ -459,6 +460,31 @@ private slots:
         QCOMPARE(call.toTrash, 0);
         QCOMPARE(queryOf(call.text)["extra"].toArray().size(), 3);
         QVERIFY(!queryOf(call.text).contains(QStringLiteral("rule")));
+    }
+
+    // The report banner, the review lines and the toolbar's summary come
+    // finished from the model.
+    void finishedTexts() {
+        Fixture f;
+        KV_SCANNED(f);
+        QVERIFY(f.model->scanSummary().startsWith(QStringLiteral("/data · scanned ")));
+        QVERIFY(f.model->reportText().isEmpty());
+        QVERIFY(f.model->reviewLines().isEmpty());
+        f.model->setSelection({1}, f.model->rows().at(0), true);
+        QCOMPARE(f.model->reviewLines(), duptexts::reviewLines(false, 0, 0, 0, 1));
+        f.model->clearSelection();
+        f.model->selectAllDuplicates();
+        QTRY_VERIFY(f.model->plan() && !f.model->planLoading());
+        QCOMPARE(f.model->reviewLines(), duptexts::reviewLines(true, 3, 0, 0, 0));
+        f.fake.answers.insert(kDelete, R"({"deleted":2,"freed_bytes":20,"skipped_changed":0,"failed_count":1,)"
+                                       R"("failed":[["/g/0/b","Permission denied"]],"cancelled":false,)"
+                                       R"("needs_rescan":false})");
+        KV_AWAIT(f.model->deleteSelected(false));
+        QCOMPARE(f.model->reportText(), duptexts::reportSentences(*f.model->lastReport(), false));
+        QCOMPARE(f.model->reportFailure(), QStringLiteral("/g/0/b: Permission denied"));
+        f.model->dismissReport();
+        QVERIFY(f.model->reportText().isEmpty());
+        QVERIFY(f.model->reportFailure().isEmpty());
     }
 
     // The engine's own reason is what the screen says, whether the delete

@@ -184,7 +184,7 @@ Popup {
                 width: parent.width - 20
                 spacing: 4
                 Repeater {
-                    model: DuplicateTexts.reviewLines(sheet.plan, sheet.planShown, sheet.viewModel.handPickedCount)
+                    model: sheet.viewModel.reviewLines
                     delegate: Text {
                         required property var modelData
                         Layout.fillWidth: true
