@@ -181,9 +181,9 @@ int main(int argc, char** argv) {
     std::printf("tree built in %.1f s\n", double(clock.elapsed()) / 1000);
 
     DuplicateScanViewModel model(std::make_shared<ScanResults>(), realEngine(), std::uint64_t(0));
-    model.setFolders({root});
-    model.setMinSize(1);
-    model.setAnalyzeDirs(true);
+    model.setup()->setFolders({root});
+    model.setup()->setMinSize(1);
+    model.setup()->setAnalyzeDirs(true);
     clock.restart();
     QList<Row> rows;
     bool scanned = false;
@@ -212,16 +212,17 @@ int main(int argc, char** argv) {
         pageArrives(pageQueries))));
     model.setFilterText(QString());
     int facets = 0;
-    QObject::connect(&model, &DuplicateScanViewModel::facetsChanged, [&] { ++facets; });
+    QObject::connect(model.browser(), &FacetBrowser::facetsChanged, [&] { ++facets; });
     print(rows.emplace_back(measure(
-        QStringLiteral("facets by type"), [&] { model.setFacetBy(FacetBy::type); }, [&] { return facets > 0; })));
+        QStringLiteral("facets by type"), [&] { model.browser()->setFacetBy(FacetBy::type); },
+        [&] { return facets > 0; })));
     int trees = 0;
-    QObject::connect(&model, &DuplicateScanViewModel::treeChanged, [&] { ++trees; });
-    waitUntil([&] { return !model.treeChildren().value(QString()).isEmpty(); });
-    const QString top = model.treeChildren().value(QString()).front().key;
+    QObject::connect(model.browser(), &FacetBrowser::treeChanged, [&] { ++trees; });
+    waitUntil([&] { return !model.browser()->treeChildren().value(QString()).isEmpty(); });
+    const QString top = model.browser()->treeChildren().value(QString()).front().key;
     print(rows.emplace_back(measure(
-        QStringLiteral("tree: open a folder"), [&] { model.toggleExpanded(top); },
-        [&] { return model.treeChildren().contains(top); })));
+        QStringLiteral("tree: open a folder"), [&] { model.browser()->toggleExpanded(top); },
+        [&] { return model.browser()->treeChildren().contains(top); })));
     // The selection bar and the toolbar follow each change of the selection.
     const QMetaObject::Connection planBindings = QObject::connect(
         &model, &DuplicateScanViewModel::selectionStateChanged, &model, [&model] { readPlanBindings(model); });

@@ -6,7 +6,7 @@
 #include "diskspacetexts.h"
 #include "formatters.h"
 #include "pathkey.h"
-#include "userdefaults.h"
+#include "scandefaults.h"
 
 #include <QDesktopServices>
 #include <QLocale>
@@ -18,11 +18,6 @@
 #include <utility>
 
 namespace kelvaro::app {
-namespace {
-
-orvia::UserDefaults& defaults() { return orvia::UserDefaults::standard(); }
-
-}  // namespace
 
 DiskSpaceViewModel::DiskSpaceViewModel(QObject* parent) : DiskSpaceViewModel(realEngine(), realResults(), parent) {}
 
@@ -114,9 +109,8 @@ void DiskSpaceViewModel::startScan() {
     options.paths = m_form->folders();
     options.includeHidden = m_form->includeHidden();
     options.followSymlinks = false;
-    const QVariant threads = defaults().value(QStringLiteral("threadCount"));
-    const qint64 count = threads.isValid() ? threads.toLongLong() : 0;
-    options.threads = count < 0 ? 0u : static_cast<std::uint32_t>(std::min<qint64>(count, UINT32_MAX));
+    options.threads = std::uint32_t(
+        std::min<std::int64_t>(ScanDefaults::read(ScanDefaults::Count::threads), UINT32_MAX));
     options.useSHA256 = false;
     options.ignoreBuildOutput = true;
     options.skipCredentials = m_form->skipCredentials();

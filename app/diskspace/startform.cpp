@@ -1,22 +1,13 @@
 #include "startform.h"
 
-#include "userdefaults.h"
+#include "scandefaults.h"
 
 namespace kelvaro::app {
-namespace {
-
-// A stored Boolean, else true (missing key or any other type).
-bool storedFlagOrTrue(const QString& key) {
-    const QVariant v = orvia::UserDefaults::standard().value(key);
-    return v.typeId() == QMetaType::Bool ? v.toBool() : true;
-}
-
-}  // namespace
 
 StartForm::StartForm(const QStringList& credentialNames, QObject* parent)
     : QObject(parent),
-      m_includeHidden(storedFlagOrTrue(QStringLiteral("defaultIncludeHidden"))),
-      m_skipCredentials(storedFlagOrTrue(QStringLiteral("skipCredentials"))),
+      m_includeHidden(ScanDefaults::read(ScanDefaults::Flag::includeHidden)),
+      m_skipCredentials(ScanDefaults::read(ScanDefaults::Flag::skipCredentials)),
       m_credentialNames(credentialNames) {}
 
 void StartForm::setFolders(const QStringList& folders) {

@@ -18,8 +18,7 @@ class StartForm : public QObject {
     Q_PROPERTY(QString credentialNamesText READ credentialNamesText CONSTANT FINAL)
 
 public:
-    // The options start as stored ("defaultIncludeHidden", "skipCredentials":
-    // true unless a Boolean says otherwise).
+    // The options start as stored (ScanDefaults).
     StartForm(const QStringList& credentialNames, QObject* parent = nullptr);
 
     QStringList folders() const { return m_folders; }

@@ -1,5 +1,4 @@
-// DuplicateScanViewModel: pages of duplicate groups, filters, facets and the
-// folder tree.
+// DuplicateScanViewModel: pages of duplicate groups and their filters.
 #include "duplicatescanviewmodel.h"
 
 #include "duplicatetexts.h"
@@ -68,19 +67,6 @@ void DuplicateScanViewModel::setFacetExt(const std::optional<QString>& v) {
     reload(false);
 }
 
-void DuplicateScanViewModel::setFacetBy(FacetBy by) {
-    if (by == m_facetBy) return;
-    m_facetBy = by;
-    emit facetByChanged();
-    m_facetsModel->refreshRoles({int(FacetRole::label), int(FacetRole::selected)});
-    loadFacets();
-}
-
-void DuplicateScanViewModel::setFacetByName(const QString& name) {
-    for (FacetBy by : kAllFacetBys)
-        if (facetByRaw(by) == name) setFacetBy(by);
-}
-
 void DuplicateScanViewModel::setOpenHash(const std::optional<QString>& hash) {
     if (hash == m_openHash) return;
     m_openHash = hash;
@@ -110,8 +96,7 @@ int DuplicateScanViewModel::pageCount() const { return m_total > 0 ? int((m_tota
 void DuplicateScanViewModel::reload(bool debounce) {
     if (!m_overview) return;
     scheduleReload(0, debounce);
-    loadFacets();
-    refreshTree();
+    m_browser->reload();
 }
 
 void DuplicateScanViewModel::selectionChanged() {
@@ -176,144 +161,6 @@ void DuplicateScanViewModel::loadPage(int page, int generation) {
                  }
                  // An older answer leaves the loading to the newer request.
              });
-}
-
-// Folder tree -----------------------------------------------------------------
-
-void DuplicateScanViewModel::bumpTreeGeneration() {
-    ++m_treeGeneration;
-    emit treeGenerationChanged();
-}
-
-void DuplicateScanViewModel::refreshTree() {
-    GroupFilters key = currentFilters();
-    key.under.reset();
-    if (m_treeKey == key) return;
-    m_treeKey = key;
-    bumpTreeGeneration();
-    m_treeChildren.clear();
-    rebuildTree();
-    loadTreeChildren(std::nullopt);
-    for (const QString& path : m_treeExpanded) loadTreeChildren(path);
-}
-
-void DuplicateScanViewModel::loadTreeChildren(const std::optional<QString>& path) {
-    const int generation = m_treeGeneration;
-    GroupFilters filters = currentFilters();
-    filters.under = path;
-    whenDone(m_results->facets(FacetBy::location, filters, kFacetLimit), this,
-             [this, path, generation](Outcome<FacetPage> answer) {
-                 if (generation != m_treeGeneration) return;
-                 QList<Facet> children;
-                 if (answer.ok()) {
-                     for (const Facet& f : answer.value->facets) {
-                         if (answer.value->base && f.key == *answer.value->base) continue;
-                         if (path && f.key == *path) continue;
-                         children << f;
-                     }
-                 }
-                 setTreeChildren(path.value_or(QString()), children);
-             });
-}
-
-void DuplicateScanViewModel::setTreeChildren(const QString& key, const QList<Facet>& children) {
-    m_treeChildren.insert(key, children);
-    rebuildTree();
-}
-
-void DuplicateScanViewModel::toggleExpanded(const QString& path) {
-    if (m_treeExpanded.remove(path)) {
-        rebuildTree();
-        return;
-    }
-    m_treeExpanded.insert(path);
-    rebuildTree();
-    if (!m_treeChildren.contains(path)) loadTreeChildren(path);
-}
-
-void DuplicateScanViewModel::rebuildTree() {
-    QList<TreeLine> lines;
-    QSet<QString> shown;
-    // Top-level names are shown below the folder they all lie in.
-    QStringList topKeys;
-    for (const Facet& f : m_treeChildren.value(QString())) topKeys << f.key;
-    const QString topParent = duptexts::commonParent(topKeys).value_or(QString());
-    // Depth first from the top level; a folder listed twice (or under
-    // itself) is shown once.
-    std::function<void(const QString&, int)> walk = [&](const QString& key, int depth) {
-        const auto it = m_treeChildren.constFind(key);
-        if (it == m_treeChildren.constEnd()) return;
-        for (const Facet& f : *it) {
-            if (shown.contains(f.key)) continue;
-            shown.insert(f.key);
-            lines.append({f, depth, depth == 0 ? topParent : key});
-            if (m_treeExpanded.contains(f.key)) walk(f.key, depth + 1);
-        }
-    };
-    walk(QString(), 0);
-    const bool same = lines.size() == m_treeLines.size() &&
-                      std::equal(lines.cbegin(), lines.cend(), m_treeLines.cbegin(),
-                                 [](const TreeLine& a, const TreeLine& b) {
-                                     return a.facet == b.facet && a.depth == b.depth;
-                                 });
-    if (same) {
-        m_treeModel->refreshRoles({int(TreeRole::expanded), int(TreeRole::loaded), int(TreeRole::childCount)});
-        return;
-    }
-    m_treeModel->replace([&] { m_treeLines = std::move(lines); });
-    emit treeChanged();
-}
-
-// Facets ----------------------------------------------------------------------
-
-void DuplicateScanViewModel::bumpFacetGeneration() {
-    ++m_facetGeneration;
-    emit facetGenerationChanged();
-}
-
-void DuplicateScanViewModel::loadFacets() {
-    if (!m_overview || m_facetBy == FacetBy::location) return;
-    bumpFacetGeneration();
-    const int generation = m_facetGeneration;
-    whenDone(m_results->facets(m_facetBy, currentFilters(), kFacetLimit), this,
-             [this, generation](Outcome<FacetPage> answer) {
-                 if (generation != m_facetGeneration || !answer.ok()) return;
-                 m_facetsModel->replace([&] {
-                     m_facets = answer.value->facets;
-                     m_facetBase = answer.value->base;
-                     m_facetTotal = answer.value->total;
-                 });
-                 emit facetsChanged();
-             });
-}
-
-void DuplicateScanViewModel::toggleFacet(const QString& key) {
-    switch (m_facetBy) {
-    case FacetBy::location:
-        if (m_facetBase && *m_facetBase == key) return;
-        setFacetUnder(key);
-        return;
-    case FacetBy::name: setFacetName(m_facetName == key ? std::nullopt : std::optional(key)); return;
-    case FacetBy::type: setFacetExt(m_facetExt == key ? std::nullopt : std::optional(key)); return;
-    }
-}
-
-QString DuplicateScanViewModel::facetLabel(const QString& key) const {
-    switch (m_facetBy) {
-    case FacetBy::location: return duptexts::locationLabel(key, m_facetBase, userHomeFolder());
-    case FacetBy::name: return shownPath(key);
-    case FacetBy::type: return key.isEmpty() ? QStringLiteral("(no extension)") : shownPath(key);
-    }
-    return shownPath(key);
-}
-
-bool DuplicateScanViewModel::isFacetSelected(const QString& key) const {
-    switch (m_facetBy) {
-    case FacetBy::location: return false;
-    case FacetBy::name: return m_facetName == key;
-    case FacetBy::type: return m_facetExt == key;
-    }
-    return false;
 }
 
 }  // namespace kelvaro::app

@@ -1,42 +1,13 @@
-// DuplicateScanViewModel: creation, settings and the scan lifecycle.
+// DuplicateScanViewModel: creation, state and the scan lifecycle.
 #include "duplicatescanviewmodel.h"
 
-#include "userdefaults.h"
+#include "duplicatetexts.h"
+#include "homefolder.h"
 
-#include <QFile>
 #include <QPointer>
 
 namespace kelvaro::app {
 namespace {
-
-orvia::UserDefaults& defaults() { return orvia::UserDefaults::standard(); }
-
-bool isBool(const QVariant& v) { return v.typeId() == QMetaType::Bool; }
-
-// A stored number; texts of digits count, anything else is absent.
-std::optional<qint64> storedInteger(const QString& key) {
-    const QVariant v = defaults().value(key);
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: return v.toLongLong();
-    case QMetaType::Double: return qint64(v.toDouble());
-    case QMetaType::QString: {
-        bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok);
-        return ok ? std::optional<qint64>(n) : std::nullopt;
-    }
-    default: return std::nullopt;
-    }
-}
-
-// A stored flag; `fallback` when absent or of another type.
-bool storedFlag(const QString& key, bool fallback) {
-    const QVariant v = defaults().value(key);
-    return isBool(v) ? v.toBool() : fallback;
-}
 
 QString scanStatusName(ScanStatus s) {
     switch (s) {
@@ -46,16 +17,6 @@ QString scanStatusName(ScanStatus s) {
     case ScanStatus::error: return QStringLiteral("error");
     }
     return QString();
-}
-
-// Why a scan of these folders cannot start, or nothing.
-std::optional<QString> refusedFolders(const QStringList& folders, EngineSeam& engine) {
-    if (folders.isEmpty()) return QStringLiteral("Add at least one folder to scan.");
-    for (const QString& folder : folders) {
-        if (const int state = engine.rootState(QFile::encodeName(folder).constData()); state != 0)
-            return KelvaroError::folderUnreadable(folder, state).message();
-    }
-    return std::nullopt;
 }
 
 QString phaseName(ScanProgress::Phase p) {
@@ -84,7 +45,11 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     m_keepSeen = keepSpec();
     m_folderFindings = folderMinBytes ? new FolderFindingsModel(m_results, *folderMinBytes, this)
                                       : new FolderFindingsModel(m_results, this);
-    readSettings();
+    m_setup = new ScanSetup(m_engineSeam, this);
+    // A refusal on the start form was about the list as it was.
+    connect(m_setup, &ScanSetup::foldersChanged, this, [this] {
+        if (m_status == ScanStatus::idle) setError(std::nullopt);
+    });
 
     m_pollTimer.setInterval(kScanPollMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &DuplicateScanViewModel::pollProgress);
@@ -113,53 +78,14 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
                                {GroupRole::reclaim, "reclaim"},
                                {GroupRole::nameToolTip, "nameToolTip"}}),
         [this] { return int(m_rows.size()); }, [this](int row, int role) { return rowValue(row, role); }, this);
-    m_facetsModel = new ValueListModel(
-        namedRoles<FacetRole>({{FacetRole::key, "key"},
-                               {FacetRole::label, "label"},
-                               {FacetRole::count, "count"},
-                               {FacetRole::bytes, "bytes"},
-                               {FacetRole::selected, "selected"}}),
-        [this] { return int(m_facets.size()); },
-        [this](int row, int role) -> QVariant {
-            const Facet& f = m_facets.at(row);
-            switch (FacetRole(role)) {
-            case FacetRole::key: return f.key;
-            case FacetRole::label: return facetLabel(f.key);
-            case FacetRole::count: return double(f.count);
-            case FacetRole::bytes: return double(f.bytes);
-            case FacetRole::selected: return isFacetSelected(f.key);
-            }
-            return {};
-        },
-        this);
-    m_treeModel = new ValueListModel(
-        namedRoles<TreeRole>({{TreeRole::key, "key"},
-                              {TreeRole::count, "count"},
-                              {TreeRole::bytes, "bytes"},
-                              {TreeRole::depth, "depth"},
-                              {TreeRole::expanded, "expanded"},
-                              {TreeRole::selected, "selected"},
-                              {TreeRole::loaded, "loaded"},
-                              {TreeRole::childCount, "childCount"},
-                              {TreeRole::parentKey, "parentKey"}}),
-        [this] { return int(m_treeLines.size()); },
-        [this](int row, int role) -> QVariant {
-            const TreeLine& line = m_treeLines.at(row);
-            switch (TreeRole(role)) {
-            case TreeRole::key: return line.facet.key;
-            case TreeRole::count: return double(line.facet.count);
-            case TreeRole::bytes: return double(line.facet.bytes);
-            case TreeRole::depth: return line.depth;
-            case TreeRole::expanded: return m_treeExpanded.contains(line.facet.key);
-            case TreeRole::selected: return m_facetUnder == line.facet.key;
-            case TreeRole::loaded: return m_treeChildren.contains(line.facet.key);
-            case TreeRole::childCount: return int(m_treeChildren.value(line.facet.key).size());
-            case TreeRole::parentKey: return line.parentKey;
-            }
-            return {};
-        },
-        this);
+    m_browser = new FacetBrowser(m_results, *this);
 
+    for (auto signal : {&DuplicateScanViewModel::overviewChanged, &DuplicateScanViewModel::restoredChanged})
+        connect(this, signal, this, &DuplicateScanViewModel::scanSummaryChanged);
+    for (auto signal : {&DuplicateScanViewModel::statusChanged, &DuplicateScanViewModel::showsFoldersChanged})
+        connect(this, signal, this, &DuplicateScanViewModel::faceChanged);
+    for (auto signal : {&DuplicateScanViewModel::selectionStateChanged, &DuplicateScanViewModel::planLoadingChanged})
+        connect(this, signal, this, &DuplicateScanViewModel::canConfirmDeleteChanged);
     for (auto signal : {&DuplicateScanViewModel::rowsChanged, &DuplicateScanViewModel::openHashChanged,
                         &DuplicateScanViewModel::selectionStateChanged, &DuplicateScanViewModel::keepSpecChanged})
         connect(this, signal, this, &DuplicateScanViewModel::openRowChanged);
@@ -178,10 +104,6 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
         selectionChanged();
         refreshPlan();
     });
-    connect(this, &DuplicateScanViewModel::facetUnderChanged, this,
-            [this] { m_treeModel->refreshRoles({int(TreeRole::selected)}); });
-    for (auto signal : {&DuplicateScanViewModel::facetNameChanged, &DuplicateScanViewModel::facetExtChanged})
-        connect(this, signal, this, [this] { m_facetsModel->refreshRoles({int(FacetRole::selected)}); });
     for (auto signal : {&DuplicateScanViewModel::sortChanged, &DuplicateScanViewModel::filterTextChanged,
                         &DuplicateScanViewModel::filterMinBytesChanged, &DuplicateScanViewModel::facetUnderChanged,
                         &DuplicateScanViewModel::facetNameChanged, &DuplicateScanViewModel::facetExtChanged})
@@ -195,17 +117,6 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     m_folderFindings->setOtherDeleteRunning([this] { return m_removing.has_value(); });
 }
 
-void DuplicateScanViewModel::readSettings() {
-    m_minSize = std::uint64_t(std::max<qint64>(0, storedInteger(QStringLiteral("defaultMinSize")).value_or(0)));
-    m_includeHidden = storedFlag(QStringLiteral("defaultIncludeHidden"), true);
-    m_followSymlinks = storedFlag(QStringLiteral("defaultFollowSymlinks"), false);
-    m_threads = std::max<qint64>(0, storedInteger(QStringLiteral("threadCount")).value_or(0));
-    m_useSHA256 = storedFlag(QStringLiteral("useSHA256"), false);
-    m_ignoreBuildOutput = storedFlag(QStringLiteral("ignoreBuildOutput"), true);
-    m_skipCredentials = storedFlag(QStringLiteral("skipCredentials"), true);
-    m_analyzeDirs = storedFlag(QStringLiteral("analyzeDirs"), false);
-}
-
 // State -----------------------------------------------------------------------
 
 void DuplicateScanViewModel::setStatus(ScanStatus status) {
@@ -215,6 +126,16 @@ void DuplicateScanViewModel::setStatus(ScanStatus status) {
 }
 
 QString DuplicateScanViewModel::statusName() const { return scanStatusName(m_status); }
+
+QString DuplicateScanViewModel::face() const {
+    switch (m_status) {
+    case ScanStatus::idle: return QStringLiteral("setup");
+    case ScanStatus::scanning: return QStringLiteral("progress");
+    case ScanStatus::complete: return showsFolders() ? QStringLiteral("folders") : QStringLiteral("files");
+    case ScanStatus::error: return QStringLiteral("failure");
+    }
+    return QString();
+}
 
 void DuplicateScanViewModel::setError(const std::optional<QString>& message) {
     if (message == m_errorMessage) return;
@@ -255,47 +176,6 @@ void DuplicateScanViewModel::setCancelling(bool on) {
     emit cancellingChanged();
 }
 
-void DuplicateScanViewModel::setFolders(const QStringList& folders) {
-    if (folders == m_folders) return;
-    m_folders = folders;
-    foldersEdited();
-}
-
-void DuplicateScanViewModel::removeFolder(int index) {
-    if (index < 0 || index >= m_folders.size()) return;
-    m_folders.removeAt(index);
-    foldersEdited();
-}
-
-void DuplicateScanViewModel::addFolders(const QStringList& folders) {
-    if (folders.isEmpty()) return;
-    m_folders.append(folders);
-    foldersEdited();
-}
-
-void DuplicateScanViewModel::foldersEdited() {
-    // A refusal on the start form was about the list as it was.
-    if (m_status == ScanStatus::idle) setError(std::nullopt);
-    emit foldersChanged();
-}
-
-#define KELVARO_SETTING(setter, member)                       \
-    void DuplicateScanViewModel::setter(decltype(member) v) { \
-        if (v == member) return;                              \
-        member = v;                                           \
-        emit settingsChanged();                               \
-    }
-KELVARO_SETTING(setMinSize, m_minSize)
-KELVARO_SETTING(setMaxSize, m_maxSize)
-KELVARO_SETTING(setIncludeHidden, m_includeHidden)
-KELVARO_SETTING(setFollowSymlinks, m_followSymlinks)
-KELVARO_SETTING(setThreads, m_threads)
-KELVARO_SETTING(setUseSHA256, m_useSHA256)
-KELVARO_SETTING(setIgnoreBuildOutput, m_ignoreBuildOutput)
-KELVARO_SETTING(setSkipCredentials, m_skipCredentials)
-KELVARO_SETTING(setAnalyzeDirs, m_analyzeDirs)
-#undef KELVARO_SETTING
-
 void DuplicateScanViewModel::setOnCompare(CompareCallback callback) {
     m_onCompare = std::move(callback);
     emit onCompareChanged();
@@ -328,6 +208,11 @@ void DuplicateScanViewModel::setOverview(const std::optional<ScanOverview>& over
     setExportNotice(QString());
     emit overviewChanged();
     emit showsFoldersChanged();
+}
+
+QString DuplicateScanViewModel::scanSummary() const {
+    if (!m_overview) return QString();
+    return duptexts::scanSummary(m_overview->roots, m_restored, m_overview->generatedAt, userHomeFolder());
 }
 
 QVariantMap DuplicateScanViewModel::overviewForQml() const {
@@ -390,7 +275,7 @@ QFuture<void> DuplicateScanViewModel::startScan() {
     if (m_status == ScanStatus::scanning) return Completion::done();
     // Checked before anything changes: an engine run over nothing would
     // replace the saved results with empty ones.
-    if (const auto refusal = refusedFolders(m_folders, m_engineSeam)) {
+    if (const auto refusal = m_setup->refusal()) {
         setError(*refusal);
         if (showsFolders()) m_folderFindings->showNotice(*refusal);
         return Completion::done();
@@ -401,20 +286,10 @@ QFuture<void> DuplicateScanViewModel::startScan() {
     setStatus(ScanStatus::scanning);
     setError(std::nullopt);
     reset();
-    m_scoped.hold(m_folders);
-    defaults().setValue(QStringLiteral("analyzeDirs"), m_analyzeDirs);
+    m_scoped.hold(m_setup->folders());
+    m_setup->rememberFolderAnalysis();
 
-    ScanOptions options;
-    options.paths = m_folders;
-    options.minSize = m_minSize;
-    options.maxSize = m_maxSize;
-    options.includeHidden = m_includeHidden;
-    options.followSymlinks = m_followSymlinks;
-    options.threads = std::uint32_t(std::clamp<std::int64_t>(m_threads, 0, UINT32_MAX));
-    options.useSHA256 = m_useSHA256;
-    options.ignoreBuildOutput = m_ignoreBuildOutput;
-    options.skipCredentials = m_skipCredentials;
-    options.analyzeDirs = m_analyzeDirs;
+    ScanOptions options = m_setup->options();
     applyNeverScanRules(options);
 
     startPolling();
@@ -439,7 +314,7 @@ QFuture<void> DuplicateScanViewModel::startScan() {
             }
             setOverview(*opened.value);
             setSavedResultsNotice(app::savedResultsNotice(store));
-            ScopedRoots::saveBookmarks(m_folders, store);
+            ScopedRoots::saveBookmarks(m_setup->folders(), store);
             setRestored(false);
             setRemovedSince(std::nullopt);
             // The first page is on its way before the results show.
@@ -506,36 +381,37 @@ QFuture<void> DuplicateScanViewModel::restore() {
     const QString store = resultsStorePath();
     // A scan or newScan in the meantime wins over what was on disk.
     auto stillWanted = [this, lifecycle] { return lifecycle == m_lifecycle && m_status == ScanStatus::idle; };
-    whenDone(m_results->reopenIfPresent(store), this,
-             [this, store, done, stillWanted](Outcome<std::optional<ScanOverview>> reopened) {
-                 setSavedResultsNotice(app::savedResultsNotice(store));
-                 if (!reopened.ok() || !*reopened.value || !stillWanted() || m_overview) {
-                     // Results set aside as damaged still name the folders
-                     // they scanned: the form offers them again.
-                     if (!m_savedResultsNotice.isEmpty() && stillWanted() && !m_overview && m_folders.isEmpty())
-                         setFolders(savedScanFolders(store));
-                     done.finish();
-                     return;
-                 }
-                 setOverview(**reopened.value);
-                 setRestored(true);
-                 whenDone(m_results->removedStatus(), this,
-                          [this, store, done, stillWanted](Outcome<RemovedStatus> removed) {
-                              if (!stillWanted()) {
-                                  done.finish();
-                                  return;
-                              }
-                              setRemovedSince(removed.value.value_or(RemovedStatus{}));
-                              const LoadedBookmarks marks = ScopedRoots::loadBookmarks(store);
-                              m_scoped.hold(marks.folders);
-                              if (marks.stale) ScopedRoots::saveBookmarks(m_scoped.urls(), store);
-                              if (m_folders.isEmpty())
-                                  setFolders(marks.folders.isEmpty() && m_overview ? m_overview->roots : marks.folders);
-                              adoptResults();
-                              setStatus(ScanStatus::complete);
-                              done.finish();
-                          });
-             });
+    whenDone(
+        m_results->reopenIfPresent(store), this,
+        [this, store, done, stillWanted](Outcome<std::optional<ScanOverview>> reopened) {
+            setSavedResultsNotice(app::savedResultsNotice(store));
+            if (!reopened.ok() || !*reopened.value || !stillWanted() || m_overview) {
+                // Results set aside as damaged still name the folders
+                // they scanned: the form offers them again.
+                if (!m_savedResultsNotice.isEmpty() && stillWanted() && !m_overview && m_setup->folders().isEmpty())
+                    m_setup->setFolders(savedScanFolders(store));
+                done.finish();
+                return;
+            }
+            setOverview(**reopened.value);
+            setRestored(true);
+            whenDone(
+                m_results->removedStatus(), this, [this, store, done, stillWanted](Outcome<RemovedStatus> removed) {
+                    if (!stillWanted()) {
+                        done.finish();
+                        return;
+                    }
+                    setRemovedSince(removed.value.value_or(RemovedStatus{}));
+                    const LoadedBookmarks marks = ScopedRoots::loadBookmarks(store);
+                    m_scoped.hold(marks.folders);
+                    if (marks.stale) ScopedRoots::saveBookmarks(m_scoped.urls(), store);
+                    if (m_setup->folders().isEmpty())
+                        m_setup->setFolders(marks.folders.isEmpty() && m_overview ? m_overview->roots : marks.folders);
+                    adoptResults();
+                    setStatus(ScanStatus::complete);
+                    done.finish();
+                });
+        });
     return done.future();
 }
 
@@ -560,8 +436,7 @@ void DuplicateScanViewModel::reset() {
     m_reloadTimer.stop();
     bumpPageGeneration();
     setLoadingPage(false);
-    bumpFacetGeneration();
-    bumpTreeGeneration();
+    m_browser->reset();
     bumpPlanGeneration();
     setPlanLoading(false);
     const bool hadRows = !m_rows.isEmpty() || m_total != 0 || m_page != 0;
@@ -573,14 +448,6 @@ void DuplicateScanViewModel::reset() {
         });
         emit rowsChanged();
     }
-    if (!m_facets.isEmpty()) {
-        m_facetsModel->replace([this] { m_facets.clear(); });
-        emit facetsChanged();
-    }
-    m_treeChildren.clear();
-    m_treeExpanded.clear();
-    m_treeKey.reset();
-    rebuildTree();
     setFacetUnder(std::nullopt);
     setFacetName(std::nullopt);
     setFacetExt(std::nullopt);

@@ -5,10 +5,12 @@
 
 #include "awaiting.h"
 #include "enginerunner.h"
+#include "facetbrowser.h"
 #include "folderfindingsmodel.h"
 #include "keeppreferences.h"
 #include "scanprogressmodel.h"
 #include "scanresults.h"
+#include "scansetup.h"
 #include "scanskippedlist.h"
 #include "storelocations.h"
 #include "valuelistmodel.h"
@@ -50,28 +52,6 @@ enum class GroupRole {
     nameToolTip,
 };
 
-// The roles of a facet (a file type, a name or an extension).
-enum class FacetRole {
-    key = Qt::UserRole + 1,
-    label,
-    count,
-    bytes,
-    selected,
-};
-
-// The roles of a folder tree line.
-enum class TreeRole {
-    key = Qt::UserRole + 1,
-    count,
-    bytes,
-    depth,
-    expanded,
-    selected,
-    loaded,
-    childCount,
-    parentKey,
-};
-
 class DuplicateScanViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -81,16 +61,8 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(QString errorMessage READ errorMessage WRITE setErrorMessage NOTIFY errorMessageChanged FINAL)
     Q_PROPERTY(QVariantMap progress READ scanProgressForQml NOTIFY progressChanged FINAL)
     Q_PROPERTY(bool cancelling READ cancelling NOTIFY cancellingChanged FINAL)
-    Q_PROPERTY(QStringList folders READ folders NOTIFY foldersChanged FINAL)
-    Q_PROPERTY(double minSize READ minSizeForQml WRITE setMinSizeForQml NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(double maxSize READ maxSizeForQml WRITE setMaxSizeForQml NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(bool includeHidden READ includeHidden WRITE setIncludeHidden NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(bool followSymlinks READ followSymlinks WRITE setFollowSymlinks NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(int threads READ threadsForQml WRITE setThreadsForQml NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(bool useSHA256 READ useSHA256 WRITE setUseSHA256 NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(bool ignoreBuildOutput READ ignoreBuildOutput WRITE setIgnoreBuildOutput NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(bool skipCredentials READ skipCredentials WRITE setSkipCredentials NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(bool analyzeDirs READ analyzeDirs WRITE setAnalyzeDirs NOTIFY settingsChanged FINAL)
+    // The folders and options of the next scan.
+    Q_PROPERTY(kelvaro::app::ScanSetup* setup READ setup CONSTANT FINAL)
     Q_PROPERTY(bool hasOnCompare READ hasOnCompare NOTIFY onCompareChanged FINAL)
     Q_PROPERTY(QString findings READ findingsName WRITE setFindingsName NOTIFY findingsChanged FINAL)
     Q_PROPERTY(QVariantMap overview READ overviewForQml NOTIFY overviewChanged FINAL)
@@ -99,6 +71,9 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(bool hasFolderFindings READ hasFolderFindings NOTIFY overviewChanged FINAL)
     // The page shows whole duplicate folders: chosen, and the results have them.
     Q_PROPERTY(bool showsFolders READ showsFolders NOTIFY showsFoldersChanged FINAL)
+    // Which face the screen shows: "setup", "progress", "files", "folders"
+    // or "failure".
+    Q_PROPERTY(QString face READ face NOTIFY faceChanged FINAL)
     Q_PROPERTY(bool restored READ restored NOTIFY restoredChanged FINAL)
     // Why the saved results could not be reopened, shown with the scan form;
     // empty when they were sound or a scan has replaced them.
@@ -118,15 +93,8 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(QVariant facetName READ facetNameForQml WRITE setFacetNameForQml NOTIFY facetNameChanged FINAL)
     Q_PROPERTY(QVariant facetExt READ facetExtForQml WRITE setFacetExtForQml NOTIFY facetExtChanged FINAL)
     Q_PROPERTY(int pageGeneration READ pageGeneration NOTIFY pageGenerationChanged FINAL)
-    Q_PROPERTY(QString facetBy READ facetByName WRITE setFacetByName NOTIFY facetByChanged FINAL)
-    Q_PROPERTY(kelvaro::app::ValueListModel* facets READ facetsModel CONSTANT FINAL)
-    Q_PROPERTY(QVariant facetBase READ facetBaseForQml NOTIFY facetsChanged FINAL)
-    Q_PROPERTY(double facetTotal READ facetTotalForQml NOTIFY facetsChanged FINAL)
-    // The largest bytes among the facets, 0 for none: the scale of their bars.
-    Q_PROPERTY(double facetMaxBytes READ facetMaxBytes NOTIFY facetsChanged FINAL)
-    Q_PROPERTY(int facetGeneration READ facetGeneration NOTIFY facetGenerationChanged FINAL)
-    Q_PROPERTY(kelvaro::app::ValueListModel* tree READ treeModel CONSTANT FINAL)
-    Q_PROPERTY(int treeGeneration READ treeGeneration NOTIFY treeGenerationChanged FINAL)
+    // The facets and the folder tree that narrow the pages.
+    Q_PROPERTY(kelvaro::app::FacetBrowser* browser READ browser CONSTANT FINAL)
     Q_PROPERTY(QString filterSummary READ filterSummary NOTIFY filterSummaryChanged FINAL)
     Q_PROPERTY(QVariant openHash READ openHashForQml WRITE setOpenHashForQml NOTIFY openHashChanged FINAL)
     // Selection and plan.
@@ -135,6 +103,10 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(double selectedBytes READ selectedBytesForQml NOTIFY selectionStateChanged FINAL)
     Q_PROPERTY(QVariantMap plan READ planForQml NOTIFY selectionStateChanged FINAL)
     Q_PROPERTY(bool planLoading READ planLoading NOTIFY planLoadingChanged FINAL)
+    // A delete can be confirmed: something is selected, and a bulk
+    // selection has its plan in (it sends its whole rule, so without the
+    // plan the counts shown would not be what is deleted).
+    Q_PROPERTY(bool canConfirmDelete READ canConfirmDelete NOTIFY canConfirmDeleteChanged FINAL)
     // The bytes a delete of every group's copies would free under the keep
     // rules (the sum of what the rows show to reclaim); -1 until known.
     Q_PROPERTY(double reclaimBytes READ reclaimBytesForQml NOTIFY reclaimChanged FINAL)
@@ -144,6 +116,14 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(bool removingPermanently READ removingPermanently NOTIFY removingPermanentlyChanged FINAL)
     Q_PROPERTY(QVariantMap lastReport READ lastReportForQml NOTIFY lastReportChanged FINAL)
     Q_PROPERTY(bool lastReportPermanent READ lastReportPermanent NOTIFY lastReportChanged FINAL)
+    // The last report's sentences and its first failure ("path: reason"),
+    // empty without a report or a failure.
+    Q_PROPERTY(QString reportText READ reportText NOTIFY lastReportChanged FINAL)
+    Q_PROPERTY(QString reportFailure READ reportFailure NOTIFY lastReportChanged FINAL)
+    // What the open results scanned and when ("~/Photos · scanned …").
+    Q_PROPERTY(QString scanSummary READ scanSummary NOTIFY scanSummaryChanged FINAL)
+    // The review sheet's explanation lines that apply, each {text, tone}.
+    Q_PROPERTY(QVariantList reviewLines READ reviewLines NOTIFY selectionStateChanged FINAL)
     // Where the last export was written ("The results were exported to
     // “/path/duplicates.json”."); empty until one succeeds, or once dismissed.
     Q_PROPERTY(QString exportNotice READ exportNotice NOTIFY exportNoticeChanged FINAL)
@@ -170,7 +150,6 @@ public:
     static constexpr int kDebounceMs = 200;
     static constexpr int kScanPollMs = 200;
     static constexpr int kDeletePollMs = 300;
-    static constexpr int kFacetLimit = 100;
     static constexpr int kPlanLimit = 20;
 
     using CompareCallback = std::function<void(const QString& first, const QString& second)>;
@@ -191,33 +170,7 @@ public:
     Q_INVOKABLE void dismissError() { setError(std::nullopt); }
     const std::optional<ScanProgress>& progress() const { return m_progress; }
     bool cancelling() const { return m_cancelling; }
-    // The folders to scan belong to this model: the screens show them and
-    // change them only through these calls, so a view rebuilt on a tab
-    // change cannot write its empty start state into them.
-    QStringList folders() const { return m_folders; }
-    Q_INVOKABLE void setFolders(const QStringList& folders);
-    Q_INVOKABLE void removeFolder(int index);
-    // Adds the chosen folders after the others; the same folder twice is
-    // listed twice.
-    Q_INVOKABLE void addFolders(const QStringList& folders);
-    std::uint64_t minSize() const { return m_minSize; }
-    void setMinSize(std::uint64_t v);
-    std::uint64_t maxSize() const { return m_maxSize; }
-    void setMaxSize(std::uint64_t v);
-    bool includeHidden() const { return m_includeHidden; }
-    void setIncludeHidden(bool v);
-    bool followSymlinks() const { return m_followSymlinks; }
-    void setFollowSymlinks(bool v);
-    std::int64_t threads() const { return m_threads; }
-    void setThreads(std::int64_t v);
-    bool useSHA256() const { return m_useSHA256; }
-    void setUseSHA256(bool v);
-    bool ignoreBuildOutput() const { return m_ignoreBuildOutput; }
-    void setIgnoreBuildOutput(bool v);
-    bool skipCredentials() const { return m_skipCredentials; }
-    void setSkipCredentials(bool v);
-    bool analyzeDirs() const { return m_analyzeDirs; }
-    void setAnalyzeDirs(bool v);
+    ScanSetup* setup() const { return m_setup; }
 
     void setOnCompare(CompareCallback callback);
     bool hasOnCompare() const { return bool(m_onCompare); }
@@ -229,6 +182,7 @@ public:
     bool hasResults() const { return m_overview.has_value(); }
     bool hasFolderFindings() const { return m_overview && m_overview->hasDirectories; }
     bool showsFolders() const { return m_findings == Findings::folders && hasFolderFindings(); }
+    QString face() const;
     bool restored() const { return m_restored; }
     QString savedResultsNotice() const { return m_savedResultsNotice; }
     const std::optional<RemovedStatus>& removedSince() const { return m_removedSince; }
@@ -269,16 +223,7 @@ public:
     const std::optional<QString>& facetExt() const { return m_facetExt; }
     void setFacetExt(const std::optional<QString>& v);
     int pageGeneration() const { return m_pageGeneration; }
-    FacetBy facetBy() const { return m_facetBy; }
-    void setFacetBy(FacetBy by);
-    const QList<Facet>& facetList() const { return m_facets; }
-    const std::optional<QString>& facetBase() const { return m_facetBase; }
-    std::int64_t facetTotal() const { return m_facetTotal; }
-    int facetGeneration() const { return m_facetGeneration; }
-    const QMap<QString, QList<Facet>>& treeChildren() const { return m_treeChildren; }
-    const QSet<QString>& treeExpanded() const { return m_treeExpanded; }
-    const std::optional<GroupFilters>& treeKey() const { return m_treeKey; }
-    int treeGeneration() const { return m_treeGeneration; }
+    FacetBrowser* browser() const { return m_browser; }
     const std::optional<QString>& openHash() const { return m_openHash; }
     void setOpenHash(const std::optional<QString>& hash);
 
@@ -290,13 +235,6 @@ public:
     Q_INVOKABLE void nextPage();
     Q_INVOKABLE void previousPage();
     Q_INVOKABLE void scheduleReload(int page, bool debounce);
-    Q_INVOKABLE void refreshTree();
-    Q_INVOKABLE void toggleExpanded(const QString& path);
-    void loadTreeChildren(const std::optional<QString>& path);
-    Q_INVOKABLE void loadFacets();
-    Q_INVOKABLE void toggleFacet(const QString& key);
-    Q_INVOKABLE QString facetLabel(const QString& key) const;
-    Q_INVOKABLE bool isFacetSelected(const QString& key) const;
 
     // Keep rules, selection and plan ----------------------------------------
     const QMap<QString, QString>& pins() const { return m_pins; }
@@ -312,8 +250,6 @@ public:
     Q_INVOKABLE void dismissExportNotice() { setExportNotice(QString()); }
     // The notice of an export written to `path`.
     static QString exportNoticeText(const QString& path);
-    // The engine's credential and key-store names, asked anew, joined by ", ".
-    Q_INVOKABLE QString credentialNamesText();
     Q_INVOKABLE void unpin(const QString& hash);
     int openRowIndex() const;
     QVariantMap openRowForQml() const;
@@ -357,6 +293,10 @@ public:
     std::uint64_t selectedBytes() const;
     // "Select All Duplicates": every group of the current filters.
     Q_INVOKABLE void selectAllDuplicates();
+    // "Select All" as the results page offers it: the duplicates in the
+    // folder being browsed, else every group of the current filters.
+    Q_INVOKABLE void selectAllShown();
+    bool canConfirmDelete() const;
     // By the row's place on the page, for QML.
     Q_INVOKABLE void setSelectionAt(int row, const QList<int>& indices, bool ticked);
     Q_INVOKABLE void toggleRowAt(int row);
@@ -378,6 +318,10 @@ public:
     bool removingPermanently() const { return m_removingPermanently; }
     const std::optional<DeleteReport>& lastReport() const { return m_lastReport; }
     bool lastReportPermanent() const { return m_lastReportPermanent; }
+    QString reportText() const;
+    QString reportFailure() const;
+    QString scanSummary() const;
+    QVariantList reviewLines() const;
 
     // The sheet of what the scan could not read: opened with its first page
     // on the way, closed (and its list let go) by Done or a new scan.
@@ -388,8 +332,6 @@ public:
     FolderFindingsModel* folderFindings() const { return m_folderFindings; }
     KeepPreferences* keepPrefs() const { return m_keepPrefs; }
     ValueListModel* rowsModel() const { return m_rowsModel; }
-    ValueListModel* facetsModel() const { return m_facetsModel; }
-    ValueListModel* treeModel() const { return m_treeModel; }
     const std::shared_ptr<ScanResults>& results() const { return m_results; }
     KelvaroEngine& engine() { return m_engine; }
 
@@ -398,13 +340,13 @@ signals:
     void errorMessageChanged();
     void progressChanged();
     void cancellingChanged();
-    void foldersChanged();
-    void settingsChanged();
     void onCompareChanged();
     void findingsChanged();
     void overviewChanged();
     void showsFoldersChanged();
     void restoredChanged();
+    void scanSummaryChanged();
+    void faceChanged();
     void savedResultsNoticeChanged();
     void removedSinceChanged();
     void rowsChanged();
@@ -416,11 +358,6 @@ signals:
     void facetNameChanged();
     void facetExtChanged();
     void pageGenerationChanged();
-    void facetByChanged();
-    void facetsChanged();
-    void facetGenerationChanged();
-    void treeChanged();
-    void treeGenerationChanged();
     void filterSummaryChanged();
     void openHashChanged();
     void selectionStateChanged();
@@ -428,6 +365,7 @@ signals:
     // preferences.
     void keepSpecChanged();
     void planLoadingChanged();
+    void canConfirmDeleteChanged();
     void planGenerationChanged();
     void removingChanged();
     void removingPermanentlyChanged();
@@ -439,15 +377,8 @@ signals:
     void skippedListChanged();
 
 private:
-    struct TreeLine {
-        Facet facet;
-        int depth = 0;
-        QString parentKey;  // "" for the top level
-    };
     void init(std::optional<std::uint64_t> folderMinBytes);
-    void readSettings();
     void setStatus(ScanStatus status);
-    void foldersEdited();
     void setError(const std::optional<QString>& message);
     void setExportNotice(const QString& text);
     void setProgress(const std::optional<ScanProgress>& progress);
@@ -471,8 +402,6 @@ private:
     void loadPage(int page, int generation);
     void setLoadingPage(bool on);
     void bumpPageGeneration();
-    void bumpFacetGeneration();
-    void bumpTreeGeneration();
     void bumpPlanGeneration();
     void setPlanLoading(bool on);
     void setPlan(const std::optional<BulkPlan>& plan);
@@ -484,8 +413,6 @@ private:
     // Takes in what a page loaded under the current rules says of each
     // group, and drops the picks it shows to be kept or locked.
     void noteKeptCopies(const QList<GroupRow>& rows);
-    void rebuildTree();
-    void setTreeChildren(const QString& key, const QList<Facet>& children);
     void setRemoving(const std::optional<DeleteProgress>& removing);
     void pollDelete();
     void finishDelete();
@@ -496,12 +423,6 @@ private:
 
     QString statusName() const;
     QVariantMap scanProgressForQml() const;
-    double minSizeForQml() const { return double(m_minSize); }
-    void setMinSizeForQml(double v) { setMinSize(v <= 0 ? 0 : std::uint64_t(v)); }
-    double maxSizeForQml() const { return double(m_maxSize); }
-    void setMaxSizeForQml(double v) { setMaxSize(v <= 0 ? 0 : std::uint64_t(v)); }
-    int threadsForQml() const { return int(m_threads); }
-    void setThreadsForQml(int v) { setThreads(v); }
     QString findingsName() const;
     void setFindingsName(const QString& name);
     QVariantMap overviewForQml() const;
@@ -519,15 +440,6 @@ private:
     void setFacetNameForQml(const QVariant& v) { setFacetName(optionalFromQml(v)); }
     QVariant facetExtForQml() const { return optionalForQml(m_facetExt); }
     void setFacetExtForQml(const QVariant& v) { setFacetExt(optionalFromQml(v)); }
-    QString facetByName() const { return facetByRaw(m_facetBy); }
-    void setFacetByName(const QString& name);
-    QVariant facetBaseForQml() const { return optionalForQml(m_facetBase); }
-    double facetTotalForQml() const { return double(m_facetTotal); }
-    double facetMaxBytes() const {
-        std::uint64_t largest = 0;
-        for (const Facet& f : m_facets) largest = std::max(largest, f.bytes);
-        return double(largest);
-    }
     QVariant openHashForQml() const { return optionalForQml(m_openHash); }
     void setOpenHashForQml(const QVariant& v) { setOpenHash(optionalFromQml(v)); }
     double selectedCountForQml() const { return double(selectedCount()); }
@@ -544,6 +456,8 @@ private:
     std::shared_ptr<ScanResults> m_results;
     ScopedRoots m_scoped;
     KeepPreferences* m_keepPrefs = nullptr;
+    ScanSetup* m_setup = nullptr;
+    FacetBrowser* m_browser = nullptr;
     FolderFindingsModel* m_folderFindings = nullptr;
 
     ScanStatus m_status = ScanStatus::idle;
@@ -551,16 +465,6 @@ private:
     std::optional<ScanProgress> m_progress;
     bool m_cancelling = false;
     QTimer m_pollTimer;
-    QStringList m_folders;
-    std::uint64_t m_minSize = 0;
-    std::uint64_t m_maxSize = 0;
-    bool m_includeHidden = true;
-    bool m_followSymlinks = false;
-    std::int64_t m_threads = 0;
-    bool m_useSHA256 = false;
-    bool m_ignoreBuildOutput = true;
-    bool m_skipCredentials = true;
-    bool m_analyzeDirs = false;
     CompareCallback m_onCompare;
     Findings m_findings = Findings::files;
     std::optional<ScanOverview> m_overview;
@@ -586,16 +490,6 @@ private:
     int m_pendingPage = 0;
     int m_pendingGeneration = 0;
     int m_page = 0;
-    QMap<QString, QList<Facet>> m_treeChildren;
-    QSet<QString> m_treeExpanded;
-    std::optional<GroupFilters> m_treeKey;
-    int m_treeGeneration = 0;
-    QList<TreeLine> m_treeLines;
-    FacetBy m_facetBy = FacetBy::location;
-    QList<Facet> m_facets;
-    std::optional<QString> m_facetBase;
-    std::int64_t m_facetTotal = 0;
-    int m_facetGeneration = 0;
 
     QMap<QString, QString> m_pins;
     QStringList m_deleteOnly;
@@ -627,8 +521,6 @@ private:
     ScanProgressModel* m_progressView = nullptr;
     QPointer<SkippedList> m_skippedList;
     ValueListModel* m_rowsModel = nullptr;
-    ValueListModel* m_facetsModel = nullptr;
-    ValueListModel* m_treeModel = nullptr;
 };
 
 }  // namespace kelvaro::app

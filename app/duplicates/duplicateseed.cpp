@@ -8,7 +8,7 @@ void DuplicateScanViewModel::startWithFolder(const QString& folder) {
     // The folder would take the place of work under way: it is dropped.
     if (status() == ScanStatus::scanning || running(removing()) || running(folderFindings()->removing())) return;
     newScan();
-    setFolders({folder});
+    setup()->setFolders({folder});
 }
 
 }  // namespace kelvaro::app

@@ -46,10 +46,6 @@ void DuplicateScanViewModel::restoreSaved() {
     whenDone(restore(), this, [this](Outcome<void>) { emit restoreEnded(); });
 }
 
-QString DuplicateScanViewModel::credentialNamesText() {
-    return credentialNames(m_engineSeam).join(QStringLiteral(", "));
-}
-
 int DuplicateScanViewModel::openRowIndex() const {
     if (m_rows.isEmpty()) return -1;
     for (qsizetype i = 0; i < m_rows.size(); ++i)
@@ -244,6 +240,22 @@ void DuplicateScanViewModel::selectAllDuplicates() {
     setBulk(BulkSelection{currentFilters(), {}, {}});
     selectionChanged();
     refreshPlan();
+}
+
+void DuplicateScanViewModel::selectAllShown() {
+    if (m_facetUnder) selectDuplicates(*m_facetUnder);
+    else selectAllDuplicates();
+}
+
+bool DuplicateScanViewModel::canConfirmDelete() const {
+    return !m_planLoading && selectedCount() >= 1 && (!m_bulk || m_plan);
+}
+
+QVariantList DuplicateScanViewModel::reviewLines() const {
+    // A bulk selection's lines wait for its plan.
+    const bool planShown = m_bulk && m_plan;
+    return duptexts::reviewLines(planShown, planShown ? m_plan->groups : 0, planShown ? m_plan->locked : 0,
+                                 planShown ? m_plan->untouched : 0, handPickedCount());
 }
 
 void DuplicateScanViewModel::clearSelection() {
@@ -441,6 +453,16 @@ void DuplicateScanViewModel::finishDelete() {
 
 void DuplicateScanViewModel::stopDelete() { m_results->deleteState()->cancel(); }
 
+QString DuplicateScanViewModel::reportText() const {
+    return m_lastReport ? duptexts::reportSentences(*m_lastReport, m_lastReportPermanent) : QString();
+}
+
+QString DuplicateScanViewModel::reportFailure() const {
+    if (!m_lastReport || m_lastReport->failed.isEmpty()) return QString();
+    const auto& [path, reason] = m_lastReport->failed.first();
+    return shownPath(path) + QStringLiteral(": ") + reason;
+}
+
 void DuplicateScanViewModel::storeReport(const std::optional<DeleteReport>& report, bool permanent) {
     if (!report && !m_lastReport) return;
     m_lastReport = report;
@@ -496,10 +518,10 @@ QFuture<void> DuplicateScanViewModel::refreshAfterRemoval(bool needsRescan) {
     Completion done;
     whenDone(m_results->removedStatus(), this, [this, done](Outcome<RemovedStatus> removed) {
         setRemovedSince(removed.value.value_or(RemovedStatus{}));
-        m_treeKey.reset();
+        m_browser->forgetTree();
         selectionChanged();
         refreshReclaim();
-        refreshTree();
+        m_browser->refreshTree();
         if (m_overview && m_overview->hasDirectories)
             m_folderFindings->reload(m_folderFindings->setsPage(), m_folderFindings->pairsPage(), false);
         whenDone(refreshOverview(), this, [done](Outcome<void>) { done.finish(); });

@@ -305,17 +305,6 @@ std::optional<QString> optionalText(const QVariant& v) {
     return v.toString();
 }
 
-DeleteReport reportFrom(const QVariantMap& m) {
-    DeleteReport r;
-    r.deleted = std::uint64_t(whole(m.value(QStringLiteral("deleted")).toDouble()));
-    r.freedBytes = std::uint64_t(whole(m.value(QStringLiteral("freedBytes")).toDouble()));
-    r.skippedChanged = std::uint64_t(whole(m.value(QStringLiteral("skippedChanged")).toDouble()));
-    r.failedCount = std::uint64_t(whole(m.value(QStringLiteral("failedCount")).toDouble()));
-    r.cancelled = m.value(QStringLiteral("cancelled")).toBool();
-    r.needsRescan = m.value(QStringLiteral("needsRescan")).toBool();
-    return r;
-}
-
 }  // namespace
 
 QString DuplicateTexts::rangeText(double page, double rowCount, double total) {
@@ -326,27 +315,8 @@ QString DuplicateTexts::selectionCount(double count, double bytes) {
     return duptexts::selectionCount(whole(count), std::uint64_t(whole(bytes)));
 }
 
-QString DuplicateTexts::reportSentences(const QVariantMap& report, bool permanent) {
-    if (report.isEmpty()) return QString();
-    return duptexts::reportSentences(reportFrom(report), permanent);
-}
-
-QString DuplicateTexts::firstFailure(const QVariantMap& report) {
-    const QVariantList failed = report.value(QStringLiteral("failed")).toList();
-    if (failed.isEmpty()) return QString();
-    const QVariantMap first = failed.first().toMap();
-    return shownPath(first.value(QStringLiteral("path")).toString()) + QStringLiteral(": ") +
-           first.value(QStringLiteral("reason")).toString();
-}
-
 QString DuplicateTexts::deleteProgress(bool permanent, double done, double total) {
     return duptexts::deleteProgress(permanent, std::uint64_t(whole(done)), std::uint64_t(whole(total)));
-}
-
-QString DuplicateTexts::scanSummary(const QVariantMap& overview, bool restored) {
-    if (overview.isEmpty()) return QString();
-    return duptexts::scanSummary(overview.value(QStringLiteral("roots")).toStringList(), restored,
-                                 overview.value(QStringLiteral("generatedAt")).toDateTime(), userHomeFolder());
 }
 
 QString DuplicateTexts::home(const QString& path) { return shownPath(pathFromHome(path, userHomeFolder())); }
@@ -369,13 +339,6 @@ QString DuplicateTexts::reviewTitle(double count, bool permanent) {
 
 QString DuplicateTexts::confirmTitle(double count, bool permanent) {
     return duptexts::confirmTitle(whole(count), permanent);
-}
-
-QVariantList DuplicateTexts::reviewLines(const QVariantMap& plan, bool planShown, double handPicked) {
-    return duptexts::reviewLines(
-        planShown && !plan.isEmpty(), std::uint64_t(whole(plan.value(QStringLiteral("groups")).toDouble())),
-        std::uint64_t(whole(plan.value(QStringLiteral("locked")).toDouble())),
-        std::uint64_t(whole(plan.value(QStringLiteral("untouched")).toDouble())), whole(handPicked));
 }
 
 QString DuplicateTexts::moreCopiesNote(double n) { return duptexts::moreCopiesNote(whole(n)); }

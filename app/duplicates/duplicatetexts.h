@@ -116,11 +116,7 @@ public:
     using QObject::QObject;
     Q_INVOKABLE static QString rangeText(double page, double rowCount, double total);
     Q_INVOKABLE static QString selectionCount(double count, double bytes);
-    // A report map of the model ({deleted, freedBytes, …}); empty for none.
-    Q_INVOKABLE static QString reportSentences(const QVariantMap& report, bool permanent);
-    Q_INVOKABLE static QString firstFailure(const QVariantMap& report);
     Q_INVOKABLE static QString deleteProgress(bool permanent, double done, double total);
-    Q_INVOKABLE static QString scanSummary(const QVariantMap& overview, bool restored);
     Q_INVOKABLE static QString home(const QString& path);
     Q_INVOKABLE static QString lastComponent(const QString& path) { return shownPath(paths::lastComponent(path)); }
     Q_INVOKABLE static QString treeName(const QString& key, const QString& parent);
@@ -135,7 +131,6 @@ public:
     }
     Q_INVOKABLE static QString reviewTitle(double count, bool permanent);
     Q_INVOKABLE static QString confirmTitle(double count, bool permanent);
-    Q_INVOKABLE static QVariantList reviewLines(const QVariantMap& plan, bool planShown, double handPicked);
     Q_INVOKABLE static QString moreCopiesNote(double n);
     Q_INVOKABLE static QString cloudOnlyLine(double files, double bytes);
     Q_INVOKABLE static QString unreadLine(double count);

@@ -1,6 +1,7 @@
 #include "settingsviewmodel.h"
 
 #include "enginerunner.h"
+#include "scandefaults.h"
 #include "themestore.h"
 #include "userdefaults.h"
 
@@ -38,8 +39,6 @@ struct IntKey {
     qint64 fallback;
 };
 
-constexpr IntKey kMinSize{"defaultMinSize", 0};
-constexpr IntKey kThreads{"threadCount", 0};
 constexpr IntKey kScheme{"colorScheme", 0};
 constexpr IntKey kSurface{"surface", 0};
 
@@ -53,14 +52,16 @@ SettingsViewModel::SettingsViewModel(QObject* parent)
 }
 
 void SettingsViewModel::onKeyChanged(const QString& key) {
-    if (key == QLatin1String("defaultMinSize")) emit defaultMinSizeChanged();
-    else if (key == QLatin1String("defaultIncludeHidden")) emit defaultIncludeHiddenChanged();
-    else if (key == QLatin1String("defaultFollowSymlinks")) emit defaultFollowSymlinksChanged();
-    else if (key == QLatin1String("threadCount")) emit threadCountChanged();
+    using Flag = ScanDefaults::Flag;
+    using Count = ScanDefaults::Count;
+    if (key == ScanDefaults::key(Count::minSize)) emit defaultMinSizeChanged();
+    else if (key == ScanDefaults::key(Flag::includeHidden)) emit defaultIncludeHiddenChanged();
+    else if (key == ScanDefaults::key(Flag::followSymlinks)) emit defaultFollowSymlinksChanged();
+    else if (key == ScanDefaults::key(Count::threads)) emit threadCountChanged();
     else if (key == QLatin1String("deleteToTrash")) emit deleteToTrashChanged();
-    else if (key == QLatin1String("useSHA256")) emit useSHA256Changed();
-    else if (key == QLatin1String("ignoreBuildOutput")) emit ignoreBuildOutputChanged();
-    else if (key == QLatin1String("skipCredentials")) emit skipCredentialsChanged();
+    else if (key == ScanDefaults::key(Flag::useSHA256)) emit useSHA256Changed();
+    else if (key == ScanDefaults::key(Flag::ignoreBuildOutput)) emit ignoreBuildOutputChanged();
+    else if (key == ScanDefaults::key(Flag::skipCredentials)) emit skipCredentialsChanged();
     else if (key == QLatin1String("colorScheme")) emit colorSchemePreferenceChanged();
     else if (key == QLatin1String("surface")) emit surfaceStyleChanged();
 }
@@ -68,21 +69,31 @@ void SettingsViewModel::onKeyChanged(const QString& key) {
 #define KV_INT_PROPERTY(getter, setter, k)                                                           \
     qint64 SettingsViewModel::getter() const { return storedInt(QLatin1String(k.key), k.fallback); } \
     void SettingsViewModel::setter(qint64 v) { writeKey(k.key, v); }
-KV_INT_PROPERTY(defaultMinSize, setDefaultMinSize, kMinSize)
-KV_INT_PROPERTY(threadCount, setThreadCount, kThreads)
 KV_INT_PROPERTY(colorSchemePreference, setColorSchemePreference, kScheme)
 KV_INT_PROPERTY(surfaceStyle, setSurfaceStyle, kSurface)
 #undef KV_INT_PROPERTY
 
+#define KV_SCAN_COUNT(getter, setter, count)                                                            \
+    qint64 SettingsViewModel::getter() const { return ScanDefaults::read(ScanDefaults::Count::count); } \
+    void SettingsViewModel::setter(qint64 v) { ScanDefaults::write(ScanDefaults::Count::count, v); }
+KV_SCAN_COUNT(defaultMinSize, setDefaultMinSize, minSize)
+KV_SCAN_COUNT(threadCount, setThreadCount, threads)
+#undef KV_SCAN_COUNT
+
+#define KV_SCAN_FLAG(getter, setter, flag)                                                          \
+    bool SettingsViewModel::getter() const { return ScanDefaults::read(ScanDefaults::Flag::flag); } \
+    void SettingsViewModel::setter(bool v) { ScanDefaults::write(ScanDefaults::Flag::flag, v); }
+KV_SCAN_FLAG(defaultIncludeHidden, setDefaultIncludeHidden, includeHidden)
+KV_SCAN_FLAG(defaultFollowSymlinks, setDefaultFollowSymlinks, followSymlinks)
+KV_SCAN_FLAG(useSHA256, setUseSHA256, useSHA256)
+KV_SCAN_FLAG(ignoreBuildOutput, setIgnoreBuildOutput, ignoreBuildOutput)
+KV_SCAN_FLAG(skipCredentials, setSkipCredentials, skipCredentials)
+#undef KV_SCAN_FLAG
+
 #define KV_BOOL_PROPERTY(getter, setter, key, fallback)                                          \
     bool SettingsViewModel::getter() const { return storedBool(QStringLiteral(key), fallback); } \
     void SettingsViewModel::setter(bool v) { writeKey(key, v); }
-KV_BOOL_PROPERTY(defaultIncludeHidden, setDefaultIncludeHidden, "defaultIncludeHidden", true)
-KV_BOOL_PROPERTY(defaultFollowSymlinks, setDefaultFollowSymlinks, "defaultFollowSymlinks", false)
 KV_BOOL_PROPERTY(deleteToTrash, setDeleteToTrash, "deleteToTrash", true)
-KV_BOOL_PROPERTY(useSHA256, setUseSHA256, "useSHA256", false)
-KV_BOOL_PROPERTY(ignoreBuildOutput, setIgnoreBuildOutput, "ignoreBuildOutput", true)
-KV_BOOL_PROPERTY(skipCredentials, setSkipCredentials, "skipCredentials", true)
 #undef KV_BOOL_PROPERTY
 
 QStringList SettingsViewModel::minimumSizeLabels() { return labelsOf(kMinimumSizeChoices); }

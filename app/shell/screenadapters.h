@@ -20,7 +20,7 @@ public:
     std::optional<std::uint64_t> reclaimTotal() const override { return m_model->reclaim(); }
     QFuture<void> restore() override { return m_model->restore(); }
     void newScan() override { m_model->newScan(); }
-    void setFolders(const QStringList& paths) override { m_model->setFolders(paths); }
+    void setFolders(const QStringList& paths) override { m_model->setup()->setFolders(paths); }
     void startWithFolder(const QString& folder) override { m_model->startWithFolder(folder); }
     void setOnCompare(std::function<void(const QString&, const QString&)> link) override;
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::array<ScreenSpec, 4> kScreens{{
     {AppTab::compare, "Compare", "arrow.left.arrow.right", "compare/SplitPaneCompareView.qml"},
-    {AppTab::duplicates, "Duplicates", "circle.circle", "duplicates/DuplicatesView.qml"},
+    {AppTab::duplicates, "Duplicates", "circle.circle", "duplicates/screen/DuplicatesView.qml"},
     {AppTab::diskSpace, "Disk Space", "chart.pie", "diskspace/screen/DiskSpaceView.qml"},
     {AppTab::results, "Results", "square.stack.3d.up", "results/ResultsOverview.qml"},
 }};

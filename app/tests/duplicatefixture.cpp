@@ -190,8 +190,8 @@ void DuplicateFixture::failExport(const QString& text) {
 }
 
 void DuplicateFixture::scan() {
-    if (m_model->folders().isEmpty())
-        m_model->setFolders({QStringLiteral("/srv/media"), QStringLiteral("/mnt/backup")});
+    if (m_model->setup()->folders().isEmpty())
+        m_model->setup()->setFolders({QStringLiteral("/srv/media"), QStringLiteral("/mnt/backup")});
     m_model->startScan();
 }
 
@@ -280,8 +280,8 @@ DuplicateEngineFixture::DuplicateEngineFixture(QObject* parent) : QObject(parent
     }
     QFile::remove(resultsStorePath());
     m_model = std::make_unique<DuplicateScanViewModel>(std::make_shared<ScanResults>(), realEngine(), std::uint64_t(0));
-    m_model->setMinSize(1);
-    m_model->setThreads(2);
+    m_model->setup()->setMinSize(1);
+    m_model->setup()->setThreads(2);
 }
 
 DuplicateEngineFixture::~DuplicateEngineFixture() {

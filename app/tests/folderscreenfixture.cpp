@@ -72,7 +72,7 @@ FolderScreenFixture::FolderScreenFixture(QObject* parent) : QObject(parent) {
     useReport({{"deleted", 1}, {"freed", 4200000}});
     auto results = std::make_shared<ScanResults>(m_fake);
     m_vm = std::make_unique<DuplicateScanViewModel>(results, m_engine, std::uint64_t(0));
-    m_vm->setFolders({QStringLiteral("/home/alex/Archive")});
+    m_vm->setup()->setFolders({QStringLiteral("/home/alex/Archive")});
 }
 
 FolderScreenFixture::~FolderScreenFixture() {
@@ -367,11 +367,11 @@ void FolderScreenFixture::installCompare() {
 
 FolderEndToEndFixture::FolderEndToEndFixture(QObject* parent) : QObject(parent) {
     m_vm = std::make_unique<DuplicateScanViewModel>(std::make_shared<ScanResults>(), realEngine(), std::uint64_t(0));
-    m_vm->setFolders({m_tree.root()});
-    m_vm->setMinSize(1);
-    m_vm->setIncludeHidden(true);
-    m_vm->setThreads(2);
-    m_vm->setAnalyzeDirs(true);
+    m_vm->setup()->setFolders({m_tree.root()});
+    m_vm->setup()->setMinSize(1);
+    m_vm->setup()->setIncludeHidden(true);
+    m_vm->setup()->setThreads(2);
+    m_vm->setup()->setAnalyzeDirs(true);
 }
 
 bool FolderEndToEndFixture::exists(const QString& relative) const { return QDir(m_tree.path(relative)).exists(); }

@@ -50,11 +50,11 @@ void emptyTrash() { QDir(trashFolder()).removeRecursively(); }
 // A model scanning the tree with folder analysis and no smallest folder size.
 std::unique_ptr<DuplicateScanViewModel> modelFor(const ScanTree& tree, EngineSeam& engine) {
     auto model = std::make_unique<DuplicateScanViewModel>(std::make_shared<ScanResults>(), engine, std::uint64_t(0));
-    model->setFolders({tree.root()});
-    model->setMinSize(1);
-    model->setIncludeHidden(true);
-    model->setThreads(2);
-    model->setAnalyzeDirs(true);
+    model->setup()->setFolders({tree.root()});
+    model->setup()->setMinSize(1);
+    model->setup()->setIncludeHidden(true);
+    model->setup()->setThreads(2);
+    model->setup()->setAnalyzeDirs(true);
     return model;
 }
 
@@ -167,7 +167,7 @@ private slots:
         auto* model = qobject_cast<DuplicateScanViewModel*>(port.screenModel());
         QVERIFY(model);
         port.setFolders({tree.root()});
-        model->setMinSize(1);
+        model->setup()->setMinSize(1);
         KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
         const auto rowsTotal = [&] {
             std::uint64_t sum = 0;
@@ -349,10 +349,10 @@ private slots:
         }
         auto first = std::make_unique<DuplicateScanViewModel>(std::make_shared<ScanResults>(), realEngine(),
                                                               std::uint64_t(0));
-        first->setFolders({root});
-        first->setMinSize(1);
-        first->setThreads(2);
-        first->setAnalyzeDirs(false);
+        first->setup()->setFolders({root});
+        first->setup()->setMinSize(1);
+        first->setup()->setThreads(2);
+        first->setup()->setAnalyzeDirs(false);
         KV_AWAIT_WITHIN(first->startScan(), kEngineWait);
         QCOMPARE(first->status(), ScanStatus::complete);
         DuplicateScanViewModel second(std::make_shared<ScanResults>(), realEngine(), std::uint64_t(0));
@@ -411,7 +411,7 @@ private slots:
         KV_AWAIT_WITHIN(second.restore(), kEngineWait);
         QCOMPARE(second.status(), ScanStatus::complete);
         QVERIFY(second.restored());
-        QCOMPARE(second.folders(), QStringList{tree.root()});
+        QCOMPARE(second.setup()->folders(), QStringList{tree.root()});
         QCOMPARE(second.overview()->duplicateGroups, first->overview()->duplicateGroups);
         QCOMPARE(second.removedSince(), std::optional(RemovedStatus{0, false}));
     }
@@ -432,11 +432,11 @@ private slots:
         saved.close();
 
         auto second = modelFor(tree, realEngine());
-        second->setFolders({});
+        second->setup()->setFolders({});
         KV_AWAIT_WITHIN(second->restore(), kEngineWait);
         QCOMPARE(second->status(), ScanStatus::idle);
         QVERIFY(!second->overview());
-        QCOMPARE(second->folders(), QStringList{tree.root()});
+        QCOMPARE(second->setup()->folders(), QStringList{tree.root()});
         QCOMPARE(second->savedResultsNotice(),
                  QStringLiteral("The saved results could not be read: Scan results could not be opened. "
                                 "The file was kept as “last.kvs.damaged”."));

@@ -66,9 +66,9 @@ private slots:
     void duplicateModelPicksOneOfTwo() {
         DuplicateScanViewModel model(std::make_shared<ScanResults>(), realEngine(), std::uint64_t(0));
         QAbstractItemModelTester rows(model.rowsModel());
-        model.setFolders({QFile::decodeName(m_root)});
-        model.setMinSize(1);
-        model.setThreads(2);
+        model.setup()->setFolders({QFile::decodeName(m_root)});
+        model.setup()->setMinSize(1);
+        model.setup()->setThreads(2);
         KV_AWAIT_WITHIN(model.startScan(), test::kEngineWait);
         QCOMPARE(model.status(), ScanStatus::complete);
         QTRY_VERIFY(!model.loadingPage() && model.rows().size() == 1);

@@ -20,7 +20,7 @@ Item {
     // The results page with what it shows fully answered: the page, the
     // reclaim total, the folder tree, the open group, no plan being counted.
     readonly property bool resultsIn: shot.done && shot.vm.status === "complete" && shot.vm.rows.count > 0
-                                      && !shot.vm.loadingPage && shot.vm.reclaimBytes >= 0 && shot.vm.tree.count > 0
+                                      && !shot.vm.loadingPage && shot.vm.reclaimBytes >= 0 && shot.vm.browser.tree.count > 0
                                       && !shot.vm.planLoading && shot.vm.openRow.hash !== undefined
     // The shot is taken once the stage shows what it is meant to show.
     readonly property bool shotReady: {
@@ -108,7 +108,7 @@ Item {
         }
         if (shot.stage === "empty")
             return
-        vm.setFolders(["/srv/media/Photos", "/mnt/backup/2021-03-14 full copy of the laptop/Users/alex/Pictures/Imported/From the old phone and the camera card",
+        vm.setup.setFolders(["/srv/media/Photos", "/mnt/backup/2021-03-14 full copy of the laptop/Users/alex/Pictures/Imported/From the old phone and the camera card",
                        "/srv/media/Downloads"])
         if (shot.stage === "folders")
             return

@@ -79,7 +79,7 @@ Item {
             verify(find(t.view, "setupFace").visible)
             compare(find(t.view, "noFoldersHint").visible, true)
             compare(find(t.view, "scanButton").enabled, false)
-            t.vm.setFolders(["/srv/media"])
+            t.vm.setup.setFolders(["/srv/media"])
             compare(find(t.view, "foldersHeader").count, "1")
             compare(find(t.view, "noFoldersHint").visible, false)
             compare(find(t.view, "scanButton").enabled, true)
@@ -91,7 +91,7 @@ Item {
             verify(failure.message.length > 0)
             mouseClick(find(t.view, "startOverButton"))
             compare(t.vm.status, "idle")
-            compare(t.vm.folders, ["/srv/media"])
+            compare(t.vm.setup.folders, ["/srv/media"])
         }
 
         // The findings switch leads the toolbar only for results with folder
@@ -187,20 +187,20 @@ Item {
             Files.answerChoosers(["/a", "/b"])
             mouseClick(find(t.view, "addFolderButton"))
             compare(Files.lastChooserRequest().several, true)
-            compare(t.vm.folders, ["/a", "/b"])
-            t.vm.removeFolder(0)
+            compare(t.vm.setup.folders, ["/a", "/b"])
+            t.vm.setup.removeFolder(0)
             // The same folder twice is listed twice.
             Files.answerChoosers(["/b"])
             mouseClick(find(t.view, "addFolderButton"))
-            compare(t.vm.folders, ["/b", "/b"])
+            compare(t.vm.setup.folders, ["/b", "/b"])
             Files.answerChoosers([])
             mouseClick(find(t.view, "addFolderButton"))
-            compare(t.vm.folders, ["/b", "/b"])
+            compare(t.vm.setup.folders, ["/b", "/b"])
         }
 
         function test_removeFolderRow() {
             const t = makeView()
-            t.vm.setFolders(["/a", "/b", "/c"])
+            t.vm.setup.setFolders(["/a", "/b", "/c"])
             waitForRendering(t.view)
             const row = find(t.view, "folderRow:1")
             // Until the layout has placed them the rows lie on top of each
@@ -208,19 +208,19 @@ Item {
             const last = find(t.view, "folderRow:2")
             tryVerify(() => last.y > row.y + row.height / 2)
             mouseClick(findChild(row, "removeFolder"))
-            compare(t.vm.folders, ["/a", "/c"])
+            compare(t.vm.setup.folders, ["/a", "/c"])
         }
 
         function test_includeHiddenFollowsFolders() {
             const t = makeView()
-            t.vm.includeHidden = false
-            t.vm.analyzeDirs = true
+            t.vm.setup.includeHidden = false
+            t.vm.setup.analyzeDirs = true
             const toggle = find(t.view, "toggle:Include hidden files")
             compare(toggle.checked, true)
             compare(toggle.parent.enabled, false)
-            t.vm.analyzeDirs = false
+            t.vm.setup.analyzeDirs = false
             compare(toggle.checked, false)
-            compare(t.vm.includeHidden, false)
+            compare(t.vm.setup.includeHidden, false)
         }
 
         function test_seed_data() {
@@ -233,7 +233,7 @@ Item {
         function test_seed(data) {
             const t = data.status === "complete" ? resultsView() : makeView()
             if (data.status === "error") {
-                t.vm.setFolders(["/x"])
+                t.vm.setup.setFolders(["/x"])
                 t.fixture.failRuns()
                 t.fixture.scan()
                 tryCompare(t.vm, "status", "error")
@@ -244,17 +244,17 @@ Item {
                 t.fixture.waitForHeldRun(10, "/srv/media/a")
                 compare(t.vm.status, "scanning")
             }
-            const before = t.vm.folders
+            const before = t.vm.setup.folders
             t.vm.startWithFolder("/home/seeded")
             if (data.status === "scanning") {
                 compare(t.vm.status, "scanning")
-                compare(t.vm.folders, before)
+                compare(t.vm.setup.folders, before)
                 t.fixture.releaseRun()
                 tryCompare(t.vm, "status", "complete")
                 return
             }
             compare(t.vm.status, "idle")
-            compare(t.vm.folders, ["/home/seeded"])
+            compare(t.vm.setup.folders, ["/home/seeded"])
             compare(t.vm.errorMessage, "")
         }
 
@@ -265,7 +265,7 @@ Item {
             fixture.viewModel.startWithFolder("/home/later")
             const view = createTemporaryObject(viewComponent, root, { viewModel: fixture.viewModel })
             tryCompare(view, "shown", true)
-            compare(fixture.viewModel.folders, ["/home/later"])
+            compare(fixture.viewModel.setup.folders, ["/home/later"])
         }
 
         function test_newScanStaysAfterLeaving() {
@@ -462,8 +462,8 @@ Item {
 
         function test_facets() {
             const t = resultsView()
-            t.vm.facetBy = "name"
-            tryCompare(t.vm.facets, "count", 100)
+            t.vm.browser.facetBy = "name"
+            tryCompare(t.vm.browser.facets, "count", 100)
             tryCompare(find(t.view, "facetNote"), "text",
                        "The 100 largest of 1,500 are shown. Filter the list to see others.")
             waitForRendering(t.view)
@@ -474,7 +474,7 @@ Item {
             compare(chip.text, "name: IMG_4000.jpg")
             mouseClick(chip)
             compare(t.vm.facetName, undefined)
-            t.vm.facetBy = "type"
+            t.vm.browser.facetBy = "type"
             tryVerify(() => findChild(t.view, "facet:") !== null)
             t.vm.facetExt = ""
             tryCompare(find(t.view, "extChip"), "text", "type: (no extension)")

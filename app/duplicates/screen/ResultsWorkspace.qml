@@ -29,8 +29,7 @@ FocusScope {
     readonly property var removing: workspace.viewModel.removing
     readonly property var removingFolders: workspace.viewModel.folderFindings.removing
     readonly property bool deleting: workspace.removing.running === true || workspace.removingFolders.running === true
-    readonly property string scanSummary: DuplicateTexts.scanSummary(workspace.viewModel.overview,
-                                                                     workspace.viewModel.restored)
+    readonly property string scanSummary: workspace.viewModel.scanSummary
     // The split spans the whole page.
     readonly property real splitWidth: workspace.width
     readonly property bool narrow: splitWidth < 1000
@@ -48,12 +47,6 @@ FocusScope {
         if (path === "")
             return
         workspace.viewModel.exportTo(format, path)
-    }
-    function selectAll() {
-        if (workspace.browsing)
-            workspace.viewModel.selectDuplicates(workspace.facetUnder)
-        else
-            workspace.viewModel.selectAllDuplicates()
     }
     function review() {
         workspace.viewModel.refreshPlan()
@@ -213,8 +206,7 @@ FocusScope {
                             Text {
                                 objectName: "reportText"
                                 Layout.fillWidth: true
-                                text: DuplicateTexts.reportSentences(reportBanner.report,
-                                                                     workspace.viewModel.lastReportPermanent)
+                                text: workspace.viewModel.reportText
                                 wrapMode: Text.Wrap
                                 font.pixelSize: 12
                                 color: workspace.ink
@@ -223,7 +215,7 @@ FocusScope {
                                 objectName: "reportFailure"
                                 Layout.fillWidth: true
                                 visible: text !== ""
-                                text: DuplicateTexts.firstFailure(reportBanner.report)
+                                text: workspace.viewModel.reportFailure
                                 textFormat: Text.PlainText
                                 elide: Text.ElideMiddle
                                 font.pixelSize: 11
@@ -411,7 +403,7 @@ FocusScope {
                                   ? PathDisplay.plainToolTip("Select every copy in " + PathDisplay.shown(workspace.facetUnder)
                                                           + " that also exists elsewhere")
                                   : "Select every copy except the one marked KEEP, in every filtered group, not only this page"
-                    onClicked: workspace.selectAll()
+                    onClicked: workspace.viewModel.selectAllShown()
                 }
                 PillButton {
                     objectName: "reviewButton"

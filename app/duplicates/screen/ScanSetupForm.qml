@@ -11,6 +11,7 @@ Item {
     id: form
 
     required property DuplicateScanViewModel viewModel
+    readonly property ScanSetup setup: form.viewModel.setup
 
     readonly property bool dark: form.Environment.colorScheme === "dark"
     readonly property color ink: AppColors.primary(dark, 0.9)
@@ -159,18 +160,18 @@ Item {
                     Layout.fillWidth: true
                     symbol: "folder"
                     title: "Folders"
-                    count: form.viewModel.folders.length > 0 ? String(form.viewModel.folders.length) : ""
+                    count: form.setup.folders.length > 0 ? String(form.setup.folders.length) : ""
                     FolderPickerButton {
                         objectName: "addFolderButton"
                         allowsMultiple: true
-                        onChosen: folders => form.viewModel.addFolders(folders)
+                        onChosen: folders => form.setup.addFolders(folders)
                     }
                 }
                 Text {
                     objectName: "noFoldersHint"
                     Layout.fillWidth: true
                     Layout.minimumHeight: 48
-                    visible: form.viewModel.folders.length === 0
+                    visible: form.setup.folders.length === 0
                     text: "Add one or more folders to scan."
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -178,7 +179,7 @@ Item {
                     color: form.secondary
                 }
                 Repeater {
-                    model: form.viewModel.folders
+                    model: form.setup.folders
                     delegate: Well {
                         id: folderRow
                         required property string modelData
@@ -228,7 +229,7 @@ Item {
                                     color: form.secondary
                                 }
                                 background: Item {}
-                                onClicked: form.viewModel.removeFolder(folderRow.index)
+                                onClicked: form.setup.removeFolder(folderRow.index)
                             }
                         }
                     }
@@ -251,48 +252,48 @@ Item {
                 PickerRow {
                     label: "Minimum file size"
                     choices: form.minSizes
-                    value: form.viewModel.minSize
-                    onChosen: v => form.viewModel.minSize = v
+                    value: form.setup.minSize
+                    onChosen: v => form.setup.minSize = v
                 }
                 PickerRow {
                     label: "Maximum file size"
                     choices: form.maxSizes
-                    value: form.viewModel.maxSize
-                    onChosen: v => form.viewModel.maxSize = v
+                    value: form.setup.maxSize
+                    onChosen: v => form.setup.maxSize = v
                 }
                 PickerRow {
                     label: "Threads"
                     choices: form.threadChoices
-                    value: form.viewModel.threads
-                    onChosen: v => form.viewModel.threads = v
+                    value: form.setup.threads
+                    onChosen: v => form.setup.threads = v
                 }
                 ToggleRow {
                     // On and greyed while folders are compared: the stored
                     // choice comes back when that is switched off.
                     title: "Include hidden files"
-                    note: form.viewModel.analyzeDirs ? " (always on when finding duplicate folders)" : ""
-                    enabled: !form.viewModel.analyzeDirs
-                    checked: form.viewModel.includeHidden || form.viewModel.analyzeDirs
-                    onToggled: on => form.viewModel.includeHidden = on
+                    note: form.setup.analyzeDirs ? " (always on when finding duplicate folders)" : ""
+                    enabled: !form.setup.analyzeDirs
+                    checked: form.setup.includeHidden || form.setup.analyzeDirs
+                    onToggled: on => form.setup.includeHidden = on
                 }
                 ToggleRow {
                     title: "Find duplicate folders"
                     help: "Finds folders that are identical or nearly identical, such as a project and an old copy of it. Every file is compared, whatever the minimum size, so the scan takes longer."
-                    checked: form.viewModel.analyzeDirs
-                    onToggled: on => form.viewModel.analyzeDirs = on
+                    checked: form.setup.analyzeDirs
+                    onToggled: on => form.setup.analyzeDirs = on
                 }
                 ToggleRow {
                     title: "Ignore dependency and build folders"
                     help: "Ignores node_modules, __pycache__, .zig-cache, Rust target/, other caches and the folder-view files other systems leave behind, which can be regenerated. .git is never ignored."
-                    checked: form.viewModel.ignoreBuildOutput
-                    onToggled: on => form.viewModel.ignoreBuildOutput = on
+                    checked: form.setup.ignoreBuildOutput
+                    onToggled: on => form.setup.ignoreBuildOutput = on
                 }
                 ToggleRow {
                     title: "Skip credentials and keys"
                     help: "A duplicate scan compares file contents and does not interpret them. Skipping key stores stops security tools from flagging the scan."
-                    extra: form.viewModel.credentialNamesText()
-                    checked: form.viewModel.skipCredentials
-                    onToggled: on => form.viewModel.skipCredentials = on
+                    extra: form.setup.credentialNamesText()
+                    checked: form.setup.skipCredentials
+                    onToggled: on => form.setup.skipCredentials = on
                 }
             }
         }
@@ -316,7 +317,7 @@ Item {
             symbol: "magnifyingglass"
             prominent: true
             fill: true
-            enabled: form.viewModel.folders.length > 0 && form.viewModel.status !== "scanning"
+            enabled: form.setup.folders.length > 0 && form.viewModel.status !== "scanning"
             onClicked: form.viewModel.scan()
         }
     }

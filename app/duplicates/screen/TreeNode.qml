@@ -58,7 +58,7 @@ Item {
                 color: node.secondary
                 rotation: node.expanded ? 90 : 0
             }
-            onClicked: node.viewModel.toggleExpanded(node.key)
+            onClicked: node.viewModel.browser.toggleExpanded(node.key)
         }
         AbstractButton {
             id: folderButton

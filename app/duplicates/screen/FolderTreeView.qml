@@ -70,7 +70,7 @@ ColumnLayout {
         Layout.fillHeight: true
         clip: true
         reuseItems: true
-        model: tree.viewModel.tree
+        model: tree.viewModel.browser.tree
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         delegate: TreeNode {

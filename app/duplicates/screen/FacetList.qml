@@ -24,7 +24,7 @@ ColumnLayout {
     readonly property bool hasUnder: facetUnder !== undefined && facetUnder !== null
     readonly property bool hasName: facetName !== undefined && facetName !== null
     readonly property bool hasExt: facetExt !== undefined && facetExt !== null
-    readonly property real maxBytes: panel.viewModel.facetMaxBytes
+    readonly property real maxBytes: panel.viewModel.browser.facetMaxBytes
 
     // A filter chip: its text and an "xmark"; pressing it clears the filter.
     component FilterChip: AbstractButton {
@@ -66,21 +66,21 @@ ColumnLayout {
         title: "Group by"
         options: [{ value: "location", text: "Location" }, { value: "name", text: "Name" },
                   { value: "type", text: "Type" }]
-        current: panel.viewModel.facetBy
-        onActivated: value => panel.viewModel.facetBy = value
+        current: panel.viewModel.browser.facetBy
+        onActivated: value => panel.viewModel.browser.facetBy = value
     }
 
     FolderTreeView {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        visible: panel.viewModel.facetBy === "location"
+        visible: panel.viewModel.browser.facetBy === "location"
         viewModel: panel.viewModel
     }
 
     ColumnLayout {
         objectName: "chips"
         Layout.fillWidth: true
-        visible: panel.viewModel.facetBy !== "location" && (panel.hasUnder || panel.hasName || panel.hasExt)
+        visible: panel.viewModel.browser.facetBy !== "location" && (panel.hasUnder || panel.hasName || panel.hasExt)
         spacing: 4
         FilterChip {
             objectName: "underChip"
@@ -107,11 +107,11 @@ ColumnLayout {
         objectName: "facetRows"
         Layout.fillWidth: true
         Layout.fillHeight: true
-        visible: panel.viewModel.facetBy !== "location"
+        visible: panel.viewModel.browser.facetBy !== "location"
         clip: true
         spacing: 2
         reuseItems: true
-        model: panel.viewModel.facets
+        model: panel.viewModel.browser.facets
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         delegate: AbstractButton {
@@ -166,17 +166,17 @@ ColumnLayout {
                     Accessible.ignored: true
                 }
             }
-            onClicked: panel.viewModel.toggleFacet(key)
+            onClicked: panel.viewModel.browser.toggleFacet(key)
         }
     }
 
     Text {
         objectName: "facetNote"
         Layout.fillWidth: true
-        visible: panel.viewModel.facetBy !== "location" && text !== ""
+        visible: panel.viewModel.browser.facetBy !== "location" && text !== ""
         leftPadding: 6
         rightPadding: 6
-        text: DuplicateTexts.facetNote(panel.viewModel.facets.count, panel.viewModel.facetTotal)
+        text: DuplicateTexts.facetNote(panel.viewModel.browser.facets.count, panel.viewModel.browser.facetTotal)
         wrapMode: Text.WordWrap
         font.pixelSize: 11
         color: AppColors.primary(panel.dark, 0.35)

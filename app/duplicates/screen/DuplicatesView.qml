@@ -13,10 +13,8 @@ Item {
     // The window's duplicate model.
     required property DuplicateScanViewModel viewModel
 
-    readonly property string status: view.viewModel.status
     // The results page.
     readonly property ResultsWorkspace workspace: resultsPage
-    readonly property bool showsFolders: view.viewModel.showsFolders
     // The restore of this showing has ended.
     property bool shown: false
 
@@ -45,7 +43,7 @@ Item {
     ScrollView {
         objectName: "setupFace"
         anchors.fill: parent
-        visible: view.status === "idle"
+        visible: view.viewModel.face === "setup"
         contentWidth: availableWidth
         ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
@@ -58,7 +56,7 @@ Item {
     ScanProgressView {
         objectName: "progressFace"
         anchors.fill: parent
-        visible: view.status === "scanning"
+        visible: view.viewModel.face === "progress"
         model: view.viewModel.progressView
         onCancel: view.viewModel.cancel()
     }
@@ -67,7 +65,7 @@ Item {
         id: resultsPage
         objectName: "resultsFace"
         anchors.fill: parent
-        visible: view.status === "complete" && !view.showsFolders
+        visible: view.viewModel.face === "files"
         // The shown page has the keyboard.
         focus: visible
         viewModel: view.viewModel
@@ -84,7 +82,7 @@ Item {
         id: folderPage
         objectName: "folderFace"
         anchors.fill: parent
-        visible: view.status === "complete" && view.showsFolders
+        visible: view.viewModel.face === "folders"
         focus: visible
         viewModel: view.viewModel
         model: view.viewModel.folderFindings
@@ -111,7 +109,7 @@ Item {
         objectName: "failureFace"
         anchors.fill: parent
         anchors.margins: 20
-        visible: view.status === "error"
+        visible: view.viewModel.face === "failure"
         spacing: 16
 
         Item { Layout.fillHeight: true }

@@ -31,10 +31,7 @@ Sheet {
             largest = Math.max(largest, locations[i].bytes)
         return largest
     }
-    // A bulk selection sends its whole rule: without its plan the counts
-    // shown would not be what is deleted.
-    readonly property bool canConfirm: !sheet.viewModel.planLoading && count >= 1
-                                       && (!sheet.viewModel.hasBulk || plan.files !== undefined)
+    readonly property bool canConfirm: sheet.viewModel.canConfirmDelete
 
     function confirm() {
         const permanent = sheet.permanently
@@ -174,7 +171,7 @@ Sheet {
                 width: parent.width - 20
                 spacing: 4
                 Repeater {
-                    model: DuplicateTexts.reviewLines(sheet.plan, sheet.planShown, sheet.viewModel.handPickedCount)
+                    model: sheet.viewModel.reviewLines
                     delegate: Text {
                         required property var modelData
                         Layout.fillWidth: true

@@ -1,0 +1,590 @@
+// The duplicate scan model's selection: hand picks and the bulk rule with
+// its plan, pins and keep rules, protection, delete with progress, Stop and
+// the report, and export.
+#include "duplicatescanfixture.h"
+#include "duplicatetexts.h"
+
+class DuplicatesSelectionTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir{orvia::test::folderTemplate()};
+
+private slots:
+    void initTestCase() {
+        orvia::UserDefaults::standard().setStorageFile(m_dir.filePath(QStringLiteral("defaults.json")));
+    }
+    void init() {
+        for (const QString& key : orvia::UserDefaults::standard().keys()) orvia::UserDefaults::standard().remove(key);
+        QFile::remove(resultsStorePath());
+        QFile::remove(bookmarksPath(resultsStorePath()));
+    }
+
+    // Selection ----------------------------------------------------------------
+
+    void bulkUntickAsksForAPlan() {
+        Fixture f;
+        KV_SCANNED(f);
+        f.model->selectAllDuplicates();
+        QTRY_VERIFY(f.model->plan() && !f.model->planLoading());
+        QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().front().bulk);
+        const GroupRow row = f.model->rows().front();
+        QCOMPARE(f.model->rowState(row), RowState::all);
+        QCOMPARE(f.model->selectedCount(), 3);
+        QVERIFY(!f.model->isSelected(row.files[0], 0, row));  // the keeper
+
+        const int plans = callCount(f.fake, kPlan);
+        QSignalSpy ticks(f.model->rowsModel(), &QAbstractItemModel::dataChanged);
+        f.model->setSelection({1}, row, false);
+        QCOMPARE(f.model->bulk()->excluded, QSet<QString>{row.files[1].path});
+        QCOMPARE(f.model->rowState(row), RowState::none);
+        QTRY_COMPARE(callCount(f.fake, kPlan), plans + 1);
+        QVERIFY(!ticks.isEmpty());
+        QCOMPARE(queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray().size(), 1);
+        f.model->setSelection({1}, row, true);
+        QVERIFY(f.model->bulk()->excluded.isEmpty());
+        QTRY_COMPARE(callCount(f.fake, kPlan), plans + 2);
+    }
+
+    // The review sheet confirms only what it shows: a selection, and for a
+    // bulk selection its plan, never while a plan is on its way.
+    void confirmWaitsForTheBulkPlan() {
+        Fixture f;
+        KV_SCANNED(f);
+        QSignalSpy confirm(f.model.get(), &DuplicateScanViewModel::canConfirmDeleteChanged);
+        QVERIFY(!f.model->canConfirmDelete());
+        const GroupRow row = f.model->rows().front();
+        f.model->setSelection({1}, row, true);
+        QVERIFY(f.model->canConfirmDelete());
+        QVERIFY(!confirm.isEmpty());
+        f.model->clearSelection();
+        QVERIFY(!f.model->canConfirmDelete());
+        f.model->selectAllDuplicates();
+        QVERIFY(f.model->planLoading());
+        QVERIFY(!f.model->canConfirmDelete());
+        QTRY_VERIFY(f.model->plan() && !f.model->planLoading());
+        QVERIFY(f.model->canConfirmDelete());
+    }
+
+    // "Select All" takes the folder being browsed, else every filtered group.
+    void selectAllTakesTheBrowsedFolder_data() {
+        QTest::addColumn<QString>("under");
+        QTest::newRow("no folder browsed") << QString();
+        QTest::newRow("a folder browsed") << QStringLiteral("/data/x");
+    }
+    void selectAllTakesTheBrowsedFolder() {
+        QFETCH(QString, under);
+        Fixture f;
+        KV_SCANNED(f);
+        if (!under.isEmpty()) f.model->setFacetUnder(under);
+        f.model->selectAllShown();
+        QVERIFY(f.model->hasBulk());
+        QCOMPARE(f.model->bulk()->filters.under, under.isEmpty() ? std::nullopt : std::optional(under));
+        QCOMPARE(f.model->deleteOnly(), under.isEmpty() ? QStringList() : QStringList{under});
+    }
+
+    void handPickWithoutPlan() {
+        Fixture f;
+        *f.groupSize = 3145728;
+        KV_SCANNED(f);
+        const GroupRow row = f.model->rows().front();
+        f.model->setSelection({1}, row, true);
+        QCOMPARE(f.model->handPicked(), (QMap<QString, std::uint64_t>{{row.files[1].path, 3145728}}));
+        QCOMPARE(f.model->selectedBytes(), std::uint64_t(3145728));
+        QCOMPARE(f.model->selectedCount(), 1);
+        QCOMPARE(f.model->rowState(row), RowState::all);
+        // Only the reclaim total has asked for a plan.
+        const int plans = callCount(f.fake, kPlan);
+        f.model->refreshPlan();
+        QVERIFY(!f.model->plan());
+        QVERIFY(!f.model->planLoading());
+        QCOMPARE(callCount(f.fake, kPlan), plans);
+        // Pinning the picked copy unticks it, and reloads nothing.
+        const int pages = callCount(f.fake, kRows);
+        f.model->setPin(row.files[1].path, row);
+        QVERIFY(f.model->handPicked().isEmpty());
+        f.model->setPin(std::nullopt, row);
+        QVERIFY(f.model->pins().isEmpty());
+        // Without a bulk selection, clearing sends no page query.
+        f.model->clearSelection();
+        QCOMPARE(callCount(f.fake, kRows), pages);
+    }
+
+    // A copy picked by hand that later becomes the group's kept copy (the
+    // keep rules changed, and the page came back with another keeper) is
+    // never shown ticked, and the group's tick counts only the others.
+    void keptCopyIsNeverTickedAfterAHandPick() {
+        Fixture f;
+        KV_SCANNED(f);
+        QAbstractItemModelTester rows(f.model->rowsModel());
+        const GroupRow row = f.model->rows().front();
+        f.model->setSelection({1}, row, true);
+        QVERIFY(f.model->isSelected(row.files[1], 1, row));
+        GroupRow rekept = row;
+        rekept.keeper = row.files[1].path;
+        rekept.targets = {true, false};
+        QVERIFY(!f.model->isSelected(rekept.files[1], 1, rekept));
+        QCOMPARE(f.model->rowState(rekept), RowState::none);
+    }
+
+    // The ticks, the counts and the delete list follow one rule: a copy
+    // picked by hand that the keep rules or the removal of a pin make the
+    // group's kept copy is neither ticked, nor counted, nor sent, while a
+    // pick in another group still goes. Until the page comes back under the
+    // new rules, the ticks and the count agree.
+    void pickThatBecomesTheKeeperNeverGoes_data() {
+        QTest::addColumn<bool>("byUnpin");
+        QTest::newRow("keep rules changed") << false;
+        QTest::newRow("pin removed") << true;
+    }
+    void pickThatBecomesTheKeeperNeverGoes() {
+        QFETCH(bool, byUnpin);
+        Fixture f;
+        // Group i keeps /g/<i>/a, or its pin; under "newest", group 0 keeps b.
+        f.fake.answerFns.insert(kRows, [total = f.groups](const QByteArray& text) {
+            const QJsonObject keep = queryOf(text)["keep"].toObject();
+            QMap<QString, QString> pins;
+            for (const QJsonValue& p : keep["pins"].toArray())
+                pins.insert(p.toObject()["hash"].toString(), p.toObject()["path"].toString());
+            const bool newest = keep["fallback"].toString() == QLatin1String("newest");
+            return pagedAnswer(total, [pins, newest](int i) {
+                const QString base = QStringLiteral("/g/%1/").arg(i);
+                const QString keeper = pins.value(QStringLiteral("h%1").arg(i),
+                                                  base + (newest && i == 0 ? u'b' : u'a'));
+                const bool aKept = keeper == base + u'a';
+                return "{\"hash\":\"h" + QByteArray::number(i) +
+                       "\",\"count\":2,\"size\":1000,\"savings\":1000,"
+                       "\"files\":" +
+                       jsonList({base + u'a', base + u'b'}) + ",\"mtimes\":[0,0],\"keeper\":" + jsonText(keeper) +
+                       ",\"locked\":[false,false],\"targets\":[" + (aKept ? "false,true" : "true,false") +
+                       "],\"bulk\":false}";
+            })(text);
+        });
+        KV_SCANNED(f);
+        ValueListModel* rows = f.model->rowsModel();
+        QAbstractItemModelTester tester(rows);
+        const auto ticks = [&](int row) { return rows->data(rows->index(row), rows->role("ticks")).toList(); };
+        const auto tickedOnPage = [&] {
+            int n = 0;
+            for (int r = 0; r < rows->rowCount(); ++r)
+                for (const QVariant& t : ticks(r)) n += t.toBool() ? 1 : 0;
+            return n;
+        };
+
+        if (byUnpin) {
+            f.model->setPinAt(0, QStringLiteral("/g/0/b"));
+            f.model->selectionChanged();
+            QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().front().keeper == QStringLiteral("/g/0/b"));
+        }
+        const int pickIndex = byUnpin ? 0 : 1;
+        const QString picked = f.model->rows().front().files[pickIndex].path;
+        f.model->setSelectionAt(0, {pickIndex}, true);
+        f.model->setSelectionAt(1, {1}, true);
+        QCOMPARE(f.model->selectedCount(), 2);
+        QVERIFY(ticks(0)[pickIndex].toBool());
+
+        if (byUnpin) f.model->unpin(QStringLiteral("h0"));
+        else f.model->keepPrefs()->setFallback(KeepFallback::newest);
+        QCOMPARE(f.model->selectedCount(), tickedOnPage());
+        f.model->selectionChanged();  // what the screen does on every keep change
+        QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().front().keeper == picked);
+
+        QCOMPARE(ticks(0), (QVariantList{false, false}));
+        QCOMPARE(f.model->rowState(f.model->rows().front()), RowState::none);
+        QCOMPARE(f.model->selectedCount(), 1);
+        QCOMPARE(f.model->selectedCount(), tickedOnPage());
+        QCOMPARE(f.model->handPickedCount(), 1);
+        QCOMPARE(f.model->selectedBytes(), std::uint64_t(1000));
+        f.fake.answers.insert(kDelete, reportJson(1));
+        KV_AWAIT(f.model->deleteSelected(false));
+        const QJsonArray extra = queryOf(callTexts(f.fake, kDelete).front())["extra"].toArray();
+        QCOMPARE(extra, (QJsonArray{QStringLiteral("/g/1/b")}));
+    }
+
+    // Two copies whose names differ only in bytes that are not UTF-8 both
+    // read "copy-\uFFFD.bin"; the engine sends their exact bytes beside the
+    // text. Ticking one ticks one, the review counts one, and the delete
+    // names that one by its bytes.
+    void lookAlikeNamesAreTwoCopies() {
+        Fixture f;
+        const QByteArray ff = QByteArray("/g/copy-\xff.bin").toBase64();
+        const QByteArray fe = QByteArray("/g/copy-\xfe.bin").toBase64();
+        f.fake.answerFns.insert(kRows, [ff, fe](const QByteArray&) {
+            return "{\"rows\":[{\"hash\":\"h0\",\"count\":3,\"size\":10,\"savings\":20,"
+                   "\"files\":[\"/g/keep.bin\",\"/g/copy-\xef\xbf\xbd.bin\",\"/g/copy-\xef\xbf\xbd.bin\"],"
+                   "\"files_bytes\":[null,\"" +
+                   ff + "\",\"" + fe +
+                   "\"],"
+                   "\"mtimes\":[0,0,0],\"keeper\":\"/g/keep.bin\",\"locked\":[false,false,false],"
+                   "\"targets\":[false,true,true],\"bulk\":false}],\"total\":1,\"offset\":0}";
+        });
+        *f.groups = 1;
+        KV_SCANNED(f);
+        QAbstractItemModelTester rows(f.model->rowsModel());
+        const GroupRow row = f.model->rows().front();
+        QCOMPARE(pathBytes(row.files[1].path), QByteArray("/g/copy-\xff.bin"));
+        QCOMPARE(pathBytes(row.files[2].path), QByteArray("/g/copy-\xfe.bin"));
+        f.model->setSelection({1}, row, true);
+        QVERIFY(f.model->isSelected(row.files[1], 1, row));
+        QVERIFY(!f.model->isSelected(row.files[2], 2, row));
+        QCOMPARE(f.model->rowState(row), RowState::some);
+        QCOMPARE(f.model->selectedCount(), 1);
+        f.fake.answers.insert(kDelete, reportJson(1));
+        KV_AWAIT(f.model->deleteSelected(false));
+        const QJsonArray extra = queryOf(callTexts(f.fake, kDelete).front())["extra"].toArray();
+        QCOMPARE(extra.size(), 1);
+        QCOMPARE(extra[0].toObject()["bytes"].toString(), QString::fromLatin1(ff));
+    }
+
+    // A copy ticked by hand before "Select All" counts once: the rule's plan
+    // and its delete leave it to the picks, which carry it on their own.
+    void picksBeforeABulkSelectionCount() {
+        Fixture f;
+        KV_SCANNED(f);
+        const GroupRow row = f.model->rows().front();
+        f.model->setSelection({1}, row, true);
+        // The engine's plan of the rule without that copy.
+        f.fake.answers.insert(
+            kPlan, R"({"groups":2,"files":2,"bytes":2000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
+        f.model->selectAllDuplicates();
+        QCOMPARE(f.model->selectedCount(), 1);  // no plan yet
+        QTRY_VERIFY(f.model->plan());
+        const QJsonArray excluded = queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray();
+        QCOMPARE(excluded.size(), 1);
+        QCOMPARE(excluded[0].toString(), row.files[1].path);
+        QCOMPARE(f.model->selectedCount(), 3);
+        QCOMPARE(f.model->selectedBytes(), std::uint64_t(3000));
+        QVERIFY(f.model->bulk()->excluded.isEmpty());  // the rule itself is as chosen
+
+        f.fake.answers.insert(kDelete, reportJson(3));
+        KV_AWAIT(f.model->deleteSelected(false));
+        const QJsonObject sent = queryOf(callTexts(f.fake, kDelete).front());
+        QCOMPARE(sent["rule"].toObject()["excluded"].toArray(), excluded);
+        QCOMPARE(sent["extra"].toArray().size(), 1);
+    }
+
+    // A copy picked from a line drawn before "Select All" (its group not yet
+    // shown as covered) is left out of the rule's plan as soon as it is
+    // picked, and back in once unpicked.
+    void pickUnderABulkSelectionAsksForAPlan() {
+        Fixture f;
+        KV_SCANNED(f);
+        const GroupRow drawnBefore = f.model->rows().front();
+        f.model->selectAllDuplicates();
+        QTRY_VERIFY(f.model->plan() && !f.model->planLoading());
+        const int plans = callCount(f.fake, kPlan);
+        f.model->setSelection({1}, drawnBefore, true);
+        QTRY_COMPARE(callCount(f.fake, kPlan), plans + 1);
+        const QJsonArray excluded = queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray();
+        QCOMPARE(excluded, QJsonArray{drawnBefore.files[1].path});
+        f.model->setSelection({1}, drawnBefore, false);
+        QTRY_COMPARE(callCount(f.fake, kPlan), plans + 2);
+        QVERIFY(queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray().isEmpty());
+    }
+
+    void selectDuplicatesInAFolderKeepsThePage() {
+        Fixture f;
+        *f.groups = 400;
+        KV_SCANNED(f);
+        f.model->scheduleReload(3, false);
+        QTRY_COMPARE(f.model->page(), 3);
+        f.model->selectDuplicates(QStringLiteral("/g"));
+        QCOMPARE(f.model->deleteOnly(), QStringList{"/g"});
+        QCOMPARE(f.model->bulk()->filters.under, std::optional<QString>(QStringLiteral("/g")));
+        QTRY_VERIFY(!f.model->loadingPage() && f.model->plan());
+        QCOMPARE(f.model->page(), 3);
+        QCOMPARE(queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject()["delete_only_under"].toArray().size(), 1);
+    }
+
+    void keepSpecOrdersPins() {
+        Fixture f;
+        GroupRow b, a;
+        b.hash = QStringLiteral("b");
+        a.hash = QStringLiteral("a");
+        f.model->setPin(QStringLiteral("/pb"), b);
+        f.model->setPin(QStringLiteral("/pa"), a);
+        const KeepSpec spec = f.model->keepSpec();
+        QCOMPARE(spec.pins.size(), 2);
+        QCOMPARE(spec.pins[0].hash, QStringLiteral("a"));
+        QCOMPARE(spec.pins[1].hash, QStringLiteral("b"));
+    }
+
+    void keepSpecFollowsThePreferences() {
+        Fixture f;
+        QSignalSpy changes(f.model.get(), &DuplicateScanViewModel::keepSpecChanged);
+        f.model->keepPrefs()->setPreferUnder({QStringLiteral("/keep")});
+        f.model->keepPrefs()->setFallback(KeepFallback::newest);
+        QCOMPARE(changes.size(), 2);
+        const KeepSpec spec = f.model->keepSpec();
+        QCOMPARE(spec.preferUnder, QStringList{"/keep"});
+        QCOMPARE(spec.fallback, KeepFallback::newest);
+        f.model->selectDuplicates(QStringLiteral("/only"));
+        QCOMPARE(changes.size(), 3);
+        QCOMPARE(f.model->keepSpec().deleteOnlyUnder, QStringList{"/only"});
+    }
+
+    // Whatever changes the keep rules, the page on show and the plan of the
+    // bulk selection are asked for again with the new rules, by the model
+    // alone (no screen in between).
+    void keepRuleEditsAskAgain_data() {
+        QTest::addColumn<int>("edit");
+        QTest::newRow("pin") << 0;
+        QTest::newRow("delete-only folder") << 1;
+        QTest::newRow("preferred folder") << 2;
+        QTest::newRow("fallback") << 3;
+        QTest::newRow("rule by type") << 4;
+    }
+    void keepRuleEditsAskAgain() {
+        QFETCH(int, edit);
+        Fixture f;
+        KV_SCANNED(f);
+        f.model->selectAllDuplicates();
+        QTRY_VERIFY(f.model->plan() && !f.model->planLoading() && !f.model->loadingPage());
+        const int pages = callCount(f.fake, kRows);
+        const int plans = callCount(f.fake, kPlan);
+        const QJsonObject keepBefore = queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject();
+        switch (edit) {
+        case 0: f.model->setPin(QStringLiteral("/g/0/b"), f.model->rows().front()); break;
+        case 1: f.model->setDeleteOnly({QStringLiteral("/g/1")}); break;
+        case 2: f.model->keepPrefs()->setPreferUnder({QStringLiteral("/g/2")}); break;
+        case 3: f.model->keepPrefs()->setFallback(KeepFallback::newest); break;
+        case 4:
+            f.model->keepPrefs()->setByType(
+                {KeepTypeRule{QStringLiteral(".jpg"), {QStringLiteral("/g")}, {}, KeepFallback::oldest}});
+            break;
+        }
+        QTRY_VERIFY(callCount(f.fake, kRows) > pages && callCount(f.fake, kPlan) > plans + 1);
+        QTRY_VERIFY(!f.model->planLoading() && !f.model->loadingPage());
+        const QJsonObject keepAfter = queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject();
+        QVERIFY(keepAfter != keepBefore);
+        QCOMPARE(queryOf(callTexts(f.fake, kRows).last())["keep"].toObject(), keepAfter);
+    }
+
+    void neverScanRulesReachTheEngine() {
+        orvia::UserDefaults::standard().setValue(
+            QStringLiteral("customExcludes"),
+            QVariantList{QStringLiteral("node_modules"), QStringLiteral("/data/tmp")});
+        Fixture f;
+        KV_SCANNED(f);
+        QVERIFY(f.engine.calls.contains(QStringLiteral("xname node_modules")));
+        QVERIFY(f.engine.calls.contains(QStringLiteral("xpath /data/tmp")));
+    }
+
+    // Stored Never Scan paths, stored protected folders and the folders to
+    // scan reach the engine as their exact bytes when they are not UTF-8.
+    void storedPathsReachTheEngineExactly() {
+        const QByteArray never("/data/t\xff");
+        const QByteArray kept("/data/p\xfe");
+        orvia::UserDefaults::standard().setValue(QStringLiteral("customExcludes"), QVariantList{never});
+        orvia::UserDefaults::standard().setValue(QStringLiteral("protectedFolders"),
+                                                 QVariantList{kept, QStringLiteral("/data/plain")});
+        Fixture f;
+        f.model->setup()->setFolders({pathKey("/data/r\xfd")});
+        KV_SCANNED(f);
+        QVERIFY(f.engine.calls.contains(QStringLiteral("xpath ") + pathKey(never)));
+        QVERIFY(f.engine.calls.contains(QStringLiteral("root ") + pathKey("/data/r\xfd")));
+        QCOMPARE(callTexts(f.fake, QStringLiteral("set_protected")).last(),
+                 "[{\"bytes\":\"" + kept.toBase64() + "\"},\"/data/plain\"]");
+    }
+
+    void protectGoesThroughTheSharedStore() {
+        Fixture f;
+        KV_SCANNED(f);
+        const int pages = callCount(f.fake, kRows);
+        KV_AWAIT(f.model->protect(QStringLiteral("/data/keep/")));
+        QCOMPARE(ProtectedFolders::shared().folders(), QStringList{"/data/keep"});
+        QCOMPARE(orvia::UserDefaults::standard().value(QStringLiteral("protectedFolders")).toStringList(),
+                 QStringList{"/data/keep"});
+        QCOMPARE(callTexts(f.fake, QStringLiteral("set_protected")).last(), QByteArray(R"(["/data/keep"])"));
+        QTRY_COMPARE(callCount(f.fake, kRows), pages + 1);
+        // Already listed: applied again all the same; a refusal is shown.
+        f.fake.protectedStatus = -1;
+        f.fake.errorText = "not now";
+        KV_AWAIT(f.model->protect(QStringLiteral("/data/keep")));
+        QCOMPARE(f.model->errorMessage(), QStringLiteral("Could not protect /data/keep: not now"));
+        QCOMPARE(ProtectedFolders::shared().folders(), QStringList{"/data/keep"});
+    }
+
+    // Delete --------------------------------------------------------------------
+
+    void deleteCarriesTheCurrentKeepRules() {
+        Fixture f;
+        KV_SCANNED(f);
+        f.model->selectAllDuplicates();
+        QTRY_VERIFY(f.model->plan());
+        f.model->setPin(QStringLiteral("/g/0/b"), f.model->rows().front());
+        f.fake.answers.insert(kDelete, reportJson(0));
+        KV_AWAIT(f.model->deleteSelected(false));
+        const QJsonObject sent = queryOf(callTexts(f.fake, kDelete).front());
+        const QJsonArray pins = sent["rule"].toObject()["keep"].toObject()["pins"].toArray();
+        QCOMPARE(pins.size(), 1);
+        QCOMPARE(pins[0].toObject()["hash"].toString(), QStringLiteral("h0"));
+        // Nothing deleted: the report is kept, the selection cleared, nothing reloaded.
+        QCOMPARE(f.model->lastReport()->deleted, std::uint64_t(0));
+        QVERIFY(!f.model->bulk());
+        QCOMPARE(callCount(f.fake, QStringLiteral("removed_status")), 0);
+    }
+
+    void deleteNothingSelected() {
+        Fixture f;
+        KV_SCANNED(f);
+        KV_AWAIT(f.model->deleteSelected(true));
+        QVERIFY(!f.model->removing());
+        QCOMPARE(callCount(f.fake, kDelete), 0);
+    }
+
+    void deleteWithProgressAndStop() {
+        Fixture f;
+        KV_SCANNED(f);
+        for (int i = 0; i < 3; ++i) f.model->setSelection({1}, f.model->rows().at(i), true);
+        f.fake.answers.insert(kDelete, reportJson(3));
+        const auto gate = f.fake.hold(kDelete);
+        auto done = f.model->deleteSelected(true);
+        QCOMPARE(f.model->removing(), (DeleteProgress{true, 0, 3}));
+        QVERIFY(gate->entered.tryAcquire(1, 5000));
+        f.fake.progressRecord = {1, 2, 3};
+        QTRY_COMPARE(f.model->removing(), (DeleteProgress{true, 2, 3}));
+        f.model->stopDelete();
+        QCOMPARE(f.fake.cancels(), 1);
+        // No second delete, of either model, while this one runs.
+        QVERIFY(f.model->deleteSelected(false).isFinished());
+        QVERIFY(f.model->folderFindings()->deleteSelected(false).isFinished());
+        QVERIFY(f.model->removingPermanently());
+        gate->release.release();
+        KV_AWAIT(done);
+        QVERIFY(!f.model->removing());
+        QCOMPARE(f.model->lastReport()->deleted, std::uint64_t(3));
+        QVERIFY(f.model->lastReportPermanent());
+        QCOMPARE(f.model->removedSince(), std::optional(RemovedStatus{4, false}));
+        QVERIFY(f.model->handPicked().isEmpty());
+        const FakeResults::Call call = f.fake.calls().at(f.fake.callNames().indexOf(kDelete));
+        QCOMPARE(call.toTrash, 0);
+        QCOMPARE(queryOf(call.text)["extra"].toArray().size(), 3);
+        QVERIFY(!queryOf(call.text).contains(QStringLiteral("rule")));
+    }
+
+    // The report banner, the review lines and the toolbar's summary come
+    // finished from the model.
+    void finishedTexts() {
+        Fixture f;
+        KV_SCANNED(f);
+        QVERIFY(f.model->scanSummary().startsWith(QStringLiteral("/data · scanned ")));
+        QVERIFY(f.model->reportText().isEmpty());
+        QVERIFY(f.model->reviewLines().isEmpty());
+        f.model->setSelection({1}, f.model->rows().at(0), true);
+        QCOMPARE(f.model->reviewLines(), duptexts::reviewLines(false, 0, 0, 0, 1));
+        f.model->clearSelection();
+        f.model->selectAllDuplicates();
+        QTRY_VERIFY(f.model->plan() && !f.model->planLoading());
+        QCOMPARE(f.model->reviewLines(), duptexts::reviewLines(true, 3, 0, 0, 0));
+        f.fake.answers.insert(kDelete, R"({"deleted":2,"freed_bytes":20,"skipped_changed":0,"failed_count":1,)"
+                                       R"("failed":[["/g/0/b","Permission denied"]],"cancelled":false,)"
+                                       R"("needs_rescan":false})");
+        KV_AWAIT(f.model->deleteSelected(false));
+        QCOMPARE(f.model->reportText(), duptexts::reportSentences(*f.model->lastReport(), false));
+        QCOMPARE(f.model->reportFailure(), QStringLiteral("/g/0/b: Permission denied"));
+        f.model->dismissReport();
+        QVERIFY(f.model->reportText().isEmpty());
+        QVERIFY(f.model->reportFailure().isEmpty());
+    }
+
+    // The engine's own reason is what the screen says, whether the delete
+    // failed or was refused because another window's delete runs.
+    void deleteFailureKeepsTheSelection_data() {
+        QTest::addColumn<QByteArray>("engineText");
+        QTest::newRow("failed") << QByteArray("disk gone");
+        QTest::newRow("another delete running")
+            << QByteArray("Another window or program is deleting from these results. Try again when it has finished.");
+    }
+
+    void deleteFailureKeepsTheSelection() {
+        QFETCH(QByteArray, engineText);
+        Fixture f;
+        KV_SCANNED(f);
+        f.model->setSelection({1}, f.model->rows().front(), true);
+        f.fake.errorText = engineText;
+        KV_AWAIT(f.model->deleteSelected(false));
+        QCOMPARE(f.model->errorMessage(),
+                 QStringLiteral("Could not delete the files: ") + QString::fromUtf8(engineText));
+        QCOMPARE(f.model->handPicked().size(), 1);
+        QVERIFY(!f.model->removing());
+        QVERIFY(!f.model->lastReport());
+    }
+
+    // Another window removed files from the same results since this one
+    // read them: the delete reads them again first, and the screen shows
+    // them as they are now, even when this delete itself removed nothing.
+    void deleteAfterAnotherWindowShowsTheResultsAsTheyAre() {
+        Fixture f;
+        KV_SCANNED(f);
+        const QString removed = ResultsSession::removedPathsFile(resultsStorePath());
+        const auto forget = qScopeGuard([&] { QFile::remove(removed); });
+        f.model->setSelection({1}, f.model->rows().front(), true);
+        QFile other(removed);
+        QVERIFY(other.open(QIODevice::WriteOnly) && other.write("{\"paths_b64\":[\"L2RhdGEvMA==\"]}") > 0);
+        other.close();
+        *f.groups = 2;  // what the results read again hold
+        f.fake.answers.insert(kDelete, reportJson(0));
+        const int opens = callCount(f.fake, QStringLiteral("open_results"));
+        KV_AWAIT(f.model->deleteSelected(false));
+        QCOMPARE(callCount(f.fake, QStringLiteral("open_results")), opens + 1);
+        QVERIFY(f.model->lastReport() && f.model->lastReport()->reread);
+        QCOMPARE(f.model->removedSince(), std::optional(RemovedStatus{4, false}));
+        QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().size() == 2);
+        QVERIFY(f.model->errorMessage().isEmpty());
+    }
+
+    void reportSurvivesTheRescan() {
+        Fixture f;
+        KV_SCANNED(f);
+        f.model->setSelection({1}, f.model->rows().front(), true);
+        f.fake.answers.insert(kDelete, reportJson(1, true));
+        KV_AWAIT(f.model->deleteSelected(false));
+        QCOMPARE(f.engine.calls.count(QStringLiteral("new")), 2);  // scanned again
+        QCOMPARE(f.model->status(), ScanStatus::complete);
+        QVERIFY(f.model->lastReport());
+        QVERIFY(f.model->lastReport()->needsRescan);
+        QVERIFY(!f.model->lastReportPermanent());
+    }
+
+    // An export says where it wrote, exactly the path written (its bytes
+    // shown, not read as markup); a failed one says why, and leaves no
+    // notice of an earlier one.
+    void exportSaysWhereItWrote() {
+        Fixture f;
+        KV_SCANNED(f);
+        QSignalSpy notices(f.model.get(), &DuplicateScanViewModel::exportNoticeChanged);
+        const QString path = pathKey(QByteArray("/home/alex/<b>dups</b>\xff.json"));
+        KV_AWAIT(f.model->exportResults(ExportFormat::json, path));
+        QCOMPARE(f.model->exportNotice(),
+                 QStringLiteral("The results were exported to “") + shownPath(path) + QStringLiteral("”."));
+        QCOMPARE(notices.count(), 1);
+        QVERIFY(!f.model->errorMessageValue());
+        f.model->dismissExportNotice();
+        QCOMPARE(f.model->exportNotice(), QString());
+        KV_AWAIT(f.model->exportResults(ExportFormat::csv, QStringLiteral("/home/alex/dups.csv")));
+        QCOMPARE(f.model->exportNotice(), QStringLiteral("The results were exported to “/home/alex/dups.csv”."));
+        f.fake.exportStatus = -1;
+        f.fake.errorText = "cannot write export";
+        KV_AWAIT(f.model->exportResults(ExportFormat::csv, QStringLiteral("/nope/x.csv")));
+        QCOMPARE(f.model->errorMessage(), QStringLiteral("Could not export the results: cannot write export"));
+        QCOMPARE(f.model->exportNotice(), QString());
+    }
+
+    void permanentByDefault_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("permanent");
+        QTest::newRow("absent") << QVariant() << false;
+        QTest::newRow("to trash") << QVariant(true) << false;
+        QTest::newRow("not to trash") << QVariant(false) << true;
+        QTest::newRow("text") << QVariant(QStringLiteral("false")) << false;
+    }
+    void permanentByDefault() {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, permanent);
+        orvia::UserDefaults::standard().setValue(QStringLiteral("deleteToTrash"), stored);
+        QCOMPARE(DuplicateScanViewModel::deletesPermanentlyByDefault(), permanent);
+    }
+};
+
+QTEST_GUILESS_MAIN(DuplicatesSelectionTest)
+#include "tst_duplicates_selection.moc"
