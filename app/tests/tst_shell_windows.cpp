@@ -188,7 +188,7 @@ private slots:
         const QString folder = QDir::homePath();
         model.diskSpaceViewModel()->onFindDuplicates(folder);
         QCOMPARE(model.selectedTab(), QStringLiteral("duplicates"));
-        QTRY_COMPARE(model.duplicatesViewModel()->folders(), QStringList{folder});
+        QTRY_COMPARE(model.duplicatesViewModel()->setup()->folders(), QStringList{folder});
         QCOMPARE(model.duplicatesViewModel()->status(), ScanStatus::idle);
         QCOMPARE(model.duplicatesSeed(), QString());
     }
