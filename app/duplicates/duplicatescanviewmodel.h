@@ -6,6 +6,7 @@
 #include "awaiting.h"
 #include "enginerunner.h"
 #include "facetbrowser.h"
+#include "grouppages.h"
 #include "folderfindingsmodel.h"
 #include "keeppreferences.h"
 #include "scanprogressmodel.h"
@@ -29,28 +30,6 @@
 #include <optional>
 
 namespace kelvaro::app {
-
-// The roles of a group row.
-enum class GroupRole {
-    hash = Qt::UserRole + 1,
-    count,
-    size,
-    savings,
-    files,
-    keeper,
-    locked,
-    targets,
-    bulk,
-    deleteIndices,
-    rowState,
-    ticks,
-    open,
-    displayName,
-    reclaim,
-    // The name's tooltip when it is not valid text (with the note that says
-    // so), else empty.
-    nameToolTip,
-};
 
 class DuplicateScanViewModel : public QObject {
     Q_OBJECT
@@ -79,24 +58,10 @@ class DuplicateScanViewModel : public QObject {
     // empty when they were sound or a scan has replaced them.
     Q_PROPERTY(QString savedResultsNotice READ savedResultsNotice NOTIFY savedResultsNoticeChanged FINAL)
     Q_PROPERTY(QVariantMap removedSince READ removedSinceForQml NOTIFY removedSinceChanged FINAL)
-    // Pages, filters, facets and tree.
-    Q_PROPERTY(kelvaro::app::ValueListModel* rows READ rowsModel CONSTANT FINAL)
-    Q_PROPERTY(double total READ totalForQml NOTIFY rowsChanged FINAL)
-    Q_PROPERTY(int page READ page NOTIFY rowsChanged FINAL)
-    Q_PROPERTY(int pageCount READ pageCount NOTIFY rowsChanged FINAL)
-    Q_PROPERTY(bool loadingPage READ loadingPage NOTIFY loadingPageChanged FINAL)
-    Q_PROPERTY(QString sort READ sortName WRITE setSortName NOTIFY sortChanged FINAL)
-    Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged FINAL)
-    Q_PROPERTY(double filterMinBytes READ filterMinBytesForQml WRITE setFilterMinBytesForQml NOTIFY
-                   filterMinBytesChanged FINAL)
-    Q_PROPERTY(QVariant facetUnder READ facetUnderForQml WRITE setFacetUnderForQml NOTIFY facetUnderChanged FINAL)
-    Q_PROPERTY(QVariant facetName READ facetNameForQml WRITE setFacetNameForQml NOTIFY facetNameChanged FINAL)
-    Q_PROPERTY(QVariant facetExt READ facetExtForQml WRITE setFacetExtForQml NOTIFY facetExtChanged FINAL)
-    Q_PROPERTY(int pageGeneration READ pageGeneration NOTIFY pageGenerationChanged FINAL)
+    // The pages of groups with their sort, filters and open row.
+    Q_PROPERTY(kelvaro::app::GroupPages* pages READ pages CONSTANT FINAL)
     // The facets and the folder tree that narrow the pages.
     Q_PROPERTY(kelvaro::app::FacetBrowser* browser READ browser CONSTANT FINAL)
-    Q_PROPERTY(QString filterSummary READ filterSummary NOTIFY filterSummaryChanged FINAL)
-    Q_PROPERTY(QVariant openHash READ openHashForQml WRITE setOpenHashForQml NOTIFY openHashChanged FINAL)
     // Selection and plan.
     Q_PROPERTY(bool hasBulk READ hasBulk NOTIFY selectionStateChanged FINAL)
     Q_PROPERTY(double selectedCount READ selectedCountForQml NOTIFY selectionStateChanged FINAL)
@@ -131,10 +96,6 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(kelvaro::app::KeepPreferences* keepPrefs READ keepPrefs CONSTANT FINAL)
     // For the screens: the pins, the delete-only folders, the hand-picked
     // count and the progress texts of a running scan.
-    // The group the detail shows: the open one, else the page's first;
-    // empty while the page has no rows.
-    Q_PROPERTY(QVariantMap openRow READ openRowForQml NOTIFY openRowChanged FINAL)
-    Q_PROPERTY(int openRowIndex READ openRowIndex NOTIFY openRowChanged FINAL)
     Q_PROPERTY(int pinCount READ pinCount NOTIFY keepSpecChanged FINAL)
     Q_PROPERTY(QVariantMap pinMap READ pinMap NOTIFY keepSpecChanged FINAL)
     Q_PROPERTY(QStringList deleteOnly READ deleteOnly WRITE setDeleteOnly NOTIFY keepSpecChanged FINAL)
@@ -146,8 +107,6 @@ class DuplicateScanViewModel : public QObject {
 
 public:
     enum class Findings { folders, files };
-    static constexpr int kPageSize = 100;
-    static constexpr int kDebounceMs = 200;
     static constexpr int kScanPollMs = 200;
     static constexpr int kDeletePollMs = 300;
     static constexpr int kPlanLimit = 20;
@@ -205,36 +164,12 @@ public:
     Q_INVOKABLE void startWithFolder(const QString& folder);
 
     // Pages, filters, facets and tree ---------------------------------------
-    const QList<GroupRow>& rows() const { return m_rows; }
-    std::int64_t total() const { return m_total; }
-    int page() const { return m_page; }
-    int pageCount() const;
-    bool loadingPage() const { return m_loadingPage; }
-    GroupSort sort() const { return m_sort; }
-    void setSort(GroupSort sort);
-    QString filterText() const { return m_filterText; }
-    void setFilterText(const QString& text);
-    std::uint64_t filterMinBytes() const { return m_filterMinBytes; }
-    void setFilterMinBytes(std::uint64_t bytes);
-    const std::optional<QString>& facetUnder() const { return m_facetUnder; }
-    void setFacetUnder(const std::optional<QString>& v);
-    const std::optional<QString>& facetName() const { return m_facetName; }
-    void setFacetName(const std::optional<QString>& v);
-    const std::optional<QString>& facetExt() const { return m_facetExt; }
-    void setFacetExt(const std::optional<QString>& v);
-    int pageGeneration() const { return m_pageGeneration; }
+    GroupPages* pages() const { return m_pages; }
     FacetBrowser* browser() const { return m_browser; }
-    const std::optional<QString>& openHash() const { return m_openHash; }
-    void setOpenHash(const std::optional<QString>& hash);
-
-    GroupFilters currentFilters() const;
     KeepSpec keepSpec() const;
-    QString filterSummary() const;
-    void reload(bool debounce);
-    Q_INVOKABLE void selectionChanged();
-    Q_INVOKABLE void nextPage();
-    Q_INVOKABLE void previousPage();
-    Q_INVOKABLE void scheduleReload(int page, bool debounce);
+    // Moves on with every change of the keep rules or protection: a page
+    // asked for under older ones shows old keepers.
+    int keepGeneration() const { return m_keepGeneration; }
 
     // Keep rules, selection and plan ----------------------------------------
     const QMap<QString, QString>& pins() const { return m_pins; }
@@ -251,8 +186,6 @@ public:
     // The notice of an export written to `path`.
     static QString exportNoticeText(const QString& path);
     Q_INVOKABLE void unpin(const QString& hash);
-    int openRowIndex() const;
-    QVariantMap openRowForQml() const;
     // The copies picked by hand that a delete would take now (goingPicks()).
     int handPickedCount() const { return int(goingPicks().size()); }
     ScanProgressModel* progressView() const { return m_progressView; }
@@ -300,8 +233,6 @@ public:
     // By the row's place on the page, for QML.
     Q_INVOKABLE void setSelectionAt(int row, const QList<int>& indices, bool ticked);
     Q_INVOKABLE void toggleRowAt(int row);
-    // Opens the group at `row` of the page; a row outside the page does nothing.
-    Q_INVOKABLE void openRowAt(int row);
     Q_INVOKABLE void setPinAt(int row, const QString& path);
 
     // Protection, deletion and export ---------------------------------------
@@ -331,7 +262,6 @@ public:
 
     FolderFindingsModel* folderFindings() const { return m_folderFindings; }
     KeepPreferences* keepPrefs() const { return m_keepPrefs; }
-    ValueListModel* rowsModel() const { return m_rowsModel; }
     const std::shared_ptr<ScanResults>& results() const { return m_results; }
     KelvaroEngine& engine() { return m_engine; }
 
@@ -349,17 +279,6 @@ signals:
     void faceChanged();
     void savedResultsNoticeChanged();
     void removedSinceChanged();
-    void rowsChanged();
-    void loadingPageChanged();
-    void sortChanged();
-    void filterTextChanged();
-    void filterMinBytesChanged();
-    void facetUnderChanged();
-    void facetNameChanged();
-    void facetExtChanged();
-    void pageGenerationChanged();
-    void filterSummaryChanged();
-    void openHashChanged();
     void selectionStateChanged();
     // The keep rules changed: pins, delete-only folders or the user's keep
     // preferences.
@@ -373,7 +292,6 @@ signals:
     void exportNoticeChanged();
     void restoreEnded();
     void reclaimChanged();
-    void openRowChanged();
     void skippedListChanged();
 
 private:
@@ -399,9 +317,6 @@ private:
     void createKeepPreferences();
     void failScan(const KelvaroError& error);
     void failScanText(const QString& text);
-    void loadPage(int page, int generation);
-    void setLoadingPage(bool on);
-    void bumpPageGeneration();
     void bumpPlanGeneration();
     void setPlanLoading(bool on);
     void setPlan(const std::optional<BulkPlan>& plan);
@@ -418,8 +333,6 @@ private:
     void finishDelete();
     void storeReport(const std::optional<DeleteReport>& report, bool permanent);
     void setSkippedList(SkippedList* list);
-    // A path as shown from the home folder (shownPath).
-    QString homeForm(const QString& path) const;
 
     QString statusName() const;
     QVariantMap scanProgressForQml() const;
@@ -427,21 +340,6 @@ private:
     void setFindingsName(const QString& name);
     QVariantMap overviewForQml() const;
     QVariantMap removedSinceForQml() const;
-    double totalForQml() const { return double(m_total); }
-    QString sortName() const { return groupSortRaw(m_sort); }
-    void setSortName(const QString& name);
-    double filterMinBytesForQml() const { return double(m_filterMinBytes); }
-    void setFilterMinBytesForQml(double v) { setFilterMinBytes(v <= 0 ? 0 : std::uint64_t(v)); }
-    static QVariant optionalForQml(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
-    static std::optional<QString> optionalFromQml(const QVariant& v);
-    QVariant facetUnderForQml() const { return optionalForQml(m_facetUnder); }
-    void setFacetUnderForQml(const QVariant& v) { setFacetUnder(optionalFromQml(v)); }
-    QVariant facetNameForQml() const { return optionalForQml(m_facetName); }
-    void setFacetNameForQml(const QVariant& v) { setFacetName(optionalFromQml(v)); }
-    QVariant facetExtForQml() const { return optionalForQml(m_facetExt); }
-    void setFacetExtForQml(const QVariant& v) { setFacetExt(optionalFromQml(v)); }
-    QVariant openHashForQml() const { return optionalForQml(m_openHash); }
-    void setOpenHashForQml(const QVariant& v) { setOpenHash(optionalFromQml(v)); }
     double selectedCountForQml() const { return double(selectedCount()); }
     double reclaimBytesForQml() const { return m_reclaim ? double(*m_reclaim) : -1.0; }
     void setReclaim(std::optional<std::uint64_t> bytes);
@@ -449,7 +347,6 @@ private:
     QVariantMap planForQml() const;
     QVariantMap removingForQml() const { return m_removing ? progressForQml(*m_removing) : QVariantMap(); }
     QVariantMap lastReportForQml() const { return m_lastReport ? reportForQml(*m_lastReport) : QVariantMap(); }
-    QVariant rowValue(int row, int role) const;
 
     EngineSeam& m_engineSeam;
     KelvaroEngine m_engine;
@@ -457,6 +354,7 @@ private:
     ScopedRoots m_scoped;
     KeepPreferences* m_keepPrefs = nullptr;
     ScanSetup* m_setup = nullptr;
+    GroupPages* m_pages = nullptr;
     FacetBrowser* m_browser = nullptr;
     FolderFindingsModel* m_folderFindings = nullptr;
 
@@ -476,21 +374,6 @@ private:
     bool m_restoreClosed = false;
     int m_lifecycle = 0;  // moves on with every scan start and newScan
 
-    QList<GroupRow> m_rows;
-    std::int64_t m_total = 0;
-    bool m_loadingPage = false;
-    GroupSort m_sort = GroupSort::savings;
-    QString m_filterText;
-    std::uint64_t m_filterMinBytes = 0;
-    std::optional<QString> m_facetUnder;
-    std::optional<QString> m_facetName;
-    std::optional<QString> m_facetExt;
-    int m_pageGeneration = 0;
-    QTimer m_reloadTimer;
-    int m_pendingPage = 0;
-    int m_pendingGeneration = 0;
-    int m_page = 0;
-
     QMap<QString, QString> m_pins;
     QStringList m_deleteOnly;
     QMap<QString, std::uint64_t> m_handPicked;
@@ -507,7 +390,6 @@ private:
     std::optional<BulkPlan> m_plan;
     bool m_planLoading = false;
     int m_planGeneration = 0;
-    std::optional<QString> m_openHash;
     std::optional<std::uint64_t> m_reclaim;
     int m_reclaimGeneration = 0;
 
@@ -520,7 +402,6 @@ private:
 
     ScanProgressModel* m_progressView = nullptr;
     QPointer<SkippedList> m_skippedList;
-    ValueListModel* m_rowsModel = nullptr;
 };
 
 }  // namespace kelvaro::app

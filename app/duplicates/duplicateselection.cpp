@@ -11,14 +11,6 @@
 #include <algorithm>
 
 namespace kelvaro::app {
-namespace {
-
-// The copy a group's row is named after: the kept one, else the first.
-QString shownFile(const GroupRow& row) {
-    return row.keeper ? *row.keeper : row.files.isEmpty() ? QString() : row.files.first().path;
-}
-
-}  // namespace
 
 // Keep rules --------------------------------------------------------------------
 
@@ -44,24 +36,6 @@ void DuplicateScanViewModel::setPin(const std::optional<QString>& path, const Gr
 
 void DuplicateScanViewModel::restoreSaved() {
     whenDone(restore(), this, [this](Outcome<void>) { emit restoreEnded(); });
-}
-
-int DuplicateScanViewModel::openRowIndex() const {
-    if (m_rows.isEmpty()) return -1;
-    for (qsizetype i = 0; i < m_rows.size(); ++i)
-        if (m_openHash && m_rows.at(i).hash == *m_openHash) return int(i);
-    return 0;
-}
-
-QVariantMap DuplicateScanViewModel::openRowForQml() const {
-    const int index = openRowIndex();
-    if (index < 0) return {};
-    const GroupRow& row = m_rows.at(index);
-    QList<bool> ticked;
-    for (qsizetype i = 0; i < row.files.size(); ++i) ticked << isSelected(row.files.at(i), int(i), row);
-    const auto pin = m_pins.constFind(row.hash);
-    return duptexts::groupDetail(row, ticked, pin == m_pins.constEnd() ? std::nullopt : std::optional(*pin),
-                                 userHomeFolder());
 }
 
 QVariantMap DuplicateScanViewModel::pinMap() const {
@@ -229,21 +203,21 @@ void DuplicateScanViewModel::setSelection(const QList<int>& indices, const Group
 }
 
 void DuplicateScanViewModel::selectDuplicates(const QString& folder) {
-    setFacetUnder(folder);
+    m_pages->setFacetUnder(folder);
     setDeleteOnly({folder});
-    setBulk(BulkSelection{currentFilters(), {}, {}});
-    selectionChanged();
+    setBulk(BulkSelection{m_pages->currentFilters(), {}, {}});
+    m_pages->selectionChanged();
     refreshPlan();
 }
 
 void DuplicateScanViewModel::selectAllDuplicates() {
-    setBulk(BulkSelection{currentFilters(), {}, {}});
-    selectionChanged();
+    setBulk(BulkSelection{m_pages->currentFilters(), {}, {}});
+    m_pages->selectionChanged();
     refreshPlan();
 }
 
 void DuplicateScanViewModel::selectAllShown() {
-    if (m_facetUnder) selectDuplicates(*m_facetUnder);
+    if (m_pages->facetUnder()) selectDuplicates(*m_pages->facetUnder());
     else selectAllDuplicates();
 }
 
@@ -266,7 +240,7 @@ void DuplicateScanViewModel::clearSelection() {
     m_handPicked.clear();
     m_pickGroups.clear();
     selectionTouched();
-    if (hadBulk) selectionChanged();
+    if (hadBulk) m_pages->selectionChanged();
 }
 
 void DuplicateScanViewModel::bumpPlanGeneration() {
@@ -356,60 +330,18 @@ QVariantMap DuplicateScanViewModel::planForQml() const {
 }
 
 void DuplicateScanViewModel::setSelectionAt(int row, const QList<int>& indices, bool ticked) {
-    if (row >= 0 && row < m_rows.size()) setSelection(indices, m_rows.at(row), ticked);
+    if (row >= 0 && row < m_pages->rows().size()) setSelection(indices, m_pages->rows().at(row), ticked);
 }
 
 void DuplicateScanViewModel::toggleRowAt(int row) {
-    if (row < 0 || row >= m_rows.size()) return;
-    const GroupRow& r = m_rows.at(row);
+    if (row < 0 || row >= m_pages->rows().size()) return;
+    const GroupRow& r = m_pages->rows().at(row);
     setSelection(r.deleteIndices(), r, rowState(r) != RowState::all);
 }
 
-void DuplicateScanViewModel::openRowAt(int row) {
-    if (row >= 0 && row < m_rows.size()) setOpenHash(m_rows.at(row).hash);
-}
-
 void DuplicateScanViewModel::setPinAt(int row, const QString& path) {
-    if (row >= 0 && row < m_rows.size())
-        setPin(path.isEmpty() ? std::nullopt : std::optional<QString>(path), m_rows.at(row));
-}
-
-QVariant DuplicateScanViewModel::rowValue(int index, int role) const {
-    const GroupRow& row = m_rows.at(index);
-    switch (GroupRole(role)) {
-    case GroupRole::hash: return row.hash;
-    case GroupRole::count: return double(row.count);
-    case GroupRole::size: return double(row.size);
-    case GroupRole::savings: return double(row.savings);
-    case GroupRole::files: {
-        QVariantList files;
-        for (const FileRow& f : row.files)
-            files << QVariantMap{{QStringLiteral("path"), f.path}, {QStringLiteral("modified"), f.modified}};
-        return files;
-    }
-    case GroupRole::keeper: return row.keeper ? QVariant(*row.keeper) : QVariant();
-    case GroupRole::locked: return QVariant::fromValue(QVariantList(row.locked.cbegin(), row.locked.cend()));
-    case GroupRole::targets: return QVariant::fromValue(QVariantList(row.targets.cbegin(), row.targets.cend()));
-    case GroupRole::bulk: return row.bulk;
-    case GroupRole::deleteIndices: {
-        const QList<int> indices = row.deleteIndices();
-        return QVariant::fromValue(QVariantList(indices.cbegin(), indices.cend()));
-    }
-    case GroupRole::rowState: return int(rowState(row));
-    case GroupRole::ticks: {
-        QVariantList ticks;
-        for (int i = 0; i < row.files.size(); ++i) ticks << isSelected(row.files.at(i), i, row);
-        return ticks;
-    }
-    case GroupRole::open: return m_openHash == row.hash;
-    case GroupRole::displayName: return shownPath(paths::lastComponent(shownFile(row)));
-    case GroupRole::nameToolTip: {
-        const QString name = paths::lastComponent(shownFile(row));
-        return hasHeldBytes(name) ? pathToolTip(name) : QString();
-    }
-    case GroupRole::reclaim: return double(row.reclaimBytes());
-    }
-    return {};
+    if (row >= 0 && row < m_pages->rows().size())
+        setPin(path.isEmpty() ? std::nullopt : std::optional<QString>(path), m_pages->rows().at(row));
 }
 
 // Protect, delete, export -------------------------------------------------------
@@ -425,7 +357,7 @@ QFuture<void> DuplicateScanViewModel::protect(const QString& folder) {
         }
         forgetKeptCopies();  // copies in the folder are locked now
         selectionTouched();
-        selectionChanged();
+        m_pages->selectionChanged();
         refreshPlan();
         // Folder copies in it are locked now too: what their sets free
         // changes with them.
@@ -519,7 +451,7 @@ QFuture<void> DuplicateScanViewModel::refreshAfterRemoval(bool needsRescan) {
     whenDone(m_results->removedStatus(), this, [this, done](Outcome<RemovedStatus> removed) {
         setRemovedSince(removed.value.value_or(RemovedStatus{}));
         m_browser->forgetTree();
-        selectionChanged();
+        m_pages->selectionChanged();
         refreshReclaim();
         m_browser->refreshTree();
         if (m_overview && m_overview->hasDirectories)
