@@ -12,6 +12,9 @@ file(GLOB_RECURSE _layer_files CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/designkit/*/*.qml ${CMAKE_SOURCE_DIR}/designkit/*/*.h ${CMAKE_SOURCE_DIR}/designkit/*/*.cpp
   ${CMAKE_SOURCE_DIR}/app/*/*.qml ${CMAKE_SOURCE_DIR}/app/*/*.h ${CMAKE_SOURCE_DIR}/app/*/*.cpp)
 list(FILTER _layer_files EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/(designkit|app)/tests/")
+# The application's screen tests import kit areas as the application does.
+file(GLOB_RECURSE _app_test_qml CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/tests/qml/*.qml)
+list(APPEND _layer_files ${_app_test_qml})
 set(KELVARO_LAYER_CHECK ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/qml-kit-imports)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/layerorder.stamp
   COMMAND ${KELVARO_LAYER_CHECK} --order --stamp ${CMAKE_BINARY_DIR}/layerorder.stamp
