@@ -4,9 +4,11 @@
 #include "diskspacetexts.h"
 #include "storelocations.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QQmlEngine>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -455,3 +457,11 @@ SpaceNode DiskSpaceScanSample::nodeNamed(const QString& name) const {
 }
 
 }  // namespace kelvaro::app
+
+namespace {
+void registerDiskSpaceSamples() {
+    qmlRegisterType<kelvaro::app::DiskSpaceSample>("KelvaroFixtures", 1, 0, "DiskSpaceSample");
+    qmlRegisterType<kelvaro::app::DiskSpaceScanSample>("KelvaroFixtures", 1, 0, "DiskSpaceScanSample");
+}
+}  // namespace
+Q_COREAPP_STARTUP_FUNCTION(registerDiskSpaceSamples)
