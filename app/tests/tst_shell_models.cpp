@@ -314,6 +314,70 @@ private slots:
         QCOMPARE(w.model.selectedTab(), QStringLiteral("diskSpace"));
     }
 
+    // What each card shows in place of its figures is decided here, not by
+    // the card: a scan under way, no scan, saved results that could not be
+    // read, or the figures; and what the button says and does.
+    void cardStates_data() {
+        QTest::addColumn<ScanStatus>("status");
+        QTest::addColumn<bool>("scanned");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("duplicateLine");
+        QTest::addColumn<QString>("diskLine");
+        QTest::addColumn<QString>("duplicateButton");
+        QTest::addColumn<bool>("reviewsTray");
+        const QString damaged = QStringLiteral("The saved results could not be read: cut short.");
+        QTest::newRow("no scan") << ScanStatus::idle << false << QString() << "none"
+                                 << "No duplicate scan yet."
+                                 << "No disk-space scan yet."
+                                 << "Find Duplicates" << false;
+        QTest::newRow("damaged") << ScanStatus::idle << false << damaged << "damaged"
+                                 << "No duplicate scan yet."
+                                 << "No disk-space scan yet."
+                                 << "Find Duplicates" << false;
+        QTest::newRow("running") << ScanStatus::scanning << true << QString() << "running"
+                                 << "A duplicate scan is running."
+                                 << "A disk-space scan is running."
+                                 << "Open Duplicates" << false;
+        QTest::newRow("shown") << ScanStatus::complete << true << QString() << "shown" << QString() << QString()
+                               << QString() << true;
+        // A notice left from an earlier reopening does not hide shown figures.
+        QTest::newRow("shown with a notice")
+            << ScanStatus::complete << true << damaged << "shown" << QString() << QString() << QString() << true;
+    }
+    void cardStates() {
+        QFETCH(ScanStatus, status);
+        QFETCH(bool, scanned);
+        QFETCH(QString, notice);
+        Window w;
+        ResultsOverviewModel page;
+        page.setWindow(&w.model);
+        QTRY_VERIFY(page.isOpened());
+        w.duplicates->state = status;
+        w.disk->state = status;
+        if (scanned) {
+            w.duplicates->shown = sampleDuplicateOverview(homeFolder());
+            w.disk->shown = sampleSpaceOverview(homeFolder());
+        }
+        w.duplicates->notice = notice;
+        w.disk->notice = notice;
+        w.disk->trayFacts = {1, 4096};
+        emit w.duplicates->changed();
+        emit w.disk->changed();
+        const QVariantMap duplicate = page.duplicateCard();
+        const QVariantMap disk = page.diskCard();
+        QTEST(duplicate.value(QStringLiteral("state")).toString(), "state");
+        QTEST(disk.value(QStringLiteral("state")).toString(), "state");
+        QTEST(duplicate.value(QStringLiteral("line")).toString(), "duplicateLine");
+        QTEST(disk.value(QStringLiteral("line")).toString(), "diskLine");
+        QTEST(duplicate.value(QStringLiteral("button")).toString(), "duplicateButton");
+        w.model.setSelectedTab(QStringLiteral("results"));
+        page.openDiskCard();
+        QCOMPARE(w.model.selectedTab(), QStringLiteral("diskSpace"));
+        // Only a shown scan's button opens the review of the tray.
+        QTEST(w.disk->calls.contains(QStringLiteral("reviewTray")), "reviewsTray");
+    }
+
     // Every kind the Disk Space screen suggests has its name and tooltip on
     // the Results card, and its row opens that same kind in the screen.
     void suggestionRowOfEveryKind_data() {
