@@ -391,8 +391,8 @@ private slots:
         model->toggleTray(second);
         QCOMPARE(model->tray().items.size(), 1);
         QCOMPARE(pathBytes(model->tray().items.front().path), QByteArray("/data/copy-\xff.bin"));
-        QCOMPARE(model->trayMarkRaw(first), QStringLiteral("marked"));
-        QCOMPARE(model->trayMarkRaw(second), QString());
+        QCOMPARE(model->cleanupTray()->markRaw(first), QStringLiteral("marked"));
+        QCOMPARE(model->cleanupTray()->markRaw(second), QString());
     }
 
     // A stored protected folder whose name is not UTF-8 guards the results
@@ -426,9 +426,9 @@ private slots:
         model->toggleTray(fileIn);
         model->toggleTray(folderA);
         QCOMPARE(model->tray().items.size(), 1);
-        QCOMPARE(model->trayMarkRaw(folderA), QStringLiteral("marked"));
-        QCOMPARE(model->trayMarkRaw(fileIn), QStringLiteral("covered"));
-        QCOMPARE(model->trayMarkRaw(other), QString());
+        QCOMPARE(model->cleanupTray()->markRaw(folderA), QStringLiteral("marked"));
+        QCOMPARE(model->cleanupTray()->markRaw(fileIn), QStringLiteral("covered"));
+        QCOMPARE(model->cleanupTray()->markRaw(other), QString());
         // On the map: red in the tray, red at 60 % inside a tray folder,
         // the type's colour outside it.
         QCOMPARE(model->map()->mapItem(folderA).value("color").value<QColor>(), AppColorValues::dangerRed());

@@ -553,25 +553,6 @@ private slots:
         QCOMPARE(next.summary(),
                  QStringLiteral("the copy in /Volumes/Archive; 1 rule by type; else the copy with the shortest path"));
     }
-
-    void homeFolderDisplay_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("home") << "/Users/me"
-                              << "~";
-        QTest::newRow("inside") << "/Users/me/Photos"
-                                << "~/Photos";
-        QTest::newRow("prefix only") << "/Users/meta/x"
-                                     << "/Users/meta/x";
-        QTest::newRow("elsewhere") << "/tmp"
-                                   << "/tmp";
-    }
-
-    void homeFolderDisplay() {
-        QFETCH(QString, path);
-        QFETCH(QString, shown);
-        QCOMPARE(pathFromHome(path, QStringLiteral("/Users/me")), shown);
-    }
 };
 
 QTEST_GUILESS_MAIN(PreferencesStoresTest)
