@@ -90,7 +90,6 @@ public:
     bool sectionsLoaded() const { return m_sections->isLoaded(); }
     CleanupTray* cleanupTray() const { return m_cleanup; }
     const SpaceTray& tray() const { return m_cleanup->tray(); }
-    std::optional<QString> trayNotice() const { return m_cleanup->notice(); }
     SpaceRemainderSheet* remainder() const { return m_remainder; }
     SpaceSkippedSheet* skipped() const { return m_skipped; }
     TrashJob* trashJob() const { return m_trash; }

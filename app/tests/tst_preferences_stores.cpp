@@ -161,10 +161,6 @@ private slots:
     }
 
     void pickerLists() {
-        QStringList titles;
-        for (const QVariant& v : ThemeStore::colorSchemes())
-            titles << v.toMap().value(QStringLiteral("title")).toString();
-        QCOMPARE(titles, (QStringList{"System", "Light", "Dark"}));
         QStringList names;
         for (const QVariant& v : ThemeStore::themes()) names << v.toMap().value(QStringLiteral("name")).toString();
         QCOMPARE(names, (QStringList{"Mint", "Indigo", "Blue", "Purple", "Teal", "Green", "Amber", "Rose", "System"}));

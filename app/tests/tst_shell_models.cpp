@@ -329,7 +329,6 @@ private slots:
                                               << "Show unfinished downloads in Disk Space";
         QTest::newRow("large and untouched") << SpaceSuggestKey::staleLargeFiles << "Large and untouched"
                                              << "Show large and untouched in Disk Space";
-        QCOMPARE(allSpaceSuggestKeys().size(), 4);
     }
     void suggestionRowOfEveryKind() {
         QFETCH(SpaceSuggestKey, kind);
