@@ -167,7 +167,6 @@ public:
     std::optional<QString> errorMessageValue() const { return m_errorMessage; }
     QString errorMessage() const { return m_errorMessage.value_or(QString()); }
     void setErrorMessage(const QString& message);
-    Q_INVOKABLE void dismissError() { setError(std::nullopt); }
     const std::optional<ScanProgress>& progress() const { return m_progress; }
     bool cancelling() const { return m_cancelling; }
     ScanSetup* setup() const { return m_setup; }

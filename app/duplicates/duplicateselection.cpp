@@ -3,6 +3,7 @@
 #include "duplicatescanviewmodel.h"
 
 #include "duplicatetexts.h"
+#include "exportservice.h"
 #include "homefolder.h"
 #include "pathdisplay.h"
 #include "pathkey.h"
@@ -563,8 +564,7 @@ void DuplicateScanViewModel::setExportNotice(const QString& text) {
 }
 
 void DuplicateScanViewModel::exportTo(const QString& format, const QString& path) {
-    for (ExportFormat f : {ExportFormat::json, ExportFormat::csv, ExportFormat::html})
-        if (exportFormatName(f) == format) exportResults(f, path);
+    if (const std::optional<ExportFormat> f = ExportService::formatFromName(format)) exportResults(*f, path);
 }
 
 bool DuplicateScanViewModel::deletesPermanentlyByDefault() {

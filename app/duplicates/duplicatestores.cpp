@@ -2,6 +2,7 @@
 #include "duplicatescanviewmodel.h"
 
 #include "customexcludes.h"
+#include "folderpaths.h"
 #include "homefolder.h"
 #include "pathkey.h"
 #include "keeppreferences.h"
@@ -32,9 +33,7 @@ QStringList DuplicateScanViewModel::addProtectedFolder(const QString& folder) {
     return store.folders();
 }
 
-QString DuplicateScanViewModel::homeForm(const QString& path) const {
-    return shownPath(pathFromHome(path, userHomeFolder()));
-}
+QString DuplicateScanViewModel::homeForm(const QString& path) const { return paths::homeForm(path, userHomeFolder()); }
 
 void DuplicateScanViewModel::createKeepPreferences() {
     m_keepPrefs = new KeepPreferences(this);

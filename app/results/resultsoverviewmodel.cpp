@@ -1,6 +1,7 @@
 #include "resultsoverviewmodel.h"
 
 #include "awaiting.h"
+#include "homefolder.h"
 #include "resultstexts.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ void ResultsOverviewModel::start() {
 QVariantMap ResultsOverviewModel::duplicateCard() const {
     if (!m_window) return {};
     const DuplicatesPort& d = m_window->duplicates();
-    const auto t = duplicateCardTexts(d.status(), d.overview(), d.removedSince(), d.reclaimTotal(), homeFolder());
+    const auto t = duplicateCardTexts(d.status(), d.overview(), d.removedSince(), d.reclaimTotal(), userHomeFolder());
     const QString notice = d.savedResultsNotice();
     const QString button = t.body == CardBody::shown     ? QString()
                            : t.body == CardBody::running ? QStringLiteral("Open Duplicates")
@@ -91,7 +92,7 @@ QVariantMap ResultsOverviewModel::duplicateCard() const {
 QVariantMap ResultsOverviewModel::diskCard() const {
     if (!m_window) return {};
     const DiskSpacePort& s = m_window->diskSpace();
-    const auto t = diskCardTexts(s.status(), s.overview(), s.volumeName(), s.suggestions(), s.tray(), homeFolder());
+    const auto t = diskCardTexts(s.status(), s.overview(), s.volumeName(), s.suggestions(), s.tray(), userHomeFolder());
     QVariantList rows;
     for (const auto& r : t.suggestionRows) {
         rows << QVariantMap{{QStringLiteral("key"), spaceSuggestKeyRaw(r.key)},
@@ -119,7 +120,7 @@ QVariantMap ResultsOverviewModel::diskCard() const {
 QVariantMap ResultsOverviewModel::historyCard() const {
     if (!m_window) return {{QStringLiteral("shown"), false}};
     const DiskSpacePort& s = m_window->diskSpace();
-    const auto t = historyCardTexts(s.history(), s.volumeName(), homeFolder());
+    const auto t = historyCardTexts(s.history(), s.volumeName(), userHomeFolder());
     QVariantList values;
     for (double v : t.values) values << v;
     QVariantList growth;

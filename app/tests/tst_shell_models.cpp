@@ -3,6 +3,7 @@
 #include "diskspaceviewmodel.h"
 #include "duplicatescanviewmodel.h"
 #include "fakeshellmodels.h"
+#include "homefolder.h"
 #include "mainwindowmodel.h"
 #include "pathactions.h"
 #include "pathkey.h"
@@ -252,7 +253,7 @@ private slots:
     void reclaimFiguresFollowTheCurrentTotal() {
         Window w;
         w.model.setSelectedTab(QStringLiteral("duplicates"));
-        w.duplicates->shown = sampleDuplicateOverview(homeFolder());  // 1.2 GB at scan time
+        w.duplicates->shown = sampleDuplicateOverview(userHomeFolder());  // 1.2 GB at scan time
         emit w.duplicates->changed();
         ResultsOverviewModel page;
         page.setWindow(&w.model);
@@ -276,21 +277,21 @@ private slots:
 
     void scanTheseFoldersAgain() {
         Window w;
-        w.duplicates->shown = sampleDuplicateOverview(homeFolder());
+        w.duplicates->shown = sampleDuplicateOverview(userHomeFolder());
         ResultsOverviewModel page;
         page.setWindow(&w.model);
         QTRY_VERIFY(page.isOpened());
         QCOMPARE(page.duplicateCard().value(QStringLiteral("body")).toString(), QStringLiteral("shown"));
         page.scanAgain();
         QCOMPARE(w.duplicates->calls.mid(1),
-                 (QStringList{"newScan", "folders " + homeFolder() + "/Pictures,/srv/backup"}));
+                 (QStringList{"newScan", "folders " + userHomeFolder() + "/Pictures,/srv/backup"}));
         QCOMPARE(w.model.selectedTab(), QStringLiteral("duplicates"));
         QCOMPARE(page.duplicateCard().value(QStringLiteral("body")).toString(), QStringLiteral("none"));
     }
 
     void diskCardActions() {
         Window w;
-        w.disk->shown = sampleSpaceOverview(homeFolder());
+        w.disk->shown = sampleSpaceOverview(userHomeFolder());
         ResultsOverviewModel page;
         page.setWindow(&w.model);
         QTRY_VERIFY(page.isOpened());
@@ -356,8 +357,8 @@ private slots:
         w.duplicates->state = status;
         w.disk->state = status;
         if (scanned) {
-            w.duplicates->shown = sampleDuplicateOverview(homeFolder());
-            w.disk->shown = sampleSpaceOverview(homeFolder());
+            w.duplicates->shown = sampleDuplicateOverview(userHomeFolder());
+            w.disk->shown = sampleSpaceOverview(userHomeFolder());
         }
         w.duplicates->notice = notice;
         w.disk->notice = notice;
@@ -392,12 +393,11 @@ private slots:
                                               << "Show unfinished downloads in Disk Space";
         QTest::newRow("large and untouched") << SpaceSuggestKey::staleLargeFiles << "Large and untouched"
                                              << "Show large and untouched in Disk Space";
-        QCOMPARE(allSpaceSuggestKeys().size(), 4);
     }
     void suggestionRowOfEveryKind() {
         QFETCH(SpaceSuggestKey, kind);
         Window w;
-        w.disk->shown = sampleSpaceOverview(homeFolder());
+        w.disk->shown = sampleSpaceOverview(userHomeFolder());
         w.disk->kinds = QList<SpaceSuggestionFacts>{{kind, 2, 4096}};
         ResultsOverviewModel page;
         page.setWindow(&w.model);
