@@ -139,8 +139,9 @@ void DuplicateScanViewModel::setLoadingPage(bool on) {
 
 void DuplicateScanViewModel::loadPage(int page, int generation) {
     setLoadingPage(true);
-    const std::optional<GroupFilters> bulkFilters = m_bulk ? std::optional(m_bulk->filters) : std::nullopt;
-    const int keepGeneration = m_keepGeneration;
+    const std::optional<GroupFilters> bulkFilters = m_selection->bulk() ? std::optional(m_selection->bulk()->filters)
+                                                                        : std::nullopt;
+    const int keepGeneration = m_selection->keepGeneration();
     whenDone(m_results->groupPage(std::int64_t(page) * kPageSize, kPageSize, m_sort, currentFilters(), bulkFilters,
                                   keepSpec()),
              this, [this, page, generation, keepGeneration](Outcome<Page<GroupRow>> answer) {
@@ -152,7 +153,7 @@ void DuplicateScanViewModel::loadPage(int page, int generation) {
                              m_page = page;
                          });
                          // A page asked for under older rules shows old keepers.
-                         if (keepGeneration == m_keepGeneration) noteKeptCopies(m_rows);
+                         if (keepGeneration == m_selection->keepGeneration()) m_selection->noteKeptCopies(m_rows);
                          emit rowsChanged();
                      } else {
                          setError(QStringLiteral("Could not load the duplicate groups: ") + answer.error);

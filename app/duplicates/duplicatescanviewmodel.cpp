@@ -42,7 +42,9 @@ DuplicateScanViewModel::~DuplicateScanViewModel() = default;
 
 void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     createKeepPreferences();
-    m_keepSeen = keepSpec();
+    m_selection = new CopySelection(m_results, *this, keepPreferencesSpec());
+    connect(m_selection, &CopySelection::keepSpecChanged, this, &DuplicateScanViewModel::keepSpecChanged);
+    connect(m_selection, &CopySelection::failed, this, [this](const QString& message) { setError(message); });
     m_folderFindings = folderMinBytes ? new FolderFindingsModel(m_results, *folderMinBytes, this)
                                       : new FolderFindingsModel(m_results, this);
     m_setup = new ScanSetup(m_engineSeam, this);
@@ -55,8 +57,6 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     connect(&m_pollTimer, &QTimer::timeout, this, &DuplicateScanViewModel::pollProgress);
     m_reloadTimer.setSingleShot(true);
     connect(&m_reloadTimer, &QTimer::timeout, this, [this] { loadPage(m_pendingPage, m_pendingGeneration); });
-    m_deletePollTimer.setInterval(kDeletePollMs);
-    connect(&m_deletePollTimer, &QTimer::timeout, this, &DuplicateScanViewModel::pollDelete);
 
     m_progressView = new ScanProgressModel(this);
     m_progressView->setTitle(QStringLiteral("Scanning for duplicates…"));
@@ -84,25 +84,24 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
         connect(this, signal, this, &DuplicateScanViewModel::scanSummaryChanged);
     for (auto signal : {&DuplicateScanViewModel::statusChanged, &DuplicateScanViewModel::showsFoldersChanged})
         connect(this, signal, this, &DuplicateScanViewModel::faceChanged);
-    for (auto signal : {&DuplicateScanViewModel::selectionStateChanged, &DuplicateScanViewModel::planLoadingChanged})
-        connect(this, signal, this, &DuplicateScanViewModel::canConfirmDeleteChanged);
     for (auto signal : {&DuplicateScanViewModel::rowsChanged, &DuplicateScanViewModel::openHashChanged,
-                        &DuplicateScanViewModel::selectionStateChanged, &DuplicateScanViewModel::keepSpecChanged})
+                        &DuplicateScanViewModel::keepSpecChanged})
         connect(this, signal, this, &DuplicateScanViewModel::openRowChanged);
+    connect(m_selection, &CopySelection::selectionStateChanged, this, &DuplicateScanViewModel::openRowChanged);
     const QList<int> tickRoles = {int(GroupRole::rowState), int(GroupRole::ticks)};
-    connect(this, &DuplicateScanViewModel::selectionStateChanged, this,
+    connect(m_selection, &CopySelection::selectionStateChanged, this,
             [this, tickRoles] { m_rowsModel->refreshRoles(tickRoles); });
     connect(this, &DuplicateScanViewModel::openHashChanged, this,
             [this] { m_rowsModel->refreshRoles({int(GroupRole::open)}); });
     // The rows' reclaim follows the keep rules; so does their total.
-    connect(this, &DuplicateScanViewModel::keepSpecChanged, this, &DuplicateScanViewModel::followKeepSpec);
+    connect(this, &DuplicateScanViewModel::keepSpecChanged, m_selection, &CopySelection::followKeepSpec);
     connect(this, &DuplicateScanViewModel::keepSpecChanged, this, &DuplicateScanViewModel::refreshReclaim);
     // The keep rules decide which copy of every group stays: the page on show
     // and the plan of a bulk selection are asked for again.
     connect(this, &DuplicateScanViewModel::keepSpecChanged, this, [this] {
         if (!m_overview) return;
         selectionChanged();
-        refreshPlan();
+        m_selection->refreshPlan();
     });
     for (auto signal : {&DuplicateScanViewModel::sortChanged, &DuplicateScanViewModel::filterTextChanged,
                         &DuplicateScanViewModel::filterMinBytesChanged, &DuplicateScanViewModel::facetUnderChanged,
@@ -114,7 +113,7 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     m_folderFindings->setOnChanged([model = QPointer<DuplicateScanViewModel>(this)](bool needsRescan) {
         return model ? model->refreshAfterRemoval(needsRescan) : Completion::done();
     });
-    m_folderFindings->setOtherDeleteRunning([this] { return m_removing.has_value(); });
+    m_folderFindings->setOtherDeleteRunning([this] { return m_selection->removing().has_value(); });
 }
 
 // State -----------------------------------------------------------------------
@@ -437,8 +436,7 @@ void DuplicateScanViewModel::reset() {
     bumpPageGeneration();
     setLoadingPage(false);
     m_browser->reset();
-    bumpPlanGeneration();
-    setPlanLoading(false);
+    m_selection->dropPlanAnswers();
     const bool hadRows = !m_rows.isEmpty() || m_total != 0 || m_page != 0;
     if (hadRows) {
         m_rowsModel->replace([this] {
@@ -451,18 +449,9 @@ void DuplicateScanViewModel::reset() {
     setFacetUnder(std::nullopt);
     setFacetName(std::nullopt);
     setFacetExt(std::nullopt);
-    if (!m_pins.isEmpty() || !m_deleteOnly.isEmpty()) {
-        m_pins.clear();
-        m_deleteOnly.clear();
-        emit keepSpecChanged();
-    }
+    m_selection->clearKeepRules();
     setOpenHash(std::nullopt);
-    m_bulk.reset();
-    m_plan.reset();
-    m_handPicked.clear();
-    m_pickGroups.clear();
-    selectionTouched();
-    storeReport(std::nullopt, false);
+    m_selection->clearPicks();
     setRemovedSince(std::nullopt);
     setRestored(false);
     setFindings(Findings::files);
