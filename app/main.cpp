@@ -1,4 +1,4 @@
 // The kelvaro program: starts the application shell.
-#include "shell/application.h"
+#include "application.h"
 
 int main(int argc, char* argv[]) { return kelvaro::app::runApplication(argc, argv); }

@@ -125,10 +125,10 @@ Row measure(const QString& step, const std::function<void()>& action, const std:
 
 // What the review sheet's bindings read of a Select All: the plan (its
 // figures and the folders the copies go from) and the counts.
-void readPlanBindings(const DuplicateScanViewModel& model) {
+void readPlanBindings(const CopySelection& selection) {
     for (const char* name : {"plan", "selectedCount", "selectedBytes", "hasBulk", "handPickedCount", "planLoading"})
-        (void)model.property(name);
-    (void)model.property("plan").toMap().value(QStringLiteral("from")).toList().size();
+        (void)selection.property(name);
+    (void)selection.property("plan").toMap().value(QStringLiteral("from")).toList().size();
 }
 
 // What the folder screen's bindings read after a change of the selection:
@@ -226,17 +226,18 @@ int main(int argc, char** argv) {
         QStringLiteral("tree: open a folder"), [&] { model.browser()->toggleExpanded(top); },
         [&] { return model.browser()->treeChildren().contains(top); })));
     // The selection bar and the toolbar follow each change of the selection.
+    CopySelection* selection = model.selection();
     const QMetaObject::Connection planBindings = QObject::connect(
-        &model, &DuplicateScanViewModel::selectionStateChanged, &model, [&model] { readPlanBindings(model); });
+        selection, &CopySelection::selectionStateChanged, selection, [selection] { readPlanBindings(*selection); });
     print(rows.emplace_back(measure(
-        QStringLiteral("Select All with plan"), [&] { model.selectAllDuplicates(); },
-        [&] { return model.plan().has_value() && !model.planLoading(); })));
+        QStringLiteral("Select All with plan"), [&] { selection->selectAllDuplicates(); },
+        [&] { return selection->plan().has_value() && !selection->planLoading(); })));
     // The review sheet as it opens: the plan, the counts and where the
     // copies go from.
     print(rows.emplace_back(measure(
-        QStringLiteral("review sheet of Select All: plan and counts read"), [&] { readPlanBindings(model); },
+        QStringLiteral("review sheet of Select All: plan and counts read"), [&] { readPlanBindings(*selection); },
         [] { return true; })));
-    model.clearSelection();
+    selection->clearSelection();
     QObject::disconnect(planBindings);
 
     FolderFindingsModel* findings = model.folderFindings();

@@ -1,5 +1,7 @@
 # A one-way order of a layer's folders (the kit's areas, the application's
-# folders), checked by designkit/areaorder.cmake.
+# folders). The layer's libraries follow it (each folder's library links the
+# folders it lists); scripts/qml-kit-imports reads the same lines and checks
+# the QML against it.
 #
 # folder_order_add(<prefix> <name> [BELOW <folder>...]) puts <name> on top of
 # the order: it appends it to <prefix>_AREAS (bottom to top), sets
@@ -21,11 +23,10 @@ macro(folder_order_add prefix name)
   list(APPEND ${prefix}_AREAS ${name})
 endmacro()
 
-# folder_order_write(<prefix> <root> <file> <layer>) fails configuring when a
-# folder of <root> (other than tests/) has no place in the order, and writes
-# the order as areaorder.cmake reads it (ORVIA_AREAS, ORVIA_BELOW_<folder>)
-# to <file>. <layer> names the layer in the failure ("the kit").
-function(folder_order_write prefix root file layer)
+# folder_order_complete(<prefix> <root> <layer>) fails configuring when a
+# folder of <root> (other than tests/) has no place in the order. <layer>
+# names the layer in the failure ("the kit").
+function(folder_order_complete prefix root layer)
   file(GLOB _folders LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
   foreach(_f ${_folders})
     if(IS_DIRECTORY ${root}/${_f} AND NOT _f STREQUAL "tests" AND NOT _f IN_LIST ${prefix}_AREAS)
@@ -33,9 +34,4 @@ function(folder_order_write prefix root file layer)
       message(FATAL_ERROR "${_rel} has no place in ${layer}'s order")
     endif()
   endforeach()
-  set(_text "set(ORVIA_AREAS ${${prefix}_AREAS})\n")
-  foreach(_a ${${prefix}_AREAS})
-    string(APPEND _text "set(ORVIA_BELOW_${_a} ${${prefix}_BELOW_${_a}})\n")
-  endforeach()
-  file(CONFIGURE OUTPUT ${file} CONTENT "${_text}")
 endfunction()

@@ -1,17 +1,48 @@
 #include "folderpaths.h"
 
-namespace kelvaro::app::paths {
+#include "pathkey.h"
 
-QString trimmed(const QString& path) {
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
+#include <algorithm>
+
+namespace kelvaro::app::paths {
+namespace {
+
+// The same rules for keys (QString) and bytes (QByteArray).
+template <typename S>
+S trimmedAny(S p) {
+    while (p.size() > 1 && p.endsWith('/')) p.chop(1);
     return p;
 }
 
+template <typename S>
+std::optional<S> belowAny(const S& path, const S& folder) {
+    const S p = trimmedAny(path);
+    const S f = trimmedAny(folder);
+    if (f.isEmpty()) return std::nullopt;
+    if (p == f) return S();
+    if (f.size() == 1 && f.front() == '/') {
+        if (p.startsWith('/')) return p.mid(1);
+        return std::nullopt;
+    }
+    if (p.size() > f.size() + 1 && p.startsWith(f) && p.at(f.size()) == '/') return p.mid(f.size() + 1);
+    return std::nullopt;
+}
+
+template <typename S>
+bool isInsideAny(const S& path, const S& folder) {
+    const std::optional<S> rest = belowAny(path, folder);
+    return rest && !rest->isEmpty();
+}
+
+}  // namespace
+
+QString trimmed(const QString& path) { return trimmedAny(path); }
+QByteArray trimmed(const QByteArray& path) { return trimmedAny(path); }
+
 QString parentFolder(const QString& path) {
     const QString p = trimmed(path);
+    if (!p.startsWith(u'/') || p.size() == 1) return QString();
     const qsizetype slash = p.lastIndexOf(u'/');
-    if (slash < 0) return QString();
     if (slash == 0) return QStringLiteral("/");
     return p.left(slash);
 }
@@ -22,24 +53,35 @@ QString lastComponent(const QString& path) {
     return p.mid(p.lastIndexOf(u'/') + 1);
 }
 
-std::optional<QString> below(const QString& path, const QString& folder) {
-    const QString p = trimmed(path);
-    const QString f = trimmed(folder);
-    if (f.isEmpty()) return std::nullopt;
-    if (p == f) return QString();
-    if (f == QLatin1String("/")) {
-        if (p.startsWith(u'/')) return p.mid(1);
-        return std::nullopt;
-    }
-    if (p.size() > f.size() + 1 && p.startsWith(f) && p.at(f.size()) == u'/') return p.mid(f.size() + 1);
-    return std::nullopt;
+std::optional<QString> below(const QString& path, const QString& folder) { return belowAny(path, folder); }
+
+bool isInside(const QString& path, const QString& folder) { return isInsideAny(path, folder); }
+bool isInside(const QByteArray& path, const QByteArray& folder) { return isInsideAny(path, folder); }
+
+bool isSameOrInside(const QByteArray& a, const QByteArray& b) { return belowAny(a, b).has_value(); }
+
+QByteArray insidePrefix(const QByteArray& folder) {
+    const QByteArray f = trimmed(folder);
+    return f == "/" ? f : f + '/';
 }
 
-bool isWithin(const QString& path, const QString& folder) { return below(path, folder).has_value(); }
-
-bool isInside(const QString& path, const QString& folder) {
-    const std::optional<QString> rest = below(path, folder);
-    return rest && !rest->isEmpty();
+bool pathPrecedes(const QByteArray& a, const QByteArray& b) {
+    // Piece by piece with unsigned bytes and a prefix first is byte order in
+    // which "/" ranks below every other byte (a path holds no NUL): the piece
+    // that ends first meets a "/" or its path's end where the other goes on.
+    // Compared in place: sorting thousands of folders splits nothing.
+    const qsizetype na = trimmed(a).size();
+    const qsizetype nb = trimmed(b).size();
+    const qsizetype shared = std::min(na, nb);
+    for (qsizetype i = 0; i < shared; ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]);
+        const unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x == y) continue;
+        const int rx = x == '/' ? 0 : x + 1;
+        const int ry = y == '/' ? 0 : y + 1;
+        return rx < ry;
+    }
+    return na < nb;
 }
 
 QString commonFolder(const QStringList& paths) {
@@ -49,7 +91,9 @@ QString commonFolder(const QStringList& paths) {
     QString candidate = parentFolder(paths.first());
     for (const QString& p : paths) {
         while (!isInside(p, candidate)) {
-            if (candidate == QLatin1String("/")) return candidate;  // "/" itself among the paths
+            // "/" itself among the paths: nothing holds it, the root is as
+            // near as it gets.
+            if (candidate.isEmpty() || candidate == QLatin1String("/")) return QStringLiteral("/");
             candidate = parentFolder(candidate);
         }
     }
@@ -60,5 +104,14 @@ QString withSlash(const QString& folder) {
     const QString f = trimmed(folder);
     return f.endsWith(u'/') ? f : f + u'/';
 }
+
+QString fromHome(const QString& path, const QString& home) {
+    if (home.isEmpty()) return path;
+    const std::optional<QString> rest = below(path, home);
+    if (!rest) return path;
+    return rest->isEmpty() ? QStringLiteral("~") : QStringLiteral("~/") + *rest;
+}
+
+QString homeForm(const QString& path, const QString& home) { return shownPath(fromHome(path, home)); }
 
 }  // namespace kelvaro::app::paths

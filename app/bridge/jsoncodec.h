@@ -27,9 +27,6 @@ private:
     std::string m_utf8;
 };
 
-// "minBytes" -> "min_bytes": each upper-case letter starts a new word.
-QString snakeCase(const QString& fieldName);
-
 // Copies an engine answer out of the handle's buffer at once, invalid UTF-8
 // replaced by U+FFFD. Null stays a null string.
 QString takeAnswer(const char* text);

@@ -4,19 +4,6 @@
 
 namespace kelvaro::app {
 
-QString snakeCase(const QString& fieldName) {
-    QString out;
-    for (const QChar c : fieldName) {
-        if (c.isUpper()) {
-            if (!out.isEmpty()) out += u'_';
-            out += c.toLower();
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 QString takeAnswer(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 
 namespace detail {

@@ -117,9 +117,6 @@ public:
     ResultsSeam& seam() const { return m_seam; }
     // Read without waiting for the executor.
     const std::shared_ptr<DeleteState>& deleteState() const { return m_deleteState; }
-    // Replaces where the protected folders come from (the user's list by
-    // default). Call before queuing work.
-    void setProtectedList(ProtectedList list) { m_protected = std::move(list); }
     // Replaces the checked Trash move registered on every handle this session
     // opens (recycleCheckedForEngine by default; tests hold a delete inside
     // theirs). Call before queuing work.

@@ -18,10 +18,4 @@ std::optional<SpaceSuggestKey> spaceSuggestKeyFromRaw(const QString& raw) {
     return std::nullopt;
 }
 
-const QList<SpaceSuggestKey>& allSpaceSuggestKeys() {
-    static const QList<SpaceSuggestKey> all{SpaceSuggestKey::buildOutput, SpaceSuggestKey::caches,
-                                            SpaceSuggestKey::partialDownloads, SpaceSuggestKey::staleLargeFiles};
-    return all;
-}
-
 }  // namespace kelvaro::app

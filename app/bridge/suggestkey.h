@@ -15,7 +15,5 @@ enum class SpaceSuggestKey { buildOutput, caches, partialDownloads, staleLargeFi
 // "stale_large_files"), also the form QML passes a kind around in.
 QString spaceSuggestKeyRaw(SpaceSuggestKey k);
 std::optional<SpaceSuggestKey> spaceSuggestKeyFromRaw(const QString& raw);
-// Every kind, in the engine's order.
-const QList<SpaceSuggestKey>& allSpaceSuggestKeys();
 
 }  // namespace kelvaro::app

@@ -33,7 +33,7 @@ QVariant CompareSkippedList::data(const QModelIndex& index, int role) const {
     case PathRole: return row.path;
     case Qt::DisplayRole:
     case ShownNameRole: return paths::lastComponent(shownPath(row.path));
-    case FolderRole: return pathFromHome(paths::parentFolder(shownPath(row.path)), userHomeFolder());
+    case FolderRole: return paths::homeForm(paths::parentFolder(row.path), userHomeFolder());
     case DirRole: return row.skip.dir;
     case ReasonRole: return scanSkipReasonRaw(row.skip.reason);
     case ReasonTitleRole: return scanSkipReasonTitle(row.skip.reason);

@@ -72,9 +72,6 @@ public:
     // collapsed) or collapses an expanded one. Files are left alone.
     Q_INVOKABLE void toggle(int row);
 
-    // The nodes shown at the top level (after the filter).
-    const QList<FileTreeNode>& shownNodes() const { return *m_shown; }
-
     // "accent", "amber", "sky" or "secondary": the tint of a file's icon,
     // by the name's extension (the text after the last ".").
     static QString iconTint(const QString& name);

@@ -36,10 +36,6 @@ public:
     // the running delete through it.
     const std::shared_ptr<DeleteState>& deleteState() const { return m_session.deleteState(); }
 
-    // Replaces where the protected folders come from (the user's list by
-    // default). Call before queuing work.
-    void setProtectedList(ProtectedList list) { m_session.setProtectedList(std::move(list)); }
-
     // Every operation is queued in order; the future carries the answer or
     // the failure (Failure, or DecodeError for an answer that does not decode).
     QFuture<SpaceOverview> openResults(const QString& storePath, const QStringList& roots);

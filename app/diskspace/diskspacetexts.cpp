@@ -1,19 +1,15 @@
 #include "diskspacetexts.h"
 
+#include "folderpaths.h"
 #include "formatters.h"
-#include "skippedtexts.h"
-#include "homefolder.h"
 #include "pathkey.h"
+#include "skippedtexts.h"
 
 namespace kelvaro::app::spacetext {
 
 QString counted(std::uint64_t n, const QString& singular, const QString& plural) {
     return orvia::groupedCount(static_cast<quint64>(n)) + u' ' + (n == 1 ? singular : plural);
 }
-
-QString homeRelative(const QString& path, const QString& home) { return shownPath(pathFromHome(path, home)); }
-
-QString homeFolder() { return userHomeFolder(); }
 
 QString trashHeadline(qsizetype count) {
     if (count == 1) return QStringLiteral("Move this item to the Trash?");
@@ -55,7 +51,7 @@ ReportLines reportLines(const DeleteReport& r, const QString& home) {
                       counted(r.skippedChanged, QStringLiteral("item"), QStringLiteral("items")) +
                       QStringLiteral(": changed since the scan. Rescan to see them as they are now.");
     for (const auto& [path, reason] : r.failed)
-        out.failures << homeRelative(path, home) + QStringLiteral(": ") + reason;
+        out.failures << paths::homeForm(path, home) + QStringLiteral(": ") + reason;
     const std::uint64_t listed = static_cast<std::uint64_t>(r.failed.size());
     if (r.failedCount > listed) {
         const std::uint64_t n = r.failedCount - listed;

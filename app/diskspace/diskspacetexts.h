@@ -2,6 +2,8 @@
 // conditions, built here so the views only bind them.
 #pragma once
 
+#include "folderpaths.h"
+#include "homefolder.h"
 #include "itemfaces.h"
 #include "resultanswers.h"
 #include "spacetray.h"
@@ -21,12 +23,6 @@ namespace kelvaro::app::spacetext {
 
 // "item"/"items" style: the singular only for exactly 1.
 QString counted(std::uint64_t n, const QString& singular, const QString& plural);
-// A path as the screen shows it: "~" for the home folder, "~/rest" inside
-// it, else the whole path; escaped where it is not UTF-8 (shownPath).
-QString homeRelative(const QString& path, const QString& home);
-// The user's home folder as paths are shown against it.
-QString homeFolder();
-
 QString trashHeadline(qsizetype count);
 QString trashExplanation(std::uint64_t totalBytes, bool hardLinks);
 QString trashProgress(std::uint64_t done, std::uint64_t total);
@@ -69,9 +65,9 @@ class DiskSpaceTexts : public QObject {
     QML_SINGLETON
 public:
     using QObject::QObject;
-    Q_INVOKABLE static QString homeRelative(const QString& path) {
-        return spacetext::homeRelative(path, spacetext::homeFolder());
-    }
+    // A path as the screen shows it: "~" for the home folder, "~/rest"
+    // inside it, else the whole path (paths::homeForm).
+    Q_INVOKABLE static QString homeRelative(const QString& path) { return paths::homeForm(path, userHomeFolder()); }
     Q_INVOKABLE static QString rowDetail(const kelvaro::app::SpaceNode& node) {
         return spacetext::trashRowDetail(node);
     }
@@ -79,7 +75,7 @@ public:
     Q_INVOKABLE static QString folderName(const QString& path) { return spacetext::folderName(path); }
     // The folder holding the item, shown against the home folder ("~/Movies").
     Q_INVOKABLE static QString holdingFolder(const QString& path) {
-        return spacetext::homeRelative(parentPath(path).value_or(QString()), spacetext::homeFolder());
+        return paths::homeForm(paths::parentFolder(path), userHomeFolder());
     }
     // A skip reason's explanation by its raw value (the skipped sheet's line
     // under its chips); empty for any other text.

@@ -4,6 +4,7 @@
 #include "appcolors.h"
 #include "awaiting.h"
 #include "diskspacetexts.h"
+#include "folderpaths.h"
 #include "formatters.h"
 #include "pathkey.h"
 #include "scandefaults.h"
@@ -365,13 +366,13 @@ std::optional<SpaceCrumb> DiskSpaceViewModel::survivingCrumb(const QList<SpaceCr
     for (qsizetype i = trail.size() - 1; i >= 0; --i) {
         bool covered = false;
         for (const SpaceNode& r : removed) {
-            if (r.path == p || (r.kind == SpaceNodeKind::dir && liesInside(p, r.path))) {
+            if (r.path == p || (r.kind == SpaceNodeKind::dir && paths::isInside(pathBytes(p), pathBytes(r.path)))) {
                 covered = true;
                 break;
             }
         }
         if (!covered) return trail.at(i);
-        if (const std::optional<QString> parent = parentPath(p)) p = *parent;
+        if (const QString parent = paths::parentFolder(p); !parent.isEmpty()) p = parent;
     }
     return std::nullopt;
 }
@@ -447,7 +448,7 @@ void DiskSpaceViewModel::showInFolder(const SpaceNode& node) {
     const std::int64_t g = m_map->nextLevelGeneration();
     m_map->setLoadingLevel(true);
     SpaceChildrenQuery query;
-    query.path = parentPath(node.path).value_or(QString());
+    query.path = paths::parentFolder(node.path);
     query.by = SpaceGroupBy::folder;
     query.limit = 150;
     query.perGroup = 40;
@@ -575,12 +576,6 @@ void DiskSpaceViewModel::toggleTray(const SpaceNode& node) {
     m_cleanup->toggle(node, TrashJob::refusal(node));
 }
 
-std::optional<DiskSpaceViewModel::TrayMark> DiskSpaceViewModel::trayMark(const SpaceNode& node) const {
-    return m_cleanup->mark(node);
-}
-
-QString DiskSpaceViewModel::trayMarkRaw(const SpaceNode& node) const { return m_cleanup->markRaw(node); }
-
 void DiskSpaceViewModel::reviewTray() {
     if (m_cleanup->tray().items.isEmpty() || m_trash->isRunning()) return;
     clearFailureBanner();
@@ -638,7 +633,8 @@ void DiskSpaceViewModel::runTrashJob() {
         if (m_map->selection()) {
             for (const SpaceNode& sent : gone) {
                 if (sent.path == m_map->selection()->path ||
-                    (sent.kind == SpaceNodeKind::dir && liesInside(m_map->selection()->path, sent.path))) {
+                    (sent.kind == SpaceNodeKind::dir &&
+                     paths::isInside(pathBytes(m_map->selection()->path), pathBytes(sent.path)))) {
                     m_map->setSelection(std::nullopt);
                     break;
                 }

@@ -64,8 +64,6 @@ class DiskSpaceViewModel : public QObject {
 public:
     using Section = SideSections::Section;
 
-    using TrayMark = CleanupTray::Mark;
-
     // The real engine and results.
     explicit DiskSpaceViewModel(QObject* parent = nullptr);
     // Tests hand in fakes.
@@ -92,7 +90,6 @@ public:
     bool sectionsLoaded() const { return m_sections->isLoaded(); }
     CleanupTray* cleanupTray() const { return m_cleanup; }
     const SpaceTray& tray() const { return m_cleanup->tray(); }
-    std::optional<QString> trayNotice() const { return m_cleanup->notice(); }
     SpaceRemainderSheet* remainder() const { return m_remainder; }
     SpaceSkippedSheet* skipped() const { return m_skipped; }
     TrashJob* trashJob() const { return m_trash; }
@@ -184,9 +181,6 @@ public:
     // ---- tray and Trash ----------------------------------------------------
     void addToTray(const QList<SpaceNode>& nodes);
     Q_INVOKABLE void toggleTray(const kelvaro::app::SpaceNode& node);
-    std::optional<TrayMark> trayMark(const SpaceNode& node) const;
-    // "marked", "covered" or "" for QML.
-    Q_INVOKABLE QString trayMarkRaw(const kelvaro::app::SpaceNode& node) const;
     Q_INVOKABLE void reviewTray();
     void confirmTrash(const QList<SpaceNode>& nodes);
     Q_INVOKABLE void confirmTrashNode(const kelvaro::app::SpaceNode& node) { confirmTrash({node}); }
@@ -195,9 +189,6 @@ public:
     // The Stop of the Trash sheet: reaches the engine through DeleteState.
     Q_INVOKABLE void stopTrash();
     Q_INVOKABLE void keepOutOfTrash(const kelvaro::app::SpaceNode& node);
-    Q_INVOKABLE QString trashRefusalText(const kelvaro::app::SpaceNode& node) const {
-        return TrashJob::refusal(node).value_or(QString());
-    }
 
     // ---- pollers -----------------------------------------------------------
     void startProgressPolling();

@@ -2,6 +2,7 @@
 
 #include "appcolors.h"
 #include "diskspacetexts.h"
+#include "folderpaths.h"
 #include "formatters.h"
 #include "instrumenttokens.h"
 
@@ -28,7 +29,7 @@ QVariantList changeRows(const QList<SpaceChange>& changes, const QString& home, 
         const std::uint64_t magnitude = c.delta < 0 ? static_cast<std::uint64_t>(-(c.delta + 1)) + 1
                                                     : static_cast<std::uint64_t>(c.delta);
         rows.append(QVariantMap{
-            {QStringLiteral("path"), spacetext::homeRelative(c.path, home)},
+            {QStringLiteral("path"), paths::homeForm(c.path, home)},
             {QStringLiteral("id"), c.id ? static_cast<double>(*c.id) : -1.0},
             {QStringLiteral("up"), up},
             {QStringLiteral("change"), (up ? QStringLiteral("+") : QStringLiteral("\u2212")) + size(magnitude, locale)},

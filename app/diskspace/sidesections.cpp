@@ -2,6 +2,7 @@
 
 #include "diskspacetexts.h"
 #include "formatters.h"
+#include "homefolder.h"
 
 #include <algorithm>
 
@@ -87,7 +88,7 @@ void SideSections::setSuggestKindRaw(const QString& raw) {
     if (const std::optional<SpaceSuggestKey> k = spaceSuggestKeyFromRaw(raw)) setSuggestKind(*k);
 }
 
-HistoryFace SideSections::historyView() const { return historyFace(m_history, spacetext::homeFolder()); }
+HistoryFace SideSections::historyView() const { return historyFace(m_history, userHomeFolder()); }
 
 QString SideSections::suggestionsBadge() const {
     const std::uint64_t bytes = suggestionBytes(m_suggestions);

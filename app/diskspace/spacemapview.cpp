@@ -2,6 +2,8 @@
 
 #include "appcolors.h"
 #include "diskspacetexts.h"
+#include "folderpaths.h"
+#include "homefolder.h"
 #include "pathkey.h"
 #include "userdefaults.h"
 
@@ -180,18 +182,18 @@ QVariantList SpaceMapView::mapGroups() const {
 QVariantList SpaceMapView::crumbs() const {
     QVariantList list;
     if (!m_level) return list;
-    const QString home = spacetext::homeFolder();
+    const QString home = userHomeFolder();
     for (const SpaceCrumb& c : m_level->trail)
-        list.append(QVariantMap{
-            {QStringLiteral("id"), static_cast<double>(c.id)},
-            {QStringLiteral("name"), list.isEmpty() ? spacetext::homeRelative(c.name, home) : shownPath(c.name)}});
+        list.append(
+            QVariantMap{{QStringLiteral("id"), static_cast<double>(c.id)},
+                        {QStringLiteral("name"), list.isEmpty() ? paths::homeForm(c.name, home) : shownPath(c.name)}});
     return list;
 }
 
 bool SpaceMapView::canShowInFolder(const SpaceNode& node) const {
     if (node.kind != SpaceNodeKind::file || node.path.isEmpty()) return false;
     if (m_groupBy != SpaceGroupBy::folder || !m_level) return true;
-    return parentPath(node.path).value_or(QString()) != m_level->node.path;
+    return paths::parentFolder(node.path) != m_level->node.path;
 }
 
 FocusBarFace SpaceMapView::focusBar() const {

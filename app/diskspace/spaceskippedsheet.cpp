@@ -1,6 +1,8 @@
 #include "spaceskippedsheet.h"
 
 #include "diskspacetexts.h"
+#include "folderpaths.h"
+#include "homefolder.h"
 #include "skippedtexts.h"
 #include "spacetray.h"
 
@@ -17,7 +19,7 @@ SkippedEntry spaceSkippedEntry(const SpaceSkip& skip) {
     e.explanation = skippedtext::explanation(skip.reason);
     e.unread = skippedtext::unread(skip.reason);
     e.shownName = skippedtext::shownName(skip);
-    e.folder = spacetext::homeRelative(parentPath(skip.path).value_or(QString()), spacetext::homeFolder());
+    e.folder = paths::homeForm(paths::parentFolder(skip.path), userHomeFolder());
     return e;
 }
 

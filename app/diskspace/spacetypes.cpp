@@ -184,13 +184,6 @@ SpaceHistory readHistory(const JsonIn& in) {
 QString spaceTypeRaw(SpaceType t) { return QLatin1String(kTypes[static_cast<int>(t)]); }
 std::optional<SpaceType> spaceTypeFromRaw(const QString& raw) { return fromTable<SpaceType>(kTypes, raw); }
 QString spaceTypeTitle(SpaceType t) { return QLatin1String(kTypeTitles[static_cast<int>(t)]); }
-const QList<SpaceType>& allSpaceTypes() {
-    static const QList<SpaceType> all{SpaceType::media,    SpaceType::documents,    SpaceType::code,
-                                      SpaceType::archives, SpaceType::applications, SpaceType::system,
-                                      SpaceType::other};
-    return all;
-}
-
 QString spaceNodeKindRaw(SpaceNodeKind k) { return QLatin1String(kKinds[static_cast<int>(k)]); }
 std::optional<SpaceNodeKind> spaceNodeKindFromRaw(const QString& raw) { return fromTable<SpaceNodeKind>(kKinds, raw); }
 

@@ -26,7 +26,6 @@ enum class SpaceType { media, documents, code, archives, applications, system, o
 QString spaceTypeRaw(SpaceType t);
 std::optional<SpaceType> spaceTypeFromRaw(const QString& raw);
 QString spaceTypeTitle(SpaceType t);
-const QList<SpaceType>& allSpaceTypes();
 
 enum class SpaceNodeKind { dir, file, all };
 QString spaceNodeKindRaw(SpaceNodeKind k);

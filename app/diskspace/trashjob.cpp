@@ -1,6 +1,7 @@
 #include "trashjob.h"
 
 #include "diskspacetexts.h"
+#include "homefolder.h"
 
 #include <algorithm>
 
@@ -87,7 +88,7 @@ namespace {
 QList<QPair<QString, QString>> reportRows(const std::optional<DeleteReport>& report) {
     QList<QPair<QString, QString>> rows;
     if (!report) return rows;
-    const spacetext::ReportLines l = spacetext::reportLines(*report, spacetext::homeFolder());
+    const spacetext::ReportLines l = spacetext::reportLines(*report, userHomeFolder());
     rows.append({l.headline, QStringLiteral("headline")});
     if (!l.stopped.isEmpty()) rows.append({l.stopped, QStringLiteral("warning")});
     if (!l.skipped.isEmpty()) rows.append({l.skipped, QStringLiteral("warning")});

@@ -42,7 +42,9 @@ DuplicateScanViewModel::~DuplicateScanViewModel() = default;
 
 void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     createKeepPreferences();
-    m_keepSeen = keepSpec();
+    m_selection = new CopySelection(m_results, *this, keepPreferencesSpec());
+    connect(m_selection, &CopySelection::keepSpecChanged, this, &DuplicateScanViewModel::keepSpecChanged);
+    connect(m_selection, &CopySelection::failed, this, [this](const QString& message) { setError(message); });
     m_folderFindings = folderMinBytes ? new FolderFindingsModel(m_results, *folderMinBytes, this)
                                       : new FolderFindingsModel(m_results, this);
     m_setup = new ScanSetup(m_engineSeam, this);
@@ -53,15 +55,13 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
 
     m_pollTimer.setInterval(kScanPollMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &DuplicateScanViewModel::pollProgress);
-    m_deletePollTimer.setInterval(kDeletePollMs);
-    connect(&m_deletePollTimer, &QTimer::timeout, this, &DuplicateScanViewModel::pollDelete);
 
     m_progressView = new ScanProgressModel(this);
     m_progressView->setTitle(QStringLiteral("Scanning for duplicates…"));
     m_pages = new GroupPages(m_results, *this);
     connect(m_pages, &GroupPages::pageArrived, this, [this](int keepGeneration) {
         // A page asked for under older rules shows old keepers.
-        if (keepGeneration == m_keepGeneration) noteKeptCopies(m_pages->rows());
+        if (keepGeneration == m_selection->keepGeneration()) m_selection->noteKeptCopies(m_pages->rows());
     });
     connect(m_pages, &GroupPages::loadFailed, this, [this](const QString& message) { setError(message); });
     m_browser = new FacetBrowser(m_results, *m_pages);
@@ -70,17 +70,15 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
         connect(this, signal, this, &DuplicateScanViewModel::scanSummaryChanged);
     for (auto signal : {&DuplicateScanViewModel::statusChanged, &DuplicateScanViewModel::showsFoldersChanged})
         connect(this, signal, this, &DuplicateScanViewModel::faceChanged);
-    for (auto signal : {&DuplicateScanViewModel::selectionStateChanged, &DuplicateScanViewModel::planLoadingChanged})
-        connect(this, signal, this, &DuplicateScanViewModel::canConfirmDeleteChanged);
     // The rows' reclaim follows the keep rules; so does their total.
-    connect(this, &DuplicateScanViewModel::keepSpecChanged, this, &DuplicateScanViewModel::followKeepSpec);
+    connect(this, &DuplicateScanViewModel::keepSpecChanged, m_selection, &CopySelection::followKeepSpec);
     connect(this, &DuplicateScanViewModel::keepSpecChanged, this, &DuplicateScanViewModel::refreshReclaim);
     // The keep rules decide which copy of every group stays: the page on show
     // and the plan of a bulk selection are asked for again.
     connect(this, &DuplicateScanViewModel::keepSpecChanged, this, [this] {
         if (!m_overview) return;
         m_pages->selectionChanged();
-        refreshPlan();
+        m_selection->refreshPlan();
     });
 
     // After a folder delete removed something, this model refreshes the
@@ -88,7 +86,7 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     m_folderFindings->setOnChanged([model = QPointer<DuplicateScanViewModel>(this)](bool needsRescan) {
         return model ? model->refreshAfterRemoval(needsRescan) : Completion::done();
     });
-    m_folderFindings->setOtherDeleteRunning([this] { return m_removing.has_value(); });
+    m_folderFindings->setOtherDeleteRunning([this] { return m_selection->removing().has_value(); });
 }
 
 // State -----------------------------------------------------------------------
@@ -404,19 +402,9 @@ void DuplicateScanViewModel::reset() {
     // No answer about the closed results may land from here on.
     m_pages->reset();
     m_browser->reset();
-    bumpPlanGeneration();
-    setPlanLoading(false);
-    if (!m_pins.isEmpty() || !m_deleteOnly.isEmpty()) {
-        m_pins.clear();
-        m_deleteOnly.clear();
-        emit keepSpecChanged();
-    }
-    m_bulk.reset();
-    m_plan.reset();
-    m_handPicked.clear();
-    m_pickGroups.clear();
-    selectionTouched();
-    storeReport(std::nullopt, false);
+    m_selection->dropPlanAnswers();
+    m_selection->clearKeepRules();
+    m_selection->clearPicks();
     setRemovedSince(std::nullopt);
     setRestored(false);
     setFindings(Findings::files);

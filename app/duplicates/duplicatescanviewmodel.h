@@ -4,6 +4,7 @@
 #pragma once
 
 #include "awaiting.h"
+#include "copyselection.h"
 #include "enginerunner.h"
 #include "facetbrowser.h"
 #include "grouppages.h"
@@ -62,44 +63,20 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(kelvaro::app::GroupPages* pages READ pages CONSTANT FINAL)
     // The facets and the folder tree that narrow the pages.
     Q_PROPERTY(kelvaro::app::FacetBrowser* browser READ browser CONSTANT FINAL)
-    // Selection and plan.
-    Q_PROPERTY(bool hasBulk READ hasBulk NOTIFY selectionStateChanged FINAL)
-    Q_PROPERTY(double selectedCount READ selectedCountForQml NOTIFY selectionStateChanged FINAL)
-    Q_PROPERTY(double selectedBytes READ selectedBytesForQml NOTIFY selectionStateChanged FINAL)
-    Q_PROPERTY(QVariantMap plan READ planForQml NOTIFY selectionStateChanged FINAL)
-    Q_PROPERTY(bool planLoading READ planLoading NOTIFY planLoadingChanged FINAL)
-    // A delete can be confirmed: something is selected, and a bulk
-    // selection has its plan in (it sends its whole rule, so without the
-    // plan the counts shown would not be what is deleted).
-    Q_PROPERTY(bool canConfirmDelete READ canConfirmDelete NOTIFY canConfirmDeleteChanged FINAL)
+    // The pins and delete-only folders, the picks, the bulk selection with
+    // its plan, and the delete with its progress and report.
+    Q_PROPERTY(kelvaro::app::CopySelection* selection READ selection CONSTANT FINAL)
     // The bytes a delete of every group's copies would free under the keep
     // rules (the sum of what the rows show to reclaim); -1 until known.
     Q_PROPERTY(double reclaimBytes READ reclaimBytesForQml NOTIFY reclaimChanged FINAL)
-    Q_PROPERTY(int planGeneration READ planGeneration NOTIFY planGenerationChanged FINAL)
-    // Delete.
-    Q_PROPERTY(QVariantMap removing READ removingForQml NOTIFY removingChanged FINAL)
-    Q_PROPERTY(bool removingPermanently READ removingPermanently NOTIFY removingPermanentlyChanged FINAL)
-    Q_PROPERTY(QVariantMap lastReport READ lastReportForQml NOTIFY lastReportChanged FINAL)
-    Q_PROPERTY(bool lastReportPermanent READ lastReportPermanent NOTIFY lastReportChanged FINAL)
-    // The last report's sentences and its first failure ("path: reason"),
-    // empty without a report or a failure.
-    Q_PROPERTY(QString reportText READ reportText NOTIFY lastReportChanged FINAL)
-    Q_PROPERTY(QString reportFailure READ reportFailure NOTIFY lastReportChanged FINAL)
     // What the open results scanned and when ("~/Photos · scanned …").
     Q_PROPERTY(QString scanSummary READ scanSummary NOTIFY scanSummaryChanged FINAL)
-    // The review sheet's explanation lines that apply, each {text, tone}.
-    Q_PROPERTY(QVariantList reviewLines READ reviewLines NOTIFY selectionStateChanged FINAL)
     // Where the last export was written ("The results were exported to
     // “/path/duplicates.json”."); empty until one succeeds, or once dismissed.
     Q_PROPERTY(QString exportNotice READ exportNotice NOTIFY exportNoticeChanged FINAL)
     Q_PROPERTY(kelvaro::app::FolderFindingsModel* folderFindings READ folderFindings CONSTANT FINAL)
     Q_PROPERTY(kelvaro::app::KeepPreferences* keepPrefs READ keepPrefs CONSTANT FINAL)
-    // For the screens: the pins, the delete-only folders, the hand-picked
-    // count and the progress texts of a running scan.
-    Q_PROPERTY(int pinCount READ pinCount NOTIFY keepSpecChanged FINAL)
-    Q_PROPERTY(QVariantMap pinMap READ pinMap NOTIFY keepSpecChanged FINAL)
-    Q_PROPERTY(QStringList deleteOnly READ deleteOnly WRITE setDeleteOnly NOTIFY keepSpecChanged FINAL)
-    Q_PROPERTY(int handPickedCount READ handPickedCount NOTIFY selectionStateChanged FINAL)
+    // For the screens: the progress texts of a running scan.
     Q_PROPERTY(kelvaro::app::ScanProgressModel* progressView READ progressView CONSTANT FINAL)
     // The list of what the scan could not read while its sheet is open, else
     // null.
@@ -108,8 +85,6 @@ class DuplicateScanViewModel : public QObject {
 public:
     enum class Findings { folders, files };
     static constexpr int kScanPollMs = 200;
-    static constexpr int kDeletePollMs = 300;
-    static constexpr int kPlanLimit = 20;
 
     using CompareCallback = std::function<void(const QString& first, const QString& second)>;
 
@@ -126,7 +101,6 @@ public:
     std::optional<QString> errorMessageValue() const { return m_errorMessage; }
     QString errorMessage() const { return m_errorMessage.value_or(QString()); }
     void setErrorMessage(const QString& message);
-    Q_INVOKABLE void dismissError() { setError(std::nullopt); }
     const std::optional<ScanProgress>& progress() const { return m_progress; }
     bool cancelling() const { return m_cancelling; }
     ScanSetup* setup() const { return m_setup; }
@@ -167,92 +141,28 @@ public:
     GroupPages* pages() const { return m_pages; }
     FacetBrowser* browser() const { return m_browser; }
     KeepSpec keepSpec() const;
-    // Moves on with every change of the keep rules or protection: a page
-    // asked for under older ones shows old keepers.
-    int keepGeneration() const { return m_keepGeneration; }
 
     // Keep rules, selection and plan ----------------------------------------
-    const QMap<QString, QString>& pins() const { return m_pins; }
-    void setPin(const std::optional<QString>& path, const GroupRow& row);
-    const QStringList& deleteOnly() const { return m_deleteOnly; }
-    int pinCount() const { return int(m_pins.size()); }
-    // Group hash to the kept path.
-    QVariantMap pinMap() const;
-    Q_INVOKABLE void clearPins();
-    // The report banner was closed.
-    Q_INVOKABLE void dismissReport() { storeReport(std::nullopt, m_lastReportPermanent); }
+    CopySelection* selection() const { return m_selection; }
     QString exportNotice() const { return m_exportNotice; }
     Q_INVOKABLE void dismissExportNotice() { setExportNotice(QString()); }
     // The notice of an export written to `path`.
     static QString exportNoticeText(const QString& path);
-    Q_INVOKABLE void unpin(const QString& hash);
-    // The copies picked by hand that a delete would take now (goingPicks()).
-    int handPickedCount() const { return int(goingPicks().size()); }
     ScanProgressModel* progressView() const { return m_progressView; }
-    void setDeleteOnly(const QStringList& folders);
-    // Takes one folder off the delete-only list.
-    Q_INVOKABLE void removeDeleteOnly(const QString& folder);
-    const QMap<QString, std::uint64_t>& handPicked() const { return m_handPicked; }
-    // The one rule behind the ticks, the counts and the delete list of the
-    // copies picked by hand: a pick goes only while the last page loaded
-    // under the current keep rules and protection showed its group, and
-    // there it was neither the kept copy nor locked. Until its group is seen
-    // again after a change of the rules, a pick waits and counts nothing.
-    bool pickGoes(const QString& path) const;
-    QStringList goingPicks() const;
-    const std::optional<BulkSelection>& bulk() const { return m_bulk; }
-    // The bulk rule as the engine gets it, for its plan and for a delete:
-    // the current keep rules, and the copies picked by hand left to the
-    // picks, so that a copy ticked before "Select All" is counted once.
-    std::optional<BulkSelection> ruleForEngine() const;
-    void setBulk(const std::optional<BulkSelection>& bulk);
-    bool hasBulk() const { return m_bulk.has_value(); }
-    const std::optional<BulkPlan>& plan() const { return m_plan; }
-    bool planLoading() const { return m_planLoading; }
-    int planGeneration() const { return m_planGeneration; }
-    bool isSelected(const FileRow& file, int index, const GroupRow& row) const;
-    RowState rowState(const GroupRow& row) const;
-    void setSelection(const QList<int>& indices, const GroupRow& row, bool ticked);
-    Q_INVOKABLE void selectDuplicates(const QString& folder);
-    Q_INVOKABLE void clearSelection();
-    Q_INVOKABLE void refreshPlan();
     std::optional<std::uint64_t> reclaim() const { return m_reclaim; }
     // Asks the engine for the reclaim total of the open results again.
     void refreshReclaim();
     // Asks the engine for the overview again: its whole-folder figure
     // follows removals and protection (its counts are the scan's).
     QFuture<void> refreshOverview();
-    std::int64_t selectedCount() const;
-    std::uint64_t selectedBytes() const;
-    // "Select All Duplicates": every group of the current filters.
-    Q_INVOKABLE void selectAllDuplicates();
-    // "Select All" as the results page offers it: the duplicates in the
-    // folder being browsed, else every group of the current filters.
-    Q_INVOKABLE void selectAllShown();
-    bool canConfirmDelete() const;
-    // By the row's place on the page, for QML.
-    Q_INVOKABLE void setSelectionAt(int row, const QList<int>& indices, bool ticked);
-    Q_INVOKABLE void toggleRowAt(int row);
-    Q_INVOKABLE void setPinAt(int row, const QString& path);
 
     // Protection, deletion and export ---------------------------------------
     QFuture<void> protect(const QString& folder);
-    QFuture<void> deleteSelected(bool permanently);
     QFuture<void> refreshAfterRemoval(bool needsRescan);
     QFuture<void> exportResults(ExportFormat format, const QString& path);
     Q_INVOKABLE void protectFolder(const QString& folder) { protect(folder); }
-    Q_INVOKABLE void deleteSelection(bool permanently) { deleteSelected(permanently); }
-    Q_INVOKABLE void stopDelete();
     Q_INVOKABLE void exportTo(const QString& format, const QString& path);
-    Q_INVOKABLE static bool deletesPermanentlyByDefault();
-    const std::optional<DeleteProgress>& removing() const { return m_removing; }
-    bool removingPermanently() const { return m_removingPermanently; }
-    const std::optional<DeleteReport>& lastReport() const { return m_lastReport; }
-    bool lastReportPermanent() const { return m_lastReportPermanent; }
-    QString reportText() const;
-    QString reportFailure() const;
     QString scanSummary() const;
-    QVariantList reviewLines() const;
 
     // The sheet of what the scan could not read: opened with its first page
     // on the way, closed (and its list let go) by Done or a new scan.
@@ -279,16 +189,9 @@ signals:
     void faceChanged();
     void savedResultsNoticeChanged();
     void removedSinceChanged();
-    void selectionStateChanged();
     // The keep rules changed: pins, delete-only folders or the user's keep
     // preferences.
     void keepSpecChanged();
-    void planLoadingChanged();
-    void canConfirmDeleteChanged();
-    void planGenerationChanged();
-    void removingChanged();
-    void removingPermanentlyChanged();
-    void lastReportChanged();
     void exportNoticeChanged();
     void restoreEnded();
     void reclaimChanged();
@@ -317,21 +220,6 @@ private:
     void createKeepPreferences();
     void failScan(const KelvaroError& error);
     void failScanText(const QString& text);
-    void bumpPlanGeneration();
-    void setPlanLoading(bool on);
-    void setPlan(const std::optional<BulkPlan>& plan);
-    void selectionTouched();
-    // Follows a change of the keep spec: a pin changes only its group's
-    // kept copy; any other change leaves no group checked.
-    void followKeepSpec();
-    void forgetKeptCopies();
-    // Takes in what a page loaded under the current rules says of each
-    // group, and drops the picks it shows to be kept or locked.
-    void noteKeptCopies(const QList<GroupRow>& rows);
-    void setRemoving(const std::optional<DeleteProgress>& removing);
-    void pollDelete();
-    void finishDelete();
-    void storeReport(const std::optional<DeleteReport>& report, bool permanent);
     void setSkippedList(SkippedList* list);
 
     QString statusName() const;
@@ -340,13 +228,8 @@ private:
     void setFindingsName(const QString& name);
     QVariantMap overviewForQml() const;
     QVariantMap removedSinceForQml() const;
-    double selectedCountForQml() const { return double(selectedCount()); }
     double reclaimBytesForQml() const { return m_reclaim ? double(*m_reclaim) : -1.0; }
     void setReclaim(std::optional<std::uint64_t> bytes);
-    double selectedBytesForQml() const { return double(selectedBytes()); }
-    QVariantMap planForQml() const;
-    QVariantMap removingForQml() const { return m_removing ? progressForQml(*m_removing) : QVariantMap(); }
-    QVariantMap lastReportForQml() const { return m_lastReport ? reportForQml(*m_lastReport) : QVariantMap(); }
 
     EngineSeam& m_engineSeam;
     KelvaroEngine m_engine;
@@ -356,6 +239,7 @@ private:
     ScanSetup* m_setup = nullptr;
     GroupPages* m_pages = nullptr;
     FacetBrowser* m_browser = nullptr;
+    CopySelection* m_selection = nullptr;
     FolderFindingsModel* m_folderFindings = nullptr;
 
     ScanStatus m_status = ScanStatus::idle;
@@ -374,31 +258,10 @@ private:
     bool m_restoreClosed = false;
     int m_lifecycle = 0;  // moves on with every scan start and newScan
 
-    QMap<QString, QString> m_pins;
-    QStringList m_deleteOnly;
-    QMap<QString, std::uint64_t> m_handPicked;
-    // What the selection rule knows of the groups of picked copies.
-    struct KeptCopies {
-        std::optional<QString> keeper;
-        QSet<QString> locked;
-    };
-    QHash<QString, QString> m_pickGroups;     // picked path -> its group's hash
-    QHash<QString, KeptCopies> m_keptCopies;  // group hash -> as last loaded
-    int m_keepGeneration = 0;                 // bumped by every keep or protection change
-    KeepSpec m_keepSeen;                      // the keep rules followKeepSpec() last saw
-    std::optional<BulkSelection> m_bulk;
-    std::optional<BulkPlan> m_plan;
-    bool m_planLoading = false;
-    int m_planGeneration = 0;
     std::optional<std::uint64_t> m_reclaim;
     int m_reclaimGeneration = 0;
 
-    std::optional<DeleteProgress> m_removing;
-    bool m_removingPermanently = false;
-    std::optional<DeleteReport> m_lastReport;
-    bool m_lastReportPermanent = false;
     QString m_exportNotice;
-    QTimer m_deletePollTimer;
 
     ScanProgressModel* m_progressView = nullptr;
     QPointer<SkippedList> m_skippedList;

@@ -1,8 +1,9 @@
-// DuplicateScanViewModel: keep rules, the selection with its bulk plan, and
-// protect, delete and export.
+// DuplicateScanViewModel: the keep rules the pages are asked for under, the
+// reclaim total, and protect, what follows a removal, and export.
 #include "duplicatescanviewmodel.h"
 
 #include "duplicatetexts.h"
+#include "exportservice.h"
 #include "homefolder.h"
 #include "pathdisplay.h"
 #include "pathkey.h"
@@ -16,265 +17,15 @@ namespace kelvaro::app {
 
 KeepSpec DuplicateScanViewModel::keepSpec() const {
     KeepSpec spec = keepPreferencesSpec();
-    for (auto it = m_pins.cbegin(); it != m_pins.cend(); ++it) spec.pins.append({it.key(), it.value()});
+    const QMap<QString, QString>& pins = m_selection->pins();
+    for (auto it = pins.cbegin(); it != pins.cend(); ++it) spec.pins.append({it.key(), it.value()});
     // QMap keeps its keys in order: the pins go out sorted by hash.
-    spec.deleteOnlyUnder = m_deleteOnly;
+    spec.deleteOnlyUnder = m_selection->deleteOnly();
     return spec;
-}
-
-void DuplicateScanViewModel::setPin(const std::optional<QString>& path, const GroupRow& row) {
-    if (path) {
-        m_pins.insert(row.hash, *path);
-        m_handPicked.remove(*path);
-        m_pickGroups.remove(*path);
-    } else {
-        m_pins.remove(row.hash);
-    }
-    selectionTouched();
-    emit keepSpecChanged();
 }
 
 void DuplicateScanViewModel::restoreSaved() {
     whenDone(restore(), this, [this](Outcome<void>) { emit restoreEnded(); });
-}
-
-QVariantMap DuplicateScanViewModel::pinMap() const {
-    QVariantMap map;
-    for (auto it = m_pins.cbegin(); it != m_pins.cend(); ++it) map.insert(it.key(), it.value());
-    return map;
-}
-
-void DuplicateScanViewModel::clearPins() {
-    if (m_pins.isEmpty()) return;
-    m_pins.clear();
-    emit keepSpecChanged();
-}
-
-void DuplicateScanViewModel::unpin(const QString& hash) {
-    if (m_pins.remove(hash) > 0) emit keepSpecChanged();
-}
-
-void DuplicateScanViewModel::setDeleteOnly(const QStringList& folders) {
-    if (folders == m_deleteOnly) return;
-    m_deleteOnly = folders;
-    emit keepSpecChanged();
-}
-
-void DuplicateScanViewModel::followKeepSpec() {
-    const KeepSpec now = keepSpec();
-    KeepSpec rules = now;
-    KeepSpec seenRules = m_keepSeen;
-    rules.pins.clear();
-    seenRules.pins.clear();
-    if (rules != seenRules) {
-        forgetKeptCopies();
-    } else if (now.pins != m_keepSeen.pins) {
-        QMap<QString, QString> before;
-        for (const KeepPin& p : m_keepSeen.pins) before.insert(p.hash, p.path);
-        QSet<QString> hashes(before.keyBegin(), before.keyEnd());
-        for (const KeepPin& p : now.pins) hashes.insert(p.hash);
-        for (const QString& hash : hashes) {
-            const auto pinned = m_pins.constFind(hash);
-            const auto was = before.constFind(hash);
-            if (pinned != m_pins.constEnd() && was != before.constEnd() && *pinned == *was) continue;
-            // A new pin names the group's kept copy; without one, the rules
-            // choose again and the group waits for its next page.
-            const auto kept = m_keptCopies.find(hash);
-            if (pinned == m_pins.constEnd()) m_keptCopies.remove(hash);
-            else if (kept != m_keptCopies.end()) kept->keeper = *pinned;
-        }
-        ++m_keepGeneration;
-    }
-    m_keepSeen = now;
-    selectionTouched();
-}
-
-void DuplicateScanViewModel::forgetKeptCopies() {
-    m_keptCopies.clear();
-    ++m_keepGeneration;
-}
-
-void DuplicateScanViewModel::noteKeptCopies(const QList<GroupRow>& rows) {
-    bool touched = false;
-    for (const GroupRow& row : rows) {
-        KeptCopies kept{row.keeper, {}};
-        for (qsizetype i = 0; i < row.files.size() && i < row.locked.size(); ++i)
-            if (row.locked.at(i)) kept.locked.insert(row.files.at(i).path);
-        for (const FileRow& f : row.files) {
-            if (!m_handPicked.contains(f.path)) continue;
-            touched = true;
-            if (kept.keeper == f.path || kept.locked.contains(f.path)) {
-                m_handPicked.remove(f.path);
-                m_pickGroups.remove(f.path);
-            } else {
-                m_pickGroups.insert(f.path, row.hash);
-            }
-        }
-        m_keptCopies.insert(row.hash, kept);
-    }
-    if (touched) selectionTouched();
-}
-
-bool DuplicateScanViewModel::pickGoes(const QString& path) const {
-    if (!m_handPicked.contains(path)) return false;
-    const auto kept = m_keptCopies.constFind(m_pickGroups.value(path));
-    return kept != m_keptCopies.constEnd() && kept->keeper != path && !kept->locked.contains(path);
-}
-
-std::optional<BulkSelection> DuplicateScanViewModel::ruleForEngine() const {
-    if (!m_bulk) return std::nullopt;
-    BulkSelection rule = *m_bulk;
-    rule.keep = keepSpec();
-    for (auto it = m_handPicked.cbegin(); it != m_handPicked.cend(); ++it) rule.excluded.insert(it.key());
-    return rule;
-}
-
-QStringList DuplicateScanViewModel::goingPicks() const {
-    QStringList out;
-    for (auto it = m_handPicked.cbegin(); it != m_handPicked.cend(); ++it)
-        if (pickGoes(it.key())) out << it.key();
-    return out;
-}
-
-void DuplicateScanViewModel::removeDeleteOnly(const QString& folder) {
-    QStringList rest = m_deleteOnly;
-    if (rest.removeAll(folder) > 0) setDeleteOnly(rest);
-}
-
-// Selection ---------------------------------------------------------------------
-
-void DuplicateScanViewModel::selectionTouched() { emit selectionStateChanged(); }
-
-void DuplicateScanViewModel::setBulk(const std::optional<BulkSelection>& bulk) {
-    if (bulk == m_bulk) return;
-    m_bulk = bulk;
-    selectionTouched();
-}
-
-bool DuplicateScanViewModel::isSelected(const FileRow& file, int index, const GroupRow& row) const {
-    if (index >= 0 && index < row.locked.size() && row.locked.at(index)) return false;
-    if (row.keeper && file.path == *row.keeper) return false;
-    if (m_handPicked.contains(file.path)) return pickGoes(file.path);
-    if (m_bulk && row.bulk && index >= 0 && index < row.targets.size() && row.targets.at(index))
-        return !m_bulk->excluded.contains(file.path);
-    return false;
-}
-
-RowState DuplicateScanViewModel::rowState(const GroupRow& row) const {
-    const QList<int> indices = row.deleteIndices();
-    int chosen = 0;
-    for (int i : indices)
-        if (isSelected(row.files.value(i), i, row)) ++chosen;
-    if (chosen == 0) return RowState::none;
-    return chosen == indices.size() ? RowState::all : RowState::some;
-}
-
-void DuplicateScanViewModel::setSelection(const QList<int>& indices, const GroupRow& row, bool ticked) {
-    std::optional<BulkSelection> working = m_bulk;
-    bool picksChanged = false;
-    for (int i : indices) {
-        if (i < 0 || i >= row.files.size()) continue;
-        const QString& path = row.files.at(i).path;
-        if (working && row.bulk && i < row.targets.size() && row.targets.at(i)) {
-            if (ticked) working->excluded.remove(path);
-            else working->excluded.insert(path);
-            picksChanged |= m_handPicked.remove(path) > 0;
-            m_pickGroups.remove(path);
-        } else if (ticked) {
-            if (row.keeper == path || row.locked.value(i)) continue;  // never picked
-            picksChanged |= !m_handPicked.contains(path) || m_handPicked.value(path) != row.size;
-            m_handPicked.insert(path, row.size);
-            m_pickGroups.insert(path, row.hash);
-        } else {
-            picksChanged |= m_handPicked.remove(path) > 0;
-            m_pickGroups.remove(path);
-        }
-    }
-    if (m_bulk && working->excluded != m_bulk->excluded) {
-        m_bulk = working;
-        selectionTouched();
-        refreshPlan();
-        return;
-    }
-    if (!picksChanged) return;
-    selectionTouched();
-    // The rule's plan leaves the picks out: it changes with them.
-    if (m_bulk) refreshPlan();
-}
-
-void DuplicateScanViewModel::selectDuplicates(const QString& folder) {
-    m_pages->setFacetUnder(folder);
-    setDeleteOnly({folder});
-    setBulk(BulkSelection{m_pages->currentFilters(), {}, {}});
-    m_pages->selectionChanged();
-    refreshPlan();
-}
-
-void DuplicateScanViewModel::selectAllDuplicates() {
-    setBulk(BulkSelection{m_pages->currentFilters(), {}, {}});
-    m_pages->selectionChanged();
-    refreshPlan();
-}
-
-void DuplicateScanViewModel::selectAllShown() {
-    if (m_pages->facetUnder()) selectDuplicates(*m_pages->facetUnder());
-    else selectAllDuplicates();
-}
-
-bool DuplicateScanViewModel::canConfirmDelete() const {
-    return !m_planLoading && selectedCount() >= 1 && (!m_bulk || m_plan);
-}
-
-QVariantList DuplicateScanViewModel::reviewLines() const {
-    // A bulk selection's lines wait for its plan.
-    const bool planShown = m_bulk && m_plan;
-    return duptexts::reviewLines(planShown, planShown ? m_plan->groups : 0, planShown ? m_plan->locked : 0,
-                                 planShown ? m_plan->untouched : 0, handPickedCount());
-}
-
-void DuplicateScanViewModel::clearSelection() {
-    const bool hadBulk = m_bulk.has_value();
-    m_bulk.reset();
-    setDeleteOnly({});
-    m_plan.reset();
-    m_handPicked.clear();
-    m_pickGroups.clear();
-    selectionTouched();
-    if (hadBulk) m_pages->selectionChanged();
-}
-
-void DuplicateScanViewModel::bumpPlanGeneration() {
-    ++m_planGeneration;
-    emit planGenerationChanged();
-}
-
-void DuplicateScanViewModel::setPlanLoading(bool on) {
-    if (on == m_planLoading) return;
-    m_planLoading = on;
-    emit planLoadingChanged();
-}
-
-void DuplicateScanViewModel::setPlan(const std::optional<BulkPlan>& plan) {
-    m_plan = plan;
-    selectionTouched();
-}
-
-void DuplicateScanViewModel::refreshPlan() {
-    bumpPlanGeneration();
-    const int generation = m_planGeneration;
-    if (!m_bulk) {
-        if (m_plan) setPlan(std::nullopt);
-        setPlanLoading(false);
-        return;
-    }
-    const BulkSelection request = *ruleForEngine();
-    setPlanLoading(true);
-    whenDone(m_results->bulkPlan(request, std::nullopt, kPlanLimit), this,
-             [this, generation](Outcome<BulkPlan> answer) {
-                 if (generation != m_planGeneration) return;
-                 setPlan(answer.value);
-                 setPlanLoading(false);
-             });
 }
 
 void DuplicateScanViewModel::setReclaim(std::optional<std::uint64_t> bytes) {
@@ -299,52 +50,7 @@ void DuplicateScanViewModel::refreshReclaim() {
     });
 }
 
-std::int64_t DuplicateScanViewModel::selectedCount() const {
-    std::int64_t count = goingPicks().size();
-    if (m_bulk && m_plan) count += std::int64_t(m_plan->files);
-    return count;
-}
-
-std::uint64_t DuplicateScanViewModel::selectedBytes() const {
-    std::uint64_t bytes = 0;
-    for (const QString& path : goingPicks()) bytes += m_handPicked.value(path);
-    if (m_bulk && m_plan) bytes += m_plan->bytes;
-    return bytes;
-}
-
-QVariantMap DuplicateScanViewModel::planForQml() const {
-    if (!m_plan) return {};
-    QVariantList from;
-    for (const Facet& f : m_plan->from.facets)
-        from << QVariantMap{{QStringLiteral("key"), f.key},
-                            {QStringLiteral("count"), double(f.count)},
-                            {QStringLiteral("bytes"), double(f.bytes)}};
-    return {{QStringLiteral("groups"), double(m_plan->groups)},
-            {QStringLiteral("files"), double(m_plan->files)},
-            {QStringLiteral("bytes"), double(m_plan->bytes)},
-            {QStringLiteral("locked"), double(m_plan->locked)},
-            {QStringLiteral("untouched"), double(m_plan->untouched)},
-            {QStringLiteral("from"), from},
-            {QStringLiteral("fromTotal"), double(m_plan->from.total)},
-            {QStringLiteral("fromBase"), m_plan->from.base ? QVariant(*m_plan->from.base) : QVariant()}};
-}
-
-void DuplicateScanViewModel::setSelectionAt(int row, const QList<int>& indices, bool ticked) {
-    if (row >= 0 && row < m_pages->rows().size()) setSelection(indices, m_pages->rows().at(row), ticked);
-}
-
-void DuplicateScanViewModel::toggleRowAt(int row) {
-    if (row < 0 || row >= m_pages->rows().size()) return;
-    const GroupRow& r = m_pages->rows().at(row);
-    setSelection(r.deleteIndices(), r, rowState(r) != RowState::all);
-}
-
-void DuplicateScanViewModel::setPinAt(int row, const QString& path) {
-    if (row >= 0 && row < m_pages->rows().size())
-        setPin(path.isEmpty() ? std::nullopt : std::optional<QString>(path), m_pages->rows().at(row));
-}
-
-// Protect, delete, export -------------------------------------------------------
+// Protect, refresh, export ---------------------------------------------------------
 
 QFuture<void> DuplicateScanViewModel::protect(const QString& folder) {
     Completion done;
@@ -355,93 +61,15 @@ QFuture<void> DuplicateScanViewModel::protect(const QString& folder) {
             done.finish();
             return;
         }
-        forgetKeptCopies();  // copies in the folder are locked now
-        selectionTouched();
+        m_selection->forgetKeptCopies();  // copies in the folder are locked now
+        m_selection->selectionTouched();
         m_pages->selectionChanged();
-        refreshPlan();
+        m_selection->refreshPlan();
         // Folder copies in it are locked now too: what their sets free
         // changes with them.
         if (m_overview && m_overview->hasDirectories) m_folderFindings->reloadWithFreshCopies();
         whenDone(refreshOverview(), this, [done](Outcome<void>) { done.finish(); });
     });
-    return done.future();
-}
-
-void DuplicateScanViewModel::setRemoving(const std::optional<DeleteProgress>& removing) {
-    if (removing == m_removing) return;
-    m_removing = removing;
-    emit removingChanged();
-}
-
-void DuplicateScanViewModel::pollDelete() {
-    const DeleteProgress read = m_results->deleteState()->progress();
-    if (read.running) setRemoving(read);
-}
-
-void DuplicateScanViewModel::finishDelete() {
-    m_deletePollTimer.stop();
-    setRemoving(std::nullopt);
-}
-
-void DuplicateScanViewModel::stopDelete() { m_results->deleteState()->cancel(); }
-
-QString DuplicateScanViewModel::reportText() const {
-    return m_lastReport ? duptexts::reportSentences(*m_lastReport, m_lastReportPermanent) : QString();
-}
-
-QString DuplicateScanViewModel::reportFailure() const {
-    if (!m_lastReport || m_lastReport->failed.isEmpty()) return QString();
-    const auto& [path, reason] = m_lastReport->failed.first();
-    return shownPath(path) + QStringLiteral(": ") + reason;
-}
-
-void DuplicateScanViewModel::storeReport(const std::optional<DeleteReport>& report, bool permanent) {
-    if (!report && !m_lastReport) return;
-    m_lastReport = report;
-    m_lastReportPermanent = permanent;
-    emit lastReportChanged();
-}
-
-QFuture<void> DuplicateScanViewModel::deleteSelected(bool permanently) {
-    // One delete at a time on the shared results, whichever model asks.
-    if (selectedCount() < 1 || m_removing || m_folderFindings->isDeleting()) return Completion::done();
-    Completion done;
-    if (m_removingPermanently != permanently) {
-        m_removingPermanently = permanently;
-        emit removingPermanentlyChanged();
-    }
-    setRemoving(DeleteProgress{true, 0, std::uint64_t(selectedCount())});
-    m_deletePollTimer.start();
-    pollDelete();
-
-    const std::optional<BulkSelection> rule = ruleForEngine();
-    const QStringList extra = goingPicks();
-    whenDone(m_results->deleteFiles(rule, extra, !permanently), this,
-             [this, permanently, done](Outcome<DeleteReport> answer) {
-                 if (!answer.ok()) {
-                     setError(QStringLiteral("Could not delete the files: ") + answer.error);
-                     finishDelete();
-                     done.finish();
-                     return;
-                 }
-                 const DeleteReport report = *answer.value;
-                 storeReport(report, permanently);
-                 clearSelection();
-                 // Results another window had changed were read again: the
-                 // screen shows them as they are now, whatever this delete did.
-                 if (report.deleted == 0 && !report.reread) {
-                     finishDelete();
-                     done.finish();
-                     return;
-                 }
-                 whenDone(refreshAfterRemoval(report.needsRescan), this,
-                          [this, report, permanently, done](Outcome<void>) {
-                              // A rescan cleared the report of the delete it follows.
-                              storeReport(report, permanently);
-                              finishDelete();
-                              done.finish();
-                          });
-             });
     return done.future();
 }
 
@@ -495,13 +123,7 @@ void DuplicateScanViewModel::setExportNotice(const QString& text) {
 }
 
 void DuplicateScanViewModel::exportTo(const QString& format, const QString& path) {
-    for (ExportFormat f : {ExportFormat::json, ExportFormat::csv, ExportFormat::html})
-        if (exportFormatName(f) == format) exportResults(f, path);
-}
-
-bool DuplicateScanViewModel::deletesPermanentlyByDefault() {
-    const QVariant v = orvia::UserDefaults::standard().value(QStringLiteral("deleteToTrash"));
-    return v.typeId() == QMetaType::Bool ? !v.toBool() : false;
+    if (const std::optional<ExportFormat> f = ExportService::formatFromName(format)) exportResults(*f, path);
 }
 
 }  // namespace kelvaro::app

@@ -2,6 +2,7 @@
 #include "duplicatescanviewmodel.h"
 
 #include "customexcludes.h"
+#include "folderpaths.h"
 #include "homefolder.h"
 #include "pathkey.h"
 #include "keeppreferences.h"

@@ -70,7 +70,7 @@ QString deleteProgress(bool permanent, std::uint64_t done, std::uint64_t total, 
 QString scanSummary(const QStringList& roots, bool restored, const QDateTime& generatedAt, const QString& home,
                     const QLocale& locale) {
     QStringList shown;
-    for (const QString& root : roots) shown << shownPath(pathFromHome(root, home));
+    for (const QString& root : roots) shown << paths::homeForm(root, home);
     return shown.join(QStringLiteral(", ")) + QStringLiteral(" · ") +
            (restored ? QStringLiteral("results from") : QStringLiteral("scanned")) + u' ' +
            orvia::abbreviatedDateTime(generatedAt, locale);
@@ -86,7 +86,7 @@ std::optional<QString> commonParent(const QStringList& keys) {
 
 QString treeName(const QString& key, const std::optional<QString>& parent, const QString& home) {
     if (parent && paths::isInside(key, *parent)) return shownPath(*paths::below(key, *parent));
-    return shownPath(pathFromHome(key, home));
+    return paths::homeForm(key, home);
 }
 
 QString locationLabel(const QString& path, const std::optional<QString>& base, const QString& home) {
@@ -94,12 +94,12 @@ QString locationLabel(const QString& path, const std::optional<QString>& base, c
         if (const std::optional<QString> rest = paths::below(path, *base))
             return rest->isEmpty() ? QStringLiteral("(this folder)") : shownPath(*rest);
     }
-    return shownPath(pathFromHome(path, home));
+    return paths::homeForm(path, home);
 }
 
 QString locationsCaption(const std::optional<QString>& base, const QString& home) {
     QString caption = QStringLiteral("LOCATIONS");
-    if (base) caption += QStringLiteral(" · IN ") + shownPath(pathFromHome(*base, home).toUpper());
+    if (base) caption += QStringLiteral(" · IN ") + shownPath(paths::fromHome(*base, home).toUpper());
     return caption;
 }
 
@@ -208,7 +208,7 @@ QString facetNote(std::int64_t shown, std::int64_t total, const QLocale& locale)
 
 QString typeRuleText(const QStringList& preferUnder, const QString& home) {
     QStringList shown;
-    for (const QString& p : preferUnder) shown << shownPath(pathFromHome(p, home));
+    for (const QString& p : preferUnder) shown << paths::homeForm(p, home);
     return QStringLiteral("keep in ") + shown.join(QStringLiteral(", "));
 }
 
@@ -226,7 +226,7 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
     // naming: "in /" tells the user nothing.
     const QString folderLine = common.isEmpty() || common == QLatin1String("/")
                                    ? QString()
-                                   : QStringLiteral("in ") + shownPath(paths::withSlash(pathFromHome(common, home)));
+                                   : QStringLiteral("in ") + shownPath(paths::withSlash(paths::fromHome(common, home)));
 
     int protectedCount = 0;
     for (bool l : row.locked) protectedCount += l ? 1 : 0;
@@ -320,7 +320,7 @@ QString DuplicateTexts::deleteProgress(bool permanent, double done, double total
     return duptexts::deleteProgress(permanent, std::uint64_t(whole(done)), std::uint64_t(whole(total)));
 }
 
-QString DuplicateTexts::home(const QString& path) { return shownPath(pathFromHome(path, userHomeFolder())); }
+QString DuplicateTexts::home(const QString& path) { return paths::homeForm(path, userHomeFolder()); }
 
 QString DuplicateTexts::treeName(const QString& key, const QString& parent) {
     return duptexts::treeName(key, parent.isEmpty() ? std::nullopt : std::optional(parent), userHomeFolder());
@@ -361,12 +361,6 @@ QString DuplicateTexts::facetNote(double shown, double total) {
 
 QString DuplicateTexts::typeRuleText(const QStringList& preferUnder) {
     return duptexts::typeRuleText(preferUnder, userHomeFolder());
-}
-
-QStringList DuplicateTexts::copyLabels(const QStringList& files) {
-    QStringList folders;
-    for (const QString& p : files) folders << paths::parentFolder(p);
-    return distinctPathLabels(folders, paths::commonFolder(files));
 }
 
 }  // namespace kelvaro::app

@@ -137,9 +137,6 @@ public:
     Q_INVOKABLE static QString scannedLine(double bytesScanned, double groups, double files);
     Q_INVOKABLE static QString facetNote(double shown, double total);
     Q_INVOKABLE static QString typeRuleText(const QStringList& preferUnder);
-    // The labels of a group's copies: each copy's folder relative to the
-    // copies' common folder.
-    Q_INVOKABLE static QStringList copyLabels(const QStringList& paths);
 };
 
 }  // namespace kelvaro::app

@@ -1,5 +1,6 @@
 #include "folderselection.h"
 
+#include "folderpaths.h"
 #include "pathkey.h"
 
 #include <algorithm>
@@ -7,22 +8,7 @@
 namespace kelvaro::app {
 namespace {
 
-QByteArray normalised(QByteArray p) {
-    if (p.size() >= 2 && p.endsWith('/')) p.chop(1);
-    return p;
-}
-
-QByteArray keyOf(const QString& path) { return normalised(pathBytes(path)); }
-
-bool sameOrInsideNormalised(const QByteArray& a, const QByteArray& b) {
-    if (a == b) return true;
-    if (b == "/") return !a.isEmpty() && a.front() == '/';
-    if (b.size() >= a.size()) return false;
-    return a.startsWith(b) && a.at(b.size()) == '/';
-}
-
-// The prefix every folder strictly inside `p` begins with.
-QByteArray insidePrefix(const QByteArray& p) { return p == "/" ? p : p + '/'; }
+QByteArray keyOf(const QString& path) { return paths::trimmed(pathBytes(path)); }
 
 std::string_view view(const QByteArray& b) { return {b.constData(), std::size_t(b.size())}; }
 
@@ -40,35 +26,6 @@ QString containedRefusal(const QString& path, const QString& keeper) {
 }
 
 }  // namespace
-
-bool isSameOrInside(const QByteArray& a, const QByteArray& b) {
-    return sameOrInsideNormalised(normalised(a), normalised(b));
-}
-
-bool isSameOrInside(const QString& a, const QString& b) { return isSameOrInside(pathBytes(a), pathBytes(b)); }
-
-QList<QByteArray> pathComponents(const QByteArray& path) { return normalised(path).split('/'); }
-
-bool pathPrecedes(const QByteArray& a, const QByteArray& b) {
-    // Piece by piece with unsigned bytes and a prefix first is byte order in
-    // which "/" ranks below every other byte (a path holds no NUL): the piece
-    // that ends first meets a "/" or its path's end where the other goes on.
-    // Compared in place: sorting thousands of folders splits nothing.
-    const qsizetype na = a.size() >= 2 && a.endsWith('/') ? a.size() - 1 : a.size();
-    const qsizetype nb = b.size() >= 2 && b.endsWith('/') ? b.size() - 1 : b.size();
-    const qsizetype shared = std::min(na, nb);
-    for (qsizetype i = 0; i < shared; ++i) {
-        const unsigned char x = static_cast<unsigned char>(a[i]);
-        const unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x == y) continue;
-        const int rx = x == '/' ? 0 : x + 1;
-        const int ry = y == '/' ? 0 : y + 1;
-        return rx < ry;
-    }
-    return na < nb;
-}
-
-bool pathPrecedes(const QString& a, const QString& b) { return pathPrecedes(pathBytes(a), pathBytes(b)); }
 
 const FolderSelection::Item* FolderSelection::item(const QString& path) const {
     const auto it = m_items.constFind(path);
@@ -135,7 +92,7 @@ bool FolderSelection::untouchedIndexed(const QString& path, const Index& index) 
     if (v.starts_with('/') && index.exact.contains(std::string_view("/"))) return false;
     // A ticked folder inside `p`: those all begin with the same bytes, so in
     // byte order they sit together from the first one on.
-    const QByteArray prefix = insidePrefix(p);
+    const QByteArray prefix = paths::insidePrefix(p);
     const std::string_view pv = view(prefix);
     const auto it = std::lower_bound(index.sorted.cbegin(), index.sorted.cend(), pv,
                                      [](const QByteArray& k, std::string_view x) { return view(k) < x; });
@@ -189,10 +146,10 @@ QStringList FolderSelection::findOutermost() const {
     sorted.reserve(std::size_t(m_order.size()));
     for (const QString& p : m_order) sorted.emplace_back(pathBytes(p), &p);
     std::sort(sorted.begin(), sorted.end(),
-              [](const Entry& a, const Entry& b) { return pathPrecedes(a.first, b.first); });
+              [](const Entry& a, const Entry& b) { return paths::pathPrecedes(a.first, b.first); });
     std::vector<Entry> kept;
     for (const Entry& e : sorted) {
-        if (!kept.empty() && isSameOrInside(e.first, kept.back().first)) continue;
+        if (!kept.empty() && paths::isSameOrInside(e.first, kept.back().first)) continue;
         kept.push_back(e);
     }
     std::sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });

@@ -22,18 +22,6 @@
 
 namespace kelvaro::app {
 
-// Containment by the UTF-8 bytes of two folder paths: `a` is `b` or lies
-// inside it. One trailing "/" is ignored; nothing else is resolved.
-bool isSameOrInside(const QString& a, const QString& b);
-bool isSameOrInside(const QByteArray& a, const QByteArray& b);
-// The pieces between "/" bytes (empty pieces kept), after one trailing "/"
-// is dropped.
-QList<QByteArray> pathComponents(const QByteArray& path);
-// Folder order: piece by piece, bytes unsigned, so a folder comes directly
-// before everything inside it ("/a", "/a/b", "/a b").
-bool pathPrecedes(const QString& a, const QString& b);
-bool pathPrecedes(const QByteArray& a, const QByteArray& b);
-
 class FolderSelection {
     Q_GADGET
     QML_VALUE_TYPE(folderSelection)
@@ -98,7 +86,7 @@ public:
     double totalBytesForQml() const { return static_cast<double>(totalBytes()); }
 
 private:
-    // The ticked paths (normalised UTF-8) for the untouched test: a hash of
+    // The ticked paths (their bytes, trailing slashes dropped) for the untouched test: a hash of
     // views for the folders above a path (looked up without copying its
     // pieces), byte order for the ones inside it.
     struct Index {

@@ -94,7 +94,7 @@ QString setParentLine(const QString& commonParent, std::uint64_t fileCount, cons
 }
 
 QString setParentPlace(const QString& commonParent, const QString& home) {
-    return QStringLiteral("in ") + shownPath(pathFromHome(commonParent, home));
+    return QStringLiteral("in ") + paths::homeForm(commonParent, home);
 }
 
 QString setFileCount(std::uint64_t fileCount) {
@@ -140,7 +140,7 @@ QString setReclaimLine(std::uint64_t reclaimable) {
 }
 
 QString setFolderLine(const QString& commonParent, const QString& home) {
-    return QStringLiteral("in ") + shownPath(paths::withSlash(pathFromHome(commonParent, home)));
+    return QStringLiteral("in ") + shownPath(paths::withSlash(paths::fromHome(commonParent, home)));
 }
 
 QString loadingLine(std::int64_t remaining) {
@@ -263,7 +263,7 @@ QVariantList locationRows(const QList<Facet>& locations, const QString& home) {
     QVariantList rows;
     for (const Facet& f : locations) {
         rows << QVariantMap{{QStringLiteral("key"), f.key},
-                            {QStringLiteral("label"), shownPath(pathFromHome(f.key, home))},
+                            {QStringLiteral("label"), paths::homeForm(f.key, home)},
                             {QStringLiteral("figures"), locationFigures(f.count, f.bytes)},
                             {QStringLiteral("bytes"), double(f.bytes)},
                             {QStringLiteral("largest"), double(largest)}};
@@ -381,10 +381,6 @@ QString FolderTexts::emptyText(const QString& kind, double minBytes) {
     return foldertext::emptyText(kind == QLatin1String("overlapping"), u64(minBytes));
 }
 
-QString FolderTexts::setName(const QStringList& paths) {
-    return paths.isEmpty() ? QString() : shownPath(paths::lastComponent(paths.front()));
-}
-
 QString FolderTexts::setParentLine(const QString& commonParent, double fileCount) {
     return foldertext::setParentLine(commonParent, u64(fileCount), userHomeFolder());
 }
@@ -403,8 +399,6 @@ QString FolderTexts::relationBadge(const QString& relation) {
     const auto r = overlapRelationFromRaw(relation);
     return r ? foldertext::relationBadge(*r) : QString();
 }
-
-QString FolderTexts::homeForm(const QString& path) { return shownPath(pathFromHome(path, userHomeFolder())); }
 
 QString FolderTexts::pairHelp(const QString& a, const QString& b) {
     QString text = QStringLiteral("A: ") + shownPath(a) + u'\n' + QStringLiteral("B: ") + shownPath(b);

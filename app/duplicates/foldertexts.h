@@ -149,7 +149,6 @@ public:
     }
     Q_INVOKABLE static int pageCount(int total) { return foldertext::pageCount(total); }
     Q_INVOKABLE static QString emptyText(const QString& kind, double minBytes);
-    Q_INVOKABLE static QString setName(const QStringList& paths);
     Q_INVOKABLE static QString setParentLine(const QString& commonParent, double fileCount);
     Q_INVOKABLE static QString setParentPlace(const QString& commonParent);
     Q_INVOKABLE static QString setFileCount(double fileCount);
@@ -160,7 +159,6 @@ public:
     Q_INVOKABLE static QString lastComponent(const QString& path) { return shownPath(paths::lastComponent(path)); }
     // The pair's tooltip: both folders in full.
     Q_INVOKABLE static QString pairHelp(const QString& a, const QString& b);
-    Q_INVOKABLE static QString homeForm(const QString& path);
 
     Q_INVOKABLE static QString selectionHint(const QString& kind) {
         return foldertext::selectionHint(kind == QLatin1String("overlapping"));

@@ -46,10 +46,12 @@ GroupPages::GroupPages(std::shared_ptr<ScanResults> results, DuplicateScanViewMo
 
     for (auto signal : {&GroupPages::rowsChanged, &GroupPages::openHashChanged})
         connect(this, signal, this, &GroupPages::openRowChanged);
-    for (auto signal : {&DuplicateScanViewModel::selectionStateChanged, &DuplicateScanViewModel::keepSpecChanged})
-        connect(&owner, signal, this, &GroupPages::openRowChanged);
+    // The view model relays the selection's keep rules with the user's keep
+    // preferences.
+    connect(&owner, &DuplicateScanViewModel::keepSpecChanged, this, &GroupPages::openRowChanged);
+    connect(owner.selection(), &CopySelection::selectionStateChanged, this, &GroupPages::openRowChanged);
     const QList<int> tickRoles = {int(GroupRole::rowState), int(GroupRole::ticks)};
-    connect(&owner, &DuplicateScanViewModel::selectionStateChanged, this,
+    connect(owner.selection(), &CopySelection::selectionStateChanged, this,
             [this, tickRoles] { m_rowsModel->refreshRoles(tickRoles); });
     connect(this, &GroupPages::openHashChanged, this, [this] { m_rowsModel->refreshRoles({int(GroupRole::open)}); });
     for (auto signal : {&GroupPages::sortChanged, &GroupPages::filterTextChanged, &GroupPages::filterMinBytesChanged,
@@ -137,7 +139,7 @@ QString GroupPages::filterSummary() const {
     case GroupSort::size: parts << QStringLiteral("sorted by file size"); break;
     case GroupSort::count: parts << QStringLiteral("sorted by copies"); break;
     }
-    if (m_facetUnder) parts << QStringLiteral("in ") + shownPath(pathFromHome(*m_facetUnder, userHomeFolder()));
+    if (m_facetUnder) parts << QStringLiteral("in ") + paths::homeForm(*m_facetUnder, userHomeFolder());
     if (m_facetName) parts << QStringLiteral("named ") + shownPath(*m_facetName);
     if (m_facetExt) parts << (m_facetExt->isEmpty() ? QStringLiteral("no extension") : shownPath(*m_facetExt));
     const QString text = trimmedBlanks(m_filterText);
@@ -196,9 +198,9 @@ void GroupPages::setLoadingPage(bool on) {
 
 void GroupPages::loadPage(int page, int generation) {
     setLoadingPage(true);
-    const std::optional<BulkSelection>& bulk = m_owner.bulk();
+    const std::optional<BulkSelection>& bulk = m_owner.selection()->bulk();
     const std::optional<GroupFilters> bulkFilters = bulk ? std::optional(bulk->filters) : std::nullopt;
-    const int keepGeneration = m_owner.keepGeneration();
+    const int keepGeneration = m_owner.selection()->keepGeneration();
     whenDone(m_results->groupPage(std::int64_t(page) * kPageSize, kPageSize, m_sort, currentFilters(), bulkFilters,
                                   m_owner.keepSpec()),
              this, [this, page, generation, keepGeneration](Outcome<Page<GroupRow>> answer) {
@@ -253,8 +255,9 @@ QVariantMap GroupPages::openRowForQml() const {
     if (index < 0) return {};
     const GroupRow& row = m_rows.at(index);
     QList<bool> ticked;
-    for (qsizetype i = 0; i < row.files.size(); ++i) ticked << m_owner.isSelected(row.files.at(i), int(i), row);
-    const QMap<QString, QString>& pins = m_owner.pins();
+    for (qsizetype i = 0; i < row.files.size(); ++i)
+        ticked << m_owner.selection()->isSelected(row.files.at(i), int(i), row);
+    const QMap<QString, QString>& pins = m_owner.selection()->pins();
     const auto pin = pins.constFind(row.hash);
     return duptexts::groupDetail(row, ticked, pin == pins.constEnd() ? std::nullopt : std::optional(*pin),
                                  userHomeFolder());
@@ -285,10 +288,10 @@ QVariant GroupPages::rowValue(int index, int role) const {
         const QList<int> indices = row.deleteIndices();
         return QVariant::fromValue(QVariantList(indices.cbegin(), indices.cend()));
     }
-    case GroupRole::rowState: return int(m_owner.rowState(row));
+    case GroupRole::rowState: return int(m_owner.selection()->rowState(row));
     case GroupRole::ticks: {
         QVariantList ticks;
-        for (int i = 0; i < row.files.size(); ++i) ticks << m_owner.isSelected(row.files.at(i), i, row);
+        for (int i = 0; i < row.files.size(); ++i) ticks << m_owner.selection()->isSelected(row.files.at(i), i, row);
         return ticks;
     }
     case GroupRole::open: return m_openHash == row.hash;

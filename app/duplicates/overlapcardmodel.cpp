@@ -20,7 +20,7 @@ OverlapSideView overlapSideView(const OverlapRow& pair, bool isA, const FolderSe
     OverlapSideView v;
     v.path = s.path;
     v.name = shownPath(paths::lastComponent(s.path));
-    v.location = shownPath(pathFromHome(paths::parentFolder(s.path), home));
+    v.location = paths::homeForm(paths::parentFolder(s.path), home);
     v.facts = foldertext::sideFacts(s);
     v.share = double(foldertext::sharePercent(s.sharedFiles, s.files)) / 100.0;
     v.shareLine = foldertext::sideShareLine(s, isA);

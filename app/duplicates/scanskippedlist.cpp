@@ -16,7 +16,7 @@ SkippedEntry scanSkippedEntry(const ScanSkip& skip) {
     e.explanation = duptexts::skipReasonExplanation(skip.reason);
     e.unread = true;
     e.shownName = shownPath(paths::lastComponent(skip.path));
-    e.folder = shownPath(pathFromHome(paths::parentFolder(skip.path), userHomeFolder()));
+    e.folder = paths::homeForm(paths::parentFolder(skip.path), userHomeFolder());
     return e;
 }
 

@@ -1,7 +1,5 @@
 #include "homefolder.h"
 
-#include "folderpaths.h"
-
 #include <QDir>
 #include <QFile>
 
@@ -17,13 +15,6 @@ QString userHomeFolder() {
         return QDir::homePath();
     }();
     return home;
-}
-
-QString pathFromHome(const QString& path, const QString& home) {
-    if (home.isEmpty()) return path;
-    const std::optional<QString> rest = paths::below(path, home);
-    if (!rest) return path;
-    return rest->isEmpty() ? QStringLiteral("~") : QStringLiteral("~/") + *rest;
 }
 
 }  // namespace kelvaro::app

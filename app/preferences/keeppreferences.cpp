@@ -191,7 +191,7 @@ QString KeepPreferences::summaryOf(const QStringList& preferUnder, const QString
     QStringList clauses;
     if (!preferUnder.isEmpty()) {
         QStringList shown;
-        for (const QString& p : preferUnder) shown << shownPath(pathFromHome(p, home));
+        for (const QString& p : preferUnder) shown << paths::homeForm(p, home);
         clauses << QStringLiteral("the copy in ") + shown.join(QStringLiteral(", then "));
     }
     if (byTypeCount > 0)

@@ -86,10 +86,4 @@ QVariantList ThemeStore::themes() {
     return out;
 }
 
-QVariantList ThemeStore::colorSchemes() {
-    return {QVariantMap{{QStringLiteral("value"), 0}, {QStringLiteral("title"), QStringLiteral("System")}},
-            QVariantMap{{QStringLiteral("value"), 1}, {QStringLiteral("title"), QStringLiteral("Light")}},
-            QVariantMap{{QStringLiteral("value"), 2}, {QStringLiteral("title"), QStringLiteral("Dark")}}};
-}
-
 }  // namespace kelvaro::app

@@ -80,9 +80,6 @@ public:
 
     // Every theme in order, as {value, raw, name} for pickers.
     Q_INVOKABLE static QVariantList themes();
-    // The colour-scheme choices in order, as {value, title}: 0 "System",
-    // 1 "Light", 2 "Dark".
-    Q_INVOKABLE static QVariantList colorSchemes();
 
 signals:
     void accentChanged();

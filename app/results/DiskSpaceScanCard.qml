@@ -9,7 +9,6 @@ ScreenCard {
     id: card
 
     required property ResultsOverviewModel overview
-    readonly property bool damaged: (card.texts.notice ?? "") !== ""
     readonly property var texts: overview.diskCard
     readonly property color primary: AppColors.primary(card.dark, 0.85)
     readonly property color secondary: AppColors.primary(card.dark, 0.55)
@@ -35,21 +34,21 @@ ScreenCard {
         }
 
         Text {
-            visible: card.texts.body === "running"
-            text: "A disk-space scan is running."
+            visible: card.texts.state === "running"
+            text: card.texts.line ?? ""
             font.pixelSize: 13
             color: card.primary
         }
         Text {
-            visible: card.texts.body === "none" && !card.damaged
-            text: "No disk-space scan yet."
+            visible: card.texts.state === "none"
+            text: card.texts.line ?? ""
             font.pixelSize: 13
             color: card.secondary
         }
         // Why the saved results could not be reopened.
         Text {
             objectName: "savedResultsNotice"
-            visible: card.texts.body === "none" && card.damaged
+            visible: card.texts.state === "damaged"
             Layout.fillWidth: true
             text: card.texts.notice ?? ""
             textFormat: Text.PlainText
@@ -59,7 +58,7 @@ ScreenCard {
         }
 
         Row {
-            visible: card.texts.body === "shown"
+            visible: card.texts.state === "shown"
             spacing: 8
 
             LCDStrip {
@@ -76,7 +75,7 @@ ScreenCard {
             }
         }
         Text {
-            visible: card.texts.body === "shown"
+            visible: card.texts.state === "shown"
             Layout.fillWidth: true
             text: card.texts.measure ?? ""
             textFormat: Text.PlainText
@@ -86,7 +85,7 @@ ScreenCard {
         }
 
         ColumnLayout {
-            visible: card.texts.body === "shown" && (card.texts.suggestionsTotal ?? "") !== ""
+            visible: card.texts.state === "shown" && (card.texts.suggestionsTotal ?? "") !== ""
             Layout.fillWidth: true
             spacing: 6
 
@@ -113,7 +112,7 @@ ScreenCard {
         }
 
         Text {
-            visible: card.texts.body === "shown" && text !== ""
+            visible: card.texts.state === "shown" && text !== ""
             Layout.fillWidth: true
             text: card.texts.tray ?? ""
             wrapMode: Text.Wrap
@@ -123,7 +122,7 @@ ScreenCard {
         PillButton {
             text: card.texts.button ?? "Open Disk Space"
             prominent: true
-            onClicked: card.texts.body === "shown" ? card.overview.reviewCleanup() : card.overview.openTab("diskSpace")
+            onClicked: card.overview.openDiskCard()
         }
     }
 }

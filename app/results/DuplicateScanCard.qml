@@ -8,7 +8,6 @@ ScreenCard {
     id: card
 
     required property ResultsOverviewModel overview
-    readonly property bool damaged: (card.texts.notice ?? "") !== ""
     readonly property var texts: overview.duplicateCard
     readonly property color primary: AppColors.primary(card.dark, 0.85)
     readonly property color secondary: AppColors.primary(card.dark, 0.55)
@@ -34,21 +33,21 @@ ScreenCard {
         }
 
         Text {
-            visible: card.texts.body === "running"
-            text: "A duplicate scan is running."
+            visible: card.texts.state === "running"
+            text: card.texts.line ?? ""
             font.pixelSize: 13
             color: card.primary
         }
         Text {
-            visible: card.texts.body === "none" && !card.damaged
-            text: "No duplicate scan yet."
+            visible: card.texts.state === "none"
+            text: card.texts.line ?? ""
             font.pixelSize: 13
             color: card.secondary
         }
         // Why the saved results could not be reopened.
         Text {
             objectName: "savedResultsNotice"
-            visible: card.texts.body === "none" && card.damaged
+            visible: card.texts.state === "damaged"
             Layout.fillWidth: true
             text: card.texts.notice ?? ""
             textFormat: Text.PlainText
@@ -57,14 +56,14 @@ ScreenCard {
             color: AppColors.warningAmber
         }
         PillButton {
-            visible: card.texts.body !== "shown"
-            text: card.texts.body === "running" ? "Open Duplicates" : "Find Duplicates"
+            visible: text !== ""
+            text: card.texts.button ?? ""
             prominent: true
             onClicked: card.overview.openTab("duplicates")
         }
 
         Row {
-            visible: card.texts.body === "shown"
+            visible: card.texts.state === "shown"
             spacing: 8
 
             LCDStrip {
@@ -81,7 +80,7 @@ ScreenCard {
             }
         }
         Text {
-            visible: card.texts.body === "shown"
+            visible: card.texts.state === "shown"
             Layout.fillWidth: true
             text: card.texts.finding ?? ""
             textFormat: Text.PlainText
@@ -90,7 +89,7 @@ ScreenCard {
             color: card.primary
         }
         Text {
-            visible: card.texts.body === "shown" && text !== ""
+            visible: card.texts.state === "shown" && text !== ""
             Layout.fillWidth: true
             text: card.texts.folders ?? ""
             wrapMode: Text.Wrap
@@ -98,7 +97,7 @@ ScreenCard {
             color: card.secondary
         }
         Text {
-            visible: card.texts.body === "shown" && text !== ""
+            visible: card.texts.state === "shown" && text !== ""
             Layout.fillWidth: true
             text: card.texts.removed ?? ""
             wrapMode: Text.Wrap
@@ -108,7 +107,7 @@ ScreenCard {
         // The second button goes below the first where the card is too
         // narrow for both side by side.
         Flow {
-            visible: card.texts.body === "shown"
+            visible: card.texts.state === "shown"
             Layout.fillWidth: true
             spacing: 8
 

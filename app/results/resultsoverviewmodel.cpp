@@ -1,6 +1,7 @@
 #include "resultsoverviewmodel.h"
 
 #include "awaiting.h"
+#include "homefolder.h"
 #include "resultstexts.h"
 
 #include <algorithm>
@@ -16,6 +17,22 @@ QString bodyRaw(CardBody b) {
     case CardBody::shown: return QStringLiteral("shown");
     }
     return QStringLiteral("none");
+}
+
+// What a card shows in place of its figures: a scan under way, no scan, or
+// saved results that could not be read (the notice says why).
+QString cardState(CardBody b, const QString& notice) {
+    if (b == CardBody::none && !notice.isEmpty()) return QStringLiteral("damaged");
+    return bodyRaw(b);
+}
+
+QString cardLine(CardBody b, const char* scan) {
+    switch (b) {
+    case CardBody::running: return QStringLiteral("A %1 scan is running.").arg(QLatin1String(scan));
+    case CardBody::none: return QStringLiteral("No %1 scan yet.").arg(QLatin1String(scan));
+    case CardBody::shown: break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -54,17 +71,28 @@ void ResultsOverviewModel::start() {
 QVariantMap ResultsOverviewModel::duplicateCard() const {
     if (!m_window) return {};
     const DuplicatesPort& d = m_window->duplicates();
-    const auto t = duplicateCardTexts(d.status(), d.overview(), d.removedSince(), d.reclaimTotal(), homeFolder());
-    return {{QStringLiteral("body"), bodyRaw(t.body)}, {QStringLiteral("date"), t.date},
-            {QStringLiteral("reclaim"), t.reclaim},    {QStringLiteral("groups"), t.groups},
-            {QStringLiteral("finding"), t.finding},    {QStringLiteral("folders"), t.folders},
-            {QStringLiteral("removed"), t.removed},    {QStringLiteral("notice"), d.savedResultsNotice()}};
+    const auto t = duplicateCardTexts(d.status(), d.overview(), d.removedSince(), d.reclaimTotal(), userHomeFolder());
+    const QString notice = d.savedResultsNotice();
+    const QString button = t.body == CardBody::shown     ? QString()
+                           : t.body == CardBody::running ? QStringLiteral("Open Duplicates")
+                                                         : QStringLiteral("Find Duplicates");
+    return {{QStringLiteral("body"), bodyRaw(t.body)},
+            {QStringLiteral("state"), cardState(t.body, notice)},
+            {QStringLiteral("line"), cardLine(t.body, "duplicate")},
+            {QStringLiteral("button"), button},
+            {QStringLiteral("date"), t.date},
+            {QStringLiteral("reclaim"), t.reclaim},
+            {QStringLiteral("groups"), t.groups},
+            {QStringLiteral("finding"), t.finding},
+            {QStringLiteral("folders"), t.folders},
+            {QStringLiteral("removed"), t.removed},
+            {QStringLiteral("notice"), notice}};
 }
 
 QVariantMap ResultsOverviewModel::diskCard() const {
     if (!m_window) return {};
     const DiskSpacePort& s = m_window->diskSpace();
-    const auto t = diskCardTexts(s.status(), s.overview(), s.volumeName(), s.suggestions(), s.tray(), homeFolder());
+    const auto t = diskCardTexts(s.status(), s.overview(), s.volumeName(), s.suggestions(), s.tray(), userHomeFolder());
     QVariantList rows;
     for (const auto& r : t.suggestionRows) {
         rows << QVariantMap{{QStringLiteral("key"), spaceSuggestKeyRaw(r.key)},
@@ -74,17 +102,25 @@ QVariantMap ResultsOverviewModel::diskCard() const {
                             {QStringLiteral("bytes"), r.bytes},
                             {QStringLiteral("tooltip"), r.tooltip}};
     }
-    return {{QStringLiteral("body"), bodyRaw(t.body)}, {QStringLiteral("date"), t.date},
-            {QStringLiteral("used"), t.used},          {QStringLiteral("free"), t.free},
-            {QStringLiteral("measure"), t.measure},    {QStringLiteral("suggestionsTotal"), t.suggestionsTotal},
-            {QStringLiteral("suggestions"), rows},     {QStringLiteral("tray"), t.tray},
-            {QStringLiteral("button"), t.button},      {QStringLiteral("notice"), s.savedResultsNotice()}};
+    const QString notice = s.savedResultsNotice();
+    return {{QStringLiteral("body"), bodyRaw(t.body)},
+            {QStringLiteral("state"), cardState(t.body, notice)},
+            {QStringLiteral("line"), cardLine(t.body, "disk-space")},
+            {QStringLiteral("date"), t.date},
+            {QStringLiteral("used"), t.used},
+            {QStringLiteral("free"), t.free},
+            {QStringLiteral("measure"), t.measure},
+            {QStringLiteral("suggestionsTotal"), t.suggestionsTotal},
+            {QStringLiteral("suggestions"), rows},
+            {QStringLiteral("tray"), t.tray},
+            {QStringLiteral("button"), t.button},
+            {QStringLiteral("notice"), notice}};
 }
 
 QVariantMap ResultsOverviewModel::historyCard() const {
     if (!m_window) return {{QStringLiteral("shown"), false}};
     const DiskSpacePort& s = m_window->diskSpace();
-    const auto t = historyCardTexts(s.history(), s.volumeName(), homeFolder());
+    const auto t = historyCardTexts(s.history(), s.volumeName(), userHomeFolder());
     QVariantList values;
     for (double v : t.values) values << v;
     QVariantList growth;
@@ -128,6 +164,11 @@ void ResultsOverviewModel::reviewCleanup() {
     if (!m_window) return;
     if (m_window->diskSpace().tray().items > 0) m_window->diskSpace().reviewTray();
     openTab(QStringLiteral("diskSpace"));
+}
+
+void ResultsOverviewModel::openDiskCard() {
+    if (diskCard().value(QStringLiteral("state")).toString() == QLatin1String("shown")) reviewCleanup();
+    else openTab(QStringLiteral("diskSpace"));
 }
 
 void ResultsOverviewModel::openSuggestion(const QString& key) {

@@ -21,9 +21,11 @@ class ResultsOverviewModel : public QObject {
     Q_PROPERTY(kelvaro::app::WindowPorts* window READ window WRITE setWindow NOTIFY windowChanged FINAL)
     // True once both reopenings have returned.
     Q_PROPERTY(bool opened READ isOpened NOTIFY openedChanged FINAL)
-    // Card texts. duplicateCard: body ("running", "none", "shown"), date,
+    // Card texts. duplicateCard: body ("running", "none", "shown"), state
+    // (the body, or "damaged" for no scan with a notice), line (the running
+    // or no-scan sentence), button (empty while a scan is shown), date,
     // reclaim, groups, finding, folders, removed, notice. diskCard: body,
-    // date, used, free, measure, suggestionsTotal, suggestions (list of key,
+    // state, line, date, used, free, measure, suggestionsTotal, suggestions (list of key,
     // label, color, fraction, bytes, tooltip), tray, button, notice. The
     // notice, when not empty, says why the saved results could not be read. historyCard: shown,
     // title, count, range, lo, hi, values, firstDate, lastDate, growthTitle,
@@ -54,6 +56,9 @@ public:
     // Opens the Trash review of the cleanup tray when it holds items, then
     // switches to Disk Space.
     Q_INVOKABLE void reviewCleanup();
+    // The disk card's button: the cleanup review while a scan is shown, else
+    // the Disk Space tab.
+    Q_INVOKABLE void openDiskCard();
     // A suggestion kind by its raw text: that kind in Disk Space.
     Q_INVOKABLE void openSuggestion(const QString& key);
     // Growth row `index` of the history card: its folder on the map.

@@ -1,7 +1,7 @@
 #include "resultstexts.h"
 
+#include "folderpaths.h"
 #include "formatters.h"
-#include "homefolder.h"
 #include "pathkey.h"
 
 #include <algorithm>
@@ -31,17 +31,11 @@ KindLook kindLook(SpaceSuggestKey key) {
 
 }  // namespace
 
-QString homeFolder() { return userHomeFolder(); }
-
-QString displayPath(const QString& path, const QString& home) { return shownPath(pathFromHome(path, home)); }
-
 QString displayRoots(const QStringList& paths, const QString& home) {
     QStringList out;
-    for (const QString& p : paths) out << displayPath(p, home);
+    for (const QString& p : paths) out << paths::homeForm(p, home);
     return out.join(QStringLiteral(", "));
 }
-
-QString displayRoots(const QStringList& paths) { return displayRoots(paths, homeFolder()); }
 
 QString engineDateText(std::int64_t millis) { return orvia::abbreviatedDateTime(orvia::dateFromMillis(millis)); }
 
@@ -183,7 +177,7 @@ HistoryCardTexts historyCardTexts(const std::optional<SpaceHistoryFacts>& histor
                         (h.previous ? engineDateText(*h.previous) : QStringLiteral("the previous scan")) + u':';
         for (const auto& c : h.growth.mid(0, 5)) {
             GrowthRow row;
-            row.path = displayPath(c.path, home);
+            row.path = paths::homeForm(c.path, home);
             row.delta = u'+' + bytes(std::uint64_t(c.delta < 0 ? -c.delta : c.delta));
             row.enabled = c.id.has_value();
             t.growth << row;

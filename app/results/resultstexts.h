@@ -18,11 +18,6 @@ namespace kelvaro::app {
 // The folders of a scan on one line: the home folder as "~", a folder under
 // it as "~/…", others in full, joined by ", "; each shown through shownPath.
 QString displayRoots(const QStringList& paths, const QString& home);
-QString displayRoots(const QStringList& paths);
-QString displayPath(const QString& path, const QString& home);
-
-// The user's home folder, from the account record, else Qt's.
-QString homeFolder();
 
 enum class CardBody { running, none, shown };
 

@@ -1,4 +1,4 @@
-#include "shell/application.h"
+#include "application.h"
 
 #include "appearance.h"
 #include "updater.h"

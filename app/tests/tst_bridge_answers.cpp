@@ -26,13 +26,6 @@ class BridgeAnswersTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void snakeCaseKeys() {
-        QCOMPARE(snakeCase(QStringLiteral("minBytes")), QStringLiteral("min_bytes"));
-        QCOMPARE(snakeCase(QStringLiteral("deleteOnlyUnder")), QStringLiteral("delete_only_under"));
-        QCOMPARE(snakeCase(QStringLiteral("needsRescan")), QStringLiteral("needs_rescan"));
-        QCOMPARE(snakeCase(QStringLiteral("roots")), QStringLiteral("roots"));
-    }
-
     void answersAreCopiedWithReplacement() {
         QCOMPARE(takeAnswer("{\"a\":\"x\xff\"}"), QStringLiteral("{\"a\":\"x\uFFFD\"}"));
         QVERIFY(takeAnswer(nullptr).isNull());

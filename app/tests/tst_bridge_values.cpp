@@ -106,7 +106,8 @@ private slots:
         // Two names that both show as "x\uFFFD": bytes 0x80 and 0x81.
         const QString lookA = pathKey(QByteArray("/d/x\x80"));
         const QString lookB = pathKey(QByteArray("/d/x\x81"));
-        QTest::newRow("root") << QStringList{"/"} << "/"
+        // "/" lies in no folder: it has no parent.
+        QTest::newRow("root") << QStringList{"/"} << ""
                               << "/"
                               << "/"
                               << "/"
@@ -164,6 +165,14 @@ private slots:
         QTest::newRow("look-alike names") << QStringList{lookA, lookB} << "/d" << lookA.mid(3) << "/d" << lookB << "-";
         QTest::newRow("look-alike folders") << QStringList{lookA + "/f", lookB + "/f"} << lookA << "f"
                                             << "/d" << lookA << "f";
+        // Bytes 0xC3 0xA9 are "é": a folder whose name ends in the lone 0xC3
+        // is a byte prefix of "/d/é" but no folder of it.
+        QTest::newRow("cut through a character") << QStringList{QString::fromUtf8("/d/\u00e9/f")} << "/d/\u00e9"
+                                                 << "f"
+                                                 << "/d/\u00e9" << pathKey(QByteArray("/d/\xc3")) << "-";
+        QTest::newRow("in a folder that is not UTF-8")
+            << QStringList{pathKey(QByteArray("/d/\xc3/f"))} << pathKey(QByteArray("/d/\xc3")) << "f"
+            << pathKey(QByteArray("/d/\xc3")) << pathKey(QByteArray("/d/\xc3/")) << "f";
         QTest::newRow("relative") << QStringList{"a"} << ""
                                   << "a"
                                   << ""
@@ -188,11 +197,73 @@ private slots:
         QCOMPARE(paths::parentFolder(first), parent);
         QCOMPARE(paths::lastComponent(first), last);
         QCOMPARE(paths::below(first, folder).value_or(QStringLiteral("-")), below);
-        QCOMPARE(paths::isWithin(first, folder), below != QLatin1String("-"));
         QCOMPARE(paths::isInside(first, folder), below != QLatin1String("-") && !below.isEmpty());
+        // The byte forms answer as the key forms do.
+        QCOMPARE(paths::isSameOrInside(pathBytes(first), pathBytes(folder)), below != QLatin1String("-"));
+        QCOMPARE(paths::isInside(pathBytes(first), pathBytes(folder)), paths::isInside(first, folder));
         // The common folder holds every path.
         if (!common.isEmpty())
             for (const QString& p : paths) QVERIFY2(paths::isInside(p, common) || p == "/", qPrintable(p));
+    }
+
+    // The folder holding a path: none for the root, for a path that is not
+    // absolute and for nothing; trailing slashes do not count.
+    void parentFolder_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("parent");  // "" for none
+        QTest::newRow("root") << "/"
+                              << "";
+        QTest::newRow("root twice") << "//"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("relative") << "a/b"
+                                  << "";
+        QTest::newRow("top") << "/a"
+                             << "/";
+        QTest::newRow("deep") << "/a/b/c"
+                              << "/a/b";
+        // "/a/b/" is the folder /a/b: it is not its own parent.
+        QTest::newRow("slash end") << "/a/b/"
+                                   << "/a";
+        QTest::newRow("not UTF-8") << pathKey(QByteArray("/d\xff/x\xfe")) << pathKey(QByteArray("/d\xff"));
+    }
+    void parentFolder() {
+        QFETCH(QString, path);
+        QFETCH(QString, parent);
+        QCOMPARE(paths::parentFolder(path), parent);
+    }
+
+    // A path as shown from the home folder: the key, and what the user reads.
+    void homeForms_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("home") << "/Users/me"
+                              << "~"
+                              << "~";
+        QTest::newRow("inside") << "/Users/me/Photos"
+                                << "~/Photos"
+                                << "~/Photos";
+        QTest::newRow("prefix only") << "/Users/meta/x"
+                                     << "/Users/meta/x"
+                                     << "/Users/meta/x";
+        QTest::newRow("elsewhere") << "/tmp"
+                                   << "/tmp"
+                                   << "/tmp";
+        QTest::newRow("home with a slash") << "/Users/me/"
+                                           << "~"
+                                           << "~";
+        QTest::newRow("not UTF-8") << pathKey(QByteArray("/Users/me/x\xff")) << pathKey(QByteArray("~/x\xff"))
+                                   << "~/x\\xFF";
+    }
+    void homeForms() {
+        QFETCH(QString, path);
+        QFETCH(QString, key);
+        QFETCH(QString, shown);
+        QCOMPARE(paths::fromHome(path, QStringLiteral("/Users/me")), key);
+        QCOMPARE(paths::homeForm(path, QStringLiteral("/Users/me")), shown);
+        QCOMPARE(paths::fromHome(path, QString()), path);
     }
 
     void utf8Cut_data() {

@@ -342,7 +342,7 @@ private slots:
         auto model = openModel();
         const SpaceNode whole = decodeNode(wholeScan());
         model->toggleTray(whole);
-        QCOMPARE(model->trayNotice().value_or(QString()),
+        QCOMPARE(model->cleanupTray()->notice().value_or(QString()),
                  QStringLiteral("The whole scan cannot be moved to the Trash."));
         QVERIFY(model->noticeTimer().isActive());
         QCOMPARE(model->noticeTimer().interval(), 3000);
@@ -351,7 +351,7 @@ private slots:
         rootSpec.root = true;
         rootSpec.isProtected = true;
         model->toggleTray(decodeNode(rootSpec));
-        QCOMPARE(model->trayNotice().value_or(QString()),
+        QCOMPARE(model->cleanupTray()->notice().value_or(QString()),
                  QStringLiteral("A scanned folder is never moved to the Trash as a whole. Select what is inside it."));
         QVERIFY(model->noticeTimer().remainingTime() > 2000);
         // A protected folder that is not a scanned root is refused with its
@@ -359,7 +359,7 @@ private slots:
         NodeSpec prot = dir(2, "/data/keep");
         prot.isProtected = true;
         model->toggleTray(decodeNode(prot));
-        QCOMPARE(model->trayNotice().value_or(QString()),
+        QCOMPARE(model->cleanupTray()->notice().value_or(QString()),
                  QStringLiteral("This is a protected location and cannot be moved to the Trash."));
         QVERIFY(model->tray().items.isEmpty());
     }
@@ -391,8 +391,8 @@ private slots:
         model->toggleTray(second);
         QCOMPARE(model->tray().items.size(), 1);
         QCOMPARE(pathBytes(model->tray().items.front().path), QByteArray("/data/copy-\xff.bin"));
-        QCOMPARE(model->trayMarkRaw(first), QStringLiteral("marked"));
-        QCOMPARE(model->trayMarkRaw(second), QString());
+        QCOMPARE(model->cleanupTray()->markRaw(first), QStringLiteral("marked"));
+        QCOMPARE(model->cleanupTray()->markRaw(second), QString());
     }
 
     // A stored protected folder whose name is not UTF-8 guards the results
@@ -426,9 +426,9 @@ private slots:
         model->toggleTray(fileIn);
         model->toggleTray(folderA);
         QCOMPARE(model->tray().items.size(), 1);
-        QCOMPARE(model->trayMarkRaw(folderA), QStringLiteral("marked"));
-        QCOMPARE(model->trayMarkRaw(fileIn), QStringLiteral("covered"));
-        QCOMPARE(model->trayMarkRaw(other), QString());
+        QCOMPARE(model->cleanupTray()->markRaw(folderA), QStringLiteral("marked"));
+        QCOMPARE(model->cleanupTray()->markRaw(fileIn), QStringLiteral("covered"));
+        QCOMPARE(model->cleanupTray()->markRaw(other), QString());
         // On the map: red in the tray, red at 60 % inside a tray folder,
         // the type's colour outside it.
         QCOMPARE(model->map()->mapItem(folderA).value("color").value<QColor>(), AppColorValues::dangerRed());
@@ -437,9 +437,10 @@ private slots:
         QCOMPARE(model->map()->mapItem(fileIn).value("color").value<QColor>(), faint);
         QCOMPARE(model->map()->mapItem(other).value("color").value<QColor>(), *spaceTypeColor(other.typeRaw()));
         model->toggleTray(fileIn);
-        QCOMPARE(model->trayNotice().value_or(QString()), QStringLiteral("Already in the cleanup with a."));
+        QCOMPARE(model->cleanupTray()->notice().value_or(QString()), QStringLiteral("Already in the cleanup with a."));
         model->addToTray({folderA, fileIn});
-        QCOMPARE(model->trayNotice().value_or(QString()), QStringLiteral("All of these are already in the cleanup."));
+        QCOMPARE(model->cleanupTray()->notice().value_or(QString()),
+                 QStringLiteral("All of these are already in the cleanup."));
 
         // A folder that absorbs items counts as added even though the count
         // goes down: no notice then.
@@ -448,7 +449,7 @@ private slots:
         QCOMPARE(second.tray().items.size(), 2);
         second.addToTray({folderA});
         QCOMPARE(second.tray().items.size(), 1);
-        QVERIFY(!second.trayNotice());
+        QVERIFY(!second.cleanupTray()->notice());
 
         NodeSpec prot = dir(20, "/data/p");
         prot.isProtected = true;
@@ -686,7 +687,7 @@ private slots:
         SpaceSuggestions s;
         for (qsizetype i = 0; i < counts.size(); ++i)
             s.kinds.append(
-                {allSpaceSuggestKeys().at(i), std::uint64_t(counts.at(i)), std::uint64_t(counts.at(i)) * 1000, {}});
+                {static_cast<SpaceSuggestKey>(i), std::uint64_t(counts.at(i)), std::uint64_t(counts.at(i)) * 1000, {}});
         QFETCH(QString, expectKind);
         QFETCH(QString, expectSection);
         QSignalSpy strip(&sections, &SideSections::stripChanged);

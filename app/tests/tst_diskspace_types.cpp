@@ -2,6 +2,7 @@
 // the tray and path helpers compare paths as bytes.
 #include "diskspacetexts.h"
 #include "focusbar.h"
+#include "folderpaths.h"
 #include "historyface.h"
 #include "pathkey.h"
 #include "itemfaces.h"
@@ -33,7 +34,7 @@ SpaceNode node(SpaceNodeKind kind, std::optional<std::uint64_t> id, const QStrin
 SpaceNode folderNode(std::uint64_t id, const QString& path) { return node(SpaceNodeKind::dir, id, path); }
 SpaceNode fileNode(std::uint64_t id, const QString& path) { return node(SpaceNodeKind::file, id, path); }
 
-QStringList paths(const SpaceTray& tray) {
+QStringList trayPaths(const SpaceTray& tray) {
     QStringList out;
     for (const SpaceNode& n : tray.items) out << n.path;
     return out;
@@ -241,18 +242,18 @@ private slots:
         SpaceTray tray;
         tray.add(folderNode(1, "/a/b"));
         tray.add(folderNode(2, "/a"));
-        QCOMPARE(paths(tray), QStringList({"/a"}));
+        QCOMPARE(trayPaths(tray), QStringList({"/a"}));
         tray.add(folderNode(1, "/a/b"));
-        QCOMPARE(paths(tray), QStringList({"/a"}));
+        QCOMPARE(trayPaths(tray), QStringList({"/a"}));
         QCOMPARE(tray.coveringFolder(folderNode(1, "/a/b"))->path, QStringLiteral("/a"));
 
         SpaceTray b;
         b.add(folderNode(1, "/a/b"));
         QVERIFY(!b.coveringFolder(fileNode(3, "/a/bc")));
         b.add(fileNode(3, "/a/bc"));
-        QCOMPARE(paths(b), QStringList({"/a/b", "/a/bc"}));
+        QCOMPARE(trayPaths(b), QStringList({"/a/b", "/a/bc"}));
         b.add(folderNode(1, "/a/b"));
-        QCOMPARE(paths(b), QStringList({"/a/b", "/a/bc"}));
+        QCOMPARE(trayPaths(b), QStringList({"/a/b", "/a/bc"}));
 
         SpaceTray slash;
         slash.add(folderNode(4, "/v/"));
@@ -291,23 +292,6 @@ private slots:
         QVERIFY(bytes.items.isEmpty());
     }
 
-    void parentPaths_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<std::optional<QString>>("parent");
-        QTest::newRow("root") << "/" << std::optional<QString>();
-        QTest::newRow("empty") << "" << std::optional<QString>();
-        QTest::newRow("relative") << "a/b" << std::optional<QString>();
-        QTest::newRow("top") << "/a" << std::optional<QString>("/");
-        QTest::newRow("deep") << "/a/b/c" << std::optional<QString>("/a/b");
-        QTest::newRow("slash end") << "/a/b/" << std::optional<QString>("/a/b");
-    }
-
-    void parentPaths() {
-        QFETCH(QString, path);
-        QFETCH(std::optional<QString>, parent);
-        QCOMPARE(parentPath(path), parent);
-    }
-
     void texts_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
@@ -322,9 +306,9 @@ private slots:
         QTest::newRow("history none") << historyBadge(0) << "0 scans";
         QTest::newRow("shrink") << signedBytes(-1500000) << QString::fromUtf8("\u22121.5 MB");
         QTest::newRow("growth") << signedBytes(2000) << "+2 KB";
-        QTest::newRow("home") << homeRelative("/home/ann", "/home/ann") << "~";
-        QTest::newRow("inside home") << homeRelative("/home/ann/x", "/home/ann") << "~/x";
-        QTest::newRow("same letters") << homeRelative("/home/anna/x", "/home/ann") << "/home/anna/x";
+        QTest::newRow("home") << paths::homeForm("/home/ann", "/home/ann") << "~";
+        QTest::newRow("inside home") << paths::homeForm("/home/ann/x", "/home/ann") << "~/x";
+        QTest::newRow("same letters") << paths::homeForm("/home/anna/x", "/home/ann") << "/home/anna/x";
         SpaceNode folder;
         folder.kind = SpaceNodeKind::dir;
         folder.files = 1;
@@ -891,13 +875,6 @@ private slots:
         n.kind = *spaceNodeKindFromRaw(kind);
         n.name = name;
         QCOMPARE(levelReadoutLabel(n), expected);
-    }
-
-    void textHelpers() {
-        QVERIFY(hasUtf8Prefix(QStringLiteral("/abc"), QString()));
-        QVERIFY(!hasUtf8Prefix(QStringLiteral("/a"), QStringLiteral("/ab")));
-        QCOMPARE(droppingLast(QString::fromUtf8("abe\u0301"), 1), QStringLiteral("ab"));
-        QCOMPARE(droppingLast(QStringLiteral("ab"), 5), QString());
     }
 };
 

@@ -113,14 +113,14 @@ private slots:
         const std::int64_t groups = model->pages()->total();
         QVERIFY(groups >= 3);
 
-        model->selectAllDuplicates();
-        QTRY_VERIFY(model->plan() && !model->planLoading());
-        const std::uint64_t planned = model->plan()->files;
+        model->selection()->selectAllDuplicates();
+        QTRY_VERIFY(model->selection()->plan() && !model->selection()->planLoading());
+        const std::uint64_t planned = model->selection()->plan()->files;
         QVERIFY(planned >= 3);
-        KV_AWAIT_WITHIN(model->deleteSelected(false), kEngineWait);
+        KV_AWAIT_WITHIN(model->selection()->deleteSelected(false), kEngineWait);
         QVERIFY(model->errorMessage().isEmpty());
-        QCOMPARE(model->lastReport()->deleted, planned);
-        QVERIFY(!model->lastReportPermanent());
+        QCOMPARE(model->selection()->lastReport()->deleted, planned);
+        QVERIFY(!model->selection()->lastReportPermanent());
         QCOMPARE(std::uint64_t(trashedNames().size()), planned);
         QCOMPARE(std::uint64_t(trashInfoCount()), planned);
         QCOMPARE(std::uint64_t(model->removedSince()->count), planned);
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(filesUnder(tree.root(), QStringLiteral("x.bin")), 1);
         QCOMPARE(filesUnder(tree.root(), QStringLiteral("y*.txt")), 1);
         QTRY_VERIFY(!model->pages()->loadingPage() && model->pages()->total() < groups);
-        QVERIFY(!model->removing());
+        QVERIFY(!model->selection()->removing());
     }
 
     // Copies ticked by hand and then "Select All Duplicates": the count and
@@ -143,19 +143,19 @@ private slots:
         QTRY_VERIFY(!model->pages()->loadingPage() && !model->pages()->rows().isEmpty());
         for (const GroupRow& row : model->pages()->rows()) {
             const QList<int> going = row.deleteIndices();
-            if (!going.isEmpty()) model->setSelection(going, row, true);
+            if (!going.isEmpty()) model->selection()->setSelection(going, row, true);
         }
-        const std::int64_t picked = model->selectedCount();
+        const std::int64_t picked = model->selection()->selectedCount();
         QVERIFY(picked >= 3);
 
-        model->selectAllDuplicates();
-        QTRY_VERIFY(model->plan() && !model->planLoading());
-        QCOMPARE(model->selectedCount(), picked);
-        const std::uint64_t bytes = model->selectedBytes();
-        KV_AWAIT_WITHIN(model->deleteSelected(false), kEngineWait);
+        model->selection()->selectAllDuplicates();
+        QTRY_VERIFY(model->selection()->plan() && !model->selection()->planLoading());
+        QCOMPARE(model->selection()->selectedCount(), picked);
+        const std::uint64_t bytes = model->selection()->selectedBytes();
+        KV_AWAIT_WITHIN(model->selection()->deleteSelected(false), kEngineWait);
         QVERIFY(model->errorMessage().isEmpty());
-        QCOMPARE(std::int64_t(model->lastReport()->deleted), picked);
-        QCOMPARE(model->lastReport()->freedBytes, bytes);
+        QCOMPARE(std::int64_t(model->selection()->lastReport()->deleted), picked);
+        QCOMPARE(model->selection()->lastReport()->freedBytes, bytes);
         QCOMPARE(std::int64_t(trashedNames().size()), picked);
     }
 
@@ -185,8 +185,8 @@ private slots:
         QVERIFY(big);
         const GroupRow row = *big;
         const int copy = row.files[0].path == row.keeper.value_or(QString()) ? 1 : 0;
-        model->setSelection({copy}, row, true);
-        KV_AWAIT_WITHIN(model->deleteSelected(false), kEngineWait);
+        model->selection()->setSelection({copy}, row, true);
+        KV_AWAIT_WITHIN(model->selection()->deleteSelected(false), kEngineWait);
         QVERIFY(model->errorMessage().isEmpty());
         QTRY_VERIFY(!model->pages()->loadingPage() && port.reclaimTotal() == before - 5000);
         QCOMPARE(*port.reclaimTotal(), rowsTotal());
@@ -306,18 +306,18 @@ private slots:
         const QList<int> indices = row.deleteIndices();
         QCOMPARE(indices.size(), 1);
         const QString victim = row.files.at(indices.front()).path;
-        model->setSelection(indices, row, true);
+        model->selection()->setSelection(indices, row, true);
         {
             // Same size, other bytes.
             QFile f(victim);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(QByteArray(5000, 'Q'));
         }
-        KV_AWAIT_WITHIN(model->deleteSelected(true), kEngineWait);
-        QCOMPARE(model->lastReport()->deleted, std::uint64_t(0));
-        QCOMPARE(model->lastReport()->skippedChanged, std::uint64_t(1));
+        KV_AWAIT_WITHIN(model->selection()->deleteSelected(true), kEngineWait);
+        QCOMPARE(model->selection()->lastReport()->deleted, std::uint64_t(0));
+        QCOMPARE(model->selection()->lastReport()->skippedChanged, std::uint64_t(1));
         QVERIFY(QFile::exists(victim));
-        QVERIFY(model->lastReportPermanent());
+        QVERIFY(model->selection()->lastReportPermanent());
     }
 
     // Two windows on the one saved results delete opposite copies of every
@@ -366,7 +366,7 @@ private slots:
             const QString keptFolder = root + u'/' + QLatin1String(kept) + u'/';
             for (const GroupRow& row : model.pages()->rows()) {
                 for (const FileRow& file : row.files)
-                    if (file.path.startsWith(keptFolder)) model.setPin(file.path, row);
+                    if (file.path.startsWith(keptFolder)) model.selection()->setPin(file.path, row);
             }
             const auto keepsItsSide = [&](const GroupRow& row) {
                 return row.keeper && row.keeper->startsWith(keptFolder);
@@ -377,14 +377,15 @@ private slots:
                        std::all_of(rows.cbegin(), rows.cend(), keepsItsSide);
             };
             QTRY_VERIFY_WITH_TIMEOUT(pinned(), kEngineWait);
-            for (const GroupRow& row : model.pages()->rows()) model.setSelection(row.deleteIndices(), row, true);
-            QCOMPARE(model.selectedCount(), kPairs);
+            for (const GroupRow& row : model.pages()->rows())
+                model.selection()->setSelection(row.deleteIndices(), row, true);
+            QCOMPARE(model.selection()->selectedCount(), kPairs);
         };
         pick(*first, "a");
         pick(second, "b");
 
-        const QFuture<void> one = first->deleteSelected(permanently);
-        const QFuture<void> other = second.deleteSelected(permanently);
+        const QFuture<void> one = first->selection()->deleteSelected(permanently);
+        const QFuture<void> other = second.selection()->deleteSelected(permanently);
         KV_AWAIT_WITHIN(one, 4 * kEngineWait);
         KV_AWAIT_WITHIN(other, 4 * kEngineWait);
 
@@ -398,7 +399,7 @@ private slots:
         for (const DuplicateScanViewModel* model : {first.get(), &second}) {
             QVERIFY2(model->errorMessage().isEmpty() || model->errorMessage() == refused,
                      qPrintable(model->errorMessage()));
-            if (model->lastReport()) deleted += model->lastReport()->deleted;
+            if (model->selection()->lastReport()) deleted += model->selection()->lastReport()->deleted;
         }
         QCOMPARE(deleted, std::uint64_t(kPairs));
     }

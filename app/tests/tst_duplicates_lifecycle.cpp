@@ -88,7 +88,7 @@ private slots:
         f.fake.answers.insert(
             kPlan, R"({"groups":1,"files":1,"bytes":1000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
         const int plans = callCount(f.fake, kPlan);
-        f.model->setDeleteOnly({QStringLiteral("/g/0")});
+        f.model->selection()->setDeleteOnly({QStringLiteral("/g/0")});
         QTRY_COMPARE(f.model->reclaim(), std::optional<std::uint64_t>(1000));
         QVERIFY(callCount(f.fake, kPlan) > plans);
         QVERIFY(queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject()["delete_only_under"].toArray().contains(

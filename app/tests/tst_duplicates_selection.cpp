@@ -24,24 +24,24 @@ private slots:
     void bulkUntickAsksForAPlan() {
         Fixture f;
         KV_SCANNED(f);
-        f.model->selectAllDuplicates();
-        QTRY_VERIFY(f.model->plan() && !f.model->planLoading());
+        f.model->selection()->selectAllDuplicates();
+        QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading());
         QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->pages()->rows().front().bulk);
         const GroupRow row = f.model->pages()->rows().front();
-        QCOMPARE(f.model->rowState(row), RowState::all);
-        QCOMPARE(f.model->selectedCount(), 3);
-        QVERIFY(!f.model->isSelected(row.files[0], 0, row));  // the keeper
+        QCOMPARE(f.model->selection()->rowState(row), RowState::all);
+        QCOMPARE(f.model->selection()->selectedCount(), 3);
+        QVERIFY(!f.model->selection()->isSelected(row.files[0], 0, row));  // the keeper
 
         const int plans = callCount(f.fake, kPlan);
         QSignalSpy ticks(f.model->pages()->rowsModel(), &QAbstractItemModel::dataChanged);
-        f.model->setSelection({1}, row, false);
-        QCOMPARE(f.model->bulk()->excluded, QSet<QString>{row.files[1].path});
-        QCOMPARE(f.model->rowState(row), RowState::none);
+        f.model->selection()->setSelection({1}, row, false);
+        QCOMPARE(f.model->selection()->bulk()->excluded, QSet<QString>{row.files[1].path});
+        QCOMPARE(f.model->selection()->rowState(row), RowState::none);
         QTRY_COMPARE(callCount(f.fake, kPlan), plans + 1);
         QVERIFY(!ticks.isEmpty());
         QCOMPARE(queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray().size(), 1);
-        f.model->setSelection({1}, row, true);
-        QVERIFY(f.model->bulk()->excluded.isEmpty());
+        f.model->selection()->setSelection({1}, row, true);
+        QVERIFY(f.model->selection()->bulk()->excluded.isEmpty());
         QTRY_COMPARE(callCount(f.fake, kPlan), plans + 2);
     }
 
@@ -50,19 +50,19 @@ private slots:
     void confirmWaitsForTheBulkPlan() {
         Fixture f;
         KV_SCANNED(f);
-        QSignalSpy confirm(f.model.get(), &DuplicateScanViewModel::canConfirmDeleteChanged);
-        QVERIFY(!f.model->canConfirmDelete());
+        QSignalSpy confirm(f.model->selection(), &CopySelection::canConfirmDeleteChanged);
+        QVERIFY(!f.model->selection()->canConfirmDelete());
         const GroupRow row = f.model->pages()->rows().front();
-        f.model->setSelection({1}, row, true);
-        QVERIFY(f.model->canConfirmDelete());
+        f.model->selection()->setSelection({1}, row, true);
+        QVERIFY(f.model->selection()->canConfirmDelete());
         QVERIFY(!confirm.isEmpty());
-        f.model->clearSelection();
-        QVERIFY(!f.model->canConfirmDelete());
-        f.model->selectAllDuplicates();
-        QVERIFY(f.model->planLoading());
-        QVERIFY(!f.model->canConfirmDelete());
-        QTRY_VERIFY(f.model->plan() && !f.model->planLoading());
-        QVERIFY(f.model->canConfirmDelete());
+        f.model->selection()->clearSelection();
+        QVERIFY(!f.model->selection()->canConfirmDelete());
+        f.model->selection()->selectAllDuplicates();
+        QVERIFY(f.model->selection()->planLoading());
+        QVERIFY(!f.model->selection()->canConfirmDelete());
+        QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading());
+        QVERIFY(f.model->selection()->canConfirmDelete());
     }
 
     // "Select All" takes the folder being browsed, else every filtered group.
@@ -76,10 +76,10 @@ private slots:
         Fixture f;
         KV_SCANNED(f);
         if (!under.isEmpty()) f.model->pages()->setFacetUnder(under);
-        f.model->selectAllShown();
-        QVERIFY(f.model->hasBulk());
-        QCOMPARE(f.model->bulk()->filters.under, under.isEmpty() ? std::nullopt : std::optional(under));
-        QCOMPARE(f.model->deleteOnly(), under.isEmpty() ? QStringList() : QStringList{under});
+        f.model->selection()->selectAllShown();
+        QVERIFY(f.model->selection()->hasBulk());
+        QCOMPARE(f.model->selection()->bulk()->filters.under, under.isEmpty() ? std::nullopt : std::optional(under));
+        QCOMPARE(f.model->selection()->deleteOnly(), under.isEmpty() ? QStringList() : QStringList{under});
     }
 
     void handPickWithoutPlan() {
@@ -87,25 +87,25 @@ private slots:
         *f.groupSize = 3145728;
         KV_SCANNED(f);
         const GroupRow row = f.model->pages()->rows().front();
-        f.model->setSelection({1}, row, true);
-        QCOMPARE(f.model->handPicked(), (QMap<QString, std::uint64_t>{{row.files[1].path, 3145728}}));
-        QCOMPARE(f.model->selectedBytes(), std::uint64_t(3145728));
-        QCOMPARE(f.model->selectedCount(), 1);
-        QCOMPARE(f.model->rowState(row), RowState::all);
+        f.model->selection()->setSelection({1}, row, true);
+        QCOMPARE(f.model->selection()->handPicked(), (QMap<QString, std::uint64_t>{{row.files[1].path, 3145728}}));
+        QCOMPARE(f.model->selection()->selectedBytes(), std::uint64_t(3145728));
+        QCOMPARE(f.model->selection()->selectedCount(), 1);
+        QCOMPARE(f.model->selection()->rowState(row), RowState::all);
         // Only the reclaim total has asked for a plan.
         const int plans = callCount(f.fake, kPlan);
-        f.model->refreshPlan();
-        QVERIFY(!f.model->plan());
-        QVERIFY(!f.model->planLoading());
+        f.model->selection()->refreshPlan();
+        QVERIFY(!f.model->selection()->plan());
+        QVERIFY(!f.model->selection()->planLoading());
         QCOMPARE(callCount(f.fake, kPlan), plans);
         // Pinning the picked copy unticks it, and reloads nothing.
         const int pages = callCount(f.fake, kRows);
-        f.model->setPin(row.files[1].path, row);
-        QVERIFY(f.model->handPicked().isEmpty());
-        f.model->setPin(std::nullopt, row);
-        QVERIFY(f.model->pins().isEmpty());
+        f.model->selection()->setPin(row.files[1].path, row);
+        QVERIFY(f.model->selection()->handPicked().isEmpty());
+        f.model->selection()->setPin(std::nullopt, row);
+        QVERIFY(f.model->selection()->pins().isEmpty());
         // Without a bulk selection, clearing sends no page query.
-        f.model->clearSelection();
+        f.model->selection()->clearSelection();
         QCOMPARE(callCount(f.fake, kRows), pages);
     }
 
@@ -117,13 +117,13 @@ private slots:
         KV_SCANNED(f);
         QAbstractItemModelTester rows(f.model->pages()->rowsModel());
         const GroupRow row = f.model->pages()->rows().front();
-        f.model->setSelection({1}, row, true);
-        QVERIFY(f.model->isSelected(row.files[1], 1, row));
+        f.model->selection()->setSelection({1}, row, true);
+        QVERIFY(f.model->selection()->isSelected(row.files[1], 1, row));
         GroupRow rekept = row;
         rekept.keeper = row.files[1].path;
         rekept.targets = {true, false};
-        QVERIFY(!f.model->isSelected(rekept.files[1], 1, rekept));
-        QCOMPARE(f.model->rowState(rekept), RowState::none);
+        QVERIFY(!f.model->selection()->isSelected(rekept.files[1], 1, rekept));
+        QCOMPARE(f.model->selection()->rowState(rekept), RowState::none);
     }
 
     // The ticks, the counts and the delete list follow one rule: a copy
@@ -171,32 +171,32 @@ private slots:
         };
 
         if (byUnpin) {
-            f.model->setPinAt(0, QStringLiteral("/g/0/b"));
+            f.model->selection()->setPinAt(0, QStringLiteral("/g/0/b"));
             f.model->pages()->selectionChanged();
             QTRY_VERIFY(!f.model->pages()->loadingPage() &&
                         f.model->pages()->rows().front().keeper == QStringLiteral("/g/0/b"));
         }
         const int pickIndex = byUnpin ? 0 : 1;
         const QString picked = f.model->pages()->rows().front().files[pickIndex].path;
-        f.model->setSelectionAt(0, {pickIndex}, true);
-        f.model->setSelectionAt(1, {1}, true);
-        QCOMPARE(f.model->selectedCount(), 2);
+        f.model->selection()->setSelectionAt(0, {pickIndex}, true);
+        f.model->selection()->setSelectionAt(1, {1}, true);
+        QCOMPARE(f.model->selection()->selectedCount(), 2);
         QVERIFY(ticks(0)[pickIndex].toBool());
 
-        if (byUnpin) f.model->unpin(QStringLiteral("h0"));
+        if (byUnpin) f.model->selection()->unpin(QStringLiteral("h0"));
         else f.model->keepPrefs()->setFallback(KeepFallback::newest);
-        QCOMPARE(f.model->selectedCount(), tickedOnPage());
+        QCOMPARE(f.model->selection()->selectedCount(), tickedOnPage());
         f.model->pages()->selectionChanged();  // what the screen does on every keep change
         QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->pages()->rows().front().keeper == picked);
 
         QCOMPARE(ticks(0), (QVariantList{false, false}));
-        QCOMPARE(f.model->rowState(f.model->pages()->rows().front()), RowState::none);
-        QCOMPARE(f.model->selectedCount(), 1);
-        QCOMPARE(f.model->selectedCount(), tickedOnPage());
-        QCOMPARE(f.model->handPickedCount(), 1);
-        QCOMPARE(f.model->selectedBytes(), std::uint64_t(1000));
+        QCOMPARE(f.model->selection()->rowState(f.model->pages()->rows().front()), RowState::none);
+        QCOMPARE(f.model->selection()->selectedCount(), 1);
+        QCOMPARE(f.model->selection()->selectedCount(), tickedOnPage());
+        QCOMPARE(f.model->selection()->handPickedCount(), 1);
+        QCOMPARE(f.model->selection()->selectedBytes(), std::uint64_t(1000));
         f.fake.answers.insert(kDelete, reportJson(1));
-        KV_AWAIT(f.model->deleteSelected(false));
+        KV_AWAIT(f.model->selection()->deleteSelected(false));
         const QJsonArray extra = queryOf(callTexts(f.fake, kDelete).front())["extra"].toArray();
         QCOMPARE(extra, (QJsonArray{QStringLiteral("/g/1/b")}));
     }
@@ -224,13 +224,13 @@ private slots:
         const GroupRow row = f.model->pages()->rows().front();
         QCOMPARE(pathBytes(row.files[1].path), QByteArray("/g/copy-\xff.bin"));
         QCOMPARE(pathBytes(row.files[2].path), QByteArray("/g/copy-\xfe.bin"));
-        f.model->setSelection({1}, row, true);
-        QVERIFY(f.model->isSelected(row.files[1], 1, row));
-        QVERIFY(!f.model->isSelected(row.files[2], 2, row));
-        QCOMPARE(f.model->rowState(row), RowState::some);
-        QCOMPARE(f.model->selectedCount(), 1);
+        f.model->selection()->setSelection({1}, row, true);
+        QVERIFY(f.model->selection()->isSelected(row.files[1], 1, row));
+        QVERIFY(!f.model->selection()->isSelected(row.files[2], 2, row));
+        QCOMPARE(f.model->selection()->rowState(row), RowState::some);
+        QCOMPARE(f.model->selection()->selectedCount(), 1);
         f.fake.answers.insert(kDelete, reportJson(1));
-        KV_AWAIT(f.model->deleteSelected(false));
+        KV_AWAIT(f.model->selection()->deleteSelected(false));
         const QJsonArray extra = queryOf(callTexts(f.fake, kDelete).front())["extra"].toArray();
         QCOMPARE(extra.size(), 1);
         QCOMPARE(extra[0].toObject()["bytes"].toString(), QString::fromLatin1(ff));
@@ -242,22 +242,22 @@ private slots:
         Fixture f;
         KV_SCANNED(f);
         const GroupRow row = f.model->pages()->rows().front();
-        f.model->setSelection({1}, row, true);
+        f.model->selection()->setSelection({1}, row, true);
         // The engine's plan of the rule without that copy.
         f.fake.answers.insert(
             kPlan, R"({"groups":2,"files":2,"bytes":2000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
-        f.model->selectAllDuplicates();
-        QCOMPARE(f.model->selectedCount(), 1);  // no plan yet
-        QTRY_VERIFY(f.model->plan());
+        f.model->selection()->selectAllDuplicates();
+        QCOMPARE(f.model->selection()->selectedCount(), 1);  // no plan yet
+        QTRY_VERIFY(f.model->selection()->plan());
         const QJsonArray excluded = queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray();
         QCOMPARE(excluded.size(), 1);
         QCOMPARE(excluded[0].toString(), row.files[1].path);
-        QCOMPARE(f.model->selectedCount(), 3);
-        QCOMPARE(f.model->selectedBytes(), std::uint64_t(3000));
-        QVERIFY(f.model->bulk()->excluded.isEmpty());  // the rule itself is as chosen
+        QCOMPARE(f.model->selection()->selectedCount(), 3);
+        QCOMPARE(f.model->selection()->selectedBytes(), std::uint64_t(3000));
+        QVERIFY(f.model->selection()->bulk()->excluded.isEmpty());  // the rule itself is as chosen
 
         f.fake.answers.insert(kDelete, reportJson(3));
-        KV_AWAIT(f.model->deleteSelected(false));
+        KV_AWAIT(f.model->selection()->deleteSelected(false));
         const QJsonObject sent = queryOf(callTexts(f.fake, kDelete).front());
         QCOMPARE(sent["rule"].toObject()["excluded"].toArray(), excluded);
         QCOMPARE(sent["extra"].toArray().size(), 1);
@@ -270,14 +270,14 @@ private slots:
         Fixture f;
         KV_SCANNED(f);
         const GroupRow drawnBefore = f.model->pages()->rows().front();
-        f.model->selectAllDuplicates();
-        QTRY_VERIFY(f.model->plan() && !f.model->planLoading());
+        f.model->selection()->selectAllDuplicates();
+        QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading());
         const int plans = callCount(f.fake, kPlan);
-        f.model->setSelection({1}, drawnBefore, true);
+        f.model->selection()->setSelection({1}, drawnBefore, true);
         QTRY_COMPARE(callCount(f.fake, kPlan), plans + 1);
         const QJsonArray excluded = queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray();
         QCOMPARE(excluded, QJsonArray{drawnBefore.files[1].path});
-        f.model->setSelection({1}, drawnBefore, false);
+        f.model->selection()->setSelection({1}, drawnBefore, false);
         QTRY_COMPARE(callCount(f.fake, kPlan), plans + 2);
         QVERIFY(queryOf(callTexts(f.fake, kPlan).last())["excluded"].toArray().isEmpty());
     }
@@ -288,10 +288,10 @@ private slots:
         KV_SCANNED(f);
         f.model->pages()->scheduleReload(3, false);
         QTRY_COMPARE(f.model->pages()->page(), 3);
-        f.model->selectDuplicates(QStringLiteral("/g"));
-        QCOMPARE(f.model->deleteOnly(), QStringList{"/g"});
-        QCOMPARE(f.model->bulk()->filters.under, std::optional<QString>(QStringLiteral("/g")));
-        QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->plan());
+        f.model->selection()->selectDuplicates(QStringLiteral("/g"));
+        QCOMPARE(f.model->selection()->deleteOnly(), QStringList{"/g"});
+        QCOMPARE(f.model->selection()->bulk()->filters.under, std::optional<QString>(QStringLiteral("/g")));
+        QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->selection()->plan());
         QCOMPARE(f.model->pages()->page(), 3);
         QCOMPARE(queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject()["delete_only_under"].toArray().size(), 1);
     }
@@ -301,8 +301,8 @@ private slots:
         GroupRow b, a;
         b.hash = QStringLiteral("b");
         a.hash = QStringLiteral("a");
-        f.model->setPin(QStringLiteral("/pb"), b);
-        f.model->setPin(QStringLiteral("/pa"), a);
+        f.model->selection()->setPin(QStringLiteral("/pb"), b);
+        f.model->selection()->setPin(QStringLiteral("/pa"), a);
         const KeepSpec spec = f.model->keepSpec();
         QCOMPARE(spec.pins.size(), 2);
         QCOMPARE(spec.pins[0].hash, QStringLiteral("a"));
@@ -318,7 +318,7 @@ private slots:
         const KeepSpec spec = f.model->keepSpec();
         QCOMPARE(spec.preferUnder, QStringList{"/keep"});
         QCOMPARE(spec.fallback, KeepFallback::newest);
-        f.model->selectDuplicates(QStringLiteral("/only"));
+        f.model->selection()->selectDuplicates(QStringLiteral("/only"));
         QCOMPARE(changes.size(), 3);
         QCOMPARE(f.model->keepSpec().deleteOnlyUnder, QStringList{"/only"});
     }
@@ -338,14 +338,15 @@ private slots:
         QFETCH(int, edit);
         Fixture f;
         KV_SCANNED(f);
-        f.model->selectAllDuplicates();
-        QTRY_VERIFY(f.model->plan() && !f.model->planLoading() && !f.model->pages()->loadingPage());
+        f.model->selection()->selectAllDuplicates();
+        QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading() &&
+                    !f.model->pages()->loadingPage());
         const int pages = callCount(f.fake, kRows);
         const int plans = callCount(f.fake, kPlan);
         const QJsonObject keepBefore = queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject();
         switch (edit) {
-        case 0: f.model->setPin(QStringLiteral("/g/0/b"), f.model->pages()->rows().front()); break;
-        case 1: f.model->setDeleteOnly({QStringLiteral("/g/1")}); break;
+        case 0: f.model->selection()->setPin(QStringLiteral("/g/0/b"), f.model->pages()->rows().front()); break;
+        case 1: f.model->selection()->setDeleteOnly({QStringLiteral("/g/1")}); break;
         case 2: f.model->keepPrefs()->setPreferUnder({QStringLiteral("/g/2")}); break;
         case 3: f.model->keepPrefs()->setFallback(KeepFallback::newest); break;
         case 4:
@@ -354,7 +355,7 @@ private slots:
             break;
         }
         QTRY_VERIFY(callCount(f.fake, kRows) > pages && callCount(f.fake, kPlan) > plans + 1);
-        QTRY_VERIFY(!f.model->planLoading() && !f.model->pages()->loadingPage());
+        QTRY_VERIFY(!f.model->selection()->planLoading() && !f.model->pages()->loadingPage());
         const QJsonObject keepAfter = queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject();
         QVERIFY(keepAfter != keepBefore);
         QCOMPARE(queryOf(callTexts(f.fake, kRows).last())["keep"].toObject(), keepAfter);
@@ -410,53 +411,53 @@ private slots:
     void deleteCarriesTheCurrentKeepRules() {
         Fixture f;
         KV_SCANNED(f);
-        f.model->selectAllDuplicates();
-        QTRY_VERIFY(f.model->plan());
-        f.model->setPin(QStringLiteral("/g/0/b"), f.model->pages()->rows().front());
+        f.model->selection()->selectAllDuplicates();
+        QTRY_VERIFY(f.model->selection()->plan());
+        f.model->selection()->setPin(QStringLiteral("/g/0/b"), f.model->pages()->rows().front());
         f.fake.answers.insert(kDelete, reportJson(0));
-        KV_AWAIT(f.model->deleteSelected(false));
+        KV_AWAIT(f.model->selection()->deleteSelected(false));
         const QJsonObject sent = queryOf(callTexts(f.fake, kDelete).front());
         const QJsonArray pins = sent["rule"].toObject()["keep"].toObject()["pins"].toArray();
         QCOMPARE(pins.size(), 1);
         QCOMPARE(pins[0].toObject()["hash"].toString(), QStringLiteral("h0"));
         // Nothing deleted: the report is kept, the selection cleared, nothing reloaded.
-        QCOMPARE(f.model->lastReport()->deleted, std::uint64_t(0));
-        QVERIFY(!f.model->bulk());
+        QCOMPARE(f.model->selection()->lastReport()->deleted, std::uint64_t(0));
+        QVERIFY(!f.model->selection()->bulk());
         QCOMPARE(callCount(f.fake, QStringLiteral("removed_status")), 0);
     }
 
     void deleteNothingSelected() {
         Fixture f;
         KV_SCANNED(f);
-        KV_AWAIT(f.model->deleteSelected(true));
-        QVERIFY(!f.model->removing());
+        KV_AWAIT(f.model->selection()->deleteSelected(true));
+        QVERIFY(!f.model->selection()->removing());
         QCOMPARE(callCount(f.fake, kDelete), 0);
     }
 
     void deleteWithProgressAndStop() {
         Fixture f;
         KV_SCANNED(f);
-        for (int i = 0; i < 3; ++i) f.model->setSelection({1}, f.model->pages()->rows().at(i), true);
+        for (int i = 0; i < 3; ++i) f.model->selection()->setSelection({1}, f.model->pages()->rows().at(i), true);
         f.fake.answers.insert(kDelete, reportJson(3));
         const auto gate = f.fake.hold(kDelete);
-        auto done = f.model->deleteSelected(true);
-        QCOMPARE(f.model->removing(), (DeleteProgress{true, 0, 3}));
+        auto done = f.model->selection()->deleteSelected(true);
+        QCOMPARE(f.model->selection()->removing(), (DeleteProgress{true, 0, 3}));
         QVERIFY(gate->entered.tryAcquire(1, 5000));
         f.fake.progressRecord = {1, 2, 3};
-        QTRY_COMPARE(f.model->removing(), (DeleteProgress{true, 2, 3}));
-        f.model->stopDelete();
+        QTRY_COMPARE(f.model->selection()->removing(), (DeleteProgress{true, 2, 3}));
+        f.model->selection()->stopDelete();
         QCOMPARE(f.fake.cancels(), 1);
         // No second delete, of either model, while this one runs.
-        QVERIFY(f.model->deleteSelected(false).isFinished());
+        QVERIFY(f.model->selection()->deleteSelected(false).isFinished());
         QVERIFY(f.model->folderFindings()->deleteSelected(false).isFinished());
-        QVERIFY(f.model->removingPermanently());
+        QVERIFY(f.model->selection()->removingPermanently());
         gate->release.release();
         KV_AWAIT(done);
-        QVERIFY(!f.model->removing());
-        QCOMPARE(f.model->lastReport()->deleted, std::uint64_t(3));
-        QVERIFY(f.model->lastReportPermanent());
+        QVERIFY(!f.model->selection()->removing());
+        QCOMPARE(f.model->selection()->lastReport()->deleted, std::uint64_t(3));
+        QVERIFY(f.model->selection()->lastReportPermanent());
         QCOMPARE(f.model->removedSince(), std::optional(RemovedStatus{4, false}));
-        QVERIFY(f.model->handPicked().isEmpty());
+        QVERIFY(f.model->selection()->handPicked().isEmpty());
         const FakeResults::Call call = f.fake.calls().at(f.fake.callNames().indexOf(kDelete));
         QCOMPARE(call.toTrash, 0);
         QCOMPARE(queryOf(call.text)["extra"].toArray().size(), 3);
@@ -469,23 +470,24 @@ private slots:
         Fixture f;
         KV_SCANNED(f);
         QVERIFY(f.model->scanSummary().startsWith(QStringLiteral("/data · scanned ")));
-        QVERIFY(f.model->reportText().isEmpty());
-        QVERIFY(f.model->reviewLines().isEmpty());
-        f.model->setSelection({1}, f.model->pages()->rows().at(0), true);
-        QCOMPARE(f.model->reviewLines(), duptexts::reviewLines(false, 0, 0, 0, 1));
-        f.model->clearSelection();
-        f.model->selectAllDuplicates();
-        QTRY_VERIFY(f.model->plan() && !f.model->planLoading());
-        QCOMPARE(f.model->reviewLines(), duptexts::reviewLines(true, 3, 0, 0, 0));
+        QVERIFY(f.model->selection()->reportText().isEmpty());
+        QVERIFY(f.model->selection()->reviewLines().isEmpty());
+        f.model->selection()->setSelection({1}, f.model->pages()->rows().at(0), true);
+        QCOMPARE(f.model->selection()->reviewLines(), duptexts::reviewLines(false, 0, 0, 0, 1));
+        f.model->selection()->clearSelection();
+        f.model->selection()->selectAllDuplicates();
+        QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading());
+        QCOMPARE(f.model->selection()->reviewLines(), duptexts::reviewLines(true, 3, 0, 0, 0));
         f.fake.answers.insert(kDelete, R"({"deleted":2,"freed_bytes":20,"skipped_changed":0,"failed_count":1,)"
                                        R"("failed":[["/g/0/b","Permission denied"]],"cancelled":false,)"
                                        R"("needs_rescan":false})");
-        KV_AWAIT(f.model->deleteSelected(false));
-        QCOMPARE(f.model->reportText(), duptexts::reportSentences(*f.model->lastReport(), false));
-        QCOMPARE(f.model->reportFailure(), QStringLiteral("/g/0/b: Permission denied"));
-        f.model->dismissReport();
-        QVERIFY(f.model->reportText().isEmpty());
-        QVERIFY(f.model->reportFailure().isEmpty());
+        KV_AWAIT(f.model->selection()->deleteSelected(false));
+        QCOMPARE(f.model->selection()->reportText(),
+                 duptexts::reportSentences(*f.model->selection()->lastReport(), false));
+        QCOMPARE(f.model->selection()->reportFailure(), QStringLiteral("/g/0/b: Permission denied"));
+        f.model->selection()->dismissReport();
+        QVERIFY(f.model->selection()->reportText().isEmpty());
+        QVERIFY(f.model->selection()->reportFailure().isEmpty());
     }
 
     // The engine's own reason is what the screen says, whether the delete
@@ -501,14 +503,14 @@ private slots:
         QFETCH(QByteArray, engineText);
         Fixture f;
         KV_SCANNED(f);
-        f.model->setSelection({1}, f.model->pages()->rows().front(), true);
+        f.model->selection()->setSelection({1}, f.model->pages()->rows().front(), true);
         f.fake.errorText = engineText;
-        KV_AWAIT(f.model->deleteSelected(false));
+        KV_AWAIT(f.model->selection()->deleteSelected(false));
         QCOMPARE(f.model->errorMessage(),
                  QStringLiteral("Could not delete the files: ") + QString::fromUtf8(engineText));
-        QCOMPARE(f.model->handPicked().size(), 1);
-        QVERIFY(!f.model->removing());
-        QVERIFY(!f.model->lastReport());
+        QCOMPARE(f.model->selection()->handPicked().size(), 1);
+        QVERIFY(!f.model->selection()->removing());
+        QVERIFY(!f.model->selection()->lastReport());
     }
 
     // Another window removed files from the same results since this one
@@ -519,16 +521,16 @@ private slots:
         KV_SCANNED(f);
         const QString removed = ResultsSession::removedPathsFile(resultsStorePath());
         const auto forget = qScopeGuard([&] { QFile::remove(removed); });
-        f.model->setSelection({1}, f.model->pages()->rows().front(), true);
+        f.model->selection()->setSelection({1}, f.model->pages()->rows().front(), true);
         QFile other(removed);
         QVERIFY(other.open(QIODevice::WriteOnly) && other.write("{\"paths_b64\":[\"L2RhdGEvMA==\"]}") > 0);
         other.close();
         *f.groups = 2;  // what the results read again hold
         f.fake.answers.insert(kDelete, reportJson(0));
         const int opens = callCount(f.fake, QStringLiteral("open_results"));
-        KV_AWAIT(f.model->deleteSelected(false));
+        KV_AWAIT(f.model->selection()->deleteSelected(false));
         QCOMPARE(callCount(f.fake, QStringLiteral("open_results")), opens + 1);
-        QVERIFY(f.model->lastReport() && f.model->lastReport()->reread);
+        QVERIFY(f.model->selection()->lastReport() && f.model->selection()->lastReport()->reread);
         QCOMPARE(f.model->removedSince(), std::optional(RemovedStatus{4, false}));
         QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->pages()->rows().size() == 2);
         QVERIFY(f.model->errorMessage().isEmpty());
@@ -537,14 +539,14 @@ private slots:
     void reportSurvivesTheRescan() {
         Fixture f;
         KV_SCANNED(f);
-        f.model->setSelection({1}, f.model->pages()->rows().front(), true);
+        f.model->selection()->setSelection({1}, f.model->pages()->rows().front(), true);
         f.fake.answers.insert(kDelete, reportJson(1, true));
-        KV_AWAIT(f.model->deleteSelected(false));
+        KV_AWAIT(f.model->selection()->deleteSelected(false));
         QCOMPARE(f.engine.calls.count(QStringLiteral("new")), 2);  // scanned again
         QCOMPARE(f.model->status(), ScanStatus::complete);
-        QVERIFY(f.model->lastReport());
-        QVERIFY(f.model->lastReport()->needsRescan);
-        QVERIFY(!f.model->lastReportPermanent());
+        QVERIFY(f.model->selection()->lastReport());
+        QVERIFY(f.model->selection()->lastReport()->needsRescan);
+        QVERIFY(!f.model->selection()->lastReportPermanent());
     }
 
     // An export says where it wrote, exactly the path written (its bytes
@@ -583,7 +585,7 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(bool, permanent);
         orvia::UserDefaults::standard().setValue(QStringLiteral("deleteToTrash"), stored);
-        QCOMPARE(DuplicateScanViewModel::deletesPermanentlyByDefault(), permanent);
+        QCOMPARE(CopySelection::deletesPermanentlyByDefault(), permanent);
     }
 };
 

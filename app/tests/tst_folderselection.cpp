@@ -1,7 +1,9 @@
 // The folder selection rule: ticks accepted and refused in order, the texts
 // of the refusals, containment by UTF-8 bytes, the outermost folders and
 // their total.
+#include "folderpaths.h"
 #include "folderselection.h"
+#include "pathkey.h"
 
 #include <QTest>
 
@@ -67,7 +69,7 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(bool, inside);
-        QCOMPARE(isSameOrInside(a, b), inside);
+        QCOMPARE(paths::isSameOrInside(pathBytes(a), pathBytes(b)), inside);
     }
 
     void precedes() {
@@ -76,10 +78,11 @@ private slots:
         // "." and "-" are bytes below "/", yet a folder's contents still come
         // first; so do the root's, and "//" pieces are empty ones.
         QStringList paths = {"/a b", "/a/b", "/a", "/a\u00e9", "/az", "/a.b", "/a-b/c", "/a/b/c", "/", "//x"};
-        std::sort(paths.begin(), paths.end(), [](const QString& x, const QString& y) { return pathPrecedes(x, y); });
+        std::sort(paths.begin(), paths.end(),
+                  [](const QString& x, const QString& y) { return paths::pathPrecedes(pathBytes(x), pathBytes(y)); });
         QCOMPARE(paths, QStringList({"/", "//x", "/a", "/a/b", "/a/b/c", "/a b", "/a-b/c", "/a.b", "/az", "/a\u00e9"}));
-        QVERIFY(!pathPrecedes(QStringLiteral("/a"), QStringLiteral("/a")));
-        QVERIFY(!pathPrecedes(QStringLiteral("/a/"), QStringLiteral("/a")));
+        QVERIFY(!paths::pathPrecedes("/a", "/a"));
+        QVERIFY(!paths::pathPrecedes("/a/", "/a"));
     }
 
     void rule_data() {

@@ -96,13 +96,13 @@ private slots:
         // The kept copy may be either look-alike: pick one that is not it.
         const int picked = row.keeper && *row.keeper == row.files[ff].path ? fe : ff;
         const int other = picked == ff ? fe : ff;
-        model.setSelection({picked}, row, true);
-        QVERIFY(model.isSelected(row.files[picked], picked, row));
-        QVERIFY(!model.isSelected(row.files[other], other, row));
-        QCOMPARE(model.selectedCount(), 1);
-        KV_AWAIT_WITHIN(model.deleteSelected(false), test::kEngineWait);
+        model.selection()->setSelection({picked}, row, true);
+        QVERIFY(model.selection()->isSelected(row.files[picked], picked, row));
+        QVERIFY(!model.selection()->isSelected(row.files[other], other, row));
+        QCOMPARE(model.selection()->selectedCount(), 1);
+        KV_AWAIT_WITHIN(model.selection()->deleteSelected(false), test::kEngineWait);
         QVERIFY2(model.errorMessage().isEmpty(), qPrintable(model.errorMessage()));
-        QCOMPARE(model.lastReport()->deleted, std::uint64_t(1));
+        QCOMPARE(model.selection()->lastReport()->deleted, std::uint64_t(1));
         const QByteArray pickedBytes = pathBytes(row.files[picked].path);
         QVERIFY(!lexists(pickedBytes));
         QVERIFY(lexists(pathBytes(row.files[other].path)));

@@ -161,10 +161,6 @@ private slots:
     }
 
     void pickerLists() {
-        QStringList titles;
-        for (const QVariant& v : ThemeStore::colorSchemes())
-            titles << v.toMap().value(QStringLiteral("title")).toString();
-        QCOMPARE(titles, (QStringList{"System", "Light", "Dark"}));
         QStringList names;
         for (const QVariant& v : ThemeStore::themes()) names << v.toMap().value(QStringLiteral("name")).toString();
         QCOMPARE(names, (QStringList{"Mint", "Indigo", "Blue", "Purple", "Teal", "Green", "Amber", "Rose", "System"}));
@@ -552,25 +548,6 @@ private slots:
                  QStringLiteral("newest"));
         QCOMPARE(next.summary(),
                  QStringLiteral("the copy in /Volumes/Archive; 1 rule by type; else the copy with the shortest path"));
-    }
-
-    void homeFolderDisplay_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("home") << "/Users/me"
-                              << "~";
-        QTest::newRow("inside") << "/Users/me/Photos"
-                                << "~/Photos";
-        QTest::newRow("prefix only") << "/Users/meta/x"
-                                     << "/Users/meta/x";
-        QTest::newRow("elsewhere") << "/tmp"
-                                   << "/tmp";
-    }
-
-    void homeFolderDisplay() {
-        QFETCH(QString, path);
-        QFETCH(QString, shown);
-        QCOMPARE(pathFromHome(path, QStringLiteral("/Users/me")), shown);
     }
 };
 

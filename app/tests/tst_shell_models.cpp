@@ -3,6 +3,7 @@
 #include "diskspaceviewmodel.h"
 #include "duplicatescanviewmodel.h"
 #include "fakeshellmodels.h"
+#include "homefolder.h"
 #include "mainwindowmodel.h"
 #include "pathactions.h"
 #include "pathkey.h"
@@ -252,7 +253,7 @@ private slots:
     void reclaimFiguresFollowTheCurrentTotal() {
         Window w;
         w.model.setSelectedTab(QStringLiteral("duplicates"));
-        w.duplicates->shown = sampleDuplicateOverview(homeFolder());  // 1.2 GB at scan time
+        w.duplicates->shown = sampleDuplicateOverview(userHomeFolder());  // 1.2 GB at scan time
         emit w.duplicates->changed();
         ResultsOverviewModel page;
         page.setWindow(&w.model);
@@ -276,21 +277,21 @@ private slots:
 
     void scanTheseFoldersAgain() {
         Window w;
-        w.duplicates->shown = sampleDuplicateOverview(homeFolder());
+        w.duplicates->shown = sampleDuplicateOverview(userHomeFolder());
         ResultsOverviewModel page;
         page.setWindow(&w.model);
         QTRY_VERIFY(page.isOpened());
         QCOMPARE(page.duplicateCard().value(QStringLiteral("body")).toString(), QStringLiteral("shown"));
         page.scanAgain();
         QCOMPARE(w.duplicates->calls.mid(1),
-                 (QStringList{"newScan", "folders " + homeFolder() + "/Pictures,/srv/backup"}));
+                 (QStringList{"newScan", "folders " + userHomeFolder() + "/Pictures,/srv/backup"}));
         QCOMPARE(w.model.selectedTab(), QStringLiteral("duplicates"));
         QCOMPARE(page.duplicateCard().value(QStringLiteral("body")).toString(), QStringLiteral("none"));
     }
 
     void diskCardActions() {
         Window w;
-        w.disk->shown = sampleSpaceOverview(homeFolder());
+        w.disk->shown = sampleSpaceOverview(userHomeFolder());
         ResultsOverviewModel page;
         page.setWindow(&w.model);
         QTRY_VERIFY(page.isOpened());
@@ -314,6 +315,70 @@ private slots:
         QCOMPARE(w.model.selectedTab(), QStringLiteral("diskSpace"));
     }
 
+    // What each card shows in place of its figures is decided here, not by
+    // the card: a scan under way, no scan, saved results that could not be
+    // read, or the figures; and what the button says and does.
+    void cardStates_data() {
+        QTest::addColumn<ScanStatus>("status");
+        QTest::addColumn<bool>("scanned");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("duplicateLine");
+        QTest::addColumn<QString>("diskLine");
+        QTest::addColumn<QString>("duplicateButton");
+        QTest::addColumn<bool>("reviewsTray");
+        const QString damaged = QStringLiteral("The saved results could not be read: cut short.");
+        QTest::newRow("no scan") << ScanStatus::idle << false << QString() << "none"
+                                 << "No duplicate scan yet."
+                                 << "No disk-space scan yet."
+                                 << "Find Duplicates" << false;
+        QTest::newRow("damaged") << ScanStatus::idle << false << damaged << "damaged"
+                                 << "No duplicate scan yet."
+                                 << "No disk-space scan yet."
+                                 << "Find Duplicates" << false;
+        QTest::newRow("running") << ScanStatus::scanning << true << QString() << "running"
+                                 << "A duplicate scan is running."
+                                 << "A disk-space scan is running."
+                                 << "Open Duplicates" << false;
+        QTest::newRow("shown") << ScanStatus::complete << true << QString() << "shown" << QString() << QString()
+                               << QString() << true;
+        // A notice left from an earlier reopening does not hide shown figures.
+        QTest::newRow("shown with a notice")
+            << ScanStatus::complete << true << damaged << "shown" << QString() << QString() << QString() << true;
+    }
+    void cardStates() {
+        QFETCH(ScanStatus, status);
+        QFETCH(bool, scanned);
+        QFETCH(QString, notice);
+        Window w;
+        ResultsOverviewModel page;
+        page.setWindow(&w.model);
+        QTRY_VERIFY(page.isOpened());
+        w.duplicates->state = status;
+        w.disk->state = status;
+        if (scanned) {
+            w.duplicates->shown = sampleDuplicateOverview(userHomeFolder());
+            w.disk->shown = sampleSpaceOverview(userHomeFolder());
+        }
+        w.duplicates->notice = notice;
+        w.disk->notice = notice;
+        w.disk->trayFacts = {1, 4096};
+        emit w.duplicates->changed();
+        emit w.disk->changed();
+        const QVariantMap duplicate = page.duplicateCard();
+        const QVariantMap disk = page.diskCard();
+        QTEST(duplicate.value(QStringLiteral("state")).toString(), "state");
+        QTEST(disk.value(QStringLiteral("state")).toString(), "state");
+        QTEST(duplicate.value(QStringLiteral("line")).toString(), "duplicateLine");
+        QTEST(disk.value(QStringLiteral("line")).toString(), "diskLine");
+        QTEST(duplicate.value(QStringLiteral("button")).toString(), "duplicateButton");
+        w.model.setSelectedTab(QStringLiteral("results"));
+        page.openDiskCard();
+        QCOMPARE(w.model.selectedTab(), QStringLiteral("diskSpace"));
+        // Only a shown scan's button opens the review of the tray.
+        QTEST(w.disk->calls.contains(QStringLiteral("reviewTray")), "reviewsTray");
+    }
+
     // Every kind the Disk Space screen suggests has its name and tooltip on
     // the Results card, and its row opens that same kind in the screen.
     void suggestionRowOfEveryKind_data() {
@@ -328,12 +393,11 @@ private slots:
                                               << "Show unfinished downloads in Disk Space";
         QTest::newRow("large and untouched") << SpaceSuggestKey::staleLargeFiles << "Large and untouched"
                                              << "Show large and untouched in Disk Space";
-        QCOMPARE(allSpaceSuggestKeys().size(), 4);
     }
     void suggestionRowOfEveryKind() {
         QFETCH(SpaceSuggestKey, kind);
         Window w;
-        w.disk->shown = sampleSpaceOverview(homeFolder());
+        w.disk->shown = sampleSpaceOverview(userHomeFolder());
         w.disk->kinds = QList<SpaceSuggestionFacts>{{kind, 2, 4096}};
         ResultsOverviewModel page;
         page.setWindow(&w.model);

@@ -1,6 +1,6 @@
 // The application starts without a display, opens its main window at the
 // right size with its menus and shortcuts, and shuts down cleanly.
-#include "shell/application.h"
+#include "application.h"
 #include "testhome.h"
 #include "userdefaults.h"
 

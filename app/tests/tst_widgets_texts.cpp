@@ -389,9 +389,6 @@ private slots:
         QCOMPARE(surfaceStyleFromRaw(-1), std::nullopt);
         QCOMPARE(surfaceStyleForStored(3), SurfaceStyle::glass);
         QCOMPARE(surfaceStyleForStored(2), SurfaceStyle::instrument);
-        QCOMPARE(WindowSurface::styleForStored(QVariant(qint64(1))), int(SurfaceStyle::solid));
-        QCOMPARE(WindowSurface::styleForStored(QVariant(QStringLiteral("2"))), int(SurfaceStyle::glass));
-        QCOMPARE(WindowSurface::styleForStored(QVariant()), int(SurfaceStyle::glass));
         QCOMPARE(surfaceStyleTitle(SurfaceStyle::instrument), QStringLiteral("Instrument"));
     }
 

@@ -42,7 +42,7 @@ QStringList displayPathComponents(const QString& path, const QString& base, cons
     const std::optional<QString> rest = paths::trimmed(base) == QLatin1String("/") && paths::isInside(path, base)
                                             ? std::nullopt
                                             : paths::below(path, base);
-    const QString text = rest ? *rest : pathFromHome(path, home);
+    const QString text = rest ? *rest : paths::fromHome(path, home);
     return text.split(u'/', Qt::SkipEmptyParts);
 }
 

@@ -101,14 +101,6 @@ QColor surfaceWindowColor(SurfaceStyle style, bool dark, bool compositing) {
     return surfaceFill(style, dark, false);
 }
 
-int WindowSurface::styleForStored(const QVariant& stored) {
-    bool ok = false;
-    const qint64 raw = stored.toLongLong(&ok);
-    const int type = stored.metaType().id();
-    const bool integral = ok && (type == QMetaType::LongLong || type == QMetaType::Int);
-    return int(integral ? surfaceStyleForStored(raw) : SurfaceStyle::glass);
-}
-
 QVariantList WindowSurface::styles() {
     QVariantList out;
     for (const SurfaceStyle s : kAllSurfaceStyles)

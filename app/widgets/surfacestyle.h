@@ -54,8 +54,6 @@ class WindowSurface : public QObject {
 public:
     using QObject::QObject;
     static bool compositing();
-    // The style for a stored value of any type (glass for anything else).
-    Q_INVOKABLE static int styleForStored(const QVariant& stored);
     // [{value, title}] in order.
     Q_INVOKABLE static QVariantList styles();
     Q_INVOKABLE static QColor fill(int style, bool dark) {

@@ -14,7 +14,7 @@ SpaceMap {
     // An item was clicked.
     signal chosen(var item)
 
-    groups: SpaceMapSamples.level(items, "all", "All", true)
+    groups: SpaceMapGroups.level(items, "all", "All", true)
     mapStyle: "treemap"
     backdrop: "transparent"
     accessibilityName: "Treemap"

@@ -20,7 +20,7 @@ FocusScope {
     property bool reviewing: false
 
     // Rescan and New Scan wait while a delete of either page runs.
-    readonly property var filesRemoving: viewModel.removing
+    readonly property var filesRemoving: viewModel.selection.removing
     readonly property var foldersRemoving: model.removing
     readonly property var lastReport: model.lastReport
     readonly property bool anyDeleting: view.filesRemoving.running === true || view.foldersRemoving.running === true

@@ -23,10 +23,10 @@ Item {
     readonly property color hairline: AppColors.primary(dark, 0.12)
 
     function tick(indices, on: bool) {
-        detail.viewModel.setSelectionAt(detail.rowIndex, indices, on)
+        detail.viewModel.selection.setSelectionAt(detail.rowIndex, indices, on)
     }
     function keep(path: string) {
-        detail.viewModel.setPinAt(detail.rowIndex, path)
+        detail.viewModel.selection.setPinAt(detail.rowIndex, path)
     }
 
     ColumnLayout {
@@ -204,7 +204,7 @@ Item {
                     font.pixelSize: 11
                     color: detail.accent
                 }
-                onClicked: detail.viewModel.unpin(detail.row.hash)
+                onClicked: detail.viewModel.selection.unpin(detail.row.hash)
             }
         }
     }

@@ -33,7 +33,7 @@ Item {
     objectName: "groupLine:" + hash
     implicitHeight: 33
     // The list gives its current row the keyboard.
-    Keys.onSpacePressed: if (!line.locked) line.viewModel.toggleRowAt(line.index)
+    Keys.onSpacePressed: if (!line.locked) line.viewModel.selection.toggleRowAt(line.index)
     Keys.onReturnPressed: line.viewModel.pages.openHash = line.hash
     Keys.onEnterPressed: line.viewModel.pages.openHash = line.hash
 
@@ -91,7 +91,7 @@ Item {
             opacity: line.locked ? 0.3 : 1
             contentItem: TriMark { rowState: line.rowState }
             Accessible.name: "Select the copies of " + line.displayName + " that would be deleted"
-            onClicked: line.viewModel.toggleRowAt(line.index)
+            onClicked: line.viewModel.selection.toggleRowAt(line.index)
         }
         Row {
             Layout.fillWidth: true

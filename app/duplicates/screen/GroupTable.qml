@@ -135,14 +135,14 @@ Item {
                 objectName: "selectAllMark"
                 Layout.preferredWidth: 20
                 Layout.alignment: Qt.AlignVCenter
-                contentItem: SelectMark { selected: table.viewModel.hasBulk }
+                contentItem: SelectMark { selected: table.viewModel.selection.hasBulk }
                 background: FocusRing { visible: selectAll.visualFocus }
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: "Select every copy except the kept one, in every group that matches the filters"
                 Accessible.name: "Select every copy except the kept one, in every group that matches the filters"
-                onClicked: table.viewModel.hasBulk ? table.viewModel.clearSelection()
-                                                   : table.viewModel.selectAllDuplicates()
+                onClicked: table.viewModel.selection.hasBulk ? table.viewModel.selection.clearSelection()
+                                                             : table.viewModel.selection.selectAllDuplicates()
             }
             Text {
                 Layout.fillWidth: true

@@ -20,7 +20,7 @@ ColumnLayout {
     readonly property color secondary: AppColors.primary(dark, 0.55)
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
     readonly property var facetUnder: strip.viewModel.pages.facetUnder
-    readonly property var deleteOnly: strip.viewModel.deleteOnly
+    readonly property var deleteOnly: strip.viewModel.selection.deleteOnly
     readonly property bool browsing: facetUnder !== undefined && facetUnder !== null
 
     component LinkButton: AbstractButton {
@@ -69,18 +69,18 @@ ColumnLayout {
                 color: strip.ink
             }
             RowLayout {
-                visible: strip.viewModel.pinCount > 0
+                visible: strip.viewModel.selection.pinCount > 0
                 spacing: 4
                 Text {
                     objectName: "pinsText"
-                    text: strip.viewModel.pinCount + " chosen by hand ·"
+                    text: strip.viewModel.selection.pinCount + " chosen by hand ·"
                     font.pixelSize: 11
                     color: strip.secondary
                 }
                 LinkButton {
                     objectName: "clearPins"
                     text: "Clear"
-                    onClicked: strip.viewModel.clearPins()
+                    onClicked: strip.viewModel.selection.clearPins()
                 }
             }
             LinkButton {
@@ -95,7 +95,7 @@ ColumnLayout {
     Rectangle {
         objectName: "limitCard"
         Layout.fillWidth: true
-        visible: strip.viewModel.deleteOnly.length > 0
+        visible: strip.viewModel.selection.deleteOnly.length > 0
         implicitHeight: limitColumn.implicitHeight + 20
         radius: 10
         color: AppColors.faded(strip.accent, 0.1)
@@ -113,7 +113,7 @@ ColumnLayout {
                 color: strip.secondary
             }
             Repeater {
-                model: strip.viewModel.deleteOnly
+                model: strip.viewModel.selection.deleteOnly
                 delegate: AbstractButton {
                     id: limitFolder
                     required property string modelData
@@ -138,7 +138,7 @@ ColumnLayout {
                         }
                         Item { Layout.fillWidth: true }
                     }
-                    onClicked: strip.viewModel.removeDeleteOnly(limitFolder.modelData)
+                    onClicked: strip.viewModel.selection.removeDeleteOnly(limitFolder.modelData)
                 }
             }
             Text {
@@ -154,9 +154,9 @@ ColumnLayout {
     LinkButton {
         objectName: "limitButton"
         Layout.fillWidth: true
-        visible: strip.viewModel.deleteOnly.length === 0 && strip.browsing
+        visible: strip.viewModel.selection.deleteOnly.length === 0 && strip.browsing
         text: strip.browsing ? "Limit Deletion to " + DuplicateTexts.lastComponent(strip.facetUnder) : ""
         size: 12
-        onClicked: strip.viewModel.deleteOnly = [strip.facetUnder]
+        onClicked: strip.viewModel.selection.deleteOnly = [strip.facetUnder]
     }
 }

@@ -26,7 +26,7 @@ FocusScope {
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
     readonly property color hairline: AppColors.primary(dark, 0.12)
     // A delete of files or folders is running: no rescan, no new scan.
-    readonly property var removing: workspace.viewModel.removing
+    readonly property var removing: workspace.viewModel.selection.removing
     readonly property var removingFolders: workspace.viewModel.folderFindings.removing
     readonly property bool deleting: workspace.removing.running === true || workspace.removingFolders.running === true
     readonly property string scanSummary: workspace.viewModel.scanSummary
@@ -35,7 +35,7 @@ FocusScope {
     readonly property bool narrow: splitWidth < 1000
     readonly property real sidebarWidth: narrow ? 200 : 236
     readonly property real detailWidth: narrow ? 250 : 300
-    readonly property bool hasSelection: workspace.viewModel.selectedCount >= 1
+    readonly property bool hasSelection: workspace.viewModel.selection.selectedCount >= 1
     readonly property var facetUnder: workspace.viewModel.pages.facetUnder
     readonly property bool browsing: facetUnder !== undefined && facetUnder !== null
     // The two sheets.
@@ -49,7 +49,7 @@ FocusScope {
         workspace.viewModel.exportTo(format, path)
     }
     function review() {
-        workspace.viewModel.refreshPlan()
+        workspace.viewModel.selection.refreshPlan()
         workspace.reviewing = true
     }
     // A sheet took the keyboard, and the control that opened it had it
@@ -64,7 +64,7 @@ FocusScope {
     // Trash setting, the rules with an empty extension.
     onReviewingChanged: {
         if (workspace.reviewing) {
-            reviewDeleteSheet.permanently = workspace.viewModel.deletesPermanentlyByDefault()
+            reviewDeleteSheet.permanently = workspace.viewModel.selection.deletesPermanentlyByDefault()
             reviewDeleteSheet.open()
         } else {
             reviewDeleteSheet.close()
@@ -184,7 +184,7 @@ FocusScope {
                 ScreenCard {
                     id: reportBanner
                     objectName: "reportBanner"
-                    readonly property var report: workspace.viewModel.lastReport
+                    readonly property var report: workspace.viewModel.selection.lastReport
                     readonly property bool failed: (report.failedCount ?? 0) !== 0
                     Layout.fillWidth: true
                     Layout.margins: 10
@@ -206,7 +206,7 @@ FocusScope {
                             Text {
                                 objectName: "reportText"
                                 Layout.fillWidth: true
-                                text: workspace.viewModel.reportText
+                                text: workspace.viewModel.selection.reportText
                                 wrapMode: Text.Wrap
                                 font.pixelSize: 12
                                 color: workspace.ink
@@ -215,7 +215,7 @@ FocusScope {
                                 objectName: "reportFailure"
                                 Layout.fillWidth: true
                                 visible: text !== ""
-                                text: workspace.viewModel.reportFailure
+                                text: workspace.viewModel.selection.reportFailure
                                 textFormat: Text.PlainText
                                 elide: Text.ElideMiddle
                                 font.pixelSize: 11
@@ -225,7 +225,7 @@ FocusScope {
                         }
                         DismissButton {
                             Accessible.name: "Dismiss report"
-                            onClicked: workspace.viewModel.dismissReport()
+                            onClicked: workspace.viewModel.selection.dismissReport()
                         }
                     }
                 }
@@ -331,7 +331,7 @@ FocusScope {
                 spacing: 12
                 Text {
                     objectName: "deleteProgressText"
-                    text: DuplicateTexts.deleteProgress(workspace.viewModel.removingPermanently,
+                    text: DuplicateTexts.deleteProgress(workspace.viewModel.selection.removingPermanently,
                                                         workspace.removing.done ?? 0,
                                                         workspace.removing.total ?? 0)
                     font.pixelSize: 13
@@ -350,7 +350,7 @@ FocusScope {
                     objectName: "stopButton"
                     text: "Stop"
                     symbol: "stop.fill"
-                    onClicked: workspace.viewModel.stopDelete()
+                    onClicked: workspace.viewModel.selection.stopDelete()
                 }
             }
 
@@ -372,8 +372,8 @@ FocusScope {
                 Text {
                     objectName: "selectionCount"
                     visible: workspace.hasSelection
-                    text: DuplicateTexts.selectionCount(workspace.viewModel.selectedCount,
-                                                        workspace.viewModel.selectedBytes)
+                    text: DuplicateTexts.selectionCount(workspace.viewModel.selection.selectedCount,
+                                                        workspace.viewModel.selection.selectedBytes)
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
                     color: workspace.ink
@@ -390,7 +390,7 @@ FocusScope {
                     objectName: "unselectAllButton"
                     text: "Unselect All"
                     enabled: workspace.hasSelection
-                    onClicked: workspace.viewModel.clearSelection()
+                    onClicked: workspace.viewModel.selection.clearSelection()
                 }
                 PillButton {
                     objectName: "selectAllButton"
@@ -403,7 +403,7 @@ FocusScope {
                                   ? PathDisplay.plainToolTip("Select every copy in " + PathDisplay.shown(workspace.facetUnder)
                                                           + " that also exists elsewhere")
                                   : "Select every copy except the one marked KEEP, in every filtered group, not only this page"
-                    onClicked: workspace.viewModel.selectAllShown()
+                    onClicked: workspace.viewModel.selection.selectAllShown()
                 }
                 PillButton {
                     objectName: "reviewButton"

@@ -21,9 +21,9 @@ Sheet {
 
     readonly property color ink: AppColors.primary(dark, 0.9)
     readonly property color secondary: AppColors.primary(dark, 0.55)
-    readonly property real count: sheet.viewModel.selectedCount
-    readonly property var plan: sheet.viewModel.plan
-    readonly property bool planShown: sheet.viewModel.hasBulk && plan.files !== undefined
+    readonly property real count: sheet.viewModel.selection.selectedCount
+    readonly property var plan: sheet.viewModel.selection.plan
+    readonly property bool planShown: sheet.viewModel.selection.hasBulk && plan.files !== undefined
     readonly property var locations: planShown ? plan.from : []
     readonly property real largestBytes: {
         let largest = 0
@@ -31,12 +31,12 @@ Sheet {
             largest = Math.max(largest, locations[i].bytes)
         return largest
     }
-    readonly property bool canConfirm: sheet.viewModel.canConfirmDelete
+    readonly property bool canConfirm: sheet.viewModel.selection.canConfirmDelete
 
     function confirm() {
         const permanent = sheet.permanently
         sheet.close()
-        sheet.viewModel.deleteSelection(permanent)
+        sheet.viewModel.selection.deleteSelection(permanent)
     }
 
     width: 600
@@ -61,8 +61,8 @@ Sheet {
             }
             Text {
                 objectName: "reviewSubtitle"
-                text: sheet.viewModel.planLoading ? "Counting what would be deleted…"
-                                                  : Formatters.byteCount(sheet.viewModel.selectedBytes)
+                text: sheet.viewModel.selection.planLoading ? "Counting what would be deleted…"
+                                                            : Formatters.byteCount(sheet.viewModel.selection.selectedBytes)
                                                     + ". One copy of each file is kept."
                 font.pixelSize: 13
                 color: sheet.secondary
@@ -171,7 +171,7 @@ Sheet {
                 width: parent.width - 20
                 spacing: 4
                 Repeater {
-                    model: sheet.viewModel.reviewLines
+                    model: sheet.viewModel.selection.reviewLines
                     delegate: Text {
                         required property var modelData
                         Layout.fillWidth: true

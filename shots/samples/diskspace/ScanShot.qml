@@ -4,6 +4,7 @@
 // shot is taken once `ready` is set, the screen is idle and the map painted.
 import QtQuick
 import Kelvaro
+import KelvaroFixtures
 import "mappaint.js" as MapPaint
 
 Item {

@@ -2,6 +2,7 @@
 // a real run seldom fails).
 import QtQuick
 import Kelvaro
+import KelvaroFixtures
 import "mappaint.js" as MapPaint
 
 Item {

@@ -21,7 +21,7 @@ Item {
     // reclaim total, the folder tree, the open group, no plan being counted.
     readonly property bool resultsIn: shot.done && shot.vm.status === "complete" && shot.vm.pages.rows.count > 0
                                       && !shot.vm.pages.loadingPage && shot.vm.reclaimBytes >= 0 && shot.vm.browser.tree.count > 0
-                                      && !shot.vm.planLoading && shot.vm.pages.openRow.hash !== undefined
+                                      && !shot.vm.selection.planLoading && shot.vm.pages.openRow.hash !== undefined
     // The shot is taken once the stage shows what it is meant to show.
     readonly property bool shotReady: {
         switch (shot.stage) {
@@ -31,13 +31,13 @@ Item {
         case "scanning":
             return shot.vm.progressView.hasProgress
         case "results":
-            return shot.resultsIn && shot.vm.hasBulk && shot.vm.plan.files !== undefined
+            return shot.resultsIn && shot.vm.selection.hasBulk && shot.vm.selection.plan.files !== undefined
         case "problems":
-            return shot.resultsIn && shot.vm.lastReport.deleted !== undefined && shot.vm.removing.running !== true
+            return shot.resultsIn && shot.vm.selection.lastReport.deleted !== undefined && shot.vm.selection.removing.running !== true
                    && shot.vm.errorMessage !== ""
         case "reviewTrash":
         case "reviewPermanent":
-            return shot.resultsIn && view.workspace.reviewSheet.opened && shot.vm.plan.files !== undefined
+            return shot.resultsIn && view.workspace.reviewSheet.opened && shot.vm.selection.plan.files !== undefined
         case "keepRules":
             return shot.resultsIn && view.workspace.rulesSheet.opened
         case "skipped":
@@ -67,8 +67,8 @@ Item {
             shot.done = true
             if (shot.stage === "results") {
                 vm.pages.openHash = "h1"
-                vm.setPinAt(1, "/srv/media/Photos/Edited/Quarterly report draft 1 (final).pdf")
-                vm.selectAllDuplicates()
+                vm.selection.setPinAt(1, "/srv/media/Photos/Edited/Quarterly report draft 1 (final).pdf")
+                vm.selection.selectAllDuplicates()
             } else if (shot.stage === "locked") {
                 vm.pages.openHash = "h6"
             } else if (shot.stage === "clones") {
@@ -76,11 +76,11 @@ Item {
             } else if (shot.stage === "problems") {
                 vm.errorMessage = "Could not export the results: could not open /media/alex/Archive/duplicates.csv for writing"
                 fixture.setReport('{"deleted":1204,"freed_bytes":38123000000,"skipped_changed":2,"failed_count":3,"failed":[["/srv/media/Photos/2019/Family Trip to the Mountains in Late Summer/IMG_4012.jpg","Permission denied"]],"cancelled":true,"needs_rescan":false}')
-                vm.setSelectionAt(1, [1], true)
-                vm.deleteSelection(true)
+                vm.selection.setSelectionAt(1, [1], true)
+                vm.selection.deleteSelection(true)
             } else if (shot.stage === "reviewTrash" || shot.stage === "reviewPermanent") {
-                vm.selectAllDuplicates()
-                vm.setSelectionAt(0, [1], true)
+                vm.selection.selectAllDuplicates()
+                vm.selection.setSelectionAt(0, [1], true)
                 view.workspace.review()
                 view.workspace.reviewSheet.permanently = shot.stage === "reviewPermanent"
             } else if (shot.stage === "keepRules") {

@@ -1,6 +1,7 @@
 // Fixture models for the shell's shots: a main window whose screen models
 // hold nothing ("empty") or a full set of scan figures ("full").
 #include "fakeshellmodels.h"
+#include "homefolder.h"
 #include "mainwindowmodel.h"
 #include "resultstexts.h"
 
@@ -41,7 +42,7 @@ private:
           m_disk(s) {}
 
     void fill() {
-        const QString home = homeFolder();
+        const QString home = userHomeFolder();
         m_duplicates->shown = sampleDuplicateOverview(home);
         m_duplicates->removed = RemovedStatus{2, false};
         SpaceOverviewFacts o = sampleSpaceOverview(home);

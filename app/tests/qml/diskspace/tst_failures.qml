@@ -5,6 +5,7 @@
 import QtQuick
 import QtTest
 import Kelvaro
+import KelvaroFixtures
 
 Item {
     id: root

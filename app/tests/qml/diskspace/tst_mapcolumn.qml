@@ -3,6 +3,7 @@
 import QtQuick
 import QtTest
 import Kelvaro
+import KelvaroFixtures
 
 Item {
     id: root

@@ -4,6 +4,7 @@
 import QtQuick
 import QtTest
 import Kelvaro
+import KelvaroFixtures
 
 Item {
     id: root

@@ -93,8 +93,8 @@ Item {
             waitForRendering(view)
 
             mouseClick(find(view, "selectAllButton"))
-            tryVerify(() => vm.hasBulk && !vm.planLoading && vm.selectedCount > 0, 10000)
-            const count = vm.selectedCount
+            tryVerify(() => vm.selection.hasBulk && !vm.selection.planLoading && vm.selection.selectedCount > 0, 10000)
+            const count = vm.selection.selectedCount
             mouseClick(find(view, "reviewButton"))
             const sheet = view.workspace.reviewSheet
             tryCompare(sheet, "opened", true)
@@ -107,7 +107,7 @@ Item {
             const report = find(view, "reportText")
             tryVerify(() => report.text.startsWith("Moved " + count + " files to the Trash, freeing "), 30000,
                       "report: " + report.text)
-            tryVerify(() => vm.removing.running !== true)
+            tryVerify(() => vm.selection.removing.running !== true)
             compare(fixture.trashedNames().length, count)
             // One copy of every group stays.
             verify(fixture.exists("a/photo.jpg") || fixture.exists("b/photo.jpg") || fixture.exists("c/photo copy.jpg"))

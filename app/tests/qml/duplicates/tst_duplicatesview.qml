@@ -310,7 +310,7 @@ Item {
             compare(find(t.view, "tickAllCount").text, "3 of 3")
             mouseClick(tick)
             tryCompare(line, "rowState", 0)
-            compare(t.vm.selectedCount, 0)
+            compare(t.vm.selection.selectedCount, 0)
         }
 
         function test_lockedGroup() {
@@ -361,7 +361,7 @@ Item {
             t.vm.pages.openHash = "h1"
             tryCompare(t.vm.pages.openRow, "hash", "h1")
             mouseClick(find(t.view, "copy:1"))
-            tryCompare(t.vm, "selectedCount", 1)
+            tryCompare(t.vm.selection, "selectedCount", 1)
             compare(find(t.view, "selectionCount").text.indexOf("1 copy · "), 0)
             const sheet = openReview(t)
             sheet.permanently = false
@@ -381,9 +381,9 @@ Item {
             const t = resultsView()
             t.fixture.setPlan('{"groups":1,"files":2,"bytes":2000,"locked":1,"untouched":1,"from":{"base":"/srv","facets":[{"key":"/srv","count":1,"bytes":1000},{"key":"/srv/a","count":1,"bytes":1}],"total":2}}')
             mouseClick(find(t.view, "selectAllButton"))
-            tryCompare(t.vm, "selectedCount", 2)
+            tryCompare(t.vm.selection, "selectedCount", 2)
             const sheet = openReview(t)
-            tryCompare(t.vm, "planLoading", false)
+            tryCompare(t.vm.selection, "planLoading", false)
             sheet.permanently = true
             const content = sheet.contentItem
             compare(findChild(content, "reviewTitle").text, "Delete 2 files permanently")
@@ -399,26 +399,26 @@ Item {
             compare(t.fixture.callCount("delete_selection"), 0)
             mouseClick(confirm)
             tryCompare(t.view.workspace, "reviewing", false)
-            tryCompare(t.vm, "lastReportPermanent", true)
+            tryCompare(t.vm.selection, "lastReportPermanent", true)
             tryVerify(() => find(t.view, "reportText").text.startsWith("Deleted 1 file, freeing"))
         }
 
         function test_countingDisablesConfirm() {
             const t = resultsView()
             mouseClick(find(t.view, "selectAllButton"))
-            tryCompare(t.vm, "planLoading", false)
+            tryCompare(t.vm.selection, "planLoading", false)
             t.fixture.holdPlan()
             const sheet = openReview(t)
             const content = sheet.contentItem
             tryCompare(findChild(content, "reviewSubtitle"), "text", "Counting what would be deleted…")
             compare(findChild(content, "confirmButton").enabled, false)
             t.fixture.releasePlan()
-            tryCompare(t.vm, "planLoading", false)
+            tryCompare(t.vm.selection, "planLoading", false)
             compare(findChild(content, "confirmButton").enabled, true)
             // A failed plan leaves a bulk selection without a plan: no confirm.
             t.fixture.setPlan("")
-            t.vm.refreshPlan()
-            tryCompare(t.vm, "planLoading", false)
+            t.vm.selection.refreshPlan()
+            tryCompare(t.vm.selection, "planLoading", false)
             compare(findChild(content, "confirmButton").enabled, false)
             sheet.close()
         }
@@ -429,7 +429,7 @@ Item {
             tryCompare(t.vm.pages.openRow, "hash", "h1")
             mouseClick(find(t.view, "copy:1"))
             t.fixture.holdDelete(3, 10)
-            t.vm.deleteSelection(false)
+            t.vm.selection.deleteSelection(false)
             tryVerify(() => find(t.view, "deleteProgressText").text === "Moving to the Trash… 3 of 10", 5000)
             mouseClick(find(t.view, "stopButton"))
             tryVerify(() => t.fixture.cancelCount() === 1)
@@ -437,7 +437,7 @@ Item {
             t.vm.startWithFolder("/home/seeded")
             compare(t.vm.status, "complete")
             t.fixture.releaseDelete()
-            tryVerify(() => t.vm.removing.running !== true)
+            tryVerify(() => t.vm.selection.removing.running !== true)
         }
 
         function test_exportSaysWhereItWrote() {
@@ -493,7 +493,7 @@ Item {
             compare(limit.text, "Limit Deletion to Photos")
             compare(find(t.view, "selectAllButton").text, "Select Duplicates in Photos")
             mouseClick(limit)
-            compare(t.vm.deleteOnly, ["/srv/media/Photos"])
+            compare(t.vm.selection.deleteOnly, ["/srv/media/Photos"])
             tryCompare(find(t.view, "limitCard"), "visible", true)
             // Expanding loads the children, named below their folder.
             mouseClick(findChild(find(t.view, "node:/srv/media/Photos"), "disclosure"))

@@ -69,7 +69,7 @@ Item {
             compare(t.list.currentItem.rowState, 0)
             keyClick(Qt.Key_Space)
             tryCompare(t.list.currentItem, "rowState", 2)
-            verify(t.vm.selectedCount > 0)
+            verify(t.vm.selection.selectedCount > 0)
             keyClick(Qt.Key_Space)
             tryCompare(t.list.currentItem, "rowState", 0)
             keyClick(Qt.Key_Return)
@@ -128,7 +128,7 @@ Item {
             t.list.forceActiveFocus()
             keyClick(Qt.Key_Space)
             compare(line.rowState, 0)
-            compare(t.vm.selectedCount, 0)
+            compare(t.vm.selection.selectedCount, 0)
         }
 
         // A sheet that closes hands the keyboard back to the group list,
@@ -154,7 +154,7 @@ Item {
             let button
             if (data.sheet === "review") {
                 keyClick(Qt.Key_Space)
-                tryVerify(() => t.vm.selectedCount > 0)
+                tryVerify(() => t.vm.selection.selectedCount > 0)
                 mouseClick(find(t.view, "reviewButton"))
                 sheet = t.view.workspace.reviewSheet
                 button = find(sheet.contentItem, "backButton")

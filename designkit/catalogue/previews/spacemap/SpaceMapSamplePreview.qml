@@ -6,6 +6,7 @@ import QtQuick
 import Orvia.theme
 import Orvia.instruments
 import Orvia.spacemap
+import Orvia.catalogue
 
 Column {
     id: sample
@@ -62,7 +63,7 @@ Column {
         id: map
         width: parent.width
         height: parent.height - y - status.height - parent.spacing
-        groups: SpaceMapSamples.level(sample.level, "all", "Contents", false)
+        groups: SpaceMapGroups.level(sample.level, "all", "Contents", false)
         mapStyle: sample.mapStyle
         selectedID: sample.selected
         backdrop: InstrumentTokens.panel

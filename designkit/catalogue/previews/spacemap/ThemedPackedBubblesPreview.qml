@@ -3,6 +3,7 @@
 import QtQuick
 import Orvia.instruments
 import Orvia.spacemap
+import Orvia.catalogue
 
 Rectangle {
     width: 600

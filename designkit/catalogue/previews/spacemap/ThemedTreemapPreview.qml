@@ -4,6 +4,7 @@
 import QtQuick
 import Orvia.instruments
 import Orvia.spacemap
+import Orvia.catalogue
 
 Rectangle {
     width: 600

@@ -103,31 +103,6 @@ QVariantList SpaceMapSamples::flatList() {
     return out;
 }
 
-QVariantList SpaceMapSamples::level(const QVariantList& items, const QString& id, const QString& label, bool sorted) {
-    QVariantList kept;
-    double sum = 0;
-    for (const QVariant& v : items) {
-        const double value = v.toMap().value(QStringLiteral("value")).toDouble();
-        if (!sorted) {
-            sum += value;
-            kept << v;
-        } else if (value > 0) {
-            sum += value;
-            kept << v;
-        }
-    }
-    if (sorted) {
-        std::stable_sort(kept.begin(), kept.end(), [](const QVariant& a, const QVariant& b) {
-            return a.toMap().value(QStringLiteral("value")).toDouble() >
-                   b.toMap().value(QStringLiteral("value")).toDouble();
-        });
-    }
-    return {QVariantMap{{QStringLiteral("id"), id},
-                        {QStringLiteral("label"), label},
-                        {QStringLiteral("size"), sum},
-                        {QStringLiteral("items"), kept}}};
-}
-
 QString SpaceMapSamples::openedText(const SpaceMapRemainderTapValue& tap) {
     const QVariantMap parent = tap.parent.toMap();
     const QString where = parent.isEmpty() ? QStringLiteral("this level")

@@ -2,11 +2,14 @@
 
 #include "awaiting.h"
 #include "diskspacetexts.h"
+#include "homefolder.h"
 #include "storelocations.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QQmlEngine>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -118,7 +121,7 @@ DiskSpaceSample::DiskSpaceSample(QObject* parent)
     : QObject(parent),
       m_seam(std::make_unique<SampleResultsSeam>()),
       m_model(std::make_unique<DiskSpaceViewModel>(realEngine(), *m_seam)) {
-    const QString home = spacetext::homeFolder();
+    const QString home = userHomeFolder();
     const QByteArray a = nodeText(QStringLiteral("dir"), 2, home + QStringLiteral("/Projects"), 4200000000, 12000,
                                   QStringLiteral("code"));
     const QByteArray b = nodeText(QStringLiteral("file"), 7, home + QStringLiteral("/Movies/trip.mov"), 1800000000, 1,
@@ -249,7 +252,7 @@ void DiskSpaceSample::setHoldTrash(bool hold) {
 }
 
 void DiskSpaceSample::open() {
-    whenDone(m_model->results().openResults(QStringLiteral("/sample/space.kvs"), {spacetext::homeFolder()}), this,
+    whenDone(m_model->results().openResults(QStringLiteral("/sample/space.kvs"), {userHomeFolder()}), this,
              [this](Outcome<SpaceOverview> opened) {
                  if (opened.ok()) m_model->adopt(*opened.value);
              });
@@ -275,8 +278,8 @@ void DiskSpaceSample::setReport(double deleted, double freedBytes, double failed
     QByteArray failed = "[";
     for (int i = 0; i < listed; ++i) {
         if (i) failed += ",";
-        failed += "[\"" + QFile::encodeName(spacetext::homeFolder()) + "/Projects/build/cache-" +
-                  QByteArray::number(i) + ".bin\",\"Permission denied\"]";
+        failed += "[\"" + QFile::encodeName(userHomeFolder()) + "/Projects/build/cache-" + QByteArray::number(i) +
+                  ".bin\",\"Permission denied\"]";
     }
     failed += "]";
     QMutexLocker l(&m_seam->mutex);
@@ -455,3 +458,11 @@ SpaceNode DiskSpaceScanSample::nodeNamed(const QString& name) const {
 }
 
 }  // namespace kelvaro::app
+
+namespace {
+void registerDiskSpaceSamples() {
+    qmlRegisterType<kelvaro::app::DiskSpaceSample>("KelvaroFixtures", 1, 0, "DiskSpaceSample");
+    qmlRegisterType<kelvaro::app::DiskSpaceScanSample>("KelvaroFixtures", 1, 0, "DiskSpaceScanSample");
+}
+}  // namespace
+Q_COREAPP_STARTUP_FUNCTION(registerDiskSpaceSamples)

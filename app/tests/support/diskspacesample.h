@@ -1,7 +1,9 @@
 // Disk-space models for the screen's tests and sample shots: one over
 // canned engine answers (nodes made to order, a Trash run that can be held,
 // the report it answers), and one over the real engine scanning a small tree
-// it builds in a temporary home.
+// it builds in a temporary home. QML reaches them as DiskSpaceSample and
+// DiskSpaceScanSample of `import KelvaroFixtures`, registered at start-up by
+// every program that links the test support.
 #pragma once
 
 #include "diskspaceviewmodel.h"
@@ -9,7 +11,6 @@
 #include <QMutex>
 #include <QObject>
 #include <QSemaphore>
-#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <atomic>
 #include <memory>
@@ -20,7 +21,6 @@ class SampleResultsSeam;
 
 class DiskSpaceSample : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(kelvaro::app::DiskSpaceViewModel* model READ model CONSTANT FINAL)
     Q_PROPERTY(bool holdTrash READ holdTrash WRITE setHoldTrash NOTIFY holdTrashChanged FINAL)
 public:
@@ -63,7 +63,6 @@ private:
 // anywhere else it warns and builds nothing.
 class DiskSpaceScanSample : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(kelvaro::app::DiskSpaceViewModel* model READ model CONSTANT FINAL)
     Q_PROPERTY(QString root READ root CONSTANT FINAL)
     Q_PROPERTY(int scans READ scans NOTIFY scansChanged FINAL)

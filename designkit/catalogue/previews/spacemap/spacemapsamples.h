@@ -1,6 +1,7 @@
-// The kit's sample data for the space map: the sample forest the catalogue's
-// interactive preview browses, the flat sample list of the themed wrappers,
-// the one-group level the wrappers show, and the sample's status texts.
+// The space map's sample data for the catalogue's previews, the tests, the
+// shots and the benchmark: the sample forest the interactive preview
+// browses, the flat sample list of the themed wrappers' previews, the
+// sample's status texts, and the large trees (spacemaplargesample.h).
 #pragma once
 
 #include "spacemapcanvas.h"
@@ -27,11 +28,6 @@ public:
     // The sample colour of a kind: media, code, archives, apps, docs; gray
     // otherwise.
     Q_INVOKABLE static QColor palette(const QString& kind);
-    // One group { id, label, size, items } holding the items whose value is
-    // above 0, largest first (equal values keep their order); size is their
-    // sum.
-    Q_INVOKABLE static QVariantList level(const QVariantList& items, const QString& id, const QString& label,
-                                          bool sorted);
     // "1,284 more in Documents, from item 3".
     Q_INVOKABLE static QString openedText(const orvia::SpaceMapRemainderTapValue& tap);
     // "Would list …" or the hint to click a remainder.

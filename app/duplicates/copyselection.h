@@ -1,0 +1,209 @@
+// The copies of the duplicate results a delete would take: the pins and
+// delete-only folders the user adds to the keep rules, the copies picked by
+// hand, the bulk selection with its plan, and the delete with its progress
+// and report. The pages, filters and keep preferences it reads are its
+// owner's.
+#pragma once
+
+#include "folderfindingsmodel.h"
+#include "scanresults.h"
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+#include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <memory>
+#include <optional>
+
+namespace kelvaro::app {
+
+class DuplicateScanViewModel;
+
+class CopySelection : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The duplicate scan model owns its selection.")
+
+    // Selection and plan.
+    Q_PROPERTY(bool hasBulk READ hasBulk NOTIFY selectionStateChanged FINAL)
+    Q_PROPERTY(double selectedCount READ selectedCountForQml NOTIFY selectionStateChanged FINAL)
+    Q_PROPERTY(double selectedBytes READ selectedBytesForQml NOTIFY selectionStateChanged FINAL)
+    Q_PROPERTY(QVariantMap plan READ planForQml NOTIFY selectionStateChanged FINAL)
+    Q_PROPERTY(bool planLoading READ planLoading NOTIFY planLoadingChanged FINAL)
+    // A delete can be confirmed: something is selected, and a bulk
+    // selection has its plan in (it sends its whole rule, so without the
+    // plan the counts shown would not be what is deleted).
+    Q_PROPERTY(bool canConfirmDelete READ canConfirmDelete NOTIFY canConfirmDeleteChanged FINAL)
+    Q_PROPERTY(int planGeneration READ planGeneration NOTIFY planGenerationChanged FINAL)
+    // Delete.
+    Q_PROPERTY(QVariantMap removing READ removingForQml NOTIFY removingChanged FINAL)
+    Q_PROPERTY(bool removingPermanently READ removingPermanently NOTIFY removingPermanentlyChanged FINAL)
+    Q_PROPERTY(QVariantMap lastReport READ lastReportForQml NOTIFY lastReportChanged FINAL)
+    Q_PROPERTY(bool lastReportPermanent READ lastReportPermanent NOTIFY lastReportChanged FINAL)
+    // The last report's sentences and its first failure ("path: reason"),
+    // empty without a report or a failure.
+    Q_PROPERTY(QString reportText READ reportText NOTIFY lastReportChanged FINAL)
+    Q_PROPERTY(QString reportFailure READ reportFailure NOTIFY lastReportChanged FINAL)
+    // The review sheet's explanation lines that apply, each {text, tone}.
+    Q_PROPERTY(QVariantList reviewLines READ reviewLines NOTIFY selectionStateChanged FINAL)
+    // For the screens: the pins, the delete-only folders and the hand-picked
+    // count.
+    Q_PROPERTY(int pinCount READ pinCount NOTIFY keepSpecChanged FINAL)
+    Q_PROPERTY(QVariantMap pinMap READ pinMap NOTIFY keepSpecChanged FINAL)
+    Q_PROPERTY(QStringList deleteOnly READ deleteOnly WRITE setDeleteOnly NOTIFY keepSpecChanged FINAL)
+    Q_PROPERTY(int handPickedCount READ handPickedCount NOTIFY selectionStateChanged FINAL)
+
+public:
+    static constexpr int kDeletePollMs = 300;
+    static constexpr int kPlanLimit = 20;
+
+    // Over the pages and results of `model`, which owns it; `keepRules` are
+    // the keep rules as they start.
+    CopySelection(std::shared_ptr<ScanResults> results, DuplicateScanViewModel& model, const KeepSpec& keepRules);
+
+    // Keep rules --------------------------------------------------------------
+    const QMap<QString, QString>& pins() const { return m_pins; }
+    void setPin(const std::optional<QString>& path, const GroupRow& row);
+    const QStringList& deleteOnly() const { return m_deleteOnly; }
+    int pinCount() const { return int(m_pins.size()); }
+    // Group hash to the kept path.
+    QVariantMap pinMap() const;
+    Q_INVOKABLE void clearPins();
+    Q_INVOKABLE void unpin(const QString& hash);
+    void setDeleteOnly(const QStringList& folders);
+    // Takes one folder off the delete-only list.
+    Q_INVOKABLE void removeDeleteOnly(const QString& folder);
+    // Forgets the pins and the delete-only folders of closed results.
+    void clearKeepRules();
+    // Follows a change of the keep spec: a pin changes only its group's
+    // kept copy; any other change leaves no group checked.
+    void followKeepSpec();
+    void forgetKeptCopies();
+    // Takes in what a page loaded under the current rules says of each
+    // group, and drops the picks it shows to be kept or locked.
+    void noteKeptCopies(const QList<GroupRow>& rows);
+    // Bumped by every keep or protection change: a page asked for under
+    // older rules shows old keepers.
+    int keepGeneration() const { return m_keepGeneration; }
+
+    // Selection and plan ------------------------------------------------------
+    // The copies picked by hand that a delete would take now (goingPicks()).
+    int handPickedCount() const { return int(goingPicks().size()); }
+    const QMap<QString, std::uint64_t>& handPicked() const { return m_handPicked; }
+    // The one rule behind the ticks, the counts and the delete list of the
+    // copies picked by hand: a pick goes only while the last page loaded
+    // under the current keep rules and protection showed its group, and
+    // there it was neither the kept copy nor locked. Until its group is seen
+    // again after a change of the rules, a pick waits and counts nothing.
+    bool pickGoes(const QString& path) const;
+    QStringList goingPicks() const;
+    const std::optional<BulkSelection>& bulk() const { return m_bulk; }
+    // The bulk rule as the engine gets it, for its plan and for a delete:
+    // the current keep rules, and the copies picked by hand left to the
+    // picks, so that a copy ticked before "Select All" is counted once.
+    std::optional<BulkSelection> ruleForEngine() const;
+    void setBulk(const std::optional<BulkSelection>& bulk);
+    bool hasBulk() const { return m_bulk.has_value(); }
+    const std::optional<BulkPlan>& plan() const { return m_plan; }
+    bool planLoading() const { return m_planLoading; }
+    int planGeneration() const { return m_planGeneration; }
+    bool isSelected(const FileRow& file, int index, const GroupRow& row) const;
+    RowState rowState(const GroupRow& row) const;
+    void setSelection(const QList<int>& indices, const GroupRow& row, bool ticked);
+    Q_INVOKABLE void selectDuplicates(const QString& folder);
+    Q_INVOKABLE void clearSelection();
+    // Forgets the bulk selection, its plan, the picks and the report of
+    // closed results.
+    void clearPicks();
+    Q_INVOKABLE void refreshPlan();
+    // No plan asked for before this lands.
+    void dropPlanAnswers();
+    std::int64_t selectedCount() const;
+    std::uint64_t selectedBytes() const;
+    // "Select All Duplicates": every group of the current filters.
+    Q_INVOKABLE void selectAllDuplicates();
+    // "Select All" as the results page offers it: the duplicates in the
+    // folder being browsed, else every group of the current filters.
+    Q_INVOKABLE void selectAllShown();
+    bool canConfirmDelete() const;
+    QVariantList reviewLines() const;
+    // By the row's place on the page, for QML.
+    Q_INVOKABLE void setSelectionAt(int row, const QList<int>& indices, bool ticked);
+    Q_INVOKABLE void toggleRowAt(int row);
+    Q_INVOKABLE void setPinAt(int row, const QString& path);
+    void selectionTouched();
+
+    // Delete ------------------------------------------------------------------
+    // The returned future ends when the delete has ended.
+    QFuture<void> deleteSelected(bool permanently);
+    Q_INVOKABLE void deleteSelection(bool permanently) { deleteSelected(permanently); }
+    Q_INVOKABLE void stopDelete();
+    Q_INVOKABLE static bool deletesPermanentlyByDefault();
+    const std::optional<DeleteProgress>& removing() const { return m_removing; }
+    bool removingPermanently() const { return m_removingPermanently; }
+    const std::optional<DeleteReport>& lastReport() const { return m_lastReport; }
+    bool lastReportPermanent() const { return m_lastReportPermanent; }
+    // The report banner was closed.
+    Q_INVOKABLE void dismissReport() { storeReport(std::nullopt, m_lastReportPermanent); }
+    QString reportText() const;
+    QString reportFailure() const;
+
+signals:
+    void selectionStateChanged();
+    // The pins or the delete-only folders changed.
+    void keepSpecChanged();
+    void planLoadingChanged();
+    void canConfirmDeleteChanged();
+    void planGenerationChanged();
+    void removingChanged();
+    void removingPermanentlyChanged();
+    void lastReportChanged();
+    // A delete could not run; the text says why.
+    void failed(const QString& message);
+
+private:
+    void bumpPlanGeneration();
+    void setPlanLoading(bool on);
+    void setPlan(const std::optional<BulkPlan>& plan);
+    void setRemoving(const std::optional<DeleteProgress>& removing);
+    void pollDelete();
+    void finishDelete();
+    void storeReport(const std::optional<DeleteReport>& report, bool permanent);
+    double selectedCountForQml() const { return double(selectedCount()); }
+    double selectedBytesForQml() const { return double(selectedBytes()); }
+    QVariantMap planForQml() const;
+    QVariantMap removingForQml() const { return m_removing ? progressForQml(*m_removing) : QVariantMap(); }
+    QVariantMap lastReportForQml() const { return m_lastReport ? reportForQml(*m_lastReport) : QVariantMap(); }
+
+    std::shared_ptr<ScanResults> m_results;
+    DuplicateScanViewModel& m_model;
+
+    QMap<QString, QString> m_pins;
+    QStringList m_deleteOnly;
+    QMap<QString, std::uint64_t> m_handPicked;
+    // What the selection rule knows of the groups of picked copies.
+    struct KeptCopies {
+        std::optional<QString> keeper;
+        QSet<QString> locked;
+    };
+    QHash<QString, QString> m_pickGroups;     // picked path -> its group's hash
+    QHash<QString, KeptCopies> m_keptCopies;  // group hash -> as last loaded
+    int m_keepGeneration = 0;                 // bumped by every keep or protection change
+    KeepSpec m_keepSeen;                      // the keep rules followKeepSpec() last saw
+    std::optional<BulkSelection> m_bulk;
+    std::optional<BulkPlan> m_plan;
+    bool m_planLoading = false;
+    int m_planGeneration = 0;
+
+    std::optional<DeleteProgress> m_removing;
+    bool m_removingPermanently = false;
+    std::optional<DeleteReport> m_lastReport;
+    bool m_lastReportPermanent = false;
+    QTimer m_deletePollTimer;
+};
+
+}  // namespace kelvaro::app

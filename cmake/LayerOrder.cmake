@@ -1,0 +1,26 @@
+# The target layer_order: scripts/qml-kit-imports --order over the kit and
+# the application, run before any of their libraries builds. It fails the
+# build on a QML file that uses a type of a folder above its own (or of a
+# kit area the application does not link), an import of such an area or of
+# the whole kit (`import Orvia`), a resource URL of a folder above
+# (qrc:/qt/qml/Orvia/<area>/…, qrc:/qt/qml/Kelvaro/<folder>/…), or an
+# #include of a header of a folder above. The folders' libraries refuse the
+# same includes and calls once compiled; the script sees them first and sees
+# the QML, which the compiler does not.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB_RECURSE _layer_files CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/designkit/*/*.qml ${CMAKE_SOURCE_DIR}/designkit/*/*.h ${CMAKE_SOURCE_DIR}/designkit/*/*.cpp
+  ${CMAKE_SOURCE_DIR}/app/*/*.qml ${CMAKE_SOURCE_DIR}/app/*/*.h ${CMAKE_SOURCE_DIR}/app/*/*.cpp)
+list(FILTER _layer_files EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/(designkit|app)/tests/")
+# The application's screen tests import kit areas as the application does.
+file(GLOB_RECURSE _app_test_qml CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/tests/qml/*.qml)
+list(APPEND _layer_files ${_app_test_qml})
+set(KELVARO_LAYER_CHECK ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/qml-kit-imports)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/layerorder.stamp
+  COMMAND ${KELVARO_LAYER_CHECK} --order --stamp ${CMAKE_BINARY_DIR}/layerorder.stamp
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/qml-kit-imports
+          ${CMAKE_SOURCE_DIR}/designkit/CMakeLists.txt ${CMAKE_SOURCE_DIR}/app/CMakeLists.txt
+          ${_layer_files}
+  COMMENT "Checking the kit's and the application's order"
+  VERBATIM)
+add_custom_target(layer_order DEPENDS ${CMAKE_BINARY_DIR}/layerorder.stamp)
