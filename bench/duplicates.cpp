@@ -198,19 +198,21 @@ int main(int argc, char** argv) {
         "\n| step | ms | longest main-thread stall, ms | of it waiting for a processor, ms | longest stall less "
         "that wait, ms |\n|---|---:|---:|---:|---:|\n");
     int pageQueries = 0;
-    QObject::connect(&model, &DuplicateScanViewModel::rowsChanged, [&] { ++pageQueries; });
-    auto pageArrives = [&](int before) { return [&, before] { return pageQueries > before && !model.loadingPage(); }; };
+    QObject::connect(model.pages(), &GroupPages::rowsChanged, [&] { ++pageQueries; });
+    auto pageArrives = [&](int before) {
+        return [&, before] { return pageQueries > before && !model.pages()->loadingPage(); };
+    };
     print(rows.emplace_back(measure(
-        QStringLiteral("first page (reload)"), [&] { model.reload(false); }, pageArrives(pageQueries))));
+        QStringLiteral("first page (reload)"), [&] { model.pages()->reload(false); }, pageArrives(pageQueries))));
     print(rows.emplace_back(measure(
-        QStringLiteral("page flip"), [&] { model.nextPage(); }, pageArrives(pageQueries))));
+        QStringLiteral("page flip"), [&] { model.pages()->nextPage(); }, pageArrives(pageQueries))));
     print(rows.emplace_back(measure(
         QStringLiteral("typed filter, 3 keys (0.2 s pause included)"),
         [&] {
-            for (const char* t : {"f", "f1", "f12"}) model.setFilterText(QString::fromLatin1(t));
+            for (const char* t : {"f", "f1", "f12"}) model.pages()->setFilterText(QString::fromLatin1(t));
         },
         pageArrives(pageQueries))));
-    model.setFilterText(QString());
+    model.pages()->setFilterText(QString());
     int facets = 0;
     QObject::connect(model.browser(), &FacetBrowser::facetsChanged, [&] { ++facets; });
     print(rows.emplace_back(measure(

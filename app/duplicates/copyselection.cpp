@@ -204,21 +204,21 @@ void CopySelection::setSelection(const QList<int>& indices, const GroupRow& row,
 }
 
 void CopySelection::selectDuplicates(const QString& folder) {
-    m_model.setFacetUnder(folder);
+    m_model.pages()->setFacetUnder(folder);
     setDeleteOnly({folder});
-    setBulk(BulkSelection{m_model.currentFilters(), {}, {}});
-    m_model.selectionChanged();
+    setBulk(BulkSelection{m_model.pages()->currentFilters(), {}, {}});
+    m_model.pages()->selectionChanged();
     refreshPlan();
 }
 
 void CopySelection::selectAllDuplicates() {
-    setBulk(BulkSelection{m_model.currentFilters(), {}, {}});
-    m_model.selectionChanged();
+    setBulk(BulkSelection{m_model.pages()->currentFilters(), {}, {}});
+    m_model.pages()->selectionChanged();
     refreshPlan();
 }
 
 void CopySelection::selectAllShown() {
-    if (m_model.facetUnder()) selectDuplicates(*m_model.facetUnder());
+    if (m_model.pages()->facetUnder()) selectDuplicates(*m_model.pages()->facetUnder());
     else selectAllDuplicates();
 }
 
@@ -239,7 +239,7 @@ void CopySelection::clearSelection() {
     m_handPicked.clear();
     m_pickGroups.clear();
     selectionTouched();
-    if (hadBulk) m_model.selectionChanged();
+    if (hadBulk) m_model.pages()->selectionChanged();
 }
 
 void CopySelection::clearPicks() {
@@ -321,18 +321,19 @@ QVariantMap CopySelection::planForQml() const {
 }
 
 void CopySelection::setSelectionAt(int row, const QList<int>& indices, bool ticked) {
-    if (row >= 0 && row < m_model.rows().size()) setSelection(indices, m_model.rows().at(row), ticked);
+    if (row >= 0 && row < m_model.pages()->rows().size())
+        setSelection(indices, m_model.pages()->rows().at(row), ticked);
 }
 
 void CopySelection::toggleRowAt(int row) {
-    if (row < 0 || row >= m_model.rows().size()) return;
-    const GroupRow& r = m_model.rows().at(row);
+    if (row < 0 || row >= m_model.pages()->rows().size()) return;
+    const GroupRow& r = m_model.pages()->rows().at(row);
     setSelection(r.deleteIndices(), r, rowState(r) != RowState::all);
 }
 
 void CopySelection::setPinAt(int row, const QString& path) {
-    if (row >= 0 && row < m_model.rows().size())
-        setPin(path.isEmpty() ? std::nullopt : std::optional<QString>(path), m_model.rows().at(row));
+    if (row >= 0 && row < m_model.pages()->rows().size())
+        setPin(path.isEmpty() ? std::nullopt : std::optional<QString>(path), m_model.pages()->rows().at(row));
 }
 
 // Delete ------------------------------------------------------------------------

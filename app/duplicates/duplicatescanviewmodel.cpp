@@ -55,44 +55,21 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
 
     m_pollTimer.setInterval(kScanPollMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &DuplicateScanViewModel::pollProgress);
-    m_reloadTimer.setSingleShot(true);
-    connect(&m_reloadTimer, &QTimer::timeout, this, [this] { loadPage(m_pendingPage, m_pendingGeneration); });
 
     m_progressView = new ScanProgressModel(this);
     m_progressView->setTitle(QStringLiteral("Scanning for duplicates…"));
-    m_rowsModel = new ValueListModel(
-        namedRoles<GroupRole>({{GroupRole::hash, "hash"},
-                               {GroupRole::count, "count"},
-                               {GroupRole::size, "size"},
-                               {GroupRole::savings, "savings"},
-                               {GroupRole::files, "files"},
-                               {GroupRole::keeper, "keeper"},
-                               {GroupRole::locked, "locked"},
-                               {GroupRole::targets, "targets"},
-                               {GroupRole::bulk, "bulk"},
-                               {GroupRole::deleteIndices, "deleteIndices"},
-                               {GroupRole::rowState, "rowState"},
-                               {GroupRole::ticks, "ticks"},
-                               {GroupRole::open, "open"},
-                               {GroupRole::displayName, "displayName"},
-                               {GroupRole::reclaim, "reclaim"},
-                               {GroupRole::nameToolTip, "nameToolTip"}}),
-        [this] { return int(m_rows.size()); }, [this](int row, int role) { return rowValue(row, role); }, this);
-    m_browser = new FacetBrowser(m_results, *this);
+    m_pages = new GroupPages(m_results, *this);
+    connect(m_pages, &GroupPages::pageArrived, this, [this](int keepGeneration) {
+        // A page asked for under older rules shows old keepers.
+        if (keepGeneration == m_selection->keepGeneration()) m_selection->noteKeptCopies(m_pages->rows());
+    });
+    connect(m_pages, &GroupPages::loadFailed, this, [this](const QString& message) { setError(message); });
+    m_browser = new FacetBrowser(m_results, *m_pages);
 
     for (auto signal : {&DuplicateScanViewModel::overviewChanged, &DuplicateScanViewModel::restoredChanged})
         connect(this, signal, this, &DuplicateScanViewModel::scanSummaryChanged);
     for (auto signal : {&DuplicateScanViewModel::statusChanged, &DuplicateScanViewModel::showsFoldersChanged})
         connect(this, signal, this, &DuplicateScanViewModel::faceChanged);
-    for (auto signal : {&DuplicateScanViewModel::rowsChanged, &DuplicateScanViewModel::openHashChanged,
-                        &DuplicateScanViewModel::keepSpecChanged})
-        connect(this, signal, this, &DuplicateScanViewModel::openRowChanged);
-    connect(m_selection, &CopySelection::selectionStateChanged, this, &DuplicateScanViewModel::openRowChanged);
-    const QList<int> tickRoles = {int(GroupRole::rowState), int(GroupRole::ticks)};
-    connect(m_selection, &CopySelection::selectionStateChanged, this,
-            [this, tickRoles] { m_rowsModel->refreshRoles(tickRoles); });
-    connect(this, &DuplicateScanViewModel::openHashChanged, this,
-            [this] { m_rowsModel->refreshRoles({int(GroupRole::open)}); });
     // The rows' reclaim follows the keep rules; so does their total.
     connect(this, &DuplicateScanViewModel::keepSpecChanged, m_selection, &CopySelection::followKeepSpec);
     connect(this, &DuplicateScanViewModel::keepSpecChanged, this, &DuplicateScanViewModel::refreshReclaim);
@@ -100,13 +77,9 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     // and the plan of a bulk selection are asked for again.
     connect(this, &DuplicateScanViewModel::keepSpecChanged, this, [this] {
         if (!m_overview) return;
-        selectionChanged();
+        m_pages->selectionChanged();
         m_selection->refreshPlan();
     });
-    for (auto signal : {&DuplicateScanViewModel::sortChanged, &DuplicateScanViewModel::filterTextChanged,
-                        &DuplicateScanViewModel::filterMinBytesChanged, &DuplicateScanViewModel::facetUnderChanged,
-                        &DuplicateScanViewModel::facetNameChanged, &DuplicateScanViewModel::facetExtChanged})
-        connect(this, signal, this, &DuplicateScanViewModel::filterSummaryChanged);
 
     // After a folder delete removed something, this model refreshes the
     // results (or rescans) while the folder delete waits.
@@ -262,11 +235,6 @@ QVariantMap DuplicateScanViewModel::removedSinceForQml() const {
             {QStringLiteral("needsRescan"), m_removedSince->needsRescan}};
 }
 
-std::optional<QString> DuplicateScanViewModel::optionalFromQml(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return std::nullopt;
-    return v.toString();
-}
-
 // Scan lifecycle --------------------------------------------------------------
 
 QFuture<void> DuplicateScanViewModel::startScan() {
@@ -368,7 +336,7 @@ void DuplicateScanViewModel::adoptResults() {
     if (!m_overview) return;
     const bool folders = m_overview->hasDirectories && m_overview->identicalSets + m_overview->overlaps > 0;
     setFindings(folders ? Findings::folders : Findings::files);
-    reload(false);
+    m_pages->reload(false);
     refreshReclaim();
     if (m_overview->hasDirectories) m_folderFindings->reload(0, 0, false);
 }
@@ -432,25 +400,10 @@ void DuplicateScanViewModel::reset() {
     setOverview(std::nullopt);
     refreshReclaim();
     // No answer about the closed results may land from here on.
-    m_reloadTimer.stop();
-    bumpPageGeneration();
-    setLoadingPage(false);
+    m_pages->reset();
     m_browser->reset();
     m_selection->dropPlanAnswers();
-    const bool hadRows = !m_rows.isEmpty() || m_total != 0 || m_page != 0;
-    if (hadRows) {
-        m_rowsModel->replace([this] {
-            m_rows.clear();
-            m_total = 0;
-            m_page = 0;
-        });
-        emit rowsChanged();
-    }
-    setFacetUnder(std::nullopt);
-    setFacetName(std::nullopt);
-    setFacetExt(std::nullopt);
     m_selection->clearKeepRules();
-    setOpenHash(std::nullopt);
     m_selection->clearPicks();
     setRemovedSince(std::nullopt);
     setRestored(false);

@@ -7,6 +7,7 @@
 #include "copyselection.h"
 #include "enginerunner.h"
 #include "facetbrowser.h"
+#include "grouppages.h"
 #include "folderfindingsmodel.h"
 #include "keeppreferences.h"
 #include "scanprogressmodel.h"
@@ -30,28 +31,6 @@
 #include <optional>
 
 namespace kelvaro::app {
-
-// The roles of a group row.
-enum class GroupRole {
-    hash = Qt::UserRole + 1,
-    count,
-    size,
-    savings,
-    files,
-    keeper,
-    locked,
-    targets,
-    bulk,
-    deleteIndices,
-    rowState,
-    ticks,
-    open,
-    displayName,
-    reclaim,
-    // The name's tooltip when it is not valid text (with the note that says
-    // so), else empty.
-    nameToolTip,
-};
 
 class DuplicateScanViewModel : public QObject {
     Q_OBJECT
@@ -80,24 +59,10 @@ class DuplicateScanViewModel : public QObject {
     // empty when they were sound or a scan has replaced them.
     Q_PROPERTY(QString savedResultsNotice READ savedResultsNotice NOTIFY savedResultsNoticeChanged FINAL)
     Q_PROPERTY(QVariantMap removedSince READ removedSinceForQml NOTIFY removedSinceChanged FINAL)
-    // Pages, filters, facets and tree.
-    Q_PROPERTY(kelvaro::app::ValueListModel* rows READ rowsModel CONSTANT FINAL)
-    Q_PROPERTY(double total READ totalForQml NOTIFY rowsChanged FINAL)
-    Q_PROPERTY(int page READ page NOTIFY rowsChanged FINAL)
-    Q_PROPERTY(int pageCount READ pageCount NOTIFY rowsChanged FINAL)
-    Q_PROPERTY(bool loadingPage READ loadingPage NOTIFY loadingPageChanged FINAL)
-    Q_PROPERTY(QString sort READ sortName WRITE setSortName NOTIFY sortChanged FINAL)
-    Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged FINAL)
-    Q_PROPERTY(double filterMinBytes READ filterMinBytesForQml WRITE setFilterMinBytesForQml NOTIFY
-                   filterMinBytesChanged FINAL)
-    Q_PROPERTY(QVariant facetUnder READ facetUnderForQml WRITE setFacetUnderForQml NOTIFY facetUnderChanged FINAL)
-    Q_PROPERTY(QVariant facetName READ facetNameForQml WRITE setFacetNameForQml NOTIFY facetNameChanged FINAL)
-    Q_PROPERTY(QVariant facetExt READ facetExtForQml WRITE setFacetExtForQml NOTIFY facetExtChanged FINAL)
-    Q_PROPERTY(int pageGeneration READ pageGeneration NOTIFY pageGenerationChanged FINAL)
+    // The pages of groups with their sort, filters and open row.
+    Q_PROPERTY(kelvaro::app::GroupPages* pages READ pages CONSTANT FINAL)
     // The facets and the folder tree that narrow the pages.
     Q_PROPERTY(kelvaro::app::FacetBrowser* browser READ browser CONSTANT FINAL)
-    Q_PROPERTY(QString filterSummary READ filterSummary NOTIFY filterSummaryChanged FINAL)
-    Q_PROPERTY(QVariant openHash READ openHashForQml WRITE setOpenHashForQml NOTIFY openHashChanged FINAL)
     // The pins and delete-only folders, the picks, the bulk selection with
     // its plan, and the delete with its progress and report.
     Q_PROPERTY(kelvaro::app::CopySelection* selection READ selection CONSTANT FINAL)
@@ -112,10 +77,6 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(kelvaro::app::FolderFindingsModel* folderFindings READ folderFindings CONSTANT FINAL)
     Q_PROPERTY(kelvaro::app::KeepPreferences* keepPrefs READ keepPrefs CONSTANT FINAL)
     // For the screens: the progress texts of a running scan.
-    // The group the detail shows: the open one, else the page's first;
-    // empty while the page has no rows.
-    Q_PROPERTY(QVariantMap openRow READ openRowForQml NOTIFY openRowChanged FINAL)
-    Q_PROPERTY(int openRowIndex READ openRowIndex NOTIFY openRowChanged FINAL)
     Q_PROPERTY(kelvaro::app::ScanProgressModel* progressView READ progressView CONSTANT FINAL)
     // The list of what the scan could not read while its sheet is open, else
     // null.
@@ -123,8 +84,6 @@ class DuplicateScanViewModel : public QObject {
 
 public:
     enum class Findings { folders, files };
-    static constexpr int kPageSize = 100;
-    static constexpr int kDebounceMs = 200;
     static constexpr int kScanPollMs = 200;
 
     using CompareCallback = std::function<void(const QString& first, const QString& second)>;
@@ -179,36 +138,9 @@ public:
     Q_INVOKABLE void startWithFolder(const QString& folder);
 
     // Pages, filters, facets and tree ---------------------------------------
-    const QList<GroupRow>& rows() const { return m_rows; }
-    std::int64_t total() const { return m_total; }
-    int page() const { return m_page; }
-    int pageCount() const;
-    bool loadingPage() const { return m_loadingPage; }
-    GroupSort sort() const { return m_sort; }
-    void setSort(GroupSort sort);
-    QString filterText() const { return m_filterText; }
-    void setFilterText(const QString& text);
-    std::uint64_t filterMinBytes() const { return m_filterMinBytes; }
-    void setFilterMinBytes(std::uint64_t bytes);
-    const std::optional<QString>& facetUnder() const { return m_facetUnder; }
-    void setFacetUnder(const std::optional<QString>& v);
-    const std::optional<QString>& facetName() const { return m_facetName; }
-    void setFacetName(const std::optional<QString>& v);
-    const std::optional<QString>& facetExt() const { return m_facetExt; }
-    void setFacetExt(const std::optional<QString>& v);
-    int pageGeneration() const { return m_pageGeneration; }
+    GroupPages* pages() const { return m_pages; }
     FacetBrowser* browser() const { return m_browser; }
-    const std::optional<QString>& openHash() const { return m_openHash; }
-    void setOpenHash(const std::optional<QString>& hash);
-
-    GroupFilters currentFilters() const;
     KeepSpec keepSpec() const;
-    QString filterSummary() const;
-    void reload(bool debounce);
-    Q_INVOKABLE void selectionChanged();
-    Q_INVOKABLE void nextPage();
-    Q_INVOKABLE void previousPage();
-    Q_INVOKABLE void scheduleReload(int page, bool debounce);
 
     // Keep rules, selection and plan ----------------------------------------
     CopySelection* selection() const { return m_selection; }
@@ -216,8 +148,6 @@ public:
     Q_INVOKABLE void dismissExportNotice() { setExportNotice(QString()); }
     // The notice of an export written to `path`.
     static QString exportNoticeText(const QString& path);
-    int openRowIndex() const;
-    QVariantMap openRowForQml() const;
     ScanProgressModel* progressView() const { return m_progressView; }
     std::optional<std::uint64_t> reclaim() const { return m_reclaim; }
     // Asks the engine for the reclaim total of the open results again.
@@ -225,8 +155,6 @@ public:
     // Asks the engine for the overview again: its whole-folder figure
     // follows removals and protection (its counts are the scan's).
     QFuture<void> refreshOverview();
-    // Opens the group at `row` of the page; a row outside the page does nothing.
-    Q_INVOKABLE void openRowAt(int row);
 
     // Protection, deletion and export ---------------------------------------
     QFuture<void> protect(const QString& folder);
@@ -244,7 +172,6 @@ public:
 
     FolderFindingsModel* folderFindings() const { return m_folderFindings; }
     KeepPreferences* keepPrefs() const { return m_keepPrefs; }
-    ValueListModel* rowsModel() const { return m_rowsModel; }
     const std::shared_ptr<ScanResults>& results() const { return m_results; }
     KelvaroEngine& engine() { return m_engine; }
 
@@ -262,24 +189,12 @@ signals:
     void faceChanged();
     void savedResultsNoticeChanged();
     void removedSinceChanged();
-    void rowsChanged();
-    void loadingPageChanged();
-    void sortChanged();
-    void filterTextChanged();
-    void filterMinBytesChanged();
-    void facetUnderChanged();
-    void facetNameChanged();
-    void facetExtChanged();
-    void pageGenerationChanged();
-    void filterSummaryChanged();
-    void openHashChanged();
     // The keep rules changed: pins, delete-only folders or the user's keep
     // preferences.
     void keepSpecChanged();
     void exportNoticeChanged();
     void restoreEnded();
     void reclaimChanged();
-    void openRowChanged();
     void skippedListChanged();
 
 private:
@@ -305,12 +220,7 @@ private:
     void createKeepPreferences();
     void failScan(const KelvaroError& error);
     void failScanText(const QString& text);
-    void loadPage(int page, int generation);
-    void setLoadingPage(bool on);
-    void bumpPageGeneration();
     void setSkippedList(SkippedList* list);
-    // A path as shown from the home folder (shownPath).
-    QString homeForm(const QString& path) const;
 
     QString statusName() const;
     QVariantMap scanProgressForQml() const;
@@ -318,24 +228,8 @@ private:
     void setFindingsName(const QString& name);
     QVariantMap overviewForQml() const;
     QVariantMap removedSinceForQml() const;
-    double totalForQml() const { return double(m_total); }
-    QString sortName() const { return groupSortRaw(m_sort); }
-    void setSortName(const QString& name);
-    double filterMinBytesForQml() const { return double(m_filterMinBytes); }
-    void setFilterMinBytesForQml(double v) { setFilterMinBytes(v <= 0 ? 0 : std::uint64_t(v)); }
-    static QVariant optionalForQml(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
-    static std::optional<QString> optionalFromQml(const QVariant& v);
-    QVariant facetUnderForQml() const { return optionalForQml(m_facetUnder); }
-    void setFacetUnderForQml(const QVariant& v) { setFacetUnder(optionalFromQml(v)); }
-    QVariant facetNameForQml() const { return optionalForQml(m_facetName); }
-    void setFacetNameForQml(const QVariant& v) { setFacetName(optionalFromQml(v)); }
-    QVariant facetExtForQml() const { return optionalForQml(m_facetExt); }
-    void setFacetExtForQml(const QVariant& v) { setFacetExt(optionalFromQml(v)); }
-    QVariant openHashForQml() const { return optionalForQml(m_openHash); }
-    void setOpenHashForQml(const QVariant& v) { setOpenHash(optionalFromQml(v)); }
     double reclaimBytesForQml() const { return m_reclaim ? double(*m_reclaim) : -1.0; }
     void setReclaim(std::optional<std::uint64_t> bytes);
-    QVariant rowValue(int row, int role) const;
 
     EngineSeam& m_engineSeam;
     KelvaroEngine m_engine;
@@ -343,6 +237,7 @@ private:
     ScopedRoots m_scoped;
     KeepPreferences* m_keepPrefs = nullptr;
     ScanSetup* m_setup = nullptr;
+    GroupPages* m_pages = nullptr;
     FacetBrowser* m_browser = nullptr;
     CopySelection* m_selection = nullptr;
     FolderFindingsModel* m_folderFindings = nullptr;
@@ -363,22 +258,6 @@ private:
     bool m_restoreClosed = false;
     int m_lifecycle = 0;  // moves on with every scan start and newScan
 
-    QList<GroupRow> m_rows;
-    std::int64_t m_total = 0;
-    bool m_loadingPage = false;
-    GroupSort m_sort = GroupSort::savings;
-    QString m_filterText;
-    std::uint64_t m_filterMinBytes = 0;
-    std::optional<QString> m_facetUnder;
-    std::optional<QString> m_facetName;
-    std::optional<QString> m_facetExt;
-    int m_pageGeneration = 0;
-    QTimer m_reloadTimer;
-    int m_pendingPage = 0;
-    int m_pendingGeneration = 0;
-    int m_page = 0;
-
-    std::optional<QString> m_openHash;
     std::optional<std::uint64_t> m_reclaim;
     int m_reclaimGeneration = 0;
 
@@ -386,7 +265,6 @@ private:
 
     ScanProgressModel* m_progressView = nullptr;
     QPointer<SkippedList> m_skippedList;
-    ValueListModel* m_rowsModel = nullptr;
 };
 
 }  // namespace kelvaro::app

@@ -1,6 +1,5 @@
 // DuplicateScanViewModel: the keep rules the pages are asked for under, the
-// rows' values and the open row, the reclaim total, and protect, what
-// follows a removal, and export.
+// reclaim total, and protect, what follows a removal, and export.
 #include "duplicatescanviewmodel.h"
 
 #include "duplicatetexts.h"
@@ -13,14 +12,6 @@
 #include <algorithm>
 
 namespace kelvaro::app {
-namespace {
-
-// The copy a group's row is named after: the kept one, else the first.
-QString shownFile(const GroupRow& row) {
-    return row.keeper ? *row.keeper : row.files.isEmpty() ? QString() : row.files.first().path;
-}
-
-}  // namespace
 
 // Keep rules --------------------------------------------------------------------
 
@@ -35,24 +26,6 @@ KeepSpec DuplicateScanViewModel::keepSpec() const {
 
 void DuplicateScanViewModel::restoreSaved() {
     whenDone(restore(), this, [this](Outcome<void>) { emit restoreEnded(); });
-}
-
-int DuplicateScanViewModel::openRowIndex() const {
-    if (m_rows.isEmpty()) return -1;
-    for (qsizetype i = 0; i < m_rows.size(); ++i)
-        if (m_openHash && m_rows.at(i).hash == *m_openHash) return int(i);
-    return 0;
-}
-
-QVariantMap DuplicateScanViewModel::openRowForQml() const {
-    const int index = openRowIndex();
-    if (index < 0) return {};
-    const GroupRow& row = m_rows.at(index);
-    QList<bool> ticked;
-    for (qsizetype i = 0; i < row.files.size(); ++i) ticked << m_selection->isSelected(row.files.at(i), int(i), row);
-    const auto pin = m_selection->pins().constFind(row.hash);
-    return duptexts::groupDetail(
-        row, ticked, pin == m_selection->pins().constEnd() ? std::nullopt : std::optional(*pin), userHomeFolder());
 }
 
 void DuplicateScanViewModel::setReclaim(std::optional<std::uint64_t> bytes) {
@@ -77,48 +50,6 @@ void DuplicateScanViewModel::refreshReclaim() {
     });
 }
 
-void DuplicateScanViewModel::openRowAt(int row) {
-    if (row >= 0 && row < m_rows.size()) setOpenHash(m_rows.at(row).hash);
-}
-
-QVariant DuplicateScanViewModel::rowValue(int index, int role) const {
-    const GroupRow& row = m_rows.at(index);
-    switch (GroupRole(role)) {
-    case GroupRole::hash: return row.hash;
-    case GroupRole::count: return double(row.count);
-    case GroupRole::size: return double(row.size);
-    case GroupRole::savings: return double(row.savings);
-    case GroupRole::files: {
-        QVariantList files;
-        for (const FileRow& f : row.files)
-            files << QVariantMap{{QStringLiteral("path"), f.path}, {QStringLiteral("modified"), f.modified}};
-        return files;
-    }
-    case GroupRole::keeper: return row.keeper ? QVariant(*row.keeper) : QVariant();
-    case GroupRole::locked: return QVariant::fromValue(QVariantList(row.locked.cbegin(), row.locked.cend()));
-    case GroupRole::targets: return QVariant::fromValue(QVariantList(row.targets.cbegin(), row.targets.cend()));
-    case GroupRole::bulk: return row.bulk;
-    case GroupRole::deleteIndices: {
-        const QList<int> indices = row.deleteIndices();
-        return QVariant::fromValue(QVariantList(indices.cbegin(), indices.cend()));
-    }
-    case GroupRole::rowState: return int(m_selection->rowState(row));
-    case GroupRole::ticks: {
-        QVariantList ticks;
-        for (int i = 0; i < row.files.size(); ++i) ticks << m_selection->isSelected(row.files.at(i), i, row);
-        return ticks;
-    }
-    case GroupRole::open: return m_openHash == row.hash;
-    case GroupRole::displayName: return shownPath(paths::lastComponent(shownFile(row)));
-    case GroupRole::nameToolTip: {
-        const QString name = paths::lastComponent(shownFile(row));
-        return hasHeldBytes(name) ? pathToolTip(name) : QString();
-    }
-    case GroupRole::reclaim: return double(row.reclaimBytes());
-    }
-    return {};
-}
-
 // Protect, refresh, export ---------------------------------------------------------
 
 QFuture<void> DuplicateScanViewModel::protect(const QString& folder) {
@@ -132,7 +63,7 @@ QFuture<void> DuplicateScanViewModel::protect(const QString& folder) {
         }
         m_selection->forgetKeptCopies();  // copies in the folder are locked now
         m_selection->selectionTouched();
-        selectionChanged();
+        m_pages->selectionChanged();
         m_selection->refreshPlan();
         // Folder copies in it are locked now too: what their sets free
         // changes with them.
@@ -148,7 +79,7 @@ QFuture<void> DuplicateScanViewModel::refreshAfterRemoval(bool needsRescan) {
     whenDone(m_results->removedStatus(), this, [this, done](Outcome<RemovedStatus> removed) {
         setRemovedSince(removed.value.value_or(RemovedStatus{}));
         m_browser->forgetTree();
-        selectionChanged();
+        m_pages->selectionChanged();
         refreshReclaim();
         m_browser->refreshTree();
         if (m_overview && m_overview->hasDirectories)

@@ -33,8 +33,6 @@ QStringList DuplicateScanViewModel::addProtectedFolder(const QString& folder) {
     return store.folders();
 }
 
-QString DuplicateScanViewModel::homeForm(const QString& path) const { return paths::homeForm(path, userHomeFolder()); }
-
 void DuplicateScanViewModel::createKeepPreferences() {
     m_keepPrefs = new KeepPreferences(this);
     for (auto signal : {&KeepPreferences::preferUnderChanged, &KeepPreferences::avoidUnderChanged,

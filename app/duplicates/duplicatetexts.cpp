@@ -4,6 +4,7 @@
 #include "folderpaths.h"
 #include "formatters.h"
 #include "grouppage.h"
+#include "grouppages.h"
 #include "homefolder.h"
 #include "pathkey.h"
 #include "pathlabels.h"
@@ -31,8 +32,8 @@ QString files(std::uint64_t n, const QLocale& locale) {
 
 QString rangeText(std::int64_t page, std::int64_t rowCount, std::int64_t total, const QLocale& locale) {
     if (total <= 0) return QStringLiteral("none");
-    const std::int64_t first = page * DuplicateScanViewModel::kPageSize + 1;
-    const std::int64_t last = page * DuplicateScanViewModel::kPageSize + rowCount;
+    const std::int64_t first = page * GroupPages::kPageSize + 1;
+    const std::int64_t last = page * GroupPages::kPageSize + rowCount;
     return count(first, locale) + QChar(0x2013) + count(last, locale) + QStringLiteral(" of ") + count(total, locale);
 }
 

@@ -1,16 +1,16 @@
 #include "facetbrowser.h"
 
 #include "awaiting.h"
-#include "duplicatescanviewmodel.h"
 #include "duplicatetexts.h"
+#include "grouppages.h"
 #include "homefolder.h"
 
 #include <algorithm>
 
 namespace kelvaro::app {
 
-FacetBrowser::FacetBrowser(std::shared_ptr<ScanResults> results, DuplicateScanViewModel& pages)
-    : QObject(&pages), m_results(std::move(results)), m_pages(pages) {
+FacetBrowser::FacetBrowser(std::shared_ptr<ScanResults> results, GroupPages& pages)
+    : QObject(pages.parent()), m_results(std::move(results)), m_pages(pages) {
     m_facetsModel = new ValueListModel(
         namedRoles<FacetRole>({{FacetRole::key, "key"},
                                {FacetRole::label, "label"},
@@ -57,9 +57,9 @@ FacetBrowser::FacetBrowser(std::shared_ptr<ScanResults> results, DuplicateScanVi
             return {};
         },
         this);
-    connect(&pages, &DuplicateScanViewModel::facetUnderChanged, this,
+    connect(&pages, &GroupPages::facetUnderChanged, this,
             [this] { m_treeModel->refreshRoles({int(TreeRole::selected)}); });
-    for (auto signal : {&DuplicateScanViewModel::facetNameChanged, &DuplicateScanViewModel::facetExtChanged})
+    for (auto signal : {&GroupPages::facetNameChanged, &GroupPages::facetExtChanged})
         connect(&pages, signal, this, [this] { m_facetsModel->refreshRoles({int(FacetRole::selected)}); });
 }
 

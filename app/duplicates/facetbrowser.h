@@ -18,7 +18,7 @@
 
 namespace kelvaro::app {
 
-class DuplicateScanViewModel;
+class GroupPages;
 
 // The roles of a facet (a file type, a name or an extension).
 enum class FacetRole {
@@ -59,8 +59,8 @@ class FacetBrowser : public QObject {
 public:
     static constexpr int kFacetLimit = 100;
 
-    // Over the pages' filters of `pages`, which owns it.
-    FacetBrowser(std::shared_ptr<ScanResults> results, DuplicateScanViewModel& pages);
+    // Over the filters of `pages`, beside them under their owner.
+    FacetBrowser(std::shared_ptr<ScanResults> results, GroupPages& pages);
 
     FacetBy facetBy() const { return m_facetBy; }
     void setFacetBy(FacetBy by);
@@ -115,7 +115,7 @@ private:
     double facetMaxBytes() const;
 
     std::shared_ptr<ScanResults> m_results;
-    DuplicateScanViewModel& m_pages;
+    GroupPages& m_pages;
     QMap<QString, QList<Facet>> m_treeChildren;
     QSet<QString> m_treeExpanded;
     std::optional<GroupFilters> m_treeKey;

@@ -109,8 +109,8 @@ private slots:
         KV_AWAIT_WITHIN(scan, kEngineWait);
         QCOMPARE(model->status(), ScanStatus::complete);
         QCOMPARE(model->findings(), DuplicateScanViewModel::Findings::folders);
-        QTRY_VERIFY(!model->loadingPage() && !model->rows().isEmpty());
-        const std::int64_t groups = model->total();
+        QTRY_VERIFY(!model->pages()->loadingPage() && !model->pages()->rows().isEmpty());
+        const std::int64_t groups = model->pages()->total();
         QVERIFY(groups >= 3);
 
         model->selection()->selectAllDuplicates();
@@ -127,7 +127,7 @@ private slots:
         // One copy of each group stays where it was.
         QCOMPARE(filesUnder(tree.root(), QStringLiteral("x.bin")), 1);
         QCOMPARE(filesUnder(tree.root(), QStringLiteral("y*.txt")), 1);
-        QTRY_VERIFY(!model->loadingPage() && model->total() < groups);
+        QTRY_VERIFY(!model->pages()->loadingPage() && model->pages()->total() < groups);
         QVERIFY(!model->selection()->removing());
     }
 
@@ -140,8 +140,8 @@ private slots:
         KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
         QCOMPARE(model->status(), ScanStatus::complete);
         model->setFindings(DuplicateScanViewModel::Findings::files);
-        QTRY_VERIFY(!model->loadingPage() && !model->rows().isEmpty());
-        for (const GroupRow& row : model->rows()) {
+        QTRY_VERIFY(!model->pages()->loadingPage() && !model->pages()->rows().isEmpty());
+        for (const GroupRow& row : model->pages()->rows()) {
             const QList<int> going = row.deleteIndices();
             if (!going.isEmpty()) model->selection()->setSelection(going, row, true);
         }
@@ -171,16 +171,16 @@ private slots:
         KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
         const auto rowsTotal = [&] {
             std::uint64_t sum = 0;
-            for (const GroupRow& r : model->rows()) sum += r.reclaimBytes();
+            for (const GroupRow& r : model->pages()->rows()) sum += r.reclaimBytes();
             return sum;
         };
-        QTRY_VERIFY(!model->loadingPage() && !model->rows().isEmpty() && port.reclaimTotal());
+        QTRY_VERIFY(!model->pages()->loadingPage() && !model->pages()->rows().isEmpty() && port.reclaimTotal());
         QCOMPARE(*port.reclaimTotal(), rowsTotal());
         const std::uint64_t before = *port.reclaimTotal();
 
         QSignalSpy changed(&port, &DuplicatesPort::changed);
         const GroupRow* big = nullptr;
-        for (const GroupRow& r : model->rows())
+        for (const GroupRow& r : model->pages()->rows())
             if (r.size == 5000) big = &r;
         QVERIFY(big);
         const GroupRow row = *big;
@@ -188,7 +188,7 @@ private slots:
         model->selection()->setSelection({copy}, row, true);
         KV_AWAIT_WITHIN(model->selection()->deleteSelected(false), kEngineWait);
         QVERIFY(model->errorMessage().isEmpty());
-        QTRY_VERIFY(!model->loadingPage() && port.reclaimTotal() == before - 5000);
+        QTRY_VERIFY(!model->pages()->loadingPage() && port.reclaimTotal() == before - 5000);
         QCOMPARE(*port.reclaimTotal(), rowsTotal());
         QVERIFY(!changed.isEmpty());
     }
@@ -297,9 +297,9 @@ private slots:
         ScanTree tree;
         auto model = modelFor(tree, realEngine());
         KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
-        QTRY_VERIFY(!model->loadingPage() && !model->rows().isEmpty());
+        QTRY_VERIFY(!model->pages()->loadingPage() && !model->pages()->rows().isEmpty());
         const GroupRow* xRow = nullptr;
-        for (const GroupRow& r : model->rows())
+        for (const GroupRow& r : model->pages()->rows())
             if (r.files.front().path.endsWith(QStringLiteral("x.bin"))) xRow = &r;
         QVERIFY(xRow);
         const GroupRow row = *xRow;
@@ -361,9 +361,10 @@ private slots:
 
         // Each window keeps its own side by pins and ticks the other copy.
         const auto pick = [&](DuplicateScanViewModel& model, const char* kept) {
-            QTRY_VERIFY_WITH_TIMEOUT(!model.loadingPage() && model.rows().size() == kPairs, kEngineWait);
+            QTRY_VERIFY_WITH_TIMEOUT(!model.pages()->loadingPage() && model.pages()->rows().size() == kPairs,
+                                     kEngineWait);
             const QString keptFolder = root + u'/' + QLatin1String(kept) + u'/';
-            for (const GroupRow& row : model.rows()) {
+            for (const GroupRow& row : model.pages()->rows()) {
                 for (const FileRow& file : row.files)
                     if (file.path.startsWith(keptFolder)) model.selection()->setPin(file.path, row);
             }
@@ -371,12 +372,13 @@ private slots:
                 return row.keeper && row.keeper->startsWith(keptFolder);
             };
             const auto pinned = [&] {
-                const QList<GroupRow>& rows = model.rows();
-                return !model.loadingPage() && rows.size() == kPairs &&
+                const QList<GroupRow>& rows = model.pages()->rows();
+                return !model.pages()->loadingPage() && rows.size() == kPairs &&
                        std::all_of(rows.cbegin(), rows.cend(), keepsItsSide);
             };
             QTRY_VERIFY_WITH_TIMEOUT(pinned(), kEngineWait);
-            for (const GroupRow& row : model.rows()) model.selection()->setSelection(row.deleteIndices(), row, true);
+            for (const GroupRow& row : model.pages()->rows())
+                model.selection()->setSelection(row.deleteIndices(), row, true);
             QCOMPARE(model.selection()->selectedCount(), kPairs);
         };
         pick(*first, "a");

@@ -34,7 +34,7 @@ private slots:
         QFETCH(QString, findings);
         Fixture f(dirs, sets);
         f.model->setup()->setAnalyzeDirs(dirs);
-        f.model->setSort(GroupSort::count);
+        f.model->pages()->setSort(GroupSort::count);
         KV_SCANNED(f);
         QCOMPARE(f.model->property("findings").toString(), findings);
         QCOMPARE(f.model->property("hasFolderFindings").toBool(), dirs);
@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(queryOf(callTexts(f.fake, kRows).front())["sort"].toString(), QStringLiteral("count"));
         QCOMPARE(callCount(f.fake, QStringLiteral("set_query")), dirs ? 1 : 0);
         QVERIFY(f.engine.calls.contains(QStringLiteral("root /data")));
-        QAbstractItemModelTester rows(f.model->rowsModel());
+        QAbstractItemModelTester rows(f.model->pages()->rowsModel());
         QAbstractItemModelTester tree(f.model->browser()->treeModel());
         QAbstractItemModelTester facets(f.model->browser()->facetsModel());
     }
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(f.model->property("reclaimBytes").toDouble(), -1.0);
         KV_SCANNED(f);
         QTRY_COMPARE(f.model->reclaim(), std::optional<std::uint64_t>(3000));
-        ValueListModel* rows = f.model->rowsModel();
+        ValueListModel* rows = f.model->pages()->rowsModel();
         QCOMPARE(rows->data(rows->index(0), rows->role("reclaim")).toDouble(), 1000.0);
 
         f.fake.answers.insert(
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(f.model->status(), ScanStatus::error);
         QCOMPARE(f.model->errorMessage(), QStringLiteral("Could not complete the scan."));
         QVERIFY(!f.model->overview());
-        QVERIFY(f.model->rows().isEmpty());
+        QVERIFY(f.model->pages()->rows().isEmpty());
         QVERIFY(!f.model->progress());
         QVERIFY(!f.model->cancelling());
     }

@@ -25,17 +25,17 @@ private slots:
         KV_SCANNED(f);
         const int pagesBefore = callCount(f.fake, kRows);
         const int facetsBefore = callCount(f.fake, kFacets);
-        for (const char* text : {"r", "ra", "raw"}) f.model->setFilterText(QString::fromLatin1(text));
-        QTRY_VERIFY(callCount(f.fake, kRows) == pagesBefore + 1 && !f.model->loadingPage());
+        for (const char* text : {"r", "ra", "raw"}) f.model->pages()->setFilterText(QString::fromLatin1(text));
+        QTRY_VERIFY(callCount(f.fake, kRows) == pagesBefore + 1 && !f.model->pages()->loadingPage());
         QTRY_COMPARE(callCount(f.fake, kFacets), facetsBefore + 3);  // three tree loads, no facet list
         QCOMPARE(queryOf(callTexts(f.fake, kRows).last())["filters"].toObject()["text"].toString(),
                  QStringLiteral("raw"));
 
         f.model->browser()->setFacetBy(FacetBy::type);
         QTRY_COMPARE(callCount(f.fake, kFacets), facetsBefore + 4);
-        for (const char* text : {"a", "ab", "abc"}) f.model->setFilterText(QString::fromLatin1(text));
+        for (const char* text : {"a", "ab", "abc"}) f.model->pages()->setFilterText(QString::fromLatin1(text));
         QTRY_COMPARE(callCount(f.fake, kFacets), facetsBefore + 10);  // a facet list and a tree load each
-        QTRY_VERIFY(callCount(f.fake, kRows) == pagesBefore + 2 && !f.model->loadingPage());
+        QTRY_VERIFY(callCount(f.fake, kRows) == pagesBefore + 2 && !f.model->pages()->loadingPage());
     }
 
     // An empty page that is not loading reads "No duplicate groups match":
@@ -53,14 +53,14 @@ private slots:
         Fixture f;
         if (how == QLatin1String("filter")) {
             KV_SCANNED(f);
-            f.model->setFilterText(QStringLiteral("a"));
-            QVERIFY(f.model->loadingPage());
-            QTRY_VERIFY(!f.model->loadingPage());
+            f.model->pages()->setFilterText(QStringLiteral("a"));
+            QVERIFY(f.model->pages()->loadingPage());
+            QTRY_VERIFY(!f.model->pages()->loadingPage());
             return;
         }
         std::optional<bool> loadingWhenShown;
         QObject::connect(f.model.get(), &DuplicateScanViewModel::statusChanged, f.model.get(), [&] {
-            if (f.model->status() == ScanStatus::complete) loadingWhenShown = f.model->loadingPage();
+            if (f.model->status() == ScanStatus::complete) loadingWhenShown = f.model->pages()->loadingPage();
         });
         if (how == QLatin1String("scan")) {
             KV_AWAIT(f.model->startScan());
@@ -71,23 +71,23 @@ private slots:
             KV_AWAIT(f.model->restore());
         }
         QCOMPARE(loadingWhenShown, std::optional<bool>(true));
-        QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().size() == 3);
+        QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->pages()->rows().size() == 3);
     }
 
     void stalePageOnlyClearsLoading() {
         Fixture f;
         KV_SCANNED(f);
-        const QList<GroupRow> before = f.model->rows();
+        const QList<GroupRow> before = f.model->pages()->rows();
         const auto gate = f.fake.hold(kRows);
-        f.model->nextPage();  // only one page: nothing
-        f.model->scheduleReload(0, false);
+        f.model->pages()->nextPage();  // only one page: nothing
+        f.model->pages()->scheduleReload(0, false);
         KV_ENTERED(gate);
-        QVERIFY(f.model->loadingPage());
+        QVERIFY(f.model->pages()->loadingPage());
         *f.groups = 1;  // the newer request sees one group
-        f.model->scheduleReload(0, false);
+        f.model->pages()->scheduleReload(0, false);
         gate->release.release();
-        QTRY_VERIFY(callCount(f.fake, kRows) == 3 && !f.model->loadingPage());
-        QTRY_COMPARE(f.model->rows().size(), 1);
+        QTRY_VERIFY(callCount(f.fake, kRows) == 3 && !f.model->pages()->loadingPage());
+        QTRY_COMPARE(f.model->pages()->rows().size(), 1);
     }
 
     // A page asked for before the newest one answers while the newest is
@@ -97,21 +97,21 @@ private slots:
         Fixture f;
         KV_SCANNED(f);
         QList<qsizetype> shown;  // the row count of every page put on show
-        QObject::connect(f.model.get(), &DuplicateScanViewModel::rowsChanged, f.model.get(),
-                         [&] { shown << f.model->rows().size(); });
+        QObject::connect(f.model->pages(), &GroupPages::rowsChanged, f.model.get(),
+                         [&] { shown << f.model->pages()->rows().size(); });
         const auto older = f.fake.hold(kRows);
-        f.model->scheduleReload(0, false);
+        f.model->pages()->scheduleReload(0, false);
         KV_ENTERED(older);
         const auto newer = f.fake.hold(kRows);
-        f.model->scheduleReload(0, false);
+        f.model->pages()->scheduleReload(0, false);
         *f.groups = 5;  // what the older request answers
         older->release.release();
         KV_ENTERED(newer);  // the older answer is on its way to the model
         *f.groups = 1;
         newer->release.release();
-        QTRY_VERIFY(f.model->rows().size() == 1 && !f.model->loadingPage());
+        QTRY_VERIFY(f.model->pages()->rows().size() == 1 && !f.model->pages()->loadingPage());
         QCOMPARE(shown, QList<qsizetype>{1});
-        QCOMPARE(f.model->total(), 1);
+        QCOMPARE(f.model->pages()->total(), 1);
     }
 
     // What the scan could not read: the sheet's list pages through the
@@ -186,18 +186,18 @@ private slots:
         Fixture f;
         *f.groups = 250;
         KV_SCANNED(f);
-        f.model->scheduleReload(2, false);
-        QTRY_COMPARE(f.model->page(), 2);
+        f.model->pages()->scheduleReload(2, false);
+        QTRY_COMPARE(f.model->pages()->page(), 2);
         const int queries = callCount(f.fake, kRows);
-        f.model->nextPage();
+        f.model->pages()->nextPage();
         QCOMPARE(callCount(f.fake, kRows), queries);
-        QCOMPARE(f.model->pageGeneration(), f.model->property("pageGeneration").toInt());
+        QCOMPARE(f.model->pages()->pageGeneration(), f.model->pages()->property("pageGeneration").toInt());
         // 150 groups left: the page on show is reloaded within the pages.
         *f.groups = 150;
-        f.model->scheduleReload(2, false);
-        QTRY_VERIFY(!f.model->loadingPage() && f.model->total() == 150);
-        f.model->selectionChanged();
-        QTRY_COMPARE(f.model->page(), 1);
+        f.model->pages()->scheduleReload(2, false);
+        QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->pages()->total() == 150);
+        f.model->pages()->selectionChanged();
+        QTRY_COMPARE(f.model->pages()->page(), 1);
     }
 
     void pageFailureKeepsThePage() {
@@ -205,9 +205,9 @@ private slots:
         KV_SCANNED(f);
         f.fake.answerFns.remove(kRows);
         f.fake.errorText = "bad query";
-        f.model->scheduleReload(0, false);
+        f.model->pages()->scheduleReload(0, false);
         QTRY_COMPARE(f.model->errorMessage(), QStringLiteral("Could not load the duplicate groups: bad query"));
-        QCOMPARE(f.model->rows().size(), 3);
+        QCOMPARE(f.model->pages()->rows().size(), 3);
     }
 
     void treeLoadsByLevel() {
@@ -224,10 +224,10 @@ private slots:
         f.model->browser()->toggleExpanded(QStringLiteral("/data/x"));  // cached: no query
         QCOMPARE(callCount(f.fake, kFacets), before + 1);
         // Another folder does not reload the tree; another text does.
-        f.model->setFacetUnder(QStringLiteral("/data/x"));
-        QTRY_VERIFY(!f.model->loadingPage());
+        f.model->pages()->setFacetUnder(QStringLiteral("/data/x"));
+        QTRY_VERIFY(!f.model->pages()->loadingPage());
         QCOMPARE(callCount(f.fake, kFacets), before + 1);
-        f.model->setFilterMinBytes(1048576);
+        f.model->pages()->setFilterMinBytes(1048576);
         QTRY_COMPARE(callCount(f.fake, kFacets), before + 3);  // the top level and the open folder
     }
 
@@ -239,14 +239,14 @@ private slots:
         QTRY_COMPARE(f.model->browser()->facetList().size(), 2);
         QCOMPARE(f.model->browser()->facetLabel(QString()), QStringLiteral("(no extension)"));
         f.model->browser()->toggleFacet(QString());
-        QCOMPARE(f.model->facetExt(), std::optional<QString>(QString()));
+        QCOMPARE(f.model->pages()->facetExt(), std::optional<QString>(QString()));
         QVERIFY(f.model->browser()->isFacetSelected(QString()));
         f.model->browser()->toggleFacet(QString());
-        QVERIFY(!f.model->facetExt());
+        QVERIFY(!f.model->pages()->facetExt());
         f.model->browser()->setFacetBy(FacetBy::location);
         f.model->browser()->toggleFacet(QStringLiteral("/v"));
         f.model->browser()->toggleFacet(QStringLiteral("/v"));
-        QCOMPARE(f.model->facetUnder(), std::optional<QString>(QStringLiteral("/v")));
+        QCOMPARE(f.model->pages()->facetUnder(), std::optional<QString>(QStringLiteral("/v")));
         QVERIFY(!f.model->browser()->isFacetSelected(QStringLiteral("/v")));
     }
 
@@ -278,12 +278,12 @@ private slots:
         QFETCH(qulonglong, minBytes);
         QFETCH(QString, summary);
         Fixture f;
-        f.model->setSort(GroupSort(sort));
-        if (!under.isNull()) f.model->setFacetUnder(under);
-        if (!ext.isNull()) f.model->setFacetExt(ext);
-        f.model->setFilterText(text);
-        f.model->setFilterMinBytes(minBytes);
-        QCOMPARE(f.model->filterSummary(), summary);
+        f.model->pages()->setSort(GroupSort(sort));
+        if (!under.isNull()) f.model->pages()->setFacetUnder(under);
+        if (!ext.isNull()) f.model->pages()->setFacetExt(ext);
+        f.model->pages()->setFilterText(text);
+        f.model->pages()->setFilterMinBytes(minBytes);
+        QCOMPARE(f.model->pages()->filterSummary(), summary);
     }
 };
 

@@ -26,14 +26,14 @@ private slots:
         KV_SCANNED(f);
         f.model->selection()->selectAllDuplicates();
         QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading());
-        QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().front().bulk);
-        const GroupRow row = f.model->rows().front();
+        QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->pages()->rows().front().bulk);
+        const GroupRow row = f.model->pages()->rows().front();
         QCOMPARE(f.model->selection()->rowState(row), RowState::all);
         QCOMPARE(f.model->selection()->selectedCount(), 3);
         QVERIFY(!f.model->selection()->isSelected(row.files[0], 0, row));  // the keeper
 
         const int plans = callCount(f.fake, kPlan);
-        QSignalSpy ticks(f.model->rowsModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy ticks(f.model->pages()->rowsModel(), &QAbstractItemModel::dataChanged);
         f.model->selection()->setSelection({1}, row, false);
         QCOMPARE(f.model->selection()->bulk()->excluded, QSet<QString>{row.files[1].path});
         QCOMPARE(f.model->selection()->rowState(row), RowState::none);
@@ -52,7 +52,7 @@ private slots:
         KV_SCANNED(f);
         QSignalSpy confirm(f.model->selection(), &CopySelection::canConfirmDeleteChanged);
         QVERIFY(!f.model->selection()->canConfirmDelete());
-        const GroupRow row = f.model->rows().front();
+        const GroupRow row = f.model->pages()->rows().front();
         f.model->selection()->setSelection({1}, row, true);
         QVERIFY(f.model->selection()->canConfirmDelete());
         QVERIFY(!confirm.isEmpty());
@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, under);
         Fixture f;
         KV_SCANNED(f);
-        if (!under.isEmpty()) f.model->setFacetUnder(under);
+        if (!under.isEmpty()) f.model->pages()->setFacetUnder(under);
         f.model->selection()->selectAllShown();
         QVERIFY(f.model->selection()->hasBulk());
         QCOMPARE(f.model->selection()->bulk()->filters.under, under.isEmpty() ? std::nullopt : std::optional(under));
@@ -86,7 +86,7 @@ private slots:
         Fixture f;
         *f.groupSize = 3145728;
         KV_SCANNED(f);
-        const GroupRow row = f.model->rows().front();
+        const GroupRow row = f.model->pages()->rows().front();
         f.model->selection()->setSelection({1}, row, true);
         QCOMPARE(f.model->selection()->handPicked(), (QMap<QString, std::uint64_t>{{row.files[1].path, 3145728}}));
         QCOMPARE(f.model->selection()->selectedBytes(), std::uint64_t(3145728));
@@ -115,8 +115,8 @@ private slots:
     void keptCopyIsNeverTickedAfterAHandPick() {
         Fixture f;
         KV_SCANNED(f);
-        QAbstractItemModelTester rows(f.model->rowsModel());
-        const GroupRow row = f.model->rows().front();
+        QAbstractItemModelTester rows(f.model->pages()->rowsModel());
+        const GroupRow row = f.model->pages()->rows().front();
         f.model->selection()->setSelection({1}, row, true);
         QVERIFY(f.model->selection()->isSelected(row.files[1], 1, row));
         GroupRow rekept = row;
@@ -160,7 +160,7 @@ private slots:
             })(text);
         });
         KV_SCANNED(f);
-        ValueListModel* rows = f.model->rowsModel();
+        ValueListModel* rows = f.model->pages()->rowsModel();
         QAbstractItemModelTester tester(rows);
         const auto ticks = [&](int row) { return rows->data(rows->index(row), rows->role("ticks")).toList(); };
         const auto tickedOnPage = [&] {
@@ -172,11 +172,12 @@ private slots:
 
         if (byUnpin) {
             f.model->selection()->setPinAt(0, QStringLiteral("/g/0/b"));
-            f.model->selectionChanged();
-            QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().front().keeper == QStringLiteral("/g/0/b"));
+            f.model->pages()->selectionChanged();
+            QTRY_VERIFY(!f.model->pages()->loadingPage() &&
+                        f.model->pages()->rows().front().keeper == QStringLiteral("/g/0/b"));
         }
         const int pickIndex = byUnpin ? 0 : 1;
-        const QString picked = f.model->rows().front().files[pickIndex].path;
+        const QString picked = f.model->pages()->rows().front().files[pickIndex].path;
         f.model->selection()->setSelectionAt(0, {pickIndex}, true);
         f.model->selection()->setSelectionAt(1, {1}, true);
         QCOMPARE(f.model->selection()->selectedCount(), 2);
@@ -185,11 +186,11 @@ private slots:
         if (byUnpin) f.model->selection()->unpin(QStringLiteral("h0"));
         else f.model->keepPrefs()->setFallback(KeepFallback::newest);
         QCOMPARE(f.model->selection()->selectedCount(), tickedOnPage());
-        f.model->selectionChanged();  // what the screen does on every keep change
-        QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().front().keeper == picked);
+        f.model->pages()->selectionChanged();  // what the screen does on every keep change
+        QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->pages()->rows().front().keeper == picked);
 
         QCOMPARE(ticks(0), (QVariantList{false, false}));
-        QCOMPARE(f.model->selection()->rowState(f.model->rows().front()), RowState::none);
+        QCOMPARE(f.model->selection()->rowState(f.model->pages()->rows().front()), RowState::none);
         QCOMPARE(f.model->selection()->selectedCount(), 1);
         QCOMPARE(f.model->selection()->selectedCount(), tickedOnPage());
         QCOMPARE(f.model->selection()->handPickedCount(), 1);
@@ -219,8 +220,8 @@ private slots:
         });
         *f.groups = 1;
         KV_SCANNED(f);
-        QAbstractItemModelTester rows(f.model->rowsModel());
-        const GroupRow row = f.model->rows().front();
+        QAbstractItemModelTester rows(f.model->pages()->rowsModel());
+        const GroupRow row = f.model->pages()->rows().front();
         QCOMPARE(pathBytes(row.files[1].path), QByteArray("/g/copy-\xff.bin"));
         QCOMPARE(pathBytes(row.files[2].path), QByteArray("/g/copy-\xfe.bin"));
         f.model->selection()->setSelection({1}, row, true);
@@ -240,7 +241,7 @@ private slots:
     void picksBeforeABulkSelectionCount() {
         Fixture f;
         KV_SCANNED(f);
-        const GroupRow row = f.model->rows().front();
+        const GroupRow row = f.model->pages()->rows().front();
         f.model->selection()->setSelection({1}, row, true);
         // The engine's plan of the rule without that copy.
         f.fake.answers.insert(
@@ -268,7 +269,7 @@ private slots:
     void pickUnderABulkSelectionAsksForAPlan() {
         Fixture f;
         KV_SCANNED(f);
-        const GroupRow drawnBefore = f.model->rows().front();
+        const GroupRow drawnBefore = f.model->pages()->rows().front();
         f.model->selection()->selectAllDuplicates();
         QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading());
         const int plans = callCount(f.fake, kPlan);
@@ -285,13 +286,13 @@ private slots:
         Fixture f;
         *f.groups = 400;
         KV_SCANNED(f);
-        f.model->scheduleReload(3, false);
-        QTRY_COMPARE(f.model->page(), 3);
+        f.model->pages()->scheduleReload(3, false);
+        QTRY_COMPARE(f.model->pages()->page(), 3);
         f.model->selection()->selectDuplicates(QStringLiteral("/g"));
         QCOMPARE(f.model->selection()->deleteOnly(), QStringList{"/g"});
         QCOMPARE(f.model->selection()->bulk()->filters.under, std::optional<QString>(QStringLiteral("/g")));
-        QTRY_VERIFY(!f.model->loadingPage() && f.model->selection()->plan());
-        QCOMPARE(f.model->page(), 3);
+        QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->selection()->plan());
+        QCOMPARE(f.model->pages()->page(), 3);
         QCOMPARE(queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject()["delete_only_under"].toArray().size(), 1);
     }
 
@@ -338,12 +339,13 @@ private slots:
         Fixture f;
         KV_SCANNED(f);
         f.model->selection()->selectAllDuplicates();
-        QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading() && !f.model->loadingPage());
+        QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading() &&
+                    !f.model->pages()->loadingPage());
         const int pages = callCount(f.fake, kRows);
         const int plans = callCount(f.fake, kPlan);
         const QJsonObject keepBefore = queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject();
         switch (edit) {
-        case 0: f.model->selection()->setPin(QStringLiteral("/g/0/b"), f.model->rows().front()); break;
+        case 0: f.model->selection()->setPin(QStringLiteral("/g/0/b"), f.model->pages()->rows().front()); break;
         case 1: f.model->selection()->setDeleteOnly({QStringLiteral("/g/1")}); break;
         case 2: f.model->keepPrefs()->setPreferUnder({QStringLiteral("/g/2")}); break;
         case 3: f.model->keepPrefs()->setFallback(KeepFallback::newest); break;
@@ -353,7 +355,7 @@ private slots:
             break;
         }
         QTRY_VERIFY(callCount(f.fake, kRows) > pages && callCount(f.fake, kPlan) > plans + 1);
-        QTRY_VERIFY(!f.model->selection()->planLoading() && !f.model->loadingPage());
+        QTRY_VERIFY(!f.model->selection()->planLoading() && !f.model->pages()->loadingPage());
         const QJsonObject keepAfter = queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject();
         QVERIFY(keepAfter != keepBefore);
         QCOMPARE(queryOf(callTexts(f.fake, kRows).last())["keep"].toObject(), keepAfter);
@@ -411,7 +413,7 @@ private slots:
         KV_SCANNED(f);
         f.model->selection()->selectAllDuplicates();
         QTRY_VERIFY(f.model->selection()->plan());
-        f.model->selection()->setPin(QStringLiteral("/g/0/b"), f.model->rows().front());
+        f.model->selection()->setPin(QStringLiteral("/g/0/b"), f.model->pages()->rows().front());
         f.fake.answers.insert(kDelete, reportJson(0));
         KV_AWAIT(f.model->selection()->deleteSelected(false));
         const QJsonObject sent = queryOf(callTexts(f.fake, kDelete).front());
@@ -435,7 +437,7 @@ private slots:
     void deleteWithProgressAndStop() {
         Fixture f;
         KV_SCANNED(f);
-        for (int i = 0; i < 3; ++i) f.model->selection()->setSelection({1}, f.model->rows().at(i), true);
+        for (int i = 0; i < 3; ++i) f.model->selection()->setSelection({1}, f.model->pages()->rows().at(i), true);
         f.fake.answers.insert(kDelete, reportJson(3));
         const auto gate = f.fake.hold(kDelete);
         auto done = f.model->selection()->deleteSelected(true);
@@ -470,7 +472,7 @@ private slots:
         QVERIFY(f.model->scanSummary().startsWith(QStringLiteral("/data · scanned ")));
         QVERIFY(f.model->selection()->reportText().isEmpty());
         QVERIFY(f.model->selection()->reviewLines().isEmpty());
-        f.model->selection()->setSelection({1}, f.model->rows().at(0), true);
+        f.model->selection()->setSelection({1}, f.model->pages()->rows().at(0), true);
         QCOMPARE(f.model->selection()->reviewLines(), duptexts::reviewLines(false, 0, 0, 0, 1));
         f.model->selection()->clearSelection();
         f.model->selection()->selectAllDuplicates();
@@ -501,7 +503,7 @@ private slots:
         QFETCH(QByteArray, engineText);
         Fixture f;
         KV_SCANNED(f);
-        f.model->selection()->setSelection({1}, f.model->rows().front(), true);
+        f.model->selection()->setSelection({1}, f.model->pages()->rows().front(), true);
         f.fake.errorText = engineText;
         KV_AWAIT(f.model->selection()->deleteSelected(false));
         QCOMPARE(f.model->errorMessage(),
@@ -519,7 +521,7 @@ private slots:
         KV_SCANNED(f);
         const QString removed = ResultsSession::removedPathsFile(resultsStorePath());
         const auto forget = qScopeGuard([&] { QFile::remove(removed); });
-        f.model->selection()->setSelection({1}, f.model->rows().front(), true);
+        f.model->selection()->setSelection({1}, f.model->pages()->rows().front(), true);
         QFile other(removed);
         QVERIFY(other.open(QIODevice::WriteOnly) && other.write("{\"paths_b64\":[\"L2RhdGEvMA==\"]}") > 0);
         other.close();
@@ -530,14 +532,14 @@ private slots:
         QCOMPARE(callCount(f.fake, QStringLiteral("open_results")), opens + 1);
         QVERIFY(f.model->selection()->lastReport() && f.model->selection()->lastReport()->reread);
         QCOMPARE(f.model->removedSince(), std::optional(RemovedStatus{4, false}));
-        QTRY_VERIFY(!f.model->loadingPage() && f.model->rows().size() == 2);
+        QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->pages()->rows().size() == 2);
         QVERIFY(f.model->errorMessage().isEmpty());
     }
 
     void reportSurvivesTheRescan() {
         Fixture f;
         KV_SCANNED(f);
-        f.model->selection()->setSelection({1}, f.model->rows().front(), true);
+        f.model->selection()->setSelection({1}, f.model->pages()->rows().front(), true);
         f.fake.answers.insert(kDelete, reportJson(1, true));
         KV_AWAIT(f.model->selection()->deleteSelected(false));
         QCOMPARE(f.engine.calls.count(QStringLiteral("new")), 2);  // scanned again

@@ -53,21 +53,21 @@ private slots:
         for (int i = 0; i < expected.size(); ++i) QCOMPARE(actual[i].toLongLong(), expected[i].toLongLong());
         QCOMPARE(m.setup()->maxSize(), std::uint64_t(0));
         QCOMPARE(m.findings(), DuplicateScanViewModel::Findings::files);
-        QCOMPARE(m.sort(), GroupSort::savings);
+        QCOMPARE(m.pages()->sort(), GroupSort::savings);
         QCOMPARE(m.browser()->facetBy(), FacetBy::location);
         QCOMPARE(m.status(), ScanStatus::idle);
     }
 
     void settersStoreWithoutResults() {
         Fixture f;
-        QSignalSpy sorts(f.model.get(), &DuplicateScanViewModel::sortChanged);
-        f.model->setSort(GroupSort::savings);
-        f.model->setFilterText(QString());
+        QSignalSpy sorts(f.model->pages(), &GroupPages::sortChanged);
+        f.model->pages()->setSort(GroupSort::savings);
+        f.model->pages()->setFilterText(QString());
         f.model->browser()->setFacetBy(FacetBy::location);
         QCOMPARE(sorts.size(), 0);
-        f.model->setSort(GroupSort::count);
+        f.model->pages()->setSort(GroupSort::count);
         QCOMPARE(sorts.size(), 1);
-        QCOMPARE(f.model->pageGeneration(), 0);
+        QCOMPARE(f.model->pages()->pageGeneration(), 0);
         f.model->setup()->removeFolder(0);
         QVERIFY(f.model->setup()->folders().isEmpty());
         QVERIFY(f.fake.calls().isEmpty());
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(f.model->errorMessage(), message);
         QCOMPARE(f.model->folderFindings()->notice(), message);
         QVERIFY(f.model->overview());
-        QCOMPARE(int(f.model->rows().size()), 3);
+        QCOMPARE(int(f.model->pages()->rows().size()), 3);
         QCOMPARE(int(f.engine.calls.count(QStringLiteral("run ") + resultsStorePath())), runs);
 
         // On the start form the message goes with the next change of the list.

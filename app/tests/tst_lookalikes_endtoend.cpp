@@ -65,14 +65,14 @@ private slots:
 
     void duplicateModelPicksOneOfTwo() {
         DuplicateScanViewModel model(std::make_shared<ScanResults>(), realEngine(), std::uint64_t(0));
-        QAbstractItemModelTester rows(model.rowsModel());
+        QAbstractItemModelTester rows(model.pages()->rowsModel());
         model.setup()->setFolders({QFile::decodeName(m_root)});
         model.setup()->setMinSize(1);
         model.setup()->setThreads(2);
         KV_AWAIT_WITHIN(model.startScan(), test::kEngineWait);
         QCOMPARE(model.status(), ScanStatus::complete);
-        QTRY_VERIFY(!model.loadingPage() && model.rows().size() == 1);
-        const GroupRow row = model.rows().front();
+        QTRY_VERIFY(!model.pages()->loadingPage() && model.pages()->rows().size() == 1);
+        const GroupRow row = model.pages()->rows().front();
         QCOMPARE(row.files.size(), 3);
         int ff = -1, fe = -1;
         for (int i = 0; i < row.files.size(); ++i) {

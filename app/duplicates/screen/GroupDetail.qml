@@ -12,8 +12,8 @@ Item {
 
     required property DuplicateScanViewModel viewModel
 
-    readonly property var row: detail.viewModel.openRow
-    readonly property int rowIndex: detail.viewModel.openRowIndex
+    readonly property var row: detail.viewModel.pages.openRow
+    readonly property int rowIndex: detail.viewModel.pages.openRowIndex
     readonly property var copies: row.copies ?? []
     readonly property var tickable: row.tickable ?? []
     readonly property bool dark: detail.Environment.colorScheme === "dark"

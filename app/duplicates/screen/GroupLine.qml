@@ -26,7 +26,7 @@ Item {
     readonly property color ink: AppColors.primary(dark, 0.9)
     readonly property color secondary: AppColors.primary(dark, 0.55)
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
-    readonly property bool isOpen: line.index === line.viewModel.openRowIndex
+    readonly property bool isOpen: line.index === line.viewModel.pages.openRowIndex
     // No copy of the group can be deleted.
     readonly property bool locked: line.deleteIndices.length === 0
 
@@ -34,8 +34,8 @@ Item {
     implicitHeight: 33
     // The list gives its current row the keyboard.
     Keys.onSpacePressed: if (!line.locked) line.viewModel.selection.toggleRowAt(line.index)
-    Keys.onReturnPressed: line.viewModel.openHash = line.hash
-    Keys.onEnterPressed: line.viewModel.openHash = line.hash
+    Keys.onReturnPressed: line.viewModel.pages.openHash = line.hash
+    Keys.onEnterPressed: line.viewModel.pages.openHash = line.hash
 
     Rectangle {
         anchors.fill: parent
@@ -69,7 +69,7 @@ Item {
         onClicked: {
             line.ListView.view.currentIndex = line.index
             line.ListView.view.forceActiveFocus()
-            line.viewModel.openHash = line.hash
+            line.viewModel.pages.openHash = line.hash
         }
     }
 

@@ -16,7 +16,7 @@ Item {
     readonly property color ink: AppColors.primary(dark, 0.9)
     readonly property color secondary: AppColors.primary(dark, 0.55)
     readonly property color hairline: AppColors.primary(dark, 0.12)
-    readonly property int pageCount: table.viewModel.pageCount
+    readonly property int pageCount: table.viewModel.pages.pageCount
 
     // The group list takes the keyboard: the arrows move its current row.
     function takeKeys() {
@@ -92,7 +92,7 @@ Item {
                 objectName: "filterSummary"
                 Layout.fillWidth: true
                 Layout.minimumWidth: 8
-                text: table.viewModel.filterSummary
+                text: table.viewModel.pages.filterSummary
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 12
@@ -100,8 +100,8 @@ Item {
             }
             Text {
                 objectName: "rangeText"
-                text: DuplicateTexts.rangeText(table.viewModel.page, table.viewModel.rows.count,
-                                               table.viewModel.total)
+                text: DuplicateTexts.rangeText(table.viewModel.pages.page, table.viewModel.pages.rows.count,
+                                               table.viewModel.pages.total)
                 font.pixelSize: 12
                 color: table.secondary
             }
@@ -110,15 +110,15 @@ Item {
                     objectName: "previousPage"
                     symbol: "chevron.left"
                     Accessible.name: "Previous page"
-                    enabled: table.viewModel.page > 0 && !table.viewModel.loadingPage
-                    onClicked: table.viewModel.previousPage()
+                    enabled: table.viewModel.pages.page > 0 && !table.viewModel.pages.loadingPage
+                    onClicked: table.viewModel.pages.previousPage()
                 }
                 PagerButton {
                     objectName: "nextPage"
                     symbol: "chevron.right"
                     Accessible.name: "Next page"
-                    enabled: table.viewModel.page + 1 < table.pageCount && !table.viewModel.loadingPage
-                    onClicked: table.viewModel.nextPage()
+                    enabled: table.viewModel.pages.page + 1 < table.pageCount && !table.viewModel.pages.loadingPage
+                    onClicked: table.viewModel.pages.nextPage()
                 }
             }
         }
@@ -156,22 +156,22 @@ Item {
                 objectName: "sort:count"
                 Layout.preferredWidth: 54
                 title: "COPIES"
-                current: table.viewModel.sort === "count"
-                onClicked: table.viewModel.sort = "count"
+                current: table.viewModel.pages.sort === "count"
+                onClicked: table.viewModel.pages.sort = "count"
             }
             SortHeader {
                 objectName: "sort:size"
                 Layout.preferredWidth: 70
                 title: "SIZE"
-                current: table.viewModel.sort === "size"
-                onClicked: table.viewModel.sort = "size"
+                current: table.viewModel.pages.sort === "size"
+                onClicked: table.viewModel.pages.sort = "size"
             }
             SortHeader {
                 objectName: "sort:savings"
                 Layout.preferredWidth: 82
                 title: "RECLAIM"
-                current: table.viewModel.sort === "savings"
-                onClicked: table.viewModel.sort = "savings"
+                current: table.viewModel.pages.sort === "savings"
+                onClicked: table.viewModel.pages.sort = "savings"
             }
         }
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: table.hairline }
@@ -186,8 +186,8 @@ Item {
                 anchors.fill: parent
                 clip: true
                 reuseItems: true
-                opacity: table.viewModel.loadingPage ? 0.6 : 1
-                model: table.viewModel.rows
+                opacity: table.viewModel.pages.loadingPage ? 0.6 : 1
+                model: table.viewModel.pages.rows
                 boundsBehavior: Flickable.StopAtBounds
                 // The current row, ringed while the list has the keyboard, is
                 // the open group: the arrow keys open the row they reach, and
@@ -196,24 +196,24 @@ Item {
                 focus: true
                 activeFocusOnTab: true
                 keyNavigationEnabled: true
-                Keys.onUpPressed: table.viewModel.openRowAt(list.currentIndex - 1)
-                Keys.onDownPressed: table.viewModel.openRowAt(list.currentIndex + 1)
-                onCountChanged: currentIndex = table.viewModel.openRowIndex
+                Keys.onUpPressed: table.viewModel.pages.openRowAt(list.currentIndex - 1)
+                Keys.onDownPressed: table.viewModel.pages.openRowAt(list.currentIndex + 1)
+                onCountChanged: currentIndex = table.viewModel.pages.openRowIndex
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 delegate: GroupLine {
                     width: list.width
                     viewModel: table.viewModel
                 }
                 Connections {
-                    target: table.viewModel
-                    function onOpenRowChanged() { list.currentIndex = table.viewModel.openRowIndex }
+                    target: table.viewModel.pages
+                    function onOpenRowChanged() { list.currentIndex = table.viewModel.pages.openRowIndex }
                 }
             }
             Text {
                 objectName: "emptyText"
                 anchors.fill: parent
                 anchors.margins: 24
-                visible: table.viewModel.rows.count === 0 && !table.viewModel.loadingPage
+                visible: table.viewModel.pages.rows.count === 0 && !table.viewModel.pages.loadingPage
                 text: "No duplicate groups match the filters."
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

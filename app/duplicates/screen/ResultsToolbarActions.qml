@@ -48,11 +48,11 @@ Row {
         valueRole: "value"
         currentIndex: {
             for (let i = 0; i < model.length; ++i)
-                if (model[i].value === actions.viewModel.filterMinBytes) return i
+                if (model[i].value === actions.viewModel.pages.filterMinBytes) return i
             return -1
         }
         Accessible.name: "Smallest file"
-        onActivated: index => actions.viewModel.filterMinBytes = model[index].value
+        onActivated: index => actions.viewModel.pages.filterMinBytes = model[index].value
     }
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter
@@ -76,13 +76,13 @@ Row {
                 anchors.verticalCenter: parent.verticalCenter
                 width: (actions.compact ? 150 : 220) - 36
                 placeholderText: "Filter by path"
-                text: actions.viewModel.filterText
+                text: actions.viewModel.pages.filterText
                 font.pixelSize: 13
                 padding: 0
                 background: Item {}
                 color: actions.ink
                 placeholderTextColor: actions.secondary
-                onTextEdited: actions.viewModel.filterText = text
+                onTextEdited: actions.viewModel.pages.filterText = text
             }
         }
     }

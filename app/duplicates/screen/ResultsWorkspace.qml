@@ -36,7 +36,7 @@ FocusScope {
     readonly property real sidebarWidth: narrow ? 200 : 236
     readonly property real detailWidth: narrow ? 250 : 300
     readonly property bool hasSelection: workspace.viewModel.selection.selectedCount >= 1
-    readonly property var facetUnder: workspace.viewModel.facetUnder
+    readonly property var facetUnder: workspace.viewModel.pages.facetUnder
     readonly property bool browsing: facetUnder !== undefined && facetUnder !== null
     // The two sheets.
     readonly property ReviewDeleteSheet reviewSheet: reviewDeleteSheet
@@ -101,8 +101,8 @@ FocusScope {
                     help: "Sort the groups"
                     options: [{ value: "savings", text: "Reclaim" }, { value: "size", text: "Size" },
                               { value: "count", text: "Copies" }]
-                    current: workspace.viewModel.sort
-                    onActivated: value => workspace.viewModel.sort = value
+                    current: workspace.viewModel.pages.sort
+                    onActivated: value => workspace.viewModel.pages.sort = value
                 }
             }
             trailing: ResultsToolbarActions {
@@ -295,14 +295,14 @@ FocusScope {
                     objectName: "groupDetail"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    visible: workspace.viewModel.openRowIndex >= 0
+                    visible: workspace.viewModel.pages.openRowIndex >= 0
                     viewModel: workspace.viewModel
                 }
                 Text {
                     objectName: "detailPlaceholder"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    visible: workspace.viewModel.openRowIndex < 0
+                    visible: workspace.viewModel.pages.openRowIndex < 0
                     text: "Select a group to see its copies."
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter

@@ -42,7 +42,7 @@ public:
     // The next export fails with this text.
     Q_INVOKABLE void failExport(const QString& text);
     // A scan that finishes at once and opens the results; the first page is
-    // in when `viewModel.rows.count` is set.
+    // in when `viewModel.pages.rows.count` is set.
     Q_INVOKABLE void scan();
     // The next runs fail ("Could not complete the scan.").
     Q_INVOKABLE void failRuns();

@@ -104,7 +104,7 @@ struct Fixture {
     void scanned() {
         KV_AWAIT(model->startScan());
         QCOMPARE(model->status(), ScanStatus::complete);
-        QTRY_VERIFY(!model->loadingPage() && model->rows().size() == std::min(groups->load(), 100));
+        QTRY_VERIFY(!model->pages()->loadingPage() && model->pages()->rows().size() == std::min(groups->load(), 100));
     }
 };
 

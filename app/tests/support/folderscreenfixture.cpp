@@ -288,7 +288,7 @@ bool FolderScreenFixture::settle() {
     clock.start();
     auto busy = [this] {
         FolderFindingsModel* f = findings();
-        if (!m_vm->hasResults() || f->loading() || m_vm->loadingPage()) return true;
+        if (!m_vm->hasResults() || f->loading() || m_vm->pages()->loadingPage()) return true;
         if (m_vm->overview()->hasDirectories && f->generation() == 0) return true;
         const auto open = f->openSetRow();
         return open && !f->membersCache().contains(open->index);

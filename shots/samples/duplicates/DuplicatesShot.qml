@@ -19,9 +19,9 @@ Item {
     readonly property DuplicateScanViewModel vm: fixture.viewModel
     // The results page with what it shows fully answered: the page, the
     // reclaim total, the folder tree, the open group, no plan being counted.
-    readonly property bool resultsIn: shot.done && shot.vm.status === "complete" && shot.vm.rows.count > 0
-                                      && !shot.vm.loadingPage && shot.vm.reclaimBytes >= 0 && shot.vm.browser.tree.count > 0
-                                      && !shot.vm.selection.planLoading && shot.vm.openRow.hash !== undefined
+    readonly property bool resultsIn: shot.done && shot.vm.status === "complete" && shot.vm.pages.rows.count > 0
+                                      && !shot.vm.pages.loadingPage && shot.vm.reclaimBytes >= 0 && shot.vm.browser.tree.count > 0
+                                      && !shot.vm.selection.planLoading && shot.vm.pages.openRow.hash !== undefined
     // The shot is taken once the stage shows what it is meant to show.
     readonly property bool shotReady: {
         switch (shot.stage) {
@@ -58,7 +58,7 @@ Item {
     }
 
     Connections {
-        target: fixture.viewModel
+        target: fixture.viewModel.pages
         enabled: shot.stage !== "empty" && shot.stage !== "folders" && shot.stage !== "scanning"
         function onRowsChanged() {
             const vm = fixture.viewModel
@@ -66,13 +66,13 @@ Item {
                 return
             shot.done = true
             if (shot.stage === "results") {
-                vm.openHash = "h1"
+                vm.pages.openHash = "h1"
                 vm.selection.setPinAt(1, "/srv/media/Photos/Edited/Quarterly report draft 1 (final).pdf")
                 vm.selection.selectAllDuplicates()
             } else if (shot.stage === "locked") {
-                vm.openHash = "h6"
+                vm.pages.openHash = "h6"
             } else if (shot.stage === "clones") {
-                vm.openHash = "h2"
+                vm.pages.openHash = "h2"
             } else if (shot.stage === "problems") {
                 vm.errorMessage = "Could not export the results: could not open /media/alex/Archive/duplicates.csv for writing"
                 fixture.setReport('{"deleted":1204,"freed_bytes":38123000000,"skipped_changed":2,"failed_count":3,"failed":[["/srv/media/Photos/2019/Family Trip to the Mountains in Late Summer/IMG_4012.jpg","Permission denied"]],"cancelled":true,"needs_rescan":false}')

@@ -89,7 +89,7 @@ Item {
             vm.setup.setFolders([fixture.root])
             mouseClick(find(view, "scanButton"))
             tryCompare(vm, "status", "complete", 60000)
-            tryVerify(() => vm.rows.count > 0 && !vm.loadingPage, 10000)
+            tryVerify(() => vm.pages.rows.count > 0 && !vm.pages.loadingPage, 10000)
             waitForRendering(view)
 
             mouseClick(find(view, "selectAllButton"))

@@ -46,7 +46,7 @@ Item {
             const t = makeView()
             t.fixture.scan()
             tryCompare(t.vm, "status", "complete")
-            tryVerify(() => t.vm.rows.count === 100 && !t.vm.loadingPage)
+            tryVerify(() => t.vm.pages.rows.count === 100 && !t.vm.pages.loadingPage)
             waitForRendering(t.view)
             return t
         }
@@ -144,7 +144,7 @@ Item {
             compare(link.text, "230 folders or files could not be read and were left out.")
             // The page settles (its first rows in, its columns laid out)
             // before the click, so the click lands where the link is drawn.
-            tryVerify(() => !t.vm.loadingPage)
+            tryVerify(() => !t.vm.pages.loadingPage)
             waitForRendering(page)
             mouseClick(link)
             const sheet = find(t.view, "skippedSheet")
@@ -287,9 +287,9 @@ Item {
             mouseClick(find(t.view, "nextPage"))
             tryCompare(range, "text", "101–200 of 1,234")
             compare(find(t.view, "previousPage").enabled, true)
-            t.vm.filterText = "nothing matches"
+            t.vm.pages.filterText = "nothing matches"
             t.fixture.setGroupCount(0)
-            t.vm.filterText = "nothing matches at all"
+            t.vm.pages.filterText = "nothing matches at all"
             tryCompare(range, "text", "none")
             tryCompare(find(t.view, "emptyText"), "visible", true)
             compare(find(t.view, "nextPage").enabled, false)
@@ -301,8 +301,8 @@ Item {
             const line = find(t.view, "groupLine:h2")
             const tick = findChild(line, "tick")
             compare(line.rowState, 0)
-            t.vm.openHash = "h2"
-            tryCompare(t.vm.openRow, "hash", "h2")
+            t.vm.pages.openHash = "h2"
+            tryCompare(t.vm.pages.openRow, "hash", "h2")
             mouseClick(find(t.view, "copy:1"))
             tryCompare(line, "rowState", 1)
             mouseClick(tick)
@@ -322,31 +322,31 @@ Item {
 
         function test_detailTexts() {
             const t = resultsView()
-            t.vm.openHash = "h3"
+            t.vm.pages.openHash = "h3"
             tryCompare(find(t.view, "moreNote"), "text",
                        "1 more copy is not listed. The selection rule applies to them too.")
-            t.vm.openHash = "h2"
+            t.vm.pages.openHash = "h2"
             tryVerify(() => find(t.view, "cloneLine").text.startsWith("3 are clones"))
             // The open group is not on the page: the first is shown.
-            t.vm.openHash = "elsewhere"
-            compare(t.vm.openRowIndex, 0)
+            t.vm.pages.openHash = "elsewhere"
+            compare(t.vm.pages.openRowIndex, 0)
         }
 
         function test_keepThisCopy() {
             const t = resultsView()
-            t.vm.openHash = "h1"
-            tryCompare(t.vm.openRow, "hash", "h1")
+            t.vm.pages.openHash = "h1"
+            tryCompare(t.vm.pages.openRow, "hash", "h1")
             const footer = find(t.view, "pinFooter")
             compare(footer.visible, false)
             const copy = find(t.view, "copy:1")
             mouseClick(findChild(copy, "keepButton"))
             // The footer at once, the badge after the page reloads.
             compare(footer.visible, true)
-            tryVerify(() => t.vm.openRow.copies[1].badge === "KEEP · CHOSEN")
+            tryVerify(() => t.vm.pages.openRow.copies[1].badge === "KEEP · CHOSEN")
             compare(findChild(find(t.view, "copy:1"), "keepBadge").text, "KEEP · CHOSEN")
             mouseClick(find(t.view, "useKeepRules"))
             compare(footer.visible, false)
-            tryVerify(() => t.vm.openRow.copies[0].badge === "KEEP")
+            tryVerify(() => t.vm.pages.openRow.copies[0].badge === "KEEP")
         }
 
         function openReview(t) {
@@ -358,8 +358,8 @@ Item {
 
         function test_reviewHandPicked() {
             const t = resultsView()
-            t.vm.openHash = "h1"
-            tryCompare(t.vm.openRow, "hash", "h1")
+            t.vm.pages.openHash = "h1"
+            tryCompare(t.vm.pages.openRow, "hash", "h1")
             mouseClick(find(t.view, "copy:1"))
             tryCompare(t.vm.selection, "selectedCount", 1)
             compare(find(t.view, "selectionCount").text.indexOf("1 copy · "), 0)
@@ -425,8 +425,8 @@ Item {
 
         function test_deleteProgressAndStop() {
             const t = resultsView()
-            t.vm.openHash = "h1"
-            tryCompare(t.vm.openRow, "hash", "h1")
+            t.vm.pages.openHash = "h1"
+            tryCompare(t.vm.pages.openRow, "hash", "h1")
             mouseClick(find(t.view, "copy:1"))
             t.fixture.holdDelete(3, 10)
             t.vm.selection.deleteSelection(false)
@@ -468,15 +468,15 @@ Item {
                        "The 100 largest of 1,500 are shown. Filter the list to see others.")
             waitForRendering(t.view)
             mouseClick(find(t.view, "facet:IMG_4000.jpg"))
-            compare(t.vm.facetName, "IMG_4000.jpg")
+            compare(t.vm.pages.facetName, "IMG_4000.jpg")
             const chip = find(t.view, "nameChip")
             tryCompare(chip, "visible", true)
             compare(chip.text, "name: IMG_4000.jpg")
             mouseClick(chip)
-            compare(t.vm.facetName, undefined)
+            compare(t.vm.pages.facetName, undefined)
             t.vm.browser.facetBy = "type"
             tryVerify(() => findChild(t.view, "facet:") !== null)
-            t.vm.facetExt = ""
+            t.vm.pages.facetExt = ""
             tryCompare(find(t.view, "extChip"), "text", "type: (no extension)")
         }
 
@@ -486,7 +486,7 @@ Item {
             compare(photos.name, "/srv/media/Photos")
             compare(find(t.view, "limitButton").visible, false)
             mouseClick(findChild(photos, "folderButton"))
-            compare(t.vm.facetUnder, "/srv/media/Photos")
+            compare(t.vm.pages.facetUnder, "/srv/media/Photos")
             tryCompare(find(t.view, "onlyChip"), "visible", true)
             const limit = find(t.view, "limitButton")
             tryCompare(limit, "visible", true)
@@ -501,7 +501,7 @@ Item {
             compare(child.name, "2019")
             compare(child.depth, 1)
             mouseClick(find(t.view, "onlyChip"))
-            compare(t.vm.facetUnder, undefined)
+            compare(t.vm.pages.facetUnder, undefined)
         }
 
         function test_keepRules() {
@@ -574,7 +574,7 @@ Item {
             }
             fixture.scan()
             tryCompare(fixture.viewModel, "status", "complete")
-            tryVerify(() => fixture.viewModel.rows.count === 100 && !fixture.viewModel.loadingPage)
+            tryVerify(() => fixture.viewModel.pages.rows.count === 100 && !fixture.viewModel.pages.loadingPage)
             if (data.foldersFirst) {
                 fixture.viewModel.findings = "folders"
                 verify(find(view, "folderFace").visible)

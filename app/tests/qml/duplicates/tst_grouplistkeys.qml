@@ -47,7 +47,7 @@ Item {
                 fixture.setSkipped(skipped)
             fixture.scan()
             tryCompare(fixture.viewModel, "status", "complete")
-            tryVerify(() => fixture.viewModel.rows.count === 100 && !fixture.viewModel.loadingPage)
+            tryVerify(() => fixture.viewModel.pages.rows.count === 100 && !fixture.viewModel.pages.loadingPage)
             waitForRendering(view)
             return { view: view, vm: fixture.viewModel, list: find(view, "groupList") }
         }
@@ -73,13 +73,13 @@ Item {
             keyClick(Qt.Key_Space)
             tryCompare(t.list.currentItem, "rowState", 0)
             keyClick(Qt.Key_Return)
-            compare(t.vm.openHash, hash)
+            compare(t.vm.pages.openHash, hash)
             // The ring and the open group stay one row: an arrow opens the
             // row it reaches.
             keyClick(Qt.Key_Down)
             compare(t.list.currentIndex, 2)
-            compare(t.vm.openHash, t.list.currentItem.hash)
-            compare(t.vm.openRowIndex, 2)
+            compare(t.vm.pages.openHash, t.list.currentItem.hash)
+            compare(t.vm.pages.openRowIndex, 2)
         }
 
         // A group opened without the keys becomes the ringed row; the top
@@ -87,23 +87,23 @@ Item {
         function test_ringFollowsTheOpenGroup() {
             const t = resultsView(1280)
             tryCompare(t.list, "activeFocus", true)
-            t.vm.openHash = "h5"
+            t.vm.pages.openHash = "h5"
             compare(t.list.currentIndex, 5)
             verify(findChild(t.list.currentItem, "currentRing").visible)
             keyClick(Qt.Key_Up)
-            compare(t.vm.openHash, "h4")
+            compare(t.vm.pages.openHash, "h4")
             // A group that is not on the page leaves its first row open.
-            t.vm.openHash = "not on this page"
-            compare(t.vm.openRowIndex, 0)
+            t.vm.pages.openHash = "not on this page"
+            compare(t.vm.pages.openRowIndex, 0)
             compare(t.list.currentIndex, 0)
-            t.vm.openRowAt(0)
+            t.vm.pages.openRowAt(0)
             keyClick(Qt.Key_Up)
             compare(t.list.currentIndex, 0)
-            t.vm.openRowAt(t.list.count - 1)
+            t.vm.pages.openRowAt(t.list.count - 1)
             compare(t.list.currentIndex, t.list.count - 1)
-            const last = t.vm.openHash
+            const last = t.vm.pages.openHash
             keyClick(Qt.Key_Down)
-            compare(t.vm.openHash, last)
+            compare(t.vm.pages.openHash, last)
         }
 
         // A click makes the row current and gives the list the keyboard back.
@@ -113,7 +113,7 @@ Item {
             filter.forceActiveFocus()
             const line = find(t.view, "groupLine:h3")
             mouseClick(line, line.width / 2, line.height / 2)
-            compare(t.vm.openHash, "h3")
+            compare(t.vm.pages.openHash, "h3")
             verify(t.list.activeFocus)
             compare(t.list.currentItem, line)
             keyClick(Qt.Key_Down)
@@ -213,7 +213,7 @@ Item {
             compare(shown.length, 1)
             verify(shown[0].activeFocus)
             keyClick(Qt.Key_A)
-            compare(t.vm.filterText, "a")
+            compare(t.vm.pages.filterText, "a")
         }
     }
 }

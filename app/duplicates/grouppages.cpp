@@ -1,0 +1,308 @@
+#include "grouppages.h"
+
+#include "awaiting.h"
+#include "duplicatescanviewmodel.h"
+#include "duplicatetexts.h"
+#include "filtertexts.h"
+#include "folderpaths.h"
+#include "homefolder.h"
+#include "pathdisplay.h"
+#include "pathkey.h"
+
+#include <algorithm>
+
+namespace kelvaro::app {
+namespace {
+
+// The copy a group's row is named after: the kept one, else the first.
+QString shownFile(const GroupRow& row) {
+    return row.keeper ? *row.keeper : row.files.isEmpty() ? QString() : row.files.first().path;
+}
+
+}  // namespace
+
+GroupPages::GroupPages(std::shared_ptr<ScanResults> results, DuplicateScanViewModel& owner)
+    : QObject(&owner), m_results(std::move(results)), m_owner(owner) {
+    m_reloadTimer.setSingleShot(true);
+    connect(&m_reloadTimer, &QTimer::timeout, this, [this] { loadPage(m_pendingPage, m_pendingGeneration); });
+    m_rowsModel = new ValueListModel(
+        namedRoles<GroupRole>({{GroupRole::hash, "hash"},
+                               {GroupRole::count, "count"},
+                               {GroupRole::size, "size"},
+                               {GroupRole::savings, "savings"},
+                               {GroupRole::files, "files"},
+                               {GroupRole::keeper, "keeper"},
+                               {GroupRole::locked, "locked"},
+                               {GroupRole::targets, "targets"},
+                               {GroupRole::bulk, "bulk"},
+                               {GroupRole::deleteIndices, "deleteIndices"},
+                               {GroupRole::rowState, "rowState"},
+                               {GroupRole::ticks, "ticks"},
+                               {GroupRole::open, "open"},
+                               {GroupRole::displayName, "displayName"},
+                               {GroupRole::reclaim, "reclaim"},
+                               {GroupRole::nameToolTip, "nameToolTip"}}),
+        [this] { return int(m_rows.size()); }, [this](int row, int role) { return rowValue(row, role); }, this);
+
+    for (auto signal : {&GroupPages::rowsChanged, &GroupPages::openHashChanged})
+        connect(this, signal, this, &GroupPages::openRowChanged);
+    // The view model relays the selection's keep rules with the user's keep
+    // preferences.
+    connect(&owner, &DuplicateScanViewModel::keepSpecChanged, this, &GroupPages::openRowChanged);
+    connect(owner.selection(), &CopySelection::selectionStateChanged, this, &GroupPages::openRowChanged);
+    const QList<int> tickRoles = {int(GroupRole::rowState), int(GroupRole::ticks)};
+    connect(owner.selection(), &CopySelection::selectionStateChanged, this,
+            [this, tickRoles] { m_rowsModel->refreshRoles(tickRoles); });
+    connect(this, &GroupPages::openHashChanged, this, [this] { m_rowsModel->refreshRoles({int(GroupRole::open)}); });
+    for (auto signal : {&GroupPages::sortChanged, &GroupPages::filterTextChanged, &GroupPages::filterMinBytesChanged,
+                        &GroupPages::facetUnderChanged, &GroupPages::facetNameChanged, &GroupPages::facetExtChanged})
+        connect(this, signal, this, &GroupPages::filterSummaryChanged);
+}
+
+bool GroupPages::hasResults() const { return m_owner.hasResults(); }
+
+std::optional<QString> GroupPages::optionalFromQml(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    return v.toString();
+}
+
+// Filters ---------------------------------------------------------------------
+
+GroupFilters GroupPages::currentFilters() const {
+    GroupFilters f;
+    f.text = m_filterText;
+    f.minBytes = m_filterMinBytes;
+    f.redundantOnly = false;
+    f.under = m_facetUnder;
+    f.name = m_facetName;
+    f.ext = m_facetExt;
+    return f;
+}
+
+void GroupPages::setSort(GroupSort sort) {
+    if (sort == m_sort) return;
+    m_sort = sort;
+    emit sortChanged();
+    reload(false);
+}
+
+void GroupPages::setSortName(const QString& name) {
+    for (GroupSort s : {GroupSort::savings, GroupSort::size, GroupSort::count})
+        if (groupSortRaw(s) == name) setSort(s);
+}
+
+void GroupPages::setFilterText(const QString& text) {
+    if (text == m_filterText) return;
+    m_filterText = text;
+    emit filterTextChanged();
+    reload(true);
+}
+
+void GroupPages::setFilterMinBytes(std::uint64_t bytes) {
+    if (bytes == m_filterMinBytes) return;
+    m_filterMinBytes = bytes;
+    emit filterMinBytesChanged();
+    reload(false);
+}
+
+void GroupPages::setFacetUnder(const std::optional<QString>& v) {
+    if (v == m_facetUnder) return;
+    m_facetUnder = v;
+    emit facetUnderChanged();
+    reload(false);
+}
+
+void GroupPages::setFacetName(const std::optional<QString>& v) {
+    if (v == m_facetName) return;
+    m_facetName = v;
+    emit facetNameChanged();
+    reload(false);
+}
+
+void GroupPages::setFacetExt(const std::optional<QString>& v) {
+    if (v == m_facetExt) return;
+    m_facetExt = v;
+    emit facetExtChanged();
+    reload(false);
+}
+
+void GroupPages::setOpenHash(const std::optional<QString>& hash) {
+    if (hash == m_openHash) return;
+    m_openHash = hash;
+    emit openHashChanged();
+}
+
+QString GroupPages::filterSummary() const {
+    QStringList parts;
+    switch (m_sort) {
+    case GroupSort::savings: parts << QStringLiteral("sorted by space to reclaim"); break;
+    case GroupSort::size: parts << QStringLiteral("sorted by file size"); break;
+    case GroupSort::count: parts << QStringLiteral("sorted by copies"); break;
+    }
+    if (m_facetUnder) parts << QStringLiteral("in ") + paths::homeForm(*m_facetUnder, userHomeFolder());
+    if (m_facetName) parts << QStringLiteral("named ") + shownPath(*m_facetName);
+    if (m_facetExt) parts << (m_facetExt->isEmpty() ? QStringLiteral("no extension") : shownPath(*m_facetExt));
+    const QString text = trimmedBlanks(m_filterText);
+    if (!text.isEmpty()) parts << QStringLiteral("path contains “") + text + QStringLiteral("”");
+    if (const QString preset = sizePresetLabel(m_filterMinBytes); !preset.isEmpty()) parts << preset;
+    return parts.join(QStringLiteral(" · "));
+}
+
+// Pages -----------------------------------------------------------------------
+
+int GroupPages::pageCount() const { return m_total > 0 ? int((m_total + kPageSize - 1) / kPageSize) : 1; }
+
+void GroupPages::reload(bool debounce) {
+    if (!hasResults()) return;
+    scheduleReload(0, debounce);
+    m_owner.browser()->reload();
+}
+
+void GroupPages::selectionChanged() {
+    if (!hasResults()) return;
+    scheduleReload(std::min(m_page, pageCount() - 1), false);
+}
+
+void GroupPages::nextPage() {
+    if (m_page + 1 < pageCount()) scheduleReload(m_page + 1, false);
+}
+
+void GroupPages::previousPage() {
+    if (m_page > 0) scheduleReload(m_page - 1, false);
+}
+
+void GroupPages::bumpPageGeneration() {
+    ++m_pageGeneration;
+    emit pageGenerationChanged();
+}
+
+void GroupPages::scheduleReload(int page, bool debounce) {
+    m_reloadTimer.stop();
+    bumpPageGeneration();
+    m_pendingPage = page;
+    m_pendingGeneration = m_pageGeneration;
+    // Loading from the moment the page is asked for: in the pause, and in
+    // the turn of the event loop before the query is sent, the empty list
+    // of new results would otherwise read "No duplicate groups match".
+    setLoadingPage(true);
+    // Even without the pause the query waits for the event loop, so a
+    // request made right after replaces this one before it is sent.
+    m_reloadTimer.start(debounce ? kDebounceMs : 0);
+}
+
+void GroupPages::setLoadingPage(bool on) {
+    if (on == m_loadingPage) return;
+    m_loadingPage = on;
+    emit loadingPageChanged();
+}
+
+void GroupPages::loadPage(int page, int generation) {
+    setLoadingPage(true);
+    const std::optional<BulkSelection>& bulk = m_owner.selection()->bulk();
+    const std::optional<GroupFilters> bulkFilters = bulk ? std::optional(bulk->filters) : std::nullopt;
+    const int keepGeneration = m_owner.selection()->keepGeneration();
+    whenDone(m_results->groupPage(std::int64_t(page) * kPageSize, kPageSize, m_sort, currentFilters(), bulkFilters,
+                                  m_owner.keepSpec()),
+             this, [this, page, generation, keepGeneration](Outcome<Page<GroupRow>> answer) {
+                 if (generation == m_pageGeneration) {
+                     if (answer.ok()) {
+                         m_rowsModel->replace([&] {
+                             m_rows = std::move(answer.value->rows);
+                             m_total = answer.value->total;
+                             m_page = page;
+                         });
+                         emit pageArrived(keepGeneration);
+                         emit rowsChanged();
+                     } else {
+                         emit loadFailed(QStringLiteral("Could not load the duplicate groups: ") + answer.error);
+                     }
+                     setLoadingPage(false);
+                 }
+                 // An older answer leaves the loading to the newer request.
+             });
+}
+
+void GroupPages::reset() {
+    m_reloadTimer.stop();
+    bumpPageGeneration();
+    setLoadingPage(false);
+    const bool hadRows = !m_rows.isEmpty() || m_total != 0 || m_page != 0;
+    if (hadRows) {
+        m_rowsModel->replace([this] {
+            m_rows.clear();
+            m_total = 0;
+            m_page = 0;
+        });
+        emit rowsChanged();
+    }
+    setFacetUnder(std::nullopt);
+    setFacetName(std::nullopt);
+    setFacetExt(std::nullopt);
+    setOpenHash(std::nullopt);
+}
+
+// The open row ------------------------------------------------------------------
+
+int GroupPages::openRowIndex() const {
+    if (m_rows.isEmpty()) return -1;
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        if (m_openHash && m_rows.at(i).hash == *m_openHash) return int(i);
+    return 0;
+}
+
+QVariantMap GroupPages::openRowForQml() const {
+    const int index = openRowIndex();
+    if (index < 0) return {};
+    const GroupRow& row = m_rows.at(index);
+    QList<bool> ticked;
+    for (qsizetype i = 0; i < row.files.size(); ++i)
+        ticked << m_owner.selection()->isSelected(row.files.at(i), int(i), row);
+    const QMap<QString, QString>& pins = m_owner.selection()->pins();
+    const auto pin = pins.constFind(row.hash);
+    return duptexts::groupDetail(row, ticked, pin == pins.constEnd() ? std::nullopt : std::optional(*pin),
+                                 userHomeFolder());
+}
+
+void GroupPages::openRowAt(int row) {
+    if (row >= 0 && row < m_rows.size()) setOpenHash(m_rows.at(row).hash);
+}
+
+QVariant GroupPages::rowValue(int index, int role) const {
+    const GroupRow& row = m_rows.at(index);
+    switch (GroupRole(role)) {
+    case GroupRole::hash: return row.hash;
+    case GroupRole::count: return double(row.count);
+    case GroupRole::size: return double(row.size);
+    case GroupRole::savings: return double(row.savings);
+    case GroupRole::files: {
+        QVariantList files;
+        for (const FileRow& f : row.files)
+            files << QVariantMap{{QStringLiteral("path"), f.path}, {QStringLiteral("modified"), f.modified}};
+        return files;
+    }
+    case GroupRole::keeper: return row.keeper ? QVariant(*row.keeper) : QVariant();
+    case GroupRole::locked: return QVariant::fromValue(QVariantList(row.locked.cbegin(), row.locked.cend()));
+    case GroupRole::targets: return QVariant::fromValue(QVariantList(row.targets.cbegin(), row.targets.cend()));
+    case GroupRole::bulk: return row.bulk;
+    case GroupRole::deleteIndices: {
+        const QList<int> indices = row.deleteIndices();
+        return QVariant::fromValue(QVariantList(indices.cbegin(), indices.cend()));
+    }
+    case GroupRole::rowState: return int(m_owner.selection()->rowState(row));
+    case GroupRole::ticks: {
+        QVariantList ticks;
+        for (int i = 0; i < row.files.size(); ++i) ticks << m_owner.selection()->isSelected(row.files.at(i), i, row);
+        return ticks;
+    }
+    case GroupRole::open: return m_openHash == row.hash;
+    case GroupRole::displayName: return shownPath(paths::lastComponent(shownFile(row)));
+    case GroupRole::nameToolTip: {
+        const QString name = paths::lastComponent(shownFile(row));
+        return hasHeldBytes(name) ? pathToolTip(name) : QString();
+    }
+    case GroupRole::reclaim: return double(row.reclaimBytes());
+    }
+    return {};
+}
+
+}  // namespace kelvaro::app

@@ -1,0 +1,178 @@
+// The duplicate results' group pages: the page of groups on show with its
+// sort, the path, size and facet filters that narrow it, the page it is on
+// and the group opened in the detail.
+#pragma once
+
+#include "scanresults.h"
+#include "valuelistmodel.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <memory>
+#include <optional>
+
+namespace kelvaro::app {
+
+class DuplicateScanViewModel;
+
+// The roles of a group row.
+enum class GroupRole {
+    hash = Qt::UserRole + 1,
+    count,
+    size,
+    savings,
+    files,
+    keeper,
+    locked,
+    targets,
+    bulk,
+    deleteIndices,
+    rowState,
+    ticks,
+    open,
+    displayName,
+    reclaim,
+    // The name's tooltip when it is not valid text (with the note that says
+    // so), else empty.
+    nameToolTip,
+};
+
+class GroupPages : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The duplicate scan model owns its group pages.")
+    Q_PROPERTY(kelvaro::app::ValueListModel* rows READ rowsModel CONSTANT FINAL)
+    Q_PROPERTY(double total READ totalForQml NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(int page READ page NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(bool loadingPage READ loadingPage NOTIFY loadingPageChanged FINAL)
+    Q_PROPERTY(QString sort READ sortName WRITE setSortName NOTIFY sortChanged FINAL)
+    Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged FINAL)
+    Q_PROPERTY(double filterMinBytes READ filterMinBytesForQml WRITE setFilterMinBytesForQml NOTIFY
+                   filterMinBytesChanged FINAL)
+    Q_PROPERTY(QVariant facetUnder READ facetUnderForQml WRITE setFacetUnderForQml NOTIFY facetUnderChanged FINAL)
+    Q_PROPERTY(QVariant facetName READ facetNameForQml WRITE setFacetNameForQml NOTIFY facetNameChanged FINAL)
+    Q_PROPERTY(QVariant facetExt READ facetExtForQml WRITE setFacetExtForQml NOTIFY facetExtChanged FINAL)
+    Q_PROPERTY(int pageGeneration READ pageGeneration NOTIFY pageGenerationChanged FINAL)
+    Q_PROPERTY(QString filterSummary READ filterSummary NOTIFY filterSummaryChanged FINAL)
+    Q_PROPERTY(QVariant openHash READ openHashForQml WRITE setOpenHashForQml NOTIFY openHashChanged FINAL)
+    // The group the detail shows: the open one, else the page's first;
+    // empty while the page has no rows.
+    Q_PROPERTY(QVariantMap openRow READ openRowForQml NOTIFY openRowChanged FINAL)
+    Q_PROPERTY(int openRowIndex READ openRowIndex NOTIFY openRowChanged FINAL)
+
+public:
+    static constexpr int kPageSize = 100;
+    static constexpr int kDebounceMs = 200;
+
+    // Over the results of `owner`, which owns it and decides the rows'
+    // ticks and kept copies.
+    GroupPages(std::shared_ptr<ScanResults> results, DuplicateScanViewModel& owner);
+
+    // The rows of the page on show, in their order on it.
+    const QList<GroupRow>& rows() const { return m_rows; }
+    std::int64_t total() const { return m_total; }
+    int page() const { return m_page; }
+    int pageCount() const;
+    bool loadingPage() const { return m_loadingPage; }
+    GroupSort sort() const { return m_sort; }
+    void setSort(GroupSort sort);
+    QString filterText() const { return m_filterText; }
+    void setFilterText(const QString& text);
+    std::uint64_t filterMinBytes() const { return m_filterMinBytes; }
+    void setFilterMinBytes(std::uint64_t bytes);
+    const std::optional<QString>& facetUnder() const { return m_facetUnder; }
+    void setFacetUnder(const std::optional<QString>& v);
+    const std::optional<QString>& facetName() const { return m_facetName; }
+    void setFacetName(const std::optional<QString>& v);
+    const std::optional<QString>& facetExt() const { return m_facetExt; }
+    void setFacetExt(const std::optional<QString>& v);
+    int pageGeneration() const { return m_pageGeneration; }
+    const std::optional<QString>& openHash() const { return m_openHash; }
+    void setOpenHash(const std::optional<QString>& hash);
+    bool hasResults() const;
+
+    GroupFilters currentFilters() const;
+    QString filterSummary() const;
+    // The first page again under the current filters, and the facets and
+    // tree with it; nothing without results.
+    void reload(bool debounce);
+    // The page on show again (its ticks, keepers and counts followed a
+    // change of the selection or the keep rules).
+    Q_INVOKABLE void selectionChanged();
+    Q_INVOKABLE void nextPage();
+    Q_INVOKABLE void previousPage();
+    Q_INVOKABLE void scheduleReload(int page, bool debounce);
+    int openRowIndex() const;
+    QVariantMap openRowForQml() const;
+    // Opens the group at `row` of the page; a row outside the page does nothing.
+    Q_INVOKABLE void openRowAt(int row);
+    // Drops what the closed results showed; no page about them lands.
+    void reset();
+
+    ValueListModel* rowsModel() const { return m_rowsModel; }
+
+signals:
+    void rowsChanged();
+    // A page came in that was asked for under the keep rules of
+    // `keepGeneration`; before rowsChanged.
+    void pageArrived(int keepGeneration);
+    // A page could not be loaded: the message says why.
+    void loadFailed(const QString& message);
+    void loadingPageChanged();
+    void sortChanged();
+    void filterTextChanged();
+    void filterMinBytesChanged();
+    void facetUnderChanged();
+    void facetNameChanged();
+    void facetExtChanged();
+    void pageGenerationChanged();
+    void filterSummaryChanged();
+    void openHashChanged();
+    void openRowChanged();
+
+private:
+    void loadPage(int page, int generation);
+    void setLoadingPage(bool on);
+    void bumpPageGeneration();
+    QVariant rowValue(int row, int role) const;
+    double totalForQml() const { return double(m_total); }
+    QString sortName() const { return groupSortRaw(m_sort); }
+    void setSortName(const QString& name);
+    double filterMinBytesForQml() const { return double(m_filterMinBytes); }
+    void setFilterMinBytesForQml(double v) { setFilterMinBytes(v <= 0 ? 0 : std::uint64_t(v)); }
+    static QVariant optionalForQml(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
+    static std::optional<QString> optionalFromQml(const QVariant& v);
+    QVariant facetUnderForQml() const { return optionalForQml(m_facetUnder); }
+    void setFacetUnderForQml(const QVariant& v) { setFacetUnder(optionalFromQml(v)); }
+    QVariant facetNameForQml() const { return optionalForQml(m_facetName); }
+    void setFacetNameForQml(const QVariant& v) { setFacetName(optionalFromQml(v)); }
+    QVariant facetExtForQml() const { return optionalForQml(m_facetExt); }
+    void setFacetExtForQml(const QVariant& v) { setFacetExt(optionalFromQml(v)); }
+    QVariant openHashForQml() const { return optionalForQml(m_openHash); }
+    void setOpenHashForQml(const QVariant& v) { setOpenHash(optionalFromQml(v)); }
+
+    std::shared_ptr<ScanResults> m_results;
+    DuplicateScanViewModel& m_owner;
+    QList<GroupRow> m_rows;
+    std::int64_t m_total = 0;
+    bool m_loadingPage = false;
+    GroupSort m_sort = GroupSort::savings;
+    QString m_filterText;
+    std::uint64_t m_filterMinBytes = 0;
+    std::optional<QString> m_facetUnder;
+    std::optional<QString> m_facetName;
+    std::optional<QString> m_facetExt;
+    int m_pageGeneration = 0;
+    QTimer m_reloadTimer;
+    int m_pendingPage = 0;
+    int m_pendingGeneration = 0;
+    int m_page = 0;
+    std::optional<QString> m_openHash;
+    ValueListModel* m_rowsModel = nullptr;
+};
+
+}  // namespace kelvaro::app
