@@ -6,17 +6,11 @@
 class DuplicatesPagesTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir{orvia::test::folderTemplate()};
+    ScanStores m_stores;
 
 private slots:
-    void initTestCase() {
-        orvia::UserDefaults::standard().setStorageFile(m_dir.filePath(QStringLiteral("defaults.json")));
-    }
-    void init() {
-        for (const QString& key : orvia::UserDefaults::standard().keys()) orvia::UserDefaults::standard().remove(key);
-        QFile::remove(resultsStorePath());
-        QFile::remove(bookmarksPath(resultsStorePath()));
-    }
+    void initTestCase() { m_stores.open(); }
+    void init() { m_stores.clear(); }
 
     // Pages -----------------------------------------------------------------
 

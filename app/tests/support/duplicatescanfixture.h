@@ -63,6 +63,23 @@ inline QByteArray groupJson(int i, bool bulk, std::uint64_t size = 1000) {
 const QByteArray kPlanAnswer =
     R"({"groups":3,"files":3,"bytes":3000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})";
 
+// The test program's own settings file, opened once; every test starts with
+// it emptied and without saved results.
+class ScanStores {
+public:
+    void open() const {
+        orvia::UserDefaults::standard().setStorageFile(m_dir.filePath(QStringLiteral("defaults.json")));
+    }
+    void clear() const {
+        for (const QString& key : orvia::UserDefaults::standard().keys()) orvia::UserDefaults::standard().remove(key);
+        QFile::remove(resultsStorePath());
+        QFile::remove(bookmarksPath(resultsStorePath()));
+    }
+
+private:
+    QTemporaryDir m_dir{orvia::test::folderTemplate()};
+};
+
 struct Fixture {
     FakeEngine engine;
     FakeResults fake;
