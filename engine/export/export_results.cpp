@@ -101,30 +101,7 @@ void appendCsvPath(std::string& out, std::string_view path) {
     out.push_back('"');
 }
 
-// The summary's figures over what the export lists: the groups that still
-// hold two live copies, their copies beyond the first and their savings.
-// The header's totals are the scan's; paths removed since then would make
-// the summary count groups and copies the export leaves out.
-struct ListedTotals {
-    uint64_t groups = 0;
-    uint64_t duplicateFiles = 0;
-    uint64_t savings = 0;
-};
-
-ListedTotals listedTotals(ResultsHandle& h, std::vector<LiveMember>& live) {
-    ListedTotals t;
-    for (uint64_t i = 0; i < h.tableCount(kTableGroups); ++i) {
-        const GroupRecord group = readGroup(h, i);
-        listLiveMembers(h, group, live);
-        if (live.size() < 2) continue;
-        ++t.groups;
-        t.duplicateFiles = saturatingAdd(t.duplicateFiles, uint64_t(live.size() - 1));
-        t.savings = saturatingAdd(t.savings, groupSavings(group.size, live));
-    }
-    return t;
-}
-
-void writeHead(std::string& out, ExportFormat format, const ResultsHeader& hd, const ListedTotals& listed) {
+void writeHead(std::string& out, ExportFormat format, const ResultsHeader& hd) {
     switch (format) {
     case ExportFormat::Json:
         out.append("{\n  \"report_type\": \"duplicates\",\n  \"generated_at\": \"");
@@ -132,14 +109,14 @@ void writeHead(std::string& out, ExportFormat format, const ResultsHeader& hd, c
         out.append("\",\n  \"summary\": {\n");
         for (const auto& [key, value] : {std::pair<const char*, uint64_t>{"files_scanned", hd.filesScanned},
                                          {"bytes_scanned", hd.bytesScanned},
-                                         {"duplicate_groups", listed.groups},
-                                         {"duplicate_files", listed.duplicateFiles}}) {
+                                         {"duplicate_groups", hd.duplicateGroups},
+                                         {"duplicate_files", hd.duplicateFiles}}) {
             out.append("    \"").append(key).append("\": ");
             json::appendNumber(out, value);
             out.append(",\n");
         }
         out.append("    \"space_savings\": ");
-        json::appendNumber(out, listed.savings);
+        json::appendNumber(out, hd.spaceSavings);
         out.append("\n  },\n  \"groups\": [\n");
         break;
     case ExportFormat::Csv:
@@ -158,11 +135,11 @@ void writeHead(std::string& out, ExportFormat format, const ResultsHeader& hd, c
             "</style></head><body>\n"
             "<h1>Duplicate Files</h1>\n"
             "<div class=\"summary\">");
-        json::appendNumber(out, listed.groups);
+        json::appendNumber(out, hd.duplicateGroups);
         out.append(" groups \xC2\xB7 ");
-        json::appendNumber(out, listed.duplicateFiles);
+        json::appendNumber(out, hd.duplicateFiles);
         out.append(" duplicate files \xC2\xB7 ");
-        appendHuman(out, listed.savings);
+        appendHuman(out, hd.spaceSavings);
         out.append(" reclaimable \xC2\xB7 scanned ");
         appendIso(out, hd.generatedAt);
         out.append("</div>\n<table>\n<tr><th>Group</th><th>File</th><th>Size</th><th>Savings</th></tr>\n");
@@ -359,9 +336,8 @@ bool writeExport(ResultsHandle& h, std::string_view format, std::string_view pat
     opened = fd;
     ExportFile file(fd);
     std::string& out = file.buffer();
+    writeHead(out, f, h.header);
     std::vector<LiveMember> live;
-    // The CSV file has no summary to count for.
-    writeHead(out, f, h.header, f == ExportFormat::Csv ? ListedTotals{} : listedTotals(h, live));
     bool first = true;
     for (uint64_t i = 0; i < h.tableCount(kTableGroups); ++i) {
         const GroupRecord group = readGroup(h, i);

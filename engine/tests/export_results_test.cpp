@@ -64,9 +64,9 @@ TEST(ExportResults, FilesMatchTheExpectedBytes) {
     }
 }
 
-// The summary counts what the export lists: the group a removal left with
-// one copy is in neither, whatever the scan's totals say.
-TEST(ExportResults, SummaryCountsTheListedGroups) {
+// The summary gives the scan's totals: the group a removal left with one
+// copy is no longer listed, yet it still counts there.
+TEST(ExportResults, SummaryKeepsTheScanTotals) {
     TempDir dir;
     auto r = openExportFixture(dir);
     const struct {
@@ -74,14 +74,16 @@ TEST(ExportResults, SummaryCountsTheListedGroups) {
         std::string summary;
     } cases[] = {
         {"json",
-         "    \"files_scanned\": 10,\n    \"bytes_scanned\": 5000,\n    \"duplicate_groups\": 2,\n"
-         "    \"duplicate_files\": 4,\n    \"space_savings\": 5120\n"},
-        {"html", "<div class=\"summary\">2 groups \u00b7 4 duplicate files \u00b7 5.00 KB reclaimable"},
+         "    \"files_scanned\": 10,\n    \"bytes_scanned\": 5000,\n    \"duplicate_groups\": 3,\n"
+         "    \"duplicate_files\": 7,\n    \"space_savings\": 1234567\n"},
+        {"html", "<div class=\"summary\">3 groups \u00b7 7 duplicate files \u00b7 1.18 MB reclaimable"},
     };
     for (const auto& c : cases) {
-        const std::string out = dir / (std::string("listed.") + c.format);
+        const std::string out = dir / (std::string("totals.") + c.format);
         ASSERT_EQ(export_results(r.get(), c.format, out.c_str()), 0) << text(last_error(r.get()));
-        EXPECT_NE(readText(out).find(c.summary), std::string::npos) << readText(out);
+        const std::string written = readText(out);
+        EXPECT_NE(written.find(c.summary), std::string::npos) << written;
+        EXPECT_EQ(written.find("/e/kept/1"), std::string::npos) << c.format;
     }
 }
 
