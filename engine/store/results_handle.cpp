@@ -167,11 +167,14 @@ void narrowCommonParent(std::string& common, bool& isSet, std::string_view path)
         isSet = true;
         return;
     }
+    // The root is written as a fill of one '/', not as a copy of a literal:
+    // GCC 12 at -O3 takes copying a literal into a string that views itself
+    // for an overlap it cannot rule out (-Wrestrict).
     for (;;) {
         std::string_view c = common;
         if (c.size() > 1 && c.back() == '/') c.remove_suffix(1);
         if (c == "/") {
-            common = "/";
+            common.assign(1, '/');
             return;
         }
         if (c.size() <= folder.size() && folder.substr(0, c.size()) == c &&
@@ -180,7 +183,7 @@ void narrowCommonParent(std::string& common, bool& isSet, std::string_view path)
         }
         const size_t cut = c.rfind('/');
         if (cut == std::string_view::npos || cut == 0) {
-            common = "/";
+            common.assign(1, '/');
             return;
         }
         common.resize(cut);
