@@ -149,6 +149,8 @@ std::string historyFilePath(std::string_view folder, std::string_view mount) {
     return path;
 }
 
+uint64_t recordingThreshold(uint64_t scannedBytes) { return std::max<uint64_t>(scannedBytes / 2000, 1048576); }
+
 HistoryEntry buildHistoryEntry(const SpaceView& view, std::vector<std::string> roots, int64_t generatedAt) {
     HistoryEntry entry;
     entry.generatedAt = generatedAt;
@@ -160,7 +162,7 @@ HistoryEntry buildHistoryEntry(const SpaceView& view, std::vector<std::string> r
         entry.bytes = saturatingAdd(entry.bytes, node.totals.bytes());
         for (size_t t = 0; t < 7; ++t) entry.types[t] = saturatingAdd(entry.types[t], node.totals.typeBytes(t));
     });
-    const uint64_t threshold = std::max<uint64_t>(entry.bytes / 2000, 1048576);
+    const uint64_t threshold = recordingThreshold(entry.bytes);
     LargestList best(kHistoryFolders);
     std::vector<uint8_t> depth(view.nodeCount());
     for (uint64_t index = 0; index < view.nodeCount(); ++index) {

@@ -38,6 +38,10 @@ struct HistoryEntry {
     std::vector<RecordedFolder> folders;
 };
 
+// The least bytes at which a scan of `scannedBytes` under its roots records
+// a folder: the larger of a 2,000th of them and 1 MiB.
+uint64_t recordingThreshold(uint64_t scannedBytes);
+
 // The file of a volume: folder (trailing "/" removed when longer than one
 // byte), "/space-history-", 16 lower-case hex digits of wyhash(mount, 0), ".json".
 std::string historyFilePath(std::string_view folder, std::string_view mount);

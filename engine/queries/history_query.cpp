@@ -10,6 +10,8 @@
 #include "queries/space_rows.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unordered_map>
 
 namespace kelvaro::engine::space {
@@ -75,6 +77,38 @@ private:
     std::unordered_map<std::string, uint64_t> m_repaired;
 };
 
+// Whether the previous scan would have recorded a folder of `bytes`: at its
+// threshold or above, and, once its list was full, above the smallest folder
+// it kept (an equal one may have lost its place to one earlier in the tree).
+bool wouldHaveBeenRecorded(const HistoryEntry& previous, uint64_t bytes) {
+    if (bytes < recordingThreshold(previous.bytes)) return false;
+    if (previous.folders.size() < kHistoryFolders) return true;
+    uint64_t least = UINT64_MAX;
+    for (const RecordedFolder& folder : previous.folders) least = std::min(least, folder.bytes);
+    return bytes > least;
+}
+
+// Whether the folder at `path` came into being after `millis`, by the birth
+// time the file system keeps; false when it cannot tell.
+bool bornAfter(const std::string& path, int64_t millis) {
+    struct statx status {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_BTIME, &status) != 0) return false;
+    if ((status.stx_mask & STATX_BTIME) == 0 || !S_ISDIR(status.stx_mode)) return false;
+    const __int128 born = __int128(status.stx_btime.tv_sec) * 1000 + status.stx_btime.tv_nsec / 1000000;
+    return born > millis;
+}
+
+// A folder the previous scan did not record grew from nothing only when it
+// was not there then. At its present size that scan would have recorded it,
+// so it was then absent or smaller than that scan kept. Smaller than that, it
+// may have been there just as large and gone unrecorded: a folder that
+// crossed the threshold without changing, when the scanned total moved, is
+// no growth. Such a folder counts as new only when the disk says it was made
+// after the previous scan.
+bool grewFromNothing(const HistoryEntry& previous, const RecordedFolder& now) {
+    return wouldHaveBeenRecorded(previous, now.bytes) || bornAfter(now.path, previous.generatedAt);
+}
+
 const char* historyAnswer(const SpaceQueryContext& context, std::string_view folder) {
     ResultsHandle& handle = context.handle;
     const SpaceView& view = context.view;
@@ -96,6 +130,7 @@ const char* historyAnswer(const SpaceQueryContext& context, std::string_view fol
             current[now.path] = true;
             ChangeRow row{now.path, std::nullopt, now.bytes, 0};
             if (auto it = before.find(now.path); it != before.end()) row.before = it->second;
+            else if (!grewFromNothing(*previous, now)) continue;
             row.delta = clampedDelta(now.bytes, row.before.value_or(0));
             if (row.delta != 0) rows.push_back(row);
         }

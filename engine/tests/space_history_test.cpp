@@ -160,6 +160,70 @@ TEST(SpaceHistory, GrowthAndShrinkSincePreviousScanOfTheSameRoots) {
     close_results(b);
 }
 
+// A folder recorded by only one of the two scans is no change by its whole
+// size: one that crossed the recording threshold unchanged (the scanned total
+// fell, and the threshold with it) is in neither list, nor is one that may
+// have been there as large then; one that the disk says was made after the
+// previous scan grew from nothing. The previous scan's 11,000 MB give it a
+// threshold of 5.5 MB, the open scan's 9,000 MB one of 4.5 MB.
+TEST(SpaceHistory, AFolderRecordedOnlyOnceIsNoInventedChange) {
+    constexpr uint64_t steady = 5100000;
+    struct Row {
+        const char* name;
+        std::vector<std::pair<std::string, uint64_t>> before, after;
+        bool onDisk;  // the open scan's root is a real folder made just now
+        std::vector<json> growth;
+        size_t shrink;
+    };
+    const Row rows[] = {
+        {"unchanged, crossed a lower threshold",
+         {{"big", 11000 * MB}, {"steady", steady}},
+         {{"big", 9000 * MB}, {"steady", steady}},
+         false,
+         {},
+         2},
+        {"below the previous threshold, no birth time to go by",
+         {{"big", 11000 * MB}},
+         {{"big", 9000 * MB}, {"steady", steady}},
+         false,
+         {},
+         2},
+        {"below the previous threshold, made after the previous scan",
+         {{"big", 11000 * MB}},
+         {{"big", 9000 * MB}, {"steady", steady}},
+         true,
+         {{{"path", "<root>/steady"}, {"before", nullptr}, {"now", steady}}},
+         2},
+    };
+    for (const Row& row : rows) {
+        TempDir dir;
+        const std::string folder = dir.makeDir("h");
+        std::string root = "/fixture";
+        if (row.onDisk) {
+            root = dir.makeDir("root");
+            dir.makeDir("root/steady");
+        }
+        kv_results* a = openScan(dir, "a.kvs", 1000, row.before, root);
+        history(a, folder);
+        close_results(a);
+        kv_results* b = openScan(dir, "b.kvs", 2000, row.after, root);
+        const json answer = history(b, folder);
+        close_results(b);
+        json growth = json::array();
+        for (const json& change : answer["growth"])
+            growth.push_back({{"path", change["path"]}, {"before", change["before"]}, {"now", change["now"]}});
+        json expected = json::array();
+        for (json change : row.growth) {
+            std::string path = change["path"];
+            if (path.rfind("<root>", 0) == 0) path = root + path.substr(6);
+            change["path"] = path;
+            expected.push_back(change);
+        }
+        EXPECT_EQ(growth, expected) << row.name;
+        EXPECT_EQ(answer["shrink"].size(), row.shrink) << row.name << ": " << answer["shrink"].dump();
+    }
+}
+
 // At most 30 growth rows, largest first, and at most 15 shrink rows, largest
 // shrink first; equal shrinks come with the larger path first.
 TEST(SpaceHistory, GrowthAndShrinkAreCutAndOrdered) {
