@@ -13,6 +13,7 @@
 #include "queries/results_access.h"
 #include "walk/entry_rules.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -189,7 +190,9 @@ private:
         // find them as they were: nothing else runs between that and this.
         FileState folder;
         if (!confirmedByAKeeper(entry, folder)) return notIdentical();
-        const RemovalItem item{path, entry.bytes, RemovalItem::Check::Identity, folder};
+        // Files inside that keep a name outside the folder stay on the disk.
+        const uint64_t shared = bytesNamedElsewhere(path);
+        const RemovalItem item{path, entry.bytes - std::min(entry.bytes, shared), RemovalItem::Check::Identity, folder};
         if (m_toTrash) {
             removeItemPaths(std::span<const RemovalItem>(&item, 1), true, m_host, m_tally);
             return nullptr;

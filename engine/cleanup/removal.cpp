@@ -42,6 +42,7 @@ struct HeldItem {
     std::string path;  // a NUL-terminated copy for the host
     UniqueFd parent;
     std::string name;
+    struct stat status {};  // the name's status when it was held
 };
 
 enum class HoldOutcome { Held, Gone, Refused };
@@ -80,6 +81,7 @@ HoldOutcome holdItem(const RemovalItem& item, HeldItem& held, DeleteTally& tally
         tally.skippedChanged = saturatingAdd(tally.skippedChanged, 1);
         return HoldOutcome::Refused;
     }
+    held.status = st;
     return HoldOutcome::Held;
 }
 
@@ -92,12 +94,17 @@ bool stillInPlace(const HeldItem& held) {
            (uint64_t(st.st_dev) == held.item->state.device && uint64_t(st.st_ino) == held.item->state.inode);
 }
 
+// A held item the host has moved.
+void countTrashed(const HeldItem& held, DeleteTally& tally) {
+    countRemoved(tally, *held.item, freedByName(held.status, *held.item, true, tally));
+}
+
 // After the host said it moved the item: it counts only once it has left the
 // folder it was checked in. A host that moved something else (its path led
 // elsewhere by then) leaves the checked item in place: a failure.
 void countMoved(const HeldItem& held, DeleteTally& tally) {
     if (stillInPlace(held)) recordDeleteFailure(tally, held.item->path, kNotMoved);
-    else countRemoved(tally, *held.item);
+    else countTrashed(held, tally);
 }
 
 // One call of the host for `items`; true when it reports every item moved.
@@ -161,9 +168,10 @@ void removePermanently(const RemovalItem& item, DeleteTally& tally) {
         recordDeleteFailure(tally, item.path, error == ENOENT ? kNoLongerExists : parentErrorText(error));
         return;
     }
+    struct stat st {};
+    const bool seen = ::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (item.check != RemovalItem::Check::None) {
-        struct stat st {};
-        if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (!seen) {
             const int error = errno;
             if (error == ENOENT) tally.skippedChanged = saturatingAdd(tally.skippedChanged, 1);
             recordDeleteFailure(tally, item.path, removalErrorText(error));
@@ -174,8 +182,9 @@ void removePermanently(const RemovalItem& item, DeleteTally& tally) {
             return;
         }
     }
-    if (::unlinkat(parent.get(), name.c_str(), 0) == 0) countRemoved(tally, item);
-    else recordDeleteFailure(tally, item.path, removalErrorText(errno));
+    if (::unlinkat(parent.get(), name.c_str(), 0) != 0) recordDeleteFailure(tally, item.path, removalErrorText(errno));
+    else if (seen) countRemoved(tally, item, freedByName(st, item, false, tally));
+    else countRemoved(tally, item);
 }
 
 }  // namespace
@@ -243,12 +252,25 @@ void recordDeleteFailure(DeleteTally& tally, std::string_view path, std::string_
     }
 }
 
-void countRemoved(DeleteTally& tally, const RemovalItem& item) {
+void countRemoved(DeleteTally& tally, const RemovalItem& item, uint64_t freed) {
     tally.deleted = saturatingAdd(tally.deleted, 1);
-    tally.freedBytes = saturatingAdd(tally.freedBytes, item.size);
+    tally.freedBytes = saturatingAdd(tally.freedBytes, freed);
     try {
         tally.removedPaths.push_back(item.path);
     } catch (...) {
+    }
+}
+
+uint64_t freedByName(const struct stat& st, const RemovalItem& item, bool toTrash, DeleteTally& tally) {
+    if (S_ISDIR(st.st_mode) || st.st_nlink <= 1) return item.size;
+    if (!toTrash) return 0;
+    try {
+        uint64_t& moved = tally.trashedNames[{uint64_t(st.st_dev), uint64_t(st.st_ino)}];
+        moved = saturatingAdd(moved, 1);
+        return moved >= uint64_t(st.st_nlink) ? item.size : 0;
+    } catch (...) {
+        // Without room to count names, claim nothing that may not be true.
+        return 0;
     }
 }
 
@@ -307,7 +329,7 @@ void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, const Tra
     // count as moved; the rest are asked for one at a time.
     for (const HeldItem* one : batch) {
         if (stillInPlace(*one)) trashOneByOne(*one->item, host, tally);
-        else countRemoved(tally, *one->item);
+        else countTrashed(*one, tally);
     }
 }
 

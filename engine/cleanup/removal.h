@@ -7,9 +7,12 @@
 #include "platform/unique_fd.h"
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace kelvaro::engine {
@@ -51,6 +54,9 @@ struct DeleteTally {
     uint64_t failedCount = 0;
     std::vector<FailureSample> failed;
     std::vector<std::string_view> removedPaths;  // the callers' bytes
+    // Per file of several names (device, inode): how many of its names this
+    // job moved to the Trash. Its space comes free only with its last name.
+    std::map<std::pair<uint64_t, uint64_t>, uint64_t> trashedNames;
     bool cancelled = false;
     bool needsRescan = false;
 };
@@ -86,8 +92,17 @@ const char* parentErrorText(int error);
 // than 20 are kept.
 void recordDeleteFailure(DeleteTally& tally, std::string_view path, std::string_view message);
 
-// Counts a removed item: deleted, freed bytes (saturating), removed paths.
-void countRemoved(DeleteTally& tally, const RemovalItem& item);
+// Counts a removed item: deleted, `freed` bytes (saturating), removed paths.
+void countRemoved(DeleteTally& tally, const RemovalItem& item, uint64_t freed);
+inline void countRemoved(DeleteTally& tally, const RemovalItem& item) { countRemoved(tally, item, item.size); }
+
+// What removing the name of `item`, whose status just before was `st`, gives
+// back to the disk: its size, or nothing while the file keeps another name.
+// A name deleted permanently is the last one when the file had one name
+// left; names moved to the Trash stay names, so there the file frees its
+// space when this job has moved as many of its names as it has. A folder's
+// own link count says nothing of the kind and is not looked at.
+uint64_t freedByName(const struct stat& st, const RemovalItem& item, bool toTrash, DeleteTally& tally);
 
 // Removes up to 200 items: to the Trash through `host` (a batch in one call,
 // one item per call after a refused batch) or permanently with unlinkat

@@ -7,8 +7,10 @@
 #include "queries/path_names.h"
 #include "queries/results_access.h"
 #include "json/valid_utf8.h"
+#include "platform/paths.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <unordered_set>
 
 namespace kelvaro::engine {
@@ -25,6 +27,14 @@ GroupSort readSort(const JsonValue& q) {
 uint64_t readLimit(const JsonValue& q, uint64_t fallback) {
     const auto* v = q.find("limit");
     return v ? readU64(*v) : fallback;
+}
+
+// A copy whose file keeps another name outside the results (a hard link)
+// gives no space back when it goes: the plan counts it as the delete report
+// will.
+bool keepsAnotherName(std::string_view path) {
+    struct stat st {};
+    return statNoFollowAnyLength(path, st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1;
 }
 
 void writeRow(json::Writer& w, const GroupRecord& group, std::span<const LiveMember> live, const GroupPlan& plan,
@@ -141,7 +151,7 @@ extern "C" KELVARO_API const char* plan_preview(kv_results* results, const char*
                 for (const auto& m : live) excluded.offer(m.path);
             }
         }
-        std::vector<uint8_t> deleted;
+        std::vector<uint8_t> freeing;
         GroupPlan plan;
         FacetTally breakdown;
         uint64_t groups = 0, files = 0, bytes = 0, locked = 0, untouched = 0;
@@ -149,17 +159,17 @@ extern "C" KELVARO_API const char* plan_preview(kv_results* results, const char*
             const GroupRecord group = readGroup(h, index);
             listLiveMembers(h, group, live);
             planGroup(protection, keep, group.digest, live, plan);
-            deleted.assign(live.size(), 0);
+            freeing.assign(live.size(), 0);
             uint64_t groupDeleted = 0;
             for (size_t i = 0; i < live.size(); ++i) {
                 if (plan.locked[i]) ++locked;
                 if (!plan.targets[i] || excluded.named(live[i].path) || excluded.amongSeveral(live[i].path)) continue;
-                deleted[i] = 1;
+                freeing[i] = keepsAnotherName(live[i].path) ? 0 : 1;
                 ++groupDeleted;
                 if (auto key = facetKey(FacetBy::Location, folderOf(live[i].path), base, roots)) {
                     FacetCount& c = breakdown[*key];
                     c.count += 1;
-                    c.bytes = saturatingAdd(c.bytes, group.size);
+                    if (freeing[i]) c.bytes = saturatingAdd(c.bytes, group.size);
                 }
             }
             if (groupDeleted == 0) {
@@ -168,7 +178,7 @@ extern "C" KELVARO_API const char* plan_preview(kv_results* results, const char*
             }
             ++groups;
             files = saturatingAdd(files, groupDeleted);
-            bytes = saturatingAdd(bytes, freedBytes(group.size, live, deleted));
+            bytes = saturatingAdd(bytes, freedBytes(group.size, live, freeing));
         }
 
         json::Writer w(h.answer);

@@ -171,6 +171,46 @@ TEST(DeleteFolders, TrashGoesThroughTheHost) {
     EXPECT_TRUE(exists(t / "a"));
 }
 
+// Files inside a removed folder that keep a name outside it stay on the disk:
+// the report counts the folder's bytes without them, in both modes. Two
+// names of one file both inside the folder free it.
+TEST(DeleteFolders, FreedBytesLeaveOutFilesNamedOutsideTheFolder) {
+    enum class Link { None, Outside, Inside };
+    const struct {
+        const char* name;
+        bool toTrash;
+        Link link;
+        uint64_t freed;
+    } cases[] = {
+        {"Trash, no other names", true, Link::None, 17},
+        {"Trash, x.txt named outside", true, Link::Outside, 17 - 6},
+        {"Trash, x.txt named twice inside", true, Link::Inside, 17},
+        {"permanent, no other names", false, Link::None, 17},
+        {"permanent, x.txt named outside", false, Link::Outside, 17 - 6},
+        {"permanent, x.txt named twice inside", false, Link::Inside, 17},
+    };
+    for (const auto& c : cases) {
+        FolderTree t;
+        if (c.link == Link::Outside) {
+            ASSERT_EQ(::link((t / "b/x.txt").c_str(), (t / "x-elsewhere").c_str()), 0);
+        }
+        if (c.link == Link::Inside) {
+            // The keeper holds the same second name, so the two stay identical.
+            for (const char* side : {"a", "b"}) {
+                const std::string folder = t / side;
+                ASSERT_EQ(::link((folder + "/x.txt").c_str(), (folder + "/sub/x-again.txt").c_str()), 0);
+            }
+        }
+        MoveTrash moving(t / "bin");
+        EXPECT_EQ(text(delete_folders(t.r.get(), t.one(t / "b", {t / "a"}).c_str(), c.toTrash ? 1 : 0,
+                                      c.toTrash ? &MoveTrash::callback : nullptr, &moving)),
+                  R"({"deleted":1,"freed_bytes":)" + std::to_string(c.freed) +
+                      R"(,"skipped_changed":0,"failed_count":0,"failed":[],"cancelled":false,"needs_rescan":false})")
+            << c.name;
+        EXPECT_FALSE(exists(t / "b")) << c.name;
+    }
+}
+
 // A last component of ".." names the folder above, "." the folder itself: the
 // protection tests and the keeper checks look at the spelling, so such a path
 // must never reach the host or the removal.

@@ -143,6 +143,42 @@ TEST(DeleteSelection, ReportsCountsAndPersistsRemovedPaths) {
     EXPECT_EQ(text(removed_status(again.get())), R"({"count":2,"needs_rescan":false})");
 }
 
+// A copy whose file keeps another name (a hard link outside the results)
+// gives no space back when it goes: the plan the review shows and the report
+// both count it as freeing nothing, in both modes.
+TEST(DeleteSelection, FreedBytesCountOnlyFilesLeftWithoutAName) {
+    const struct {
+        const char* name;
+        bool toTrash;
+        bool linkedElsewhere;
+        uint64_t freed;
+    } cases[] = {
+        {"Trash, the file's only name", true, false, 25},
+        {"Trash, the file keeps a name elsewhere", true, true, 0},
+        {"permanent, the file's only name", false, false, 25},
+        {"permanent, the file keeps a name elsewhere", false, true, 0},
+    };
+    for (const auto& c : cases) {
+        TwoCopies t;
+        t.dir.makeDir("elsewhere");
+        const std::string other = t.base + "/elsewhere/b.bin";
+        if (c.linkedElsewhere) {
+            ASSERT_EQ(::link(t.b.c_str(), other.c_str()), 0) << c.name;
+        }
+        auto r = openFixture(t.dir, t.fixture, "[]");
+        const std::string plan = text(plan_preview(r.get(), R"({"filters":{}})"));
+        EXPECT_NE(plan.find("\"files\":1,\"bytes\":" + std::to_string(c.freed) + ","), std::string::npos)
+            << c.name << ": " << plan;
+        MoveTrash trash{t.bin};
+        EXPECT_EQ(text(delete_selection(r.get(), kRuleAll, c.toTrash ? 1 : 0,
+                                        c.toTrash ? &MoveTrash::callback : nullptr, &trash)),
+                  report(1, c.freed, 0))
+            << c.name;
+        EXPECT_FALSE(exists(t.b)) << c.name;
+        EXPECT_EQ(exists(other), c.linkedElsewhere) << c.name;
+    }
+}
+
 TEST(DeleteSelection, RefusesLinksAndProtectedTargets) {
     TwoCopies t;
     const std::string gitDir = t.base + "/y/.git";
