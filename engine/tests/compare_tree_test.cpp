@@ -151,7 +151,9 @@ TEST(CompareTrees, SmallChunksSplitOneFileAcrossJobs) {
     t.writeFile("b/f", content);
     content[4999] = '#';
     t.writeFile("a/g", content);
-    t.writeFile("b/g", std::string(content).replace(4999, 1, "$"));
+    std::string other = content;
+    other[4999] = '$';
+    t.writeFile("b/g", other);
     CompareSettings settings;
     settings.chunkSize = 1000;
     settings.walk.threads = 3;

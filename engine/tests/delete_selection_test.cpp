@@ -16,7 +16,8 @@ std::string report(int deleted, uint64_t freed, int skipped,
                     ",\"skipped_changed\":" + std::to_string(skipped) +
                     ",\"failed_count\":" + std::to_string(failed.size()) + ",\"failed\":[";
     for (size_t i = 0; i < failed.size(); ++i) {
-        s += (i ? "," : "") + std::string("[\"") + failed[i].first + "\",\"" + failed[i].second + "\"]";
+        s += i ? ",[\"" : "[\"";
+        s += failed[i].first + "\",\"" + failed[i].second + "\"]";
     }
     return s + "],\"cancelled\":" + (cancelled ? "true" : "false") + ",\"needs_rescan\":false}";
 }

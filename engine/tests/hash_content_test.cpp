@@ -96,8 +96,8 @@ TEST(HashFileAtPath, ErrorsNameTheirCause) {
         {dir.path(), EngineError::NotRegularFile},
         {fifo, EngineError::NotRegularFile},  // opened without blocking, then refused
         {dir / "missing", EngineError::CannotOpenFile},
-        {"/" + std::string(4095, 'a'), EngineError::PathTooLong},
-        {"/" + std::string(4094, 'a'), EngineError::CannotOpenFile},
+        {std::string("/").append(4095, 'a'), EngineError::PathTooLong},
+        {std::string("/").append(4094, 'a'), EngineError::CannotOpenFile},
         // A zero byte must not cut the path short into another file's path.
         {dir.writeFile("f", "x") + std::string("\0tail", 5), EngineError::CannotOpenFile},
     };

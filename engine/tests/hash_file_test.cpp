@@ -34,7 +34,7 @@ TEST(HashFile, MatchesReferenceToolsAcrossSizes) {
     const size_t sizes[] = {0, 1, 63, 64, 65, 1023, 1024, 1025, 2048, 4097, 65535, 65536, 65537, 1000000};
     for (size_t size : sizes) {
         SCOPED_TRACE(size);
-        const std::string path = dir.writeFile("f" + std::to_string(size), cycle251(size));
+        const std::string path = dir.writeFile(std::string("f").append(std::to_string(size)), cycle251(size));
         const std::string b3 = firstWordOf("b3sum --no-names", path);
         const std::string sha = firstWordOf("sha256sum", path);
         ASSERT_EQ(b3.size(), 64u) << "b3sum is missing";

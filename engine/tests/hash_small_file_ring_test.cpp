@@ -140,7 +140,7 @@ TEST(HashPool, RingAndPlainPathsAgree) {
     std::vector<Rec> recs;
     auto add = [&](const std::string& path, uint64_t walkSize) { recs.push_back({path, walkSize, 0, 0, {}, {}}); };
     for (int f = 0; f < 3; ++f) {
-        const std::string folder = "d" + std::to_string(f) + "/";
+        const std::string folder = std::string("d").append(std::to_string(f)).append("/");
         for (int i = 0; i < 90; ++i) {
             const size_t bytes = size_t(i * 997 % 9000);
             add(dir.writeFile(folder + "f" + std::to_string(i), pattern(bytes, uint8_t(i + f))), bytes);

@@ -238,7 +238,8 @@ TEST(HashPool, HashesEveryJobAndCountsPlannedBytes) {
 TEST(HashPool, StopsAtCancel) {
     TempDir dir;
     std::vector<Rec> recs;
-    for (int i = 0; i < 10; ++i) recs.push_back(recordOf(dir.writeFile("f" + std::to_string(i), "abc")));
+    for (int i = 0; i < 10; ++i)
+        recs.push_back(recordOf(dir.writeFile(std::string("f").append(std::to_string(i)), "abc")));
     RecordsOf<Rec> records(recs);
     std::vector<HashJob> jobs;
     for (uint64_t i = 0; i < recs.size(); ++i) jobs.push_back({i, false});

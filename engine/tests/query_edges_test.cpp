@@ -58,7 +58,7 @@ std::string hexFilled(uint8_t b) {
 std::string numbered(const char* prefix, int n, int width = 3) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%0*d", width, n);
-    return prefix + std::string(digits);
+    return std::string(prefix) + digits;
 }
 
 }  // namespace

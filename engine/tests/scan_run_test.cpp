@@ -206,7 +206,7 @@ std::map<std::string, std::string> folderState(const std::string& folder) {
         ::lstat((folder + "/" + name).c_str(), &st);
         std::string state = std::to_string(st.st_ino) + " " + std::to_string(st.st_ctim.tv_sec) + "." +
                             std::to_string(st.st_ctim.tv_nsec);
-        if (S_ISREG(st.st_mode)) state += " " + contents(folder + "/" + name);
+        if (S_ISREG(st.st_mode)) state.append(" ").append(contents(folder + "/" + name));
         out.emplace(name, state);
     }
     ::closedir(d);

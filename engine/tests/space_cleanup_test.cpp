@@ -96,7 +96,7 @@ struct CleanupTree {
         }
         // A file: find it among its folder's children.
         const size_t slash = relative.rfind('/');
-        const std::string folder = slash == std::string::npos ? "" : "/" + relative.substr(0, slash);
+        const std::string folder = slash == std::string::npos ? "" : std::string("/").append(relative, 0, slash);
         json answer = json::parse(
             space_children(results, json{{"path", root + folder}, {"limit", 500}}.dump().c_str()));
         for (const auto& item : answer["groups"][0]["items"])

@@ -235,7 +235,7 @@ TEST(RemovedPaths, HandlesOfTheSameResultsMergeTheirRemovals) {
         RemovedPaths record;
         loadRemovedPaths(record, results, id, false);
         for (int i = 0; i < kEach; ++i) {
-            const std::string path = "/" + std::string(1, prefix) + std::to_string(i);
+            const std::string path = std::string{'/', prefix}.append(std::to_string(i));
             const std::string_view one[] = {path};
             EXPECT_TRUE(saveRemovedPaths(record, one, 1));
         }

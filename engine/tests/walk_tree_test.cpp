@@ -302,7 +302,8 @@ TEST(WalkTree, ManyWorkersOnAWideTree) {
     TempDir t;
     for (int d = 0; d < 40; ++d)
         for (int f = 0; f < 10; ++f)
-            t.writeFile("d" + std::to_string(d) + "/s/f" + std::to_string(f), std::to_string(d * 100 + f));
+            t.writeFile(std::string("d").append(std::to_string(d)).append("/s/f").append(std::to_string(f)),
+                        std::to_string(d * 100 + f));
     WalkState state;
     state.threads = 100;
     state.folderTree = true;

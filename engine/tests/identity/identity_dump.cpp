@@ -409,7 +409,7 @@ kv_options* newOptions(const ScanSettings& s, const std::vector<std::string>& ro
 
 std::string rootsJson(const std::vector<std::string>& roots) {
     std::string json = "[";
-    for (size_t i = 0; i < roots.size(); ++i) json += (i ? "," : "") + quoted(roots[i]);
+    for (size_t i = 0; i < roots.size(); ++i) json.append(i ? "," : "").append(quoted(roots[i]));
     return json + "]";
 }
 
