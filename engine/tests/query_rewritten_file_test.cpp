@@ -28,9 +28,7 @@ void rewriteInPlace(const std::string& file, const std::string& at, const std::s
 
 // Parses strictly: raw control bytes or bytes that are not UTF-8 in a string
 // fail the parse.
-bool isValidJson(const char* answer) {
-    return answer != nullptr && nlohmann::json::accept(answer);
-}
+bool isValidJson(const char* answer) { return answer != nullptr && nlohmann::json::accept(answer); }
 
 // The path-checked seam, calling `action` once with the first path it sees
 // whose source bytes equal `path`.
