@@ -13,6 +13,9 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,14 +48,20 @@ QByteArray readRaw(const QByteArray& path) {
     return out;
 }
 
-// What lies in a Trash folder's files/ and info/.
-QStringList trashListing(const QByteArray& trash) {
-    QStringList out;
+// What lies in a Trash folder's files/ and info/, by the names' bytes: a
+// listing through QDir leaves out a name that is not valid UTF-8.
+QList<QByteArray> trashListing(const QByteArray& trash) {
+    QList<QByteArray> out;
     for (const char* sub : {"/files", "/info"}) {
-        for (const QString& name :
-             QDir(QFile::decodeName(trash + sub)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-            out << QString::fromLatin1(sub) + u'/' + name;
+        DIR* dir = ::opendir((trash + sub).constData());
+        if (!dir) continue;
+        while (const dirent* e = ::readdir(dir)) {
+            const QByteArray name(e->d_name);
+            if (name != "." && name != "..") out << QByteArray(sub) + '/' + name;
+        }
+        ::closedir(dir);
     }
+    std::sort(out.begin(), out.end());
     return out;
 }
 
@@ -328,11 +337,18 @@ private slots:
         };
         if (change == ReplacedBeforeTheCall) swap();
         if (change == Removed) QVERIFY(::rename(item.constData(), aside.constData()) == 0);
-        if (change == SwappedAtTheMove) detail::setBeforeTrashMove([&](const QByteArray&) { swap(); });
-        const QStringList trashBefore = trashListing(m_trash);
+        bool moveTried = false;
+        detail::setBeforeTrashMove([&](const QByteArray&) {
+            moveTried = true;
+            if (change == SwappedAtTheMove) swap();
+        });
+        const QList<QByteArray> trashBefore = trashListing(m_trash);
 
         const TrashResult r = moveBytesToTrash(item, checked);
         detail::setBeforeTrashMove({});
+        // Another file under the name is refused before anything moves: a
+        // move that had to be taken back could leave it in the Trash.
+        QCOMPARE(moveTried, change == Unchanged || change == SwappedAtTheMove);
         if (error.isEmpty()) {
             QVERIFY2(r.ok, qPrintable(r.error));
             QVERIFY(!lexists(item));

@@ -55,6 +55,7 @@ int32_t diskSpaceScan(Options& options, std::string_view path) {
     ProgressBlock& progress = options.progress;
     progress.enterPhase(Phase::Scanning);
     const uint64_t start = monotonicNanos();
+    const uint64_t startedAt = scanStartNanos();
     const std::vector<std::string> roots = normalizeRoots(options.roots);
     ByteStringList excludePaths = canonicalPathList(options.excludePaths);
 
@@ -92,6 +93,7 @@ int32_t diskSpaceScan(Options& options, std::string_view path) {
     input.totals.overlappingRoots = options.roots.size() - roots.size();
     input.failedPaths = failedRoots;
     input.spaceTree = &tree;
+    input.startedAtNs = startedAt;
     return writeAndFinish(progress, path, input);
 }
 

@@ -24,11 +24,9 @@ namespace kelvaro::engine {
 namespace {
 
 constexpr size_t kFolderPathLimit = 4096;
+// Both modes hold the folder to the same keeper test, so this refusal
+// offers no other way: the Trash would refuse the folder too.
 constexpr const char* kNotIdentical =
-    "no longer identical to a surviving copy (or it differs in files the scan ignored, such as dependency "
-    "folders). Use the Trash instead.";
-// The same refusal in the Trash mode, which has no other way to offer.
-constexpr const char* kNotIdenticalForTrash =
     "no longer identical to a surviving copy (or it differs in files the scan ignored, such as dependency "
     "folders)";
 constexpr const char* kNoKeeper = "no surviving copy was named";
@@ -189,7 +187,7 @@ private:
         // The comparison's last act is to read both trees' status again and
         // find them as they were: nothing else runs between that and this.
         FileState folder;
-        if (!confirmedByAKeeper(entry, folder)) return notIdentical();
+        if (!confirmedByAKeeper(entry, folder)) return notIdentical(path);
         // Files inside that keep a name outside the folder stay on the disk.
         const uint64_t shared = bytesNamedElsewhere(path);
         const RemovalItem item{path, entry.bytes - std::min(entry.bytes, shared), RemovalItem::Check::Identity, folder};
@@ -200,16 +198,20 @@ private:
         // The folder compared, reached without links: a folder above it
         // swapped for a link during the comparison cannot redirect this.
         const int error = removeFolderTree(path, folder.device, folder.inode);
-        if (error == ESTALE) return notIdentical();
+        if (error == ESTALE) return notIdentical(path);
         if (error == ENOENT) return kNoLongerExists;
         if (error != 0) return parentErrorText(error);
         countRemoved(m_tally, item);
         return nullptr;
     }
 
-    const char* notIdentical() {
+    // A folder that failed its keeper test, or went while it was compared.
+    const char* notIdentical(const std::string& path) {
         m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
-        return m_toTrash ? kNotIdenticalForTrash : kNotIdentical;
+        struct stat st {};
+        if (::fstatat(AT_FDCWD, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && (errno == ENOENT || errno == ENOTDIR))
+            return kNoLongerExists;
+        return kNotIdentical;
     }
 
     bool keeperUsable(const std::string& keeper) const {

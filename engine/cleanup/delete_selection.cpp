@@ -284,23 +284,21 @@ private:
         m_job.addDone(entry.targets.size());
     }
 
-    // The group's confirmed targets go, in batches the host can take, each
-    // batch only while the copy that stays is exactly as it was read.
+    // The group's confirmed targets go one at a time, in both modes, each
+    // only while the copy that stays is exactly as it was read. A Trash host
+    // given several targets in one call would move them all, however the
+    // copy that stays changed while it moved the first.
     void removeGroupTargets(std::string_view keeperPath, const FileState& keeper,
                             std::span<const RemovalItem> confirmed) {
-        while (!confirmed.empty()) {
-            const size_t count = m_toTrash ? std::min(confirmed.size(), kRemovalBatch) : 1;
+        for (size_t i = 0; i < confirmed.size(); ++i) {
             if (!stillUnchanged(keeperPath, keeper)) {
-                m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, confirmed.size());
+                m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, confirmed.size() - i);
                 return;
             }
             const uint64_t before = m_tally.deleted;
-            removeItemPaths(confirmed.first(count), m_toTrash, m_host, m_tally);
-            if (m_tally.deleted != before) {
-                for (const RemovalItem& item : confirmed.first(count))
-                    m_removed.insert(FileId{item.state.device, item.state.inode});
-            }
-            confirmed = confirmed.subspan(count);
+            removeItemPaths(confirmed.subspan(i, 1), m_toTrash, m_host, m_tally);
+            if (m_tally.deleted != before)
+                m_removed.insert(FileId{confirmed[i].state.device, confirmed[i].state.inode});
         }
     }
 

@@ -71,6 +71,7 @@ HoldOutcome holdItem(const RemovalItem& item, HeldItem& held, DeleteTally& tally
         // someone else: it is not ours to count.
         if (!vouched) return HoldOutcome::Gone;
         tally.skippedChanged = saturatingAdd(tally.skippedChanged, 1);
+        recordDeleteFailure(tally, item.path, kNoLongerExists);
         return HoldOutcome::Refused;
     }
     if (error != 0) {

@@ -55,6 +55,33 @@ std::vector<RequestItem> parseRequest(const char* text) {
     return request;
 }
 
+constexpr uint64_t kNanosPerSecond = 1000000000;
+
+// The moment from which the scan may have missed a change: its recorded
+// start, or for results written before it was recorded, the time they were
+// written less the scan's length and a second (that time is whole seconds).
+uint64_t scanStart(const ResultsHeader& header) {
+    if (header.startedAtNs != 0) return header.startedAtNs;
+    const uint64_t written = saturatingMul(header.generatedAt, kNanosPerSecond);
+    const uint64_t length = saturatingAdd(header.scanTimeNs, kNanosPerSecond);
+    return written > length ? written - length : 0;
+}
+
+// The scan keeps a file's size and modification second only: a file
+// rewritten since, its size and time put back, still shows in its change
+// time, which no one can set back.
+bool changedSince(const struct stat& status, uint64_t start) {
+    if (status.st_ctim.tv_sec < 0) return false;
+    const uint64_t changed = saturatingAdd(saturatingMul(uint64_t(status.st_ctim.tv_sec), kNanosPerSecond),
+                                           uint64_t(status.st_ctim.tv_nsec));
+    return changed > start;
+}
+
+// Why a folder's status could not be read: one that is gone says so.
+const char* unreadableFolderText(int error) {
+    return error == ENOENT || error == ENOTDIR ? kNoLongerExists : "cannot be read";
+}
+
 // Hands the queue to the removal: files in one batch per run, each folder on
 // its own after a check that it is still a real folder.
 void flushQueue(std::vector<Queued>& queue, const TrashHost& host, DeleteTally& tally) {
@@ -80,7 +107,7 @@ void flushQueue(std::vector<Queued>& queue, const TrashHost& host, DeleteTally& 
         struct stat status {};
         // The folder was a real one when it was accepted: the disk changed.
         if (::fstatat(AT_FDCWD, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            recordDeleteFailure(tally, entry.path, "cannot be read");
+            recordDeleteFailure(tally, entry.path, unreadableFolderText(errno));
             tally.skippedChanged += 1;
             continue;
         }
@@ -98,7 +125,8 @@ void flushQueue(std::vector<Queued>& queue, const TrashHost& host, DeleteTally& 
 
 void secondPass(DeleteJob& job, const std::vector<RequestItem>& request, const TrashHost& host,
                 const SpaceQueryContext& context, const std::unordered_map<uint64_t, uint64_t>& acceptedBytes,
-                const std::vector<IndexRange>& outermost, DeleteTally& tally, std::deque<std::string>& paths) {
+                const std::vector<IndexRange>& outermost, uint64_t scanStart, DeleteTally& tally,
+                std::deque<std::string>& paths) {
     const SpaceView& view = context.view;
     // Whether an accepted folder holds `node` (strictly: other than itself).
     auto heldByAccepted = [&](uint64_t node, bool strict) {
@@ -155,7 +183,8 @@ void secondPass(DeleteJob& job, const std::vector<RequestItem>& request, const T
                 continue;
             }
             const uint64_t size = status.st_size < 0 ? 0 : static_cast<uint64_t>(status.st_size);
-            if (!S_ISREG(status.st_mode) || size != file.logical || status.st_mtim.tv_sec != file.mtime) {
+            if (!S_ISREG(status.st_mode) || size != file.logical || status.st_mtim.tv_sec != file.mtime ||
+                changedSince(status, scanStart)) {
                 recordDeleteFailure(tally, path, "changed since the scan; rescan to see it as it is now");
                 tally.skippedChanged += 1;
                 continue;
@@ -204,7 +233,7 @@ const char* trashItems(ResultsHandle& handle, DeleteJob& job, const std::vector<
         } else {
             struct stat status {};
             if (::fstatat(AT_FDCWD, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-                recordDeleteFailure(tally, path, "cannot be read");
+                recordDeleteFailure(tally, path, unreadableFolderText(errno));
                 tally.skippedChanged += 1;
             } else if (!S_ISDIR(status.st_mode)) {
                 recordDeleteFailure(tally, path, "not a real folder (a link or a file)");
@@ -229,7 +258,7 @@ const char* trashItems(ResultsHandle& handle, DeleteJob& job, const std::vector<
     // the call part way, what already went to the Trash is still recorded.
     try {
         const TrashHost host{callback, callbackContext, handle.trashChecked, handle.trashCheckedContext};
-        secondPass(job, request, host, *context, acceptedBytes, outermost, tally, paths);
+        secondPass(job, request, host, *context, acceptedBytes, outermost, scanStart(handle.header), tally, paths);
     } catch (...) {
         if (!tally.removedPaths.empty()) {
             saveRemovedPaths(handle.removed, tally.removedPaths.data(), tally.removedPaths.size());

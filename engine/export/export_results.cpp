@@ -166,10 +166,13 @@ void writeGroup(std::string& out, ExportFormat format, const GroupRecord& group,
         out.append(",\n      \"files\": [\n");
         for (size_t i = 0; i < live.size(); ++i) {
             out.append("        { \"path\": ");
-            json::appendQuoted(out, toValidUtf8(live[i].path, scratch));
-            if (!isValidUtf8(live[i].path)) {
+            // One read of the mapped bytes: the file may be rewritten in
+            // place while it is exported.
+            const std::string path(live[i].path);
+            json::appendQuoted(out, toValidUtf8(path, scratch));
+            if (!isValidUtf8(path)) {
                 // The text names no file: the exact bytes follow it.
-                out.append(", \"path_bytes\": \"").append(base64Encode(live[i].path)).push_back('"');
+                out.append(", \"path_bytes\": \"").append(base64Encode(path)).push_back('"');
             }
             out.append(", \"mtime\": \"");
             appendIso(out, live[i].mtime);

@@ -4,6 +4,8 @@
 #include "json/json_writer.h"
 #include "json/valid_utf8.h"
 
+#include <atomic>
+
 namespace kelvaro::engine {
 
 PathName readPathName(const JsonValue& value) {
@@ -39,26 +41,62 @@ std::optional<std::string> readOptionalPath(const JsonValue& value) {
     return readPath(value);
 }
 
+namespace detail {
+namespace {
+std::atomic<PathCheckedHook> g_pathCheckedHook{nullptr};
+std::atomic<void*> g_pathCheckedContext{nullptr};
+}  // namespace
+
+void setPathCheckedHook(PathCheckedHook hook, void* context) {
+    g_pathCheckedContext.store(context, std::memory_order_relaxed);
+    g_pathCheckedHook.store(hook, std::memory_order_release);
+}
+
+void pathChecked(std::string_view source) {
+    if (const PathCheckedHook hook = g_pathCheckedHook.load(std::memory_order_acquire))
+        hook(source, g_pathCheckedContext.load(std::memory_order_relaxed));
+}
+}  // namespace detail
+
+namespace {
+
+// One path as an answer writes it: its own copy of the bytes, whether they
+// are valid UTF-8, and its text for display.
+struct CopiedPath {
+    std::string bytes;
+    std::string repaired;
+    bool valid = true;
+
+    explicit CopiedPath(std::string_view source) : bytes(source) {
+        valid = isValidUtf8(bytes);
+        if (!valid) repaired = validUtf8Copy(bytes);
+        detail::pathChecked(source);
+    }
+    std::string_view text() const { return valid ? std::string_view(bytes) : std::string_view(repaired); }
+};
+
+}  // namespace
+
 void writePathMember(json::Writer& writer, std::string_view key, std::string_view bytes) {
-    std::string scratch;
-    writer.key(key).string(toValidUtf8(bytes, scratch));
-    if (!isValidUtf8(bytes)) writer.key(std::string(key) + "_bytes").string(base64Encode(bytes));
+    const CopiedPath path(bytes);
+    writer.key(key).string(path.text());
+    if (!path.valid) writer.key(std::string(key) + "_bytes").string(base64Encode(path.bytes));
 }
 
 void writePathArrayMember(json::Writer& writer, std::string_view key, std::span<const std::string_view> paths) {
-    std::string scratch;
+    std::vector<CopiedPath> copies(paths.begin(), paths.end());
     writer.key(key).beginArray();
     bool exactNeeded = false;
-    for (const std::string_view path : paths) {
-        writer.string(toValidUtf8(path, scratch));
-        exactNeeded = exactNeeded || !isValidUtf8(path);
+    for (const CopiedPath& path : copies) {
+        writer.string(path.text());
+        exactNeeded = exactNeeded || !path.valid;
     }
     writer.endArray();
     if (!exactNeeded) return;
     writer.key(std::string(key) + "_bytes").beginArray();
-    for (const std::string_view path : paths) {
-        if (isValidUtf8(path)) writer.null();
-        else writer.string(base64Encode(path));
+    for (const CopiedPath& path : copies) {
+        if (path.valid) writer.null();
+        else writer.string(base64Encode(path.bytes));
     }
     writer.endArray();
 }

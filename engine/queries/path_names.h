@@ -50,8 +50,20 @@ std::optional<std::string> readOptionalPath(const JsonValue& value);
 // array of paths, `key_bytes` is an array of the same length, base64 for each
 // path that is not valid UTF-8 and null for the others, present only when
 // some path needs it.
+// The bytes may lie in the results mapping, which another program can
+// rewrite in place at any moment: each path is read from it once, and only
+// that copy is checked, repaired, escaped and encoded.
 void writePathMember(json::Writer& writer, std::string_view key, std::string_view bytes);
 void writePathArrayMember(json::Writer& writer, std::string_view key, std::span<const std::string_view> paths);
+
+namespace detail {
+// Called with a path's source bytes once its copy has been checked and
+// before it is written: the moment a rewrite of the source would do most
+// harm to an answer that read it twice. Tests rewrite the results file
+// there; null in the program.
+using PathCheckedHook = void (*)(std::string_view source, void* context);
+void setPathCheckedHook(PathCheckedHook hook, void* context);
+}  // namespace detail
 
 template <typename Range, typename BytesOf>
 void writePathArrayMember(json::Writer& writer, std::string_view key, const Range& items, BytesOf&& bytesOf) {

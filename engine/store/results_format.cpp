@@ -32,6 +32,7 @@ ResultsHeader decodeHeader(const uint8_t* p, bool v2) {
         std::memcpy(h.scanId.data(), p + 280, kScanIdBytes);
         h.leftOut.offset = loadU64(p + 296);
         h.leftOut.count = loadU64(p + 304);
+        h.startedAtNs = loadU64(p + 312);
     }
     return h;
 }

@@ -29,7 +29,9 @@
 //   296   u64   left-out table T8: offset (version 2 only; 0 with count 0:
 //                    none recorded, as in files written before it)
 //   304   u64   left-out table T8: record count
-//   312    8    reserved, zero
+//   312   u64   started_at: the disk-space scan's start, nanoseconds since
+//                    1970; 0 when not recorded (duplicate scans, files
+//                    written before it) (version 2 only)
 //
 // T0 groups, 56 bytes:  digest[32] | size u64 | first member u64 |
 //                       member count u32 | clone members u32
@@ -150,6 +152,7 @@ struct ResultsHeader {
     uint64_t cloneHashSkips = 0;
     ScanId scanId{};
     TableEntry leftOut;  // T8; (0, 0) when the file records none
+    uint64_t startedAtNs = 0;
 
     bool folderAnalysisRan() const { return (flags & kFlagFolderAnalysis) != 0; }
     bool usesSha256() const { return (flags & kFlagSha256) != 0; }

@@ -288,6 +288,7 @@ void buildHeader(uint8_t* h, const ResultsWriterInput& in, const ScanId& id, uin
     std::memcpy(h + 280, id.data(), id.size());
     putU64(h + 296, leftOut.offset);
     putU64(h + 304, leftOut.count);
+    putU64(h + 312, in.startedAtNs);
 }
 
 // Random bytes for a new file's scan id; never all zero, which means none.
@@ -339,6 +340,12 @@ EngineError writeBody(int fd, const ResultsWriterInput& in) {
 }
 
 }  // namespace
+
+uint64_t scanStartNanos() {
+    struct timespec now {};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0 || now.tv_sec < 0) return 0;
+    return uint64_t(now.tv_sec) * 1000000000u + uint64_t(now.tv_nsec);
+}
 
 EngineError writeResultsFile(std::string_view path, const ResultsWriterInput& input) {
     if (path.size() >= kMaxResultsPathBytes) return EngineError::PathTooLong;

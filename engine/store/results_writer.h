@@ -22,7 +22,15 @@ struct ResultsWriterInput {
     const FolderAnalysis* folders = nullptr;      // the folder analysis ran: tables T2 to T5
     const space::SpaceTree* spaceTree = nullptr;  // a disk-space scan: section T7
     bool useSha256 = false;
+    // When the disk-space scan began (`scanStartNanos`), so that a later
+    // delete can tell a file changed since; 0 for none.
+    uint64_t startedAtNs = 0;
 };
+
+// The current time in nanoseconds since 1970, as a scan's start: every
+// change the kernel stamps before it is stamped no later (a change time is
+// taken from this clock, or from its coarse form, which lags it).
+uint64_t scanStartNanos();
 
 // Returns None, or PathTooLong or NotRegularFile (a FIFO, device or socket
 // holds `path`; nothing created), CannotCreateFile,

@@ -7,12 +7,12 @@
 #include "cleanup/removal.h"
 #include "cleanup/verify.h"
 #include "delete_fixture.h"
+#include "disk_changes.h"
 #include "store/side_json.h"
 
 #include <cctype>
 #include <dirent.h>
 #include <functional>
-#include <sched.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,89 +26,6 @@ const std::string kContent = "content of the scanned copies";
 const std::string kAlikeContent = "two names alike";
 
 std::string exactName(const std::string& path) { return R"({"bytes":")" + base64Encode(path) + R"("})"; }
-
-// A Trash that moves each item by descriptor, as the program's host does:
-// the parent folder is opened without following links, the item must still
-// be the file the engine checked (when it says which), and it is renamed
-// from that folder into `bin`. `beforeMove` runs once, just before the first
-// move: the disk changing between the engine's last check and the host's
-// move.
-struct DescriptorTrash {
-    std::string bin;
-    std::function<void()> beforeMove;
-    int moved = 0;
-
-    int32_t move(const char* path, uint64_t device, uint64_t inode, char* error, int64_t capacity) {
-        if (beforeMove) std::exchange(beforeMove, nullptr)();
-        UniqueFd into(::open(bin.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        UniqueFd parent;
-        std::string name;
-        const int refused = into ? openParentNoFollow(path, parent, name) : EBADF;
-        struct stat st {};
-        const bool same = refused == 0 && ::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                          (inode == 0 || (uint64_t(st.st_dev) == device && uint64_t(st.st_ino) == inode));
-        const std::string target = std::to_string(moved);
-        if (!same || ::renameat(parent.get(), name.c_str(), into.get(), target.c_str()) != 0) {
-            if (error && capacity > 0) std::snprintf(error, size_t(capacity), "cannot move %s", path);
-            return -1;
-        }
-        ++moved;
-        return 0;
-    }
-
-    static int32_t callback(void* context, const char* const* paths, int64_t count, char* error, int64_t capacity) {
-        for (int64_t i = 0; i < count; ++i) {
-            if (static_cast<DescriptorTrash*>(context)->move(paths[i], 0, 0, error, capacity) != 0) return -1;
-        }
-        return 0;
-    }
-    static int32_t checked(void* context, const kv_trash_target* targets, int64_t count, char* error,
-                           int64_t capacity) {
-        for (int64_t i = 0; i < count; ++i) {
-            auto* self = static_cast<DescriptorTrash*>(context);
-            if (self->move(targets[i].path, targets[i].device, targets[i].inode, error, capacity) != 0) return -1;
-        }
-        return 0;
-    }
-};
-
-void setMtime(const std::string& path, int64_t seconds) {
-    struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
-}
-
-// A write shows in a file's change time only once the kernel's coarse clock,
-// which stamps it, has moved past the file's last change: a write in the same
-// tick leaves no trace in its status. This waits for that condition (one
-// tick at most), so that the change a case makes is one a status can show.
-void waitPastChangeTime(const std::string& path) {
-    struct stat st {};
-    ASSERT_EQ(::lstat(path.c_str(), &st), 0) << path;
-    for (;;) {
-        struct timespec now {};
-        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-        if (now.tv_sec > st.st_ctim.tv_sec || (now.tv_sec == st.st_ctim.tv_sec && now.tv_nsec > st.st_ctim.tv_nsec))
-            return;
-        ::sched_yield();
-    }
-}
-
-// Other bytes of the same size, the modification time put back.
-void rewriteKeepingTime(const std::string& path, char fill) {
-    waitPastChangeTime(path);
-    const int64_t mtime = mtimeOf(path);
-    const std::string old = readText(path);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    std::fwrite(std::string(old.size(), fill).data(), 1, old.size(), f);
-    std::fclose(f);
-    setMtime(path, mtime);
-}
-
-bool isRealFileWith(const std::string& path, const std::string& bytes) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && readText(path) == bytes;
-}
 
 // The scanned tree: one group of three copies x/f.bin, y/f.bin, z/f.bin (the
 // default rules keep x's), a group of x/keep.bin and two copies whose names
@@ -482,6 +399,24 @@ const Case kCases[] = {
      {},
      "",
      true},
+    {"target rewritten while the next target is read, SHA-256 results",
+     [](World& w) {
+         return changingAt(Request{false, kRuleAll}, w.z, [&w] { rewriteKeepingTime(w.y, 't'); });
+     },
+     1,
+     1,
+     {},
+     "",
+     true},
+    {"target removed while the next target is read, SHA-256 results",
+     [](World& w) {
+         return changingAt(Request{false, kRuleAll}, w.z, [&w] { ::unlink(w.y.c_str()); });
+     },
+     1,
+     1,
+     {},
+     "no longer exists",
+     true},
     {"folder twin edited at its read",
      [](World& w) {
          return changingAt(Request{true, w.folders(w.folderA, {w.folderB})}, w.folderB,
@@ -494,6 +429,15 @@ const Case kCases[] = {
                            [&w] { removeTree(w.folderB); });
      },
      0, 0},
+    {"folder removed at its read",
+     [](World& w) {
+         return changingAt(Request{true, w.folders(w.folderA, {w.folderB})}, w.folderA,
+                           [&w] { removeTree(w.folderA); });
+     },
+     0,
+     0,
+     {},
+     "no longer exists"},
     {"scanned folder exchanged by rename at its read",
      [](World& w) {
          Request r{false, kRuleAll};
@@ -508,6 +452,13 @@ const Case kCases[] = {
      [](World& w) {
          Request r{false, kRuleAll};
          r.beforeMove = [&w] { exchangeScannedFolder(w); };
+         return r;
+     },
+     1, 2},
+    {"kept copy rewritten inside the host's move",
+     [](World& w) {
+         Request r{false, kRuleAll};
+         r.beforeMove = [&w] { rewriteKeepingTime(w.x, 'k'); };
          return r;
      },
      1, 2},
@@ -527,6 +478,25 @@ const Case kCases[] = {
          return Request{true, w.folders(w.contained, {w.folderA}, true)};
      },
      0, 0},
+    {"contained folder whose file differs from the keeper's",
+     [](World& w) {
+         w.dir.writeFile("sets/P/x.txt", "diff x");
+         return Request{true, w.folders(w.contained, {w.folderA}, true)};
+     },
+     0, 0},
+    {"contained folder with a link of its own",
+     [](World& w) {
+         EXPECT_EQ(::symlink("x.txt", (w.contained + "/l").c_str()), 0);
+         return Request{true, w.folders(w.contained, {w.folderA}, true)};
+     },
+     0, 0},
+    {"contained folder whose link differs from the keeper's",
+     [](World& w) {
+         EXPECT_EQ(::symlink("x.txt", (w.contained + "/l").c_str()), 0);
+         EXPECT_EQ(::symlink("sub/h.txt", (w.folderA + "/l").c_str()), 0);
+         return Request{true, w.folders(w.contained, {w.folderA}, true)};
+     },
+     0, 0},
     {"keeper contained in the folder",
      [](World& w) {
          return Request{true, w.folders(w.folderA, {w.contained}, true)};
@@ -539,16 +509,6 @@ uint64_t deletedIn(const std::string& report) {
     const size_t at = report.find(key);
     EXPECT_NE(at, std::string::npos) << report;
     return at == std::string::npos ? 0 : std::stoull(report.substr(at + key.size()));
-}
-
-size_t entriesIn(const std::string& folder) {
-    size_t n = 0;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            n += std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..";
-        ::closedir(d);
-    }
-    return n;
 }
 
 // The content-read seam, set for one case.
@@ -711,12 +671,7 @@ TEST(ConcurrentDelete, ALinkInTheLocksPlaceRefusesTheDelete) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Case, bool>>& info) {
-    std::string name = std::get<1>(info.param) ? "Trash_" : "Permanent_";
-    for (const char* p = std::get<0>(info.param).name; *p; ++p) {
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-        else if (name.back() != '_') name += '_';
-    }
-    return name;
+    return caseTestName(std::get<1>(info.param) ? "Trash_" : "Permanent_", std::get<0>(info.param).name);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, AdversarialDelete,

@@ -39,9 +39,11 @@ std::string failure(const std::string& path, const std::string& message, int ski
            R"("]],"cancelled":false,"needs_rescan":false})";
 }
 
+// The Trash holds a folder to the same keeper test, so the refusal offers
+// it no other way.
 const std::string kNotIdentical =
     "no longer identical to a surviving copy (or it differs in files the scan ignored, such as dependency "
-    "folders). Use the Trash instead.";
+    "folders)";
 
 }  // namespace
 
@@ -66,6 +68,12 @@ TEST(DeleteFolders, PermanentRefusals) {
         {"differs in a hidden file",
          [](FolderTree& t) {
              t.dir.writeFile("b/sub/.hidden", "other hidden");
+             return t.one(t / "b", {t / "a"});
+         },
+         [](FolderTree& t) { return failure(t / "b", kNotIdentical, 1); }},
+        {"keeper gone",
+         [](FolderTree& t) {
+             removeTree(t / "a");
              return t.one(t / "b", {t / "a"});
          },
          [](FolderTree& t) { return failure(t / "b", kNotIdentical, 1); }},
@@ -150,10 +158,7 @@ TEST(DeleteFolders, TrashGoesThroughTheHost) {
     t.dir.writeFile("a/sub/.hidden", "other hidden");
     EXPECT_EQ(
         text(delete_folders(t.r.get(), t.one(t / "b", {t / "a"}).c_str(), 1, &RefusingTrash::callback, &refusing)),
-        failure(t / "b",
-                "no longer identical to a surviving copy (or it differs in files the scan ignored, such as "
-                "dependency folders)",
-                1));
+        failure(t / "b", kNotIdentical, 1));
     t.dir.writeFile("a/sub/.hidden", "same hidden");
     EXPECT_EQ(refusing.calls.size(), 1u);
     MoveTrash moving(t / "bin");

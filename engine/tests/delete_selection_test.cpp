@@ -216,7 +216,9 @@ TEST(DeleteSelection, RemovalMethodAndSelectionAreCheckedFirst) {
     EXPECT_EQ(trash.moved, 1);
 }
 
-TEST(DeleteSelection, RefusedBatchesGoOnePathAtATime) {
+// Each target is its own call of the host, so that the copy that stays is
+// checked again before every one of them.
+TEST(DeleteSelection, EachTargetGoesToTheHostOnItsOwn) {
     TempDir dir;
     const std::string base = canonicalOf(dir.path());
     dir.makeDir("g");
@@ -228,17 +230,13 @@ TEST(DeleteSelection, RefusedBatchesGoOnePathAtATime) {
     RefusingTrash refusing{std::string(600, 'm')};
     const std::string rep = text(delete_selection(r.get(), kRuleAll, 1, &RefusingTrash::callback, &refusing));
     EXPECT_NE(rep.find(R"("deleted":0,"freed_bytes":0,"skipped_changed":0,"failed_count":450,)"), std::string::npos);
-    // Batches of 200, 200 and 50, each refused and then tried path by path.
-    ASSERT_EQ(refusing.calls.size(), 3u + 450u);
-    EXPECT_EQ(refusing.calls[0], 200);
-    EXPECT_EQ(refusing.calls[201], 200);
-    EXPECT_EQ(refusing.calls[402], 50);
+    EXPECT_EQ(refusing.calls, std::vector<int64_t>(450, 1));
     EXPECT_NE(rep.find("\"" + std::string(511, 'm') + "\""), std::string::npos);
 
     TempDir bin;
     MoveTrash moving{bin.path()};
     EXPECT_EQ(text(delete_selection(r.get(), kRuleAll, 1, &MoveTrash::callback, &moving)), report(450, 450, 0));
-    EXPECT_EQ(moving.calls, (std::vector<int64_t>{200, 200, 50}));
+    EXPECT_EQ(moving.calls, std::vector<int64_t>(450, 1));
 }
 
 TEST(DeleteSelection, SilentRefusalHasTheFixedMessage) {
@@ -265,7 +263,7 @@ TEST(DeleteJob, ProgressCancelAndASecondDeleteFromOtherThreads) {
     trash.inner.bin = base + "/bin";
     std::string answer;
     std::thread job([&] { answer = text(delete_selection(r.get(), kRuleAll, 1, &BlockingTrash::callback, &trash)); });
-    trash.waitEntered();  // the first batch of 200 is with the host
+    trash.waitEntered();  // the first target is with the host
     kv_delete_progress p{};
     delete_progress(r.get(), &p);
     EXPECT_EQ(p.running, 1);

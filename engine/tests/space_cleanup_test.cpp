@@ -88,22 +88,7 @@ struct CleanupTree {
         return out;
     }
 
-    uint64_t idOf(const std::string& relative, const char* kind) {
-        const std::string query = json{{"path", root + "/" + relative}}.dump();
-        if (std::string(kind) == "dir") {
-            json answer = json::parse(space_children(results, query.c_str()));
-            return answer["node"]["id"].get<uint64_t>();
-        }
-        // A file: find it among its folder's children.
-        const size_t slash = relative.rfind('/');
-        const std::string folder = slash == std::string::npos ? "" : std::string("/").append(relative, 0, slash);
-        json answer = json::parse(
-            space_children(results, json{{"path", root + folder}, {"limit", 500}}.dump().c_str()));
-        for (const auto& item : answer["groups"][0]["items"])
-            if (item["path"] == root + "/" + relative) return item["id"].get<uint64_t>();
-        ADD_FAILURE() << "no file " << relative;
-        return 0;
-    }
+    uint64_t idOf(const std::string& relative, const char* kind) { return spaceItemId(results, root, relative, kind); }
 };
 
 TEST(SpaceSuggestions, FindsBuildOutputCachesDownloadsAndStaleFiles) {

@@ -140,14 +140,15 @@ uint64_t getU64(const std::string& bytes, size_t at) {
 }
 
 // A results file with what differs from run to run zeroed: the header's
-// generated_at, scan_time_ns and scan id, and the disk-space section's free
-// and available volume bytes.
+// generated_at, scan_time_ns, scan id and scan start, and the disk-space
+// section's free and available volume bytes.
 std::string stableResults(const std::string& path) {
     std::string bytes = readFile(path);
     if (bytes.size() < 256 || bytes.compare(0, 8, "KVSTORE1") != 0) return bytes;
     putU64(bytes, 32, 0);
     putU64(bytes, 80, 0);
     if (bytes.size() >= 296) bytes.replace(280, 16, 16, '\0');
+    if (bytes.size() >= 320) putU64(bytes, 312, 0);
     const uint64_t space = getU64(bytes, 128 + 7 * 16);
     const uint64_t spaceBytes = getU64(bytes, 128 + 7 * 16 + 8);
     if (spaceBytes >= 184 && space + spaceBytes <= bytes.size()) {

@@ -38,6 +38,10 @@ bool scanSpaceResults(const std::string& root, const std::string& resultsPath);
 // side file when `rootsJson` is null.
 kv_results* openSpaceResults(const std::string& resultsPath, const char* rootsJson);
 
+// The id of the folder (`kind` "dir") or file ("file") at `relative` below
+// `root` in open disk-space results, as the children listing gives it.
+uint64_t spaceItemId(kv_results* results, const std::string& root, const std::string& relative, const char* kind);
+
 // A JSON text with every "generated_at"/"current"/"previous" number replaced
 // by 0, so that answers can be compared byte for byte.
 std::string withoutTimes(std::string_view answer);
