@@ -13,19 +13,10 @@ DeleteJob::DeleteJob(ResultsHandle& handle) : m_handle(handle) {
         setLastError(handle, "A delete is already running");
         return;
     }
-    m_lock.emplace(deleteLockPath(handle.resultsPath), LockFile::Wait::No);
-    switch (m_lock->state()) {
-    case LockFile::State::Held: break;
-    case LockFile::State::Busy: setLastError(handle, kDeleteElsewhere); break;
-    case LockFile::State::NotRegular:
-        setLastError(handle, "cannot lock these results for a delete: something other than a file is at " +
-                                 deleteLockPath(handle.resultsPath));
-        break;
-    case LockFile::State::Unavailable:
-        setLastError(handle, "cannot lock these results for a delete: their folder takes no lock file");
-        break;
-    }
-    if (m_lock->state() != LockFile::State::Held) {
+    m_lock.emplace();
+    if (!m_lock->held()) {
+        if (m_lock->busy()) setLastError(handle, kDeleteElsewhere);
+        else setLastError(handle, "cannot take the delete lock: " + m_lock->problem());
         m_lock.reset();
         handle.deleteRunning.store(0, std::memory_order_release);
         return;
@@ -34,6 +25,14 @@ DeleteJob::DeleteJob(ResultsHandle& handle) : m_handle(handle) {
     handle.deleteDone.store(0, std::memory_order_release);
     handle.deleteTotal.store(0, std::memory_order_release);
     handle.beginCall();
+    // A delete killed midway left its journal: what it removed goes on the
+    // record before this job picks its targets.
+    try {
+        if (settleRemovalJournal(handle.removed)) releaseDeleteJob(handle);
+        m_journal.start(handle.removed);
+    } catch (...) {
+        // Out of memory: the journal stays for the next delete or open.
+    }
 }
 
 DeleteJob::~DeleteJob() {
@@ -41,12 +40,6 @@ DeleteJob::~DeleteJob() {
     m_lock.reset();
     m_handle.deleteCancel.store(0, std::memory_order_release);
     m_handle.deleteRunning.store(0, std::memory_order_release);
-}
-
-std::string deleteLockPath(std::string_view resultsPath) {
-    std::string path(resultsPath);
-    path += ".delete.lock";
-    return path;
 }
 
 bool DeleteJob::cancelRequested() const { return m_handle.deleteCancel.load(std::memory_order_acquire) != 0; }
@@ -66,6 +59,7 @@ const char* DeleteJob::finish(DeleteTally& tally) {
         } else {
             tally.needsRescan = m_handle.removed.needsRescan();
         }
+        if (!m_handle.removed.writeFailed) m_journal.end();
         m_handle.answer.clear();
         json::Writer w(m_handle.answer);
         writeDeleteReport(w, tally);

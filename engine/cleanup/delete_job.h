@@ -3,8 +3,8 @@
 // progress counters, the cancel flag, and the delete report as the answer.
 #pragma once
 
+#include "cleanup/delete_lock.h"
 #include "cleanup/removal.h"
-#include "store/lock_file.h"
 #include "store/mapping_guard.h"
 #include "store/results_handle.h"
 
@@ -19,22 +19,23 @@ namespace json {
 class Writer;
 }
 
-// The last error of a delete refused because another handle, in this process
-// or another, is deleting from the same results file.
+// The last error of a delete refused because another delete of this account
+// runs, from any handle or process (see cleanup/delete_lock.h).
 inline constexpr const char* kDeleteElsewhere =
     "Another window or program is deleting from these results. Try again when it has finished.";
 
 // A claim on the handle's delete job. Construction exchanges the running flag
 // with 1: when a job was already running, claimed() is false, the last error
 // is "A delete is already running" and nothing else was touched. It then
-// takes "<results>.delete.lock" (store/lock_file.h: never followed as a link,
-// removed when the job ends), so that at most one delete runs on a results
-// file at a time across handles and processes: the checks that a copy stays
-// hold only while no one else removes copies of the same groups. Held
-// elsewhere, the claim fails with kDeleteElsewhere; a lock that cannot be
-// made fails it too. Otherwise the counters start at 0 and a new answer
-// begins. The destructor of a successful claim clears the cancel flag, then
-// the running flag, and lets go of the lock.
+// takes the account's delete lock (cleanup/delete_lock.h), so that at most
+// one delete runs at a time across handles, processes and results files: the
+// checks that a copy stays hold only while no one else removes copies of the
+// same groups. Held elsewhere, the claim fails with kDeleteElsewhere; a lock
+// that cannot be made fails it with its cause. With the lock held, what the
+// journal of a delete that never ended names is saved onto the record, and
+// this job's journal starts. Otherwise the counters start at 0 and a new
+// answer begins. The destructor of a successful claim clears the cancel
+// flag, then the running flag, and lets go of the lock.
 class DeleteJob {
 public:
     explicit DeleteJob(ResultsHandle& handle);
@@ -43,23 +44,24 @@ public:
     DeleteJob& operator=(const DeleteJob&) = delete;
 
     bool claimed() const { return m_claimed; }
+    // Journals what `tally` removes from here on.
+    void attach(DeleteTally& tally) { tally.journal = &m_journal; }
     bool cancelRequested() const;
     void setTotal(uint64_t total);
     void addDone(uint64_t count);
 
     // Saves the tally's removed paths into the handle's record (and its side
-    // file), sets needs_rescan, writes the report as the handle's answer and
-    // returns it; nullptr with "out of memory" when it cannot be written.
+    // file) and, once they are saved, drops the journal; sets needs_rescan,
+    // writes the report as the handle's answer and returns it; nullptr with
+    // "out of memory" when it cannot be written.
     const char* finish(DeleteTally& tally);
 
 private:
     ResultsHandle& m_handle;
-    std::optional<LockFile> m_lock;
+    std::optional<DeleteLock> m_lock;
+    RemovalJournal m_journal;
     bool m_claimed = false;
 };
-
-// The lock file of the deletes of the results file at `resultsPath`.
-std::string deleteLockPath(std::string_view resultsPath);
 
 // The delete report of `tally`, minified, keys in fixed order.
 void writeDeleteReport(json::Writer& writer, const DeleteTally& tally);
@@ -82,6 +84,7 @@ const char* runDeleteExport(ResultsHandle& handle, std::string_view invalidMessa
     DeleteJob job(handle);
     if (!job.claimed()) return nullptr;
     DeleteTally tally;
+    job.attach(tally);
     return guardDeleteCall<const char*>(handle, nullptr, [&]() -> const char* {
         try {
             auto request = parse();

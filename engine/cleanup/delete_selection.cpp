@@ -280,7 +280,12 @@ private:
             }
             confirmed.push_back(RemovalItem{m.path, group.size, RemovalItem::Check::Unchanged, seen});
         }
-        removeGroupTargets(keeperPath, keeper, confirmed);
+        // The group's targets are journaled in one write, not one per target.
+        journalIntent(m_tally, confirmed);
+        {
+            JournalWritten written(m_tally);
+            removeGroupTargets(keeperPath, keeper, confirmed);
+        }
         m_job.addDone(entry.targets.size());
     }
 

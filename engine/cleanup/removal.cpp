@@ -275,8 +275,20 @@ uint64_t freedByName(const struct stat& st, const RemovalItem& item, bool toTras
     }
 }
 
+void journalIntent(DeleteTally& tally, std::span<const RemovalItem> items) {
+    if (tally.journal == nullptr || items.empty()) return;
+    try {
+        for (const RemovalItem& item : items) tally.journal->add(item.path);
+        tally.journal->commit();
+    } catch (...) {
+        // No memory for the lines: the record saved at the end still holds
+        // them, unless the process is killed before.
+    }
+}
+
 void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, const TrashHost& host, DeleteTally& tally) {
     if (items.empty()) return;
+    journalIntent(tally, items);
     if (!toTrash) {
         for (const auto& item : items) removePermanently(item, tally);
         return;

@@ -5,6 +5,7 @@
 #include "cleanup/verify.h"
 #include "kelvaro/engine.h"
 #include "platform/unique_fd.h"
+#include "store/removal_journal.h"
 
 #include <cstdint>
 #include <map>
@@ -59,6 +60,27 @@ struct DeleteTally {
     std::map<std::pair<uint64_t, uint64_t>, uint64_t> trashedNames;
     bool cancelled = false;
     bool needsRescan = false;
+    // The running delete's journal: every removal step appends what it is
+    // about to remove before it removes it. Null: nothing is journaled.
+    RemovalJournal* journal = nullptr;
+};
+
+// Appends the paths of `items` to the tally's journal in one write, before
+// they are removed.
+void journalIntent(DeleteTally& tally, std::span<const RemovalItem> items);
+
+// Holds the tally's journal back while the items of a step that was journaled
+// whole go one call at a time.
+class JournalWritten {
+public:
+    explicit JournalWritten(DeleteTally& tally) : m_tally(tally), m_journal(std::exchange(tally.journal, nullptr)) {}
+    ~JournalWritten() { m_tally.journal = m_journal; }
+    JournalWritten(const JournalWritten&) = delete;
+    JournalWritten& operator=(const JournalWritten&) = delete;
+
+private:
+    DeleteTally& m_tally;
+    RemovalJournal* m_journal;
 };
 
 inline constexpr size_t kRemovalBatch = 200;
@@ -110,7 +132,7 @@ uint64_t freedByName(const struct stat& st, const RemovalItem& item, bool toTras
 // an item goes only while its path, reached without links, still names what
 // its `check` asks for (else it counts in skipped_changed), and a Trash move
 // counts as done only when the item has left the very folder it was checked
-// in. Every outcome lands in `tally`.
+// in. Every outcome lands in `tally`; the items are journaled first.
 void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, const TrashHost& host, DeleteTally& tally);
 inline void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, trash_callback callback, void* context,
                             DeleteTally& tally) {

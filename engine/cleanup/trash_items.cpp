@@ -205,6 +205,7 @@ const char* trashItems(ResultsHandle& handle, DeleteJob& job, const std::vector<
     const SpaceView& view = context->view;
     job.setTotal(request.size());
     DeleteTally tally;
+    job.attach(tally);
     std::deque<std::string> paths;  // the queued paths outlive the tally
     std::vector<AcceptedFolder> accepted;
 

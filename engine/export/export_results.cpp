@@ -249,9 +249,9 @@ std::pair<std::string, std::string_view> splitFolder(std::string_view path) {
 }
 
 // Side files named after the results' stem ("last.kvs" -> "last.roots.json"):
-// the roots, the removed paths and their lock, the delete lock, and the
-// application's bookmarks.
-constexpr std::string_view kStemSideFiles[] = {"roots.json",  "removed.json", "removed.lock",
+// the roots, the removed paths with their lock and journal, the delete lock
+// of earlier versions, and the application's bookmarks.
+constexpr std::string_view kStemSideFiles[] = {"roots.json",  "removed.json", "removed.lock",  "removed.journal",
                                                "delete.lock", "scan.lock",    "bookmarks.json"};
 
 // Names in the results' folder an export must never write: the results file,

@@ -1,12 +1,14 @@
-// An exclusive lock held through a lock file beside the file it guards:
-// the scan's "<results>.scan.lock" and the removed-paths record's
-// "<results>.removed.lock" both follow it.
+// An exclusive lock held through a lock file: the scan's "<results>.scan.lock"
+// and the removed-paths record's "<results>.removed.lock" beside the file they
+// guard, and the user's one delete lock in a folder of its own.
 #pragma once
 
 #include "platform/unique_fd.h"
 
 #include <cstdint>
+#include <fcntl.h>
 #include <string>
+#include <string_view>
 
 namespace kelvaro::engine {
 
@@ -27,26 +29,51 @@ namespace kelvaro::engine {
 class LockFile {
 public:
     enum class State : uint8_t {
-        Held,        // this holder has the lock
-        Busy,        // another holder has it (only without waiting)
-        NotRegular,  // a link, FIFO, device or folder is in the lock's place
-        Unavailable  // the folder takes no lock file
+        Held,         // this holder has the lock
+        Busy,         // another holder has it (only without waiting)
+        NotRegular,   // a link, FIFO, device or folder is in the lock's place
+        Unavailable,  // the folder takes no lock file (error() says why)
+        Foreign       // the lock file belongs to another account
     };
     enum class Wait : uint8_t { No, Yes };
+    enum class Owner : uint8_t { Anyone, ThisAccount };
 
+    // The lock file at `path` (relative to the working folder when relative).
     LockFile(std::string path, Wait wait);
+    // The lock file `name` in the folder held by `folder` (taken over);
+    // `shownPath` names it in messages. With Owner::ThisAccount a lock file
+    // of another account is not used: State::Foreign.
+    LockFile(UniqueFd folder, std::string name, std::string shownPath, Wait wait, Owner owner);
     ~LockFile();
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
 
     State state() const { return m_state; }
+    // The error number behind State::Unavailable (EROFS, EACCES, ...).
+    int error() const { return m_error; }
+    // Why the lock could not be had, for a message: "" when held or busy.
+    std::string problem() const;
 
 private:
-    std::string m_path;
+    void take(Wait wait, Owner owner);
+    int folder() const { return m_folder ? m_folder.get() : AT_FDCWD; }
+
+    UniqueFd m_folder;
+    std::string m_name;
+    std::string m_shown;
     UniqueFd m_fd;
     uint64_t m_device = 0;
     uint64_t m_inode = 0;
+    int m_error = 0;
     State m_state = State::Unavailable;
 };
+
+namespace detail {
+// Test seam: runs with the lock file's shown path once it is open and found
+// a regular file, right before it is locked (a test removes or replaces the
+// file there, as a holder that finishes at that moment would). Null removes it.
+using LockOpenedHook = void (*)(std::string_view shownPath, void* context);
+void setLockOpenedHook(LockOpenedHook hook, void* context);
+}  // namespace detail
 
 }  // namespace kelvaro::engine

@@ -130,6 +130,26 @@ std::optional<std::string> homeFolder() {
     return canonicalPathOrCopy(home);
 }
 
+// The name the handle keeps for the results file it mapped, resolved once
+// here: the side files (roots, removed paths, the journal) go beside the file
+// itself whatever name it was opened by (a link, a relative path) and wherever
+// the working folder moves later. The resolved name must still lead to the
+// mapped file; else the given name is kept, made absolute.
+std::string resultsFileName(std::string_view given, uint64_t device, uint64_t inode) {
+    const std::string canonical = canonicalPath(given);
+    struct stat st {};
+    if (!canonical.empty() && ::stat(canonical.c_str(), &st) == 0 && uint64_t(st.st_dev) == device &&
+        uint64_t(st.st_ino) == inode)
+        return canonical;
+    if (!given.empty() && given.front() == '/') return std::string(given);
+    std::vector<char> folder(PATH_MAX);
+    if (::getcwd(folder.data(), folder.size()) == nullptr) return std::string(given);
+    std::string absolute(folder.data());
+    if (absolute != "/") absolute += '/';
+    absolute += given;
+    return absolute;
+}
+
 // Everything an open reads of the mapping, run with the mapping guard armed.
 bool readMappedResults(ResultsHandle& handle, const char* path, size_t pathLength, const char* rootsJson) {
     if (!validateHeader(handle.map, handle.mapLength, handle.header)) return false;
@@ -138,7 +158,7 @@ bool readMappedResults(ResultsHandle& handle, const char* path, size_t pathLengt
         if (!space::SpaceView::open(handle.map + section.offset, section.count)) return false;
         handle.space = SpaceSection{true, handle.map + section.offset, section.count};
     }
-    handle.resultsPath.assign(path, pathLength);
+    handle.resultsPath = resultsFileName(std::string_view(path, pathLength), handle.fileDevice, handle.fileInode);
 
     const std::string rootsFile = sideFilePath(handle.resultsPath, "roots.json");
     if (rootsJson != nullptr) {

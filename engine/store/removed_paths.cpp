@@ -3,6 +3,7 @@
 #include "platform/file_replace.h"
 #include "store/file_io.h"
 #include "store/lock_file.h"
+#include "store/removal_journal.h"
 #include "store/results_handle.h"
 #include "store/side_json.h"
 
@@ -108,6 +109,7 @@ std::string removedPathsJson(const RemovedPaths& record) {
 void loadRemovedPaths(RemovedPaths& record, std::string_view resultsPath, const ScanId& scanId, bool fresh) {
     record.filePath = sideFilePath(resultsPath, "removed.json");
     record.lockPath = sideFilePath(resultsPath, "removed.lock");
+    record.journalPath = sideFilePath(resultsPath, "removed.journal");
     record.resultsId = hexOf(scanId);
     record.paths.clear();
     record.overflowed = false;
@@ -119,6 +121,7 @@ void loadRemovedPaths(RemovedPaths& record, std::string_view resultsPath, const 
         // A new scan: whatever an earlier scan under this name removed must
         // not hide files of this one on a later reopen.
         if (::unlink(record.filePath->c_str()) != 0 && errno != ENOENT) writeRecord(record);
+        ::unlink(record.journalPath.c_str());
         return;
     }
     // A record of other results under this name hides nothing here; it is
@@ -128,6 +131,27 @@ void loadRemovedPaths(RemovedPaths& record, std::string_view resultsPath, const 
         RecordLock lock(record.lockPath);
         if (mergeSideFile(record) == OnDisk::Foreign) writeRecord(record);
     }
+    replayRemovalJournal(record);
+}
+
+void addRemovedPath(RemovedPaths& record, std::string_view path) {
+    ++record.generation;
+    if (record.overflowed) return;
+    try {
+        if (record.paths.size() >= record.limit && record.paths.find(std::string(path)) == record.paths.end()) {
+            markRemovedOverflowed(record);
+            return;
+        }
+        record.paths.emplace(path);
+    } catch (const std::bad_alloc&) {
+        markRemovedOverflowed(record);
+    }
+}
+
+void markRemovedOverflowed(RemovedPaths& record) {
+    record.overflowed = true;
+    record.paths.clear();
+    ++record.generation;
 }
 
 bool saveRemovedPaths(RemovedPaths& record, const std::string_view* paths, size_t count) {

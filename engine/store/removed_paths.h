@@ -28,9 +28,11 @@ struct RemovedPaths {
     // Grows with every load and every save, so caches built on the set can
     // tell that it changed.
     uint64_t generation = 0;
-    // The side file, once a results path is known, and its lock file.
+    // The side file, once a results path is known, its lock file and the
+    // journal of a running delete (store/removal_journal.h).
     std::optional<std::string> filePath;
     std::string lockPath;
+    std::string journalPath;
     // The scan id of the results, in hex; empty for results written without one.
     std::string resultsId;
     uint64_t limit = kDefaultLimit;
@@ -53,11 +55,17 @@ struct RemovedPaths {
 
 // Points `record` at the side file of `resultsPath` (results whose header
 // holds `scanId`), empties it and bumps the generation. Unless `fresh`, reads
-// the side file (best effort: a missing or damaged file gives an empty set);
+// the side file (best effort: a missing or damaged file gives an empty set)
+// and what the journal of a delete that never ended says went;
 // a side file that names other results is ignored and replaced by an empty
-// one. When `fresh`, the side file of an earlier scan is cleared so that it
-// can never hide files of this one.
+// one. When `fresh`, the side file and journal of an earlier scan are cleared
+// so that they can never hide files of this one.
 void loadRemovedPaths(RemovedPaths& record, std::string_view resultsPath, const ScanId& scanId, bool fresh);
+
+// Adds one path (until the record overflows) and bumps the generation.
+void addRemovedPath(RemovedPaths& record, std::string_view path);
+// The record can no longer tell what is gone: it overflows.
+void markRemovedOverflowed(RemovedPaths& record);
 
 // Under the side file's lock: merges what the side file holds now (written by
 // other handles since), adds `paths` (until the record overflows), bumps the

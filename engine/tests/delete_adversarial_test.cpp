@@ -4,6 +4,7 @@
 // group and every folder set keeps a copy with the scan's content, and
 // nothing from outside the scan moves.
 #include "cleanup/delete_job.h"
+#include "cleanup/delete_lock.h"
 #include "cleanup/removal.h"
 #include "cleanup/verify.h"
 #include "delete_fixture.h"
@@ -152,6 +153,12 @@ Request changingAt(Request request, std::string at, std::function<void()> change
 }
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+// The account's delete lock file, its folder made when missing.
+std::string userDeleteLock() {
+    ::mkdir(deleteLockFolder().c_str(), 0700);
+    return deleteLockFolder() + "/delete.lock";
+}
 
 const char* kRuleAll = R"({"rule":{"filters":{"name":"f.bin"}}})";
 
@@ -624,7 +631,7 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
     if (request.when != Second::OtherProcess) {
         EXPECT_EQ(trash.moved, toTrash ? int(moved) : 0);
     }
-    EXPECT_FALSE(exists(deleteLockPath(resultsPath))) << "the delete lock was left behind";
+    EXPECT_FALSE(exists(userDeleteLock())) << "the delete lock was left behind";
 }
 
 // A delete that finds another delete of the same results running, in this
@@ -635,7 +642,7 @@ TEST(ConcurrentDelete, ASecondDeleteIsRefusedWhileTheFirstRuns) {
     ResultsPtr first = openFixture(w.dir, w.fixture, "[]");
     ResultsPtr second(open_results((w.dir / "r.kvs").c_str(), nullptr));
     ASSERT_NE(second, nullptr);
-    const std::string lock = deleteLockPath(std::string(w.dir / "r.kvs"));
+    const std::string lock = userDeleteLock();
     bool refused = false;
     ReadHook hook([&](const std::string&) {
         EXPECT_TRUE(exists(lock));
@@ -653,21 +660,23 @@ TEST(ConcurrentDelete, ASecondDeleteIsRefusedWhileTheFirstRuns) {
     EXPECT_EQ(deletedIn(answer), 1u);
 }
 
-// The lock beside the results is never followed: a link in its place refuses
-// the delete, and what the link names is left alone.
+// The delete lock is never followed: a link in its place refuses the delete,
+// and what the link names is left alone.
 TEST(ConcurrentDelete, ALinkInTheLocksPlaceRefusesTheDelete) {
     World w;
     ResultsPtr r = openFixture(w.dir, w.fixture, "[]");
-    const std::string lock = deleteLockPath(std::string(w.dir / "r.kvs"));
+    const std::string lock = userDeleteLock();
     const std::string elsewhere = w.dir.writeFile("elsewhere", "keep me");
     ASSERT_EQ(::symlink(elsewhere.c_str(), lock.c_str()), 0);
     EXPECT_EQ(delete_selection(r.get(), w.picked({w.y}).c_str(), 0, nullptr, nullptr), nullptr);
-    EXPECT_NE(std::string(last_error(r.get())).find("cannot lock these results for a delete"), std::string::npos);
+    EXPECT_EQ(std::string(last_error(r.get())),
+              "cannot take the delete lock: something other than a file is at " + lock);
     EXPECT_TRUE(isRealFileWith(w.y, kContent));
     EXPECT_TRUE(isRealFileWith(elsewhere, "keep me"));
     kv_delete_progress p{};
     delete_progress(r.get(), &p);
     EXPECT_EQ(p.running, 0);
+    ::unlink(lock.c_str());
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Case, bool>>& info) {
