@@ -6,6 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
 import Orvia.instruments
+import Kelvaro
 
 AbstractButton {
     id: row
@@ -23,6 +24,16 @@ AbstractButton {
     ToolTip.text: tooltip
     ToolTip.delay: 600
     Accessible.name: label
+
+    // The ring of the Tab key, a little outside the row's text and meter.
+    leftInset: -4
+    rightInset: -4
+    topInset: -2
+    bottomInset: -2
+    background: FocusRing {
+        objectName: "focusRing"
+        visible: row.visualFocus
+    }
 
     contentItem: RowLayout {
         spacing: 8
