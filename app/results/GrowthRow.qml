@@ -21,11 +21,9 @@ AbstractButton {
     ToolTip.delay: 600
     Accessible.name: path
 
-    // The ring of the Tab key, a little outside the row's texts.
-    leftInset: -4
-    rightInset: -4
-    topInset: -2
-    bottomInset: -2
+    // Room at the ends for the ring of the Tab key round the row.
+    leftPadding: 4
+    rightPadding: 4
     background: FocusRing {
         objectName: "focusRing"
         visible: row.visualFocus
