@@ -107,6 +107,8 @@ Item {
 
         function test_searchShowsOnlyMatchingSections() {
             index.query = "Surfaces & Reading"
+            // The rows that went leave the view at its next layout.
+            index.forceLayout()
             verify(index.count > 0)
             for (let i = 0; i < index.count; ++i)
                 compare(rowAt(i).categoryTitle, "Surfaces & Reading")
@@ -271,7 +273,9 @@ Item {
                 if (preview.width > frame.width - 28 || preview.height > frame.height - 28) ++larger
                 const ownSize = Math.abs(end.x - at.x - preview.width) < 0.5
                               && Math.abs(end.y - at.y - preview.height) < 0.5
-                const centred = Math.abs(at.x + end.x - frame.width) < 1 && Math.abs(at.y + end.y - frame.height) < 1
+                // Centring lays an odd size on whole pixels: half a pixel off.
+                const centred = Math.abs(at.x + end.x - frame.width) <= 1.5
+                              && Math.abs(at.y + end.y - frame.height) <= 1.5
                 if (!ownSize || !centred || frame.height !== row.previewHeight || !frame.clip)
                     off.push(row.name + " from " + at.x.toFixed(1) + "," + at.y.toFixed(1) + " to "
                              + end.x.toFixed(1) + "," + end.y.toFixed(1) + " in " + frame.width + "x" + frame.height)
