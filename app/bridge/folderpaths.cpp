@@ -53,6 +53,8 @@ QString lastComponent(const QString& path) {
     return p.mid(p.lastIndexOf(u'/') + 1);
 }
 
+QString shownName(const QString& path) { return shownPath(lastComponent(path)); }
+
 std::optional<QString> below(const QString& path, const QString& folder) { return belowAny(path, folder); }
 
 bool isInside(const QString& path, const QString& folder) { return isInsideAny(path, folder); }

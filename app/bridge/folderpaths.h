@@ -32,6 +32,9 @@ QString parentFolder(const QString& path);
 // The last component: "Photos" of "/a/Photos/"; "/" for "/"; the path itself
 // when it has no slash.
 QString lastComponent(const QString& path);
+// The last component as the user reads it (shownPath): every screen that
+// names a file or folder by itself shows it through here.
+QString shownName(const QString& path);
 
 // The part of `path` below `folder`: "" when they are the same folder,
 // "b/c" for "/a/b/c" below "/a" (and "a/b" below "/"); nothing when the path

@@ -155,7 +155,7 @@ Item {
                     title: qsTr("Comparison Failed")
                     message: page.viewModel ? page.viewModel.errorText : ""
                 }
-                Button {
+                PillButton {
                     objectName: "startOverButton"
                     Layout.alignment: Qt.AlignHCenter
                     text: qsTr("Start Over")

@@ -32,7 +32,7 @@ QVariant CompareSkippedList::data(const QModelIndex& index, int role) const {
     switch (role) {
     case PathRole: return row.path;
     case Qt::DisplayRole:
-    case ShownNameRole: return paths::lastComponent(shownPath(row.path));
+    case ShownNameRole: return paths::shownName(row.path);
     case FolderRole: return paths::homeForm(paths::parentFolder(row.path), userHomeFolder());
     case DirRole: return row.skip.dir;
     case ReasonRole: return scanSkipReasonRaw(row.skip.reason);

@@ -18,7 +18,7 @@ QString trashHeadline(qsizetype count) {
 }
 
 QString trashExplanation(std::uint64_t totalBytes, bool hardLinks) {
-    QString text = orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(totalBytes, INT64_MAX))) +
+    QString text = orvia::byteCountText(totalBytes) +
                    QStringLiteral(
                        " in all. Each item is checked against the scan first: a file that changed since, "
                        "or a folder that is now a link, is skipped, and nothing protected is moved. "
@@ -42,9 +42,7 @@ ReportLines reportLines(const DeleteReport& r, const QString& home) {
     out.headline = r.deleted == 0 ? QStringLiteral("Nothing was moved")
                                   : QStringLiteral("Moved ") +
                                         counted(r.deleted, QStringLiteral("item"), QStringLiteral("items")) +
-                                        QStringLiteral(" to the Trash, freeing ") +
-                                        orvia::byteCountText(
-                                            static_cast<qint64>(std::min<std::uint64_t>(r.freedBytes, INT64_MAX)));
+                                        QStringLiteral(" to the Trash, freeing ") + orvia::byteCountText(r.freedBytes);
     if (r.cancelled) out.stopped = QStringLiteral("Stopped. Items moved before then remain in the Trash.");
     if (r.skippedChanged != 0)
         out.skipped = QStringLiteral("Skipped ") +
@@ -66,9 +64,7 @@ ReportLines reportLines(const DeleteReport& r, const QString& home) {
 
 QString traySummary(qsizetype count, std::uint64_t bytes) {
     return counted(static_cast<std::uint64_t>(count), QStringLiteral("item"), QStringLiteral("items")) +
-           QStringLiteral(" · ") +
-           orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(bytes, INT64_MAX))) +
-           QStringLiteral(" to free");
+           QStringLiteral(" · ") + orvia::byteCountText(bytes) + QStringLiteral(" to free");
 }
 
 QString historyBadge(qsizetype entries) {
@@ -76,15 +72,9 @@ QString historyBadge(qsizetype entries) {
 }
 
 QString signedBytes(std::int64_t delta) {
-    const QString size = orvia::byteCountText(delta < 0 ? (delta == INT64_MIN ? INT64_MAX : -delta) : delta);
+    // The magnitude as unsigned, so INT64_MIN has one.
+    const QString size = orvia::byteCountText(delta < 0 ? 0 - std::uint64_t(delta) : std::uint64_t(delta));
     return (delta < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + size;
-}
-
-QString folderName(const QString& path) {
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
-    const QString last = p.mid(p.lastIndexOf(u'/') + 1);
-    return shownPath(last.isEmpty() ? path : last);
 }
 
 QString itemSymbol(const SpaceNode& node) {

@@ -48,9 +48,6 @@ QString historyBadge(qsizetype entries);
 // A signed change: "+1.5 MB", "−1.5 MB" (U+2212 minus).
 QString signedBytes(std::int64_t delta);
 
-// A folder's name as the start form lists it: its last component, or the
-// whole path when that is empty; escaped where it is not UTF-8.
-QString folderName(const QString& path);
 // The symbol of a node: a folder's, or its type's.
 QString itemSymbol(const SpaceNode& node);
 
@@ -72,7 +69,6 @@ public:
         return spacetext::trashRowDetail(node);
     }
     Q_INVOKABLE static QString itemSymbol(const kelvaro::app::SpaceNode& node) { return spacetext::itemSymbol(node); }
-    Q_INVOKABLE static QString folderName(const QString& path) { return spacetext::folderName(path); }
     // The folder holding the item, shown against the home folder ("~/Movies").
     Q_INVOKABLE static QString holdingFolder(const QString& path) {
         return paths::homeForm(paths::parentFolder(path), userHomeFolder());

@@ -2,6 +2,7 @@
 
 #include "appcolors.h"
 #include "diskspacetexts.h"
+#include "folderpaths.h"
 #include "formatters.h"
 #include "pathkey.h"
 
@@ -13,10 +14,6 @@ namespace kelvaro::app {
 
 namespace {
 
-QString size(std::uint64_t bytes, const QLocale& locale) {
-    return orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(bytes, INT64_MAX)), locale);
-}
-
 // The whole scan takes the folder symbol too.
 QString icon(const SpaceNode& n) {
     return n.kind == SpaceNodeKind::all ? QStringLiteral("folder.fill") : spacetext::itemSymbol(n);
@@ -25,8 +22,8 @@ QString icon(const SpaceNode& n) {
 }  // namespace
 
 QString focusDetail(const SpaceNode& n, const QLocale& locale) {
-    QStringList parts{size(n.bytes, locale) + QStringLiteral(" on disk")};
-    if (n.logical != n.bytes) parts << size(n.logical, locale) + QStringLiteral(" apparent");
+    QStringList parts{orvia::byteCountText(n.bytes, locale) + QStringLiteral(" on disk")};
+    if (n.logical != n.bytes) parts << orvia::byteCountText(n.logical, locale) + QStringLiteral(" apparent");
     if (n.kind == SpaceNodeKind::file) parts << spaceTypeTitle(n.type);
     else
         parts << orvia::groupedCount(static_cast<quint64>(n.files), locale) + QStringLiteral(" files · ") +
@@ -92,10 +89,7 @@ TrayToggleFace trayToggleFace(const SpaceNode& n, const SpaceTray& tray) {
 
 QString levelReadoutLabel(const SpaceNode& node) {
     if (node.kind == SpaceNodeKind::all) return QStringLiteral("All scanned");
-    QString name = node.name;
-    while (name.size() > 1 && name.endsWith(u'/')) name.chop(1);
-    const qsizetype slash = name.lastIndexOf(u'/');
-    if (slash >= 0 && slash + 1 < name.size()) name = name.mid(slash + 1);
+    const QString name = paths::lastComponent(node.name);
     // 28 characters, never half of a surrogate pair; a byte that is not
     // UTF-8 counts as one and shows whole, as its escape.
     qsizetype end = 0;

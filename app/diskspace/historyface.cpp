@@ -14,10 +14,6 @@ namespace kelvaro::app {
 
 namespace {
 
-QString size(std::uint64_t bytes, const QLocale& locale) {
-    return orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(bytes, INT64_MAX)), locale);
-}
-
 QString when(std::int64_t millis, const QLocale& locale) {
     return orvia::abbreviatedDateTime(orvia::dateFromMillis(millis).toLocalTime(), locale);
 }
@@ -32,12 +28,13 @@ QVariantList changeRows(const QList<SpaceChange>& changes, const QString& home, 
             {QStringLiteral("path"), paths::homeForm(c.path, home)},
             {QStringLiteral("id"), c.id ? static_cast<double>(*c.id) : -1.0},
             {QStringLiteral("up"), up},
-            {QStringLiteral("change"), (up ? QStringLiteral("+") : QStringLiteral("\u2212")) + size(magnitude, locale)},
+            {QStringLiteral("change"),
+             (up ? QStringLiteral("+") : QStringLiteral("\u2212")) + orvia::byteCountText(magnitude, locale)},
             {QStringLiteral("enabled"), c.id.has_value()},
             {QStringLiteral("help"),
-             c.before
-                 ? QStringLiteral("Was ") + size(*c.before, locale) + QStringLiteral(", now ") + size(c.now, locale)
-                 : QStringLiteral("New since the previous scan, or too small to record then")}});
+             c.before ? QStringLiteral("Was ") + orvia::byteCountText(*c.before, locale) + QStringLiteral(", now ") +
+                            orvia::byteCountText(c.now, locale)
+                      : QStringLiteral("New since the previous scan, or too small to record then")}});
     }
     return rows;
 }
@@ -68,8 +65,8 @@ HistoryFace historyFace(const std::optional<SpaceHistory>& history, const QStrin
     for (const SpaceHistoryEntry& e : chart) {
         scanned << static_cast<double>(e.bytes);
         used << static_cast<double>(e.used);
-        spoken << when(e.generatedAt, locale) + QStringLiteral(": ") + size(e.bytes, locale) +
-                      QStringLiteral(" scanned, ") + size(e.used, locale) + QStringLiteral(" used");
+        spoken << when(e.generatedAt, locale) + QStringLiteral(": ") + orvia::byteCountText(e.bytes, locale) +
+                      QStringLiteral(" scanned, ") + orvia::byteCountText(e.used, locale) + QStringLiteral(" used");
     }
     const auto values = [](const QList<double>& v) {
         QVariantList out;
@@ -84,8 +81,9 @@ HistoryFace historyFace(const std::optional<SpaceHistory>& history, const QStrin
                             {QStringLiteral("name"), QStringLiteral("Disk used")},
                             {QStringLiteral("values"), values(used)},
                             {QStringLiteral("color"), orvia::InstrumentColors::orange()}}};
-    f.scannedLegend = QStringLiteral("Scanned ") + size(chart.isEmpty() ? 0 : chart.last().bytes, locale);
-    f.usedLegend = QStringLiteral("Disk used ") + size(chart.isEmpty() ? 0 : chart.last().used, locale);
+    f.scannedLegend = QStringLiteral("Scanned ") +
+                      orvia::byteCountText(chart.isEmpty() ? 0 : chart.last().bytes, locale);
+    f.usedLegend = QStringLiteral("Disk used ") + orvia::byteCountText(chart.isEmpty() ? 0 : chart.last().used, locale);
     f.chartLabel = QStringLiteral("History of ") + QString::number(chart.size()) + QStringLiteral(" scans");
     f.chartValue = spoken.join(QStringLiteral("; "));
     if (history->previous) {

@@ -55,7 +55,7 @@ MapHoverFace mapHoverFace(const SpaceNode& n, const QString& mark, const QLocale
     f.icon = spacetext::itemSymbol(n);
     f.iconColor = spaceTypeColor(n.typeRaw()).value_or(QColor());
     f.name = shownPath(n.name);
-    const QString size = orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(n.bytes, INT64_MAX)), locale);
+    const QString size = orvia::byteCountText(n.bytes, locale);
     f.detail = size + QStringLiteral(" · ") +
                (n.kind == SpaceNodeKind::dir
                     ? orvia::groupedCount(static_cast<quint64>(n.files), locale) + QStringLiteral(" files")
@@ -82,7 +82,7 @@ QList<TypeLegendRow> typeLegendRows(const QList<SpaceTypeTotal>& totals, const Q
         row.value = static_cast<double>(t.bytes);
         if (t.files)
             row.detail = orvia::groupedCount(static_cast<quint64>(*t.files), locale) + QStringLiteral(" files");
-        row.valueText = orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(t.bytes, INT64_MAX)), locale);
+        row.valueText = orvia::byteCountText(t.bytes, locale);
         row.help = QStringLiteral("Show the largest ") + row.label.toLower() + QStringLiteral(" files");
         rows.append(row);
     }

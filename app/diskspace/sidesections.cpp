@@ -92,7 +92,7 @@ HistoryFace SideSections::historyView() const { return historyFace(m_history, us
 
 QString SideSections::suggestionsBadge() const {
     const std::uint64_t bytes = suggestionBytes(m_suggestions);
-    return bytes ? orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(bytes, INT64_MAX))) : QString();
+    return bytes ? orvia::byteCountText(bytes) : QString();
 }
 
 bool SideSections::suggestionsDisabled() const { return m_loaded && suggestionBytes(m_suggestions) == 0; }

@@ -1,5 +1,6 @@
 #include "skippedtexts.h"
 
+#include "folderpaths.h"
 #include "formatters.h"
 #include "pathkey.h"
 
@@ -72,9 +73,7 @@ QVariantList chips(const std::optional<SpaceSkipCounts>& counts, const QLocale& 
 
 QString shownName(const SpaceSkip& skip) {
     if (!skip.name.isEmpty()) return shownPath(skip.name);
-    QString path = skip.path;
-    while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
-    return shownPath(path.mid(path.lastIndexOf(u'/') + 1));
+    return paths::shownName(skip.path);
 }
 
 }  // namespace kelvaro::app::skippedtext

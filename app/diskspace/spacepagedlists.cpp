@@ -29,9 +29,9 @@ void SpaceRemainderList::setFailure(const std::optional<QString>& v) {
 }
 
 QString SpaceRemainderList::summary() const {
-    return orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(m_bytes, INT64_MAX))) +
-           QStringLiteral(" in all · largest first · ") + orvia::groupedCount(static_cast<qint64>(nodes().size())) +
-           QStringLiteral(" of ") + orvia::groupedCount(static_cast<qint64>(m_count)) + QStringLiteral(" loaded");
+    return orvia::byteCountText(m_bytes) + QStringLiteral(" in all · largest first · ") +
+           orvia::groupedCount(static_cast<qint64>(nodes().size())) + QStringLiteral(" of ") +
+           orvia::groupedCount(static_cast<qint64>(m_count)) + QStringLiteral(" loaded");
 }
 
 void SpaceRemainderList::loadMore() {

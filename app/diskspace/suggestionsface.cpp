@@ -1,7 +1,7 @@
 #include "suggestionsface.h"
 
 #include "formatters.h"
-#include "instrumenttokens.h"
+#include "suggestionkinds.h"
 
 #include <algorithm>
 
@@ -9,37 +9,22 @@ namespace kelvaro::app {
 
 namespace {
 
-struct KindLook {
-    const char* icon;
-    const char* title;
-    const QColor& (*tint)();
-    const char* explanation;
-};
-
-KindLook look(SpaceSuggestKey key) {
-    using namespace orvia::InstrumentColors;
+// What the kinds are, as the chosen kind's detail explains it.
+const char* explanation(SpaceSuggestKey key) {
     switch (key) {
     case SpaceSuggestKey::buildOutput:
-        return {"hammer", "Build output", &amber,
-                "Dependency and build folders that build tools recreate, such as node_modules, target beside a "
-                "Cargo.toml, zig-out and DerivedData. The next build recreates them and takes longer."};
+        return "Dependency and build folders that build tools recreate, such as node_modules, target beside a "
+               "Cargo.toml, zig-out and DerivedData. The next build recreates them and takes longer.";
     case SpaceSuggestKey::caches:
-        return {"tray.full", "Caches", &cyan,
-                "The contents of cache folders (~/.cache, package manager caches), listed entry by entry. Programs "
-                "rebuild or download them again when needed."};
+        return "The contents of cache folders (~/.cache, package manager caches), listed entry by entry. Programs "
+               "rebuild or download them again when needed.";
     case SpaceSuggestKey::partialDownloads:
-        return {"arrow.down.circle.dotted", "Unfinished downloads", &magenta,
-                "Downloads that never completed (.part, .crdownload, .incomplete). A download still in progress "
-                "changes before it is moved, so it is skipped."};
+        return "Downloads that never completed (.part, .crdownload, .incomplete). A download still in progress "
+               "changes before it is moved, so it is skipped.";
     case SpaceSuggestKey::staleLargeFiles: break;
     }
-    return {"clock.badge.questionmark", "Large and untouched", &orange,
-            "Installers, archives, packages and build files of 100 MB or more that have not been modified for a "
-            "year. Photos, videos and documents are never listed for age alone."};
-}
-
-QString size(std::uint64_t bytes, const QLocale& locale) {
-    return orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(bytes, INT64_MAX)), locale);
+    return "Installers, archives, packages and build files of 100 MB or more that have not been modified for a "
+           "year. Photos, videos and documents are never listed for age alone.";
 }
 
 }  // namespace
@@ -51,15 +36,15 @@ SuggestionsFace suggestionsFace(const std::optional<SpaceSuggestions>& s, SpaceS
     if (s)
         for (const SpaceSuggestionKind& k : s->kinds) total += k.bytes;
     f.hasTotal = total > 0;
-    f.totalText = size(total, locale) + QStringLiteral(" can usually be removed");
+    f.totalText = orvia::byteCountText(total, locale) + QStringLiteral(" can usually be removed");
     if (!s) return f;
     for (const SpaceSuggestionKind& k : s->kinds) {
-        const KindLook l = look(k.key);
+        const SuggestionKindLook l = suggestionKindLook(k.key);
         f.chips.append(QVariantMap{{QStringLiteral("key"), spaceSuggestKeyRaw(k.key)},
-                                   {QStringLiteral("icon"), QString::fromLatin1(l.icon)},
-                                   {QStringLiteral("title"), QString::fromLatin1(l.title)},
-                                   {QStringLiteral("tint"), l.tint()},
-                                   {QStringLiteral("size"), size(k.bytes, locale)},
+                                   {QStringLiteral("icon"), l.symbol},
+                                   {QStringLiteral("title"), l.title},
+                                   {QStringLiteral("tint"), l.tint},
+                                   {QStringLiteral("size"), orvia::byteCountText(k.bytes, locale)},
                                    {QStringLiteral("enabled"), k.count > 0},
                                    {QStringLiteral("help"), orvia::groupedCount(static_cast<quint64>(k.count), locale) +
                                                                 QStringLiteral(" found")},
@@ -70,7 +55,7 @@ SuggestionsFace suggestionsFace(const std::optional<SpaceSuggestions>& s, SpaceS
     f.hasDetail = true;
     f.stale = k->key == SpaceSuggestKey::staleLargeFiles;
     const qsizetype listed = k->items.size();
-    f.explanation = QString::fromLatin1(look(k->key).explanation);
+    f.explanation = QString::fromLatin1(explanation(k->key));
     if (static_cast<std::uint64_t>(listed) < k->count)
         f.explanation += QStringLiteral(" The largest ") + QString::number(listed) + QStringLiteral(" of ") +
                          orvia::groupedCount(static_cast<quint64>(k->count), locale) + QStringLiteral(" are listed.");

@@ -14,10 +14,6 @@ namespace kelvaro::app {
 
 namespace {
 
-QString size(std::uint64_t bytes, const QLocale& locale) {
-    return orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(bytes, INT64_MAX)), locale);
-}
-
 QString count(std::uint64_t n, const QLocale& locale) { return orvia::groupedCount(static_cast<quint64>(n), locale); }
 
 QString plural(std::uint64_t n, const char* one, const char* many) { return QString::fromUtf8(n == 1 ? one : many); }
@@ -42,14 +38,15 @@ VolumeHeaderFace volumeHeaderFace(const SpaceOverview& o, bool restored, const Q
     const double capacity = std::max(static_cast<double>(v.total), 1.0);
 
     f.title = volumeName.isEmpty() ? shownPath(v.mount) : volumeName;
-    f.usage = size(used, locale) + QStringLiteral(" used of ") + size(v.total, locale) + QStringLiteral(" · ") +
-              size(v.available, locale) + QStringLiteral(" available");
+    f.usage = orvia::byteCountText(used, locale) + QStringLiteral(" used of ") + orvia::byteCountText(v.total, locale) +
+              QStringLiteral(" · ") + orvia::byteCountText(v.available, locale) + QStringLiteral(" available");
     f.scanTime = (restored ? QStringLiteral("Reopened · scanned ") : QStringLiteral("Scanned ")) +
                  orvia::abbreviatedDateTime(orvia::dateFromMillis(o.generatedAt).toLocalTime(), locale);
 
-    f.readouts = {readout(QStringLiteral("Scanned"), size(scanned, locale), orvia::InstrumentColors::green()),
-                  readout(QStringLiteral("Used"), size(used, locale), orvia::InstrumentColors::orange()),
-                  readout(QStringLiteral("Free"), size(v.available, locale), orvia::InstrumentColors::cyan())};
+    f.readouts = {
+        readout(QStringLiteral("Scanned"), orvia::byteCountText(scanned, locale), orvia::InstrumentColors::green()),
+        readout(QStringLiteral("Used"), orvia::byteCountText(used, locale), orvia::InstrumentColors::orange()),
+        readout(QStringLiteral("Free"), orvia::byteCountText(v.available, locale), orvia::InstrumentColors::cyan())};
     f.fullness = static_cast<double>(used) / (v.total == 0 ? 1.0 : static_cast<double>(v.total));
 
     QStringList help;
@@ -58,27 +55,27 @@ VolumeHeaderFace volumeHeaderFace(const SpaceOverview& o, bool restored, const Q
         f.parts.append(QVariantMap{{QStringLiteral("id"), spaceTypeRaw(t.type)},
                                    {QStringLiteral("fraction"), fraction},
                                    {QStringLiteral("color"), spaceTypeColor(spaceTypeRaw(t.type)).value_or(QColor())}});
-        help << spaceTypeTitle(t.type) + QStringLiteral(": ") + size(t.bytes, locale);
+        help << spaceTypeTitle(t.type) + QStringLiteral(": ") + orvia::byteCountText(t.bytes, locale);
     }
     f.parts.append(QVariantMap{{QStringLiteral("id"), QStringLiteral("outside")},
                                {QStringLiteral("fraction"), static_cast<double>(used - shownScanned) / capacity},
                                {QStringLiteral("color"), QColor::fromRgbF(0.42f, 0.42f, 0.42f)}});
     f.partsHelp = help.join(u'\n');
 
-    f.scannedLine = QStringLiteral("Scanned ") + size(scanned, locale) + QStringLiteral(" in ") +
+    f.scannedLine = QStringLiteral("Scanned ") + orvia::byteCountText(scanned, locale) + QStringLiteral(" in ") +
                     count(o.files, locale) + QStringLiteral(" files, ") + count(o.dirs, locale) +
                     QStringLiteral(" folders");
     if (used < scanned)
         f.largerThanUsed = QStringLiteral(
             "Scanned size is larger than used space because cloned files and shared blocks are counted once per file");
-    else f.outside = size(used - scanned, locale) + QStringLiteral(" used outside the scan");
+    else f.outside = orvia::byteCountText(used - scanned, locale) + QStringLiteral(" used outside the scan");
     // One "free" figure on the whole header, the space the user can fill
     // (the readout's and the usage line's); blocks the file system keeps for
     // the system are named as such, so used, free and reserved add up to the
     // total.
-    f.free = size(v.available, locale) + QStringLiteral(" free");
+    f.free = orvia::byteCountText(v.available, locale) + QStringLiteral(" free");
     if (v.free > v.available && v.free <= v.total)
-        f.free += QStringLiteral(" · ") + size(v.free - v.available, locale) +
+        f.free += QStringLiteral(" · ") + orvia::byteCountText(v.free - v.available, locale) +
                   QStringLiteral(" reserved for the system");
 
     const SpaceSkipCounts& skipped = o.skipped;
@@ -97,14 +94,15 @@ VolumeHeaderFace volumeHeaderFace(const SpaceOverview& o, bool restored, const Q
                          "which.");
     if (o.datalessFiles > 0)
         notes << count(o.datalessFiles, locale) + u' ' + plural(o.datalessFiles, "file is", "files are") +
-                     QStringLiteral(" only in the cloud (") + size(o.datalessLogical, locale) +
+                     QStringLiteral(" only in the cloud (") + orvia::byteCountText(o.datalessLogical, locale) +
                      QStringLiteral(" not on this disk).");
     if (o.hardLinks > 0)
         notes << count(o.hardLinks, locale) + u' ' + plural(o.hardLinks, "extra hard link", "extra hard links") +
                      QStringLiteral(" counted once.");
     if (o.removedCount > 0)
         notes << count(o.removedCount, locale) + u' ' + plural(o.removedCount, "item", "items") + QStringLiteral(" (") +
-                     size(o.removedBytes, locale) + QStringLiteral(") moved to the Trash since the scan.");
+                     orvia::byteCountText(o.removedBytes, locale) +
+                     QStringLiteral(") moved to the Trash since the scan.");
     f.notes = notes.join(u' ');
     return f;
 }

@@ -6,6 +6,7 @@
 #include "grouppage.h"
 #include "grouppages.h"
 #include "homefolder.h"
+#include "listfigures.h"
 #include "pathkey.h"
 #include "pathlabels.h"
 #include "resultanswers.h"
@@ -18,9 +19,7 @@ namespace duptexts {
 
 namespace {
 
-QString bytes(std::uint64_t b, const QLocale& locale) {
-    return orvia::byteCountText(qint64(std::min<std::uint64_t>(b, std::numeric_limits<qint64>::max())), locale);
-}
+QString bytes(std::uint64_t b, const QLocale& locale) { return orvia::byteCountText(b, locale); }
 
 QString count(std::int64_t n, const QLocale& locale) { return orvia::groupedCount(qint64(n), locale); }
 
@@ -31,10 +30,7 @@ QString files(std::uint64_t n, const QLocale& locale) {
 }  // namespace
 
 QString rangeText(std::int64_t page, std::int64_t rowCount, std::int64_t total, const QLocale& locale) {
-    if (total <= 0) return QStringLiteral("none");
-    const std::int64_t first = page * GroupPages::kPageSize + 1;
-    const std::int64_t last = page * GroupPages::kPageSize + rowCount;
-    return count(first, locale) + QChar(0x2013) + count(last, locale) + QStringLiteral(" of ") + count(total, locale);
+    return pageRangeText(page, GroupPages::kPageSize, rowCount, total, locale);
 }
 
 QString selectionCount(std::int64_t n, std::uint64_t b, const QLocale& locale) {
@@ -104,8 +100,7 @@ QString locationsCaption(const std::optional<QString>& base, const QString& home
 }
 
 double locationBarWidth(double available, double b, double largest) {
-    if (!(largest > 0) || !(available > 0)) return 0;
-    return std::max(available * (b / largest), 2.0);
+    return app::locationBarWidth(available, b, largest);
 }
 
 std::optional<QString> normalizedExtension(const QString& text) {
@@ -221,7 +216,7 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
     const QString common = paths::commonFolder(filePaths);
     QStringList folders;
     for (const QString& p : filePaths) folders << paths::parentFolder(p);
-    const QStringList labels = distinctPathLabels(folders, common, home);
+    const QStringList labels = fullPathLabels(folders, common, home);
     // Copies that share only the root folder have no folder in common worth
     // naming: "in /" tells the user nothing.
     const QString folderLine = common.isEmpty() || common == QLatin1String("/")

@@ -118,7 +118,7 @@ public:
     Q_INVOKABLE static QString selectionCount(double count, double bytes);
     Q_INVOKABLE static QString deleteProgress(bool permanent, double done, double total);
     Q_INVOKABLE static QString home(const QString& path);
-    Q_INVOKABLE static QString lastComponent(const QString& path) { return shownPath(paths::lastComponent(path)); }
+    Q_INVOKABLE static QString lastComponent(const QString& path) { return paths::shownName(path); }
     Q_INVOKABLE static QString treeName(const QString& key, const QString& parent);
     Q_INVOKABLE static QString locationLabel(const QString& path, const QVariant& base);
     Q_INVOKABLE static QString locationsCaption(const QVariant& base);

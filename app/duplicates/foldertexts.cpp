@@ -4,6 +4,7 @@
 #include "folderpaths.h"
 #include "formatters.h"
 #include "homefolder.h"
+#include "listfigures.h"
 #include "pathkey.h"
 #include "pathdisplay.h"
 
@@ -28,10 +29,7 @@ constexpr qsizetype kListedOnly = 6;
 
 QString folderCount(std::uint64_t n) { return counted(n, "folder", "folders"); }
 
-QString size(std::uint64_t bytes) {
-    constexpr std::uint64_t top = std::uint64_t(std::numeric_limits<qint64>::max());
-    return orvia::byteCountText(qint64(std::min(bytes, top)));
-}
+QString size(std::uint64_t bytes) { return orvia::byteCountText(bytes); }
 
 QString foldersSegment(std::uint64_t identicalSets, std::uint64_t overlaps) {
     return QStringLiteral("Folders ") + grouped(identicalSets + overlaps);
@@ -71,10 +69,7 @@ double reclaimShare(std::uint64_t reclaimable, std::uint64_t bytesScanned) {
 }
 
 QString rangeText(int page, int count, std::int64_t total) {
-    if (total <= 0) return QStringLiteral("none");
-    const std::int64_t first = std::int64_t(page) * FolderFindingsModel::kPageSize + 1;
-    const std::int64_t last = std::int64_t(page) * FolderFindingsModel::kPageSize + count;
-    return grouped(first) + QStringLiteral("–") + grouped(last) + QStringLiteral(" of ") + grouped(total);
+    return pageRangeText(page, FolderFindingsModel::kPageSize, count, total);
 }
 
 int pageCount(std::int64_t total) {
@@ -272,8 +267,7 @@ QVariantList locationRows(const QList<Facet>& locations, const QString& home) {
 }
 
 double locationBarWidth(double available, std::uint64_t bytes, std::uint64_t largest) {
-    if (largest == 0) return 0;
-    return std::max(2.0, std::max(available, 0.0) * double(bytes) / double(largest));
+    return app::locationBarWidth(available, double(bytes), double(largest));
 }
 
 QString selectionHint(bool overlapping) {

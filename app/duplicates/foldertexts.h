@@ -156,7 +156,7 @@ public:
     Q_INVOKABLE static QString size(double bytes);
     Q_INVOKABLE static QString relationBadge(const QString& relation);
     Q_INVOKABLE static bool relationIsPartial(const QString& relation) { return relation == QLatin1String("overlap"); }
-    Q_INVOKABLE static QString lastComponent(const QString& path) { return shownPath(paths::lastComponent(path)); }
+    Q_INVOKABLE static QString lastComponent(const QString& path) { return paths::shownName(path); }
     // The pair's tooltip: both folders in full.
     Q_INVOKABLE static QString pairHelp(const QString& a, const QString& b);
 

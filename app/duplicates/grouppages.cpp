@@ -295,7 +295,7 @@ QVariant GroupPages::rowValue(int index, int role) const {
         return ticks;
     }
     case GroupRole::open: return m_openHash == row.hash;
-    case GroupRole::displayName: return shownPath(paths::lastComponent(shownFile(row)));
+    case GroupRole::displayName: return paths::shownName(shownFile(row));
     case GroupRole::nameToolTip: {
         const QString name = paths::lastComponent(shownFile(row));
         return hasHeldBytes(name) ? pathToolTip(name) : QString();

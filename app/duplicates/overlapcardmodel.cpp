@@ -19,7 +19,7 @@ OverlapSideView overlapSideView(const OverlapRow& pair, bool isA, const FolderSe
     const OverlapSide& other = isA ? pair.b : pair.a;
     OverlapSideView v;
     v.path = s.path;
-    v.name = shownPath(paths::lastComponent(s.path));
+    v.name = paths::shownName(s.path);
     v.location = paths::homeForm(paths::parentFolder(s.path), home);
     v.facts = foldertext::sideFacts(s);
     v.share = double(foldertext::sharePercent(s.sharedFiles, s.files)) / 100.0;

@@ -15,7 +15,7 @@ SkippedEntry scanSkippedEntry(const ScanSkip& skip) {
     e.reasonTitle = duptexts::skipReasonTitle(skip.reason);
     e.explanation = duptexts::skipReasonExplanation(skip.reason);
     e.unread = true;
-    e.shownName = shownPath(paths::lastComponent(skip.path));
+    e.shownName = paths::shownName(skip.path);
     e.folder = paths::homeForm(paths::parentFolder(skip.path), userHomeFolder());
     return e;
 }

@@ -112,7 +112,7 @@ void SetDetailModel::rebuild() {
 
 QString SetDetailModel::name() const {
     if (!m_set || m_set->dirs.isEmpty()) return QString();
-    return shownPath(paths::lastComponent(m_set->dirs.front().path));
+    return paths::shownName(m_set->dirs.front().path);
 }
 
 QString SetDetailModel::copiesLine() const {

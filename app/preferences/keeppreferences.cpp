@@ -203,7 +203,7 @@ QString KeepPreferences::summaryOf(const QStringList& preferUnder, const QString
     if (!clauses.isEmpty()) last.prepend(QStringLiteral("else "));
     if (!avoidUnder.isEmpty()) {
         QStringList names;
-        for (const QString& a : avoidUnder) names << shownPath(paths::lastComponent(a));
+        for (const QString& a : avoidUnder) names << paths::shownName(a);
         last += QStringLiteral(" outside ") + names.join(QStringLiteral(", "));
     }
     clauses << last;

@@ -93,35 +93,13 @@ ScreenCard {
         }
         Repeater {
             model: card.texts.growth ?? []
-            delegate: AbstractButton {
-                id: growthRow
+            delegate: GrowthRow {
                 required property var modelData
                 Layout.fillWidth: true
-                implicitHeight: 18
+                path: modelData.path
+                delta: modelData.delta
                 enabled: modelData.enabled
-                hoverEnabled: true
-                ToolTip.visible: hovered
-                ToolTip.text: "Open on the Disk Space map"
-                ToolTip.delay: 600
                 onClicked: card.overview.openGrowth(modelData.index)
-
-                contentItem: RowLayout {
-                    Text {
-                        Layout.fillWidth: true
-                        text: growthRow.modelData.path
-                        textFormat: Text.PlainText
-                        font.pixelSize: 11
-                        font.family: "monospace"
-                        elide: Text.ElideLeft
-                        color: card.primary
-                        opacity: growthRow.enabled ? 1 : 0.5
-                    }
-                    Text {
-                        text: growthRow.modelData.delta
-                        font.pixelSize: 12
-                        color: AppColors.dangerRed
-                    }
-                }
             }
         }
     }

@@ -6,6 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
 import Orvia.instruments
+import Kelvaro
 
 AbstractButton {
     id: row
@@ -23,6 +24,14 @@ AbstractButton {
     ToolTip.text: tooltip
     ToolTip.delay: 600
     Accessible.name: label
+
+    // Room at the ends for the ring of the Tab key round the row.
+    leftPadding: 4
+    rightPadding: 4
+    background: FocusRing {
+        objectName: "focusRing"
+        visible: row.visualFocus
+    }
 
     contentItem: RowLayout {
         spacing: 8

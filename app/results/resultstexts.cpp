@@ -3,6 +3,7 @@
 #include "folderpaths.h"
 #include "formatters.h"
 #include "pathkey.h"
+#include "suggestionkinds.h"
 
 #include <algorithm>
 
@@ -10,24 +11,7 @@ namespace kelvaro::app {
 
 namespace {
 
-QString bytes(std::uint64_t v) { return orvia::byteCountText(qint64(v)); }
 QString count(std::uint64_t v) { return orvia::groupedCount(quint64(v)); }
-
-struct KindLook {
-    const char* label;
-    QColor color;
-};
-
-// The kinds' names and instrument colours (amber, cyan, magenta, orange).
-KindLook kindLook(SpaceSuggestKey key) {
-    switch (key) {
-    case SpaceSuggestKey::buildOutput: return {"Build output", QColor(255, 194, 51)};
-    case SpaceSuggestKey::caches: return {"Caches", QColor(56, 214, 245)};
-    case SpaceSuggestKey::partialDownloads: return {"Unfinished downloads", QColor(224, 64, 251)};
-    case SpaceSuggestKey::staleLargeFiles: return {"Large and untouched", QColor(255, 148, 46)};
-    }
-    return {"", QColor()};
-}
 
 }  // namespace
 
@@ -54,16 +38,16 @@ DuplicateCardTexts duplicateCardTexts(ScanStatus status, const std::optional<Sca
     }
     const ScanOverview& o = *overview;
     t.body = CardBody::shown;
-    t.reclaim = bytes(reclaim.value_or(o.spaceSavings));
+    t.reclaim = orvia::byteCountText(reclaim.value_or(o.spaceSavings));
     t.groups = count(o.duplicateGroups);
     t.finding = count(o.duplicateFiles) + QStringLiteral(" duplicate files among ") + count(o.filesScanned) +
-                QStringLiteral(" scanned (") + bytes(o.bytesScanned) + QStringLiteral(") in ") +
+                QStringLiteral(" scanned (") + orvia::byteCountText(o.bytesScanned) + QStringLiteral(") in ") +
                 displayRoots(o.roots, home) + u'.';
     if (o.hasDirectories && o.identicalSets != 0) {
         t.folders = count(o.identicalSets) + QStringLiteral(" set") +
                     (o.identicalSets == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" of identical folders") +
                     (o.reclaimable == 0 ? QStringLiteral(".")
-                                        : QStringLiteral(", ") + bytes(o.reclaimable) +
+                                        : QStringLiteral(", ") + orvia::byteCountText(o.reclaimable) +
                                               QStringLiteral(" reclaimable as whole folders."));
     }
     if (removed && removed->count > 0) {
@@ -101,12 +85,13 @@ DiskCardTexts diskCardTexts(ScanStatus status, const std::optional<SpaceOverview
     }
     const SpaceOverviewFacts& o = *overview;
     t.body = CardBody::shown;
-    t.used = bytes(o.volume.free > o.volume.total ? 0 : o.volume.total - o.volume.free);
-    t.free = bytes(o.volume.available);
-    t.measure = bytes(o.bytes) + QStringLiteral(" in ") + count(o.files) + QStringLiteral(" files under ") +
-                displayRoots(o.roots, home) + QStringLiteral(", on ") + volumeName.value_or(shownPath(o.volume.mount)) +
-                u'.';
-    if (o.removedCount != 0) t.measure += u' ' + bytes(o.removedBytes) + QStringLiteral(" moved to the Trash since.");
+    t.used = orvia::byteCountText(o.volume.free > o.volume.total ? 0 : o.volume.total - o.volume.free);
+    t.free = orvia::byteCountText(o.volume.available);
+    t.measure = orvia::byteCountText(o.bytes) + QStringLiteral(" in ") + count(o.files) +
+                QStringLiteral(" files under ") + displayRoots(o.roots, home) + QStringLiteral(", on ") +
+                volumeName.value_or(shownPath(o.volume.mount)) + u'.';
+    if (o.removedCount != 0)
+        t.measure += u' ' + orvia::byteCountText(o.removedBytes) + QStringLiteral(" moved to the Trash since.");
 
     if (suggestions && !suggestions->isEmpty()) {
         std::uint64_t total = 0;
@@ -117,16 +102,16 @@ DiskCardTexts diskCardTexts(ScanStatus status, const std::optional<SpaceOverview
         }
         const double scale = largest < 2 ? 1.0 : double(largest);
         if (total > 0) {
-            t.suggestionsTotal = bytes(total);
+            t.suggestionsTotal = orvia::byteCountText(total);
             for (const auto& k : *suggestions) {
                 if (k.count == 0) continue;
                 SuggestionRow row;
-                const KindLook look = kindLook(k.key);
+                const SuggestionKindLook look = suggestionKindLook(k.key);
                 row.key = k.key;
-                row.label = QString::fromLatin1(look.label);
-                row.color = look.color;
+                row.label = look.title;
+                row.color = look.tint;
                 row.fraction = double(k.bytes) / scale;
-                row.bytes = bytes(k.bytes);
+                row.bytes = orvia::byteCountText(k.bytes);
                 row.tooltip = QStringLiteral("Show ") + row.label.toLower() + QStringLiteral(" in Disk Space");
                 t.suggestionRows << row;
             }
@@ -134,7 +119,7 @@ DiskCardTexts diskCardTexts(ScanStatus status, const std::optional<SpaceOverview
     }
     if (tray.items > 0) {
         t.tray = count(tray.items) + u' ' + (tray.items == 1 ? QStringLiteral("item") : QStringLiteral("items")) +
-                 QStringLiteral(" (") + bytes(tray.bytes) +
+                 QStringLiteral(" (") + orvia::byteCountText(tray.bytes) +
                  QStringLiteral(") marked for cleanup and not yet moved to the Trash.");
     }
     t.button = tray.items > 0 ? QStringLiteral("Review Cleanup in Disk Space") : QStringLiteral("Open Disk Space");
@@ -168,8 +153,8 @@ HistoryCardTexts historyCardTexts(const std::optional<SpaceHistoryFacts>& histor
     const auto [lo, hi] = traceRange(t.values);
     t.lo = lo;
     t.hi = hi;
-    t.range = QStringLiteral("Disk used · ") + bytes(std::uint64_t(lo)) + QStringLiteral(" – ") +
-              bytes(std::uint64_t(hi));
+    t.range = QStringLiteral("Disk used · ") + orvia::byteCountText(std::uint64_t(lo)) + QStringLiteral(" – ") +
+              orvia::byteCountText(std::uint64_t(hi));
     t.firstDate = engineDateText(h.entries.first().generatedAt);
     t.lastDate = engineDateText(h.entries.last().generatedAt);
     if (!h.growth.isEmpty()) {
@@ -178,14 +163,14 @@ HistoryCardTexts historyCardTexts(const std::optional<SpaceHistoryFacts>& histor
         for (const auto& c : h.growth.mid(0, 5)) {
             GrowthRow row;
             row.path = paths::homeForm(c.path, home);
-            row.delta = u'+' + bytes(std::uint64_t(c.delta < 0 ? -c.delta : c.delta));
+            row.delta = u'+' + orvia::byteCountText(std::uint64_t(c.delta < 0 ? -c.delta : c.delta));
             row.enabled = c.id.has_value();
             t.growth << row;
         }
     }
     t.accessibleLabel = QStringLiteral("Disk used over ") + QString::number(h.entries.size()) +
                         QStringLiteral(" scans");
-    t.accessibleValue = bytes(h.entries.last().used) + QStringLiteral(" used now");
+    t.accessibleValue = orvia::byteCountText(h.entries.last().used) + QStringLiteral(" used now");
     return t;
 }
 

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
+import Kelvaro
 
 RowLayout {
     id: row
@@ -46,6 +47,10 @@ RowLayout {
         Accessible.name: row.removeTip
         onClicked: row.removeClicked()
 
+        background: FocusRing {
+            radius: height / 2
+            visible: remove.visualFocus
+        }
         contentItem: SymbolImage {
             name: "minus.circle.fill"
             size: 14

@@ -1,9 +1,11 @@
 // One accent of the Settings window: a coloured dot, ringed when it is the
-// current accent; the system accent is drawn as a colour wheel.
+// current accent; the system accent is drawn as a colour wheel. The Tab
+// key's ring goes round it when it has the keyboard.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
 import Orvia.platform
+import Kelvaro
 
 AbstractButton {
     id: swatch
@@ -63,6 +65,15 @@ AbstractButton {
                     sweepAngle: 360
                 }
             }
+        }
+        // The Tab key's ring, just outside the ring of the current accent.
+        FocusRing {
+            objectName: "focusRing"
+            anchors.centerIn: parent
+            width: 28
+            height: 28
+            radius: 14
+            visible: swatch.visualFocus
         }
         Rectangle {
             anchors.centerIn: parent

@@ -23,6 +23,23 @@ Item {
         scroll.ScrollBar.vertical.position = 1 - scroll.ScrollBar.vertical.size;
     }
 
+    // Scrolls the form just enough to show `item` with a little room round
+    // it, when the item lies in the form.
+    function reveal(item: Item) {
+        const flick = scroll.contentItem as Flickable
+        let inside = item
+        while (inside && inside !== form)
+            inside = inside.parent
+        if (!inside || !flick)
+            return
+        const top = item.mapToItem(form, 0, 0).y - 12
+        const bottom = top + item.height + 24
+        if (top < flick.contentY)
+            flick.contentY = Math.max(0, top)
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = Math.max(0, Math.min(bottom, flick.contentHeight) - flick.height)
+    }
+
     Environment.instrumentStyle: instrument
 
     // The form lies on the window colour, or on the instrument panel.
@@ -37,6 +54,15 @@ Item {
 
     SettingsViewModel {
         id: settings
+    }
+
+    // The form follows the keyboard: the control Tab moves to is brought
+    // into view.
+    Connections {
+        target: view.Window.window
+        function onActiveFocusItemChanged() {
+            view.reveal(view.Window.activeFocusItem)
+        }
     }
 
     ColumnLayout {
@@ -72,6 +98,7 @@ Item {
             contentWidth: availableWidth
 
             ColumnLayout {
+                id: form
                 width: scroll.availableWidth
                 spacing: 18
 

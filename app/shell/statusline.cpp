@@ -5,7 +5,6 @@
 namespace kelvaro::app {
 
 namespace {
-QString bytes(std::uint64_t v) { return orvia::byteCountText(qint64(v)); }
 QString count(std::uint64_t v) { return orvia::groupedCount(quint64(v)); }
 }  // namespace
 
@@ -15,7 +14,8 @@ QStringList statusSummaryParts(const StatusInputs& in) {
     case AppTab::duplicates:
         if (in.duplicates) {
             parts << count(in.duplicates->filesScanned) + QStringLiteral(" files scanned")
-                  << bytes(in.duplicatesReclaim.value_or(in.duplicates->spaceSavings)) + QStringLiteral(" to reclaim");
+                  << orvia::byteCountText(in.duplicatesReclaim.value_or(in.duplicates->spaceSavings)) +
+                         QStringLiteral(" to reclaim");
         }
         break;
     case AppTab::compare:
@@ -24,8 +24,8 @@ QStringList statusSummaryParts(const StatusInputs& in) {
     case AppTab::diskSpace:
         if (in.diskSpace) {
             parts << count(in.diskSpace->files) + QStringLiteral(" files")
-                  << bytes(in.diskSpace->bytes) + QStringLiteral(" scanned")
-                  << bytes(in.diskSpace->volume.available) + QStringLiteral(" free");
+                  << orvia::byteCountText(in.diskSpace->bytes) + QStringLiteral(" scanned")
+                  << orvia::byteCountText(in.diskSpace->volume.available) + QStringLiteral(" free");
         }
         break;
     case AppTab::results: break;

@@ -206,6 +206,28 @@ private slots:
             for (const QString& p : paths) QVERIFY2(paths::isInside(p, common) || p == "/", qPrintable(p));
     }
 
+    // A file or folder named by itself, as every screen shows it: the last
+    // component, escaped where it is not UTF-8.
+    void shownNames_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("folder") << "/a/Photos"
+                                << "Photos";
+        QTest::newRow("trailing slashes") << "/a/Photos//"
+                                          << "Photos";
+        QTest::newRow("root") << "/"
+                              << "/";
+        QTest::newRow("no slash") << "notes.txt"
+                                  << "notes.txt";
+        QTest::newRow("nothing") << ""
+                                 << "";
+        QTest::newRow("not UTF-8") << pathKey(QByteArray("/d\xfe/copy-\xff.bin")) << "copy-\\xFF.bin";
+    }
+    void shownNames() {
+        QFETCH(QString, path);
+        QTEST(paths::shownName(path), "name");
+    }
+
     // The folder holding a path: none for the root, for a path that is not
     // absolute and for nothing; trailing slashes do not count.
     void parentFolder_data() {

@@ -16,6 +16,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace kelvaro::app;
 using namespace kelvaro::app::test;
 
@@ -306,6 +308,8 @@ private slots:
         QTest::newRow("history none") << historyBadge(0) << "0 scans";
         QTest::newRow("shrink") << signedBytes(-1500000) << QString::fromUtf8("\u22121.5 MB");
         QTest::newRow("growth") << signedBytes(2000) << "+2 KB";
+        QTest::newRow("largest shrink") << signedBytes(std::numeric_limits<std::int64_t>::min())
+                                        << QString::fromUtf8("\u22129.22 EB");
         QTest::newRow("home") << paths::homeForm("/home/ann", "/home/ann") << "~";
         QTest::newRow("inside home") << paths::homeForm("/home/ann/x", "/home/ann") << "~/x";
         QTest::newRow("same letters") << paths::homeForm("/home/anna/x", "/home/ann") << "/home/anna/x";

@@ -354,7 +354,7 @@ private slots:
 
     void sizes() {
         QCOMPARE(size(0), QStringLiteral("Zero KB"));
-        QCOMPARE(size(std::numeric_limits<std::uint64_t>::max()), size(std::uint64_t(INT64_MAX)));
+        QCOMPARE(size(std::numeric_limits<std::uint64_t>::max()), QStringLiteral("18.45 EB"));
         QCOMPARE(FolderTexts::size(-5), QStringLiteral("Zero KB"));
     }
 };

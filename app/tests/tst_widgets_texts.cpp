@@ -6,15 +6,18 @@
 #include "filestatus.h"
 #include "formatters.h"
 #include "instrumentgrid.h"
+#include "listfigures.h"
 #include "logoshape.h"
 #include "pathkey.h"
 #include "pathlabels.h"
 #include "pathdisplay.h"
 #include "scanprogressmodel.h"
+#include "suggestionkinds.h"
 #include "surfacestyle.h"
 #include "textfit.h"
 #include "themestore.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -257,6 +260,89 @@ private slots:
         QCOMPARE(orvia::groupedCount(count, locale), text);
     }
 
+    // --- paged lists and review sheets ---------------------------------
+
+    // The rows a page holds, as the duplicate files' and folders' tables
+    // show them.
+    void pageRanges_data() {
+        QTest::addColumn<qint64>("page");
+        QTest::addColumn<qint64>("pageSize");
+        QTest::addColumn<qint64>("rows");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        QTest::newRow("nothing") << qint64(0) << qint64(100) << qint64(0) << qint64(0) << us << "none";
+        QTest::newRow("a count below zero") << qint64(0) << qint64(100) << qint64(0) << qint64(-1) << us << "none";
+        QTest::newRow("one row") << qint64(0) << qint64(100) << qint64(1) << qint64(1) << us << "1–1 of 1";
+        QTest::newRow("first page") << qint64(0) << qint64(100) << qint64(100) << qint64(1234) << us
+                                    << "1–100 of 1,234";
+        QTest::newRow("second page") << qint64(1) << qint64(100) << qint64(100) << qint64(1234) << us
+                                     << "101–200 of 1,234";
+        QTest::newRow("last, short page")
+            << qint64(12) << qint64(100) << qint64(34) << qint64(1234) << us << "1,201–1,234 of 1,234";
+        QTest::newRow("another page size")
+            << qint64(2) << qint64(50) << qint64(50) << qint64(400) << us << "101–150 of 400";
+        QTest::newRow("German grouping") << qint64(10) << qint64(100) << qint64(100) << qint64(12345) << de
+                                         << "1.001–1.100 of 12.345";
+    }
+    void pageRanges() {
+        QFETCH(qint64, page);
+        QFETCH(qint64, pageSize);
+        QFETCH(qint64, rows);
+        QFETCH(qint64, total);
+        QFETCH(QLocale, locale);
+        QTEST(pageRangeText(page, pageSize, rows, total, locale), "text");
+    }
+
+    // A location's bar: its share of the largest, never thinner than 2
+    // while there is a largest, also in a track that has no width yet.
+    void locationBars_data() {
+        QTest::addColumn<double>("available");
+        QTest::addColumn<double>("bytes");
+        QTest::addColumn<double>("largest");
+        QTest::addColumn<double>("width");
+        QTest::newRow("the largest spans") << 400.0 << 500.0 << 500.0 << 400.0;
+        QTest::newRow("half") << 400.0 << 250.0 << 500.0 << 200.0;
+        QTest::newRow("a sliver keeps 2") << 400.0 << 1.0 << 1000.0 << 2.0;
+        QTest::newRow("empty location keeps 2") << 400.0 << 0.0 << 1000.0 << 2.0;
+        QTest::newRow("no largest") << 400.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("no width yet") << 0.0 << 500.0 << 500.0 << 2.0;
+        QTest::newRow("a width below zero") << -10.0 << 500.0 << 500.0 << 2.0;
+        QTest::newRow("no width, no largest") << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("unknown width") << std::nan("") << 500.0 << 500.0 << 2.0;
+    }
+    void locationBars() {
+        QFETCH(double, available);
+        QFETCH(double, bytes);
+        QFETCH(double, largest);
+        QTEST(locationBarWidth(available, bytes, largest), "width");
+    }
+
+    // --- suggestion kinds ------------------------------------------------
+
+    // Each kind reads as itself on both screens that list the kinds: its
+    // own title, symbol and colour.
+    void suggestionKindsStayApart() {
+        const std::array keys{SpaceSuggestKey::buildOutput, SpaceSuggestKey::caches, SpaceSuggestKey::partialDownloads,
+                              SpaceSuggestKey::staleLargeFiles};
+        QSet<QString> titles, symbols;
+        QList<QColor> tints;
+        for (const SpaceSuggestKey key : keys) {
+            const SuggestionKindLook look = suggestionKindLook(key);
+            QVERIFY(!look.title.isEmpty());
+            QVERIFY(!look.symbol.isEmpty());
+            for (const QColor& other : tints) QVERIFY2(deltaE(look.tint, other) > 10, qPrintable(look.title));
+            titles << look.title;
+            symbols << look.symbol;
+            tints << look.tint;
+        }
+        QCOMPARE(titles.size(), qsizetype(keys.size()));
+        QCOMPARE(symbols.size(), qsizetype(keys.size()));
+        QCOMPARE(suggestionKindLook(SpaceSuggestKey::buildOutput).title, QStringLiteral("Build output"));
+    }
+
     // --- path labels ---------------------------------------------------
 
     // A name laid out at its natural width rounded down is cut in the
@@ -316,6 +402,28 @@ private slots:
         QFETCH(QString, base);
         QFETCH(QStringList, labels);
         QCOMPARE(distinctPathLabels(paths, base, QStringLiteral("/Users/me")), labels);
+    }
+
+    // The whole path below the base, for a line cut in the middle only
+    // where it does not fit: never a single folder name ("tmp/…").
+    void fullPathLabels_data() {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("below the base") << QStringList{"/b/2020/Trip", "/b/2021/Trip"} << "/b"
+                                        << QStringList{"2020/Trip", "2021/Trip"};
+        QTest::newRow("sharing only the root") << QStringList{"/tmp/kv/a/deep/copies", "/usr/share/doc/copies"} << "/"
+                                               << QStringList{"tmp/kv/a/deep/copies", "usr/share/doc/copies"};
+        QTest::newRow("the base itself") << QStringList{"/b", "/b/x"} << "/b" << QStringList{"(this folder)", "x"};
+        QTest::newRow("from home") << QStringList{"/Users/me/Downloads", "/Users/meta/x"} << "/elsewhere"
+                                   << QStringList{"~/Downloads", "Users/meta/x"};
+        QTest::newRow("not UTF-8") << QStringList{pathKey(QByteArray("/b/d\xff/x"))} << "/b" << QStringList{"d\\xFF/x"};
+    }
+
+    void fullPathLabels() {
+        QFETCH(QStringList, paths);
+        QFETCH(QString, base);
+        QTEST(kelvaro::app::fullPathLabels(paths, base, QStringLiteral("/Users/me")), "labels");
     }
 
     void displayComponents_data() {

@@ -19,6 +19,6 @@ QString pathToolTip(const QString& key, const QString& lead) {
     return toolTipText(note.isEmpty() ? text : text + u'\n' + note);
 }
 
-QString PathDisplay::name(const QString& key) { return shownPath(paths::lastComponent(key)); }
+QString PathDisplay::name(const QString& key) { return paths::shownName(key); }
 
 }  // namespace kelvaro::app

@@ -16,10 +16,6 @@ QString progressPath(const ScanProgress& p) {
 
 QString grouped(std::uint64_t n) { return orvia::groupedCount(quint64(n)); }
 
-QString bytes(std::uint64_t n) {
-    return orvia::byteCountText(static_cast<qint64>(std::min<std::uint64_t>(n, INT64_MAX)));
-}
-
 }  // namespace
 
 QString scanPhaseHeadline(ScanProgress::Phase phase) {
@@ -49,7 +45,8 @@ ScanProgressTexts scanProgressTexts(const QString& title, const std::optional<Sc
         t.fraction = p.fraction();
         if (t.fraction) {
             if (p.bytesTotal != 0)
-                clauses << bytes(p.bytesDone) + QStringLiteral(" of ") + bytes(p.bytesTotal) + QStringLiteral(" read");
+                clauses << orvia::byteCountText(p.bytesDone) + QStringLiteral(" of ") +
+                               orvia::byteCountText(p.bytesTotal) + QStringLiteral(" read");
             clauses << grouped(p.done) + QStringLiteral(" of ") + grouped(p.total) + QStringLiteral(" files compared");
         }
         if (p.unreadable != 0) clauses << grouped(p.unreadable) + QStringLiteral(" could not be read");

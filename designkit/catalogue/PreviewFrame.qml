@@ -1,10 +1,9 @@
 // The stage of one catalogue preview: a backdrop for its scheme (a dark
 // gradient corner to corner, or the light system wallpaper), the preview
-// centred on it, padded by 14 (drawn smaller when made larger), cut
-// to a rounded frame. The frame is its own colour scheme and its own
-// backdrop scope, so glass in the preview blurs this row's backdrop. The
-// preview is loaded once: a scheme change recolours it in place and keeps
-// its state.
+// centred on it, padded by 14, cut to a rounded frame. The frame is its
+// own colour scheme and its own backdrop scope, so glass in the preview
+// blurs this row's backdrop. The preview is loaded once: a scheme change
+// recolours it in place and keeps its state.
 import QtQuick
 import QtQuick.Shapes
 import Orvia.platform
@@ -65,18 +64,12 @@ Item {
         source: stage
     }
 
-    // The stage less its padding. A preview keeps its own size within it;
-    // one made for a larger stage is drawn smaller, whole, so nothing
-    // reaches the rounded frame.
-    Item {
-        id: padded
-        anchors.fill: parent
-        anchors.margins: 14
-    }
+    // A preview is laid out at its own size: one that fits the stage less
+    // its padding of 14 keeps that padding; a larger one reaches past it and
+    // is cut at the rounded frame, never drawn smaller.
     Loader {
         id: loader
-        anchors.centerIn: padded
-        scale: Math.min(1, padded.width / Math.max(1, loader.width), padded.height / Math.max(1, loader.height))
+        anchors.centerIn: parent
         source: frame.source
     }
 }

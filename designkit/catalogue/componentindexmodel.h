@@ -53,9 +53,11 @@ signals:
     void queryChanged();
 
 private:
-    void refilter();
+    void show(const QList<ComponentSpec>& next);
 
     QString m_query;
+    // The whole index in display order, and the rows the query keeps of it.
+    QList<ComponentSpec> m_all;
     QList<ComponentSpec> m_rows;
     int m_totalCount = 0;
 };

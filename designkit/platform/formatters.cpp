@@ -42,14 +42,9 @@ qint64 clampToInt64(double v) {
     return static_cast<qint64>(v);
 }
 
-}  // namespace
-
-QString byteCountText(qint64 bytes, const QLocale& locale) {
-    if (bytes == 0) return QStringLiteral("Zero KB");
-    const bool negative = bytes < 0;
-    // The magnitude as unsigned, so INT64_MIN has one.
-    const quint64 magnitude = negative ? quint64(0) - static_cast<quint64>(bytes) : static_cast<quint64>(bytes);
-    const QString sign = negative ? locale.negativeSign() : QString();
+// The count's magnitude in the file style, after `sign`.
+QString magnitudeText(quint64 magnitude, const QString& sign, const QLocale& locale) {
+    if (magnitude == 0) return QStringLiteral("Zero KB");
     if (magnitude < 1000) {
         const QString n = locale.toString(static_cast<qulonglong>(magnitude));
         return sign + n + (magnitude == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
@@ -66,6 +61,16 @@ QString byteCountText(qint64 bytes, const QLocale& locale) {
         ++unit;
     }
 }
+
+}  // namespace
+
+QString byteCountText(qint64 bytes, const QLocale& locale) {
+    // The magnitude as unsigned, so INT64_MIN has one.
+    if (bytes < 0) return magnitudeText(quint64(0) - static_cast<quint64>(bytes), locale.negativeSign(), locale);
+    return magnitudeText(static_cast<quint64>(bytes), QString(), locale);
+}
+
+QString byteCountText(quint64 bytes, const QLocale& locale) { return magnitudeText(bytes, QString(), locale); }
 
 QString groupedCount(qint64 count, const QLocale& locale) { return locale.toString(count); }
 

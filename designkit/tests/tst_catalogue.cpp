@@ -6,7 +6,10 @@
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace orvia;
 
@@ -251,6 +254,31 @@ private slots:
         QCOMPARE(model.rowCount(), 0);
         model.setQuery(QString());
         QCOMPARE(model.rowCount(), total);
+    }
+
+    // Typing narrows and widens the rows one change at a time, never by a
+    // reset, and every step ends on the search's entries in display order.
+    void indexModelFollowsTyping() {
+        ComponentIndexModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        for (const char* query : {"g", "gl", "gla", "glass", "gl", "", "Chart", "no entry has this text", "tab", ""}) {
+            model.setQuery(QString::fromLatin1(query));
+            QList<ComponentSpec> found = ComponentCatalog::search(model.query());
+            std::stable_sort(found.begin(), found.end(),
+                             [](const ComponentSpec& a, const ComponentSpec& b) { return a.category < b.category; });
+            QStringList expected;
+            for (const ComponentSpec& spec : found) expected << spec.name;
+            QStringList shown;
+            for (int i = 0; i < model.rowCount(); ++i)
+                shown << model.data(model.index(i), ComponentIndexModel::NameRole).toString();
+            QCOMPARE(shown, expected);
+        }
+        QCOMPARE(resets.count(), 0);
+        QVERIFY(removed.count() > 0);
+        QVERIFY(inserted.count() > 0);
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 
 using namespace orvia;
@@ -47,6 +49,33 @@ private slots:
         QFETCH(qint64, bytes);
         QFETCH(QString, expected);
         QCOMPARE(byteCountText(bytes, us), expected);
+    }
+
+    // The engine's sizes are unsigned and reach past the signed range.
+    void unsignedByteCounts_data() {
+        QTest::addColumn<quint64>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << quint64(0) << "Zero KB";
+        QTest::newRow("one") << quint64(1) << "1 byte";
+        QTest::newRow("GB") << quint64(1234567890) << "1.23 GB";
+        QTest::newRow("just past signed max") << quint64(std::numeric_limits<qint64>::max()) + 1 << "9.22 EB";
+        QTest::newRow("max") << std::numeric_limits<quint64>::max() << "18.45 EB";
+    }
+
+    void unsignedByteCounts() {
+        QFETCH(quint64, bytes);
+        QFETCH(QString, expected);
+        QCOMPARE(byteCountText(bytes, us), expected);
+    }
+
+    // Every integer type a caller holds goes through the form of its
+    // signedness, without a cast.
+    void byteCountsOfOtherIntegers() {
+        QCOMPARE(byteCountText(std::uint64_t(std::numeric_limits<quint64>::max()), us), QStringLiteral("18.45 EB"));
+        QCOMPARE(byteCountText(std::size_t(1500), us), QStringLiteral("2 KB"));
+        QCOMPARE(byteCountText(std::int64_t(-1234567), us), QStringLiteral("-1.2 MB"));
+        QCOMPARE(byteCountText(-1, us), QStringLiteral("-1 byte"));
+        QCOMPARE(byteCountText(0u, us), QStringLiteral("Zero KB"));
     }
 
     void byteCountsFollowTheLocale() {

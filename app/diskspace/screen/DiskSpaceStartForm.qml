@@ -101,7 +101,7 @@ ScrollView {
                                 color: form.dark ? ThemeStore.darkColor : ThemeStore.lightColor
                             }
                             Text {
-                                text: DiskSpaceTexts.folderName(folderRow.modelData)
+                                text: PathDisplay.name(folderRow.modelData)
                                 textFormat: Text.PlainText
                                 font.pixelSize: 13
                                 font.weight: Font.Medium

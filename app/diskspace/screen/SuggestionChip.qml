@@ -35,6 +35,12 @@ AbstractButton {
         border.width: 1
         border.color: button.selected ? Qt.rgba(button.accent.r, button.accent.g, button.accent.b, 0.45)
                                       : Qt.rgba(button.ink.r, button.ink.g, button.ink.b, 0.08)
+        FocusRing {
+            objectName: "focusRing"
+            anchors.fill: parent
+            radius: parent.radius
+            visible: button.visualFocus
+        }
     }
     contentItem: Item {}
 

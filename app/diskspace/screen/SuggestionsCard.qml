@@ -155,6 +155,12 @@ Item {
                 implicitHeight: implicitContentHeight
                 text: card.showAll ? qsTr("Show Fewer") : card.face.showAllTitle
                 Accessible.name: text
+                leftInset: -3
+                rightInset: -3
+                background: FocusRing {
+                    objectName: "focusRing"
+                    visible: showAllButton.visualFocus
+                }
                 contentItem: Text {
                     text: showAllButton.text
                     font.pixelSize: 12

@@ -24,6 +24,10 @@ AbstractButton {
     ToolTip.text: PathDisplay.plainToolTip(face.tooltip)
     ToolTip.delay: 500
 
+    background: FocusRing {
+        objectName: "focusRing"
+        visible: toggle.visualFocus
+    }
     contentItem: SymbolImage {
         objectName: "trayToggleSymbol"
         name: toggle.face.checked ? "checkmark.square.fill" : "square"

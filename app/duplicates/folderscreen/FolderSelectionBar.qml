@@ -20,6 +20,10 @@ Item {
     readonly property bool identical: model.kind === "identical"
     readonly property bool dark: bar.Environment.colorScheme === "dark"
     readonly property color secondary: AppColors.primary(dark, 0.55)
+    // What the buttons leave of the bar for the texts beside them.
+    readonly property real textRoom: idle.width - unselectAll.implicitWidth - reviewDelete.implicitWidth
+                                     - (selectPage.visible ? selectPage.implicitWidth + idle.spacing : 0)
+                                     - 2 * idle.spacing
 
     implicitHeight: Math.max(idle.implicitHeight, running.implicitHeight) + 20
 
@@ -53,7 +57,9 @@ Item {
             visible: bar.outermost > 0
             Layout.fillWidth: true
             Layout.preferredWidth: 0
-            columns: figures.implicitWidth + columnSpacing + note.implicitWidth <= width ? 2 : 1
+            // Measured against the room the buttons leave in the bar, not
+            // the grid's own width, which the column count sets in turn.
+            columns: figures.implicitWidth + columnSpacing + note.implicitWidth <= bar.textRoom ? 2 : 1
             columnSpacing: 12
             rowSpacing: 1
             Text {
@@ -77,6 +83,7 @@ Item {
             }
         }
         PillButton {
+            id: unselectAll
             objectName: "unselectAll"
             text: "Unselect All"
             enabled: bar.model.selection.count > 0
@@ -96,6 +103,7 @@ Item {
             onClicked: bar.model.selectDuplicatesOnThisPage()
         }
         PillButton {
+            id: reviewDelete
             objectName: "reviewDelete"
             text: "Review and Delete…"
             prominent: true

@@ -1,16 +1,23 @@
 // The Settings form writes a key only when the user uses a control, and a
-// stored value that no row holds leaves its picker empty.
+// stored value that no row holds leaves its picker empty; the Tab key marks
+// every control it reaches and brings it into view.
 import QtQuick
 import QtQuick.Controls
 import QtTest
 import Orvia.platform
 import Kelvaro
+import "../tabstops.js" as TabStops
 
 Item {
     id: root
 
     width: 480
     height: 720
+
+    // Takes the keyboard between two looks at a control.
+    Item {
+        id: neutral
+    }
 
     TestCase {
         id: testCase
@@ -66,6 +73,41 @@ Item {
             compare(trash.checked, false);
             mouseClick(trash);
             compare(UserDefaults.value("deleteToTrash"), true);
+        }
+
+        // Every stop of the Tab key shows that it has the keyboard, the
+        // accent swatches among them.
+        function test_everyStopIsMarked() {
+            const view = createTemporaryObject(settingsView, root);
+            waitForRendering(view);
+            neutral.forceActiveFocus();
+            const tab = TabStops.round(testCase, root, root.Window, neutral, 80);
+            const swatches = tab.stops.filter(stop => String(stop).startsWith("SettingsSwatch"));
+            verify(swatches.length >= 5, swatches.length + " swatches");
+            verify(tab.stops.length >= 15, tab.stops.length + " stops");
+            compare(tab.unmarked, []);
+        }
+
+        // The form scrolls to each control the Tab key reaches, down to the
+        // last and back up to the first.
+        function test_tabScrollsToTheControl() {
+            const view = createTemporaryObject(settingsView, root);
+            waitForRendering(view);
+            neutral.forceActiveFocus();
+            const seen = [];
+            for (let i = 0; i < 80; ++i) {
+                keyClick(Qt.Key_Tab);
+                const stop = root.Window.activeFocusItem;
+                if (!stop || seen.includes(stop))
+                    break;
+                seen.push(stop);
+                waitForRendering(view);
+                const top = stop.mapToItem(view, 0, 0).y;
+                verify(top >= 0 && top + stop.height <= view.height,
+                       String(stop) + " " + stop.objectName + " from " + top + " to " + (top + stop.height)
+                       + " in " + view.height);
+            }
+            verify(seen.length >= 15, seen.length + " stops");
         }
 
         function test_surfaceSegmentWrites() {

@@ -107,6 +107,8 @@ Item {
 
         function test_searchShowsOnlyMatchingSections() {
             index.query = "Surfaces & Reading"
+            // The rows that went leave the view at its next layout.
+            index.forceLayout()
             verify(index.count > 0)
             for (let i = 0; i < index.count; ++i)
                 compare(rowAt(i).categoryTitle, "Surfaces & Reading")
@@ -167,6 +169,28 @@ Item {
             verify(field.activeFocus)
             compare(index.query, "glas")
             field.text = ""
+        }
+
+        // Fast typing, while the list makes the rows past its edge ahead of
+        // time, leaves the console quiet: rows leave and arrive one by one,
+        // so no row the list is making has gone from under it.
+        function test_fastTypingWarnsNothing() {
+            failOnWarning(/DelegateModel/)
+            const field = findChild(index.headerItem, "componentIndex.search")
+            verify(field)
+            field.forceActiveFocus()
+            index.positionViewAtIndex(Math.floor(index.count / 2), ListView.Center)
+            for (const word of ["glass", "chart", "tab", "theme", "toast"]) {
+                for (const key of word) {
+                    keyClick(key)
+                    wait(0)
+                }
+                for (let i = 0; i < word.length; ++i) {
+                    keyClick(Qt.Key_Backspace)
+                    wait(0)
+                }
+            }
+            compare(index.count, index.model.totalCount)
         }
 
         function test_tallerPreviewIsCut() {
@@ -230,11 +254,13 @@ Item {
             compare(seen.length, filling.length)
         }
 
-        // Every preview keeps the stage's padding of 14 on each edge: one
-        // made for a larger stage is drawn smaller, a smaller one centred.
-        function test_everyPreviewKeepsThePadding() {
-            const touching = []
+        // Every preview is laid out at its own size, centred on its stage:
+        // one that fits keeps the padding of 14, a larger one is cut at the
+        // frame, which keeps the entry's height, and is never drawn smaller.
+        function test_previewsKeepTheirOwnSize() {
+            const off = []
             let seen = 0
+            let larger = 0
             for (let i = 0; i < index.count; ++i) {
                 const row = rowAt(i)
                 if (!row.hasPreview) continue
@@ -244,12 +270,19 @@ Item {
                 const at = preview.mapToItem(frame, 0, 0)
                 const end = preview.mapToItem(frame, preview.width, preview.height)
                 ++seen
-                if (at.x < 13.5 || at.y < 13.5 || end.x > frame.width - 13.5 || end.y > frame.height - 13.5)
-                    touching.push(row.name + " from " + at.x.toFixed(1) + "," + at.y.toFixed(1) + " to "
-                                  + end.x.toFixed(1) + "," + end.y.toFixed(1) + " in " + frame.width + "x" + frame.height)
+                if (preview.width > frame.width - 28 || preview.height > frame.height - 28) ++larger
+                const ownSize = Math.abs(end.x - at.x - preview.width) < 0.5
+                              && Math.abs(end.y - at.y - preview.height) < 0.5
+                // Centring lays an odd size on whole pixels: half a pixel off.
+                const centred = Math.abs(at.x + end.x - frame.width) <= 1.5
+                              && Math.abs(at.y + end.y - frame.height) <= 1.5
+                if (!ownSize || !centred || frame.height !== row.previewHeight || !frame.clip)
+                    off.push(row.name + " from " + at.x.toFixed(1) + "," + at.y.toFixed(1) + " to "
+                             + end.x.toFixed(1) + "," + end.y.toFixed(1) + " in " + frame.width + "x" + frame.height)
             }
             verify(seen > 100, seen + " previews")
-            compare(touching, [])
+            verify(larger > 0, "no preview larger than its stage at this width")
+            compare(off, [])
         }
 
         // With the focus in the search field, the keyboard scrolls the page
