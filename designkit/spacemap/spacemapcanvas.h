@@ -145,7 +145,8 @@ public:
 
     bool synchronousPaint() const { return m_synchronous; }
     void setSynchronousPaint(bool on);
-    bool isEmpty() const { return m_shapes.empty(); }
+    // Laid out and nothing to draw (not before the first layout arrives).
+    bool isEmpty() const { return m_layoutCount > 0 && m_shapes.empty(); }
     int shapeCount() const { return int(m_shapes.size()); }
     int layoutCount() const { return m_layoutCount; }
     int paintCount() const { return m_paintCount; }

@@ -37,10 +37,12 @@ QRectF besideCircle(Point c, double r, double w, double h, double degrees) {
 std::vector<PlacedCaption> placeShellCaptions(const std::vector<MapShape>& shapes, Size size, const QFont& font) {
     const QFontMetricsF fm(font);
     std::vector<PlacedCaption> placed;
-    std::vector<size_t> circles;
+    // Every circle shell keeps captions out; those large enough show one.
+    std::vector<size_t> shells, circles;
     for (size_t i = 0; i < shapes.size(); ++i) {
         const MapShape& s = shapes[i];
         if (s.kind != TargetKind::Group) continue;
+        if (s.geometry.isCircle()) shells.push_back(i);
         const QString caption = captionFor(s);
         if (caption.isEmpty()) continue;
         if (s.geometry.isCircle()) {
@@ -61,7 +63,7 @@ std::vector<PlacedCaption> placeShellCaptions(const std::vector<MapShape>& shape
         const QRectF padded = box.adjusted(-kGap, -kGap, kGap, kGap);
         for (const PlacedCaption& p : placed)
             if (padded.intersects(p.box)) return false;
-        for (size_t other : circles) {
+        for (size_t other : shells) {
             const Geometry& g = shapes[other].geometry;
             if (other != own && boxMeetsCircle(padded, g.center, g.radius)) return false;
         }

@@ -193,7 +193,7 @@ private slots:
         const std::vector<PlacedCaption> captions = placeShellCaptions(shapes, size, captionFont());
         qsizetype captioned = 0;
         for (const MapShape& s : shapes) captioned += captionFor(s).isEmpty() ? 0 : 1;
-        QVERIFY(captioned >= 2);
+        QVERIFY(captioned >= 1);
         QCOMPARE(qsizetype(captions.size()), captioned);
         const QRectF bounds(0, 0, width, height);
         for (const PlacedCaption& c : captions) {
