@@ -269,7 +269,7 @@ void DiskSpaceViewModel::loadLevel() {
              [this, g](Outcome<SpaceChildren> level) {
                  if (g != m_map->levelGeneration()) return;
                  if (level.ok()) {
-                     m_map->setLevel(*level.value);
+                     m_map->setLevel(std::move(*level.value));
                  } else if (m_map->node()) {
                      // A folder that cannot be listed: back to all scanned folders.
                      m_map->setNode(std::nullopt);
@@ -461,7 +461,7 @@ void DiskSpaceViewModel::showInFolder(const SpaceNode& node) {
                      m_map->pushBack(m_map->node());
                      m_map->setNode(level.value->node.id);
                      m_map->setGroupBy(SpaceGroupBy::folder, false);
-                     m_map->setLevel(*level.value);
+                     m_map->setLevel(std::move(*level.value));
                      m_map->setSelection(node);
                      loadLargestFolders();
                      loadLargest();

@@ -50,8 +50,8 @@ void SpaceMapView::setNode(std::optional<std::uint64_t> id) {
     emit nodeChanged();
 }
 
-void SpaceMapView::setLevel(const std::optional<SpaceChildren>& level) {
-    m_level = level;
+void SpaceMapView::setLevel(std::optional<SpaceChildren> level) {
+    m_level = std::move(level);
     emit levelChanged();
 }
 
@@ -126,15 +126,18 @@ std::optional<SpaceNode> SpaceMapView::focusNode() const {
     return std::nullopt;
 }
 
-QVariantMap SpaceMapView::mapItem(const SpaceNode& n) const {
-    // Red in the tray, red at 60 % inside a folder of the tray.
+QColor SpaceMapView::mapColor(const SpaceNode& n) const {
     const std::optional<TrayMark> mark = m_tray.mark(n);
     QColor color = mark ? AppColorValues::dangerRed() : spaceTypeColor(n.typeRaw()).value_or(QColor());
     if (mark == TrayMark::covered) color.setAlphaF(0.6f);
+    return color;
+}
+
+QVariantMap SpaceMapView::mapItem(const SpaceNode& n) const {
     QVariantMap item{{QStringLiteral("id"), n.key()},
                      {QStringLiteral("label"), shownPath(n.name)},
                      {QStringLiteral("value"), static_cast<double>(n.bytes)},
-                     {QStringLiteral("color"), color}};
+                     {QStringLiteral("color"), mapColor(n)}};
     if (n.children && !n.children->empty()) {
         QVariantList children;
         for (const SpaceNode& c : *n.children) children.append(mapItem(c));

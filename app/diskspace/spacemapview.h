@@ -60,7 +60,7 @@ public:
     std::optional<std::uint64_t> node() const { return m_node; }
     void setNode(std::optional<std::uint64_t> id);
     const std::optional<SpaceChildren>& level() const { return m_level; }
-    void setLevel(const std::optional<SpaceChildren>& level);
+    void setLevel(std::optional<SpaceChildren> level);
     bool hasLevel() const { return m_level.has_value(); }
     bool loadingLevel() const { return m_loadingLevel; }
     void setLoadingLevel(bool v);
@@ -99,6 +99,9 @@ public:
     // The shown level's node with that key, at any loaded depth.
     const SpaceNode* mapNode(const QString& key) const;
     QVariantMap mapItem(const SpaceNode& node) const;
+    // An item's colour on the map: its type's, red when the tray holds it,
+    // red at 60 % when a folder of the tray holds it.
+    QColor mapColor(const SpaceNode& node) const;
     QString levelLabel() const { return m_level ? levelReadoutLabel(m_level->node) : QString(); }
     double levelBytes() const { return m_level ? static_cast<double>(m_level->node.bytes) : 0; }
     QString levelType() const { return m_level ? m_level->node.typeRaw() : QString(); }

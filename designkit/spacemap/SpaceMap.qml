@@ -12,6 +12,8 @@ Item {
 
     // The level: [{ id, label, size, tint, items, rest }]; see SpaceMapCanvas.
     property alias groups: canvas.groups
+    // A host's own tree made in C++, in place of `groups`. Default none.
+    property alias source: canvas.source
     // "bubbles" (default) or "treemap".
     property alias mapStyle: canvas.mapStyle
     // The selected node's id; none by default.

@@ -58,6 +58,16 @@ private:
     bool m_circle = true;
 };
 
+// What the worker made for one request: the picture, and the shapes it
+// shows with the source they refer to (laid out afresh or handed in).
+struct SpaceMapCanvas::Picture {
+    QImage image;
+    bool laidOut = false;
+    std::vector<MapShape> shapes;
+    std::vector<MapTopNode> top;
+    std::shared_ptr<const SpaceMapSource> source;
+};
+
 namespace {
 
 int hitIndex(const std::vector<MapShape>& shapes, QPointF p) {
@@ -93,17 +103,20 @@ SpaceMapCanvas::~SpaceMapCanvas() {
     m_pool.waitForDone();
 }
 
-void SpaceMapCanvas::setSource(std::shared_ptr<SpaceMapSource> source) {
+void SpaceMapCanvas::setSource(std::shared_ptr<const SpaceMapSource> source) {
+    if (source == m_source) return;
     m_source = std::move(source);
-    m_layoutDirty = true;
+    emit sourceChanged();
     relayout();
 }
+
+void SpaceMapCanvas::setSourceRef(const SpaceMapSourceRef& source) { setSource(source.source); }
 
 void SpaceMapCanvas::setGroups(const QVariantList& groups) {
     m_groups = groups;
     m_source = spaceItemSource(groups, [](double v) { return kitByteCount(v); });
     emit groupsChanged();
-    m_layoutDirty = true;
+    emit sourceChanged();
     relayout();
 }
 
@@ -114,7 +127,6 @@ void SpaceMapCanvas::setMapStyle(const QString& style) {
     if (s == m_style) return;
     m_style = s;
     emit mapStyleChanged();
-    m_layoutDirty = true;
     relayout();
 }
 
@@ -149,7 +161,6 @@ void SpaceMapCanvas::setMaxItemsPerLevel(int n) {
     if (n == m_options.maxItemsPerLevel) return;
     m_options.maxItemsPerLevel = n;
     emit optionsChanged();
-    m_layoutDirty = true;
     relayout();
 }
 
@@ -157,7 +168,6 @@ void SpaceMapCanvas::setMaxDepth(int n) {
     if (n == m_options.maxDepth) return;
     m_options.maxDepth = n;
     emit optionsChanged();
-    m_layoutDirty = true;
     relayout();
 }
 
@@ -165,7 +175,6 @@ void SpaceMapCanvas::setNestMinRadius(double r) {
     if (r == m_options.nestMinRadius) return;
     m_options.nestMinRadius = r;
     emit optionsChanged();
-    m_layoutDirty = true;
     relayout();
 }
 
@@ -173,7 +182,6 @@ void SpaceMapCanvas::setNestFill(double f) {
     if (f == m_options.nestFill) return;
     m_options.nestFill = f;
     emit optionsChanged();
-    m_layoutDirty = true;
     relayout();
 }
 
@@ -187,15 +195,12 @@ void SpaceMapCanvas::setOpensRemainder(bool on) {
 
 void SpaceMapCanvas::componentComplete() {
     QQuickItem::componentComplete();
-    relayout();
+    requestPaint();
 }
 
 void SpaceMapCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) {
-        m_layoutDirty = true;
-        relayout();
-    }
+    if (newGeometry.size() != oldGeometry.size()) relayout();
 }
 
 void SpaceMapCanvas::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -204,25 +209,19 @@ void SpaceMapCanvas::itemChange(ItemChange change, const ItemChangeData& value) 
 }
 
 void SpaceMapCanvas::relayout() {
-    if (!isComponentComplete() || !m_layoutDirty) return;
-    m_layoutDirty = false;
-    if (m_source) {
-        m_shapes = m_source->layout(m_style, Size{width(), height()}, m_options);
-        m_top = m_source->top();
-    } else {
-        m_shapes.clear();
-        m_top.clear();
-    }
-    ++m_layoutCount;
-    emit shapesChanged();
-    emit summaryChanged();
+    m_layoutDirty = true;
     requestPaint();
 }
 
+// The layout and the picture are made on the worker, off the GUI thread: a
+// level of thousands of nested nodes takes tens of milliseconds to lay out
+// and more to paint. The shapes on screen stay those of the picture on
+// screen until the new one arrives, so hover and clicks always agree with
+// what is drawn. While a layout is wanted, every request lays out again
+// (a newer request supersedes the one that was to lay out).
 void SpaceMapCanvas::requestPaint() {
     if (!isComponentComplete()) return;
     auto request = std::make_shared<PaintRequest>();
-    request->shapes = m_shapes;
     request->size = Size{width(), height()};
     request->devicePixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     request->hasSelection = m_selected.isValid() && !m_selected.isNull() && !m_selected.toString().isEmpty();
@@ -234,34 +233,55 @@ void SpaceMapCanvas::requestPaint() {
     const bool dark = m_environment && m_environment->colorScheme() == QLatin1String("dark");
     request->primary = lightInk(m_backdrop, dark) ? QColor(Qt::white) : QColor(Qt::black);
     request->secondary = secondaryInk();
+    const bool layOut = m_layoutDirty;
+    if (!layOut) request->shapes = m_shapes;
+    auto work = [request, layOut, source = layOut ? m_source : m_shapesSource, style = m_style, options = m_options] {
+        auto picture = std::make_shared<Picture>();
+        picture->laidOut = layOut;
+        picture->source = source;
+        if (layOut && source) {
+            request->shapes = source->layout(style, request->size, options);
+            picture->top = source->top();
+        }
+        picture->image = paintSpaceMap(*request);
+        picture->shapes = std::move(request->shapes);
+        return picture;
+    };
 
     const quint64 generation = ++m_requested;
     m_latest->store(generation);
     if (m_synchronous) {
-        QImage image = paintSpaceMap(*request);  // before the shapes move out
-        showImage(std::move(image), std::move(request->shapes));
+        show(std::move(*work()));
         return;
     }
     ++m_inFlight;
     auto latest = m_latest;
-    auto painting = QtConcurrent::run(&m_pool, [request, generation, latest] {
+    auto painting = QtConcurrent::run(&m_pool, [work, generation, latest] {
         // A newer request already waits: skip this one.
-        if (latest->load() != generation) return QImage();
-        return paintSpaceMap(*request);
+        if (latest->load() != generation) return std::shared_ptr<Picture>();
+        return work();
     });
-    withResult(painting, this, [this, request, generation](QImage image) {
+    withResult(painting, this, [this, generation](std::shared_ptr<Picture> picture) {
         --m_inFlight;
-        if (generation != m_requested) return;  // the newest request wins
-        showImage(std::move(image), std::move(request->shapes));
+        if (generation != m_requested || !picture) return;  // the newest request wins
+        show(std::move(*picture));
     });
 }
 
-void SpaceMapCanvas::showImage(QImage image, std::vector<MapShape> shapes) {
-    m_image = std::move(image);
-    m_screenShapes = std::move(shapes);
+void SpaceMapCanvas::show(Picture picture) {
+    m_image = std::move(picture.image);
+    m_shapes = std::move(picture.shapes);
+    m_shapesSource = std::move(picture.source);
     m_ringStale = true;
     m_imageDirty = true;
     ++m_paintCount;
+    if (picture.laidOut) {
+        m_layoutDirty = false;
+        m_top = std::move(picture.top);
+        ++m_layoutCount;
+        emit shapesChanged();
+        emit summaryChanged();
+    }
     update();
     if (m_hover) setHover(m_hover);
     emit painted();
@@ -298,7 +318,7 @@ QSGNode* SpaceMapCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
 void SpaceMapCanvas::setHover(std::optional<QPointF> at) {
     m_hover = at;
-    const int index = at ? hitIndex(m_screenShapes, *at) : -1;
+    const int index = at ? hitIndex(m_shapes, *at) : -1;
     // A new picture may put another shape at the same place in the list
     // under a pointer that stays put: the ring follows the shape, so it is
     // placed again whenever a new picture came in, not only when the index
@@ -306,7 +326,7 @@ void SpaceMapCanvas::setHover(std::optional<QPointF> at) {
     if (index != m_hovered || m_ringStale) {
         m_hovered = index;
         m_ringStale = false;
-        if (index >= 0) m_ring->show(m_screenShapes[size_t(index)].geometry);
+        if (index >= 0) m_ring->show(m_shapes[size_t(index)].geometry);
         else m_ring->setVisible(false);
     }
     if (at) {
@@ -338,7 +358,7 @@ void SpaceMapCanvas::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
-int SpaceMapCanvas::shapeAt(double x, double y) const { return hitIndex(m_screenShapes, QPointF(x, y)); }
+int SpaceMapCanvas::shapeAt(double x, double y) const { return hitIndex(m_shapes, QPointF(x, y)); }
 
 SpaceMapRemainderTapValue SpaceMapCanvas::tapOf(const MapShape& s) const {
     SpaceMapRemainderTapValue tap;
@@ -351,11 +371,11 @@ SpaceMapRemainderTapValue SpaceMapCanvas::tapOf(const MapShape& s) const {
     return tap;
 }
 
-QVariant SpaceMapCanvas::nodeOf(int ref) const { return m_source ? m_source->nodeValue(ref) : QVariant(); }
+QVariant SpaceMapCanvas::nodeOf(int ref) const { return m_shapesSource ? m_shapesSource->nodeValue(ref) : QVariant(); }
 
 QVariantMap SpaceMapCanvas::shapeInfo(int index) const {
-    if (index < 0 || size_t(index) >= m_screenShapes.size()) return {};
-    const MapShape& s = m_screenShapes[size_t(index)];
+    if (index < 0 || size_t(index) >= m_shapes.size()) return {};
+    const MapShape& s = m_shapes[size_t(index)];
     const ShapeLabel label = labelFor(s);
     QVariantMap m{
         {QStringLiteral("kind"), s.kind == TargetKind::Node   ? QStringLiteral("node")
@@ -374,17 +394,19 @@ QVariantMap SpaceMapCanvas::shapeInfo(int index) const {
         {QStringLiteral("label"), label.first},
         {QStringLiteral("sizeLabel"), label.second},
         {QStringLiteral("caption"), captionFor(s)},
+        {QStringLiteral("color"), s.color},
     };
     return m;
 }
 
 QVariantMap SpaceMapCanvas::hoverTarget() const {
-    if (m_hovered < 0 || size_t(m_hovered) >= m_screenShapes.size()) return {};
-    const MapShape& s = m_screenShapes[size_t(m_hovered)];
+    if (m_hovered < 0 || size_t(m_hovered) >= m_shapes.size()) return {};
+    const MapShape& s = m_shapes[size_t(m_hovered)];
     return {
         {QStringLiteral("kind"), s.kind == TargetKind::Node ? QStringLiteral("node") : QStringLiteral("rest")},
         {QStringLiteral("label"), s.name},
-        {QStringLiteral("sizeText"), s.sizeText.isEmpty() && m_source ? m_source->valueText(s.size) : s.sizeText},
+        {QStringLiteral("sizeText"),
+         s.sizeText.isEmpty() && m_shapesSource ? m_shapesSource->valueText(s.size) : s.sizeText},
         {QStringLiteral("color"), s.color},
         {QStringLiteral("hasChildren"), s.hasChildren},
         {QStringLiteral("opensRemainder"), m_opensRemainder},
@@ -393,12 +415,12 @@ QVariantMap SpaceMapCanvas::hoverTarget() const {
 }
 
 void SpaceMapCanvas::clickAt(double x, double y, int modifiers) {
-    dispatch(hitIndex(m_screenShapes, QPointF(x, y)), modifiers);
+    dispatch(hitIndex(m_shapes, QPointF(x, y)), modifiers);
 }
 
 void SpaceMapCanvas::dispatch(int index, int modifiers) {
-    if (index < 0 || size_t(index) >= m_screenShapes.size()) return;
-    const MapShape& s = m_screenShapes[size_t(index)];
+    if (index < 0 || size_t(index) >= m_shapes.size()) return;
+    const MapShape& s = m_shapes[size_t(index)];
     if (s.kind == TargetKind::Node) {
         if (s.hasChildren) emit opened(nodeOf(s.node), modifiers);
         else emit selected(nodeOf(s.node), modifiers);
@@ -412,7 +434,7 @@ QString SpaceMapCanvas::accessibleValue() const {
     size_t largest = 0;
     for (size_t i = 1; i < m_top.size(); ++i)
         if (m_top[i].size > m_top[largest].size) largest = i;
-    const QString size = m_source ? m_source->valueText(m_top[largest].size) : QString();
+    const QString size = m_shapesSource ? m_shapesSource->valueText(m_top[largest].size) : QString();
     return QString::number(m_top.size()) + QStringLiteral(" items, largest ") + m_top[largest].label +
            QStringLiteral(" at ") + size;
 }
@@ -420,7 +442,8 @@ QString SpaceMapCanvas::accessibleValue() const {
 QStringList SpaceMapCanvas::accessibilityActions() const {
     QStringList names;
     for (size_t i = 0; i < std::min<size_t>(12, m_top.size()); ++i)
-        names << m_top[i].label + QStringLiteral(", ") + (m_source ? m_source->valueText(m_top[i].size) : QString());
+        names << m_top[i].label + QStringLiteral(", ") +
+                     (m_shapesSource ? m_shapesSource->valueText(m_top[i].size) : QString());
     if (m_opensRemainder) {
         for (const MapShape& s : m_shapes)
             if (s.kind == TargetKind::Rest && s.depth == 0)

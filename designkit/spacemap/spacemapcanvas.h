@@ -1,8 +1,8 @@
-// `SpaceMapCanvas`: the space map's drawing surface. It lays the source out
-// only when the groups, style, options or size change; paints the shapes
-// into an image on a worker thread (the newest request wins) shown by one
-// texture node; and on a pointer move only hit-tests the shapes of the image
-// on screen, moving the hover ring and the card position. Clicks become
+// `SpaceMapCanvas`: the space map's drawing surface. On its worker thread it
+// lays the source out (only when the groups, style, options or size
+// changed) and paints the shapes into an image (the newest request wins),
+// shown by one texture node; on a pointer move it only hit-tests the shapes
+// of the image on screen, moving the hover ring and the card position. Clicks become
 // `selected`, `opened` or `remainderOpened`, each with the click's
 // modifiers. `SpaceMap.qml` puts the empty text, the card and the
 // accessibility actions around it.
@@ -51,6 +51,20 @@ public:
     QString countText() const { return QString::number(exactCount); }
 };
 
+// A host's own tree, made in C++, as QML passes it to the map: it stands
+// for the groups of a level (see SpaceMapTreeSource).
+class SpaceMapSourceRef {
+    Q_GADGET
+    QML_VALUE_TYPE(spaceMapSource)
+
+public:
+    SpaceMapSourceRef() = default;
+    explicit SpaceMapSourceRef(std::shared_ptr<const spacemap::SpaceMapSource> source) : source(std::move(source)) {}
+    bool operator==(const SpaceMapSourceRef& other) const { return source == other.source; }
+
+    std::shared_ptr<const spacemap::SpaceMapSource> source;
+};
+
 class SpaceMapRing;
 
 class SpaceMapCanvas : public QQuickItem {
@@ -59,6 +73,9 @@ class SpaceMapCanvas : public QQuickItem {
     // The level to show: [{ id, label, size, tint, items, rest }] of
     // SpaceItem objects (see spacemapsource.h). Default none.
     Q_PROPERTY(QVariantList groups READ groups WRITE setGroups NOTIFY groupsChanged FINAL)
+    // A host's own tree in place of `groups` (a level of thousands of nodes
+    // reaches the map without becoming QML values). Default none.
+    Q_PROPERTY(orvia::SpaceMapSourceRef source READ sourceRef WRITE setSourceRef NOTIFY sourceChanged FINAL)
     // "bubbles" (default) or "treemap".
     Q_PROPERTY(QString mapStyle READ mapStyle WRITE setMapStyle NOTIFY mapStyleChanged FINAL)
     // The id of the selected node; undefined or empty (the default): none.
@@ -100,7 +117,9 @@ public:
     ~SpaceMapCanvas() override;
 
     // A host's own tree (replaces `groups`).
-    void setSource(std::shared_ptr<spacemap::SpaceMapSource> source);
+    void setSource(std::shared_ptr<const spacemap::SpaceMapSource> source);
+    SpaceMapSourceRef sourceRef() const { return SpaceMapSourceRef(m_source); }
+    void setSourceRef(const SpaceMapSourceRef& source);
 
     QVariantList groups() const { return m_groups; }
     void setGroups(const QVariantList& groups);
@@ -126,7 +145,8 @@ public:
 
     bool synchronousPaint() const { return m_synchronous; }
     void setSynchronousPaint(bool on);
-    bool isEmpty() const { return m_shapes.empty(); }
+    // Laid out and nothing to draw (not before the first layout arrives).
+    bool isEmpty() const { return m_layoutCount > 0 && m_shapes.empty(); }
     int shapeCount() const { return int(m_shapes.size()); }
     int layoutCount() const { return m_layoutCount; }
     int paintCount() const { return m_paintCount; }
@@ -154,6 +174,7 @@ public:
 
 signals:
     void groupsChanged();
+    void sourceChanged();
     void mapStyleChanged();
     void selectedIDChanged();
     void paintInputChanged();
@@ -182,15 +203,17 @@ protected:
     void componentComplete() override;
 
 private:
+    // The groups, style, options or size changed: lay out again.
     void relayout();
     void requestPaint();
-    void showImage(QImage image, std::vector<spacemap::MapShape> shapes);
+    struct Picture;
+    void show(Picture picture);
     void setHover(std::optional<QPointF> at);
     void dispatch(int index, int modifiers);
     QVariant nodeOf(int ref) const;
     SpaceMapRemainderTapValue tapOf(const spacemap::MapShape& shape) const;
 
-    std::shared_ptr<spacemap::SpaceMapSource> m_source;
+    std::shared_ptr<const spacemap::SpaceMapSource> m_source;
     QVariantList m_groups;
     spacemap::SpaceMapStyle m_style = spacemap::SpaceMapStyle::Bubbles;
     QVariant m_selected;
@@ -200,8 +223,10 @@ private:
     bool m_opensRemainder = false;
     bool m_synchronous = false;
 
-    std::vector<spacemap::MapShape> m_shapes;        // the newest layout
-    std::vector<spacemap::MapShape> m_screenShapes;  // the shapes of the image on screen
+    // The shapes of the image on screen, the source they come from and its
+    // top-level nodes.
+    std::vector<spacemap::MapShape> m_shapes;
+    std::shared_ptr<const spacemap::SpaceMapSource> m_shapesSource;
     std::vector<spacemap::MapTopNode> m_top;
     int m_layoutCount = 0;
     int m_paintCount = 0;

@@ -1,5 +1,7 @@
 #include "spacemappainter.h"
 
+#include "spacemapcaptions.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -156,14 +158,21 @@ QImage paintSpaceMap(const PaintRequest& rq) {
     const QFont sizeFont = systemFont(10, QFont::Normal);
     const double tiny = 2.0 / dpr;  // under two device pixels: flat fill only
 
-    struct ShellCaption {
-        QString text;
-        QColor color;
-        QPointF baseline;
+    // Where each shell's caption goes. A tile's is drawn with its shell; a
+    // circle's may lie beside its circle, over the backdrop another group's
+    // shapes come later on, so those are drawn last.
+    std::vector<PlacedCaption> captions = placeShellCaptions(rq.shapes, rq.size, captionFont);
+    std::vector<const PlacedCaption*> captionOf(rq.shapes.size(), nullptr);
+    for (const PlacedCaption& c : captions) captionOf[c.shape] = &c;
+    const QFontMetricsF captionMetrics(captionFont);
+    auto drawCaption = [&](const MapShape& s, const PlacedCaption& c) {
+        p.setFont(captionFont);
+        p.setPen(s.color.isValid() ? s.color : rq.secondary);
+        p.drawText(QPointF(c.box.left(), c.box.top() + captionMetrics.ascent()), c.text);
     };
-    std::vector<ShellCaption> shellCaptions;
 
-    for (const MapShape& s : rq.shapes) {
+    for (size_t index = 0; index < rq.shapes.size(); ++index) {
+        const MapShape& s = rq.shapes[index];
         const QPainterPath path = pathOf(s.geometry);
         const bool flat = extent(s.geometry) < tiny;
         switch (s.kind) {
@@ -181,22 +190,7 @@ QImage paintSpaceMap(const PaintRequest& rq) {
             const QColor tint = s.color.isValid() ? s.color : rq.primary;
             p.fillPath(path, withAlpha(tint, 0.05));
             dashedStroke(p, path, withAlpha(tint, 0.35), 4, 3);
-            const QString caption = captionFor(s);
-            if (!caption.isEmpty()) {
-                p.setFont(captionFont);
-                p.setPen(s.color.isValid() ? s.color : rq.secondary);
-                const QFontMetricsF fm(captionFont);
-                if (s.geometry.isCircle()) {
-                    // Over the shell's top edge, where a neighbouring cluster
-                    // may lie: drawn last, on the backdrop, to stay readable.
-                    const double w = fm.horizontalAdvance(caption);
-                    shellCaptions.push_back({caption, p.pen().color(),
-                                             QPointF(s.geometry.center.x - w / 2,
-                                                     s.geometry.center.y - s.geometry.radius + 2 - fm.descent())});
-                } else {
-                    p.drawText(QPointF(s.geometry.rect.minX() + 6, s.geometry.rect.minY() + 3 + fm.ascent()), caption);
-                }
-            }
+            if (captionOf[index] && !s.geometry.isCircle()) drawCaption(s, *captionOf[index]);
             continue;
         }
         }
@@ -238,22 +232,8 @@ QImage paintSpaceMap(const PaintRequest& rq) {
             }
         }
     }
-    if (!shellCaptions.empty()) {
-        p.setFont(captionFont);
-        const QFontMetricsF fm(captionFont);
-        const QColor pill = rq.backdrop.alpha() > 0 ? withAlpha(rq.backdrop, 0.8) : QColor();
-        for (const ShellCaption& c : shellCaptions) {
-            if (pill.isValid()) {
-                QPainterPath back;
-                back.addRoundedRect(QRectF(c.baseline.x() - 4, c.baseline.y() - fm.ascent() - 1,
-                                           fm.horizontalAdvance(c.text) + 8, fm.height() + 2),
-                                    4, 4);
-                p.fillPath(back, pill);
-            }
-            p.setPen(c.color);
-            p.drawText(c.baseline, c.text);
-        }
-    }
+    for (const PlacedCaption& c : captions)
+        if (rq.shapes[c.shape].geometry.isCircle()) drawCaption(rq.shapes[c.shape], c);
     return image;
 }
 

@@ -59,13 +59,15 @@ struct MapTopNode {
     bool hasChildren = false;
 };
 
+// A source does not change once made: the canvas lays it out on its worker
+// thread while the GUI thread reads its nodes and texts.
 class SpaceMapSource {
 public:
     virtual ~SpaceMapSource() = default;
     // Lays the source out; the shapes refer to nodes by index.
-    virtual std::vector<MapShape> layout(SpaceMapStyle style, Size size, const SpaceMapOptions& options) = 0;
+    virtual std::vector<MapShape> layout(SpaceMapStyle style, Size size, const SpaceMapOptions& options) const = 0;
     // Every group's items, in group order.
-    virtual std::vector<MapTopNode> top() = 0;
+    virtual std::vector<MapTopNode> top() const = 0;
     // How a node reaches QML (click signals carry it).
     virtual QVariant nodeValue(int node) const = 0;
     virtual QString valueText(double size) const = 0;
@@ -82,13 +84,25 @@ public:
           m_color(std::move(color)),
           m_valueText(std::move(valueText)),
           m_toValue(std::move(toValue)) {
+        // Every node gets its reference now, so that a layout only reads.
+        // References stay the same for the source's life: a click on an
+        // image made from an older layout still finds its node.
+        std::vector<const N*> stack;
         for (const auto& g : m_groups)
-            for (const N* n : g.items) m_top.push_back(n);
+            for (const N* n : g.items) {
+                m_top.push_back(n);
+                stack.push_back(n);
+            }
+        while (!stack.empty()) {
+            const N* n = stack.back();
+            stack.pop_back();
+            if (!m_index.emplace(n, int(m_nodes.size())).second) continue;
+            m_nodes.push_back(n);
+            for (const N& c : n->children()) stack.push_back(&c);
+        }
     }
 
-    std::vector<MapShape> layout(SpaceMapStyle style, Size size, const SpaceMapOptions& options) override {
-        // Node references stay the same for the source's life, so a click on
-        // an image made from an older layout still finds its node.
+    std::vector<MapShape> layout(SpaceMapStyle style, Size size, const SpaceMapOptions& options) const override {
         const auto shapes = spacemap::layout(m_groups, style, size, options);
         std::vector<MapShape> out;
         out.reserve(shapes.size());
@@ -125,7 +139,7 @@ public:
         return out;
     }
 
-    std::vector<MapTopNode> top() override {
+    std::vector<MapTopNode> top() const override {
         std::vector<MapTopNode> out;
         for (const N* n : m_top) out.push_back({ref(n), n->label(), double(n->size()), n->hasChildren()});
         return out;
@@ -139,13 +153,9 @@ public:
     QString valueText(double size) const override { return m_valueText(size); }
 
 private:
-    int ref(const N* n) {
+    int ref(const N* n) const {
         const auto it = m_index.find(n);
-        if (it != m_index.end()) return it->second;
-        const int at = int(m_nodes.size());
-        m_nodes.push_back(n);
-        m_index.emplace(n, at);
-        return at;
+        return it != m_index.end() ? it->second : -1;
     }
 
     std::vector<SpaceMapGroup<N>> m_groups;

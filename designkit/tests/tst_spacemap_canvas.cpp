@@ -1,6 +1,7 @@
 // What the canvas writes and draws: fitted labels by shape size, group
-// captions, the default value text, a host's own node type as a source, and
-// the painted image.
+// captions and where they go, the default value text, a host's own node
+// type as a source, and the painted image.
+#include "spacemapcaptions.h"
 #include "spacemaplargesample.h"
 #include "spacemappainter.h"
 #include "spacemapsource.h"
@@ -9,6 +10,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace orvia;
@@ -41,6 +44,38 @@ MapShape circle(double r, int depth, const QString& name, bool nested = false) {
     s.sizeText = QStringLiteral("1 GB");
     s.holdsNested = nested;
     return s;
+}
+
+// Groups captioned as the disk-space map's size bands, each of `counts[i]`
+// items of `sizes[i]`.
+QVariantList bands(const QList<int>& counts, const QList<double>& sizes) {
+    const QStringList labels{QStringLiteral("Over 1 GB"), QStringLiteral("100 MB \u2013 1 GB"),
+                             QStringLiteral("10 \u2013 100 MB"), QStringLiteral("1 \u2013 10 MB"),
+                             QStringLiteral("Under 1 MB")};
+    QVariantList groups;
+    for (qsizetype g = 0; g < counts.size(); ++g) {
+        QVariantList items;
+        for (int i = 0; i < counts[g]; ++i)
+            items.append(QVariantMap{{QStringLiteral("id"), QStringLiteral("g%1/%2").arg(g).arg(i)},
+                                     {QStringLiteral("value"), sizes[g] * (1 + (i % 3))}});
+        groups.append(QVariantMap{{QStringLiteral("id"), QStringLiteral("band%1").arg(g)},
+                                  {QStringLiteral("label"), labels[g % labels.size()]},
+                                  {QStringLiteral("items"), items}});
+    }
+    return groups;
+}
+
+bool boxMeetsCircle(const QRectF& box, const Geometry& g) {
+    const double x = std::clamp(g.center.x, box.left(), box.right());
+    const double y = std::clamp(g.center.y, box.top(), box.bottom());
+    return std::hypot(x - g.center.x, y - g.center.y) < g.radius;
+}
+
+QFont captionFont() {
+    QFont f;
+    f.setPixelSize(11);
+    f.setWeight(QFont::DemiBold);
+    return f;
 }
 
 MapShape tile(double w, double h, const QString& name, bool nested = false) {
@@ -127,6 +162,72 @@ private slots:
         QCOMPARE(captionFor(shell), QString());
         shell.geometry = Geometry::circle({0, 0}, 30);
         QCOMPARE(captionFor(shell), QStringLiteral("Media \u00B7 1 GB"));
+    }
+
+    // However the groups fall, no caption covers another caption, reaches
+    // into another group's circle or leaves the map; a tile's stays inside
+    // its tile.
+    void captionsKeepApart_data() {
+        QTest::addColumn<QVariantList>("groups");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        const QVariantList five = bands({3, 12, 40, 120, 300}, {2e9, 3e8, 3e7, 3e6, 2e5});
+        const QVariantList lopsided = bands({1, 2, 30, 200, 400}, {9e9, 1e8, 1e6, 5e5, 1e4});
+        const QVariantList two = bands({20, 20}, {1e6, 1e6});
+        QTest::newRow("five bands, bubbles") << five << int(SpaceMapStyle::Bubbles) << 1000.0 << 560.0;
+        QTest::newRow("five bands, small map") << five << int(SpaceMapStyle::Bubbles) << 520.0 << 330.0;
+        QTest::newRow("one band far larger") << lopsided << int(SpaceMapStyle::Bubbles) << 1000.0 << 560.0;
+        QTest::newRow("two bands") << two << int(SpaceMapStyle::Bubbles) << 800.0 << 500.0;
+        QTest::newRow("five bands, treemap") << five << int(SpaceMapStyle::Treemap) << 1000.0 << 560.0;
+        QTest::newRow("one band far larger, treemap") << lopsided << int(SpaceMapStyle::Treemap) << 1000.0 << 560.0;
+    }
+    void captionsKeepApart() {
+        QFETCH(QVariantList, groups);
+        QFETCH(int, style);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        const Size size{width, height};
+        const auto source = spaceItemSource(groups, [](double v) { return kitByteCount(v); });
+        const std::vector<MapShape> shapes = source->layout(SpaceMapStyle(style), size, {});
+        const std::vector<PlacedCaption> captions = placeShellCaptions(shapes, size, captionFont());
+        qsizetype captioned = 0;
+        for (const MapShape& s : shapes) captioned += captionFor(s).isEmpty() ? 0 : 1;
+        QVERIFY(captioned >= 1);
+        QCOMPARE(qsizetype(captions.size()), captioned);
+        const QRectF bounds(0, 0, width, height);
+        for (const PlacedCaption& c : captions) {
+            const MapShape& own = shapes[c.shape];
+            QVERIFY2(bounds.contains(c.box), qPrintable(c.text));
+            QVERIFY(!c.text.isEmpty());
+            if (!own.geometry.isCircle()) {
+                const Rect& r = own.geometry.rect;
+                QVERIFY2(c.box.right() <= r.maxX() - 6 + 1e-9, qPrintable(c.text));
+            }
+            for (const PlacedCaption& other : captions)
+                if (&other != &c) QVERIFY2(!c.box.intersects(other.box), qPrintable(c.text + " / " + other.text));
+            for (size_t i = 0; i < shapes.size(); ++i) {
+                const MapShape& s = shapes[i];
+                if (s.kind != TargetKind::Group || i == c.shape || !s.geometry.isCircle()) continue;
+                QVERIFY2(!boxMeetsCircle(c.box, s.geometry), qPrintable(c.text + " over " + s.name));
+            }
+        }
+    }
+
+    // With room above it, a circle's caption sits on its top edge: its
+    // bottom 2 points inside the circle, centred over it.
+    void captionOnTheTopEdge() {
+        const Size size{800, 500};
+        const auto source = spaceItemSource(bands({20, 20}, {1e6, 1e6}), [](double v) { return kitByteCount(v); });
+        const std::vector<MapShape> shapes = source->layout(SpaceMapStyle::Bubbles, size, {});
+        const std::vector<PlacedCaption> captions = placeShellCaptions(shapes, size, captionFont());
+        QCOMPARE(captions.size(), size_t(2));
+        for (const PlacedCaption& c : captions) {
+            const Geometry& g = shapes[c.shape].geometry;
+            QCOMPARE(c.text, captionFor(shapes[c.shape]));
+            QVERIFY(std::abs(c.box.bottom() - (g.center.y - g.radius + 2)) < 1e-6);
+            QVERIFY(std::abs(c.box.center().x() - g.center.x) < 1e-6);
+        }
     }
 
     // A layout writes the size text only where it can show; every label and

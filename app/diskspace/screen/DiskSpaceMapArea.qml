@@ -87,12 +87,16 @@ ScreenCard {
                 font.pixelSize: 13
                 color: AppColors.dangerRed
             }
+            SpaceMapLevelSource {
+                id: levelSource
+                map: area.viewModel.map
+            }
             SpaceMap {
                 id: map
                 objectName: "spaceMap"
                 anchors.fill: parent
                 visible: area.viewModel.map.hasLevel
-                groups: area.viewModel.map.mapGroups
+                source: levelSource.source
                 mapStyle: area.viewModel.map.mapStyle
                 selectedID: area.viewModel.map.selectedKey !== "" ? area.viewModel.map.selectedKey : undefined
                 opensRemainder: true

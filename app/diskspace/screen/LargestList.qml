@@ -55,8 +55,11 @@ ScreenCard {
             font.pixelSize: 12
             color: ForegroundStyle.secondary
         }
+        // Rows only while the card is on screen: the lists follow every
+        // level the map opens, and a hundred rows of controls made for a
+        // hidden section held the main thread for seconds after each click.
         Repeater {
-            model: card.list
+            model: card.visible ? card.list : null
             RowLayout {
                 id: entry
                 required property spaceNode node

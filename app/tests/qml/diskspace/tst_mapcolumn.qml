@@ -82,6 +82,13 @@ Item {
             compare(sample.model.cleanupTray.count, 1)
             const marked = sample.model.map.mapGroups[0].items.find(item => item.id === data.key)
             verify(Qt.colorEqual(marked.color, AppColors.dangerRed))
+            // The map draws it red.
+            const p = centreOf(data.key)
+            tryVerify(() => {
+                canvas().hoverAt(p.x, p.y)
+                return Qt.colorEqual(canvas().hoverTarget.color, AppColors.dangerRed)
+            })
+            canvas().hoverAt(-10, -10)
             compare(sample.model.map.canGoBack, back)
             compare(sample.model.map.selectedKey, selected)
             showLevel()
@@ -111,6 +118,17 @@ Item {
             // The group's own bytes, not the sum of the items drawn.
             compare(code.size, 4200000000)
             verify(Qt.colorEqual(code.tint, AppColors.spaceType("code")))
+            // The map draws the group in its tint, captioned with its own bytes.
+            let shell = null
+            tryVerify(() => {
+                for (let i = 0; i < canvas().shapeCount; ++i) {
+                    const s = canvas().shapeInfo(i)
+                    if (s.kind === "group" && s.name === "Code") shell = s
+                }
+                return shell !== null
+            })
+            compare(shell.caption, "Code \u00B7 4.2 GB")
+            verify(Qt.colorEqual(shell.color, AppColors.spaceType("code")))
             sample.model.map.groupBy = "folder"
             tryVerify(() => !sample.model.map.loadingLevel && sample.model.map.mapGroups[0].id === "all")
         }

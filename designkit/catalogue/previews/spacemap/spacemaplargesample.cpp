@@ -38,10 +38,10 @@ public:
             std::vector{g}, [](const SpaceItem& n) { return n.color(); }, [](double v) { return kitByteCount(v); },
             [](const SpaceItem& n) { return spaceItemToVariant(n); });
     }
-    std::vector<MapShape> layout(SpaceMapStyle style, Size size, const SpaceMapOptions& options) override {
+    std::vector<MapShape> layout(SpaceMapStyle style, Size size, const SpaceMapOptions& options) const override {
         return m_tree->layout(style, size, options);
     }
-    std::vector<MapTopNode> top() override { return m_tree->top(); }
+    std::vector<MapTopNode> top() const override { return m_tree->top(); }
     QVariant nodeValue(int node) const override { return m_tree->nodeValue(node); }
     QString valueText(double size) const override { return m_tree->valueText(size); }
 

@@ -166,10 +166,11 @@ TestCase {
         painted()
         compare(map.canvas.layoutCount, layouts)
         map.mapStyle = "treemap"
-        compare(map.canvas.layoutCount, layouts + 1)
+        tryCompare(map.canvas, "layoutCount", layouts + 1)
         map.width = 380
-        compare(map.canvas.layoutCount, layouts + 2)
+        tryCompare(map.canvas, "layoutCount", layouts + 2)
         map.width = 400
+        painted()
     }
 
     function test_accessibility() {
@@ -199,9 +200,9 @@ TestCase {
     function test_empty() {
         const old = map.groups
         map.groups = [{ id: "g", label: "All", size: 0, items: [] }]
-        verify(map.canvas.empty)
+        tryVerify(() => map.canvas.empty)
         compare(map.Accessible.description, "empty")
         map.groups = old
-        verify(!map.canvas.empty)
+        tryVerify(() => !map.canvas.empty)
     }
 }
