@@ -3,10 +3,13 @@
 # build on a QML file that uses a type of a folder above its own (or of a
 # kit area the application does not link), an import of such an area or of
 # the whole kit (`import Orvia`), a resource URL of a folder above
-# (qrc:/qt/qml/Orvia/<area>/…, qrc:/qt/qml/Kelvaro/<folder>/…), or an
-# #include of a header of a folder above. The folders' libraries refuse the
-# same includes and calls once compiled; the script sees them first and sees
-# the QML, which the compiler does not.
+# (qrc:/qt/qml/Orvia/<area>/…, qrc:/qt/qml/Kelvaro/<folder>/…) or a URL
+# relative to the QML file that climbs into one, an #include of a header of a
+# folder above, or an #include by a relative path ("../widgets/…"), which
+# reaches past a library's include path. The folders' libraries refuse the
+# wrong-way includes once compiled and the wrong-way calls once linked alone
+# (cmake/FolderLinks.cmake); the script sees them first and sees the QML,
+# which the compiler does not.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 file(GLOB_RECURSE _layer_files CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/designkit/*/*.qml ${CMAKE_SOURCE_DIR}/designkit/*/*.h ${CMAKE_SOURCE_DIR}/designkit/*/*.cpp

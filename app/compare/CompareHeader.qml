@@ -11,12 +11,13 @@ Rectangle {
     id: header
 
     required property CompareFoldersViewModel viewModel
+    readonly property CompareFigures figures: header.viewModel ? header.viewModel.figures : null
     // The page's filter (a status's raw text, or empty).
     property string activeFilter: ""
     property color accent: "#34c759"
 
     readonly property color primary: ForegroundStyle.primary
-    readonly property var chips: header.viewModel ? header.viewModel.chips : []
+    readonly property var chips: header.figures ? header.figures.chips : []
 
     // A chip was pressed.
     signal toggleFilter(string status)
@@ -40,9 +41,9 @@ Rectangle {
         InstrumentReadout {
             objectName: "verdict"
             Layout.alignment: Qt.AlignVCenter
-            label: header.viewModel ? header.viewModel.verdictLabel : ""
-            value: header.viewModel ? header.viewModel.verdictValue : ""
-            tint: header.viewModel && header.viewModel.differs ? InstrumentTokens.red : InstrumentTokens.green
+            label: header.figures ? header.figures.verdictLabel : ""
+            value: header.figures ? header.figures.verdictValue : ""
+            tint: header.figures && header.figures.differs ? InstrumentTokens.red : InstrumentTokens.green
             size: 15
         }
         HeaderChip {

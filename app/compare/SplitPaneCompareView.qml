@@ -77,7 +77,7 @@ Item {
             objectName: "skippedBar"
             Layout.fillWidth: true
             implicitHeight: skippedLink.implicitHeight + 12
-            visible: page.viewModel !== null && page.status === "complete" && page.viewModel.skippedLine !== ""
+            visible: page.viewModel !== null && page.status === "complete" && page.viewModel.figures.skippedLine !== ""
             color: "transparent"
 
             UnreadLink {
@@ -88,7 +88,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
-                text: page.viewModel ? page.viewModel.skippedLine : ""
+                text: page.viewModel ? page.viewModel.figures.skippedLine : ""
                 help: qsTr("List what is not in this comparison, and why")
                 onClicked: page.viewModel.openSkippedList()
             }

@@ -1,6 +1,5 @@
 #include "comparefoldersviewmodel.h"
 
-#include "filestatus.h"
 #include "awaiting.h"
 
 #include <QFuture>
@@ -46,11 +45,12 @@ void CompareFoldersViewModel::setStatus(ScanStatus status) {
 void CompareFoldersViewModel::setResult(std::optional<CompareResult> result) {
     closeSkippedList();
     m_result = std::move(result);
+    m_figures.show(m_result);
     emit resultChanged();
 }
 
 void CompareFoldersViewModel::openSkippedList() {
-    if (m_skippedList || skippedCount() == 0) return;
+    if (m_skippedList || m_figures.skippedCount() == 0) return;
     m_skippedList = new CompareSkippedList(*m_result, this);
     emit skippedListChanged();
 }
@@ -83,18 +83,25 @@ void CompareFoldersViewModel::setCancelling(bool on) {
 }
 
 void CompareFoldersViewModel::setFolderA(const QString& path) {
-    if (m_folderA == path) return;
-    const bool could = canCompare();
-    m_folderA = path;
-    emit folderAChanged();
-    if (could != canCompare()) emit canCompareChanged();
+    setFolder(m_folderA, path, &CompareFoldersViewModel::folderAChanged);
 }
 
 void CompareFoldersViewModel::setFolderB(const QString& path) {
-    if (m_folderB == path) return;
+    setFolder(m_folderB, path, &CompareFoldersViewModel::folderBChanged);
+}
+
+// The tree and figures shown belong to the folders compared: under a new
+// path they would describe a folder that was never compared. A compare
+// still running is left to finish; its result is not shown (finish).
+void CompareFoldersViewModel::setFolder(QString& folder, const QString& path,
+                                        void (CompareFoldersViewModel::*changed)()) {
+    if (folder == path) return;
     const bool could = canCompare();
-    m_folderB = path;
-    emit folderBChanged();
+    folder = path;
+    // Put away before the change is told, so whoever follows the folders
+    // finds no comparison held.
+    if (m_status == ScanStatus::complete || m_status == ScanStatus::error) reset();
+    emit(this->*changed)();
     if (could != canCompare()) emit canCompareChanged();
 }
 
@@ -110,51 +117,6 @@ void CompareFoldersViewModel::setFollowSymlinks(bool on) {
     emit followSymlinksChanged();
 }
 
-QString CompareFoldersViewModel::verdictLabel() const {
-    return differenceCount() > 0 ? tr("Differs") : tr("Identical");
-}
-
-QString CompareFoldersViewModel::verdictValue() const {
-    const qint64 d = differenceCount();
-    return d > 0 ? QString::number(d) : tr("OK");
-}
-
-QVariantList CompareFoldersViewModel::chips() const {
-    const std::pair<FileStatus, QString> order[] = {{FileStatus::identical, tr("Identical")},
-                                                    {FileStatus::onlyA, tr("Only in A")},
-                                                    {FileStatus::onlyB, tr("Only in B")},
-                                                    {FileStatus::modified, tr("Modified")}};
-    QVariantList out;
-    for (const auto& [status, title] : order) {
-        const QString raw = fileStatusRaw(status);
-        out.append(QVariantMap{{QStringLiteral("status"), raw},
-                               {QStringLiteral("title"), title},
-                               {QStringLiteral("count"), countOf(raw)},
-                               {QStringLiteral("countText"), QString::number(countOf(raw))},
-                               {QStringLiteral("share"), share(raw)},
-                               {QStringLiteral("meterLabel"), tr("%1 share").arg(title)}});
-    }
-    return out;
-}
-
-qint64 CompareFoldersViewModel::countOf(const QString& status) const {
-    const std::optional<FileStatus> s = fileStatusFromRaw(status);
-    if (!s) return 0;
-    switch (*s) {
-    case FileStatus::identical: return identicalCount();
-    case FileStatus::modified: return modifiedCount();
-    case FileStatus::onlyA: return onlyInACount();
-    case FileStatus::onlyB: return onlyInBCount();
-    }
-    return 0;
-}
-
-double CompareFoldersViewModel::share(const QString& status) const {
-    const qint64 total = totalCount();
-    if (total <= 0) return 0.0;
-    return double(countOf(status)) / double(total);
-}
-
 void CompareFoldersViewModel::compare() {
     // The state moves to scanning before anything is awaited, so a second
     // call while this one runs (a double click) starts nothing.
@@ -162,6 +124,7 @@ void CompareFoldersViewModel::compare() {
     const QString first = m_folderA;
     const QString second = m_folderB;
     if (first.isEmpty() || second.isEmpty()) return;
+    m_compared = {first, second};
     setStatus(ScanStatus::scanning);
     setErrorMessage(std::nullopt);
     setResult(std::nullopt);
@@ -173,7 +136,10 @@ void CompareFoldersViewModel::compare() {
 }
 
 void CompareFoldersViewModel::finish(const CompareOutcome& outcome) {
-    if (const auto* result = std::get_if<CompareResult>(&outcome)) {
+    if (m_compared != std::pair(m_folderA, m_folderB)) {
+        // A folder changed while it ran: what it found is of another folder.
+        setStatus(ScanStatus::idle);
+    } else if (const auto* result = std::get_if<CompareResult>(&outcome)) {
         setResult(*result);
         setStatus(ScanStatus::complete);
     } else {

@@ -2,6 +2,7 @@
 // compare with its progress and cancel, and the last result or failure.
 #pragma once
 
+#include "comparefigures.h"
 #include "compareresult.h"
 #include "compareskippedlist.h"
 #include "enginerunner.h"
@@ -11,8 +12,6 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QVariant>
-#include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -31,7 +30,8 @@ class CompareFoldersViewModel : public QObject {
     Q_PROPERTY(bool hasProgress READ hasProgress NOTIFY progressChanged FINAL)
     Q_PROPERTY(bool cancelling READ cancelling NOTIFY cancellingChanged FINAL)
     Q_PROPERTY(bool isPolling READ isPolling NOTIFY pollTaskChanged FINAL)
-    // Absolute paths; empty while no folder is chosen.
+    // Absolute paths; empty while no folder is chosen. A new folder puts
+    // away the comparison shown, which was of the old one.
     Q_PROPERTY(QString folderA READ folderA WRITE setFolderA NOTIFY folderAChanged FINAL)
     Q_PROPERTY(QString folderB READ folderB WRITE setFolderB NOTIFY folderBChanged FINAL)
     Q_PROPERTY(bool includeHidden READ includeHidden WRITE setIncludeHidden NOTIFY includeHiddenChanged FINAL)
@@ -39,27 +39,10 @@ class CompareFoldersViewModel : public QObject {
     Q_PROPERTY(bool canCompare READ canCompare NOTIFY canCompareChanged FINAL)
     // The texts of the progress panel, fed from every poll and cancel.
     Q_PROPERTY(kelvaro::app::ScanProgressModel* progressView READ progressView CONSTANT FINAL)
-    // The summary of the result held (all 0 without one).
-    Q_PROPERTY(qint64 identicalCount READ identicalCount NOTIFY resultChanged FINAL)
-    Q_PROPERTY(qint64 onlyInACount READ onlyInACount NOTIFY resultChanged FINAL)
-    Q_PROPERTY(qint64 onlyInBCount READ onlyInBCount NOTIFY resultChanged FINAL)
-    Q_PROPERTY(qint64 modifiedCount READ modifiedCount NOTIFY resultChanged FINAL)
-    Q_PROPERTY(qint64 totalCount READ totalCount NOTIFY resultChanged FINAL)
-    Q_PROPERTY(qint64 differenceCount READ differenceCount NOTIFY resultChanged FINAL)
-    // Some entry is only on one side or modified.
-    Q_PROPERTY(bool differs READ differs NOTIFY resultChanged FINAL)
-    // The verdict readout: "Identical" / "OK" without differences, else
-    // "Differs" and their number.
-    Q_PROPERTY(QString verdictLabel READ verdictLabel NOTIFY resultChanged FINAL)
-    Q_PROPERTY(QString verdictValue READ verdictValue NOTIFY resultChanged FINAL)
-    // The header's four chips in order (Identical, Only in A, Only in B,
-    // Modified), each {status, title, count, countText, share, meterLabel}.
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY resultChanged FINAL)
-    // What the comparison could not read, on either side (0 without a result),
-    // and the line that says so (empty when nothing was left out).
-    Q_PROPERTY(qint64 skippedCount READ skippedCount NOTIFY resultChanged FINAL)
-    Q_PROPERTY(QString skippedLine READ skippedLine NOTIFY resultChanged FINAL)
-    // The sheet that lists them, while it is open; null otherwise.
+    // The figures of the result held (all 0 without one).
+    Q_PROPERTY(kelvaro::app::CompareFigures* figures READ figures CONSTANT FINAL)
+    // The sheet of what the comparison could not read, while it is open;
+    // null otherwise.
     Q_PROPERTY(kelvaro::app::CompareSkippedList* skippedList READ skippedList NOTIFY skippedListChanged FINAL)
 
 public:
@@ -94,24 +77,8 @@ public:
 
     bool canCompare() const;
 
-    qint64 identicalCount() const { return m_result ? m_result->summary.identicalCount : 0; }
-    qint64 onlyInACount() const { return m_result ? m_result->summary.onlyInACount : 0; }
-    qint64 onlyInBCount() const { return m_result ? m_result->summary.onlyInBCount : 0; }
-    qint64 modifiedCount() const { return m_result ? m_result->summary.modifiedCount : 0; }
-    qint64 totalCount() const { return identicalCount() + differenceCount(); }
-    qint64 differenceCount() const { return onlyInACount() + onlyInBCount() + modifiedCount(); }
-    bool differs() const { return differenceCount() > 0; }
-
-    QString verdictLabel() const;
-    QString verdictValue() const;
-    QVariantList chips() const;
-    // The count of a status (raw text) and its share of all compared
-    // entries; 0 when there are none, never 0 / 0.
-    Q_INVOKABLE qint64 countOf(const QString& status) const;
-    Q_INVOKABLE double share(const QString& status) const;
-
-    qint64 skippedCount() const { return m_result ? m_result->unreadInA.size() + m_result->unreadInB.size() : 0; }
-    QString skippedLine() const { return CompareSkippedList::unreadLine(skippedCount()); }
+    CompareFigures* figures() { return &m_figures; }
+    const CompareFigures* figures() const { return &m_figures; }
     CompareSkippedList* skippedList() const { return m_skippedList; }
     // Opens the sheet of what was not read; nothing without any such entry.
     Q_INVOKABLE void openSkippedList();
@@ -153,6 +120,7 @@ private:
     void setErrorMessage(std::optional<QString> message);
     void setProgress(std::optional<ScanProgress> progress);
     void setCancelling(bool on);
+    void setFolder(QString& folder, const QString& path, void (CompareFoldersViewModel::*changed)());
     void finish(const CompareOutcome& outcome);
 
     EngineSeam& m_seam;
@@ -166,7 +134,10 @@ private:
     QString m_folderB;
     bool m_includeHidden = true;
     bool m_followSymlinks = false;
+    // The folders of the compare running or shown.
+    std::pair<QString, QString> m_compared;
     ScanProgressModel m_progressView;
+    CompareFigures m_figures;
     CompareSkippedList* m_skippedList = nullptr;
     KelvaroEngine m_engine;
 };

@@ -11,7 +11,7 @@ ScreenCard {
     id: card
 
     required property ResultsOverviewModel overview
-    readonly property var texts: overview.historyCard
+    readonly property historyCardFace texts: card.overview.historyCard
     readonly property color primary: AppColors.primary(card.dark, 0.85)
     readonly property color secondary: AppColors.primary(card.dark, 0.55)
 
@@ -25,12 +25,12 @@ ScreenCard {
         CardHeader {
             Layout.fillWidth: true
             symbol: "clock.arrow.circlepath"
-            title: card.texts.title ?? ""
-            count: card.texts.count ?? ""
+            title: card.texts.title
+            count: card.texts.count
         }
 
         Text {
-            text: card.texts.range ?? ""
+            text: card.texts.range
             font.pixelSize: 11
             color: card.secondary
         }
@@ -39,8 +39,8 @@ ScreenCard {
             Layout.fillWidth: true
             Layout.preferredHeight: 118
             Accessible.role: Accessible.Graphic
-            Accessible.name: card.texts.accessibleLabel ?? ""
-            Accessible.description: card.texts.accessibleValue ?? ""
+            Accessible.name: card.texts.accessibleLabel
+            Accessible.description: card.texts.accessibleValue
 
             Rectangle {
                 anchors.fill: parent
@@ -50,9 +50,9 @@ ScreenCard {
             GlowTrace {
                 anchors.fill: parent
                 anchors.margins: 4
-                series: [{ name: "Disk used", values: card.texts.values ?? [], color: InstrumentTokens.orange }]
-                rangeFrom: card.texts.lo ?? 0
-                rangeTo: card.texts.hi ?? 1
+                series: [{ name: "Disk used", values: card.texts.values, color: InstrumentTokens.orange }]
+                rangeFrom: card.texts.lo
+                rangeTo: card.texts.hi
                 gridColumns: 16
                 gridRows: 4
                 showCaret: true
@@ -71,7 +71,7 @@ ScreenCard {
             Layout.fillWidth: true
 
             Text {
-                text: card.texts.firstDate ?? ""
+                text: card.texts.firstDate
                 font.pixelSize: 11
                 color: card.secondary
             }
@@ -79,7 +79,7 @@ ScreenCard {
                 Layout.fillWidth: true
             }
             Text {
-                text: card.texts.lastDate ?? ""
+                text: card.texts.lastDate
                 font.pixelSize: 11
                 color: card.secondary
             }
@@ -87,14 +87,14 @@ ScreenCard {
 
         Text {
             visible: text !== ""
-            text: card.texts.growthTitle ?? ""
+            text: card.texts.growthTitle
             font.pixelSize: 13
             color: card.primary
         }
         Repeater {
-            model: card.texts.growth ?? []
+            model: card.texts.growth
             delegate: GrowthRow {
-                required property var modelData
+                required property growthRowFace modelData
                 Layout.fillWidth: true
                 path: modelData.path
                 delta: modelData.delta

@@ -9,7 +9,7 @@ ScreenCard {
     id: card
 
     required property ResultsOverviewModel overview
-    readonly property var texts: overview.diskCard
+    readonly property diskCardFace texts: card.overview.diskCard
     readonly property color primary: AppColors.primary(card.dark, 0.85)
     readonly property color secondary: AppColors.primary(card.dark, 0.55)
 
@@ -27,7 +27,7 @@ ScreenCard {
 
             Text {
                 visible: text !== ""
-                text: card.texts.date ?? ""
+                text: card.texts.date
                 font.pixelSize: 11
                 color: card.secondary
             }
@@ -35,13 +35,13 @@ ScreenCard {
 
         Text {
             visible: card.texts.state === "running"
-            text: card.texts.line ?? ""
+            text: card.texts.line
             font.pixelSize: 13
             color: card.primary
         }
         Text {
             visible: card.texts.state === "none"
-            text: card.texts.line ?? ""
+            text: card.texts.line
             font.pixelSize: 13
             color: card.secondary
         }
@@ -50,7 +50,7 @@ ScreenCard {
             objectName: "savedResultsNotice"
             visible: card.texts.state === "damaged"
             Layout.fillWidth: true
-            text: card.texts.notice ?? ""
+            text: card.texts.notice
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 13
@@ -63,13 +63,13 @@ ScreenCard {
 
             LCDStrip {
                 label: "Used"
-                value: card.texts.used ?? ""
+                value: card.texts.used
                 tint: InstrumentTokens.orange
                 size: 14
             }
             LCDStrip {
                 label: "Free"
-                value: card.texts.free ?? ""
+                value: card.texts.free
                 tint: InstrumentTokens.green
                 size: 14
             }
@@ -77,7 +77,7 @@ ScreenCard {
         Text {
             visible: card.texts.state === "shown"
             Layout.fillWidth: true
-            text: card.texts.measure ?? ""
+            text: card.texts.measure
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 13
@@ -85,21 +85,21 @@ ScreenCard {
         }
 
         ColumnLayout {
-            visible: card.texts.state === "shown" && (card.texts.suggestionsTotal ?? "") !== ""
+            visible: card.texts.state === "shown" && card.texts.suggestionsTotal !== ""
             Layout.fillWidth: true
             spacing: 6
 
             Text {
                 textFormat: Text.StyledText
-                text: "<b><font color=\"" + InstrumentTokens.green + "\">" + (card.texts.suggestionsTotal ?? "")
+                text: "<b><font color=\"" + InstrumentTokens.green + "\">" + card.texts.suggestionsTotal
                       + "</font></b> can usually be removed:"
                 font.pixelSize: 13
                 color: card.primary
             }
             Repeater {
-                model: card.texts.suggestions ?? []
+                model: card.texts.suggestions
                 delegate: SuggestionRow {
-                    required property var modelData
+                    required property suggestionRowFace modelData
                     Layout.fillWidth: true
                     label: modelData.label
                     tint: modelData.color
@@ -114,13 +114,13 @@ ScreenCard {
         Text {
             visible: card.texts.state === "shown" && text !== ""
             Layout.fillWidth: true
-            text: card.texts.tray ?? ""
+            text: card.texts.tray
             wrapMode: Text.Wrap
             font.pixelSize: 13
             color: AppColors.dangerRed
         }
         PillButton {
-            text: card.texts.button ?? "Open Disk Space"
+            text: card.texts.button
             prominent: true
             onClicked: card.overview.openDiskCard()
         }

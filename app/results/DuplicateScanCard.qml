@@ -8,7 +8,7 @@ ScreenCard {
     id: card
 
     required property ResultsOverviewModel overview
-    readonly property var texts: overview.duplicateCard
+    readonly property duplicateCardFace texts: card.overview.duplicateCard
     readonly property color primary: AppColors.primary(card.dark, 0.85)
     readonly property color secondary: AppColors.primary(card.dark, 0.55)
 
@@ -26,7 +26,7 @@ ScreenCard {
 
             Text {
                 visible: text !== ""
-                text: card.texts.date ?? ""
+                text: card.texts.date
                 font.pixelSize: 11
                 color: card.secondary
             }
@@ -34,13 +34,13 @@ ScreenCard {
 
         Text {
             visible: card.texts.state === "running"
-            text: card.texts.line ?? ""
+            text: card.texts.line
             font.pixelSize: 13
             color: card.primary
         }
         Text {
             visible: card.texts.state === "none"
-            text: card.texts.line ?? ""
+            text: card.texts.line
             font.pixelSize: 13
             color: card.secondary
         }
@@ -49,7 +49,7 @@ ScreenCard {
             objectName: "savedResultsNotice"
             visible: card.texts.state === "damaged"
             Layout.fillWidth: true
-            text: card.texts.notice ?? ""
+            text: card.texts.notice
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 13
@@ -57,7 +57,7 @@ ScreenCard {
         }
         PillButton {
             visible: text !== ""
-            text: card.texts.button ?? ""
+            text: card.texts.button
             prominent: true
             onClicked: card.overview.openTab("duplicates")
         }
@@ -68,13 +68,13 @@ ScreenCard {
 
             LCDStrip {
                 label: "Reclaim"
-                value: card.texts.reclaim ?? ""
+                value: card.texts.reclaim
                 tint: InstrumentTokens.green
                 size: 14
             }
             LCDStrip {
                 label: "Groups"
-                value: card.texts.groups ?? ""
+                value: card.texts.groups
                 tint: InstrumentTokens.orange
                 size: 14
             }
@@ -82,7 +82,7 @@ ScreenCard {
         Text {
             visible: card.texts.state === "shown"
             Layout.fillWidth: true
-            text: card.texts.finding ?? ""
+            text: card.texts.finding
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 13
@@ -91,7 +91,7 @@ ScreenCard {
         Text {
             visible: card.texts.state === "shown" && text !== ""
             Layout.fillWidth: true
-            text: card.texts.folders ?? ""
+            text: card.texts.folders
             wrapMode: Text.Wrap
             font.pixelSize: 12
             color: card.secondary
@@ -99,7 +99,7 @@ ScreenCard {
         Text {
             visible: card.texts.state === "shown" && text !== ""
             Layout.fillWidth: true
-            text: card.texts.removed ?? ""
+            text: card.texts.removed
             wrapMode: Text.Wrap
             font.pixelSize: 12
             color: card.secondary

@@ -68,81 +68,69 @@ void ResultsOverviewModel::start() {
     });
 }
 
-QVariantMap ResultsOverviewModel::duplicateCard() const {
+DuplicateCardFace ResultsOverviewModel::duplicateCard() const {
     if (!m_window) return {};
     const DuplicatesPort& d = m_window->duplicates();
     const auto t = duplicateCardTexts(d.status(), d.overview(), d.removedSince(), d.reclaimTotal(), userHomeFolder());
-    const QString notice = d.savedResultsNotice();
-    const QString button = t.body == CardBody::shown     ? QString()
-                           : t.body == CardBody::running ? QStringLiteral("Open Duplicates")
-                                                         : QStringLiteral("Find Duplicates");
-    return {{QStringLiteral("body"), bodyRaw(t.body)},
-            {QStringLiteral("state"), cardState(t.body, notice)},
-            {QStringLiteral("line"), cardLine(t.body, "duplicate")},
-            {QStringLiteral("button"), button},
-            {QStringLiteral("date"), t.date},
-            {QStringLiteral("reclaim"), t.reclaim},
-            {QStringLiteral("groups"), t.groups},
-            {QStringLiteral("finding"), t.finding},
-            {QStringLiteral("folders"), t.folders},
-            {QStringLiteral("removed"), t.removed},
-            {QStringLiteral("notice"), notice}};
+    DuplicateCardFace face;
+    face.notice = d.savedResultsNotice();
+    face.body = bodyRaw(t.body);
+    face.state = cardState(t.body, face.notice);
+    face.line = cardLine(t.body, "duplicate");
+    face.button = t.body == CardBody::shown     ? QString()
+                  : t.body == CardBody::running ? QStringLiteral("Open Duplicates")
+                                                : QStringLiteral("Find Duplicates");
+    face.date = t.date;
+    face.reclaim = t.reclaim;
+    face.groups = t.groups;
+    face.finding = t.finding;
+    face.folders = t.folders;
+    face.removed = t.removed;
+    return face;
 }
 
-QVariantMap ResultsOverviewModel::diskCard() const {
+DiskCardFace ResultsOverviewModel::diskCard() const {
     if (!m_window) return {};
     const DiskSpacePort& s = m_window->diskSpace();
     const auto t = diskCardTexts(s.status(), s.overview(), s.volumeName(), s.suggestions(), s.tray(), userHomeFolder());
-    QVariantList rows;
-    for (const auto& r : t.suggestionRows) {
-        rows << QVariantMap{{QStringLiteral("key"), spaceSuggestKeyRaw(r.key)},
-                            {QStringLiteral("label"), r.label},
-                            {QStringLiteral("color"), r.color},
-                            {QStringLiteral("fraction"), r.fraction},
-                            {QStringLiteral("bytes"), r.bytes},
-                            {QStringLiteral("tooltip"), r.tooltip}};
-    }
-    const QString notice = s.savedResultsNotice();
-    return {{QStringLiteral("body"), bodyRaw(t.body)},
-            {QStringLiteral("state"), cardState(t.body, notice)},
-            {QStringLiteral("line"), cardLine(t.body, "disk-space")},
-            {QStringLiteral("date"), t.date},
-            {QStringLiteral("used"), t.used},
-            {QStringLiteral("free"), t.free},
-            {QStringLiteral("measure"), t.measure},
-            {QStringLiteral("suggestionsTotal"), t.suggestionsTotal},
-            {QStringLiteral("suggestions"), rows},
-            {QStringLiteral("tray"), t.tray},
-            {QStringLiteral("button"), t.button},
-            {QStringLiteral("notice"), notice}};
+    DiskCardFace face;
+    for (const auto& r : t.suggestionRows)
+        face.suggestions << QVariant::fromValue(
+            SuggestionRowFace{spaceSuggestKeyRaw(r.key), r.label, r.color, r.fraction, r.bytes, r.tooltip});
+    face.notice = s.savedResultsNotice();
+    face.body = bodyRaw(t.body);
+    face.state = cardState(t.body, face.notice);
+    face.line = cardLine(t.body, "disk-space");
+    face.date = t.date;
+    face.used = t.used;
+    face.free = t.free;
+    face.measure = t.measure;
+    face.suggestionsTotal = t.suggestionsTotal;
+    face.tray = t.tray;
+    face.button = t.button;
+    return face;
 }
 
-QVariantMap ResultsOverviewModel::historyCard() const {
-    if (!m_window) return {{QStringLiteral("shown"), false}};
+HistoryCardFace ResultsOverviewModel::historyCard() const {
+    if (!m_window) return {};
     const DiskSpacePort& s = m_window->diskSpace();
     const auto t = historyCardTexts(s.history(), s.volumeName(), userHomeFolder());
-    QVariantList values;
-    for (double v : t.values) values << v;
-    QVariantList growth;
-    for (int i = 0; i < t.growth.size(); ++i) {
-        growth << QVariantMap{{QStringLiteral("path"), t.growth[i].path},
-                              {QStringLiteral("delta"), t.growth[i].delta},
-                              {QStringLiteral("enabled"), t.growth[i].enabled},
-                              {QStringLiteral("index"), i}};
-    }
-    return {{QStringLiteral("shown"), t.shown},
-            {QStringLiteral("title"), t.title},
-            {QStringLiteral("count"), t.count},
-            {QStringLiteral("range"), t.range},
-            {QStringLiteral("lo"), t.lo},
-            {QStringLiteral("hi"), t.hi},
-            {QStringLiteral("values"), values},
-            {QStringLiteral("firstDate"), t.firstDate},
-            {QStringLiteral("lastDate"), t.lastDate},
-            {QStringLiteral("growthTitle"), t.growthTitle},
-            {QStringLiteral("growth"), growth},
-            {QStringLiteral("accessibleLabel"), t.accessibleLabel},
-            {QStringLiteral("accessibleValue"), t.accessibleValue}};
+    HistoryCardFace face;
+    for (double v : t.values) face.values << v;
+    for (int i = 0; i < t.growth.size(); ++i)
+        face.growth << QVariant::fromValue(GrowthRowFace{t.growth[i].path, t.growth[i].delta, t.growth[i].enabled, i});
+    face.shown = t.shown;
+    face.title = t.title;
+    face.count = t.count;
+    face.range = t.range;
+    face.lo = t.lo;
+    face.hi = t.hi;
+    face.firstDate = t.firstDate;
+    face.lastDate = t.lastDate;
+    face.growthTitle = t.growthTitle;
+    face.accessibleLabel = t.accessibleLabel;
+    face.accessibleValue = t.accessibleValue;
+    return face;
 }
 
 void ResultsOverviewModel::openTab(const QString& tab) {
@@ -167,7 +155,7 @@ void ResultsOverviewModel::reviewCleanup() {
 }
 
 void ResultsOverviewModel::openDiskCard() {
-    if (diskCard().value(QStringLiteral("state")).toString() == QLatin1String("shown")) reviewCleanup();
+    if (diskCard().state == QLatin1String("shown")) reviewCleanup();
     else openTab(QStringLiteral("diskSpace"));
 }
 

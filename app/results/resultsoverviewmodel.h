@@ -3,12 +3,11 @@
 // the window's models.
 #pragma once
 
+#include "resultscards.h"
 #include "screenports.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 namespace kelvaro::app {
@@ -21,19 +20,10 @@ class ResultsOverviewModel : public QObject {
     Q_PROPERTY(kelvaro::app::WindowPorts* window READ window WRITE setWindow NOTIFY windowChanged FINAL)
     // True once both reopenings have returned.
     Q_PROPERTY(bool opened READ isOpened NOTIFY openedChanged FINAL)
-    // Card texts. duplicateCard: body ("running", "none", "shown"), state
-    // (the body, or "damaged" for no scan with a notice), line (the running
-    // or no-scan sentence), button (empty while a scan is shown), date,
-    // reclaim, groups, finding, folders, removed, notice. diskCard: body,
-    // state, line, date, used, free, measure, suggestionsTotal, suggestions (list of key,
-    // label, color, fraction, bytes, tooltip), tray, button, notice. The
-    // notice, when not empty, says why the saved results could not be read. historyCard: shown,
-    // title, count, range, lo, hi, values, firstDate, lastDate, growthTitle,
-    // growth (list of path, delta, enabled, index), accessibleLabel,
-    // accessibleValue.
-    Q_PROPERTY(QVariantMap duplicateCard READ duplicateCard NOTIFY cardsChanged FINAL)
-    Q_PROPERTY(QVariantMap diskCard READ diskCard NOTIFY cardsChanged FINAL)
-    Q_PROPERTY(QVariantMap historyCard READ historyCard NOTIFY cardsChanged FINAL)
+    // What the three cards show.
+    Q_PROPERTY(kelvaro::app::DuplicateCardFace duplicateCard READ duplicateCard NOTIFY cardsChanged FINAL)
+    Q_PROPERTY(kelvaro::app::DiskCardFace diskCard READ diskCard NOTIFY cardsChanged FINAL)
+    Q_PROPERTY(kelvaro::app::HistoryCardFace historyCard READ historyCard NOTIFY cardsChanged FINAL)
     // The history card is shown: two or more scans of the volume.
     Q_PROPERTY(bool historyShown READ historyShown NOTIFY cardsChanged FINAL)
 
@@ -43,10 +33,10 @@ public:
     WindowPorts* window() const { return m_window; }
     void setWindow(WindowPorts* window);
     bool isOpened() const { return m_opened; }
-    QVariantMap duplicateCard() const;
-    QVariantMap diskCard() const;
-    QVariantMap historyCard() const;
-    bool historyShown() const { return historyCard().value(QStringLiteral("shown")).toBool(); }
+    DuplicateCardFace duplicateCard() const;
+    DiskCardFace diskCard() const;
+    HistoryCardFace historyCard() const;
+    bool historyShown() const { return historyCard().shown; }
 
     // Switches the window to a tab by its raw text.
     Q_INVOKABLE void openTab(const QString& tab);

@@ -40,6 +40,8 @@ signals:
     void changed();
     // The status changed (after creation).
     void statusChanged();
+    // Folder A or B changed: the comparison shown, if any, is put away.
+    void foldersChanged();
 };
 
 // The duplicate screens' model.

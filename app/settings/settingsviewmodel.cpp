@@ -1,37 +1,16 @@
 #include "settingsviewmodel.h"
 
 #include "enginerunner.h"
+#include "scanchoices.h"
 #include "scandefaults.h"
 #include "themestore.h"
 #include "userdefaults.h"
-
-#include <iterator>
 
 namespace kelvaro::app {
 
 namespace {
 
 using orvia::UserDefaults;
-
-template <std::size_t N>
-QStringList labelsOf(const SettingsChoice (&table)[N]) {
-    QStringList out;
-    for (const auto& c : table) out << QString::fromUtf8(c.label);
-    return out;
-}
-
-template <std::size_t N>
-int indexOf(const SettingsChoice (&table)[N], qint64 value) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (table[i].value == value) return int(i);
-    return -1;
-}
-
-template <std::size_t N>
-std::optional<qint64> valueAt(const SettingsChoice (&table)[N], int index) {
-    if (index < 0 || std::size_t(index) >= N) return std::nullopt;
-    return table[index].value;
-}
 
 // Key, default and change signal of each property.
 struct IntKey {
@@ -96,22 +75,26 @@ KV_SCAN_FLAG(skipCredentials, setSkipCredentials, skipCredentials)
 KV_BOOL_PROPERTY(deleteToTrash, setDeleteToTrash, "deleteToTrash", true)
 #undef KV_BOOL_PROPERTY
 
-QStringList SettingsViewModel::minimumSizeLabels() { return labelsOf(kMinimumSizeChoices); }
-QStringList SettingsViewModel::threadLabels() { return labelsOf(kThreadChoices); }
-QStringList SettingsViewModel::colorSchemeLabels() { return labelsOf(kColorSchemeChoices); }
-QStringList SettingsViewModel::surfaceLabels() { return labelsOf(kSurfaceChoices); }
-
-QVariantList SettingsViewModel::surfaceOptions() {
-    QVariantList options;
-    const QStringList labels = surfaceLabels();
-    for (int row = 0; row < labels.size(); ++row)
-        options.append(QVariantMap{{QStringLiteral("value"), row}, {QStringLiteral("text"), labels[row]}});
-    return options;
+const ChoiceList& colorSchemeChoices() {
+    static const ChoiceList list{
+        {QStringLiteral("System"), 0}, {QStringLiteral("Light"), 1}, {QStringLiteral("Dark"), 2}};
+    return list;
 }
-int SettingsViewModel::minimumSizeIndex() const { return indexOf(kMinimumSizeChoices, defaultMinSize()); }
-int SettingsViewModel::threadIndex() const { return indexOf(kThreadChoices, threadCount()); }
-int SettingsViewModel::colorSchemeIndex() const { return indexOf(kColorSchemeChoices, colorSchemePreference()); }
-int SettingsViewModel::surfaceIndex() const { return indexOf(kSurfaceChoices, surfaceStyle()); }
+
+const ChoiceList& surfaceChoices() {
+    static const ChoiceList list{
+        {QStringLiteral("Glass"), 0}, {QStringLiteral("Solid"), 1}, {QStringLiteral("Instrument"), 2}};
+    return list;
+}
+
+QStringList SettingsViewModel::minimumSizeLabels() { return ScanChoices::minimumSizes().labels(); }
+QStringList SettingsViewModel::threadLabels() { return ScanChoices::threads().labels(); }
+QStringList SettingsViewModel::colorSchemeLabels() { return colorSchemeChoices().labels(); }
+QVariantList SettingsViewModel::surfaceOptions() { return surfaceChoices().choices(); }
+int SettingsViewModel::minimumSizeIndex() const { return ScanChoices::minimumSizes().indexOf(defaultMinSize()); }
+int SettingsViewModel::threadIndex() const { return ScanChoices::threads().indexOf(threadCount()); }
+int SettingsViewModel::colorSchemeIndex() const { return colorSchemeChoices().indexOf(colorSchemePreference()); }
+int SettingsViewModel::surfaceIndex() const { return surfaceChoices().indexOf(surfaceStyle()); }
 QString SettingsViewModel::credentialNamesText() const { return m_credentialNames; }
 
 QColor SettingsViewModel::accentColor(const QString& raw, bool dark) {
@@ -119,16 +102,16 @@ QColor SettingsViewModel::accentColor(const QString& raw, bool dark) {
 }
 
 void SettingsViewModel::chooseMinimumSize(int index) {
-    if (const auto v = valueAt(kMinimumSizeChoices, index)) setDefaultMinSize(*v);
+    if (const auto v = ScanChoices::minimumSizes().value(index)) setDefaultMinSize(*v);
 }
 void SettingsViewModel::chooseThreads(int index) {
-    if (const auto v = valueAt(kThreadChoices, index)) setThreadCount(*v);
+    if (const auto v = ScanChoices::threads().value(index)) setThreadCount(*v);
 }
 void SettingsViewModel::chooseColorScheme(int index) {
-    if (const auto v = valueAt(kColorSchemeChoices, index)) setColorSchemePreference(*v);
+    if (const auto v = colorSchemeChoices().value(index)) setColorSchemePreference(*v);
 }
 void SettingsViewModel::chooseSurface(int index) {
-    if (const auto v = valueAt(kSurfaceChoices, index)) setSurfaceStyle(*v);
+    if (const auto v = surfaceChoices().value(index)) setSurfaceStyle(*v);
 }
 
 }  // namespace kelvaro::app

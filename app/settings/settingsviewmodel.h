@@ -2,6 +2,7 @@
 // its own user-defaults key, with the choice tables of its pickers.
 #pragma once
 
+#include "choicelist.h"
 #include "storedvalues.h"
 
 #include <QColor>
@@ -15,22 +16,10 @@
 
 namespace kelvaro::app {
 
-// One row of a picker: what it shows and the value it stores.
-struct SettingsChoice {
-    const char* label;
-    std::int64_t value;
-};
-
-// The Settings window's pickers, in the order they are shown.
-inline constexpr SettingsChoice kMinimumSizeChoices[] = {
-    {"No minimum", 0}, {"1 KB", 1024}, {"1 MB", 1048576}, {"10 MB", 10485760}, {"100 MB", 104857600}};
-inline constexpr SettingsChoice kThreadChoices[] = {{"Auto (CPU count)", 0},
-                                                    {"4 threads", 4},
-                                                    {"8 threads", 8},
-                                                    {"16 threads (NVMe)", 16},
-                                                    {"32 threads (fast NVMe)", 32}};
-inline constexpr SettingsChoice kColorSchemeChoices[] = {{"System", 0}, {"Light", 1}, {"Dark", 2}};
-inline constexpr SettingsChoice kSurfaceChoices[] = {{"Glass", 0}, {"Solid", 1}, {"Instrument", 2}};
+// The Settings window's own pickers, in the order they are shown; the scan
+// options' pickers are the ones the scan setup form shows (ScanChoices).
+const ChoiceList& colorSchemeChoices();
+const ChoiceList& surfaceChoices();
 
 // Every property reads its key each time: the stored value when it has the
 // property's type, else the default. A setter writes the key at once, even
@@ -59,8 +48,7 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(QStringList minimumSizeLabels READ minimumSizeLabels CONSTANT FINAL)
     Q_PROPERTY(QStringList threadLabels READ threadLabels CONSTANT FINAL)
     Q_PROPERTY(QStringList colorSchemeLabels READ colorSchemeLabels CONSTANT FINAL)
-    Q_PROPERTY(QStringList surfaceLabels READ surfaceLabels CONSTANT FINAL)
-    // The surfaces as segments: { value: row, text: label }.
+    // The surfaces as segments: each a pickerChoice whose value is its row.
     Q_PROPERTY(QVariantList surfaceOptions READ surfaceOptions CONSTANT FINAL)
     Q_PROPERTY(int minimumSizeIndex READ minimumSizeIndex NOTIFY defaultMinSizeChanged FINAL)
     Q_PROPERTY(int threadIndex READ threadIndex NOTIFY threadCountChanged FINAL)
@@ -96,7 +84,6 @@ public:
     static QStringList minimumSizeLabels();
     static QStringList threadLabels();
     static QStringList colorSchemeLabels();
-    static QStringList surfaceLabels();
     static QVariantList surfaceOptions();
     int minimumSizeIndex() const;
     int threadIndex() const;

@@ -11,11 +11,11 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QUrl>
-#include <QtQml/qqmlextensionplugin.h>
 
-// The kit areas' plugins (Orvia.platform, ...) import themselves: each
-// links an object that does.
-Q_IMPORT_QML_PLUGIN(KelvaroPlugin)
+// The QML modules' plugins, the application's own (Kelvaro) and the kit
+// areas' (Orvia.platform, ...), import themselves: each links an object that
+// does, into the program that links the plugin. The shell names none of
+// them: the module sits above every folder.
 
 namespace kelvaro::app {
 

@@ -13,11 +13,13 @@ void CompareScreenPort::connectModel() {
     for (auto signal : {&CompareFoldersViewModel::statusChanged, &CompareFoldersViewModel::resultChanged,
                         &CompareFoldersViewModel::canCompareChanged})
         connect(&m_model, signal, this, &ComparePort::changed);
+    for (auto signal : {&CompareFoldersViewModel::folderAChanged, &CompareFoldersViewModel::folderBChanged})
+        connect(&m_model, signal, this, &ComparePort::foldersChanged);
 }
 
 std::optional<std::uint64_t> CompareScreenPort::resultFileCount() const {
     if (!m_model.hasResult()) return std::nullopt;
-    const qint64 total = m_model.totalCount();
+    const qint64 total = m_model.figures()->totalCount();
     return total > 0 ? std::uint64_t(total) : 0;
 }
 

@@ -55,6 +55,7 @@ MainWindowModel::MainWindowModel(ScreenModels models, QObject* parent)
     });
     connect(m_models.compare.get(), &ComparePort::statusChanged, this, &MainWindowModel::onCompareStatus);
     connect(m_models.compare.get(), &ComparePort::changed, this, &MainWindowModel::statusLineChanged);
+    connect(m_models.compare.get(), &ComparePort::foldersChanged, this, &MainWindowModel::onCompareFolders);
     connect(m_models.duplicates.get(), &DuplicatesPort::changed, this, &MainWindowModel::statusLineChanged);
     connect(m_models.duplicates.get(), &DuplicatesPort::restoreEnded, this, &MainWindowModel::onDuplicatesRestored);
     connect(m_models.diskSpace.get(), &DiskSpacePort::changed, this, &MainWindowModel::statusLineChanged);
@@ -112,7 +113,7 @@ QString MainWindowModel::compareStatus() const { return statusRaw(m_models.compa
 QString MainWindowModel::stateTone() const { return statusRaw(lineState().tone); }
 
 StatusState MainWindowModel::lineState() const {
-    return statusState(m_models.compare->status(), m_scanState, m_models.duplicates->status(),
+    return statusState(tab(), m_models.compare->status(), m_scanState, m_models.duplicates->status(),
                        m_models.diskSpace->status());
 }
 
@@ -154,6 +155,13 @@ void MainWindowModel::clearResults() {
 
 void MainWindowModel::compareFolders() {
     if (m_models.compare->canCompare()) m_models.compare->compare();
+}
+
+// The count of files compared goes with the comparison a new folder put
+// away, as with Clear Results.
+void MainWindowModel::onCompareFolders() {
+    if (m_models.compare->status() == ScanStatus::scanning || m_models.compare->resultFileCount()) return;
+    if (std::exchange(m_totalFiles, 0) != 0) emit statusLineChanged();
 }
 
 void MainWindowModel::onCompareStatus() {

@@ -102,6 +102,7 @@ signals:
 
 private:
     void onCompareStatus();
+    void onCompareFolders();
     StatusState lineState() const;
     QObject* screenModel(AppTab tab);
     // The duplicate screen takes the seed once the restore of its showing

@@ -103,16 +103,16 @@ private slots:
         QCOMPARE(vm.status(), ScanStatus::complete);
         QVERIFY(vm.result());
         QVERIFY(!vm.result()->isIdentical);
-        QCOMPARE(vm.identicalCount(), 6);
-        QCOMPARE(vm.onlyInACount(), 3);
-        QCOMPARE(vm.onlyInBCount(), 0);
-        QCOMPARE(vm.modifiedCount(), 1);
-        QCOMPARE(vm.verdictLabel(), QStringLiteral("Differs"));
-        QCOMPARE(vm.verdictValue(), QStringLiteral("4"));
-        QCOMPARE(lit(vm.share(QStringLiteral("identical"))), 12);
-        QCOMPARE(lit(vm.share(QStringLiteral("only_a"))), 6);
-        QCOMPARE(lit(vm.share(QStringLiteral("only_b"))), 0);
-        QCOMPARE(lit(vm.share(QStringLiteral("modified"))), 2);
+        QCOMPARE(vm.figures()->identicalCount(), 6);
+        QCOMPARE(vm.figures()->onlyInACount(), 3);
+        QCOMPARE(vm.figures()->onlyInBCount(), 0);
+        QCOMPARE(vm.figures()->modifiedCount(), 1);
+        QCOMPARE(vm.figures()->verdictLabel(), QStringLiteral("Differs"));
+        QCOMPARE(vm.figures()->verdictValue(), QStringLiteral("4"));
+        QCOMPARE(lit(vm.figures()->share(QStringLiteral("identical"))), 12);
+        QCOMPARE(lit(vm.figures()->share(QStringLiteral("only_a"))), 6);
+        QCOMPARE(lit(vm.figures()->share(QStringLiteral("only_b"))), 0);
+        QCOMPARE(lit(vm.figures()->share(QStringLiteral("modified"))), 2);
 
         QTRY_VERIFY(!paneA.building() && !paneB.building());
         QCOMPARE(files(paneA),
@@ -132,10 +132,10 @@ private slots:
         QVERIFY(runToEnd(vm));
         QCOMPARE(vm.status(), ScanStatus::complete);
         QVERIFY(vm.result()->isIdentical);
-        QCOMPARE(vm.verdictLabel(), QStringLiteral("Identical"));
-        QCOMPARE(vm.verdictValue(), QStringLiteral("OK"));
-        QCOMPARE(lit(vm.share(QStringLiteral("identical"))), 20);
-        QCOMPARE(lit(vm.share(QStringLiteral("modified"))), 0);
+        QCOMPARE(vm.figures()->verdictLabel(), QStringLiteral("Identical"));
+        QCOMPARE(vm.figures()->verdictValue(), QStringLiteral("OK"));
+        QCOMPARE(lit(vm.figures()->share(QStringLiteral("identical"))), 20);
+        QCOMPARE(lit(vm.figures()->share(QStringLiteral("modified"))), 0);
     }
 
     void emptyFolders() {
@@ -147,9 +147,9 @@ private slots:
         vm.setFolderB(dir.filePath(QStringLiteral("y")));
         QVERIFY(runToEnd(vm));
         QCOMPARE(vm.status(), ScanStatus::complete);
-        QCOMPARE(vm.totalCount(), 0);
-        QCOMPARE(vm.verdictValue(), QStringLiteral("OK"));
-        QCOMPARE(vm.share(QStringLiteral("identical")), 0.0);
+        QCOMPARE(vm.figures()->totalCount(), 0);
+        QCOMPARE(vm.figures()->verdictValue(), QStringLiteral("OK"));
+        QCOMPARE(vm.figures()->share(QStringLiteral("identical")), 0.0);
     }
 
     // The failure names the folder and why.
@@ -182,7 +182,7 @@ private slots:
         vm.setFolderB(t.b());
         QVERIFY(runToEnd(vm));
         QCOMPARE(vm.status(), ScanStatus::complete);
-        QCOMPARE(vm.skippedCount(), 1);
+        QCOMPARE(vm.figures()->skippedCount(), 1);
         QCOMPARE(vm.result()->unreadInA.front(), (ScanSkip{ScanSkipReason::denied, QStringLiteral("docs"), true}));
         vm.setFolderA(QFile::decodeName(locked));
         QVERIFY(runToEnd(vm));

@@ -3,6 +3,7 @@
 #include "comparefoldersviewmodel.h"
 #include "compareport.h"
 #include "fakeengine.h"
+#include "filetreemodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -117,7 +118,6 @@ private slots:
         f.vm.compare();  // a double click
         f.waitInside();
         f.vm.compare();
-        f.vm.setFolderA(QStringLiteral("/z"));
         QVERIFY(!f.vm.canCompare());
         f.release();
         QVERIFY(f.waitEnd());
@@ -125,6 +125,58 @@ private slots:
         QCOMPARE(f.vm.status(), ScanStatus::complete);
         QVERIFY(f.vm.canCompare());
         QVERIFY(!f.vm.isPolling());
+    }
+
+    // What is shown was found in the folders compared: a new folder puts the
+    // old comparison away, its tree and figures with it, and a compare that
+    // was running when a folder changed shows nothing. The options are no
+    // folder and leave it.
+    void aNewFolderPutsTheComparisonAway_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("whileRunning");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("folder A") << "A /z" << false << false;
+        QTest::newRow("folder B") << "B /z" << false << false;
+        QTest::newRow("folder A of a failed compare") << "A /z" << false << true;
+        QTest::newRow("folder B while it runs") << "B /z" << true << false;
+        QTest::newRow("the same folder again") << "A /x" << false << false;
+        QTest::newRow("an option") << "hidden" << false << false;
+    }
+    void aNewFolderPutsTheComparisonAway() {
+        QFETCH(QString, change);
+        QFETCH(bool, whileRunning);
+        QFETCH(bool, failed);
+        Fixture f;
+        FileTreeModel tree;
+        QAbstractItemModelTester tester(&tree);
+        tree.setViewModel(&f.vm);
+        if (failed) f.engine.report = nullptr;
+        if (whileRunning) f.hold();
+        f.vm.compare();
+        if (whileRunning) f.waitInside();
+        const bool keeps = change == QStringLiteral("A /x") || change == QStringLiteral("hidden");
+        const auto apply = [&] {
+            if (change == QStringLiteral("hidden")) return f.vm.setIncludeHidden(false);
+            const QString path = change.mid(2);
+            change.startsWith(u'A') ? f.vm.setFolderA(path) : f.vm.setFolderB(path);
+        };
+        if (whileRunning) {
+            apply();
+            f.release();
+            QVERIFY(f.waitEnd());
+        } else {
+            QVERIFY(f.waitEnd());
+            QCOMPARE(f.vm.status(), failed ? ScanStatus::error : ScanStatus::complete);
+            apply();
+        }
+        QTRY_VERIFY(!tree.building());
+        QCOMPARE(f.vm.status(), keeps ? ScanStatus::complete : ScanStatus::idle);
+        QCOMPARE(f.vm.hasResult(), keeps);
+        QCOMPARE(f.vm.errorMessage().has_value(), false);
+        QCOMPARE(f.vm.figures()->totalCount(), keeps ? 10 : 0);
+        QCOMPARE(f.vm.figures()->differs(), keeps);
+        QCOMPARE(tree.hasEntries(), keeps);
+        QCOMPARE(f.vm.canCompare(), true);
     }
 
     void resultAndSummary() {
@@ -135,19 +187,17 @@ private slots:
         QCOMPARE(results.count(), 2);  // cleared at the start, then set
         QVERIFY(f.vm.result());
         QCOMPARE(f.vm.result()->modified, QStringList{QStringLiteral("m")});
-        QCOMPARE(f.vm.totalCount(), 10);
-        QCOMPARE(f.vm.differenceCount(), 4);
-        QCOMPARE(f.vm.verdictLabel(), QStringLiteral("Differs"));
-        QCOMPARE(f.vm.verdictValue(), QStringLiteral("4"));
-        QCOMPARE(f.vm.share(QStringLiteral("identical")), 0.6);
-        QCOMPARE(f.vm.share(QStringLiteral("only_b")), 0.0);
+        QCOMPARE(f.vm.figures()->totalCount(), 10);
+        QCOMPARE(f.vm.figures()->differenceCount(), 4);
+        QCOMPARE(f.vm.figures()->verdictLabel(), QStringLiteral("Differs"));
+        QCOMPARE(f.vm.figures()->verdictValue(), QStringLiteral("4"));
+        QCOMPARE(f.vm.figures()->share(QStringLiteral("identical")), 0.6);
+        QCOMPARE(f.vm.figures()->share(QStringLiteral("only_b")), 0.0);
         QStringList chips;
-        for (const QVariant& v : f.vm.chips()) {
-            const QVariantMap m = v.toMap();
-            chips << QStringLiteral("%1 %2 %3 %4 %5")
-                         .arg(m["status"].toString(), m["title"].toString(), m["countText"].toString())
-                         .arg(m["share"].toDouble())
-                         .arg(m["meterLabel"].toString());
+        for (const QVariant& v : f.vm.figures()->chips()) {
+            const auto m = v.value<CompareChip>();
+            chips
+                << QStringLiteral("%1 %2 %3 %4 %5").arg(m.status, m.title, m.countText).arg(m.share).arg(m.meterLabel);
         }
         QCOMPARE(chips,
                  (QStringList{"identical Identical 6 0.6 Identical share", "only_a Only in A 3 0.3 Only in A share",
@@ -165,15 +215,15 @@ private slots:
         f.engine.report = kEmptyReport;
         f.vm.compare();
         QVERIFY(f.waitEnd());
-        QCOMPARE(f.vm.totalCount(), 0);
+        QCOMPARE(f.vm.figures()->totalCount(), 0);
         for (const char* s : {"identical", "modified", "only_a", "only_b"}) {
-            const double v = f.vm.share(QString::fromLatin1(s));
+            const double v = f.vm.figures()->share(QString::fromLatin1(s));
             QVERIFY(!std::isnan(v));
             QCOMPARE(v, 0.0);
         }
-        for (const QVariant& v : f.vm.chips()) QCOMPARE(v.toMap()["share"].toDouble(), 0.0);
-        QCOMPARE(f.vm.verdictLabel(), QStringLiteral("Identical"));
-        QCOMPARE(f.vm.verdictValue(), QStringLiteral("OK"));
+        for (const CompareChip& chip : f.vm.figures()->chipList()) QCOMPARE(chip.share, 0.0);
+        QCOMPARE(f.vm.figures()->verdictLabel(), QStringLiteral("Identical"));
+        QCOMPARE(f.vm.figures()->verdictValue(), QStringLiteral("OK"));
         QCOMPARE(f.vm.errorText(), QStringLiteral("No reason was reported."));
     }
 
@@ -283,8 +333,9 @@ private slots:
         f.vm.compare();
         QVERIFY(f.waitEnd());
         QCOMPARE(f.vm.status(), ScanStatus::complete);
-        QCOMPARE(f.vm.skippedCount(), 3);
-        QCOMPARE(f.vm.skippedLine(), QStringLiteral("3 folders or files could not be read and are not compared."));
+        QCOMPARE(f.vm.figures()->skippedCount(), 3);
+        QCOMPARE(f.vm.figures()->skippedLine(),
+                 QStringLiteral("3 folders or files could not be read and are not compared."));
         QVERIFY(!f.vm.skippedList());
         QSignalSpy opened(&f.vm, &CompareFoldersViewModel::skippedListChanged);
         f.vm.openSkippedList();
@@ -314,7 +365,7 @@ private slots:
         f.vm.compare();
         QVERIFY(!f.vm.skippedList());
         QCOMPARE(opened.count(), 2);
-        QCOMPARE(f.vm.skippedCount(), 0);
+        QCOMPARE(f.vm.figures()->skippedCount(), 0);
         QVERIFY(f.waitEnd());
         f.vm.openSkippedList();
         QVERIFY(f.vm.skippedList());
@@ -326,8 +377,8 @@ private slots:
         Fixture f;
         f.vm.compare();
         QVERIFY(f.waitEnd());
-        QCOMPARE(f.vm.skippedCount(), 0);
-        QCOMPARE(f.vm.skippedLine(), QString());
+        QCOMPARE(f.vm.figures()->skippedCount(), 0);
+        QCOMPARE(f.vm.figures()->skippedLine(), QString());
         f.vm.openSkippedList();
         QVERIFY(!f.vm.skippedList());
     }

@@ -1,5 +1,6 @@
 // The scan defaults' read rules: each key's default, and what a stored value
 // of each type reads as, for flags and for counts.
+#include "scanchoices.h"
 #include "scandefaults.h"
 #include "testhome.h"
 #include "userdefaults.h"
@@ -132,6 +133,38 @@ private slots:
         defaults().setStorageFile(m_dir.filePath(QStringLiteral("other.json")));
         defaults().setStorageFile(file);
         QCOMPARE(ScanDefaults::read(Count::threads), std::int64_t(read));
+    }
+
+    // A picker shows the row of the stored value, and nothing for a value
+    // no row holds (which stays in force); a row stores its value, sizes
+    // past 32 bits included.
+    void pickerRows_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("no minimum") << "min" << qint64(0) << 0 << "No minimum";
+        QTest::newRow("1 MB") << "min" << qint64(1048576) << 2 << "1 MB";
+        QTest::newRow("a size of no row") << "min" << qint64(2048) << -1 << "";
+        QTest::newRow("10 GB") << "max" << qint64(10737418240) << 3 << "10 GB";
+        QTest::newRow("no maximum") << "max" << qint64(0) << 0 << "No maximum";
+        QTest::newRow("auto threads") << "threads" << qint64(0) << 0 << "Auto (CPU count)";
+        QTest::newRow("16 threads") << "threads" << qint64(16) << 3 << "16 threads (NVMe)";
+        QTest::newRow("a thread count of no row") << "threads" << qint64(6) << -1 << "";
+    }
+    void pickerRows() {
+        QFETCH(QString, list);
+        QFETCH(qint64, stored);
+        QFETCH(int, row);
+        QFETCH(QString, label);
+        const ChoiceList& choices = list == QStringLiteral("min")   ? ScanChoices::minimumSizes()
+                                    : list == QStringLiteral("max") ? ScanChoices::maximumSizes()
+                                                                    : ScanChoices::threads();
+        QCOMPARE(choices.indexOf(stored), row);
+        QCOMPARE(choices.labels().value(row), label);
+        if (row >= 0) QCOMPARE(choices.value(row), std::optional<qint64>(stored));
+        QCOMPARE(choices.value(-1), std::nullopt);
+        QCOMPARE(choices.value(int(choices.rows().size())), std::nullopt);
     }
 };
 

@@ -124,6 +124,37 @@ private slots:
         QCOMPARE(w.model.stateTone(), QStringLiteral("idle"));
     }
 
+    // Each tab's line speaks of its own work: a compare once run is the
+    // Compare tab's state, not the Disk Space tab's after a disk scan.
+    void eachTabSpeaksOfItsOwnWork() {
+        Window w;
+        w.compare->move(ScanStatus::complete, 12);
+        w.model.setSelectedTab(QStringLiteral("diskSpace"));
+        QCOMPARE(w.model.scanState(), QStringLiteral("Ready"));
+        QCOMPARE(w.model.stateTone(), QStringLiteral("idle"));
+        w.disk->state = ScanStatus::complete;
+        emit w.disk->changed();
+        QCOMPARE(w.model.scanState(), QStringLiteral("Scan complete"));
+        QCOMPARE(w.model.stateTone(), QStringLiteral("complete"));
+        w.model.setSelectedTab(QStringLiteral("compare"));
+        QCOMPARE(w.model.scanState(), QStringLiteral("Comparison complete"));
+    }
+
+    // A new folder puts the comparison shown away, and its count of files
+    // compared goes with it; a folder chosen while a result is still held
+    // (one that was never put away) leaves the count.
+    void aNewFolderTakesTheCountAway() {
+        Window w;
+        w.compare->move(ScanStatus::complete, 12);
+        QVERIFY(w.model.summary().startsWith(QStringLiteral("12 files compared")));
+        emit w.compare->foldersChanged();
+        QVERIFY(w.model.summary().startsWith(QStringLiteral("12 files compared")));
+        w.compare->files.reset();
+        w.compare->move(ScanStatus::idle);
+        emit w.compare->foldersChanged();
+        QCOMPARE(w.model.summary(), QStringLiteral("kelvaro ") + w.model.version());
+    }
+
     void twoWindowsShareTheTabNotTheirModels() {
         Window a;
         Window b;
@@ -227,8 +258,8 @@ private slots:
         ResultsOverviewModel page;
         page.setWindow(&w.model);
         QTRY_VERIFY(page.isOpened());
-        QCOMPARE(page.duplicateCard().value(QStringLiteral("notice")).toString(), QString());
-        QCOMPARE(page.diskCard().value(QStringLiteral("notice")).toString(), QString());
+        QCOMPARE(page.duplicateCard().notice, QString());
+        QCOMPARE(page.diskCard().notice, QString());
         QSignalSpy cards(&page, &ResultsOverviewModel::cardsChanged);
         const QString duplicates = QStringLiteral(
             "The saved results could not be read: Scan results could not be "
@@ -241,10 +272,10 @@ private slots:
         w.disk->notice = disk;
         emit w.disk->changed();
         QCOMPARE(cards.count(), 2);
-        QCOMPARE(page.duplicateCard().value(QStringLiteral("body")).toString(), QStringLiteral("none"));
-        QCOMPARE(page.duplicateCard().value(QStringLiteral("notice")).toString(), duplicates);
-        QCOMPARE(page.diskCard().value(QStringLiteral("body")).toString(), QStringLiteral("none"));
-        QCOMPARE(page.diskCard().value(QStringLiteral("notice")).toString(), disk);
+        QCOMPARE(page.duplicateCard().body, QStringLiteral("none"));
+        QCOMPARE(page.duplicateCard().notice, duplicates);
+        QCOMPARE(page.diskCard().body, QStringLiteral("none"));
+        QCOMPARE(page.diskCard().notice, disk);
     }
 
     // The status line and the Results card show the reclaim total the
@@ -259,8 +290,7 @@ private slots:
         page.setWindow(&w.model);
         QTRY_VERIFY(page.isOpened());
         const auto figures = [&] {
-            return QStringList{w.model.summary().section(QStringLiteral(" · "), 1, 1),
-                               page.duplicateCard().value(QStringLiteral("reclaim")).toString()};
+            return QStringList{w.model.summary().section(QStringLiteral(" · "), 1, 1), page.duplicateCard().reclaim};
         };
         QCOMPARE(figures(), (QStringList{"1.2 GB to reclaim", "1.2 GB"}));
         QSignalSpy lines(&w.model, &MainWindowModel::statusLineChanged);
@@ -281,12 +311,12 @@ private slots:
         ResultsOverviewModel page;
         page.setWindow(&w.model);
         QTRY_VERIFY(page.isOpened());
-        QCOMPARE(page.duplicateCard().value(QStringLiteral("body")).toString(), QStringLiteral("shown"));
+        QCOMPARE(page.duplicateCard().body, QStringLiteral("shown"));
         page.scanAgain();
         QCOMPARE(w.duplicates->calls.mid(1),
                  (QStringList{"newScan", "folders " + userHomeFolder() + "/Pictures,/srv/backup"}));
         QCOMPARE(w.model.selectedTab(), QStringLiteral("duplicates"));
-        QCOMPARE(page.duplicateCard().value(QStringLiteral("body")).toString(), QStringLiteral("none"));
+        QCOMPARE(page.duplicateCard().body, QStringLiteral("none"));
     }
 
     void diskCardActions() {
@@ -295,7 +325,7 @@ private slots:
         ResultsOverviewModel page;
         page.setWindow(&w.model);
         QTRY_VERIFY(page.isOpened());
-        QCOMPARE(page.diskCard().value(QStringLiteral("button")).toString(), QStringLiteral("Open Disk Space"));
+        QCOMPARE(page.diskCard().button, QStringLiteral("Open Disk Space"));
         page.reviewCleanup();
         QVERIFY(!w.disk->calls.contains(QStringLiteral("reviewTray")));
         QCOMPARE(w.model.selectedTab(), QStringLiteral("diskSpace"));
@@ -303,8 +333,7 @@ private slots:
         w.model.setSelectedTab(QStringLiteral("results"));
         w.disk->trayFacts = {1, 4096};
         emit w.disk->changed();
-        QCOMPARE(page.diskCard().value(QStringLiteral("button")).toString(),
-                 QStringLiteral("Review Cleanup in Disk Space"));
+        QCOMPARE(page.diskCard().button, QStringLiteral("Review Cleanup in Disk Space"));
         page.reviewCleanup();
         QCOMPARE(w.disk->calls.last(), QStringLiteral("reviewTray"));
         QCOMPARE(w.model.selectedTab(), QStringLiteral("diskSpace"));
@@ -365,13 +394,13 @@ private slots:
         w.disk->trayFacts = {1, 4096};
         emit w.duplicates->changed();
         emit w.disk->changed();
-        const QVariantMap duplicate = page.duplicateCard();
-        const QVariantMap disk = page.diskCard();
-        QTEST(duplicate.value(QStringLiteral("state")).toString(), "state");
-        QTEST(disk.value(QStringLiteral("state")).toString(), "state");
-        QTEST(duplicate.value(QStringLiteral("line")).toString(), "duplicateLine");
-        QTEST(disk.value(QStringLiteral("line")).toString(), "diskLine");
-        QTEST(duplicate.value(QStringLiteral("button")).toString(), "duplicateButton");
+        const DuplicateCardFace duplicate = page.duplicateCard();
+        const DiskCardFace disk = page.diskCard();
+        QTEST(duplicate.state, "state");
+        QTEST(disk.state, "state");
+        QTEST(duplicate.line, "duplicateLine");
+        QTEST(disk.line, "diskLine");
+        QTEST(duplicate.button, "duplicateButton");
         w.model.setSelectedTab(QStringLiteral("results"));
         page.openDiskCard();
         QCOMPARE(w.model.selectedTab(), QStringLiteral("diskSpace"));
@@ -402,13 +431,13 @@ private slots:
         ResultsOverviewModel page;
         page.setWindow(&w.model);
         QTRY_VERIFY(page.isOpened());
-        const QVariantList rows = page.diskCard().value(QStringLiteral("suggestions")).toList();
+        const QVariantList rows = page.diskCard().suggestions;
         QCOMPARE(rows.size(), 1);
-        const QVariantMap row = rows.front().toMap();
-        QTEST(row.value(QStringLiteral("label")).toString(), "label");
-        QTEST(row.value(QStringLiteral("tooltip")).toString(), "tooltip");
-        QVERIFY(row.value(QStringLiteral("color")).value<QColor>().isValid());
-        page.openSuggestion(row.value(QStringLiteral("key")).toString());
+        const auto row = rows.front().value<SuggestionRowFace>();
+        QTEST(row.label, "label");
+        QTEST(row.tooltip, "tooltip");
+        QVERIFY(row.color.isValid());
+        page.openSuggestion(row.key);
         QCOMPARE(w.disk->calls.last(), QStringLiteral("suggestions ") + spaceSuggestKeyRaw(kind));
         QCOMPARE(w.model.selectedTab(), QStringLiteral("diskSpace"));
 
@@ -429,7 +458,7 @@ private slots:
         ResultsOverviewModel page;
         page.setWindow(&w.model);
         QTRY_VERIFY(page.isOpened());
-        QVERIFY(page.historyCard().value(QStringLiteral("shown")).toBool());
+        QVERIFY(page.historyCard().shown);
         w.model.setSelectedTab(QStringLiteral("results"));
         page.openGrowth(1);  // no node: nothing happens
         QCOMPARE(w.model.selectedTab(), QStringLiteral("results"));
@@ -455,13 +484,12 @@ private slots:
         QCOMPARE(s.minimumSizeLabels().value(s.minimumSizeIndex()), QStringLiteral("No minimum"));
         QCOMPARE(s.threadLabels().value(s.threadIndex()), QStringLiteral("Auto (CPU count)"));
         QCOMPARE(s.colorSchemeLabels().value(s.colorSchemeIndex()), QStringLiteral("System"));
-        QCOMPARE(s.surfaceLabels().value(s.surfaceIndex()), QStringLiteral("Glass"));
         // The surface segments carry their row as the value.
         const QVariantList segments = SettingsViewModel::surfaceOptions();
-        QCOMPARE(segments.size(), s.surfaceLabels().size());
-        const QVariantMap chosen = segments.value(s.surfaceIndex()).toMap();
-        QCOMPARE(chosen.value(QStringLiteral("value")).toInt(), s.surfaceIndex());
-        QCOMPARE(chosen.value(QStringLiteral("text")).toString(), QStringLiteral("Glass"));
+        QCOMPARE(segments.size(), 3);
+        const auto chosen = segments.value(s.surfaceIndex()).value<PickerChoice>();
+        QCOMPARE(chosen.value, s.surfaceIndex());
+        QCOMPARE(chosen.text, QStringLiteral("Glass"));
         QVERIFY(UserDefaults::standard().keys().isEmpty());
     }
 

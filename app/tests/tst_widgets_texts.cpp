@@ -225,15 +225,19 @@ private slots:
         QSignalSpy spy(&model, &ScanProgressModel::changed);
         model.setTitle(QStringLiteral("Comparing folders"));
         QCOMPARE(model.headline(), QStringLiteral("Comparing folders"));
-        model.setSnapshot({{QStringLiteral("phase"), 4}, {QStringLiteral("total"), 8}, {QStringLiteral("done"), 2}});
+        ScanProgress p;
+        p.phase = ScanProgress::Phase::fullHashing;
+        p.total = 8;
+        p.done = 2;
+        model.setProgress(p);
         QVERIFY(model.hasFraction());
         QCOMPARE(model.fraction(), 0.25);
-        model.setSnapshot({{QStringLiteral("phase"), 4}, {QStringLiteral("total"), 8}, {QStringLiteral("done"), 2}});
+        model.setProgress(p);
         const int afterSame = int(spy.count());
         QCOMPARE(afterSame, 2);
         model.setCancelling(true);
         QCOMPARE(model.cancelTitle(), QStringLiteral("Stopping…"));
-        model.setSnapshot({});
+        model.setProgress(std::nullopt);
         QVERIFY(!model.hasProgress());
         QCOMPARE(model.headline(), QStringLiteral("Stopping…"));
     }

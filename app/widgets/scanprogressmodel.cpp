@@ -91,26 +91,6 @@ void ScanProgressModel::setProgress(const std::optional<ScanProgress>& progress)
     rebuild();
 }
 
-void ScanProgressModel::setSnapshot(const QVariantMap& s) {
-    if (s.isEmpty()) {
-        setProgress(std::nullopt);
-        return;
-    }
-    auto count = [&](const char* key) { return s.value(QLatin1String(key)).toULongLong(); };
-    ScanProgress p;
-    p.phase = ScanProgress::phaseFromRaw(s.value(QStringLiteral("phase")).toUInt()).value_or(ScanProgress::Phase::idle);
-    p.filesFound = count("filesFound");
-    p.done = count("done");
-    p.total = count("total");
-    p.bytesDone = count("bytesDone");
-    p.bytesTotal = count("bytesTotal");
-    p.stalledMs = count("stalledMs");
-    p.unreadable = count("unreadable");
-    if (s.contains(QStringLiteral("currentPath"))) p.currentPath = s.value(QStringLiteral("currentPath")).toString();
-    p.pathIsTail = s.value(QStringLiteral("pathIsTail")).toBool();
-    setProgress(p);
-}
-
 void ScanProgressModel::rebuild() {
     m_texts = scanProgressTexts(m_title, m_progress, m_cancelling);
     emit changed();

@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -63,10 +62,6 @@ public:
     bool cancelling() const { return m_cancelling; }
     void setCancelling(bool cancelling);
     void setProgress(const std::optional<ScanProgress>& progress);
-    // A snapshot from QML (shots, tests): {phase, filesFound, done, total,
-    // bytesDone, bytesTotal, stalledMs, unreadable, currentPath, pathIsTail}; missing
-    // fields are 0, false or absent. An empty map clears the snapshot.
-    Q_INVOKABLE void setSnapshot(const QVariantMap& snapshot);
 
     bool hasProgress() const { return m_progress.has_value(); }
     QString headline() const { return m_texts.headline; }

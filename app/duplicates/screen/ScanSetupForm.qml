@@ -17,15 +17,6 @@ Item {
     readonly property color ink: AppColors.primary(dark, 0.9)
     readonly property color secondary: AppColors.primary(dark, 0.55)
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
-    readonly property var minSizes: [
-        { text: "No minimum", value: 0 }, { text: "1 KB", value: 1024 }, { text: "1 MB", value: 1048576 },
-        { text: "10 MB", value: 10485760 }, { text: "100 MB", value: 104857600 }]
-    readonly property var maxSizes: [
-        { text: "No maximum", value: 0 }, { text: "100 MB", value: 104857600 },
-        { text: "1 GB", value: 1073741824 }, { text: "10 GB", value: 10737418240 }]
-    readonly property var threadChoices: [
-        { text: "Auto (CPU count)", value: 0 }, { text: "4 threads", value: 4 }, { text: "8 threads", value: 8 },
-        { text: "16 threads (NVMe)", value: 16 }, { text: "32 threads (fast NVMe)", value: 32 }]
 
     implicitHeight: column.implicitHeight + 40
 
@@ -33,7 +24,7 @@ Item {
     component PickerRow: RowLayout {
         id: pickerRow
         required property string label
-        required property var choices
+        required property choiceList choices
         required property real value
         readonly property bool dark: pickerRow.Environment.colorScheme === "dark"
         signal chosen(real value)
@@ -48,16 +39,10 @@ Item {
         ComboBox {
             objectName: "picker:" + pickerRow.label
             Layout.preferredWidth: 190
-            model: pickerRow.choices
-            textRole: "text"
-            valueRole: "value"
-            currentIndex: {
-                for (let i = 0; i < pickerRow.choices.length; ++i)
-                    if (pickerRow.choices[i].value === pickerRow.value) return i
-                return -1
-            }
+            model: pickerRow.choices.labels
+            currentIndex: pickerRow.choices.indexOf(pickerRow.value)
             Accessible.name: pickerRow.label
-            onActivated: index => pickerRow.chosen(pickerRow.choices[index].value)
+            onActivated: index => pickerRow.chosen(pickerRow.choices.valueAt(index))
         }
     }
 
@@ -251,19 +236,19 @@ Item {
                 }
                 PickerRow {
                     label: "Minimum file size"
-                    choices: form.minSizes
+                    choices: ScanChoices.minimumSizes
                     value: form.setup.minSize
                     onChosen: v => form.setup.minSize = v
                 }
                 PickerRow {
                     label: "Maximum file size"
-                    choices: form.maxSizes
+                    choices: ScanChoices.maximumSizes
                     value: form.setup.maxSize
                     onChosen: v => form.setup.maxSize = v
                 }
                 PickerRow {
                     label: "Threads"
-                    choices: form.threadChoices
+                    choices: ScanChoices.threads
                     value: form.setup.threads
                     onChosen: v => form.setup.threads = v
                 }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Orvia
 import Kelvaro
+import KelvaroFixtures
 
 Column {
     id: column
@@ -108,10 +109,13 @@ Column {
         LCDStrip { label: "Reclaimable"; value: "12.4 GB"; tint: InstrumentTokens.amber; size: 22 }
     }
 
+    ProgressSnapshots {
+        id: snapshots
+    }
     ScanProgressModel {
         id: progress
         title: "Looking for duplicates"
-        Component.onCompleted: progress.setSnapshot({
+        Component.onCompleted: snapshots.show(progress, {
             phase: 4, filesFound: 68354, done: 50, total: 200, bytesDone: 1200000000, bytesTotal: 4800000000,
             currentPath: "Pictures/2024/Summer/IMG_2041.heic", pathIsTail: true
         })

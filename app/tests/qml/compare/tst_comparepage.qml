@@ -302,12 +302,17 @@ Item {
             verify(!findChild(paneA, "placeholder").visible)
             verify(findChild(paneB, "placeholder").visible)
             compare(findChild(paneB, "placeholderText").text, "Click **Compare Folders** to start.")
-            // Choosing a folder now changes only that pane's path box.
+            // Choosing a folder now puts the comparison away: its tree and
+            // figures were of the old folder, not of the one on the path box.
             Files.answerChoosers(["/c"])
             mouseClick(findChild(paneA, "chooseButton"))
             compare(findChild(paneA, "pathText").text, "/c")
-            compare(rowNames(t.page.treeA), ["lonely.txt"])
-            compare(t.vm.status, "complete")
+            compare(findChild(paneB, "pathText").text, "/b")
+            tryCompare(t.page.treeA, "building", false)
+            compare(rowNames(t.page.treeA), [])
+            compare(t.vm.status, "idle")
+            verify(!findChild(t.page, "compareHeader").visible)
+            verify(findChild(paneA, "placeholder").visible)
         }
 
         function test_failureAndStartOver() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kelvaro
+import KelvaroFixtures
 
 // The scan progress card shows its model's texts, hides the path and the
 // note when there are none, and its Cancel button emits cancel until the
@@ -13,6 +14,10 @@ Item {
     ScanProgressModel {
         id: progress
         title: "Looking for duplicates"
+    }
+
+    ProgressSnapshots {
+        id: snapshots
     }
 
     ScanProgressView {
@@ -33,7 +38,7 @@ Item {
 
         function init() {
             progress.cancelling = false
-            progress.setSnapshot({})
+            snapshots.show(progress, {})
             cancelSpy.clear()
         }
 
@@ -56,7 +61,7 @@ Item {
         }
 
         function test_snapshotTexts() {
-            progress.setSnapshot({ phase: 4, filesFound: 300, done: 50, total: 200,
+            snapshots.show(progress, { phase: 4, filesFound: 300, done: 50, total: 200,
                                    currentPath: "/home/me/a.bin", stalledMs: 7500 })
             const p = panel()
             compare(p.title, "Comparing full contents")
@@ -69,7 +74,7 @@ Item {
         }
 
         function test_scanningStallIsAWarning() {
-            progress.setSnapshot({ phase: 1, filesFound: 12, currentPath: "x/y", pathIsTail: true, stalledMs: 5000 })
+            snapshots.show(progress, { phase: 1, filesFound: 12, currentPath: "x/y", pathIsTail: true, stalledMs: 5000 })
             const p = panel()
             compare(p.fraction, undefined)
             verify(p.stallNote.indexOf("Waiting 5 s to open …x/y.") === 0)
@@ -77,7 +82,7 @@ Item {
         }
 
         function test_cancelEmits() {
-            progress.setSnapshot({ phase: 1, filesFound: 3 })
+            snapshots.show(progress, { phase: 1, filesFound: 3 })
             const button = findChild(view, "cancelButton")
             verify(button.visible && button.width > 0)
             mouseClick(button)
@@ -85,7 +90,7 @@ Item {
         }
 
         function test_cancellingDisablesTheButton() {
-            progress.setSnapshot({ phase: 1, filesFound: 3, currentPath: "/a", stalledMs: 9000 })
+            snapshots.show(progress, { phase: 1, filesFound: 3, currentPath: "/a", stalledMs: 9000 })
             progress.cancelling = true
             const p = panel()
             compare(p.title, "Stopping…")
