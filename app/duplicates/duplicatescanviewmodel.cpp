@@ -86,7 +86,9 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     m_folderFindings->setOnChanged([model = QPointer<DuplicateScanViewModel>(this)](bool needsRescan) {
         return model ? model->refreshAfterRemoval(needsRescan) : Completion::done();
     });
-    m_folderFindings->setOtherDeleteRunning([this] { return m_selection->removing().has_value(); });
+    // Both pages delete on the one results handle: one at a time.
+    m_folderFindings->setOtherDeleteRunning([this] { return m_selection->run()->isRunning(); });
+    m_selection->setOtherDeleteRunning([this] { return m_folderFindings->isDeleting(); });
 }
 
 // State -----------------------------------------------------------------------

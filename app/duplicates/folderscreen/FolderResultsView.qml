@@ -20,10 +20,9 @@ FocusScope {
     property bool reviewing: false
 
     // Rescan and New Scan wait while a delete of either page runs.
-    readonly property var filesRemoving: viewModel.selection.removing
     readonly property var foldersRemoving: model.removing
     readonly property var lastReport: model.lastReport
-    readonly property bool anyDeleting: view.filesRemoving.running === true || view.foldersRemoving.running === true
+    readonly property bool anyDeleting: view.viewModel.selection.run.running || view.foldersRemoving.running === true
     readonly property bool narrow: columns.width < 1000
     readonly property bool overlapping: model.kind === "overlapping"
     readonly property bool dark: view.Environment.colorScheme === "dark"
