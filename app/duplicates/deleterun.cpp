@@ -115,7 +115,8 @@ DeleteReportFace DeleteRun::reportFace() const {
     face.failedCount = double(r.failedCount);
     face.cancelled = r.cancelled;
     face.text = duptexts::reportSentences(r, m_reportPermanent, QLocale(), wordsFor(m_items));
-    if (!r.failed.isEmpty()) face.firstFailure = shownPath(r.failed.first().first) + QStringLiteral(": ") + r.failed.first().second;
+    if (!r.failed.isEmpty())
+        face.firstFailure = shownPath(r.failed.first().first) + QStringLiteral(": ") + r.failed.first().second;
     return face;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "folderpaths.h"
+#include "groupdetailface.h"
 #include "pathkey.h"
 #include "scanskipped.h"
 
@@ -61,7 +62,7 @@ QString treeName(const QString& key, const std::optional<QString>& parent, const
 // shown from the home folder.
 QString locationLabel(const QString& path, const std::optional<QString>& base, const QString& home);
 
-// "LOCATIONS" or "LOCATIONS · IN ~/PHOTOS".
+// "LOCATIONS" or "LOCATIONS · IN ~/Photos".
 QString locationsCaption(const std::optional<QString>& base, const QString& home);
 
 // The width of a location's bar: its share of the largest, at least 2 when
@@ -102,12 +103,9 @@ QString facetNote(std::int64_t shown, std::int64_t total, const QLocale& locale 
 QString typeRuleText(const QStringList& preferUnder, const QString& home);
 
 // What the group detail shows of one group, given which copies are ticked
-// and the group's pin: {hash, keptPath, keptName, count, copiesLine,
-// reclaimLine, folderLine, protectedLine, cloneLine, moreNote, pinned,
-// tickable (indices), tickedCount, tickAllText, allTicked, copies: [{path,
-// title, dateLine, kept, protected, tickable, ticked, badge}]}.
-QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const std::optional<QString>& pin,
-                        const QString& home, const QLocale& locale = QLocale());
+// and the group's pin.
+GroupDetailFace groupDetail(const GroupRow& row, const QList<bool>& ticked, const std::optional<QString>& pin,
+                            const QString& home, const QLocale& locale = QLocale());
 
 }  // namespace duptexts
 
@@ -118,17 +116,16 @@ class DuplicateTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The smallest-size filter's choices: "Any size", "1 MB or more", …
+    Q_PROPERTY(QStringList sizeChoices READ sizeChoices CONSTANT FINAL)
 
 public:
     using QObject::QObject;
     Q_INVOKABLE static QString rangeText(double page, double rowCount, double total);
     Q_INVOKABLE static QString selectionCount(double count, double bytes);
-    Q_INVOKABLE static QString deleteProgress(bool permanent, double done, double total);
     Q_INVOKABLE static QString home(const QString& path);
     Q_INVOKABLE static QString lastComponent(const QString& path) { return shownPath(paths::lastComponent(path)); }
     Q_INVOKABLE static QString treeName(const QString& key, const QString& parent);
-    Q_INVOKABLE static QString locationLabel(const QString& path, const QVariant& base);
-    Q_INVOKABLE static QString locationsCaption(const QVariant& base);
     Q_INVOKABLE static double locationBarWidth(double available, double bytes, double largest) {
         return duptexts::locationBarWidth(available, bytes, largest);
     }
@@ -138,12 +135,13 @@ public:
     }
     Q_INVOKABLE static QString reviewTitle(double count, bool permanent);
     Q_INVOKABLE static QString confirmTitle(double count, bool permanent);
-    Q_INVOKABLE static QString moreCopiesNote(double n);
-    Q_INVOKABLE static QString cloudOnlyLine(double files, double bytes);
-    Q_INVOKABLE static QString unreadLine(double count);
-    Q_INVOKABLE static QString scannedLine(double bytesScanned, double groups, double files);
     Q_INVOKABLE static QString facetNote(double shown, double total);
     Q_INVOKABLE static QString typeRuleText(const QStringList& preferUnder);
+    static QStringList sizeChoices();
+    // The choice of a smallest size (-1 for a size no choice has) and the
+    // size of a choice (0 for none).
+    Q_INVOKABLE static int sizeChoiceIndex(double bytes);
+    Q_INVOKABLE static double sizeChoiceBytes(int index);
 };
 
 }  // namespace kelvaro::app

@@ -86,14 +86,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("firstFailure");
         QTest::newRow("one file to the Trash")
-            << false << false << reportJson(1) << true << "Moved 1 file to the Trash, freeing 10 bytes." << "";
-        QTest::newRow("folders deleted")
-            << true << true << reportJson(3) << true << "Deleted 3 folders, freeing 30 bytes." << "";
-        QTest::newRow("stopped after some")
-            << false << false << reportJson(2, false, true) << true
-            << "Moved 2 files to the Trash, freeing 20 bytes. Stopped before the end." << "";
+            << false << false << reportJson(1) << true << "Moved 1 file to the Trash, freeing 10 bytes."
+            << "";
+        QTest::newRow("folders deleted") << true << true << reportJson(3) << true
+                                         << "Deleted 3 folders, freeing 30 bytes."
+                                         << "";
+        QTest::newRow("stopped after some") << false << false << reportJson(2, false, true) << true
+                                            << "Moved 2 files to the Trash, freeing 20 bytes. Stopped before the end."
+                                            << "";
         QTest::newRow("nothing moved")
-            << false << false << reportJson(0) << false << "Moved 0 files to the Trash, freeing Zero KB." << "";
+            << false << false << reportJson(0) << false
+            << "Moved 0 files to the Trash, freeing Zero KB. The selected files are in a protected location."
+            << "";
         QTest::newRow("a folder failed")
             << true << false
             << QByteArray(R"({"deleted":1,"freed_bytes":10,"skipped_changed":0,"failed_count":1,)"
@@ -134,11 +138,10 @@ private slots:
         f.fake.errorText = "disk gone";
         QSignalSpy failed(&run, &DeleteRun::failed);
         bool followed = false;
-        KV_AWAIT(run.start(1, false, folders ? f.deleteFolders() : f.deleteFiles(),
-                           [&](const DeleteReport&) {
-                               followed = true;
-                               return Completion::done();
-                           }));
+        KV_AWAIT(run.start(1, false, folders ? f.deleteFolders() : f.deleteFiles(), [&](const DeleteReport&) {
+            followed = true;
+            return Completion::done();
+        }));
         QCOMPARE(failed.size(), 1);
         QTEST(failed.front().front().toString(), "message");
         QVERIFY(!followed);

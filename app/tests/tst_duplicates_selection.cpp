@@ -327,6 +327,8 @@ private slots:
         QTest::newRow("preferred folder") << 2;
         QTest::newRow("fallback") << 3;
         QTest::newRow("rule by type") << 4;
+        // The keep rules sheet of another window writes the same store.
+        QTest::newRow("preferred folder in another window") << 5;
     }
     void keepRuleEditsAskAgain() {
         QFETCH(int, edit);
@@ -347,6 +349,7 @@ private slots:
             f.model->keepPrefs()->setByType(
                 {KeepTypeRule{QStringLiteral(".jpg"), {QStringLiteral("/g")}, {}, KeepFallback::oldest}});
             break;
+        case 5: KeepPreferences().setPreferUnder({QStringLiteral("/g/2")}); break;
         }
         QTRY_VERIFY(callCount(f.fake, kRows) > pages && callCount(f.fake, kPlan) > plans + 1);
         QTRY_VERIFY(!f.model->selection()->planLoading() && !f.model->pages()->loadingPage());
@@ -382,16 +385,49 @@ private slots:
                  "[{\"bytes\":\"" + kept.toBase64() + "\"},\"/data/plain\"]");
     }
 
+    // Protection added while results are open, here or in Settings: the
+    // engine has it before anything is asked again, and the reclaim total
+    // (the sidebar's, the status line's and the Results page's, through the
+    // port), the rows and the plan of the review follow it.
+    void protectionAddedWhileOpenIsFollowed_data() {
+        QTest::addColumn<bool>("inSettings");
+        QTest::newRow("here") << false;
+        QTest::newRow("in Settings") << true;
+    }
+    void protectionAddedWhileOpenIsFollowed() {
+        QFETCH(bool, inSettings);
+        Fixture f;
+        KV_SCANNED(f);
+        f.model->selection()->selectAllDuplicates();
+        QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading() && f.model->reclaim());
+        QCOMPARE(f.model->selection()->selectedCount(), 3);
+        QCOMPARE(f.model->reclaim(), std::optional<std::uint64_t>(3000));
+        const int pages = callCount(f.fake, kRows);
+        f.fake.answers.insert(
+            kPlan, R"({"groups":1,"files":1,"bytes":1000,"locked":2,"untouched":2,"from":{"facets":[],"total":0}})");
+        if (inSettings) ProtectedFolders::shared().add(QStringLiteral("/g/1"));
+        else KV_AWAIT(f.model->protect(QStringLiteral("/g/1")));
+        QTRY_COMPARE(f.model->reclaim(), std::optional<std::uint64_t>(1000));
+        QCOMPARE(callTexts(f.fake, QStringLiteral("set_protected")).last(), QByteArray(R"(["/g/1"])"));
+        QCOMPARE(f.model->overviewFace().reclaimText, QStringLiteral("1 KB"));
+        QTRY_VERIFY(!f.model->selection()->planLoading());
+        QCOMPARE(f.model->selection()->selectedCount(), 1);
+        QTRY_VERIFY(callCount(f.fake, kRows) > pages);
+    }
+
     void protectGoesThroughTheSharedStore() {
         Fixture f;
         KV_SCANNED(f);
         const int pages = callCount(f.fake, kRows);
+        const int applied = callCount(f.fake, QStringLiteral("set_protected"));
         KV_AWAIT(f.model->protect(QStringLiteral("/data/keep/")));
         QCOMPARE(ProtectedFolders::shared().folders(), QStringList{"/data/keep"});
         QCOMPARE(orvia::UserDefaults::standard().value(QStringLiteral("protectedFolders")).toStringList(),
                  QStringList{"/data/keep"});
         QCOMPARE(callTexts(f.fake, QStringLiteral("set_protected")).last(), QByteArray(R"(["/data/keep"])"));
         QTRY_COMPARE(callCount(f.fake, kRows), pages + 1);
+        // Applied once: the store's change is this model's own.
+        QCOMPARE(callCount(f.fake, QStringLiteral("set_protected")), applied + 1);
         // Already listed: applied again all the same; a refusal is shown.
         f.fake.protectedStatus = -1;
         f.fake.errorText = "not now";
@@ -414,8 +450,12 @@ private slots:
         const QJsonArray pins = sent["rule"].toObject()["keep"].toObject()["pins"].toArray();
         QCOMPARE(pins.size(), 1);
         QCOMPARE(pins[0].toObject()["hash"].toString(), QStringLiteral("h0"));
-        // Nothing deleted: the report is kept, the selection cleared, nothing reloaded.
+        // Nothing deleted: the report is kept, the selection cleared, nothing
+        // reloaded; the report says why and is no success.
         QCOMPARE(f.model->selection()->run()->report()->deleted, std::uint64_t(0));
+        QVERIFY(!f.model->selection()->run()->reportFace().success);
+        QVERIFY(f.model->selection()->run()->reportFace().text.endsWith(
+            QStringLiteral("The selected files are in a protected location.")));
         QVERIFY(!f.model->selection()->bulk());
         QCOMPARE(callCount(f.fake, QStringLiteral("removed_status")), 0);
     }
@@ -525,6 +565,8 @@ private slots:
         KV_AWAIT(f.model->selection()->deleteSelected(false));
         QCOMPARE(callCount(f.fake, QStringLiteral("open_results")), opens + 1);
         QVERIFY(f.model->selection()->run()->report() && f.model->selection()->run()->report()->reread);
+        QVERIFY(f.model->selection()->run()->reportFace().text.endsWith(
+            QStringLiteral("The selected files had been deleted in another window.")));
         QCOMPARE(f.model->removedSince(), std::optional(RemovedStatus{4, false}));
         QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->pages()->rows().size() == 2);
         QVERIFY(f.model->errorMessage().isEmpty());

@@ -58,10 +58,9 @@ FocusScope {
 
             ComboBox {
                 objectName: "minBytesPicker"
-                readonly property var sizes: [0, 1048576, 10485760, 104857600, 1073741824]
-                model: ["Any size", "1 MB or more", "10 MB or more", "100 MB or more", "1 GB or more"]
-                currentIndex: sizes.indexOf(view.model.minBytes)
-                onActivated: index => view.model.minBytes = sizes[index]
+                model: DuplicateTexts.sizeChoices
+                currentIndex: DuplicateTexts.sizeChoiceIndex(view.model.minBytes)
+                onActivated: index => view.model.minBytes = DuplicateTexts.sizeChoiceBytes(index)
                 Accessible.name: "Smallest folder"
                 font.pixelSize: 12
             }
@@ -108,7 +107,7 @@ FocusScope {
             Text {
                 objectName: "removedCount"
                 visible: text !== ""
-                text: FolderTexts.removedCount(view.viewModel.removedSince)
+                text: view.viewModel.overview.removedText
                 font.pixelSize: 12
                 color: AppColors.warningAmber
             }

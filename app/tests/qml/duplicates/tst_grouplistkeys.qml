@@ -31,6 +31,20 @@ Item {
             DuplicatesView {}
         }
 
+        // Counts the ends of a model's restores: a showing of the view has
+        // looked for the saved results once it counts one more.
+        Component {
+            id: restoreCounter
+            SignalSpy { signalName: "restoreEnded" }
+        }
+        // A view made with `props`, once the restore of its showing has ended.
+        function shownView(props) {
+            const restored = createTemporaryObject(restoreCounter, testCase, { target: props.viewModel })
+            const view = createTemporaryObject(viewComponent, root, props)
+            tryCompare(restored, "count", 1)
+            return view
+        }
+
         function find(parent, name) {
             tryVerify(() => findChild(parent, name) !== null, 3000, "no " + name)
             return findChild(parent, name)
@@ -40,9 +54,7 @@ Item {
         // scan that could not read `skipped` items (none when not given).
         function resultsView(width, skipped) {
             const fixture = fixtureComponent.createObject(testCase)
-            const view = createTemporaryObject(viewComponent, root,
-                                               { viewModel: fixture.viewModel, width: width, height: 800 })
-            tryCompare(view, "shown", true)
+            const view = shownView({ viewModel: fixture.viewModel, width: width, height: 800 })
             if (skipped)
                 fixture.setSkipped(skipped)
             fixture.scan()
