@@ -20,9 +20,9 @@ DeletePlanFace deletePlanFace(const std::optional<BulkPlan>& plan, const QString
         PlanLocationFace location;
         location.key = f.key;
         location.label = duptexts::locationLabel(f.key, plan->from.base, home);
-        location.countText =
-            orvia::groupedCount(qint64(f.count), locale) + QStringLiteral(" · ") +
-            orvia::byteCountText(qint64(std::min<std::uint64_t>(f.bytes, std::numeric_limits<qint64>::max())), locale);
+        location.countText = orvia::groupedCount(qint64(f.count), locale) + QStringLiteral(" · ") +
+                             orvia::byteCountText(
+                                 qint64(std::min<std::uint64_t>(f.bytes, std::numeric_limits<qint64>::max())), locale);
         location.bytes = double(f.bytes);
         face.largestBytes = std::max(face.largestBytes, location.bytes);
         face.locations << QVariant::fromValue(location);

@@ -27,8 +27,9 @@ FocusScope {
     readonly property color hairline: AppColors.primary(dark, 0.12)
     // A delete of files or folders is running: no rescan, no new scan.
     readonly property DeleteRun run: workspace.viewModel.selection.run
-    readonly property bool deleting: workspace.run.running || workspace.viewModel.folderFindings.removing.running === true
-    readonly property string scanSummary: workspace.viewModel.scanSummary
+    readonly property var removingFolders: workspace.viewModel.folderFindings.removing
+    readonly property bool deleting: workspace.run.running || workspace.removingFolders.running === true
+    readonly property string scanSummary: workspace.viewModel.overview.scanSummary
     // The split spans the whole page.
     readonly property real splitWidth: workspace.width
     readonly property bool narrow: splitWidth < 1000

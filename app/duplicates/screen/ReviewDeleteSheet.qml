@@ -165,7 +165,7 @@ Sheet {
                 Repeater {
                     model: sheet.viewModel.selection.reviewLines
                     delegate: Text {
-                        required property planLocationFace modelData
+                        required property var modelData
                         Layout.fillWidth: true
                         text: modelData.text
                         wrapMode: Text.WordWrap

@@ -118,6 +118,28 @@ Item {
             compare(t.vm.pages.openHash, last)
         }
 
+        // The ringed row stays the open one when a delete reloads the page
+        // and when the folders page was shown in between.
+        function test_ringStaysOnTheOpenRow() {
+            const t = resultsView(1280)
+            tryCompare(t.list, "activeFocus", true)
+            t.vm.pages.openHash = "h5"
+            compare(t.list.currentIndex, 5)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => t.vm.selection.selectedCount > 0)
+            t.vm.selection.deleteSelection(false)
+            tryVerify(() => t.vm.selection.run.report.shown && !t.vm.selection.run.running)
+            tryVerify(() => !t.vm.pages.loadingPage)
+            waitForRendering(t.view)
+            compare(t.vm.pages.openRowIndex, 5)
+            compare(t.list.currentIndex, 5)
+            t.list.forceActiveFocus()
+            verify(findChild(t.list.currentItem, "currentRing").visible)
+            keyClick(Qt.Key_Down)
+            compare(t.vm.pages.openHash, "h6")
+            compare(t.list.currentIndex, 6)
+        }
+
         // A click makes the row current and gives the list the keyboard back.
         function test_clickMakesCurrent() {
             const t = resultsView(1280)
