@@ -128,7 +128,7 @@ Row measure(const QString& step, const std::function<void()>& action, const std:
 void readPlanBindings(const CopySelection& selection) {
     for (const char* name : {"plan", "selectedCount", "selectedBytes", "hasBulk", "handPickedCount", "planLoading"})
         (void)selection.property(name);
-    (void)selection.property("plan").toMap().value(QStringLiteral("from")).toList().size();
+    (void)selection.property("plan").value<DeletePlanFace>().locations.size();
 }
 
 // What the folder screen's bindings read after a change of the selection:

@@ -1,18 +1,20 @@
 #include "copyselection.h"
 
 #include "awaiting.h"
-#include "duplicatescanviewmodel.h"
 #include "duplicatetexts.h"
-#include "pathdisplay.h"
+#include "homefolder.h"
 #include "userdefaults.h"
 
 namespace kelvaro::app {
 
-CopySelection::CopySelection(std::shared_ptr<ScanResults> results, DuplicateScanViewModel& model,
-                             const KeepSpec& keepRules)
-    : QObject(&model), m_results(std::move(results)), m_model(model), m_keepSeen(keepRules) {
-    m_deletePollTimer.setInterval(kDeletePollMs);
-    connect(&m_deletePollTimer, &QTimer::timeout, this, &CopySelection::pollDelete);
+CopySelection::CopySelection(std::shared_ptr<ScanResults> results, std::function<KeepSpec()> keepPreferences,
+                             QObject* parent)
+    : QObject(parent),
+      m_results(std::move(results)),
+      m_keepPreferences(std::move(keepPreferences)),
+      m_run(new DeleteRun(DeleteRun::Items::files, m_results->deleteState(), this)) {
+    m_keepSeen = keepSpec();
+    connect(m_run, &DeleteRun::failed, this, &CopySelection::failed);
     for (auto signal : {&CopySelection::selectionStateChanged, &CopySelection::planLoadingChanged})
         connect(this, signal, this, &CopySelection::canConfirmDeleteChanged);
 }
@@ -31,10 +33,17 @@ void CopySelection::setPin(const std::optional<QString>& path, const GroupRow& r
     emit keepSpecChanged();
 }
 
-QVariantMap CopySelection::pinMap() const {
-    QVariantMap map;
-    for (auto it = m_pins.cbegin(); it != m_pins.cend(); ++it) map.insert(it.key(), it.value());
-    return map;
+KeepSpec CopySelection::keepSpec() const {
+    KeepSpec spec = m_keepPreferences();
+    // QMap keeps its keys in order: the pins go out sorted by hash.
+    for (auto it = m_pins.cbegin(); it != m_pins.cend(); ++it) spec.pins.append({it.key(), it.value()});
+    spec.deleteOnlyUnder = m_deleteOnly;
+    return spec;
+}
+
+std::optional<QString> CopySelection::pinOf(const QString& hash) const {
+    const auto pin = m_pins.constFind(hash);
+    return pin == m_pins.constEnd() ? std::nullopt : std::optional(*pin);
 }
 
 void CopySelection::clearPins() {
@@ -54,7 +63,7 @@ void CopySelection::setDeleteOnly(const QStringList& folders) {
 }
 
 void CopySelection::followKeepSpec() {
-    const KeepSpec now = m_model.keepSpec();
+    const KeepSpec now = keepSpec();
     KeepSpec rules = now;
     KeepSpec seenRules = m_keepSeen;
     rules.pins.clear();
@@ -125,7 +134,7 @@ bool CopySelection::pickGoes(const QString& path) const {
 std::optional<BulkSelection> CopySelection::ruleForEngine() const {
     if (!m_bulk) return std::nullopt;
     BulkSelection rule = *m_bulk;
-    rule.keep = m_model.keepSpec();
+    rule.keep = keepSpec();
     for (auto it = m_handPicked.cbegin(); it != m_handPicked.cend(); ++it) rule.excluded.insert(it.key());
     return rule;
 }
@@ -204,21 +213,19 @@ void CopySelection::setSelection(const QList<int>& indices, const GroupRow& row,
 }
 
 void CopySelection::selectDuplicates(const QString& folder) {
-    m_model.pages()->setFacetUnder(folder);
+    m_scope->setFacetUnder(folder);
     setDeleteOnly({folder});
-    setBulk(BulkSelection{m_model.pages()->currentFilters(), {}, {}});
-    m_model.pages()->selectionChanged();
-    refreshPlan();
+    selectAllDuplicates();
 }
 
 void CopySelection::selectAllDuplicates() {
-    setBulk(BulkSelection{m_model.pages()->currentFilters(), {}, {}});
-    m_model.pages()->selectionChanged();
+    setBulk(BulkSelection{m_scope->currentFilters(), {}, {}});
+    m_scope->selectionChanged();
     refreshPlan();
 }
 
 void CopySelection::selectAllShown() {
-    if (m_model.pages()->facetUnder()) selectDuplicates(*m_model.pages()->facetUnder());
+    if (m_scope->facetUnder()) selectDuplicates(*m_scope->facetUnder());
     else selectAllDuplicates();
 }
 
@@ -239,7 +246,7 @@ void CopySelection::clearSelection() {
     m_handPicked.clear();
     m_pickGroups.clear();
     selectionTouched();
-    if (hadBulk) m_model.pages()->selectionChanged();
+    if (hadBulk) m_scope->selectionChanged();
 }
 
 void CopySelection::clearPicks() {
@@ -248,17 +255,12 @@ void CopySelection::clearPicks() {
     m_handPicked.clear();
     m_pickGroups.clear();
     selectionTouched();
-    storeReport(std::nullopt, false);
+    m_run->setReport(std::nullopt, false);
 }
 
 void CopySelection::dropPlanAnswers() {
-    bumpPlanGeneration();
-    setPlanLoading(false);
-}
-
-void CopySelection::bumpPlanGeneration() {
     ++m_planGeneration;
-    emit planGenerationChanged();
+    setPlanLoading(false);
 }
 
 void CopySelection::setPlanLoading(bool on) {
@@ -273,7 +275,7 @@ void CopySelection::setPlan(const std::optional<BulkPlan>& plan) {
 }
 
 void CopySelection::refreshPlan() {
-    bumpPlanGeneration();
+    ++m_planGeneration;
     const int generation = m_planGeneration;
     if (!m_bulk) {
         if (m_plan) setPlan(std::nullopt);
@@ -303,117 +305,42 @@ std::uint64_t CopySelection::selectedBytes() const {
     return bytes;
 }
 
-QVariantMap CopySelection::planForQml() const {
-    if (!m_plan) return {};
-    QVariantList from;
-    for (const Facet& f : m_plan->from.facets)
-        from << QVariantMap{{QStringLiteral("key"), f.key},
-                            {QStringLiteral("count"), double(f.count)},
-                            {QStringLiteral("bytes"), double(f.bytes)}};
-    return {{QStringLiteral("groups"), double(m_plan->groups)},
-            {QStringLiteral("files"), double(m_plan->files)},
-            {QStringLiteral("bytes"), double(m_plan->bytes)},
-            {QStringLiteral("locked"), double(m_plan->locked)},
-            {QStringLiteral("untouched"), double(m_plan->untouched)},
-            {QStringLiteral("from"), from},
-            {QStringLiteral("fromTotal"), double(m_plan->from.total)},
-            {QStringLiteral("fromBase"), m_plan->from.base ? QVariant(*m_plan->from.base) : QVariant()}};
+DeletePlanFace CopySelection::planFace() const {
+    return m_bulk ? deletePlanFace(m_plan, userHomeFolder()) : DeletePlanFace();
 }
 
 void CopySelection::setSelectionAt(int row, const QList<int>& indices, bool ticked) {
-    if (row >= 0 && row < m_model.pages()->rows().size())
-        setSelection(indices, m_model.pages()->rows().at(row), ticked);
+    if (row >= 0 && row < m_scope->rows().size()) setSelection(indices, m_scope->rows().at(row), ticked);
 }
 
 void CopySelection::toggleRowAt(int row) {
-    if (row < 0 || row >= m_model.pages()->rows().size()) return;
-    const GroupRow& r = m_model.pages()->rows().at(row);
+    if (row < 0 || row >= m_scope->rows().size()) return;
+    const GroupRow& r = m_scope->rows().at(row);
     setSelection(r.deleteIndices(), r, rowState(r) != RowState::all);
 }
 
 void CopySelection::setPinAt(int row, const QString& path) {
-    if (row >= 0 && row < m_model.pages()->rows().size())
-        setPin(path.isEmpty() ? std::nullopt : std::optional<QString>(path), m_model.pages()->rows().at(row));
+    if (row >= 0 && row < m_scope->rows().size())
+        setPin(path.isEmpty() ? std::nullopt : std::optional<QString>(path), m_scope->rows().at(row));
 }
 
 // Delete ------------------------------------------------------------------------
 
-void CopySelection::setRemoving(const std::optional<DeleteProgress>& removing) {
-    if (removing == m_removing) return;
-    m_removing = removing;
-    emit removingChanged();
-}
-
-void CopySelection::pollDelete() {
-    const DeleteProgress read = m_results->deleteState()->progress();
-    if (read.running) setRemoving(read);
-}
-
-void CopySelection::finishDelete() {
-    m_deletePollTimer.stop();
-    setRemoving(std::nullopt);
-}
-
-void CopySelection::stopDelete() { m_results->deleteState()->cancel(); }
-
-QString CopySelection::reportText() const {
-    return m_lastReport ? duptexts::reportSentences(*m_lastReport, m_lastReportPermanent) : QString();
-}
-
-QString CopySelection::reportFailure() const {
-    if (!m_lastReport || m_lastReport->failed.isEmpty()) return QString();
-    const auto& [path, reason] = m_lastReport->failed.first();
-    return shownPath(path) + QStringLiteral(": ") + reason;
-}
-
-void CopySelection::storeReport(const std::optional<DeleteReport>& report, bool permanent) {
-    if (!report && !m_lastReport) return;
-    m_lastReport = report;
-    m_lastReportPermanent = permanent;
-    emit lastReportChanged();
-}
-
 QFuture<void> CopySelection::deleteSelected(bool permanently) {
-    // One delete at a time on the shared results, whichever model asks.
-    if (selectedCount() < 1 || m_removing || m_model.folderFindings()->isDeleting()) return Completion::done();
-    Completion done;
-    if (m_removingPermanently != permanently) {
-        m_removingPermanently = permanently;
-        emit removingPermanentlyChanged();
-    }
-    setRemoving(DeleteProgress{true, 0, std::uint64_t(selectedCount())});
-    m_deletePollTimer.start();
-    pollDelete();
-
+    // One delete at a time on the shared results, whichever page asks.
+    if (m_otherDeleteRunning && m_otherDeleteRunning()) return Completion::done();
     const std::optional<BulkSelection> rule = ruleForEngine();
     const QStringList extra = goingPicks();
-    whenDone(m_results->deleteFiles(rule, extra, !permanently), this,
-             [this, permanently, done](Outcome<DeleteReport> answer) {
-                 if (!answer.ok()) {
-                     emit failed(QStringLiteral("Could not delete the files: ") + answer.error);
-                     finishDelete();
-                     done.finish();
-                     return;
-                 }
-                 const DeleteReport report = *answer.value;
-                 storeReport(report, permanently);
-                 clearSelection();
-                 // Results another window had changed were read again: the
-                 // screen shows them as they are now, whatever this delete did.
-                 if (report.deleted == 0 && !report.reread) {
-                     finishDelete();
-                     done.finish();
-                     return;
-                 }
-                 whenDone(m_model.refreshAfterRemoval(report.needsRescan), this,
-                          [this, report, permanently, done](Outcome<void>) {
-                              // A rescan cleared the report of the delete it follows.
-                              storeReport(report, permanently);
-                              finishDelete();
-                              done.finish();
-                          });
-             });
-    return done.future();
+    return m_run->start(
+        std::uint64_t(std::max<std::int64_t>(selectedCount(), 0)), permanently,
+        [this, rule, extra, permanently] { return m_results->deleteFiles(rule, extra, !permanently); },
+        [this](const DeleteReport& report) {
+            clearSelection();
+            // Results another window had changed were read again: the
+            // screen shows them as they are now, whatever this delete did.
+            if ((report.deleted == 0 && !report.reread) || !m_afterRemoval) return Completion::done();
+            return m_afterRemoval(report.needsRescan);
+        });
 }
 
 bool CopySelection::deletesPermanentlyByDefault() {

@@ -1,29 +1,29 @@
 // The copies of the duplicate results a delete would take: the pins and
 // delete-only folders the user adds to the keep rules, the copies picked by
 // hand, the bulk selection with its plan, and the delete with its progress
-// and report. The pages, filters and keep preferences it reads are its
-// owner's.
+// and report. It reads the groups on show and their filters through their
+// scope, and the user's keep preferences as it is given them.
 #pragma once
 
-#include "folderfindingsmodel.h"
+#include "deleterun.h"
+#include "groupscope.h"
+#include "planface.h"
 #include "scanresults.h"
 
 #include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QSet>
-#include <QTimer>
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace kelvaro::app {
 
-class DuplicateScanViewModel;
-
-class CopySelection : public QObject {
+class CopySelection : public QObject, public RowMarks {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The duplicate scan model owns its selection.")
@@ -32,46 +32,47 @@ class CopySelection : public QObject {
     Q_PROPERTY(bool hasBulk READ hasBulk NOTIFY selectionStateChanged FINAL)
     Q_PROPERTY(double selectedCount READ selectedCountForQml NOTIFY selectionStateChanged FINAL)
     Q_PROPERTY(double selectedBytes READ selectedBytesForQml NOTIFY selectionStateChanged FINAL)
-    Q_PROPERTY(QVariantMap plan READ planForQml NOTIFY selectionStateChanged FINAL)
+    // The bulk selection's plan as the review shows it.
+    Q_PROPERTY(kelvaro::app::DeletePlanFace plan READ planFace NOTIFY selectionStateChanged FINAL)
     Q_PROPERTY(bool planLoading READ planLoading NOTIFY planLoadingChanged FINAL)
     // A delete can be confirmed: something is selected, and a bulk
     // selection has its plan in (it sends its whole rule, so without the
     // plan the counts shown would not be what is deleted).
     Q_PROPERTY(bool canConfirmDelete READ canConfirmDelete NOTIFY canConfirmDeleteChanged FINAL)
-    Q_PROPERTY(int planGeneration READ planGeneration NOTIFY planGenerationChanged FINAL)
-    // Delete.
-    Q_PROPERTY(QVariantMap removing READ removingForQml NOTIFY removingChanged FINAL)
-    Q_PROPERTY(bool removingPermanently READ removingPermanently NOTIFY removingPermanentlyChanged FINAL)
-    Q_PROPERTY(QVariantMap lastReport READ lastReportForQml NOTIFY lastReportChanged FINAL)
-    Q_PROPERTY(bool lastReportPermanent READ lastReportPermanent NOTIFY lastReportChanged FINAL)
-    // The last report's sentences and its first failure ("path: reason"),
-    // empty without a report or a failure.
-    Q_PROPERTY(QString reportText READ reportText NOTIFY lastReportChanged FINAL)
-    Q_PROPERTY(QString reportFailure READ reportFailure NOTIFY lastReportChanged FINAL)
+    // The delete with its progress and report.
+    Q_PROPERTY(kelvaro::app::DeleteRun* run READ run CONSTANT FINAL)
     // The review sheet's explanation lines that apply, each {text, tone}.
     Q_PROPERTY(QVariantList reviewLines READ reviewLines NOTIFY selectionStateChanged FINAL)
     // For the screens: the pins, the delete-only folders and the hand-picked
     // count.
     Q_PROPERTY(int pinCount READ pinCount NOTIFY keepSpecChanged FINAL)
-    Q_PROPERTY(QVariantMap pinMap READ pinMap NOTIFY keepSpecChanged FINAL)
     Q_PROPERTY(QStringList deleteOnly READ deleteOnly WRITE setDeleteOnly NOTIFY keepSpecChanged FINAL)
     Q_PROPERTY(int handPickedCount READ handPickedCount NOTIFY selectionStateChanged FINAL)
 
 public:
-    static constexpr int kDeletePollMs = 300;
     static constexpr int kPlanLimit = 20;
 
-    // Over the pages and results of `model`, which owns it; `keepRules` are
-    // the keep rules as they start.
-    CopySelection(std::shared_ptr<ScanResults> results, DuplicateScanViewModel& model, const KeepSpec& keepRules);
+    // Over `results`; `keepPreferences` gives the user's keep preferences
+    // as they are now, which the pins and delete-only folders complete.
+    CopySelection(std::shared_ptr<ScanResults> results, std::function<KeepSpec()> keepPreferences,
+                  QObject* parent = nullptr);
+    // The groups on show and their filters, which the bulk selections and
+    // the by-row calls use.
+    void setScope(GroupScope* pages) { m_scope = pages; }
+    // What follows a delete that removed something: the results are read
+    // again (or scanned again when `needsRescan`); the delete ends when the
+    // returned future does.
+    void setAfterRemoval(std::function<QFuture<void>(bool needsRescan)> follow) { m_afterRemoval = std::move(follow); }
 
     // Keep rules --------------------------------------------------------------
+    // The keep rules the pages, the plan and a delete go by: the user's keep
+    // preferences with the pins and the delete-only folders.
+    KeepSpec keepSpec() const;
     const QMap<QString, QString>& pins() const { return m_pins; }
+    std::optional<QString> pinOf(const QString& hash) const override;
     void setPin(const std::optional<QString>& path, const GroupRow& row);
     const QStringList& deleteOnly() const { return m_deleteOnly; }
     int pinCount() const { return int(m_pins.size()); }
-    // Group hash to the kept path.
-    QVariantMap pinMap() const;
     Q_INVOKABLE void clearPins();
     Q_INVOKABLE void unpin(const QString& hash);
     void setDeleteOnly(const QStringList& folders);
@@ -110,9 +111,10 @@ public:
     bool hasBulk() const { return m_bulk.has_value(); }
     const std::optional<BulkPlan>& plan() const { return m_plan; }
     bool planLoading() const { return m_planLoading; }
-    int planGeneration() const { return m_planGeneration; }
-    bool isSelected(const FileRow& file, int index, const GroupRow& row) const;
-    RowState rowState(const GroupRow& row) const;
+    DeletePlanFace planFace() const;
+    PageRules pageRules() const override { return {m_bulk, keepSpec(), m_keepGeneration}; }
+    bool isSelected(const FileRow& file, int index, const GroupRow& row) const override;
+    RowState rowState(const GroupRow& row) const override;
     void setSelection(const QList<int>& indices, const GroupRow& row, bool ticked);
     Q_INVOKABLE void selectDuplicates(const QString& folder);
     Q_INVOKABLE void clearSelection();
@@ -141,16 +143,11 @@ public:
     // The returned future ends when the delete has ended.
     QFuture<void> deleteSelected(bool permanently);
     Q_INVOKABLE void deleteSelection(bool permanently) { deleteSelected(permanently); }
-    Q_INVOKABLE void stopDelete();
     Q_INVOKABLE static bool deletesPermanentlyByDefault();
-    const std::optional<DeleteProgress>& removing() const { return m_removing; }
-    bool removingPermanently() const { return m_removingPermanently; }
-    const std::optional<DeleteReport>& lastReport() const { return m_lastReport; }
-    bool lastReportPermanent() const { return m_lastReportPermanent; }
-    // The report banner was closed.
-    Q_INVOKABLE void dismissReport() { storeReport(std::nullopt, m_lastReportPermanent); }
-    QString reportText() const;
-    QString reportFailure() const;
+    DeleteRun* run() const { return m_run; }
+    // Another page deletes on the same results: no delete starts here while
+    // `running` says it is under way.
+    void setOtherDeleteRunning(std::function<bool()> running) { m_otherDeleteRunning = std::move(running); }
 
 signals:
     void selectionStateChanged();
@@ -158,29 +155,19 @@ signals:
     void keepSpecChanged();
     void planLoadingChanged();
     void canConfirmDeleteChanged();
-    void planGenerationChanged();
-    void removingChanged();
-    void removingPermanentlyChanged();
-    void lastReportChanged();
     // A delete could not run; the text says why.
     void failed(const QString& message);
 
 private:
-    void bumpPlanGeneration();
     void setPlanLoading(bool on);
     void setPlan(const std::optional<BulkPlan>& plan);
-    void setRemoving(const std::optional<DeleteProgress>& removing);
-    void pollDelete();
-    void finishDelete();
-    void storeReport(const std::optional<DeleteReport>& report, bool permanent);
     double selectedCountForQml() const { return double(selectedCount()); }
     double selectedBytesForQml() const { return double(selectedBytes()); }
-    QVariantMap planForQml() const;
-    QVariantMap removingForQml() const { return m_removing ? progressForQml(*m_removing) : QVariantMap(); }
-    QVariantMap lastReportForQml() const { return m_lastReport ? reportForQml(*m_lastReport) : QVariantMap(); }
 
     std::shared_ptr<ScanResults> m_results;
-    DuplicateScanViewModel& m_model;
+    std::function<KeepSpec()> m_keepPreferences;
+    GroupScope* m_scope = nullptr;
+    std::function<QFuture<void>(bool)> m_afterRemoval;
 
     QMap<QString, QString> m_pins;
     QStringList m_deleteOnly;
@@ -197,13 +184,10 @@ private:
     std::optional<BulkSelection> m_bulk;
     std::optional<BulkPlan> m_plan;
     bool m_planLoading = false;
-    int m_planGeneration = 0;
+    int m_planGeneration = 0;  // an answer to an older plan request is dropped
 
-    std::optional<DeleteProgress> m_removing;
-    bool m_removingPermanently = false;
-    std::optional<DeleteReport> m_lastReport;
-    bool m_lastReportPermanent = false;
-    QTimer m_deletePollTimer;
+    DeleteRun* m_run = nullptr;
+    std::function<bool()> m_otherDeleteRunning;
 };
 
 }  // namespace kelvaro::app

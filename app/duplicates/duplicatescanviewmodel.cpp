@@ -19,12 +19,6 @@ QString scanStatusName(ScanStatus s) {
     return QString();
 }
 
-QString phaseName(ScanProgress::Phase p) {
-    static const char* const names[] = {"idle",        "scanning",  "sizeGrouping", "quickHashing",
-                                        "fullHashing", "analyzing", "writing",      "done"};
-    return QString::fromLatin1(names[static_cast<std::uint32_t>(p)]);
-}
-
 }  // namespace
 
 DuplicateScanViewModel::DuplicateScanViewModel(QObject* parent)
@@ -42,7 +36,9 @@ DuplicateScanViewModel::~DuplicateScanViewModel() = default;
 
 void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     createKeepPreferences();
-    m_selection = new CopySelection(m_results, *this, keepPreferencesSpec());
+    followProtectedFolders();
+    m_selection = new CopySelection(
+        m_results, [this] { return keepPreferencesSpec(); }, this);
     connect(m_selection, &CopySelection::keepSpecChanged, this, &DuplicateScanViewModel::keepSpecChanged);
     connect(m_selection, &CopySelection::failed, this, [this](const QString& message) { setError(message); });
     m_folderFindings = folderMinBytes ? new FolderFindingsModel(m_results, *folderMinBytes, this)
@@ -58,16 +54,26 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
 
     m_progressView = new ScanProgressModel(this);
     m_progressView->setTitle(QStringLiteral("Scanning for duplicates…"));
-    m_pages = new GroupPages(m_results, *this);
+    m_pages = new GroupPages(
+        m_results, *m_selection, [this] { return hasResults(); }, this);
+    m_selection->setScope(m_pages);
+    // The open row shows the kept copy under the keep rules, and the rows
+    // the selection's ticks.
+    connect(this, &DuplicateScanViewModel::keepSpecChanged, m_pages, &GroupPages::openRowChanged);
+    connect(m_selection, &CopySelection::selectionStateChanged, m_pages, &GroupPages::marksChanged);
     connect(m_pages, &GroupPages::pageArrived, this, [this](int keepGeneration) {
         // A page asked for under older rules shows old keepers.
         if (keepGeneration == m_selection->keepGeneration()) m_selection->noteKeptCopies(m_pages->rows());
     });
     connect(m_pages, &GroupPages::loadFailed, this, [this](const QString& message) { setError(message); });
-    m_browser = new FacetBrowser(m_results, *m_pages);
+    m_browser = new FacetBrowser(m_results, *m_pages, this);
+    connect(m_pages, &GroupPages::reloaded, m_browser, &FacetBrowser::reload);
+    for (auto signal : {&GroupPages::facetUnderChanged, &GroupPages::facetNameChanged, &GroupPages::facetExtChanged})
+        connect(m_pages, signal, m_browser, &FacetBrowser::facetFiltersChanged);
 
-    for (auto signal : {&DuplicateScanViewModel::overviewChanged, &DuplicateScanViewModel::restoredChanged})
-        connect(this, signal, this, &DuplicateScanViewModel::scanSummaryChanged);
+    for (auto signal : {&DuplicateScanViewModel::overviewChanged, &DuplicateScanViewModel::restoredChanged,
+                        &DuplicateScanViewModel::reclaimChanged, &DuplicateScanViewModel::removedSinceChanged})
+        connect(this, signal, this, &DuplicateScanViewModel::overviewFaceChanged);
     for (auto signal : {&DuplicateScanViewModel::statusChanged, &DuplicateScanViewModel::showsFoldersChanged})
         connect(this, signal, this, &DuplicateScanViewModel::faceChanged);
     // The rows' reclaim follows the keep rules; so does their total.
@@ -81,12 +87,15 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
         m_selection->refreshPlan();
     });
 
-    // After a folder delete removed something, this model refreshes the
-    // results (or rescans) while the folder delete waits.
+    // After a delete removed something, this model refreshes the results
+    // (or rescans) while the delete waits.
+    m_selection->setAfterRemoval([this](bool needsRescan) { return refreshAfterRemoval(needsRescan); });
     m_folderFindings->setOnChanged([model = QPointer<DuplicateScanViewModel>(this)](bool needsRescan) {
         return model ? model->refreshAfterRemoval(needsRescan) : Completion::done();
     });
-    m_folderFindings->setOtherDeleteRunning([this] { return m_selection->removing().has_value(); });
+    // Both pages delete on the one results handle: one at a time.
+    m_folderFindings->setOtherDeleteRunning([this] { return m_selection->run()->isRunning(); });
+    m_selection->setOtherDeleteRunning([this] { return m_folderFindings->isDeleting(); });
 }
 
 // State -----------------------------------------------------------------------
@@ -123,22 +132,6 @@ void DuplicateScanViewModel::setProgress(const std::optional<ScanProgress>& prog
     if (progress == m_progress) return;
     m_progress = progress;
     m_progressView->setProgress(progress);
-    emit progressChanged();
-}
-
-QVariantMap DuplicateScanViewModel::scanProgressForQml() const {
-    if (!m_progress) return {};
-    const ScanProgress& p = *m_progress;
-    QVariantMap map{{QStringLiteral("phase"), phaseName(p.phase)},
-                    {QStringLiteral("filesFound"), double(p.filesFound)},
-                    {QStringLiteral("done"), double(p.done)},
-                    {QStringLiteral("total"), double(p.total)},
-                    {QStringLiteral("bytesDone"), double(p.bytesDone)},
-                    {QStringLiteral("bytesTotal"), double(p.bytesTotal)},
-                    {QStringLiteral("stalledMs"), double(p.stalledMs)},
-                    {QStringLiteral("currentPath"), p.currentPath ? QVariant(*p.currentPath) : QVariant()},
-                    {QStringLiteral("pathIsTail"), p.pathIsTail}};
-    return map;
 }
 
 void DuplicateScanViewModel::setCancelling(bool on) {
@@ -187,28 +180,8 @@ QString DuplicateScanViewModel::scanSummary() const {
     return duptexts::scanSummary(m_overview->roots, m_restored, m_overview->generatedAt, userHomeFolder());
 }
 
-QVariantMap DuplicateScanViewModel::overviewForQml() const {
-    if (!m_overview) return {};
-    const ScanOverview& o = *m_overview;
-    return {{QStringLiteral("roots"), o.roots},
-            {QStringLiteral("generatedAt"), o.generatedAt},
-            {QStringLiteral("filesScanned"), double(o.filesScanned)},
-            {QStringLiteral("bytesScanned"), double(o.bytesScanned)},
-            {QStringLiteral("duplicateGroups"), double(o.duplicateGroups)},
-            {QStringLiteral("duplicateFiles"), double(o.duplicateFiles)},
-            {QStringLiteral("spaceSavings"), double(o.spaceSavings)},
-            {QStringLiteral("scanTimeNs"), double(o.scanTimeNs)},
-            {QStringLiteral("excludedEntries"), double(o.excludedEntries)},
-            {QStringLiteral("failedPaths"), double(o.failedPaths)},
-            {QStringLiteral("datalessSkipped"), double(o.datalessSkipped)},
-            {QStringLiteral("datalessBytes"), double(o.datalessBytes)},
-            {QStringLiteral("hasDirectories"), o.hasDirectories},
-            {QStringLiteral("dirsAnalyzed"), double(o.dirsAnalyzed)},
-            {QStringLiteral("dirsIncomplete"), double(o.dirsIncomplete)},
-            {QStringLiteral("identicalSets"), double(o.identicalSets)},
-            {QStringLiteral("overlaps"), double(o.overlaps)},
-            {QStringLiteral("redundantPairs"), double(o.redundantPairs)},
-            {QStringLiteral("reclaimable"), double(o.reclaimable)}};
+DuplicateOverviewFace DuplicateScanViewModel::overviewFace() const {
+    return duplicateOverviewFace(m_overview, m_restored, m_reclaim, m_removedSince, userHomeFolder());
 }
 
 void DuplicateScanViewModel::setSavedResultsNotice(const QString& text) {
@@ -227,12 +200,6 @@ void DuplicateScanViewModel::setRemovedSince(const std::optional<RemovedStatus>&
     if (status == m_removedSince) return;
     m_removedSince = status;
     emit removedSinceChanged();
-}
-
-QVariantMap DuplicateScanViewModel::removedSinceForQml() const {
-    if (!m_removedSince) return {};
-    return {{QStringLiteral("count"), double(m_removedSince->count)},
-            {QStringLiteral("needsRescan"), m_removedSince->needsRescan}};
 }
 
 // Scan lifecycle --------------------------------------------------------------

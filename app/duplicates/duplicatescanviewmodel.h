@@ -1,6 +1,7 @@
-// The one object behind the duplicate workflow: scan settings, the running
-// scan, the open results with their pages, facets and folder tree, the keep
-// rules and selection, and protect, delete and export.
+// The Duplicates tab's model: the scan and its lifecycle, the open results
+// as a whole (their figures, protection, what follows a removal, export),
+// and the parts it wires together: the setup, the group pages, the facet
+// browser, the copy selection and the folder findings.
 #pragma once
 
 #include "awaiting.h"
@@ -10,6 +11,7 @@
 #include "grouppages.h"
 #include "folderfindingsmodel.h"
 #include "keeppreferences.h"
+#include "overviewface.h"
 #include "scanprogressmodel.h"
 #include "scanresults.h"
 #include "scansetup.h"
@@ -39,26 +41,20 @@ class DuplicateScanViewModel : public QObject {
     // Scan and results.
     Q_PROPERTY(QString status READ statusName NOTIFY statusChanged FINAL)
     Q_PROPERTY(QString errorMessage READ errorMessage WRITE setErrorMessage NOTIFY errorMessageChanged FINAL)
-    Q_PROPERTY(QVariantMap progress READ scanProgressForQml NOTIFY progressChanged FINAL)
     Q_PROPERTY(bool cancelling READ cancelling NOTIFY cancellingChanged FINAL)
     // The folders and options of the next scan.
     Q_PROPERTY(kelvaro::app::ScanSetup* setup READ setup CONSTANT FINAL)
     Q_PROPERTY(bool hasOnCompare READ hasOnCompare NOTIFY onCompareChanged FINAL)
     Q_PROPERTY(QString findings READ findingsName WRITE setFindingsName NOTIFY findingsChanged FINAL)
-    Q_PROPERTY(QVariantMap overview READ overviewForQml NOTIFY overviewChanged FINAL)
-    Q_PROPERTY(bool hasResults READ hasResults NOTIFY overviewChanged FINAL)
-    // The open results hold the folder analysis, so the findings can switch.
-    Q_PROPERTY(bool hasFolderFindings READ hasFolderFindings NOTIFY overviewChanged FINAL)
-    // The page shows whole duplicate folders: chosen, and the results have them.
-    Q_PROPERTY(bool showsFolders READ showsFolders NOTIFY showsFoldersChanged FINAL)
+    // The open results as a whole: their figures, the reclaim total under
+    // the keep rules and protection, what was deleted since the scan.
+    Q_PROPERTY(kelvaro::app::DuplicateOverviewFace overview READ overviewFace NOTIFY overviewFaceChanged FINAL)
     // Which face the screen shows: "setup", "progress", "files", "folders"
     // or "failure".
     Q_PROPERTY(QString face READ face NOTIFY faceChanged FINAL)
-    Q_PROPERTY(bool restored READ restored NOTIFY restoredChanged FINAL)
     // Why the saved results could not be reopened, shown with the scan form;
     // empty when they were sound or a scan has replaced them.
     Q_PROPERTY(QString savedResultsNotice READ savedResultsNotice NOTIFY savedResultsNoticeChanged FINAL)
-    Q_PROPERTY(QVariantMap removedSince READ removedSinceForQml NOTIFY removedSinceChanged FINAL)
     // The pages of groups with their sort, filters and open row.
     Q_PROPERTY(kelvaro::app::GroupPages* pages READ pages CONSTANT FINAL)
     // The facets and the folder tree that narrow the pages.
@@ -66,11 +62,6 @@ class DuplicateScanViewModel : public QObject {
     // The pins and delete-only folders, the picks, the bulk selection with
     // its plan, and the delete with its progress and report.
     Q_PROPERTY(kelvaro::app::CopySelection* selection READ selection CONSTANT FINAL)
-    // The bytes a delete of every group's copies would free under the keep
-    // rules (the sum of what the rows show to reclaim); -1 until known.
-    Q_PROPERTY(double reclaimBytes READ reclaimBytesForQml NOTIFY reclaimChanged FINAL)
-    // What the open results scanned and when ("~/Photos · scanned …").
-    Q_PROPERTY(QString scanSummary READ scanSummary NOTIFY scanSummaryChanged FINAL)
     // Where the last export was written ("The results were exported to
     // “/path/duplicates.json”."); empty until one succeeds, or once dismissed.
     Q_PROPERTY(QString exportNotice READ exportNotice NOTIFY exportNoticeChanged FINAL)
@@ -114,6 +105,7 @@ public:
     const std::optional<ScanOverview>& overview() const { return m_overview; }
     bool hasResults() const { return m_overview.has_value(); }
     bool hasFolderFindings() const { return m_overview && m_overview->hasDirectories; }
+    // The page shows whole duplicate folders: chosen, and the results have them.
     bool showsFolders() const { return m_findings == Findings::folders && hasFolderFindings(); }
     QString face() const;
     bool restored() const { return m_restored; }
@@ -149,6 +141,9 @@ public:
     // The notice of an export written to `path`.
     static QString exportNoticeText(const QString& path);
     ScanProgressModel* progressView() const { return m_progressView; }
+    // The bytes a delete of every group's copies would free under the keep
+    // rules and protection (the sum of what the rows show to reclaim); none
+    // until the engine answered.
     std::optional<std::uint64_t> reclaim() const { return m_reclaim; }
     // Asks the engine for the reclaim total of the open results again.
     void refreshReclaim();
@@ -158,11 +153,16 @@ public:
 
     // Protection, deletion and export ---------------------------------------
     QFuture<void> protect(const QString& folder);
+    // Applies `folders` as the protected folders of the open results, and
+    // has what they lock follow; a failure reads `failure` and the reason.
+    QFuture<void> followProtection(const QStringList& folders, const QString& failure);
     QFuture<void> refreshAfterRemoval(bool needsRescan);
     QFuture<void> exportResults(ExportFormat format, const QString& path);
     Q_INVOKABLE void protectFolder(const QString& folder) { protect(folder); }
     Q_INVOKABLE void exportTo(const QString& format, const QString& path);
+    // What the open results scanned and when ("~/Photos · scanned …").
     QString scanSummary() const;
+    DuplicateOverviewFace overviewFace() const;
 
     // The sheet of what the scan could not read: opened with its first page
     // on the way, closed (and its list let go) by Done or a new scan.
@@ -178,14 +178,14 @@ public:
 signals:
     void statusChanged();
     void errorMessageChanged();
-    void progressChanged();
     void cancellingChanged();
     void onCompareChanged();
     void findingsChanged();
     void overviewChanged();
     void showsFoldersChanged();
     void restoredChanged();
-    void scanSummaryChanged();
+    // Anything the overview face shows changed.
+    void overviewFaceChanged();
     void faceChanged();
     void savedResultsNoticeChanged();
     void removedSinceChanged();
@@ -218,17 +218,14 @@ private:
     KeepSpec keepPreferencesSpec() const;
     QStringList addProtectedFolder(const QString& folder);
     void createKeepPreferences();
+    void followProtectedFolders();
     void failScan(const KelvaroError& error);
     void failScanText(const QString& text);
     void setSkippedList(SkippedList* list);
 
     QString statusName() const;
-    QVariantMap scanProgressForQml() const;
     QString findingsName() const;
     void setFindingsName(const QString& name);
-    QVariantMap overviewForQml() const;
-    QVariantMap removedSinceForQml() const;
-    double reclaimBytesForQml() const { return m_reclaim ? double(*m_reclaim) : -1.0; }
     void setReclaim(std::optional<std::uint64_t> bytes);
 
     EngineSeam& m_engineSeam;
@@ -256,7 +253,8 @@ private:
     // Set by newScan: the screens restore each time they are shown, and must
     // not bring back the results just closed. A scan clears it.
     bool m_restoreClosed = false;
-    int m_lifecycle = 0;  // moves on with every scan start and newScan
+    int m_lifecycle = 0;        // moves on with every scan start and newScan
+    bool m_protecting = false;  // protect() is adding its folder to the store
 
     std::optional<std::uint64_t> m_reclaim;
     int m_reclaimGeneration = 0;

@@ -33,6 +33,17 @@ QStringList DuplicateScanViewModel::addProtectedFolder(const QString& folder) {
     return store.folders();
 }
 
+void DuplicateScanViewModel::followProtectedFolders() {
+    // Folders protected in Settings or in another window while results are
+    // open: the rows, the figures and the plan follow at once, not only the
+    // next delete.
+    connect(&ProtectedFolders::shared(), &ProtectedFolders::foldersChanged, this, [this] {
+        if (m_protecting || !m_overview || m_status != ScanStatus::complete) return;
+        followProtection(ProtectedFolders::shared().folders(),
+                         QStringLiteral("Could not apply the protected folders: "));
+    });
+}
+
 void DuplicateScanViewModel::createKeepPreferences() {
     m_keepPrefs = new KeepPreferences(this);
     for (auto signal : {&KeepPreferences::preferUnderChanged, &KeepPreferences::avoidUnderChanged,

@@ -1,7 +1,7 @@
 #include "duplicatetexts.h"
 
-#include "duplicatescanviewmodel.h"
 #include "folderpaths.h"
+#include "filtertexts.h"
 #include "formatters.h"
 #include "grouppage.h"
 #include "grouppages.h"
@@ -38,28 +38,45 @@ QString selectionCount(std::int64_t n, std::uint64_t b, const QLocale& locale) {
            bytes(b, locale);
 }
 
-QString reportSentences(const DeleteReport& r, bool permanent, const QLocale& locale) {
+QString reportSentences(const DeleteReport& r, bool permanent, const QLocale& locale, DeleteItems items) {
+    const auto counted = [&](std::uint64_t n) {
+        return items == DeleteItems::folders ? orvia::groupedCount(quint64(n), locale) +
+                                                   (n == 1 ? QStringLiteral(" folder") : QStringLiteral(" folders"))
+                                             : files(n, locale);
+    };
     QStringList parts;
     if (permanent)
-        parts << QStringLiteral("Deleted ") + files(r.deleted, locale) + QStringLiteral(", freeing ") +
+        parts << QStringLiteral("Deleted ") + counted(r.deleted) + QStringLiteral(", freeing ") +
                      bytes(r.freedBytes, locale) + u'.';
     else
-        parts << QStringLiteral("Moved ") + files(r.deleted, locale) + QStringLiteral(" to the Trash, freeing ") +
+        parts << QStringLiteral("Moved ") + counted(r.deleted) + QStringLiteral(" to the Trash, freeing ") +
                      bytes(r.freedBytes, locale) + u'.';
     if (r.cancelled) parts << QStringLiteral("Stopped before the end.");
     if (r.skippedChanged > 0)
         parts << QStringLiteral("Skipped ") + orvia::groupedCount(quint64(r.skippedChanged), locale) +
                      QStringLiteral(": changed since the scan, or no copy would have been left.");
     if (r.failedCount > 0)
-        parts << (permanent ? QStringLiteral("Could not delete ") + files(r.failedCount, locale) + u'.'
-                            : QStringLiteral("Could not move ") + files(r.failedCount, locale) +
-                                  QStringLiteral(" to the Trash."));
+        parts << (permanent
+                      ? QStringLiteral("Could not delete ") + counted(r.failedCount) + u'.'
+                      : QStringLiteral("Could not move ") + counted(r.failedCount) + QStringLiteral(" to the Trash."));
+    // Nothing went, and no sentence above says why: another window had
+    // removed the selection, or it lay in a folder protected since it was
+    // chosen (the engine leaves protected items out without a word).
+    if (r.deleted == 0 && !r.cancelled && r.skippedChanged == 0 && r.failedCount == 0) {
+        const QString noun = items == DeleteItems::folders ? QStringLiteral("folders") : QStringLiteral("files");
+        parts << (r.reread
+                      ? QStringLiteral("The selected ") + noun + QStringLiteral(" had been deleted in another window.")
+                      : QStringLiteral("The selected ") + noun + QStringLiteral(" are in a protected location."));
+    }
     return parts.join(u' ');
 }
 
-QString deleteProgress(bool permanent, std::uint64_t done, std::uint64_t total, const QLocale& locale) {
-    return (permanent ? QStringLiteral("Deleting") : QStringLiteral("Moving to the Trash")) + QStringLiteral("… ") +
-           orvia::groupedCount(quint64(done), locale) + QStringLiteral(" of ") +
+QString deleteProgress(bool permanent, std::uint64_t done, std::uint64_t total, const QLocale& locale,
+                       DeleteItems items) {
+    const QString doing = !permanent                      ? QStringLiteral("Moving to the Trash")
+                          : items == DeleteItems::folders ? QStringLiteral("Verifying and deleting")
+                                                          : QStringLiteral("Deleting");
+    return doing + QStringLiteral("… ") + orvia::groupedCount(quint64(done), locale) + QStringLiteral(" of ") +
            orvia::groupedCount(quint64(total), locale);
 }
 
@@ -95,7 +112,9 @@ QString locationLabel(const QString& path, const std::optional<QString>& base, c
 
 QString locationsCaption(const std::optional<QString>& base, const QString& home) {
     QString caption = QStringLiteral("LOCATIONS");
-    if (base) caption += QStringLiteral(" · IN ") + shownPath(paths::fromHome(*base, home).toUpper());
+    // The path stays as it is: on a disk that tells cases apart, the upper
+    // case of a path names another folder.
+    if (base) caption += QStringLiteral(" · IN ") + shownPath(paths::fromHome(*base, home));
     return caption;
 }
 
@@ -191,8 +210,10 @@ QString skipReasonExplanation(ScanSkipReason reason) {
 
 QString scannedLine(std::uint64_t bytesScanned, std::uint64_t groups, std::uint64_t filesCount, const QLocale& locale) {
     return QStringLiteral("of ") + bytes(bytesScanned, locale) + QStringLiteral(" scanned · ") +
-           orvia::groupedCount(quint64(groups), locale) + QStringLiteral(" groups · ") +
-           orvia::groupedCount(quint64(filesCount), locale) + QStringLiteral(" copies");
+           orvia::groupedCount(quint64(groups), locale) +
+           (groups == 1 ? QStringLiteral(" group · ") : QStringLiteral(" groups · ")) +
+           orvia::groupedCount(quint64(filesCount), locale) +
+           (filesCount == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies"));
 }
 
 QString facetNote(std::int64_t shown, std::int64_t total, const QLocale& locale) {
@@ -207,8 +228,8 @@ QString typeRuleText(const QStringList& preferUnder, const QString& home) {
     return QStringLiteral("keep in ") + shown.join(QStringLiteral(", "));
 }
 
-QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const std::optional<QString>& pin,
-                        const QString& home, const QLocale& locale) {
+GroupDetailFace groupDetail(const GroupRow& row, const QList<bool>& ticked, const std::optional<QString>& pin,
+                            const QString& home, const QLocale& locale) {
     const QString keptPath = row.keeper ? *row.keeper : row.files.isEmpty() ? QString() : row.files.first().path;
     const QString keptName = paths::lastComponent(keptPath);
     QStringList filePaths;
@@ -228,8 +249,8 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
     int cloneCount = 0;
     for (std::uint32_t c : row.clones) cloneCount += c != 0 ? 1 : 0;
 
-    QVariantList copies;
-    QVariantList tickable;
+    GroupDetailFace face;
+    face.shown = true;
     int tickedCount = 0;
     for (qsizetype i = 0; i < row.files.size(); ++i) {
         const FileRow& f = row.files.at(i);
@@ -237,51 +258,48 @@ QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const st
         const bool locked = i < row.locked.size() && row.locked.at(i);
         const bool canTick = !kept && !locked;
         const bool isTicked = canTick && i < ticked.size() && ticked.at(i);
-        if (canTick) tickable << int(i);
+        if (canTick) face.tickable << int(i);
         if (isTicked) ++tickedCount;
         const QString name = paths::lastComponent(f.path);
-        QString title = i < labels.size() ? labels.at(i) : shownPath(f.path);
-        if (name != keptName) title += QStringLiteral(" · ") + shownPath(name);
-        QString dateLine = orvia::abbreviatedDate(f.modified, locale);
+        CopyFace copy;
+        copy.path = f.path;
+        copy.title = i < labels.size() ? labels.at(i) : shownPath(f.path);
+        if (name != keptName) copy.title += QStringLiteral(" · ") + shownPath(name);
+        copy.dateLine = orvia::abbreviatedDate(f.modified, locale);
         const std::uint32_t clone = i < row.clones.size() ? row.clones.at(i) : 0;
-        if (clone != 0) dateLine += QStringLiteral(" · clone ") + QString::number(clone);
-        copies << QVariantMap{
-            {QStringLiteral("path"), f.path},
-            {QStringLiteral("title"), title},
-            {QStringLiteral("dateLine"), dateLine},
-            {QStringLiteral("kept"), kept},
-            {QStringLiteral("protected"), locked && !kept},
-            {QStringLiteral("tickable"), canTick},
-            {QStringLiteral("ticked"), isTicked},
-            {QStringLiteral("badge"),
-             kept ? (pin && *pin == f.path ? QStringLiteral("KEEP · CHOSEN") : QStringLiteral("KEEP")) : QString()}};
+        if (clone != 0) copy.dateLine += QStringLiteral(" · clone ") + QString::number(clone);
+        copy.kept = kept;
+        copy.isProtected = locked && !kept;
+        copy.tickable = canTick;
+        copy.ticked = isTicked;
+        if (kept) copy.badge = pin && *pin == f.path ? QStringLiteral("KEEP · CHOSEN") : QStringLiteral("KEEP");
+        face.copies << QVariant::fromValue(copy);
     }
-    const bool allTicked = !tickable.isEmpty() && tickedCount == tickable.size();
-    return {{QStringLiteral("hash"), row.hash},
-            {QStringLiteral("keptPath"), keptPath},
-            {QStringLiteral("keptName"), shownPath(keptName)},
-            {QStringLiteral("count"), double(row.count)},
-            {QStringLiteral("copiesLine"), count(row.count, locale) + QStringLiteral(" copies · ") +
-                                               bytes(row.size, locale) + QStringLiteral(" each")},
-            {QStringLiteral("reclaimLine"), bytes(row.reclaimBytes(), locale) + QStringLiteral(" to reclaim")},
-            {QStringLiteral("folderLine"), folderLine},
-            {QStringLiteral("protectedLine"),
-             protectedCount < 1
-                 ? QString()
-                 : QString::number(protectedCount) + QStringLiteral(" in a protected location (never deleted)")},
-            {QStringLiteral("cloneLine"),
-             cloneCount < 1 ? QString()
-                            : QString::number(cloneCount) +
-                                  QStringLiteral(" are clones that share storage. Deleting one frees no space while "
-                                                 "another of its clones remains.")},
-            {QStringLiteral("moreNote"), moreCopiesNote(row.count - row.files.size(), locale)},
-            {QStringLiteral("pinned"), pin.has_value()},
-            {QStringLiteral("tickable"), tickable},
-            {QStringLiteral("tickedCount"), tickedCount},
-            {QStringLiteral("tickAllText"),
-             count(tickedCount, locale) + QStringLiteral(" of ") + count(tickable.size(), locale)},
-            {QStringLiteral("allTicked"), allTicked},
-            {QStringLiteral("copies"), copies}};
+    face.hash = row.hash;
+    face.keptPath = keptPath;
+    face.keptName = shownPath(keptName);
+    face.copiesLine = count(row.count, locale) + QStringLiteral(" copies · ") + bytes(row.size, locale) +
+                      QStringLiteral(" each");
+    // Every copy but the kept one protected: nothing to reclaim, as the
+    // group's row says, and not in the colour of space won.
+    face.reclaims = row.reclaimBytes() > 0;
+    face.reclaimLine = face.reclaims ? bytes(row.reclaimBytes(), locale) + QStringLiteral(" to reclaim")
+                                     : QStringLiteral("Nothing to reclaim");
+    face.folderLine = folderLine;
+    if (protectedCount >= 1)
+        face.protectedLine = QString::number(protectedCount) +
+                             QStringLiteral(" in a protected location (never deleted)");
+    if (cloneCount >= 1)
+        face.cloneLine = QString::number(cloneCount) +
+                         QStringLiteral(
+                             " are clones that share storage. Deleting one frees no space while another of "
+                             "its clones remains.");
+    face.moreNote = moreCopiesNote(row.count - row.files.size(), locale);
+    face.pinned = pin.has_value();
+    face.tickedCount = tickedCount;
+    face.tickAllText = count(tickedCount, locale) + QStringLiteral(" of ") + count(face.tickable.size(), locale);
+    face.allTicked = !face.tickable.isEmpty() && tickedCount == face.tickable.size();
+    return face;
 }
 
 }  // namespace duptexts
@@ -296,11 +314,6 @@ std::int64_t whole(double v) {
     return std::int64_t(v);
 }
 
-std::optional<QString> optionalText(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return std::nullopt;
-    return v.toString();
-}
-
 }  // namespace
 
 QString DuplicateTexts::rangeText(double page, double rowCount, double total) {
@@ -311,22 +324,10 @@ QString DuplicateTexts::selectionCount(double count, double bytes) {
     return duptexts::selectionCount(whole(count), std::uint64_t(whole(bytes)));
 }
 
-QString DuplicateTexts::deleteProgress(bool permanent, double done, double total) {
-    return duptexts::deleteProgress(permanent, std::uint64_t(whole(done)), std::uint64_t(whole(total)));
-}
-
 QString DuplicateTexts::home(const QString& path) { return paths::homeForm(path, userHomeFolder()); }
 
 QString DuplicateTexts::treeName(const QString& key, const QString& parent) {
     return duptexts::treeName(key, parent.isEmpty() ? std::nullopt : std::optional(parent), userHomeFolder());
-}
-
-QString DuplicateTexts::locationLabel(const QString& path, const QVariant& base) {
-    return duptexts::locationLabel(path, optionalText(base), userHomeFolder());
-}
-
-QString DuplicateTexts::locationsCaption(const QVariant& base) {
-    return duptexts::locationsCaption(optionalText(base), userHomeFolder());
 }
 
 QString DuplicateTexts::reviewTitle(double count, bool permanent) {
@@ -337,19 +338,6 @@ QString DuplicateTexts::confirmTitle(double count, bool permanent) {
     return duptexts::confirmTitle(whole(count), permanent);
 }
 
-QString DuplicateTexts::moreCopiesNote(double n) { return duptexts::moreCopiesNote(whole(n)); }
-
-QString DuplicateTexts::cloudOnlyLine(double files, double bytes) {
-    return duptexts::cloudOnlyLine(std::uint64_t(whole(files)), std::uint64_t(whole(bytes)));
-}
-
-QString DuplicateTexts::unreadLine(double count) { return duptexts::unreadLine(std::uint64_t(whole(count))); }
-
-QString DuplicateTexts::scannedLine(double bytesScanned, double groups, double files) {
-    return duptexts::scannedLine(std::uint64_t(whole(bytesScanned)), std::uint64_t(whole(groups)),
-                                 std::uint64_t(whole(files)));
-}
-
 QString DuplicateTexts::facetNote(double shown, double total) {
     return duptexts::facetNote(whole(shown), whole(total));
 }
@@ -357,5 +345,11 @@ QString DuplicateTexts::facetNote(double shown, double total) {
 QString DuplicateTexts::typeRuleText(const QStringList& preferUnder) {
     return duptexts::typeRuleText(preferUnder, userHomeFolder());
 }
+
+QStringList DuplicateTexts::sizeChoices() { return sizePresetLabels(); }
+
+int DuplicateTexts::sizeChoiceIndex(double bytes) { return sizePresetIndex(std::uint64_t(whole(bytes))); }
+
+double DuplicateTexts::sizeChoiceBytes(int index) { return double(sizePresetBytes(index)); }
 
 }  // namespace kelvaro::app

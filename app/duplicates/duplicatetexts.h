@@ -5,6 +5,7 @@
 #pragma once
 
 #include "folderpaths.h"
+#include "groupdetailface.h"
 #include "pathkey.h"
 #include "scanskipped.h"
 
@@ -31,11 +32,18 @@ QString rangeText(std::int64_t page, std::int64_t rowCount, std::int64_t total, 
 // "1 copy · 12 KB" / "2 copies · 1.2 GB".
 QString selectionCount(std::int64_t count, std::uint64_t bytes, const QLocale& locale = QLocale());
 
-// The sentences of a delete report, worded for the mode it ran in.
-QString reportSentences(const DeleteReport& report, bool permanent, const QLocale& locale = QLocale());
+// What a delete takes, for its wording.
+enum class DeleteItems { files, folders };
 
-// "Moving to the Trash… 3 of 10" / "Deleting… 3 of 10".
-QString deleteProgress(bool permanent, std::uint64_t done, std::uint64_t total, const QLocale& locale = QLocale());
+// The sentences of a delete report, worded for the items and the mode it
+// ran in.
+QString reportSentences(const DeleteReport& report, bool permanent, const QLocale& locale = QLocale(),
+                        DeleteItems items = DeleteItems::files);
+
+// "Moving to the Trash… 3 of 10" / "Deleting… 3 of 10" ("Verifying and
+// deleting…" for folders, each checked against its kept copy first).
+QString deleteProgress(bool permanent, std::uint64_t done, std::uint64_t total, const QLocale& locale = QLocale(),
+                       DeleteItems items = DeleteItems::files);
 
 // "~/Photos, /mnt/b · scanned Dec 14, 2026, 9:41 AM" ("results from" when
 // reopened); empty without roots and date.
@@ -54,7 +62,7 @@ QString treeName(const QString& key, const std::optional<QString>& parent, const
 // shown from the home folder.
 QString locationLabel(const QString& path, const std::optional<QString>& base, const QString& home);
 
-// "LOCATIONS" or "LOCATIONS · IN ~/PHOTOS".
+// "LOCATIONS" or "LOCATIONS · IN ~/Photos".
 QString locationsCaption(const std::optional<QString>& base, const QString& home);
 
 // The width of a location's bar: its share of the largest, at least 2 when
@@ -95,12 +103,9 @@ QString facetNote(std::int64_t shown, std::int64_t total, const QLocale& locale 
 QString typeRuleText(const QStringList& preferUnder, const QString& home);
 
 // What the group detail shows of one group, given which copies are ticked
-// and the group's pin: {hash, keptPath, keptName, count, copiesLine,
-// reclaimLine, folderLine, protectedLine, cloneLine, moreNote, pinned,
-// tickable (indices), tickedCount, tickAllText, allTicked, copies: [{path,
-// title, dateLine, kept, protected, tickable, ticked, badge}]}.
-QVariantMap groupDetail(const GroupRow& row, const QList<bool>& ticked, const std::optional<QString>& pin,
-                        const QString& home, const QLocale& locale = QLocale());
+// and the group's pin.
+GroupDetailFace groupDetail(const GroupRow& row, const QList<bool>& ticked, const std::optional<QString>& pin,
+                            const QString& home, const QLocale& locale = QLocale());
 
 }  // namespace duptexts
 
@@ -111,17 +116,16 @@ class DuplicateTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The smallest-size filter's choices: "Any size", "1 MB or more", …
+    Q_PROPERTY(QStringList sizeChoices READ sizeChoices CONSTANT FINAL)
 
 public:
     using QObject::QObject;
     Q_INVOKABLE static QString rangeText(double page, double rowCount, double total);
     Q_INVOKABLE static QString selectionCount(double count, double bytes);
-    Q_INVOKABLE static QString deleteProgress(bool permanent, double done, double total);
     Q_INVOKABLE static QString home(const QString& path);
     Q_INVOKABLE static QString lastComponent(const QString& path) { return paths::shownName(path); }
     Q_INVOKABLE static QString treeName(const QString& key, const QString& parent);
-    Q_INVOKABLE static QString locationLabel(const QString& path, const QVariant& base);
-    Q_INVOKABLE static QString locationsCaption(const QVariant& base);
     Q_INVOKABLE static double locationBarWidth(double available, double bytes, double largest) {
         return duptexts::locationBarWidth(available, bytes, largest);
     }
@@ -131,12 +135,13 @@ public:
     }
     Q_INVOKABLE static QString reviewTitle(double count, bool permanent);
     Q_INVOKABLE static QString confirmTitle(double count, bool permanent);
-    Q_INVOKABLE static QString moreCopiesNote(double n);
-    Q_INVOKABLE static QString cloudOnlyLine(double files, double bytes);
-    Q_INVOKABLE static QString unreadLine(double count);
-    Q_INVOKABLE static QString scannedLine(double bytesScanned, double groups, double files);
     Q_INVOKABLE static QString facetNote(double shown, double total);
     Q_INVOKABLE static QString typeRuleText(const QStringList& preferUnder);
+    static QStringList sizeChoices();
+    // The choice of a smallest size (-1 for a size no choice has) and the
+    // size of a choice (0 for none).
+    Q_INVOKABLE static int sizeChoiceIndex(double bytes);
+    Q_INVOKABLE static double sizeChoiceBytes(int index);
 };
 
 }  // namespace kelvaro::app

@@ -2,15 +2,14 @@
 
 #include "awaiting.h"
 #include "duplicatetexts.h"
-#include "grouppages.h"
 #include "homefolder.h"
 
 #include <algorithm>
 
 namespace kelvaro::app {
 
-FacetBrowser::FacetBrowser(std::shared_ptr<ScanResults> results, GroupPages& pages)
-    : QObject(pages.parent()), m_results(std::move(results)), m_pages(pages) {
+FacetBrowser::FacetBrowser(std::shared_ptr<ScanResults> results, GroupScope& pages, QObject* parent)
+    : QObject(parent), m_results(std::move(results)), m_pages(pages) {
     m_facetsModel = new ValueListModel(
         namedRoles<FacetRole>({{FacetRole::key, "key"},
                                {FacetRole::label, "label"},
@@ -57,10 +56,11 @@ FacetBrowser::FacetBrowser(std::shared_ptr<ScanResults> results, GroupPages& pag
             return {};
         },
         this);
-    connect(&pages, &GroupPages::facetUnderChanged, this,
-            [this] { m_treeModel->refreshRoles({int(TreeRole::selected)}); });
-    for (auto signal : {&GroupPages::facetNameChanged, &GroupPages::facetExtChanged})
-        connect(&pages, signal, this, [this] { m_facetsModel->refreshRoles({int(FacetRole::selected)}); });
+}
+
+void FacetBrowser::facetFiltersChanged() {
+    m_treeModel->refreshRoles({int(TreeRole::selected)});
+    m_facetsModel->refreshRoles({int(FacetRole::selected)});
 }
 
 void FacetBrowser::setFacetBy(FacetBy by) {
@@ -102,10 +102,7 @@ void FacetBrowser::reset() {
 
 // Folder tree -----------------------------------------------------------------
 
-void FacetBrowser::bumpTreeGeneration() {
-    ++m_treeGeneration;
-    emit treeGenerationChanged();
-}
+void FacetBrowser::bumpTreeGeneration() { ++m_treeGeneration; }
 
 void FacetBrowser::refreshTree() {
     GroupFilters key = m_pages.currentFilters();
@@ -188,10 +185,7 @@ void FacetBrowser::rebuildTree() {
 
 // Facets ----------------------------------------------------------------------
 
-void FacetBrowser::bumpFacetGeneration() {
-    ++m_facetGeneration;
-    emit facetGenerationChanged();
-}
+void FacetBrowser::bumpFacetGeneration() { ++m_facetGeneration; }
 
 void FacetBrowser::loadFacets() {
     if (!m_pages.hasResults() || m_facetBy == FacetBy::location) return;

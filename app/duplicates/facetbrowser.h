@@ -1,8 +1,10 @@
 // The duplicate results' facet browser: the facets of the groups under the
 // current filters (by location, name or type) and the folder tree, each
-// level asked for as it is opened. The filters it narrows are the pages'.
+// level asked for as it is opened. The filters it narrows are the group
+// pages', reached through their scope.
 #pragma once
 
+#include "groupscope.h"
 #include "scanresults.h"
 #include "valuelistmodel.h"
 
@@ -17,8 +19,6 @@
 #include <optional>
 
 namespace kelvaro::app {
-
-class GroupPages;
 
 // The roles of a facet (a file type, a name or an extension).
 enum class FacetRole {
@@ -48,19 +48,16 @@ class FacetBrowser : public QObject {
     QML_UNCREATABLE("The duplicate scan model owns its facet browser.")
     Q_PROPERTY(QString facetBy READ facetByName WRITE setFacetByName NOTIFY facetByChanged FINAL)
     Q_PROPERTY(kelvaro::app::ValueListModel* facets READ facetsModel CONSTANT FINAL)
-    Q_PROPERTY(QVariant facetBase READ facetBaseForQml NOTIFY facetsChanged FINAL)
     Q_PROPERTY(double facetTotal READ facetTotalForQml NOTIFY facetsChanged FINAL)
     // The largest bytes among the facets, 0 for none: the scale of their bars.
     Q_PROPERTY(double facetMaxBytes READ facetMaxBytes NOTIFY facetsChanged FINAL)
-    Q_PROPERTY(int facetGeneration READ facetGeneration NOTIFY facetGenerationChanged FINAL)
     Q_PROPERTY(kelvaro::app::ValueListModel* tree READ treeModel CONSTANT FINAL)
-    Q_PROPERTY(int treeGeneration READ treeGeneration NOTIFY treeGenerationChanged FINAL)
 
 public:
     static constexpr int kFacetLimit = 100;
 
-    // Over the filters of `pages`, beside them under their owner.
-    FacetBrowser(std::shared_ptr<ScanResults> results, GroupPages& pages);
+    // Over the filters of `pages`.
+    FacetBrowser(std::shared_ptr<ScanResults> results, GroupScope& pages, QObject* parent = nullptr);
 
     FacetBy facetBy() const { return m_facetBy; }
     void setFacetBy(FacetBy by);
@@ -87,6 +84,9 @@ public:
     Q_INVOKABLE bool isFacetSelected(const QString& key) const;
     // Drops what the closed results showed; no answer about them lands.
     void reset();
+    // The pages' facet filters changed: the facet and folder marked as
+    // chosen follow.
+    void facetFiltersChanged();
 
     ValueListModel* facetsModel() const { return m_facetsModel; }
     ValueListModel* treeModel() const { return m_treeModel; }
@@ -94,9 +94,7 @@ public:
 signals:
     void facetByChanged();
     void facetsChanged();
-    void facetGenerationChanged();
     void treeChanged();
-    void treeGenerationChanged();
 
 private:
     struct TreeLine {
@@ -110,12 +108,11 @@ private:
     void setTreeChildren(const QString& key, const QList<Facet>& children);
     QString facetByName() const { return facetByRaw(m_facetBy); }
     void setFacetByName(const QString& name);
-    QVariant facetBaseForQml() const { return m_facetBase ? QVariant(*m_facetBase) : QVariant(); }
     double facetTotalForQml() const { return double(m_facetTotal); }
     double facetMaxBytes() const;
 
     std::shared_ptr<ScanResults> m_results;
-    GroupPages& m_pages;
+    GroupScope& m_pages;
     QMap<QString, QList<Facet>> m_treeChildren;
     QSet<QString> m_treeExpanded;
     std::optional<GroupFilters> m_treeKey;

@@ -18,6 +18,22 @@ QString sizePresetLabel(std::uint64_t bytes) {
     return QString();
 }
 
+QStringList sizePresetLabels() {
+    QStringList labels;
+    for (const SizePreset& p : sizePresets()) labels << QString::fromUtf8(p.label);
+    return labels;
+}
+
+int sizePresetIndex(std::uint64_t bytes) {
+    for (std::size_t i = 0; i < sizePresets().size(); ++i)
+        if (sizePresets()[i].bytes == bytes) return int(i);
+    return -1;
+}
+
+std::uint64_t sizePresetBytes(int index) {
+    return index >= 0 && std::size_t(index) < sizePresets().size() ? sizePresets()[std::size_t(index)].bytes : 0;
+}
+
 QString trimmedBlanks(const QString& text) {
     qsizetype start = 0;
     qsizetype end = text.size();

@@ -5,6 +5,7 @@
 
 #include "awaiting.h"
 #include "folderselection.h"
+#include "groupscope.h"
 #include "scanresults.h"
 #include "valuelistmodel.h"
 
@@ -20,9 +21,6 @@
 #include <optional>
 
 namespace kelvaro::app {
-
-// How much of a group or an identical set is ticked for deletion.
-enum class RowState { none, some, all };
 
 // The roles of an identical folder set.
 enum class SetRole {

@@ -1,7 +1,6 @@
 #include "grouppages.h"
 
 #include "awaiting.h"
-#include "duplicatescanviewmodel.h"
 #include "duplicatetexts.h"
 #include "filtertexts.h"
 #include "folderpaths.h"
@@ -21,8 +20,9 @@ QString shownFile(const GroupRow& row) {
 
 }  // namespace
 
-GroupPages::GroupPages(std::shared_ptr<ScanResults> results, DuplicateScanViewModel& owner)
-    : QObject(&owner), m_results(std::move(results)), m_owner(owner) {
+GroupPages::GroupPages(std::shared_ptr<ScanResults> results, const RowMarks& marks, std::function<bool()> hasResults,
+                       QObject* parent)
+    : QObject(parent), m_results(std::move(results)), m_marks(marks), m_hasResults(std::move(hasResults)) {
     m_reloadTimer.setSingleShot(true);
     connect(&m_reloadTimer, &QTimer::timeout, this, [this] { loadPage(m_pendingPage, m_pendingGeneration); });
     m_rowsModel = new ValueListModel(
@@ -46,20 +46,16 @@ GroupPages::GroupPages(std::shared_ptr<ScanResults> results, DuplicateScanViewMo
 
     for (auto signal : {&GroupPages::rowsChanged, &GroupPages::openHashChanged})
         connect(this, signal, this, &GroupPages::openRowChanged);
-    // The view model relays the selection's keep rules with the user's keep
-    // preferences.
-    connect(&owner, &DuplicateScanViewModel::keepSpecChanged, this, &GroupPages::openRowChanged);
-    connect(owner.selection(), &CopySelection::selectionStateChanged, this, &GroupPages::openRowChanged);
-    const QList<int> tickRoles = {int(GroupRole::rowState), int(GroupRole::ticks)};
-    connect(owner.selection(), &CopySelection::selectionStateChanged, this,
-            [this, tickRoles] { m_rowsModel->refreshRoles(tickRoles); });
     connect(this, &GroupPages::openHashChanged, this, [this] { m_rowsModel->refreshRoles({int(GroupRole::open)}); });
     for (auto signal : {&GroupPages::sortChanged, &GroupPages::filterTextChanged, &GroupPages::filterMinBytesChanged,
                         &GroupPages::facetUnderChanged, &GroupPages::facetNameChanged, &GroupPages::facetExtChanged})
         connect(this, signal, this, &GroupPages::filterSummaryChanged);
 }
 
-bool GroupPages::hasResults() const { return m_owner.hasResults(); }
+void GroupPages::marksChanged() {
+    m_rowsModel->refreshRoles({int(GroupRole::rowState), int(GroupRole::ticks)});
+    emit openRowChanged();
+}
 
 std::optional<QString> GroupPages::optionalFromQml(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return std::nullopt;
@@ -79,11 +75,17 @@ GroupFilters GroupPages::currentFilters() const {
     return f;
 }
 
-void GroupPages::setSort(GroupSort sort) {
-    if (sort == m_sort) return;
+void GroupPages::setSort(GroupSort sort, bool ascending) {
+    if (sort == m_sort && ascending == m_sortAscending) return;
     m_sort = sort;
+    m_sortAscending = ascending;
     emit sortChanged();
     reload(false);
+}
+
+void GroupPages::sortBy(const QString& name) {
+    for (GroupSort s : {GroupSort::savings, GroupSort::size, GroupSort::count})
+        if (groupSortRaw(s) == name) setSort(s, s == m_sort && !m_sortAscending);
 }
 
 void GroupPages::setSortName(const QString& name) {
@@ -155,7 +157,7 @@ int GroupPages::pageCount() const { return m_total > 0 ? int((m_total + kPageSiz
 void GroupPages::reload(bool debounce) {
     if (!hasResults()) return;
     scheduleReload(0, debounce);
-    m_owner.browser()->reload();
+    emit reloaded();
 }
 
 void GroupPages::selectionChanged() {
@@ -198,28 +200,47 @@ void GroupPages::setLoadingPage(bool on) {
 
 void GroupPages::loadPage(int page, int generation) {
     setLoadingPage(true);
-    const std::optional<BulkSelection>& bulk = m_owner.selection()->bulk();
-    const std::optional<GroupFilters> bulkFilters = bulk ? std::optional(bulk->filters) : std::nullopt;
-    const int keepGeneration = m_owner.selection()->keepGeneration();
-    whenDone(m_results->groupPage(std::int64_t(page) * kPageSize, kPageSize, m_sort, currentFilters(), bulkFilters,
-                                  m_owner.keepSpec()),
-             this, [this, page, generation, keepGeneration](Outcome<Page<GroupRow>> answer) {
-                 if (generation == m_pageGeneration) {
-                     if (answer.ok()) {
-                         m_rowsModel->replace([&] {
-                             m_rows = std::move(answer.value->rows);
-                             m_total = answer.value->total;
-                             m_page = page;
-                         });
-                         emit pageArrived(keepGeneration);
-                         emit rowsChanged();
-                     } else {
-                         emit loadFailed(QStringLiteral("Could not load the duplicate groups: ") + answer.error);
-                     }
-                     setLoadingPage(false);
-                 }
-                 // An older answer leaves the loading to the newer request.
-             });
+    const RowMarks::PageRules rules = m_marks.pageRules();
+    const std::optional<GroupFilters> bulkFilters = rules.bulk ? std::optional(rules.bulk->filters) : std::nullopt;
+    const auto ask = [this, rules, bulkFilters](std::int64_t offset, std::int64_t limit) {
+        return m_results->groupPage(offset, limit, m_sort, currentFilters(), bulkFilters, rules.keep);
+    };
+    const int keepGeneration = rules.keepGeneration;
+    const auto show = [this, page, generation, keepGeneration](Outcome<Page<GroupRow>> answer, bool backwards) {
+        // An older answer leaves the loading to the newer request.
+        if (generation != m_pageGeneration) return;
+        if (answer.ok()) {
+            m_rowsModel->replace([&] {
+                m_rows = std::move(answer.value->rows);
+                if (backwards) std::reverse(m_rows.begin(), m_rows.end());
+                m_total = answer.value->total;
+                m_page = page;
+            });
+            emit pageArrived(keepGeneration);
+            emit rowsChanged();
+        } else {
+            emit loadFailed(QStringLiteral("Could not load the duplicate groups: ") + answer.error);
+        }
+        setLoadingPage(false);
+    };
+    if (!m_sortAscending) {
+        whenDone(ask(std::int64_t(page) * kPageSize, kPageSize), this,
+                 [show](Outcome<Page<GroupRow>> answer) { show(std::move(answer), false); });
+        return;
+    }
+    // The engine lists groups largest first: smallest first, a page is the
+    // page as far from the end, read backwards. Where that is comes with
+    // the total, asked for first.
+    whenDone(ask(0, 1), this, [this, page, generation, ask, show](Outcome<Page<GroupRow>> first) {
+        if (generation != m_pageGeneration) return;
+        if (!first.ok()) return show(std::move(first), false);
+        const std::int64_t total = first.value->total;
+        const std::int64_t end = std::max<std::int64_t>(0, total - std::int64_t(page) * kPageSize);
+        const std::int64_t start = std::max<std::int64_t>(0, end - kPageSize);
+        if (end == start) return show(Outcome<Page<GroupRow>>{Page<GroupRow>{{}, total, 0}, {}}, false);
+        whenDone(ask(start, end - start), this,
+                 [show](Outcome<Page<GroupRow>> answer) { show(std::move(answer), true); });
+    });
 }
 
 void GroupPages::reset() {
@@ -250,17 +271,13 @@ int GroupPages::openRowIndex() const {
     return 0;
 }
 
-QVariantMap GroupPages::openRowForQml() const {
+GroupDetailFace GroupPages::openRowFace() const {
     const int index = openRowIndex();
     if (index < 0) return {};
     const GroupRow& row = m_rows.at(index);
     QList<bool> ticked;
-    for (qsizetype i = 0; i < row.files.size(); ++i)
-        ticked << m_owner.selection()->isSelected(row.files.at(i), int(i), row);
-    const QMap<QString, QString>& pins = m_owner.selection()->pins();
-    const auto pin = pins.constFind(row.hash);
-    return duptexts::groupDetail(row, ticked, pin == pins.constEnd() ? std::nullopt : std::optional(*pin),
-                                 userHomeFolder());
+    for (qsizetype i = 0; i < row.files.size(); ++i) ticked << m_marks.isSelected(row.files.at(i), int(i), row);
+    return duptexts::groupDetail(row, ticked, m_marks.pinOf(row.hash), userHomeFolder());
 }
 
 void GroupPages::openRowAt(int row) {
@@ -288,10 +305,10 @@ QVariant GroupPages::rowValue(int index, int role) const {
         const QList<int> indices = row.deleteIndices();
         return QVariant::fromValue(QVariantList(indices.cbegin(), indices.cend()));
     }
-    case GroupRole::rowState: return int(m_owner.selection()->rowState(row));
+    case GroupRole::rowState: return int(m_marks.rowState(row));
     case GroupRole::ticks: {
         QVariantList ticks;
-        for (int i = 0; i < row.files.size(); ++i) ticks << m_owner.selection()->isSelected(row.files.at(i), i, row);
+        for (int i = 0; i < row.files.size(); ++i) ticks << m_marks.isSelected(row.files.at(i), i, row);
         return ticks;
     }
     case GroupRole::open: return m_openHash == row.hash;

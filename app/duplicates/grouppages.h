@@ -3,6 +3,8 @@
 // and the group opened in the detail.
 #pragma once
 
+#include "groupdetailface.h"
+#include "groupscope.h"
 #include "scanresults.h"
 #include "valuelistmodel.h"
 
@@ -11,12 +13,11 @@
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace kelvaro::app {
-
-class DuplicateScanViewModel;
 
 // The roles of a group row.
 enum class GroupRole {
@@ -40,7 +41,7 @@ enum class GroupRole {
     nameToolTip,
 };
 
-class GroupPages : public QObject {
+class GroupPages : public QObject, public GroupScope {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The duplicate scan model owns its group pages.")
@@ -50,6 +51,8 @@ class GroupPages : public QObject {
     Q_PROPERTY(int pageCount READ pageCount NOTIFY rowsChanged FINAL)
     Q_PROPERTY(bool loadingPage READ loadingPage NOTIFY loadingPageChanged FINAL)
     Q_PROPERTY(QString sort READ sortName WRITE setSortName NOTIFY sortChanged FINAL)
+    // The sort runs smallest first.
+    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY sortChanged FINAL)
     Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged FINAL)
     Q_PROPERTY(double filterMinBytes READ filterMinBytesForQml WRITE setFilterMinBytesForQml NOTIFY
                    filterMinBytesChanged FINAL)
@@ -61,53 +64,60 @@ class GroupPages : public QObject {
     Q_PROPERTY(QVariant openHash READ openHashForQml WRITE setOpenHashForQml NOTIFY openHashChanged FINAL)
     // The group the detail shows: the open one, else the page's first;
     // empty while the page has no rows.
-    Q_PROPERTY(QVariantMap openRow READ openRowForQml NOTIFY openRowChanged FINAL)
+    Q_PROPERTY(kelvaro::app::GroupDetailFace openRow READ openRowFace NOTIFY openRowChanged FINAL)
     Q_PROPERTY(int openRowIndex READ openRowIndex NOTIFY openRowChanged FINAL)
 
 public:
     static constexpr int kPageSize = 100;
     static constexpr int kDebounceMs = 200;
 
-    // Over the results of `owner`, which owns it and decides the rows'
-    // ticks and kept copies.
-    GroupPages(std::shared_ptr<ScanResults> results, DuplicateScanViewModel& owner);
+    // Over `results`, with the rows' ticks and kept copies as `marks` says;
+    // nothing is asked for while `hasResults` says there are none.
+    GroupPages(std::shared_ptr<ScanResults> results, const RowMarks& marks, std::function<bool()> hasResults,
+               QObject* parent = nullptr);
 
-    // The rows of the page on show, in their order on it.
-    const QList<GroupRow>& rows() const { return m_rows; }
+    const QList<GroupRow>& rows() const override { return m_rows; }
     std::int64_t total() const { return m_total; }
     int page() const { return m_page; }
     int pageCount() const;
     bool loadingPage() const { return m_loadingPage; }
     GroupSort sort() const { return m_sort; }
-    void setSort(GroupSort sort);
+    bool sortAscending() const { return m_sortAscending; }
+    // Largest first unless `ascending`.
+    void setSort(GroupSort sort, bool ascending = false);
+    // A column title's click: its sort, largest first, or the other way
+    // when it is the sort already.
+    Q_INVOKABLE void sortBy(const QString& name);
     QString filterText() const { return m_filterText; }
     void setFilterText(const QString& text);
     std::uint64_t filterMinBytes() const { return m_filterMinBytes; }
     void setFilterMinBytes(std::uint64_t bytes);
-    const std::optional<QString>& facetUnder() const { return m_facetUnder; }
-    void setFacetUnder(const std::optional<QString>& v);
-    const std::optional<QString>& facetName() const { return m_facetName; }
-    void setFacetName(const std::optional<QString>& v);
-    const std::optional<QString>& facetExt() const { return m_facetExt; }
-    void setFacetExt(const std::optional<QString>& v);
+    const std::optional<QString>& facetUnder() const override { return m_facetUnder; }
+    void setFacetUnder(const std::optional<QString>& v) override;
+    const std::optional<QString>& facetName() const override { return m_facetName; }
+    void setFacetName(const std::optional<QString>& v) override;
+    const std::optional<QString>& facetExt() const override { return m_facetExt; }
+    void setFacetExt(const std::optional<QString>& v) override;
     int pageGeneration() const { return m_pageGeneration; }
     const std::optional<QString>& openHash() const { return m_openHash; }
     void setOpenHash(const std::optional<QString>& hash);
-    bool hasResults() const;
+    bool hasResults() const override { return m_hasResults(); }
 
-    GroupFilters currentFilters() const;
+    GroupFilters currentFilters() const override;
     QString filterSummary() const;
     // The first page again under the current filters, and the facets and
     // tree with it; nothing without results.
     void reload(bool debounce);
     // The page on show again (its ticks, keepers and counts followed a
     // change of the selection or the keep rules).
-    Q_INVOKABLE void selectionChanged();
+    Q_INVOKABLE void selectionChanged() override;
+    // The selection's marks changed: the ticks shown follow at once.
+    void marksChanged();
     Q_INVOKABLE void nextPage();
     Q_INVOKABLE void previousPage();
     Q_INVOKABLE void scheduleReload(int page, bool debounce);
     int openRowIndex() const;
-    QVariantMap openRowForQml() const;
+    GroupDetailFace openRowFace() const;
     // Opens the group at `row` of the page; a row outside the page does nothing.
     Q_INVOKABLE void openRowAt(int row);
     // Drops what the closed results showed; no page about them lands.
@@ -117,6 +127,9 @@ public:
 
 signals:
     void rowsChanged();
+    // The first page was asked for again under new filters: the facets and
+    // the folder tree follow them.
+    void reloaded();
     // A page came in that was asked for under the keep rules of
     // `keepGeneration`; before rowsChanged.
     void pageArrived(int keepGeneration);
@@ -156,11 +169,13 @@ private:
     void setOpenHashForQml(const QVariant& v) { setOpenHash(optionalFromQml(v)); }
 
     std::shared_ptr<ScanResults> m_results;
-    DuplicateScanViewModel& m_owner;
+    const RowMarks& m_marks;
+    std::function<bool()> m_hasResults;
     QList<GroupRow> m_rows;
     std::int64_t m_total = 0;
     bool m_loadingPage = false;
     GroupSort m_sort = GroupSort::savings;
+    bool m_sortAscending = false;
     QString m_filterText;
     std::uint64_t m_filterMinBytes = 0;
     std::optional<QString> m_facetUnder;

@@ -30,24 +30,61 @@ QStringList texts(const QVariant& v) {
     return out;
 }
 
-}  // namespace
-
-KeepPreferences::KeepPreferences(QObject* parent) : QObject(parent) {
-    m_preferUnder = storedStringList(kPrefer);
+QStringList storedAvoid() {
     // Only a missing or unreadable value gives the suggestion: a stored
     // empty list stays empty.
-    m_avoidUnder = stringListAt(kAvoid).value_or(suggestedAvoid());
+    return stringListAt(kAvoid).value_or(KeepPreferences::suggestedAvoid());
+}
+
+KeepFallback storedFallback() {
     const QVariant fallback = defaults().value(kFallback);
-    if (fallback.metaType().id() == QMetaType::QString)
-        m_fallback = keepFallbackFromRaw(fallback.toString()).value_or(KeepFallback::oldest);
+    if (fallback.metaType().id() != QMetaType::QString) return KeepFallback::oldest;
+    return keepFallbackFromRaw(fallback.toString()).value_or(KeepFallback::oldest);
+}
+
+QList<KeepTypeRule> storedByType() {
     const QVariant byType = defaults().value(kByType);
-    if (byType.metaType().id() == QMetaType::QByteArray) {
-        try {
-            m_byType = decodeStoredKeepTypeRules(QString::fromUtf8(byType.toByteArray()));
-        } catch (...) {
-            m_byType.clear();
-        }
+    if (byType.metaType().id() != QMetaType::QByteArray) return {};
+    try {
+        return decodeStoredKeepTypeRules(QString::fromUtf8(byType.toByteArray()));
+    } catch (...) {
+        return {};
     }
+}
+
+}  // namespace
+
+KeepPreferences::KeepPreferences(QObject* parent)
+    : QObject(parent),
+      m_preferUnder(storedStringList(kPrefer)),
+      m_avoidUnder(storedAvoid()),
+      m_fallback(storedFallback()),
+      m_byType(storedByType()) {
+    // Another window's keep rules sheet writes the same keys: this window
+    // follows at once, so that its pages, plans and next delete go by them.
+    connect(&defaults(), &orvia::UserDefaults::valueChanged, this, &KeepPreferences::followStored);
+}
+
+void KeepPreferences::followStored(const QString& key) {
+    bool changed = false;
+    if (key == kPrefer && storedStringList(kPrefer) != m_preferUnder) {
+        m_preferUnder = storedStringList(kPrefer);
+        emit preferUnderChanged();
+        changed = true;
+    } else if (key == kAvoid && storedAvoid() != m_avoidUnder) {
+        m_avoidUnder = storedAvoid();
+        emit avoidUnderChanged();
+        changed = true;
+    } else if (key == kFallback && storedFallback() != m_fallback) {
+        m_fallback = storedFallback();
+        emit fallbackChanged();
+        changed = true;
+    } else if (key == kByType && storedByType() != m_byType) {
+        m_byType = storedByType();
+        emit byTypeChanged();
+        changed = true;
+    }
+    if (changed) emit summaryChanged();
 }
 
 void KeepPreferences::setPreferUnder(const QStringList& folders) {

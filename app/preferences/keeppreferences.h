@@ -81,6 +81,9 @@ signals:
     void summaryChanged();
 
 private:
+    // A key of these rules changed in the store, perhaps by another window.
+    void followStored(const QString& key);
+
     QStringList m_preferUnder;
     QStringList m_avoidUnder;
     KeepFallback m_fallback = KeepFallback::oldest;

@@ -85,6 +85,19 @@ private slots:
         QTest::newRow("trash failure")
             << report(0, 0, 0, 1, false) << false
             << "Moved 0 files to the Trash, freeing Zero KB. Could not move 1 file to the Trash.";
+        // Nothing went and no other sentence says why.
+        QTest::newRow("nothing moved: protected since chosen")
+            << report(0, 0, 0, 0, false) << false
+            << "Moved 0 files to the Trash, freeing Zero KB. The selected files are in a protected location.";
+        DeleteReport elsewhere = report(0, 0, 0, 0, false);
+        elsewhere.reread = true;
+        QTest::newRow("nothing moved: deleted in another window")
+            << elsewhere << true
+            << "Deleted 0 files, freeing Zero KB. The selected files had been deleted in another window.";
+        QTest::newRow("nothing moved: all changed")
+            << report(0, 0, 2, 0, false) << false
+            << "Moved 0 files to the Trash, freeing Zero KB. Skipped 2: changed since the scan, or no copy would have "
+               "been left.";
     }
     void reportWords() {
         QFETCH(DeleteReport, r);
@@ -131,7 +144,10 @@ private slots:
         QCOMPARE(locationLabel("/pics", QString("/p"), home), "/pics");
         QCOMPARE(locationLabel("/home/ann/x", std::nullopt, home), "~/x");
         QCOMPARE(locationsCaption(std::nullopt, home), "LOCATIONS");
-        QCOMPARE(locationsCaption(QString("/home/ann/Photos"), home), "LOCATIONS · IN ~/PHOTOS");
+        // A path is never upper-cased: on a disk that tells cases apart that
+        // names another folder.
+        QCOMPARE(locationsCaption(QString("/home/ann/Photos"), home), "LOCATIONS · IN ~/Photos");
+        QCOMPARE(locationsCaption(QString("/tmp/Mixed"), home), "LOCATIONS · IN /tmp/Mixed");
         QCOMPARE(locationLabel("/p/", QString("/p"), home), "(this folder)");
         QCOMPARE(locationLabel("/x", QString("/"), home), "x");
         QCOMPARE(treeName("/Volumes", QString("/"), home), "Volumes");
@@ -207,6 +223,7 @@ private slots:
         QCOMPARE(unreadLine(1, us), "1 folder or file could not be read and was left out.");
         QCOMPARE(unreadLine(1234, us), "1,234 folders or files could not be read and were left out.");
         QCOMPARE(scannedLine(12000000000, 1208, 3001, us), "of 12 GB scanned · 1,208 groups · 3,001 copies");
+        QCOMPARE(scannedLine(2000, 1, 1, us), "of 2 KB scanned · 1 group · 1 copy");
         QCOMPARE(facetNote(100, 1500, us), "The 100 largest of 1,500 are shown. Filter the list to see others.");
         QCOMPARE(facetNote(100, 100, us), "");
     }
@@ -231,7 +248,7 @@ private slots:
         row.count = files.size();
         row.size = 10;
         for (const QString& f : files) row.files << file(f);
-        QCOMPARE(groupDetail(row, {}, std::nullopt, home, us).value("folderLine").toString(), line);
+        QCOMPARE(groupDetail(row, {}, std::nullopt, home, us).folderLine, line);
     }
 
     void detail() {
@@ -246,38 +263,58 @@ private slots:
         row.locked = {false, false, false, true};
         row.targets = {true, true, true};
         row.clones = {0, 7};
-        const QVariantMap d = groupDetail(row, {true, false, false, false}, row.keeper, home, us);
-        QCOMPARE(d.value("keptName").toString(), "x.jpg");
-        QCOMPARE(d.value("copiesLine").toString(), "5 copies · 1 KB each");
-        QCOMPARE(d.value("reclaimLine").toString(), "3 KB to reclaim");
-        QCOMPARE(d.value("folderLine").toString(), "in ~/p/");
-        QCOMPARE(d.value("protectedLine").toString(), "1 in a protected location (never deleted)");
-        QVERIFY(d.value("cloneLine").toString().startsWith("1 are clones that share storage."));
-        QCOMPARE(d.value("moreNote").toString(), "1 more copy is not listed. The selection rule applies to them too.");
-        QCOMPARE(d.value("tickable").toList(), (QVariantList{0, 2}));
-        QCOMPARE(d.value("tickAllText").toString(), "1 of 2");
-        QCOMPARE(d.value("allTicked").toBool(), false);
-        const QVariantList copies = d.value("copies").toList();
-        QCOMPARE(copies.at(0).toMap().value("title").toString(), "a");
-        QCOMPARE(copies.at(2).toMap().value("title").toString(), "c · y.jpg");
-        QCOMPARE(copies.at(1).toMap().value("badge").toString(), "KEEP · CHOSEN");
-        QVERIFY(copies.at(1).toMap().value("dateLine").toString().endsWith(" · clone 7"));
-        QCOMPARE(copies.at(3).toMap().value("protected").toBool(), true);
-        QCOMPARE(copies.at(3).toMap().value("ticked").toBool(), false);
+        const GroupDetailFace d = groupDetail(row, {true, false, false, false}, row.keeper, home, us);
+        QCOMPARE(d.keptName, "x.jpg");
+        QCOMPARE(d.copiesLine, "5 copies · 1 KB each");
+        QCOMPARE(d.reclaimLine, "3 KB to reclaim");
+        QVERIFY(d.reclaims);
+        QCOMPARE(d.folderLine, "in ~/p/");
+        QCOMPARE(d.protectedLine, "1 in a protected location (never deleted)");
+        QVERIFY(d.cloneLine.startsWith("1 are clones that share storage."));
+        QCOMPARE(d.moreNote, "1 more copy is not listed. The selection rule applies to them too.");
+        QCOMPARE(d.tickable, (QVariantList{0, 2}));
+        QCOMPARE(d.tickAllText, "1 of 2");
+        QCOMPARE(d.allTicked, false);
+        const auto copy = [&d](int i) { return d.copies.at(i).value<CopyFace>(); };
+        QCOMPARE(copy(0).title, "a");
+        QCOMPARE(copy(2).title, "c · y.jpg");
+        QCOMPARE(copy(1).badge, "KEEP · CHOSEN");
+        QVERIFY(copy(1).dateLine.endsWith(" · clone 7"));
+        QCOMPARE(copy(3).isProtected, true);
+        QCOMPARE(copy(3).ticked, false);
 
         // Without a keeper the first copy is kept; without copies, nothing.
         row.keeper.reset();
-        const QVariantMap first = groupDetail(row, {true, true, true, true}, std::nullopt, home, us);
-        QCOMPARE(first.value("copies").toList().at(0).toMap().value("badge").toString(), "KEEP");
-        QCOMPARE(first.value("copies").toList().at(0).toMap().value("ticked").toBool(), false);
-        QCOMPARE(first.value("tickAllText").toString(), "2 of 2");
-        QCOMPARE(first.value("allTicked").toBool(), true);
+        const GroupDetailFace first = groupDetail(row, {true, true, true, true}, std::nullopt, home, us);
+        QCOMPARE(first.copies.at(0).value<CopyFace>().badge, "KEEP");
+        QCOMPARE(first.copies.at(0).value<CopyFace>().ticked, false);
+        QCOMPARE(first.tickAllText, "2 of 2");
+        QCOMPARE(first.allTicked, true);
         row.files.clear();
-        const QVariantMap empty = groupDetail(row, {}, std::nullopt, home, us);
-        QCOMPARE(empty.value("keptName").toString(), "");
-        QCOMPARE(empty.value("tickable").toList().size(), 0);
-        QVERIFY(empty.value("moreNote").toString().startsWith("5 more copies are"));
-        QCOMPARE(empty.value("folderLine").toString(), "");
+        const GroupDetailFace empty = groupDetail(row, {}, std::nullopt, home, us);
+        QCOMPARE(empty.keptName, "");
+        QCOMPARE(empty.tickable.size(), 0);
+        QVERIFY(empty.moreNote.startsWith("5 more copies are"));
+        QCOMPARE(empty.folderLine, "");
+    }
+
+    // A group whose every copy but the kept one is protected frees nothing:
+    // its detail says so, as its row says "none", not "Zero KB to reclaim"
+    // in the colour of space won.
+    void detailOfAWhollyProtectedGroup() {
+        GroupRow row;
+        row.hash = "h";
+        row.count = 3;
+        row.size = 1000;
+        row.savings = 2000;
+        row.files = {file(home + "/a/x"), file(home + "/b/x"), file(home + "/c/x")};
+        row.keeper = home + "/a/x";
+        row.locked = {false, true, true};
+        row.targets = {false, false, false};
+        const GroupDetailFace d = groupDetail(row, {}, std::nullopt, home, us);
+        QCOMPARE(d.reclaimLine, "Nothing to reclaim");
+        QVERIFY(!d.reclaims);
+        QVERIFY(d.tickable.isEmpty());
     }
 };
 

@@ -119,8 +119,8 @@ private slots:
         QVERIFY(planned >= 3);
         KV_AWAIT_WITHIN(model->selection()->deleteSelected(false), kEngineWait);
         QVERIFY(model->errorMessage().isEmpty());
-        QCOMPARE(model->selection()->lastReport()->deleted, planned);
-        QVERIFY(!model->selection()->lastReportPermanent());
+        QCOMPARE(model->selection()->run()->report()->deleted, planned);
+        QVERIFY(!model->selection()->run()->reportPermanent());
         QCOMPARE(std::uint64_t(trashedNames().size()), planned);
         QCOMPARE(std::uint64_t(trashInfoCount()), planned);
         QCOMPARE(std::uint64_t(model->removedSince()->count), planned);
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(filesUnder(tree.root(), QStringLiteral("x.bin")), 1);
         QCOMPARE(filesUnder(tree.root(), QStringLiteral("y*.txt")), 1);
         QTRY_VERIFY(!model->pages()->loadingPage() && model->pages()->total() < groups);
-        QVERIFY(!model->selection()->removing());
+        QVERIFY(!model->selection()->run()->progress());
     }
 
     // Copies ticked by hand and then "Select All Duplicates": the count and
@@ -154,8 +154,8 @@ private slots:
         const std::uint64_t bytes = model->selection()->selectedBytes();
         KV_AWAIT_WITHIN(model->selection()->deleteSelected(false), kEngineWait);
         QVERIFY(model->errorMessage().isEmpty());
-        QCOMPARE(std::int64_t(model->selection()->lastReport()->deleted), picked);
-        QCOMPARE(model->selection()->lastReport()->freedBytes, bytes);
+        QCOMPARE(std::int64_t(model->selection()->run()->report()->deleted), picked);
+        QCOMPARE(model->selection()->run()->report()->freedBytes, bytes);
         QCOMPARE(std::int64_t(trashedNames().size()), picked);
     }
 
@@ -314,10 +314,10 @@ private slots:
             f.write(QByteArray(5000, 'Q'));
         }
         KV_AWAIT_WITHIN(model->selection()->deleteSelected(true), kEngineWait);
-        QCOMPARE(model->selection()->lastReport()->deleted, std::uint64_t(0));
-        QCOMPARE(model->selection()->lastReport()->skippedChanged, std::uint64_t(1));
+        QCOMPARE(model->selection()->run()->report()->deleted, std::uint64_t(0));
+        QCOMPARE(model->selection()->run()->report()->skippedChanged, std::uint64_t(1));
         QVERIFY(QFile::exists(victim));
-        QVERIFY(model->selection()->lastReportPermanent());
+        QVERIFY(model->selection()->run()->reportPermanent());
     }
 
     // Two windows on the one saved results delete opposite copies of every
@@ -399,7 +399,7 @@ private slots:
         for (const DuplicateScanViewModel* model : {first.get(), &second}) {
             QVERIFY2(model->errorMessage().isEmpty() || model->errorMessage() == refused,
                      qPrintable(model->errorMessage()));
-            if (model->selection()->lastReport()) deleted += model->selection()->lastReport()->deleted;
+            if (model->selection()->run()->report()) deleted += model->selection()->run()->report()->deleted;
         }
         QCOMPARE(deleted, std::uint64_t(kPairs));
     }

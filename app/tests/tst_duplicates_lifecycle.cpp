@@ -31,12 +31,12 @@ private slots:
         f.model->pages()->setSort(GroupSort::count);
         KV_SCANNED(f);
         QCOMPARE(f.model->property("findings").toString(), findings);
-        QCOMPARE(f.model->property("hasFolderFindings").toBool(), dirs);
-        QCOMPARE(f.model->property("showsFolders").toBool(), findings == QLatin1String("folders"));
+        QCOMPARE(f.model->overviewFace().hasFolderFindings, dirs);
+        QCOMPARE(f.model->showsFolders(), findings == QLatin1String("folders"));
         // Folders chosen by hand show only where the results have them.
         QSignalSpy shows(f.model.get(), &DuplicateScanViewModel::showsFoldersChanged);
         f.model->setProperty("findings", QStringLiteral("folders"));
-        QCOMPARE(f.model->property("showsFolders").toBool(), dirs);
+        QCOMPARE(f.model->showsFolders(), dirs);
         QCOMPARE(shows.isEmpty(), findings == QLatin1String("folders"));
         f.model->setProperty("findings", findings);
         QCOMPARE(orvia::UserDefaults::standard().value(QStringLiteral("analyzeDirs")), QVariant(dirs));
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(row.reclaimBytes(), 0u);
 
         Fixture f;
-        QCOMPARE(f.model->property("reclaimBytes").toDouble(), -1.0);
+        QVERIFY(!f.model->property("overview").value<DuplicateOverviewFace>().reclaimKnown);
         KV_SCANNED(f);
         QTRY_COMPARE(f.model->reclaim(), std::optional<std::uint64_t>(3000));
         ValueListModel* rows = f.model->pages()->rowsModel();
@@ -108,13 +108,15 @@ private slots:
         f.fake.answers.insert(overview, overviewJson({"/data"}, true, 2, 11'000'000));
         KV_SCANNED(f);
         QCOMPARE(f.model->overview()->reclaimable, std::uint64_t(11'000'000));
-        QCOMPARE(FolderTexts::reclaimText(f.model->property("overview").toMap()), QStringLiteral("11 MB"));
+        QCOMPARE(f.model->property("overview").value<DuplicateOverviewFace>().folderReclaimText,
+                 QStringLiteral("11 MB"));
 
         f.fake.answers.insert(overview, overviewJson({"/data"}, true, 2, 8'100'000));
         const int setQueries = callCount(f.fake, QStringLiteral("set_query"));
         KV_AWAIT(protect ? f.model->protect(QStringLiteral("/data/keep")) : f.model->refreshAfterRemoval(false));
         QCOMPARE(f.model->overview()->reclaimable, std::uint64_t(8'100'000));
-        QCOMPARE(FolderTexts::reclaimText(f.model->property("overview").toMap()), QStringLiteral("8.1 MB"));
+        QCOMPARE(f.model->property("overview").value<DuplicateOverviewFace>().folderReclaimText,
+                 QStringLiteral("8.1 MB"));
         QTRY_VERIFY(callCount(f.fake, QStringLiteral("set_query")) > setQueries);
 
         const auto gate = f.fake.hold(overview);

@@ -176,6 +176,37 @@ private slots:
         QVERIFY(!f.model->skippedList());
     }
 
+    // A column title sorts largest first, and the other way when clicked
+    // again: each page smallest first is read from the end of the engine's
+    // order, backwards, the last page holding what is left.
+    void columnSortsBothWays() {
+        Fixture f;
+        *f.groups = 250;
+        KV_SCANNED(f);
+        const auto shown = [&f] { return !f.model->pages()->loadingPage() && !f.model->pages()->rows().isEmpty(); };
+        const auto hashAt = [&f](int i) { return f.model->pages()->rows().at(i).hash; };
+        f.model->pages()->sortBy(QStringLiteral("size"));
+        QTRY_VERIFY(shown() && f.model->pages()->sort() == GroupSort::size);
+        QVERIFY(!f.model->pages()->sortAscending());
+        QCOMPARE(hashAt(0), QStringLiteral("h0"));
+        f.model->pages()->sortBy(QStringLiteral("size"));
+        QVERIFY(f.model->pages()->sortAscending());
+        QTRY_VERIFY(shown() && hashAt(0) == QLatin1String("h249"));
+        QCOMPARE(f.model->pages()->rows().size(), 100);
+        QCOMPARE(hashAt(99), QStringLiteral("h150"));
+        QCOMPARE(f.model->pages()->total(), std::int64_t(250));
+        QCOMPARE(queryOf(callTexts(f.fake, kRows).last())["sort"].toString(), QStringLiteral("size"));
+        f.model->pages()->scheduleReload(2, false);
+        QTRY_VERIFY(shown() && f.model->pages()->page() == 2);
+        QCOMPARE(f.model->pages()->rows().size(), 50);
+        QCOMPARE(hashAt(0), QStringLiteral("h49"));
+        QCOMPARE(hashAt(49), QStringLiteral("h0"));
+        // Another column starts largest first again.
+        f.model->pages()->sortBy(QStringLiteral("count"));
+        QVERIFY(!f.model->pages()->sortAscending());
+        QTRY_VERIFY(shown() && f.model->pages()->page() == 0 && hashAt(0) == QLatin1String("h0"));
+    }
+
     void pageArithmetic() {
         Fixture f;
         *f.groups = 250;

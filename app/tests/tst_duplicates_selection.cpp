@@ -327,6 +327,8 @@ private slots:
         QTest::newRow("preferred folder") << 2;
         QTest::newRow("fallback") << 3;
         QTest::newRow("rule by type") << 4;
+        // The keep rules sheet of another window writes the same store.
+        QTest::newRow("preferred folder in another window") << 5;
     }
     void keepRuleEditsAskAgain() {
         QFETCH(int, edit);
@@ -347,6 +349,7 @@ private slots:
             f.model->keepPrefs()->setByType(
                 {KeepTypeRule{QStringLiteral(".jpg"), {QStringLiteral("/g")}, {}, KeepFallback::oldest}});
             break;
+        case 5: KeepPreferences().setPreferUnder({QStringLiteral("/g/2")}); break;
         }
         QTRY_VERIFY(callCount(f.fake, kRows) > pages && callCount(f.fake, kPlan) > plans + 1);
         QTRY_VERIFY(!f.model->selection()->planLoading() && !f.model->pages()->loadingPage());
@@ -382,16 +385,49 @@ private slots:
                  "[{\"bytes\":\"" + kept.toBase64() + "\"},\"/data/plain\"]");
     }
 
+    // Protection added while results are open, here or in Settings: the
+    // engine has it before anything is asked again, and the reclaim total
+    // (the sidebar's, the status line's and the Results page's, through the
+    // port), the rows and the plan of the review follow it.
+    void protectionAddedWhileOpenIsFollowed_data() {
+        QTest::addColumn<bool>("inSettings");
+        QTest::newRow("here") << false;
+        QTest::newRow("in Settings") << true;
+    }
+    void protectionAddedWhileOpenIsFollowed() {
+        QFETCH(bool, inSettings);
+        Fixture f;
+        KV_SCANNED(f);
+        f.model->selection()->selectAllDuplicates();
+        QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading() && f.model->reclaim());
+        QCOMPARE(f.model->selection()->selectedCount(), 3);
+        QCOMPARE(f.model->reclaim(), std::optional<std::uint64_t>(3000));
+        const int pages = callCount(f.fake, kRows);
+        f.fake.answers.insert(
+            kPlan, R"({"groups":1,"files":1,"bytes":1000,"locked":2,"untouched":2,"from":{"facets":[],"total":0}})");
+        if (inSettings) ProtectedFolders::shared().add(QStringLiteral("/g/1"));
+        else KV_AWAIT(f.model->protect(QStringLiteral("/g/1")));
+        QTRY_COMPARE(f.model->reclaim(), std::optional<std::uint64_t>(1000));
+        QCOMPARE(callTexts(f.fake, QStringLiteral("set_protected")).last(), QByteArray(R"(["/g/1"])"));
+        QCOMPARE(f.model->overviewFace().reclaimText, QStringLiteral("1 KB"));
+        QTRY_VERIFY(!f.model->selection()->planLoading());
+        QCOMPARE(f.model->selection()->selectedCount(), 1);
+        QTRY_VERIFY(callCount(f.fake, kRows) > pages);
+    }
+
     void protectGoesThroughTheSharedStore() {
         Fixture f;
         KV_SCANNED(f);
         const int pages = callCount(f.fake, kRows);
+        const int applied = callCount(f.fake, QStringLiteral("set_protected"));
         KV_AWAIT(f.model->protect(QStringLiteral("/data/keep/")));
         QCOMPARE(ProtectedFolders::shared().folders(), QStringList{"/data/keep"});
         QCOMPARE(orvia::UserDefaults::standard().value(QStringLiteral("protectedFolders")).toStringList(),
                  QStringList{"/data/keep"});
         QCOMPARE(callTexts(f.fake, QStringLiteral("set_protected")).last(), QByteArray(R"(["/data/keep"])"));
         QTRY_COMPARE(callCount(f.fake, kRows), pages + 1);
+        // Applied once: the store's change is this model's own.
+        QCOMPARE(callCount(f.fake, QStringLiteral("set_protected")), applied + 1);
         // Already listed: applied again all the same; a refusal is shown.
         f.fake.protectedStatus = -1;
         f.fake.errorText = "not now";
@@ -414,8 +450,12 @@ private slots:
         const QJsonArray pins = sent["rule"].toObject()["keep"].toObject()["pins"].toArray();
         QCOMPARE(pins.size(), 1);
         QCOMPARE(pins[0].toObject()["hash"].toString(), QStringLiteral("h0"));
-        // Nothing deleted: the report is kept, the selection cleared, nothing reloaded.
-        QCOMPARE(f.model->selection()->lastReport()->deleted, std::uint64_t(0));
+        // Nothing deleted: the report is kept, the selection cleared, nothing
+        // reloaded; the report says why and is no success.
+        QCOMPARE(f.model->selection()->run()->report()->deleted, std::uint64_t(0));
+        QVERIFY(!f.model->selection()->run()->reportFace().success);
+        QVERIFY(f.model->selection()->run()->reportFace().text.endsWith(
+            QStringLiteral("The selected files are in a protected location.")));
         QVERIFY(!f.model->selection()->bulk());
         QCOMPARE(callCount(f.fake, QStringLiteral("removed_status")), 0);
     }
@@ -424,7 +464,7 @@ private slots:
         Fixture f;
         KV_SCANNED(f);
         KV_AWAIT(f.model->selection()->deleteSelected(true));
-        QVERIFY(!f.model->selection()->removing());
+        QVERIFY(!f.model->selection()->run()->progress());
         QCOMPARE(callCount(f.fake, kDelete), 0);
     }
 
@@ -435,21 +475,21 @@ private slots:
         f.fake.answers.insert(kDelete, reportJson(3));
         const auto gate = f.fake.hold(kDelete);
         auto done = f.model->selection()->deleteSelected(true);
-        QCOMPARE(f.model->selection()->removing(), (DeleteProgress{true, 0, 3}));
+        QCOMPARE(f.model->selection()->run()->progress(), (DeleteProgress{true, 0, 3}));
         QVERIFY(gate->entered.tryAcquire(1, 5000));
         f.fake.progressRecord = {1, 2, 3};
-        QTRY_COMPARE(f.model->selection()->removing(), (DeleteProgress{true, 2, 3}));
-        f.model->selection()->stopDelete();
+        QTRY_COMPARE(f.model->selection()->run()->progress(), (DeleteProgress{true, 2, 3}));
+        f.model->selection()->run()->stop();
         QCOMPARE(f.fake.cancels(), 1);
         // No second delete, of either model, while this one runs.
         QVERIFY(f.model->selection()->deleteSelected(false).isFinished());
         QVERIFY(f.model->folderFindings()->deleteSelected(false).isFinished());
-        QVERIFY(f.model->selection()->removingPermanently());
+        QVERIFY(f.model->selection()->run()->isPermanent());
         gate->release.release();
         KV_AWAIT(done);
-        QVERIFY(!f.model->selection()->removing());
-        QCOMPARE(f.model->selection()->lastReport()->deleted, std::uint64_t(3));
-        QVERIFY(f.model->selection()->lastReportPermanent());
+        QVERIFY(!f.model->selection()->run()->progress());
+        QCOMPARE(f.model->selection()->run()->report()->deleted, std::uint64_t(3));
+        QVERIFY(f.model->selection()->run()->reportPermanent());
         QCOMPARE(f.model->removedSince(), std::optional(RemovedStatus{4, false}));
         QVERIFY(f.model->selection()->handPicked().isEmpty());
         const FakeResults::Call call = f.fake.calls().at(f.fake.callNames().indexOf(kDelete));
@@ -464,7 +504,7 @@ private slots:
         Fixture f;
         KV_SCANNED(f);
         QVERIFY(f.model->scanSummary().startsWith(QStringLiteral("/data · scanned ")));
-        QVERIFY(f.model->selection()->reportText().isEmpty());
+        QVERIFY(f.model->selection()->run()->reportFace().text.isEmpty());
         QVERIFY(f.model->selection()->reviewLines().isEmpty());
         f.model->selection()->setSelection({1}, f.model->pages()->rows().at(0), true);
         QCOMPARE(f.model->selection()->reviewLines(), duptexts::reviewLines(false, 0, 0, 0, 1));
@@ -476,12 +516,12 @@ private slots:
                                        R"("failed":[["/g/0/b","Permission denied"]],"cancelled":false,)"
                                        R"("needs_rescan":false})");
         KV_AWAIT(f.model->selection()->deleteSelected(false));
-        QCOMPARE(f.model->selection()->reportText(),
-                 duptexts::reportSentences(*f.model->selection()->lastReport(), false));
-        QCOMPARE(f.model->selection()->reportFailure(), QStringLiteral("/g/0/b: Permission denied"));
-        f.model->selection()->dismissReport();
-        QVERIFY(f.model->selection()->reportText().isEmpty());
-        QVERIFY(f.model->selection()->reportFailure().isEmpty());
+        QCOMPARE(f.model->selection()->run()->reportFace().text,
+                 duptexts::reportSentences(*f.model->selection()->run()->report(), false));
+        QCOMPARE(f.model->selection()->run()->reportFace().firstFailure, QStringLiteral("/g/0/b: Permission denied"));
+        f.model->selection()->run()->dismissReport();
+        QVERIFY(f.model->selection()->run()->reportFace().text.isEmpty());
+        QVERIFY(f.model->selection()->run()->reportFace().firstFailure.isEmpty());
     }
 
     // The engine's own reason is what the screen says, whether the delete
@@ -503,8 +543,8 @@ private slots:
         QCOMPARE(f.model->errorMessage(),
                  QStringLiteral("Could not delete the files: ") + QString::fromUtf8(engineText));
         QCOMPARE(f.model->selection()->handPicked().size(), 1);
-        QVERIFY(!f.model->selection()->removing());
-        QVERIFY(!f.model->selection()->lastReport());
+        QVERIFY(!f.model->selection()->run()->progress());
+        QVERIFY(!f.model->selection()->run()->report());
     }
 
     // Another window removed files from the same results since this one
@@ -524,7 +564,9 @@ private slots:
         const int opens = callCount(f.fake, QStringLiteral("open_results"));
         KV_AWAIT(f.model->selection()->deleteSelected(false));
         QCOMPARE(callCount(f.fake, QStringLiteral("open_results")), opens + 1);
-        QVERIFY(f.model->selection()->lastReport() && f.model->selection()->lastReport()->reread);
+        QVERIFY(f.model->selection()->run()->report() && f.model->selection()->run()->report()->reread);
+        QVERIFY(f.model->selection()->run()->reportFace().text.endsWith(
+            QStringLiteral("The selected files had been deleted in another window.")));
         QCOMPARE(f.model->removedSince(), std::optional(RemovedStatus{4, false}));
         QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->pages()->rows().size() == 2);
         QVERIFY(f.model->errorMessage().isEmpty());
@@ -538,9 +580,9 @@ private slots:
         KV_AWAIT(f.model->selection()->deleteSelected(false));
         QCOMPARE(f.engine.calls.count(QStringLiteral("new")), 2);  // scanned again
         QCOMPARE(f.model->status(), ScanStatus::complete);
-        QVERIFY(f.model->selection()->lastReport());
-        QVERIFY(f.model->selection()->lastReport()->needsRescan);
-        QVERIFY(!f.model->selection()->lastReportPermanent());
+        QVERIFY(f.model->selection()->run()->report());
+        QVERIFY(f.model->selection()->run()->report()->needsRescan);
+        QVERIFY(!f.model->selection()->run()->reportPermanent());
     }
 
     // An export says where it wrote, exactly the path written (its bytes

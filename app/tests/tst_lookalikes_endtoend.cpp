@@ -82,10 +82,9 @@ private slots:
         }
         QVERIFY2(ff >= 0 && fe >= 0, "each look-alike is its own copy");
         // Each copy's row in the group detail and its tooltip read apart.
-        const QVariantList copies =
-            duptexts::groupDetail(row, {}, std::nullopt, QDir::homePath()).value(QStringLiteral("copies")).toList();
-        const QString ffTitle = copies.at(ff).toMap().value(QStringLiteral("title")).toString();
-        const QString feTitle = copies.at(fe).toMap().value(QStringLiteral("title")).toString();
+        const QVariantList copies = duptexts::groupDetail(row, {}, std::nullopt, QDir::homePath()).copies;
+        const QString ffTitle = copies.at(ff).value<CopyFace>().title;
+        const QString feTitle = copies.at(fe).value<CopyFace>().title;
         QVERIFY2(ffTitle != feTitle, qPrintable(ffTitle));
         QVERIFY(ffTitle.contains(QStringLiteral("copy-\\xFF.bin")) ||
                 feTitle.contains(QStringLiteral("copy-\\xFE.bin")));
@@ -102,7 +101,7 @@ private slots:
         QCOMPARE(model.selection()->selectedCount(), 1);
         KV_AWAIT_WITHIN(model.selection()->deleteSelected(false), test::kEngineWait);
         QVERIFY2(model.errorMessage().isEmpty(), qPrintable(model.errorMessage()));
-        QCOMPARE(model.selection()->lastReport()->deleted, std::uint64_t(1));
+        QCOMPARE(model.selection()->run()->report()->deleted, std::uint64_t(1));
         const QByteArray pickedBytes = pathBytes(row.files[picked].path);
         QVERIFY(!lexists(pickedBytes));
         QVERIFY(lexists(pathBytes(row.files[other].path)));

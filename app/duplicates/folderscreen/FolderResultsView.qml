@@ -20,10 +20,9 @@ FocusScope {
     property bool reviewing: false
 
     // Rescan and New Scan wait while a delete of either page runs.
-    readonly property var filesRemoving: viewModel.selection.removing
     readonly property var foldersRemoving: model.removing
     readonly property var lastReport: model.lastReport
-    readonly property bool anyDeleting: view.filesRemoving.running === true || view.foldersRemoving.running === true
+    readonly property bool anyDeleting: view.viewModel.selection.run.running || view.foldersRemoving.running === true
     readonly property bool narrow: columns.width < 1000
     readonly property bool overlapping: model.kind === "overlapping"
     readonly property bool dark: view.Environment.colorScheme === "dark"
@@ -59,10 +58,9 @@ FocusScope {
 
             ComboBox {
                 objectName: "minBytesPicker"
-                readonly property var sizes: [0, 1048576, 10485760, 104857600, 1073741824]
-                model: ["Any size", "1 MB or more", "10 MB or more", "100 MB or more", "1 GB or more"]
-                currentIndex: sizes.indexOf(view.model.minBytes)
-                onActivated: index => view.model.minBytes = sizes[index]
+                model: DuplicateTexts.sizeChoices
+                currentIndex: DuplicateTexts.sizeChoiceIndex(view.model.minBytes)
+                onActivated: index => view.model.minBytes = DuplicateTexts.sizeChoiceBytes(index)
                 Accessible.name: "Smallest folder"
                 font.pixelSize: 12
             }
@@ -109,7 +107,7 @@ FocusScope {
             Text {
                 objectName: "removedCount"
                 visible: text !== ""
-                text: FolderTexts.removedCount(view.viewModel.removedSince)
+                text: view.viewModel.overview.removedText
                 font.pixelSize: 12
                 color: AppColors.warningAmber
             }

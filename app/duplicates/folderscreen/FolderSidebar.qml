@@ -14,8 +14,8 @@ Item {
 
     required property DuplicateScanViewModel viewModel
 
-    readonly property var overview: viewModel.overview
-    readonly property bool hasOverview: viewModel.hasResults
+    readonly property duplicateOverviewFace overview: viewModel.overview
+    readonly property bool hasOverview: overview.shown
     readonly property bool dark: sidebar.Environment.colorScheme === "dark"
 
     ColumnLayout {
@@ -27,7 +27,7 @@ Item {
             objectName: "sidebarReclaim"
             visible: sidebar.hasOverview
             label: "Reclaim"
-            value: FolderTexts.reclaimText(sidebar.overview)
+            value: sidebar.overview.folderReclaimText
             tint: InstrumentTokens.green
             size: 14
         }
@@ -36,7 +36,7 @@ Item {
             visible: sidebar.hasOverview
             Layout.fillWidth: true
             Layout.preferredHeight: 10
-            value: FolderTexts.reclaimShare(sidebar.overview)
+            value: sidebar.overview.folderReclaimShare
             segments: 24
             direction: Qt.Horizontal
             color: InstrumentTokens.green
@@ -47,7 +47,7 @@ Item {
             objectName: "sidebarCounts"
             visible: sidebar.hasOverview
             Layout.fillWidth: true
-            text: FolderTexts.sidebarCounts(sidebar.overview)
+            text: sidebar.overview.folderCounts
             wrapMode: Text.WordWrap
             font.pixelSize: 11
             color: AppColors.primary(sidebar.dark, 0.55)
@@ -56,7 +56,7 @@ Item {
             objectName: "sidebarCompared"
             visible: sidebar.hasOverview
             Layout.fillWidth: true
-            text: FolderTexts.sidebarCompared(sidebar.overview)
+            text: sidebar.overview.foldersCompared
             wrapMode: Text.WordWrap
             font.pixelSize: 11
             color: AppColors.primary(sidebar.dark, 0.55)
@@ -66,7 +66,7 @@ Item {
             objectName: "sidebarIncomplete"
             visible: sidebar.hasOverview && text !== ""
             Layout.fillWidth: true
-            text: FolderTexts.sidebarIncomplete(sidebar.overview)
+            text: sidebar.overview.foldersIncomplete
             wrapMode: Text.WordWrap
             font.pixelSize: 11
             color: AppColors.warningAmber
@@ -78,7 +78,7 @@ Item {
         UnreadLink {
             objectName: "sidebarUnread"
             Layout.fillWidth: true
-            text: DuplicateTexts.unreadLine(sidebar.hasOverview ? (sidebar.overview.failedPaths ?? 0) : 0)
+            text: sidebar.overview.unreadLine
             help: qsTr("List what is not in this scan, and why")
             onClicked: sidebar.viewModel.openSkippedList()
         }

@@ -11,11 +11,11 @@ Item {
     id: copy
 
     required property int index
-    required property var modelData
+    required property copyFace modelData
 
     readonly property string path: modelData.path
     readonly property bool kept: modelData.kept
-    readonly property bool isProtected: modelData.protected
+    readonly property bool isProtected: modelData.isProtected
     readonly property bool tickable: modelData.tickable
     readonly property bool ticked: modelData.ticked
     readonly property bool dark: copy.Environment.colorScheme === "dark"

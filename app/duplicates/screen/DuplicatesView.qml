@@ -15,30 +15,9 @@ Item {
 
     // The results page.
     readonly property ResultsWorkspace workspace: resultsPage
-    // The restore of this showing has ended.
-    property bool shown: false
 
-    function appear() {
-        view.shown = false
-        view.viewModel.restoreSaved()
-    }
-
-    onVisibleChanged: {
-        if (view.visible)
-            view.appear()
-        else
-            view.shown = false
-    }
-    Component.onCompleted: if (view.visible) view.appear()
-
-    Connections {
-        target: view.viewModel
-        function onRestoreEnded() {
-            if (!view.visible)
-                return
-            view.shown = true
-        }
-    }
+    onVisibleChanged: if (view.visible) view.viewModel.restoreSaved()
+    Component.onCompleted: if (view.visible) view.viewModel.restoreSaved()
 
     ScrollView {
         objectName: "setupFace"

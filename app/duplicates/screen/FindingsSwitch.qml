@@ -10,7 +10,7 @@ SegmentedControl {
 
     required property DuplicateScanViewModel viewModel
 
-    readonly property bool shown: control.viewModel.hasFolderFindings
+    readonly property bool shown: control.viewModel.overview.hasFolderFindings
 
     // Positioners and layouts skip it while it is hidden.
     visible: shown
@@ -19,8 +19,8 @@ SegmentedControl {
     title: "Findings"
     help: "Whole duplicate folders, or duplicate files"
     options: [
-        { value: "folders", text: FolderTexts.foldersSegment(control.viewModel.overview) },
-        { value: "files", text: FolderTexts.filesSegment(control.viewModel.overview) }
+        { value: "folders", text: control.viewModel.overview.foldersSegment },
+        { value: "files", text: control.viewModel.overview.filesSegment }
     ]
     current: viewModel.findings
     onActivated: value => control.viewModel.findings = value

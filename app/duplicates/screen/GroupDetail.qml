@@ -12,22 +12,15 @@ Item {
 
     required property DuplicateScanViewModel viewModel
 
-    readonly property var row: detail.viewModel.pages.openRow
+    readonly property groupDetailFace row: detail.viewModel.pages.openRow
     readonly property int rowIndex: detail.viewModel.pages.openRowIndex
-    readonly property var copies: row.copies ?? []
-    readonly property var tickable: row.tickable ?? []
+    readonly property var copies: row.copies
+    readonly property var tickable: row.tickable
     readonly property bool dark: detail.Environment.colorScheme === "dark"
     readonly property color ink: AppColors.primary(dark, 0.9)
     readonly property color secondary: AppColors.primary(dark, 0.55)
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
     readonly property color hairline: AppColors.primary(dark, 0.12)
-
-    function tick(indices, on: bool) {
-        detail.viewModel.selection.setSelectionAt(detail.rowIndex, indices, on)
-    }
-    function keep(path: string) {
-        detail.viewModel.selection.setPinAt(detail.rowIndex, path)
-    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -40,7 +33,7 @@ Item {
             Text {
                 objectName: "keptName"
                 Layout.fillWidth: true
-                text: detail.row.keptName ?? ""
+                text: detail.row.keptName
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 font.pixelSize: 14
@@ -48,20 +41,20 @@ Item {
                 color: detail.ink
             }
             Text {
-                text: detail.row.copiesLine ?? ""
+                text: detail.row.copiesLine
                 font.pixelSize: 12
                 color: detail.secondary
             }
             Text {
-                text: detail.row.reclaimLine ?? ""
+                text: detail.row.reclaimLine
                 font.pixelSize: 12
-                color: AppColors.successGreen
+                color: detail.row.reclaims ? AppColors.successGreen : detail.secondary
             }
             Text {
                 objectName: "folderLine"
                 Layout.fillWidth: true
                 visible: text !== ""
-                text: detail.row.folderLine ?? ""
+                text: detail.row.folderLine
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 font.pixelSize: 11
@@ -70,7 +63,7 @@ Item {
             }
             RowLayout {
                 Layout.fillWidth: true
-                visible: (detail.row.protectedLine ?? "") !== ""
+                visible: detail.row.protectedLine !== ""
                 spacing: 4
                 SymbolImage {
                     Layout.alignment: Qt.AlignTop
@@ -81,7 +74,7 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
-                    text: detail.row.protectedLine ?? ""
+                    text: detail.row.protectedLine
                     font.pixelSize: 11
                     color: AppColors.warningAmber
                 }
@@ -90,7 +83,7 @@ Item {
                 objectName: "cloneLine"
                 Layout.fillWidth: true
                 visible: text !== ""
-                text: detail.row.cloneLine ?? ""
+                text: detail.row.cloneLine
                 wrapMode: Text.WordWrap
                 font.pixelSize: 11
                 color: detail.secondary
@@ -101,8 +94,8 @@ Item {
         AbstractButton {
             id: tickAll
             objectName: "tickAll"
-            readonly property bool all: detail.row.allTicked === true
-            readonly property bool some: (detail.row.tickedCount ?? 0) > 0 && !all
+            readonly property bool all: detail.row.allTicked
+            readonly property bool some: detail.row.tickedCount > 0 && !all
             Layout.fillWidth: true
             visible: detail.tickable.length > 0
             leftPadding: 16
@@ -131,13 +124,13 @@ Item {
                 Item { Layout.fillWidth: true }
                 Text {
                     objectName: "tickAllCount"
-                    text: detail.row.tickAllText ?? ""
+                    text: detail.row.tickAllText
                     font.pixelSize: 11
                     color: detail.secondary
                 }
             }
             background: FocusRing { visible: tickAll.visualFocus }
-            onClicked: detail.tick(detail.tickable, !tickAll.all)
+            onClicked: detail.viewModel.selection.setSelectionAt(detail.rowIndex, detail.tickable, !tickAll.all)
         }
         Rectangle {
             Layout.fillWidth: true
@@ -161,8 +154,8 @@ Item {
             delegate: CopyRow {
                 id: copyRow
                 width: list.width
-                onToggle: detail.tick([copyRow.index], !copyRow.ticked)
-                onKeep: detail.keep(copyRow.path)
+                onToggle: detail.viewModel.selection.setSelectionAt(detail.rowIndex, [copyRow.index], !copyRow.ticked)
+                onKeep: detail.viewModel.selection.setPinAt(detail.rowIndex, copyRow.path)
                 onReveal: PathActions.reveal([copyRow.path])
             }
         }
@@ -173,7 +166,7 @@ Item {
             visible: text !== ""
             padding: 8
             leftPadding: 16
-            text: detail.row.moreNote ?? ""
+            text: detail.row.moreNote
             wrapMode: Text.WordWrap
             font.pixelSize: 11
             color: detail.secondary
@@ -182,14 +175,14 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            visible: detail.row.pinned === true
+            visible: detail.row.pinned
             color: detail.hairline
         }
         RowLayout {
             objectName: "pinFooter"
             Layout.fillWidth: true
             Layout.margins: 10
-            visible: detail.row.pinned === true
+            visible: detail.row.pinned
             Text {
                 Layout.fillWidth: true
                 text: "The kept copy was chosen by hand."

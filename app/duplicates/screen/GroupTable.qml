@@ -23,17 +23,19 @@ Item {
         list.forceActiveFocus()
     }
 
-    // A column title that sorts by its value; " ▾" marks the current sort.
+    // A column title that sorts by its value, largest first, and the other
+    // way when clicked again; " ▾" or " ▴" marks the current sort.
     component SortHeader: AbstractButton {
         id: header
         required property string title
         required property bool current
+        property bool ascending: false
         readonly property bool dark: header.Environment.colorScheme === "dark"
         Layout.alignment: Qt.AlignVCenter
         padding: 3
         background: FocusRing { visible: header.visualFocus }
         contentItem: Text {
-            text: header.title + (header.current ? " ▾" : "")
+            text: header.title + (!header.current ? "" : header.ascending ? " ▴" : " ▾")
             horizontalAlignment: Text.AlignRight
             font.pixelSize: 11
             font.weight: Font.DemiBold
@@ -157,21 +159,24 @@ Item {
                 Layout.preferredWidth: 54
                 title: "COPIES"
                 current: table.viewModel.pages.sort === "count"
-                onClicked: table.viewModel.pages.sort = "count"
+                ascending: table.viewModel.pages.sortAscending
+                onClicked: table.viewModel.pages.sortBy("count")
             }
             SortHeader {
                 objectName: "sort:size"
                 Layout.preferredWidth: 70
                 title: "SIZE"
                 current: table.viewModel.pages.sort === "size"
-                onClicked: table.viewModel.pages.sort = "size"
+                ascending: table.viewModel.pages.sortAscending
+                onClicked: table.viewModel.pages.sortBy("size")
             }
             SortHeader {
                 objectName: "sort:savings"
                 Layout.preferredWidth: 82
                 title: "RECLAIM"
                 current: table.viewModel.pages.sort === "savings"
-                onClicked: table.viewModel.pages.sort = "savings"
+                ascending: table.viewModel.pages.sortAscending
+                onClicked: table.viewModel.pages.sortBy("savings")
             }
         }
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: table.hairline }

@@ -13,10 +13,7 @@ Item {
 
     required property DuplicateScanViewModel viewModel
 
-    readonly property var overview: sidebar.viewModel.overview
-    readonly property bool hasOverview: overview.bytesScanned !== undefined
-    // What the rows show to reclaim, added up; 0 until the engine answered.
-    readonly property real reclaim: Math.max(0, sidebar.viewModel.reclaimBytes)
+    readonly property duplicateOverviewFace overview: sidebar.viewModel.overview
     readonly property bool dark: sidebar.Environment.colorScheme === "dark"
     readonly property color secondary: AppColors.primary(dark, 0.55)
 
@@ -28,12 +25,12 @@ Item {
         ColumnLayout {
             objectName: "stats"
             Layout.fillWidth: true
-            visible: sidebar.hasOverview
+            visible: sidebar.overview.shown
             spacing: 6
             LCDStrip {
                 objectName: "reclaimTotal"
                 label: "Reclaim"
-                value: sidebar.viewModel.reclaimBytes < 0 ? "…" : Formatters.byteCount(sidebar.reclaim)
+                value: sidebar.overview.reclaimText
                 tint: InstrumentTokens.green
                 size: 14
             }
@@ -41,7 +38,7 @@ Item {
                 objectName: "shareMeter"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 10
-                value: sidebar.reclaim / Math.max(1, sidebar.overview.bytesScanned ?? 0)
+                value: sidebar.overview.reclaimShare
                 segments: 24
                 direction: Qt.Horizontal
                 color: InstrumentTokens.green
@@ -51,9 +48,7 @@ Item {
             Text {
                 objectName: "scannedLine"
                 Layout.fillWidth: true
-                text: DuplicateTexts.scannedLine(sidebar.overview.bytesScanned ?? 0,
-                                                 sidebar.overview.duplicateGroups ?? 0,
-                                                 sidebar.overview.duplicateFiles ?? 0)
+                text: sidebar.overview.scannedLine
                 wrapMode: Text.WordWrap
                 font.pixelSize: 11
                 color: sidebar.secondary
@@ -61,9 +56,8 @@ Item {
             Text {
                 objectName: "cloudOnlyLine"
                 Layout.fillWidth: true
-                visible: (sidebar.overview.datalessSkipped ?? 0) !== 0
-                text: DuplicateTexts.cloudOnlyLine(sidebar.overview.datalessSkipped ?? 0,
-                                                   sidebar.overview.datalessBytes ?? 0)
+                visible: text !== ""
+                text: sidebar.overview.cloudOnlyLine
                 wrapMode: Text.WordWrap
                 font.pixelSize: 11
                 color: AppColors.warningAmber
@@ -74,7 +68,7 @@ Item {
             UnreadLink {
                 objectName: "unreadLine"
                 Layout.fillWidth: true
-                text: DuplicateTexts.unreadLine(sidebar.overview.failedPaths ?? 0)
+                text: sidebar.overview.unreadLine
                 help: qsTr("List what is not in this scan, and why")
                 onClicked: sidebar.viewModel.openSkippedList()
             }

@@ -19,7 +19,6 @@ Row {
     // An export format was chosen: "json", "csv" or "html".
     signal exportRequested(string format)
 
-    readonly property var removedSince: actions.viewModel.removedSince
     readonly property bool dark: actions.Environment.colorScheme === "dark"
     readonly property color ink: AppColors.primary(dark, 0.9)
     readonly property color secondary: AppColors.primary(dark, 0.55)
@@ -40,19 +39,10 @@ Row {
     ComboBox {
         objectName: "smallestFilePicker"
         anchors.verticalCenter: parent.verticalCenter
-        model: [
-            { text: "Any size", value: 0 }, { text: "1 MB or more", value: 1048576 },
-            { text: "10 MB or more", value: 10485760 }, { text: "100 MB or more", value: 104857600 },
-            { text: "1 GB or more", value: 1073741824 }]
-        textRole: "text"
-        valueRole: "value"
-        currentIndex: {
-            for (let i = 0; i < model.length; ++i)
-                if (model[i].value === actions.viewModel.pages.filterMinBytes) return i
-            return -1
-        }
+        model: DuplicateTexts.sizeChoices
+        currentIndex: DuplicateTexts.sizeChoiceIndex(actions.viewModel.pages.filterMinBytes)
         Accessible.name: "Smallest file"
-        onActivated: index => actions.viewModel.pages.filterMinBytes = model[index].value
+        onActivated: index => actions.viewModel.pages.filterMinBytes = DuplicateTexts.sizeChoiceBytes(index)
     }
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter
@@ -89,8 +79,8 @@ Row {
     Text {
         objectName: "removedNotice"
         anchors.verticalCenter: parent.verticalCenter
-        visible: (actions.removedSince.count ?? 0) >= 1
-        text: Formatters.grouped(actions.removedSince.count ?? 0) + " deleted"
+        visible: text !== ""
+        text: actions.viewModel.overview.removedText
         font.pixelSize: 12
         color: AppColors.warningAmber
         HoverHandler { id: removedHover }

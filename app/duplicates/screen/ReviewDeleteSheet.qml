@@ -22,15 +22,8 @@ Sheet {
     readonly property color ink: AppColors.primary(dark, 0.9)
     readonly property color secondary: AppColors.primary(dark, 0.55)
     readonly property real count: sheet.viewModel.selection.selectedCount
-    readonly property var plan: sheet.viewModel.selection.plan
-    readonly property bool planShown: sheet.viewModel.selection.hasBulk && plan.files !== undefined
-    readonly property var locations: planShown ? plan.from : []
-    readonly property real largestBytes: {
-        let largest = 0
-        for (let i = 0; i < locations.length; ++i)
-            largest = Math.max(largest, locations[i].bytes)
-        return largest
-    }
+    readonly property deletePlanFace plan: sheet.viewModel.selection.plan
+    readonly property var locations: plan.locations
     readonly property bool canConfirm: sheet.viewModel.selection.canConfirmDelete
 
     function confirm() {
@@ -76,7 +69,7 @@ Sheet {
             spacing: 6
             Text {
                 objectName: "locationsCaption"
-                text: DuplicateTexts.locationsCaption(sheet.plan.fromBase)
+                text: sheet.plan.caption
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 font.weight: Font.DemiBold
@@ -94,7 +87,7 @@ Sheet {
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 delegate: Rectangle {
                     id: location
-                    required property var modelData
+                    required property planLocationFace modelData
                     required property int index
                     objectName: "location:" + index
                     width: locationList.width
@@ -115,7 +108,7 @@ Sheet {
                                 Text {
                                     objectName: "locationLabel"
                                     Layout.fillWidth: true
-                                    text: DuplicateTexts.locationLabel(location.modelData.key, sheet.plan.fromBase)
+                                    text: location.modelData.label
                                     textFormat: Text.PlainText
                                     elide: Text.ElideMiddle
                                     font.pixelSize: 12
@@ -126,8 +119,7 @@ Sheet {
                                     ToolTip.text: PathDisplay.toolTip(location.modelData.key)
                                 }
                                 Text {
-                                    text: Formatters.grouped(location.modelData.count) + " · "
-                                          + Formatters.byteCount(location.modelData.bytes)
+                                    text: location.modelData.countText
                                     font.pixelSize: 11
                                     color: sheet.secondary
                                 }
@@ -141,7 +133,7 @@ Sheet {
                                     height: 2
                                     radius: 1
                                     width: DuplicateTexts.locationBarWidth(barTrack.width, location.modelData.bytes,
-                                                                           sheet.largestBytes)
+                                                                           sheet.plan.largestBytes)
                                     color: AppColors.faded(AppColors.dangerRed, 0.7)
                                 }
                             }

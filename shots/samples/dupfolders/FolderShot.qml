@@ -13,7 +13,7 @@ Item {
     property string stage: "ticked"
     // The shot is taken once the page's answers are in: the sets or pairs,
     // the reclaim total of the sidebar, and the review sheet when asked for.
-    readonly property bool shotReady: !fixture.findings.loading && fixture.viewModel.reclaimBytes >= 0
+    readonly property bool shotReady: !fixture.findings.loading && fixture.viewModel.overview.reclaimKnown
                                       && (shot.stage !== "review" || page.reviewing)
 
     FolderScreenFixture {

@@ -15,29 +15,31 @@ Item {
     property string stage: "empty"
     // The stage's steps ran once the first page was in.
     property bool done: false
+    // The saved results were looked for since the view appeared.
+    property bool restored: false
 
     readonly property DuplicateScanViewModel vm: fixture.viewModel
     // The results page with what it shows fully answered: the page, the
     // reclaim total, the folder tree, the open group, no plan being counted.
     readonly property bool resultsIn: shot.done && shot.vm.status === "complete" && shot.vm.pages.rows.count > 0
-                                      && !shot.vm.pages.loadingPage && shot.vm.reclaimBytes >= 0 && shot.vm.browser.tree.count > 0
-                                      && !shot.vm.selection.planLoading && shot.vm.pages.openRow.hash !== undefined
+                                      && !shot.vm.pages.loadingPage && shot.vm.overview.reclaimKnown && shot.vm.browser.tree.count > 0
+                                      && !shot.vm.selection.planLoading && shot.vm.pages.openRow.shown
     // The shot is taken once the stage shows what it is meant to show.
     readonly property bool shotReady: {
         switch (shot.stage) {
         case "empty":
         case "folders":
-            return view.shown
+            return shot.restored
         case "scanning":
             return shot.vm.progressView.hasProgress
         case "results":
-            return shot.resultsIn && shot.vm.selection.hasBulk && shot.vm.selection.plan.files !== undefined
+            return shot.resultsIn && shot.vm.selection.hasBulk && shot.vm.selection.plan.shown
         case "problems":
-            return shot.resultsIn && shot.vm.selection.lastReport.deleted !== undefined && shot.vm.selection.removing.running !== true
+            return shot.resultsIn && shot.vm.selection.run.report.shown && !shot.vm.selection.run.running
                    && shot.vm.errorMessage !== ""
         case "reviewTrash":
         case "reviewPermanent":
-            return shot.resultsIn && view.workspace.reviewSheet.opened && shot.vm.selection.plan.files !== undefined
+            return shot.resultsIn && view.workspace.reviewSheet.opened && shot.vm.selection.plan.shown
         case "keepRules":
             return shot.resultsIn && view.workspace.rulesSheet.opened
         case "skipped":
@@ -57,6 +59,10 @@ Item {
         viewModel: fixture.viewModel
     }
 
+    Connections {
+        target: fixture.viewModel
+        function onRestoreEnded() { shot.restored = true }
+    }
     Connections {
         target: fixture.viewModel.pages
         enabled: shot.stage !== "empty" && shot.stage !== "folders" && shot.stage !== "scanning"

@@ -32,7 +32,7 @@ Item {
             const fixture = createTemporaryObject(fixtureComponent, testCase)
             const vm = fixture.viewModel
             vm.scan()
-            tryCompare(vm, "hasResults", true, 30000)
+            tryVerify(() => vm.overview.shown, 30000)
             compare(vm.findings, "folders")
             const view = viewComponent.createObject(root, { viewModel: vm, model: vm.folderFindings })
             tryCompare(vm.folderFindings, "loading", false, 10000)

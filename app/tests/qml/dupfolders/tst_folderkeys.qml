@@ -54,7 +54,7 @@ Item {
 
         function makeView(fixture) {
             fixture.scan()
-            tryCompare(fixture.viewModel, "hasResults", true)
+            tryVerify(() => fixture.viewModel.overview.shown)
             tryCompare(fixture.findings, "loading", false)
             const view = viewComponent.createObject(root, {
                 viewModel: fixture.viewModel, model: fixture.findings, width: 1300, height: 800, focus: true })

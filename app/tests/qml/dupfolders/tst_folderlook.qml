@@ -42,7 +42,7 @@ Item {
 
         function makeView(fixture, width) {
             fixture.scan()
-            tryCompare(fixture.viewModel, "hasResults", true)
+            tryVerify(() => fixture.viewModel.overview.shown)
             tryCompare(fixture.findings, "loading", false)
             const view = viewComponent.createObject(root, {
                 viewModel: fixture.viewModel, model: fixture.findings, width: width, height: 800 })

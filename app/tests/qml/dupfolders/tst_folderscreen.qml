@@ -56,7 +56,7 @@ Item {
         // A screen of `width` over results scanned with the fixture's answers.
         function makeView(fixture, width) {
             fixture.scan()
-            tryCompare(fixture.viewModel, "hasResults", true)
+            tryVerify(() => fixture.viewModel.overview.shown)
             tryCompare(fixture.findings, "loading", false)
             const view = show(viewComponent, {
                 viewModel: fixture.viewModel, model: fixture.findings, width: width || 1300, height: 800 })
@@ -88,7 +88,7 @@ Item {
             fixture.useOverview({ dirs: data.dirs, sets: 3, overlaps: 2, groups: 1204 })
             if (data.scan) {
                 fixture.scan()
-                tryCompare(fixture.viewModel, "hasResults", true)
+                tryVerify(() => fixture.viewModel.overview.shown)
             }
             const control = show(switchComponent, { viewModel: fixture.viewModel })
             verify(!control.visible)
@@ -98,7 +98,7 @@ Item {
             const fixture = makeFixture()
             fixture.useOverview({ sets: 3, overlaps: 2, groups: 1204 })
             fixture.scan()
-            tryCompare(fixture.viewModel, "hasResults", true)
+            tryVerify(() => fixture.viewModel.overview.shown)
             const control = show(switchComponent, { viewModel: fixture.viewModel })
             verify(control.visible)
             compare(control.options.map(o => o.text), ["Folders 5", "Files 1,204"])

@@ -28,6 +28,20 @@ Item {
             }
         }
 
+        // Counts the ends of a model's restores: a showing of the view has
+        // looked for the saved results once it counts one more.
+        Component {
+            id: restoreCounter
+            SignalSpy { signalName: "restoreEnded" }
+        }
+        // A view made with `props`, once the restore of its showing has ended.
+        function shownView(props) {
+            const restored = createTemporaryObject(restoreCounter, testCase, { target: props.viewModel })
+            const view = createTemporaryObject(viewComponent, root, props)
+            tryCompare(restored, "count", 1)
+            return view
+        }
+
         function find(parent, name) {
             tryVerify(() => findChild(parent, name) !== null, 5000, "no " + name)
             return findChild(parent, name)
@@ -39,8 +53,7 @@ Item {
         function test_foldersSurviveTabsAndRestart() {
             const fixture = fixtureComponent.createObject(testCase)
             const vm = fixture.viewModel
-            let view = createTemporaryObject(viewComponent, root, { viewModel: vm })
-            tryCompare(view, "shown", true)
+            let view = shownView({ viewModel: vm })
             vm.setup.setFolders([fixture.root])
             mouseClick(find(view, "scanButton"))
             tryCompare(vm, "status", "complete", 60000)
@@ -48,8 +61,7 @@ Item {
 
             view.destroy()
             wait(0)
-            view = createTemporaryObject(viewComponent, root, { viewModel: vm })
-            tryCompare(view, "shown", true)
+            view = shownView({ viewModel: vm })
             compare(vm.setup.folders, [fixture.root])
             find(view.workspace, "scanActions").rescan()
             tryCompare(vm, "status", "complete", 60000)
@@ -69,8 +81,7 @@ Item {
             compare(vm.errorMessage, "")
 
             const next = fixture.restarted()
-            const again = createTemporaryObject(viewComponent, root, { viewModel: next })
-            tryCompare(again, "shown", true)
+            const again = shownView({ viewModel: next })
             compare(next.status, "complete")
             compare(next.setup.folders, [fixture.root])
             compare(next.overview.roots, [fixture.root])
@@ -83,8 +94,7 @@ Item {
             // The fixture outlives the view, which never sees its model go.
             const fixture = fixtureComponent.createObject(testCase)
             const vm = fixture.viewModel
-            const view = createTemporaryObject(viewComponent, root, { viewModel: vm })
-            tryCompare(view, "shown", true)
+            const view = shownView({ viewModel: vm })
             compare(vm.status, "idle")
             vm.setup.setFolders([fixture.root])
             mouseClick(find(view, "scanButton"))
@@ -107,7 +117,7 @@ Item {
             const report = find(view, "reportText")
             tryVerify(() => report.text.startsWith("Moved " + count + " files to the Trash, freeing "), 30000,
                       "report: " + report.text)
-            tryVerify(() => vm.selection.removing.running !== true)
+            tryVerify(() => !vm.selection.run.running)
             compare(fixture.trashedNames().length, count)
             // One copy of every group stays.
             verify(fixture.exists("a/photo.jpg") || fixture.exists("b/photo.jpg") || fixture.exists("c/photo copy.jpg"))

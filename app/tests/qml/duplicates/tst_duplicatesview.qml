@@ -30,14 +30,27 @@ Item {
 
         // The fixture outlives the view (it is not destroyed with the test's
         // temporary objects), so the view never sees its model go away.
+        // Counts the ends of a model's restores: a showing of the view has
+        // looked for the saved results once it counts one more.
+        Component {
+            id: restoreCounter
+            SignalSpy { signalName: "restoreEnded" }
+        }
+        // A view made with `props`, once the restore of its showing has ended.
+        function shownView(props) {
+            const restored = createTemporaryObject(restoreCounter, testCase, { target: props.viewModel })
+            const view = createTemporaryObject(viewComponent, root, props)
+            tryCompare(restored, "count", 1)
+            return view
+        }
+
         function makeFixture() {
             return fixtureComponent.createObject(testCase)
         }
 
         function makeView() {
             const fixture = makeFixture()
-            const view = createTemporaryObject(viewComponent, root, { viewModel: fixture.viewModel })
-            tryCompare(view, "shown", true)
+            const view = shownView({ viewModel: fixture.viewModel })
             return { fixture: fixture, view: view, vm: fixture.viewModel }
         }
 
@@ -173,9 +186,9 @@ Item {
             t.fixture.setOverview(["/srv/media"], 0, true)
             t.fixture.scan()
             tryCompare(t.vm, "status", "complete")
-            tryVerify(() => t.vm.reclaimBytes >= 0)
+            tryVerify(() => t.vm.overview.reclaimKnown)
             const files = find(find(t.view, "resultsFace"), "reclaimTotal")
-            compare(files.value, Formatters.byteCount(t.vm.reclaimBytes))
+            compare(files.value, t.vm.overview.reclaimText)
             t.vm.findings = "folders"
             const folders = find(find(t.view, "folderFace"), "sidebarReclaim")
             compare(folders.value, Formatters.byteCount(t.vm.overview.reclaimable))
@@ -263,8 +276,7 @@ Item {
         function test_seedBeforeShowingStaysAfterRestore() {
             const fixture = makeFixture()
             fixture.viewModel.startWithFolder("/home/later")
-            const view = createTemporaryObject(viewComponent, root, { viewModel: fixture.viewModel })
-            tryCompare(view, "shown", true)
+            const view = shownView({ viewModel: fixture.viewModel })
             compare(fixture.viewModel.setup.folders, ["/home/later"])
         }
 
@@ -272,9 +284,10 @@ Item {
             const t = resultsView()
             t.vm.newScan()
             compare(t.vm.status, "idle")
+            const restored = createTemporaryObject(restoreCounter, testCase, { target: t.vm })
             t.view.visible = false
             t.view.visible = true
-            tryCompare(t.view, "shown", true)
+            tryCompare(restored, "count", 1)
             compare(t.vm.status, "idle")
             verify(find(t.view, "setupFace").visible)
         }
@@ -293,6 +306,26 @@ Item {
             tryCompare(range, "text", "none")
             tryCompare(find(t.view, "emptyText"), "visible", true)
             compare(find(t.view, "nextPage").enabled, false)
+        }
+
+        // A column title sorts by its value, largest first, and the other
+        // way when clicked again; its mark says which.
+        function test_columnTitleSortsBothWays() {
+            const t = resultsView()
+            const size = find(t.view, "sort:size")
+            mouseClick(size)
+            tryCompare(t.vm.pages, "sort", "size")
+            compare(t.vm.pages.sortAscending, false)
+            compare(size.contentItem.text, "SIZE ▾")
+            mouseClick(size)
+            tryCompare(t.vm.pages, "sortAscending", true)
+            compare(size.contentItem.text, "SIZE ▴")
+            const count = find(t.view, "sort:count")
+            mouseClick(count)
+            tryCompare(t.vm.pages, "sort", "count")
+            compare(t.vm.pages.sortAscending, false)
+            compare(count.contentItem.text, "COPIES ▾")
+            compare(size.contentItem.text, "SIZE")
         }
 
         function test_tickCycle() {
@@ -392,14 +425,14 @@ Item {
             compare(confirm.destructive, true)
             compare(confirm.prominent, false)
             verify(findChild(content, "reviewNote").text.endsWith("There is no undo."))
-            compare(findChild(content, "locationsCaption").text, "LOCATIONS · IN /SRV")
+            compare(findChild(content, "locationsCaption").text, "LOCATIONS · IN /srv")
             compare(findChild(content, "location:0").children.length > 0, true)
             // Return never confirms.
             keyClick(Qt.Key_Return)
             compare(t.fixture.callCount("delete_selection"), 0)
             mouseClick(confirm)
             tryCompare(t.view.workspace, "reviewing", false)
-            tryCompare(t.vm.selection, "lastReportPermanent", true)
+            tryVerify(() => t.vm.selection.run.report.permanent)
             tryVerify(() => find(t.view, "reportText").text.startsWith("Deleted 1 file, freeing"))
         }
 
@@ -437,7 +470,7 @@ Item {
             t.vm.startWithFolder("/home/seeded")
             compare(t.vm.status, "complete")
             t.fixture.releaseDelete()
-            tryVerify(() => t.vm.selection.removing.running !== true)
+            tryVerify(() => !t.vm.selection.run.running)
         }
 
         function test_exportSaysWhereItWrote() {
@@ -565,8 +598,7 @@ Item {
         }
         function test_columnsFollowWidth(data) {
             const fixture = makeFixture()
-            const view = createTemporaryObject(viewComponent, root, { viewModel: fixture.viewModel, width: data.widths[0] })
-            tryCompare(view, "shown", true)
+            const view = shownView({ viewModel: fixture.viewModel, width: data.widths[0] })
             if (data.foldersFirst) {
                 // Results with folder analysis open on the folders page; the
                 // file results are laid out while hidden, then shown.
@@ -603,8 +635,7 @@ Item {
         }
         function test_folderColumnsFollowWidth(data) {
             const fixture = makeFixture()
-            const view = createTemporaryObject(viewComponent, root, { viewModel: fixture.viewModel, width: data.first })
-            tryCompare(view, "shown", true)
+            const view = shownView({ viewModel: fixture.viewModel, width: data.first })
             fixture.setOverview(["/srv/media"], 0, true)
             fixture.scan()
             tryCompare(fixture.viewModel, "status", "complete")

@@ -31,6 +31,20 @@ Item {
             DuplicatesView {}
         }
 
+        // Counts the ends of a model's restores: a showing of the view has
+        // looked for the saved results once it counts one more.
+        Component {
+            id: restoreCounter
+            SignalSpy { signalName: "restoreEnded" }
+        }
+        // A view made with `props`, once the restore of its showing has ended.
+        function shownView(props) {
+            const restored = createTemporaryObject(restoreCounter, testCase, { target: props.viewModel })
+            const view = createTemporaryObject(viewComponent, root, props)
+            tryCompare(restored, "count", 1)
+            return view
+        }
+
         function find(parent, name) {
             tryVerify(() => findChild(parent, name) !== null, 3000, "no " + name)
             return findChild(parent, name)
@@ -40,9 +54,7 @@ Item {
         // scan that could not read `skipped` items (none when not given).
         function resultsView(width, skipped) {
             const fixture = fixtureComponent.createObject(testCase)
-            const view = createTemporaryObject(viewComponent, root,
-                                               { viewModel: fixture.viewModel, width: width, height: 800 })
-            tryCompare(view, "shown", true)
+            const view = shownView({ viewModel: fixture.viewModel, width: width, height: 800 })
             if (skipped)
                 fixture.setSkipped(skipped)
             fixture.scan()
@@ -104,6 +116,28 @@ Item {
             const last = t.vm.pages.openHash
             keyClick(Qt.Key_Down)
             compare(t.vm.pages.openHash, last)
+        }
+
+        // The ringed row stays the open one when a delete reloads the page
+        // and when the folders page was shown in between.
+        function test_ringStaysOnTheOpenRow() {
+            const t = resultsView(1280)
+            tryCompare(t.list, "activeFocus", true)
+            t.vm.pages.openHash = "h5"
+            compare(t.list.currentIndex, 5)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => t.vm.selection.selectedCount > 0)
+            t.vm.selection.deleteSelection(false)
+            tryVerify(() => t.vm.selection.run.report.shown && !t.vm.selection.run.running)
+            tryVerify(() => !t.vm.pages.loadingPage)
+            waitForRendering(t.view)
+            compare(t.vm.pages.openRowIndex, 5)
+            compare(t.list.currentIndex, 5)
+            t.list.forceActiveFocus()
+            verify(findChild(t.list.currentItem, "currentRing").visible)
+            keyClick(Qt.Key_Down)
+            compare(t.vm.pages.openHash, "h6")
+            compare(t.list.currentIndex, 6)
         }
 
         // A click makes the row current and gives the list the keyboard back.

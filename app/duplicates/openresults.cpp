@@ -1,5 +1,5 @@
-// DuplicateScanViewModel: the keep rules the pages are asked for under, the
-// reclaim total, and protect, what follows a removal, and export.
+// DuplicateScanViewModel: what it does with the open results as a whole:
+// the reclaim total, protection, what follows a removal, and export.
 #include "duplicatescanviewmodel.h"
 
 #include "duplicatetexts.h"
@@ -15,14 +15,7 @@ namespace kelvaro::app {
 
 // Keep rules --------------------------------------------------------------------
 
-KeepSpec DuplicateScanViewModel::keepSpec() const {
-    KeepSpec spec = keepPreferencesSpec();
-    const QMap<QString, QString>& pins = m_selection->pins();
-    for (auto it = pins.cbegin(); it != pins.cend(); ++it) spec.pins.append({it.key(), it.value()});
-    // QMap keeps its keys in order: the pins go out sorted by hash.
-    spec.deleteOnlyUnder = m_selection->deleteOnly();
-    return spec;
-}
+KeepSpec DuplicateScanViewModel::keepSpec() const { return m_selection->keepSpec(); }
 
 void DuplicateScanViewModel::restoreSaved() {
     whenDone(restore(), this, [this](Outcome<void>) { emit restoreEnded(); });
@@ -53,11 +46,17 @@ void DuplicateScanViewModel::refreshReclaim() {
 // Protect, refresh, export ---------------------------------------------------------
 
 QFuture<void> DuplicateScanViewModel::protect(const QString& folder) {
-    Completion done;
+    m_protecting = true;
     const QStringList folders = addProtectedFolder(folder);
-    whenDone(m_results->applyProtectedFolders(folders), this, [this, folder, done](Outcome<void> applied) {
+    m_protecting = false;
+    return followProtection(folders, QStringLiteral("Could not protect ") + shownPath(folder) + QStringLiteral(": "));
+}
+
+QFuture<void> DuplicateScanViewModel::followProtection(const QStringList& folders, const QString& failure) {
+    Completion done;
+    whenDone(m_results->applyProtectedFolders(folders), this, [this, failure, done](Outcome<void> applied) {
         if (!applied.ok()) {
-            setError(QStringLiteral("Could not protect ") + shownPath(folder) + QStringLiteral(": ") + applied.error);
+            setError(failure + applied.error);
             done.finish();
             return;
         }
@@ -65,6 +64,9 @@ QFuture<void> DuplicateScanViewModel::protect(const QString& folder) {
         m_selection->selectionTouched();
         m_pages->selectionChanged();
         m_selection->refreshPlan();
+        // What every group frees changes with its locked copies: the total
+        // the header, the status line and the Results page show follows.
+        refreshReclaim();
         // Folder copies in it are locked now too: what their sets free
         // changes with them.
         if (m_overview && m_overview->hasDirectories) m_folderFindings->reloadWithFreshCopies();

@@ -1,0 +1,33 @@
+#include "planface.h"
+
+#include "duplicatetexts.h"
+#include "formatters.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kelvaro::app {
+
+DeletePlanFace deletePlanFace(const std::optional<BulkPlan>& plan, const QString& home, const QLocale& locale) {
+    DeletePlanFace face;
+    if (!plan) return face;
+    face.shown = true;
+    face.groups = double(plan->groups);
+    face.files = double(plan->files);
+    face.bytes = double(plan->bytes);
+    face.caption = duptexts::locationsCaption(plan->from.base, home);
+    for (const Facet& f : plan->from.facets) {
+        PlanLocationFace location;
+        location.key = f.key;
+        location.label = duptexts::locationLabel(f.key, plan->from.base, home);
+        location.countText = orvia::groupedCount(qint64(f.count), locale) + QStringLiteral(" · ") +
+                             orvia::byteCountText(
+                                 qint64(std::min<std::uint64_t>(f.bytes, std::numeric_limits<qint64>::max())), locale);
+        location.bytes = double(f.bytes);
+        face.largestBytes = std::max(face.largestBytes, location.bytes);
+        face.locations << QVariant::fromValue(location);
+    }
+    return face;
+}
+
+}  // namespace kelvaro::app

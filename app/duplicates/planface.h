@@ -1,0 +1,64 @@
+// What the review sheet shows of a bulk selection's plan: its counts, and
+// the folders its copies come from with their labels and shares.
+#pragma once
+
+#include "bulkplan.h"
+
+#include <QLocale>
+#include <QString>
+#include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <optional>
+
+namespace kelvaro::app {
+
+// One folder the plan's copies come from.
+struct PlanLocationFace {
+    Q_GADGET
+    QML_VALUE_TYPE(planLocationFace)
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString countText MEMBER countText)
+    Q_PROPERTY(double bytes MEMBER bytes)
+public:
+    QString key;
+    // "(this folder)", the path below the plan's base, or from the home
+    // folder.
+    QString label;
+    // "12 · 1.2 MB".
+    QString countText;
+    double bytes = 0;
+    bool operator==(const PlanLocationFace&) const = default;
+};
+
+struct DeletePlanFace {
+    Q_GADGET
+    QML_VALUE_TYPE(deletePlanFace)
+    Q_PROPERTY(bool shown MEMBER shown)
+    Q_PROPERTY(double groups MEMBER groups)
+    Q_PROPERTY(double files MEMBER files)
+    Q_PROPERTY(double bytes MEMBER bytes)
+    Q_PROPERTY(QString caption MEMBER caption)
+    Q_PROPERTY(QVariantList locations MEMBER locations)
+    Q_PROPERTY(double largestBytes MEMBER largestBytes)
+public:
+    // A bulk selection has its plan in.
+    bool shown = false;
+    double groups = 0;
+    double files = 0;
+    double bytes = 0;
+    // "LOCATIONS" or "LOCATIONS · IN ~/Photos".
+    QString caption;
+    // PlanLocationFace values, as the engine listed them.
+    QVariantList locations;
+    // The largest location's bytes: the scale of their bars.
+    double largestBytes = 0;
+    bool operator==(const DeletePlanFace&) const = default;
+};
+
+// The face of `plan` (none: nothing shown).
+DeletePlanFace deletePlanFace(const std::optional<BulkPlan>& plan, const QString& home,
+                              const QLocale& locale = QLocale());
+
+}  // namespace kelvaro::app
