@@ -87,6 +87,9 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
         return model ? model->refreshAfterRemoval(needsRescan) : Completion::done();
     });
     m_folderFindings->setOtherDeleteRunning([this] { return m_selection->removing().has_value(); });
+    for (auto signal : {&DuplicateScanViewModel::overviewChanged, &DuplicateScanViewModel::removedSinceChanged})
+        connect(this, signal, m_folderFindings,
+                [this] { m_folderFindings->setScanFigures(m_overview, m_removedSince); });
 }
 
 // State -----------------------------------------------------------------------

@@ -9,12 +9,11 @@ import Kelvaro
 Item {
     id: report
 
-    required property FolderFindingsModel model
+    required property TickedFolders ticked
 
-    readonly property var lastReport: model.lastReport
-    readonly property bool failed: FolderTexts.reportFailed(lastReport)
+    readonly property bool failed: ticked.reportFailed
     readonly property color tint: failed ? AppColors.warningAmber : AppColors.successGreen
-    readonly property string firstFailure: FolderTexts.reportFirstFailure(lastReport)
+    readonly property string firstFailure: ticked.reportFailure
     readonly property bool dark: report.Environment.colorScheme === "dark"
 
     implicitHeight: card.implicitHeight + 20
@@ -46,7 +45,7 @@ Item {
                 Text {
                     objectName: "reportSummary"
                     Layout.fillWidth: true
-                    text: FolderTexts.reportSummary(report.lastReport, report.model.lastReportPermanent)
+                    text: report.ticked.reportSummary
                     wrapMode: Text.WordWrap
                     font.pixelSize: 12
                     color: AppColors.primary(report.dark, 0.9)
@@ -71,7 +70,7 @@ Item {
                 implicitWidth: 18
                 implicitHeight: 18
                 Accessible.name: "Dismiss"
-                onClicked: report.model.dismissReport()
+                onClicked: report.ticked.dismissReport()
                 contentItem: SymbolImage {
                     name: "xmark"
                     size: 10

@@ -21,11 +21,9 @@ FocusScope {
 
     // Rescan and New Scan wait while a delete of either page runs.
     readonly property var filesRemoving: viewModel.selection.removing
-    readonly property var foldersRemoving: model.removing
-    readonly property var lastReport: model.lastReport
-    readonly property bool anyDeleting: view.filesRemoving.running === true || view.foldersRemoving.running === true
+    readonly property bool anyDeleting: view.filesRemoving.running === true || view.model.ticked.deleting
     readonly property bool narrow: columns.width < 1000
-    readonly property bool overlapping: model.kind === "overlapping"
+    readonly property bool overlapping: model.filters.overlapping
     readonly property bool dark: view.Environment.colorScheme === "dark"
     readonly property color hairline: AppColors.hairline(dark)
 
@@ -59,10 +57,9 @@ FocusScope {
 
             ComboBox {
                 objectName: "minBytesPicker"
-                readonly property var sizes: [0, 1048576, 10485760, 104857600, 1073741824]
-                model: ["Any size", "1 MB or more", "10 MB or more", "100 MB or more", "1 GB or more"]
-                currentIndex: sizes.indexOf(view.model.minBytes)
-                onActivated: index => view.model.minBytes = sizes[index]
+                model: view.model.filters.sizeChoices
+                currentIndex: view.model.filters.sizeIndex
+                onActivated: index => view.model.filters.sizeIndex = index
                 Accessible.name: "Smallest folder"
                 font.pixelSize: 12
             }
@@ -89,8 +86,8 @@ FocusScope {
                         objectName: "pathFilter"
                         Layout.fillWidth: true
                         placeholderText: "Filter by path"
-                        text: view.model.filterText
-                        onTextEdited: view.model.filterText = text
+                        text: view.model.filters.filterText
+                        onTextEdited: view.model.filters.filterText = text
                         font.pixelSize: 13
                         leftPadding: 0
                         rightPadding: 0
@@ -109,7 +106,7 @@ FocusScope {
             Text {
                 objectName: "removedCount"
                 visible: text !== ""
-                text: FolderTexts.removedCount(view.viewModel.removedSince)
+                text: view.model.overview.removedCount
                 font.pixelSize: 12
                 color: AppColors.warningAmber
             }
@@ -142,11 +139,11 @@ FocusScope {
                     title: "Kind"
                     help: "Identical folders, or pairs where one folder holds most of another"
                     options: [
-                        { value: "identical", text: FolderTexts.identicalSegment(view.model.setsTotal) },
-                        { value: "overlapping", text: FolderTexts.overlappingSegment(view.model.pairsTotal) }
+                        { value: "identical", text: view.model.sets.segment },
+                        { value: "overlapping", text: view.model.pairs.segment }
                     ]
-                    current: view.model.kind
-                    onActivated: value => view.model.kind = value
+                    current: view.model.filters.kind
+                    onActivated: value => view.model.filters.kind = value
                 }
                 SegmentedControl {
                     objectName: "sortControl"
@@ -158,8 +155,8 @@ FocusScope {
                         { value: "size", text: "Size" },
                         { value: "count", text: "Copies" }
                     ]
-                    current: view.model.sort
-                    onActivated: value => view.model.sort = value
+                    current: view.model.filters.sort
+                    onActivated: value => view.model.filters.sort = value
                 }
                 CheckBox {
                     id: hidePartial
@@ -174,8 +171,8 @@ FocusScope {
                         font: hidePartial.font
                         color: AppColors.primary(view.dark, 0.85)
                     }
-                    checked: view.model.redundantOnly
-                    onToggled: view.model.redundantOnly = checked
+                    checked: view.model.filters.redundantOnly
+                    onToggled: view.model.filters.redundantOnly = checked
                     hoverEnabled: true
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
@@ -206,7 +203,8 @@ FocusScope {
                     objectName: "folderSidebar"
                     Layout.preferredWidth: view.narrow ? 200 : 236
                     Layout.fillHeight: true
-                    viewModel: view.viewModel
+                    model: view.model
+                    onUnreadRequested: view.viewModel.openSkippedList()
                 }
                 Rectangle {
                     Layout.preferredWidth: 1
@@ -220,9 +218,9 @@ FocusScope {
                     spacing: 0
 
                     FolderReportCard {
-                        visible: view.lastReport.deleted !== undefined
+                        visible: view.model.ticked.hasReport
                         Layout.fillWidth: true
-                        model: view.model
+                        ticked: view.model.ticked
                     }
                     Rectangle {
                         objectName: "noticeBand"
@@ -262,7 +260,7 @@ FocusScope {
                     ScrollView {
                         id: pairScroll
                         anchors.fill: parent
-                        visible: view.overlapping && view.model.pairsModel.count > 0
+                        visible: view.overlapping && view.model.pairs.rows.count > 0
                         contentWidth: availableWidth
                         ScrollBar.vertical.policy: ScrollBar.AsNeeded
                         OverlapCard {
@@ -275,14 +273,14 @@ FocusScope {
                     SetDetail {
                         objectName: "setDetail"
                         anchors.fill: parent
-                        visible: !view.overlapping && view.model.setsModel.count > 0
+                        visible: !view.overlapping && view.model.sets.rows.count > 0
                         model: view.model
                     }
                     Text {
                         objectName: "detailPlaceholder"
                         anchors.fill: parent
                         anchors.margins: 12
-                        visible: view.overlapping ? view.model.pairsModel.count === 0 : view.model.setsModel.count === 0
+                        visible: view.overlapping ? view.model.pairs.rows.count === 0 : view.model.sets.rows.count === 0
                         text: view.overlapping ? "Select a pair to see its two folders." : "Select a set to see its copies."
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

@@ -42,7 +42,7 @@ Item {
             const setRow = () => {
                 for (let i = 0; i < vm.folderFindings.setsModel.count; ++i) {
                     const line = findChild(view, "setLine:" + i)
-                    if (line && FolderTexts.lastComponent(line.firstDir).match(/^[pq]$/))
+                    if (line && line.name.match(/^[pq]$/))
                         return i
                 }
                 return -1
@@ -57,7 +57,7 @@ Item {
             tryCompare(sheet, "opened", true)
             compare(findChild(sheet.contentItem, "reviewTitle").text, "Move 1 folder to the Trash")
             mouseClick(findChild(sheet.contentItem, "reviewConfirm"))
-            tryVerify(() => vm.folderFindings.lastReport.deleted !== undefined, 30000)
+            tryVerify(() => vm.folderFindings.ticked.hasReport, 30000)
             const card = findChild(view, "reportCard")
             tryCompare(card.parent, "visible", true)
             verify(findChild(card, "reportSummary").text.startsWith("Moved 1 folder to the Trash, freeing "))
