@@ -302,9 +302,9 @@ int main(int argc, char** argv) {
     // The delete, to the benchmark's own Trash, with its progress shown.
     int progressShown = 0;
     std::uint64_t progressDone = 0;
-    QObject::connect(findings->ticked(), &TickedFolders::removingChanged, findings, [&] {
-        (void)findings->ticked()->property("progressText");
-        const std::optional<DeleteProgress> removing = findings->ticked()->removing();
+    QObject::connect(findings->ticked()->run(), &DeleteRun::progressChanged, findings, [&] {
+        (void)findings->ticked()->run()->progressFace();
+        const std::optional<DeleteProgress> removing = findings->ticked()->run()->progress();
         if (!removing) return;
         ++progressShown;
         progressDone = removing->done;
@@ -313,14 +313,14 @@ int main(int argc, char** argv) {
     // date, a new scan when the engine asks for one), each with its stall.
     bool deleted = false;
     bool reported = false;
-    const QMetaObject::Connection reportShown = QObject::connect(findings->ticked(), &TickedFolders::lastReportChanged,
+    const QMetaObject::Connection reportShown = QObject::connect(findings->ticked()->run(), &DeleteRun::reportChanged,
                                                                  findings, [&] { reported = true; });
     const Row del = measure(
         QStringLiteral("delete %1 folders to the Trash, with progress").arg(ticked),
         [&] { orvia::withResult(findings->ticked()->deleteSelected(false), findings, [&] { deleted = true; }); },
         [&] { return reported; });
     QObject::disconnect(reportShown);
-    const std::optional<DeleteReport> report = findings->ticked()->lastReport();
+    const std::optional<DeleteReport> report = findings->ticked()->run()->report();
     print(rows.emplace_back(Row{del.step + QStringLiteral(" (%1 moved, %2 failed; progress shown %3 times, last at %4)")
                                                .arg(report ? report->deleted : 0)
                                                .arg(report ? report->failedCount : 0)

@@ -3,16 +3,18 @@
 #include "awaiting.h"
 #include "duplicatescanviewmodel.h"
 #include "duplicatetexts.h"
-#include "pathdisplay.h"
 #include "userdefaults.h"
 
 namespace kelvaro::app {
 
 CopySelection::CopySelection(std::shared_ptr<ScanResults> results, DuplicateScanViewModel& model,
                              const KeepSpec& keepRules)
-    : QObject(&model), m_results(std::move(results)), m_model(model), m_keepSeen(keepRules) {
-    m_deletePollTimer.setInterval(kDeletePollMs);
-    connect(&m_deletePollTimer, &QTimer::timeout, this, &CopySelection::pollDelete);
+    : QObject(&model),
+      m_results(std::move(results)),
+      m_model(model),
+      m_keepSeen(keepRules),
+      m_run(new DeleteRun(DeleteRun::Items::files, m_results->deleteState(), this)) {
+    connect(m_run, &DeleteRun::failed, this, &CopySelection::failed);
     for (auto signal : {&CopySelection::selectionStateChanged, &CopySelection::planLoadingChanged})
         connect(this, signal, this, &CopySelection::canConfirmDeleteChanged);
 }
@@ -248,7 +250,7 @@ void CopySelection::clearPicks() {
     m_handPicked.clear();
     m_pickGroups.clear();
     selectionTouched();
-    storeReport(std::nullopt, false);
+    m_run->setReport(std::nullopt, false);
 }
 
 void CopySelection::dropPlanAnswers() {
@@ -338,82 +340,21 @@ void CopySelection::setPinAt(int row, const QString& path) {
 
 // Delete ------------------------------------------------------------------------
 
-void CopySelection::setRemoving(const std::optional<DeleteProgress>& removing) {
-    if (removing == m_removing) return;
-    m_removing = removing;
-    emit removingChanged();
-}
-
-void CopySelection::pollDelete() {
-    const DeleteProgress read = m_results->deleteState()->progress();
-    if (read.running) setRemoving(read);
-}
-
-void CopySelection::finishDelete() {
-    m_deletePollTimer.stop();
-    setRemoving(std::nullopt);
-}
-
-void CopySelection::stopDelete() { m_results->deleteState()->cancel(); }
-
-QString CopySelection::reportText() const {
-    return m_lastReport ? duptexts::reportSentences(*m_lastReport, m_lastReportPermanent) : QString();
-}
-
-QString CopySelection::reportFailure() const {
-    if (!m_lastReport || m_lastReport->failed.isEmpty()) return QString();
-    const auto& [path, reason] = m_lastReport->failed.first();
-    return shownPath(path) + QStringLiteral(": ") + reason;
-}
-
-void CopySelection::storeReport(const std::optional<DeleteReport>& report, bool permanent) {
-    if (!report && !m_lastReport) return;
-    m_lastReport = report;
-    m_lastReportPermanent = permanent;
-    emit lastReportChanged();
-}
-
 QFuture<void> CopySelection::deleteSelected(bool permanently) {
-    // One delete at a time on the shared results, whichever model asks.
-    if (selectedCount() < 1 || m_removing || m_model.folderFindings()->isDeleting()) return Completion::done();
-    Completion done;
-    if (m_removingPermanently != permanently) {
-        m_removingPermanently = permanently;
-        emit removingPermanentlyChanged();
-    }
-    setRemoving(DeleteProgress{true, 0, std::uint64_t(selectedCount())});
-    m_deletePollTimer.start();
-    pollDelete();
-
+    // One delete at a time on the shared results, whichever page asks.
+    if (m_otherDeleteRunning && m_otherDeleteRunning()) return Completion::done();
     const std::optional<BulkSelection> rule = ruleForEngine();
     const QStringList extra = goingPicks();
-    whenDone(m_results->deleteFiles(rule, extra, !permanently), this,
-             [this, permanently, done](Outcome<DeleteReport> answer) {
-                 if (!answer.ok()) {
-                     emit failed(QStringLiteral("Could not delete the files: ") + answer.error);
-                     finishDelete();
-                     done.finish();
-                     return;
-                 }
-                 const DeleteReport report = *answer.value;
-                 storeReport(report, permanently);
-                 clearSelection();
-                 // Results another window had changed were read again: the
-                 // screen shows them as they are now, whatever this delete did.
-                 if (report.deleted == 0 && !report.reread) {
-                     finishDelete();
-                     done.finish();
-                     return;
-                 }
-                 whenDone(m_model.refreshAfterRemoval(report.needsRescan), this,
-                          [this, report, permanently, done](Outcome<void>) {
-                              // A rescan cleared the report of the delete it follows.
-                              storeReport(report, permanently);
-                              finishDelete();
-                              done.finish();
-                          });
-             });
-    return done.future();
+    return m_run->start(
+        std::uint64_t(std::max<std::int64_t>(selectedCount(), 0)), permanently,
+        [this, rule, extra, permanently] { return m_results->deleteFiles(rule, extra, !permanently); },
+        [this](const DeleteReport& report) {
+            clearSelection();
+            // Results another window had changed were read again: the
+            // screen shows them as they are now, whatever this delete did.
+            if (report.deleted == 0 && !report.reread) return Completion::done();
+            return m_model.refreshAfterRemoval(report.needsRescan);
+        });
 }
 
 bool CopySelection::deletesPermanentlyByDefault() {

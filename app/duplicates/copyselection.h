@@ -5,6 +5,7 @@
 // owner's.
 #pragma once
 
+#include "deleterun.h"
 #include "folderfindingsmodel.h"
 #include "scanresults.h"
 
@@ -12,10 +13,10 @@
 #include <QMap>
 #include <QObject>
 #include <QSet>
-#include <QTimer>
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,15 +40,8 @@ class CopySelection : public QObject {
     // plan the counts shown would not be what is deleted).
     Q_PROPERTY(bool canConfirmDelete READ canConfirmDelete NOTIFY canConfirmDeleteChanged FINAL)
     Q_PROPERTY(int planGeneration READ planGeneration NOTIFY planGenerationChanged FINAL)
-    // Delete.
-    Q_PROPERTY(QVariantMap removing READ removingForQml NOTIFY removingChanged FINAL)
-    Q_PROPERTY(bool removingPermanently READ removingPermanently NOTIFY removingPermanentlyChanged FINAL)
-    Q_PROPERTY(QVariantMap lastReport READ lastReportForQml NOTIFY lastReportChanged FINAL)
-    Q_PROPERTY(bool lastReportPermanent READ lastReportPermanent NOTIFY lastReportChanged FINAL)
-    // The last report's sentences and its first failure ("path: reason"),
-    // empty without a report or a failure.
-    Q_PROPERTY(QString reportText READ reportText NOTIFY lastReportChanged FINAL)
-    Q_PROPERTY(QString reportFailure READ reportFailure NOTIFY lastReportChanged FINAL)
+    // The delete with its progress and report.
+    Q_PROPERTY(kelvaro::app::DeleteRun* run READ run CONSTANT FINAL)
     // The review sheet's explanation lines that apply, each {text, tone}.
     Q_PROPERTY(QVariantList reviewLines READ reviewLines NOTIFY selectionStateChanged FINAL)
     // For the screens: the pins, the delete-only folders and the hand-picked
@@ -58,7 +52,6 @@ class CopySelection : public QObject {
     Q_PROPERTY(int handPickedCount READ handPickedCount NOTIFY selectionStateChanged FINAL)
 
 public:
-    static constexpr int kDeletePollMs = 300;
     static constexpr int kPlanLimit = 20;
 
     // Over the pages and results of `model`, which owns it; `keepRules` are
@@ -141,16 +134,11 @@ public:
     // The returned future ends when the delete has ended.
     QFuture<void> deleteSelected(bool permanently);
     Q_INVOKABLE void deleteSelection(bool permanently) { deleteSelected(permanently); }
-    Q_INVOKABLE void stopDelete();
     Q_INVOKABLE static bool deletesPermanentlyByDefault();
-    const std::optional<DeleteProgress>& removing() const { return m_removing; }
-    bool removingPermanently() const { return m_removingPermanently; }
-    const std::optional<DeleteReport>& lastReport() const { return m_lastReport; }
-    bool lastReportPermanent() const { return m_lastReportPermanent; }
-    // The report banner was closed.
-    Q_INVOKABLE void dismissReport() { storeReport(std::nullopt, m_lastReportPermanent); }
-    QString reportText() const;
-    QString reportFailure() const;
+    DeleteRun* run() const { return m_run; }
+    // Another page deletes on the same results: no delete starts here while
+    // `running` says it is under way.
+    void setOtherDeleteRunning(std::function<bool()> running) { m_otherDeleteRunning = std::move(running); }
 
 signals:
     void selectionStateChanged();
@@ -159,9 +147,6 @@ signals:
     void planLoadingChanged();
     void canConfirmDeleteChanged();
     void planGenerationChanged();
-    void removingChanged();
-    void removingPermanentlyChanged();
-    void lastReportChanged();
     // A delete could not run; the text says why.
     void failed(const QString& message);
 
@@ -169,15 +154,9 @@ private:
     void bumpPlanGeneration();
     void setPlanLoading(bool on);
     void setPlan(const std::optional<BulkPlan>& plan);
-    void setRemoving(const std::optional<DeleteProgress>& removing);
-    void pollDelete();
-    void finishDelete();
-    void storeReport(const std::optional<DeleteReport>& report, bool permanent);
     double selectedCountForQml() const { return double(selectedCount()); }
     double selectedBytesForQml() const { return double(selectedBytes()); }
     QVariantMap planForQml() const;
-    QVariantMap removingForQml() const { return m_removing ? progressForQml(*m_removing) : QVariantMap(); }
-    QVariantMap lastReportForQml() const { return m_lastReport ? reportForQml(*m_lastReport) : QVariantMap(); }
 
     std::shared_ptr<ScanResults> m_results;
     DuplicateScanViewModel& m_model;
@@ -199,11 +178,8 @@ private:
     bool m_planLoading = false;
     int m_planGeneration = 0;
 
-    std::optional<DeleteProgress> m_removing;
-    bool m_removingPermanently = false;
-    std::optional<DeleteReport> m_lastReport;
-    bool m_lastReportPermanent = false;
-    QTimer m_deletePollTimer;
+    DeleteRun* m_run = nullptr;
+    std::function<bool()> m_otherDeleteRunning;
 };
 
 }  // namespace kelvaro::app

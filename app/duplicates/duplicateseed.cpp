@@ -4,10 +4,8 @@
 namespace kelvaro::app {
 
 void DuplicateScanViewModel::startWithFolder(const QString& folder) {
-    const auto running = [](const std::optional<DeleteProgress>& p) { return p && p->running; };
     // The folder would take the place of work under way: it is dropped.
-    if (status() == ScanStatus::scanning || running(selection()->removing()) || running(folderFindings()->removing()))
-        return;
+    if (status() == ScanStatus::scanning || selection()->run()->isRunning() || folderFindings()->isDeleting()) return;
     newScan();
     setup()->setFolders({folder});
 }

@@ -42,28 +42,36 @@ QString selectionCount(std::int64_t n, std::uint64_t b, const QLocale& locale) {
            bytes(b, locale);
 }
 
-QString reportSentences(const DeleteReport& r, bool permanent, const QLocale& locale) {
+QString reportSentences(const DeleteReport& r, bool permanent, const QLocale& locale, DeleteItems items) {
+    const auto counted = [&](std::uint64_t n) {
+        return items == DeleteItems::folders ? orvia::groupedCount(quint64(n), locale) +
+                                                   (n == 1 ? QStringLiteral(" folder") : QStringLiteral(" folders"))
+                                             : files(n, locale);
+    };
     QStringList parts;
     if (permanent)
-        parts << QStringLiteral("Deleted ") + files(r.deleted, locale) + QStringLiteral(", freeing ") +
+        parts << QStringLiteral("Deleted ") + counted(r.deleted) + QStringLiteral(", freeing ") +
                      bytes(r.freedBytes, locale) + u'.';
     else
-        parts << QStringLiteral("Moved ") + files(r.deleted, locale) + QStringLiteral(" to the Trash, freeing ") +
+        parts << QStringLiteral("Moved ") + counted(r.deleted) + QStringLiteral(" to the Trash, freeing ") +
                      bytes(r.freedBytes, locale) + u'.';
     if (r.cancelled) parts << QStringLiteral("Stopped before the end.");
     if (r.skippedChanged > 0)
         parts << QStringLiteral("Skipped ") + orvia::groupedCount(quint64(r.skippedChanged), locale) +
                      QStringLiteral(": changed since the scan, or no copy would have been left.");
     if (r.failedCount > 0)
-        parts << (permanent ? QStringLiteral("Could not delete ") + files(r.failedCount, locale) + u'.'
-                            : QStringLiteral("Could not move ") + files(r.failedCount, locale) +
-                                  QStringLiteral(" to the Trash."));
+        parts << (permanent
+                      ? QStringLiteral("Could not delete ") + counted(r.failedCount) + u'.'
+                      : QStringLiteral("Could not move ") + counted(r.failedCount) + QStringLiteral(" to the Trash."));
     return parts.join(u' ');
 }
 
-QString deleteProgress(bool permanent, std::uint64_t done, std::uint64_t total, const QLocale& locale) {
-    return (permanent ? QStringLiteral("Deleting") : QStringLiteral("Moving to the Trash")) + QStringLiteral("… ") +
-           orvia::groupedCount(quint64(done), locale) + QStringLiteral(" of ") +
+QString deleteProgress(bool permanent, std::uint64_t done, std::uint64_t total, const QLocale& locale,
+                       DeleteItems items) {
+    const QString doing = !permanent                      ? QStringLiteral("Moving to the Trash")
+                          : items == DeleteItems::folders ? QStringLiteral("Verifying and deleting")
+                                                          : QStringLiteral("Deleting");
+    return doing + QStringLiteral("… ") + orvia::groupedCount(quint64(done), locale) + QStringLiteral(" of ") +
            orvia::groupedCount(quint64(total), locale);
 }
 

@@ -31,11 +31,18 @@ QString rangeText(std::int64_t page, std::int64_t rowCount, std::int64_t total, 
 // "1 copy · 12 KB" / "2 copies · 1.2 GB".
 QString selectionCount(std::int64_t count, std::uint64_t bytes, const QLocale& locale = QLocale());
 
-// The sentences of a delete report, worded for the mode it ran in.
-QString reportSentences(const DeleteReport& report, bool permanent, const QLocale& locale = QLocale());
+// What a delete takes, for its wording.
+enum class DeleteItems { files, folders };
 
-// "Moving to the Trash… 3 of 10" / "Deleting… 3 of 10".
-QString deleteProgress(bool permanent, std::uint64_t done, std::uint64_t total, const QLocale& locale = QLocale());
+// The sentences of a delete report, worded for the items and the mode it
+// ran in.
+QString reportSentences(const DeleteReport& report, bool permanent, const QLocale& locale = QLocale(),
+                        DeleteItems items = DeleteItems::files);
+
+// "Moving to the Trash… 3 of 10" / "Deleting… 3 of 10" ("Verifying and
+// deleting…" for folders, each checked against its kept copy first).
+QString deleteProgress(bool permanent, std::uint64_t done, std::uint64_t total, const QLocale& locale = QLocale(),
+                       DeleteItems items = DeleteItems::files);
 
 // "~/Photos, /mnt/b · scanned Dec 14, 2026, 9:41 AM" ("results from" when
 // reopened); empty without roots and date.

@@ -86,9 +86,8 @@ public:
     int setsPage() const { return m_sets->page(); }
     int pairsPage() const { return m_pairs->page(); }
     bool isDeleting() const { return m_ticked->isDeleting(); }
-    const std::optional<DeleteProgress>& removing() const { return m_ticked->removing(); }
+    DeleteRun* deleteRun() const { return m_ticked->run(); }
     void setOnChanged(TickedFolders::ChangeCallback callback) { m_ticked->setOnChanged(std::move(callback)); }
-    void setOtherDeleteRunning(std::function<bool()> running) { m_ticked->setOtherDeleteRunning(std::move(running)); }
 
     const std::shared_ptr<ScanResults>& results() const { return m_results; }
 

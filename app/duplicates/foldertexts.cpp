@@ -282,38 +282,6 @@ QString selectionFigures(std::uint64_t folders, std::uint64_t bytes) {
     return folderCount(folders) + QStringLiteral(" · ") + size(bytes);
 }
 
-QString deleteProgress(bool permanently, std::uint64_t done, std::uint64_t total) {
-    return (permanently ? QStringLiteral("Verifying and deleting") : QStringLiteral("Moving to the Trash")) +
-           QStringLiteral("… ") + grouped(done) + QStringLiteral(" of ") + grouped(total);
-}
-
-double deleteFraction(std::uint64_t done, std::uint64_t total) {
-    if (total == 0) return 0;
-    return std::min(1.0, double(done) / double(total));
-}
-
-QString reportSummary(const DeleteReport& r, bool permanently) {
-    QStringList sentences;
-    sentences << (permanently ? QStringLiteral("Deleted ") + folderCount(r.deleted) + QStringLiteral(", freeing ") +
-                                    size(r.freedBytes) + u'.'
-                              : QStringLiteral("Moved ") + folderCount(r.deleted) +
-                                    QStringLiteral(" to the Trash, freeing ") + size(r.freedBytes) + u'.');
-    if (r.cancelled) sentences << QStringLiteral("Stopped before the end.");
-    if (r.skippedChanged > 0)
-        sentences << QStringLiteral("Skipped ") + grouped(r.skippedChanged) +
-                         QStringLiteral(": changed since the scan, or no copy would have been left.");
-    if (r.failedCount > 0)
-        sentences << (permanently ? QStringLiteral("Could not delete ") + folderCount(r.failedCount) + u'.'
-                                  : QStringLiteral("Could not move ") + folderCount(r.failedCount) +
-                                        QStringLiteral(" to the Trash."));
-    return sentences.join(u' ');
-}
-
-QString reportFirstFailure(const DeleteReport& r) {
-    if (r.failed.isEmpty()) return QString();
-    return shownPath(r.failed.front().first) + QStringLiteral(": ") + r.failed.front().second;
-}
-
 }  // namespace foldertext
 
 namespace {

@@ -111,15 +111,9 @@ QString locationFigures(std::int64_t count, std::uint64_t bytes);
 // Width of a location's bar: 0 when the largest is 0, else at least 2.
 double locationBarWidth(double available, std::uint64_t bytes, std::uint64_t largest);
 
-// Selection bar and report.
+// Selection bar.
 QString selectionHint(bool overlapping);
 QString selectionFigures(std::uint64_t folders, std::uint64_t bytes);
-QString deleteProgress(bool permanently, std::uint64_t done, std::uint64_t total);
-double deleteFraction(std::uint64_t done, std::uint64_t total);
-// The summary sentences of a folder delete, worded by the mode it ran in.
-QString reportSummary(const DeleteReport& report, bool permanently);
-// "path: reason" of the first failure; empty without one.
-QString reportFirstFailure(const DeleteReport& report);
 
 }  // namespace foldertext
 

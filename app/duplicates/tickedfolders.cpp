@@ -20,9 +20,11 @@ const IdenticalDir* keeperOf(const QList<IdenticalDir>& members) {
 }  // namespace
 
 TickedFolders::TickedFolders(SetCopies& sets, std::shared_ptr<ScanResults> results, QObject* parent)
-    : QObject(parent), m_sets(sets), m_results(std::move(results)) {
-    m_pollTimer.setInterval(kDeletePollMs);
-    connect(&m_pollTimer, &QTimer::timeout, this, &TickedFolders::pollDelete);
+    : QObject(parent),
+      m_sets(sets),
+      m_results(std::move(results)),
+      m_run(new DeleteRun(DeleteRun::Items::folders, m_results->deleteState(), this)) {
+    connect(m_run, &DeleteRun::failed, this, &TickedFolders::notice);
     m_locations = new ValueListModel(
         namedRoles<LocationRole>({{LocationRole::key, "key"},
                                   {LocationRole::label, "label"},
@@ -63,11 +65,7 @@ void TickedFolders::toggleSetAt(int row) {
 
 void TickedFolders::reset() {
     setSelection(FolderSelection());
-    if (m_lastReport) {
-        m_lastReport.reset();
-        m_lastReportPermanent = false;
-        emit lastReportChanged();
-    }
+    m_run->setReport(std::nullopt, false);
 }
 
 bool TickedFolders::pageFullySelected() const {
@@ -293,126 +291,26 @@ QList<FolderDeleteItem> TickedFolders::deleteItems() const {
 
 // Delete --------------------------------------------------------------------
 
-void TickedFolders::setRemoving(const std::optional<DeleteProgress>& removing) {
-    if (removing == m_removing) return;
-    m_removing = removing;
-    emit removingChanged();
-}
-
-void TickedFolders::pollDelete() {
-    const DeleteProgress read = m_results->deleteState()->progress();
-    if (read.running) setRemoving(read);
-}
-
-void TickedFolders::finishDelete() {
-    m_pollTimer.stop();
-    setRemoving(std::nullopt);
-}
-
-void TickedFolders::stopDelete() { m_results->deleteState()->cancel(); }
-
-void TickedFolders::restoreReport(const std::optional<DeleteReport>& report, bool permanent) {
-    m_lastReport = report;
-    m_lastReportPermanent = permanent;
-    emit lastReportChanged();
-}
-
-void TickedFolders::dismissReport() {
-    if (!m_lastReport) return;
-    m_lastReport.reset();
-    emit lastReportChanged();
-}
-
 QFuture<void> TickedFolders::deleteSelected(bool permanently) {
-    Completion done;
     // Two deletes would share one results handle and its progress record.
-    if (isDeleting() || (m_otherDeleteRunning && m_otherDeleteRunning())) {
-        done.finish();
-        return done.future();
-    }
+    if (m_run->isBusy()) return Completion::done();
     if (const auto refusal = m_selection.checkSelection()) {
         emit notice(*refusal);
-        done.finish();
-        return done.future();
+        return Completion::done();
     }
     const QList<FolderDeleteItem> items = deleteItems();
-    if (items.isEmpty()) {
-        done.finish();
-        return done.future();
-    }
-    if (m_removingPermanently != permanently) {
-        m_removingPermanently = permanently;
-        emit removingPermanentlyChanged();
-    }
-    setRemoving(DeleteProgress{true, 0, std::uint64_t(items.size())});
-    m_pollTimer.start();
-    pollDelete();
-
-    whenDone(
-        m_results->deleteFolders(items, !permanently), this, [this, permanently, done](Outcome<DeleteReport> answer) {
-            if (!answer.ok()) {
-                emit notice(QStringLiteral("Could not delete the folders: ") + answer.error);
-                finishDelete();
-                done.finish();
-                return;
-            }
-            const DeleteReport report = *answer.value;
-            restoreReport(report, permanently);
+    if (items.isEmpty()) return Completion::done();
+    return m_run->start(
+        std::uint64_t(items.size()), permanently,
+        [results = m_results, items, permanently] { return results->deleteFolders(items, !permanently); },
+        [this](const DeleteReport& report) {
             setSelection(FolderSelection());
             // Results another window had changed were read again: shown as
             // they are now, whatever this delete did.
-            if (report.deleted > 0 || report.reread) {
-                emit copiesStale();
-                if (m_onChanged) {
-                    whenDone(m_onChanged(report.needsRescan), this, [this, report, permanently, done](Outcome<void>) {
-                        // A rescan cleared the report of the delete it follows.
-                        restoreReport(report, permanently);
-                        finishDelete();
-                        done.finish();
-                    });
-                    return;
-                }
-            }
-            finishDelete();
-            done.finish();
+            if (report.deleted == 0 && !report.reread) return Completion::done();
+            emit copiesStale();
+            return m_onChanged ? m_onChanged(report.needsRescan) : Completion::done();
         });
-    return done.future();
-}
-
-QVariantMap reportForQml(const DeleteReport& r) {
-    QVariantList failed;
-    for (const auto& [path, reason] : r.failed)
-        failed << QVariantMap{{QStringLiteral("path"), path}, {QStringLiteral("reason"), reason}};
-    return {{QStringLiteral("deleted"), double(r.deleted)},
-            {QStringLiteral("freedBytes"), double(r.freedBytes)},
-            {QStringLiteral("skippedChanged"), double(r.skippedChanged)},
-            {QStringLiteral("failedCount"), double(r.failedCount)},
-            {QStringLiteral("failed"), failed},
-            {QStringLiteral("cancelled"), r.cancelled},
-            {QStringLiteral("needsRescan"), r.needsRescan}};
-}
-
-QVariantMap progressForQml(const DeleteProgress& p) {
-    return {{QStringLiteral("running"), p.running},
-            {QStringLiteral("done"), double(p.done)},
-            {QStringLiteral("total"), double(p.total)}};
-}
-
-QString TickedFolders::progressText() const {
-    if (!m_removing) return QString();
-    return foldertext::deleteProgress(m_removingPermanently, m_removing->done, m_removing->total);
-}
-
-double TickedFolders::progressValue() const {
-    return m_removing ? foldertext::deleteFraction(m_removing->done, m_removing->total) : 0;
-}
-
-QString TickedFolders::reportSummary() const {
-    return m_lastReport ? foldertext::reportSummary(*m_lastReport, m_lastReportPermanent) : QString();
-}
-
-QString TickedFolders::reportFailure() const {
-    return m_lastReport ? foldertext::reportFirstFailure(*m_lastReport) : QString();
 }
 
 }  // namespace kelvaro::app

@@ -4,14 +4,13 @@
 #pragma once
 
 #include "awaiting.h"
+#include "deleterun.h"
 #include "folderselection.h"
 #include "scanresults.h"
 #include "setcopies.h"
 #include "valuelistmodel.h"
 
 #include <QObject>
-#include <QTimer>
-#include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
@@ -34,18 +33,10 @@ class TickedFolders : public QObject {
     Q_PROPERTY(QString figures READ figures NOTIFY selectionChanged FINAL)
     Q_PROPERTY(bool pageFullySelected READ pageFullySelected NOTIFY pageTicksChanged FINAL)
     Q_PROPERTY(kelvaro::app::ValueListModel* locations READ locationsModel CONSTANT FINAL)
-    // A folder delete runs: its progress shows in place of the actions.
-    Q_PROPERTY(bool deleting READ isDeleting NOTIFY removingChanged FINAL)
-    Q_PROPERTY(QString progressText READ progressText NOTIFY removingChanged FINAL)
-    Q_PROPERTY(double progressValue READ progressValue NOTIFY removingChanged FINAL)
-    // The last delete's report, until dismissed.
-    Q_PROPERTY(bool hasReport READ hasReport NOTIFY lastReportChanged FINAL)
-    Q_PROPERTY(QString reportSummary READ reportSummary NOTIFY lastReportChanged FINAL)
-    Q_PROPERTY(QString reportFailure READ reportFailure NOTIFY lastReportChanged FINAL)
-    Q_PROPERTY(bool reportFailed READ reportFailed NOTIFY lastReportChanged FINAL)
+    // The delete of the ticked folders: its progress, Stop and report.
+    Q_PROPERTY(kelvaro::app::DeleteRun* run READ run CONSTANT FINAL)
 
 public:
-    static constexpr int kDeletePollMs = 300;
     using ChangeCallback = std::function<QFuture<void>(bool needsRescan)>;
 
     TickedFolders(SetCopies& sets, std::shared_ptr<ScanResults> results, QObject* parent = nullptr);
@@ -80,38 +71,18 @@ public:
     // Delete.
     QFuture<void> deleteSelected(bool permanently);
     Q_INVOKABLE void deleteSelection(bool permanently) { deleteSelected(permanently); }
-    Q_INVOKABLE void stopDelete();
-    const std::optional<DeleteProgress>& removing() const { return m_removing; }
-    bool removingPermanently() const { return m_removingPermanently; }
-    const std::optional<DeleteReport>& lastReport() const { return m_lastReport; }
-    bool lastReportPermanent() const { return m_lastReportPermanent; }
-    bool isDeleting() const { return m_removing.has_value(); }
-    QString progressText() const;
-    double progressValue() const;
-    bool hasReport() const { return m_lastReport.has_value(); }
-    QString reportSummary() const;
-    QString reportFailure() const;
-    bool reportFailed() const { return m_lastReport && m_lastReport->failedCount > 0; }
-    // Stores a report again (the owner's rescan clears it while the delete
-    // that made it is still finishing).
-    void restoreReport(const std::optional<DeleteReport>& report, bool permanent);
-    // The report card was dismissed.
-    Q_INVOKABLE void dismissReport();
+    DeleteRun* run() const { return m_run; }
+    bool isDeleting() const { return m_run->isRunning(); }
     // New results: no ticks, no report.
     void reset();
 
     // Removed folders change what the owner shows: it is told, and the
     // delete ends when it has caught up.
     void setOnChanged(ChangeCallback callback) { m_onChanged = std::move(callback); }
-    // Another delete on the same results is running: this one starts none.
-    void setOtherDeleteRunning(std::function<bool()> running) { m_otherDeleteRunning = std::move(running); }
 
 signals:
     void selectionChanged();
     void pageTicksChanged();
-    void removingChanged();
-    void removingPermanentlyChanged();
-    void lastReportChanged();
     // A refusal or a failure for the screen's notice band.
     void notice(const QString& text);
     // The copies of every set are to be asked afresh.
@@ -123,29 +94,14 @@ private:
     // Ticks the sets of a page whose members are at hand; returns how many
     // could not be ticked.
     int tickReady(const QList<ReadySet>& ready);
-    void setRemoving(const std::optional<DeleteProgress>& removing);
-    void pollDelete();
-    void finishDelete();
 
     SetCopies& m_sets;
     std::shared_ptr<ScanResults> m_results;
     FolderSelection m_selection;
     QList<Facet> m_locationRows;
     ValueListModel* m_locations = nullptr;
-
-    std::optional<DeleteProgress> m_removing;
-    bool m_removingPermanently = false;
-    std::optional<DeleteReport> m_lastReport;
-    bool m_lastReportPermanent = false;
-    QTimer m_pollTimer;
+    DeleteRun* m_run = nullptr;
     ChangeCallback m_onChanged;
-    std::function<bool()> m_otherDeleteRunning;
 };
-
-// The files page's report and progress as QML reads them: deleted,
-// freedBytes, skippedChanged, failedCount, failed (list of {path, reason}),
-// cancelled, needsRescan; running, done, total.
-QVariantMap reportForQml(const DeleteReport& report);
-QVariantMap progressForQml(const DeleteProgress& progress);
 
 }  // namespace kelvaro::app

@@ -119,8 +119,8 @@ private slots:
         QVERIFY(planned >= 3);
         KV_AWAIT_WITHIN(model->selection()->deleteSelected(false), kEngineWait);
         QVERIFY(model->errorMessage().isEmpty());
-        QCOMPARE(model->selection()->lastReport()->deleted, planned);
-        QVERIFY(!model->selection()->lastReportPermanent());
+        QCOMPARE(model->selection()->run()->report()->deleted, planned);
+        QVERIFY(!model->selection()->run()->reportPermanent());
         QCOMPARE(std::uint64_t(trashedNames().size()), planned);
         QCOMPARE(std::uint64_t(trashInfoCount()), planned);
         QCOMPARE(std::uint64_t(model->removedSince()->count), planned);
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(filesUnder(tree.root(), QStringLiteral("x.bin")), 1);
         QCOMPARE(filesUnder(tree.root(), QStringLiteral("y*.txt")), 1);
         QTRY_VERIFY(!model->pages()->loadingPage() && model->pages()->total() < groups);
-        QVERIFY(!model->selection()->removing());
+        QVERIFY(!model->selection()->run()->progress());
     }
 
     // Copies ticked by hand and then "Select All Duplicates": the count and
@@ -154,8 +154,8 @@ private slots:
         const std::uint64_t bytes = model->selection()->selectedBytes();
         KV_AWAIT_WITHIN(model->selection()->deleteSelected(false), kEngineWait);
         QVERIFY(model->errorMessage().isEmpty());
-        QCOMPARE(std::int64_t(model->selection()->lastReport()->deleted), picked);
-        QCOMPARE(model->selection()->lastReport()->freedBytes, bytes);
+        QCOMPARE(std::int64_t(model->selection()->run()->report()->deleted), picked);
+        QCOMPARE(model->selection()->run()->report()->freedBytes, bytes);
         QCOMPARE(std::int64_t(trashedNames().size()), picked);
     }
 
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(findings->ticked()->canReview());
         KV_AWAIT_WITHIN(findings->ticked()->deleteSelected(false), kEngineWait);
         QVERIFY(!findings->hasNotice());
-        QCOMPARE(findings->ticked()->lastReport()->deleted, std::uint64_t(1));
+        QCOMPARE(findings->ticked()->run()->report()->deleted, std::uint64_t(1));
         const bool pGone = !QDir(tree.path(QStringLiteral("p"))).exists();
         const bool qGone = !QDir(tree.path(QStringLiteral("q"))).exists();
         QVERIFY(pGone != qGone);  // the twin stays
@@ -237,7 +237,7 @@ private slots:
                             QStringLiteral("*.dat")),
                  3);
         QCOMPARE(trashedNames().size(), 1);
-        QVERIFY(!findings->ticked()->removing());
+        QVERIFY(!findings->ticked()->run()->progress());
         QVERIFY(findings->ticked()->selection().isEmpty());
     }
 
@@ -260,7 +260,8 @@ private slots:
             return sum;
         };
         SetDetailModel detail;
-        detail.setFindings(findings);
+        detail.setSets(findings->sets());
+        detail.setTicked(findings->ticked());
         const std::uint64_t scanned = model->overview()->reclaimable;
         QCOMPARE(scanned, rowsTotal());
         QCOMPARE(reclaimOf("p"), std::uint64_t(3600));
@@ -277,8 +278,12 @@ private slots:
             QCOMPARE(model->overview()->reclaimable, rowsTotal());
             QCOMPARE(model->overview()->reclaimable, scanned - 3600 + step.pq);
             findings->sets()->open(*pq);
-            QTRY_COMPARE(detail.reclaimLine(),
-                         QStringLiteral("Up to ") + foldertext::size(step.pq) + QStringLiteral(" to reclaim"));
+            // A set whose every copy is protected offers nothing, as a group
+            // of the files view says: "none", not "Up to Zero KB".
+            QTRY_COMPARE(detail.reclaimLine(), step.pq == 0 ? QStringLiteral("none")
+                                                            : QStringLiteral("Up to ") + foldertext::size(step.pq) +
+                                                                  QStringLiteral(" to reclaim"));
+            QCOMPARE(detail.reclaims(), step.pq != 0);
             QCOMPARE(deletableCount(*pq, findings->sets()->copies(*pq)), step.pq == 0 ? 0 : 1);
         }
 
@@ -287,7 +292,7 @@ private slots:
         QCOMPARE(ab->reclaimable, std::uint64_t(5000));
         KV_AWAIT_WITHIN(findings->ticked()->toggle(*ab), kEngineWait);
         KV_AWAIT_WITHIN(findings->ticked()->deleteSelected(false), kEngineWait);
-        QCOMPARE(findings->ticked()->lastReport()->deleted, std::uint64_t(1));
+        QCOMPARE(findings->ticked()->run()->report()->deleted, std::uint64_t(1));
         QTRY_VERIFY(!findings->loading() && model->overview()->reclaimable == scanned - 3600 - 5000);
         QCOMPARE(model->overview()->reclaimable, rowsTotal());
         for (const char* name : {"p", "q"}) ProtectedFolders::shared().remove(tree.path(QString::fromLatin1(name)));
@@ -314,10 +319,10 @@ private slots:
             f.write(QByteArray(5000, 'Q'));
         }
         KV_AWAIT_WITHIN(model->selection()->deleteSelected(true), kEngineWait);
-        QCOMPARE(model->selection()->lastReport()->deleted, std::uint64_t(0));
-        QCOMPARE(model->selection()->lastReport()->skippedChanged, std::uint64_t(1));
+        QCOMPARE(model->selection()->run()->report()->deleted, std::uint64_t(0));
+        QCOMPARE(model->selection()->run()->report()->skippedChanged, std::uint64_t(1));
         QVERIFY(QFile::exists(victim));
-        QVERIFY(model->selection()->lastReportPermanent());
+        QVERIFY(model->selection()->run()->reportPermanent());
     }
 
     // Two windows on the one saved results delete opposite copies of every
@@ -399,7 +404,7 @@ private slots:
         for (const DuplicateScanViewModel* model : {first.get(), &second}) {
             QVERIFY2(model->errorMessage().isEmpty() || model->errorMessage() == refused,
                      qPrintable(model->errorMessage()));
-            if (model->selection()->lastReport()) deleted += model->selection()->lastReport()->deleted;
+            if (model->selection()->run()->report()) deleted += model->selection()->run()->report()->deleted;
         }
         QCOMPARE(deleted, std::uint64_t(kPairs));
     }

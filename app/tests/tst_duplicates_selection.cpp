@@ -415,7 +415,7 @@ private slots:
         QCOMPARE(pins.size(), 1);
         QCOMPARE(pins[0].toObject()["hash"].toString(), QStringLiteral("h0"));
         // Nothing deleted: the report is kept, the selection cleared, nothing reloaded.
-        QCOMPARE(f.model->selection()->lastReport()->deleted, std::uint64_t(0));
+        QCOMPARE(f.model->selection()->run()->report()->deleted, std::uint64_t(0));
         QVERIFY(!f.model->selection()->bulk());
         QCOMPARE(callCount(f.fake, QStringLiteral("removed_status")), 0);
     }
@@ -424,7 +424,7 @@ private slots:
         Fixture f;
         KV_SCANNED(f);
         KV_AWAIT(f.model->selection()->deleteSelected(true));
-        QVERIFY(!f.model->selection()->removing());
+        QVERIFY(!f.model->selection()->run()->progress());
         QCOMPARE(callCount(f.fake, kDelete), 0);
     }
 
@@ -435,21 +435,21 @@ private slots:
         f.fake.answers.insert(kDelete, reportJson(3));
         const auto gate = f.fake.hold(kDelete);
         auto done = f.model->selection()->deleteSelected(true);
-        QCOMPARE(f.model->selection()->removing(), (DeleteProgress{true, 0, 3}));
+        QCOMPARE(f.model->selection()->run()->progress(), (DeleteProgress{true, 0, 3}));
         QVERIFY(gate->entered.tryAcquire(1, 5000));
         f.fake.progressRecord = {1, 2, 3};
-        QTRY_COMPARE(f.model->selection()->removing(), (DeleteProgress{true, 2, 3}));
-        f.model->selection()->stopDelete();
+        QTRY_COMPARE(f.model->selection()->run()->progress(), (DeleteProgress{true, 2, 3}));
+        f.model->selection()->run()->stop();
         QCOMPARE(f.fake.cancels(), 1);
         // No second delete, of either model, while this one runs.
         QVERIFY(f.model->selection()->deleteSelected(false).isFinished());
         QVERIFY(f.model->folderFindings()->ticked()->deleteSelected(false).isFinished());
-        QVERIFY(f.model->selection()->removingPermanently());
+        QVERIFY(f.model->selection()->run()->isPermanent());
         gate->release.release();
         KV_AWAIT(done);
-        QVERIFY(!f.model->selection()->removing());
-        QCOMPARE(f.model->selection()->lastReport()->deleted, std::uint64_t(3));
-        QVERIFY(f.model->selection()->lastReportPermanent());
+        QVERIFY(!f.model->selection()->run()->progress());
+        QCOMPARE(f.model->selection()->run()->report()->deleted, std::uint64_t(3));
+        QVERIFY(f.model->selection()->run()->reportPermanent());
         QCOMPARE(f.model->removedSince(), std::optional(RemovedStatus{4, false}));
         QVERIFY(f.model->selection()->handPicked().isEmpty());
         const FakeResults::Call call = f.fake.calls().at(f.fake.callNames().indexOf(kDelete));
@@ -464,7 +464,7 @@ private slots:
         Fixture f;
         KV_SCANNED(f);
         QVERIFY(f.model->scanSummary().startsWith(QStringLiteral("/data · scanned ")));
-        QVERIFY(f.model->selection()->reportText().isEmpty());
+        QVERIFY(f.model->selection()->run()->reportFace().text.isEmpty());
         QVERIFY(f.model->selection()->reviewLines().isEmpty());
         f.model->selection()->setSelection({1}, f.model->pages()->rows().at(0), true);
         QCOMPARE(f.model->selection()->reviewLines(), duptexts::reviewLines(false, 0, 0, 0, 1));
@@ -476,12 +476,12 @@ private slots:
                                        R"("failed":[["/g/0/b","Permission denied"]],"cancelled":false,)"
                                        R"("needs_rescan":false})");
         KV_AWAIT(f.model->selection()->deleteSelected(false));
-        QCOMPARE(f.model->selection()->reportText(),
-                 duptexts::reportSentences(*f.model->selection()->lastReport(), false));
-        QCOMPARE(f.model->selection()->reportFailure(), QStringLiteral("/g/0/b: Permission denied"));
-        f.model->selection()->dismissReport();
-        QVERIFY(f.model->selection()->reportText().isEmpty());
-        QVERIFY(f.model->selection()->reportFailure().isEmpty());
+        QCOMPARE(f.model->selection()->run()->reportFace().text,
+                 duptexts::reportSentences(*f.model->selection()->run()->report(), false));
+        QCOMPARE(f.model->selection()->run()->reportFace().firstFailure, QStringLiteral("/g/0/b: Permission denied"));
+        f.model->selection()->run()->dismissReport();
+        QVERIFY(f.model->selection()->run()->reportFace().text.isEmpty());
+        QVERIFY(f.model->selection()->run()->reportFace().firstFailure.isEmpty());
     }
 
     // The engine's own reason is what the screen says, whether the delete
@@ -503,8 +503,8 @@ private slots:
         QCOMPARE(f.model->errorMessage(),
                  QStringLiteral("Could not delete the files: ") + QString::fromUtf8(engineText));
         QCOMPARE(f.model->selection()->handPicked().size(), 1);
-        QVERIFY(!f.model->selection()->removing());
-        QVERIFY(!f.model->selection()->lastReport());
+        QVERIFY(!f.model->selection()->run()->progress());
+        QVERIFY(!f.model->selection()->run()->report());
     }
 
     // Another window removed files from the same results since this one
@@ -524,7 +524,7 @@ private slots:
         const int opens = callCount(f.fake, QStringLiteral("open_results"));
         KV_AWAIT(f.model->selection()->deleteSelected(false));
         QCOMPARE(callCount(f.fake, QStringLiteral("open_results")), opens + 1);
-        QVERIFY(f.model->selection()->lastReport() && f.model->selection()->lastReport()->reread);
+        QVERIFY(f.model->selection()->run()->report() && f.model->selection()->run()->report()->reread);
         QCOMPARE(f.model->removedSince(), std::optional(RemovedStatus{4, false}));
         QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->pages()->rows().size() == 2);
         QVERIFY(f.model->errorMessage().isEmpty());
@@ -538,9 +538,9 @@ private slots:
         KV_AWAIT(f.model->selection()->deleteSelected(false));
         QCOMPARE(f.engine.calls.count(QStringLiteral("new")), 2);  // scanned again
         QCOMPARE(f.model->status(), ScanStatus::complete);
-        QVERIFY(f.model->selection()->lastReport());
-        QVERIFY(f.model->selection()->lastReport()->needsRescan);
-        QVERIFY(!f.model->selection()->lastReportPermanent());
+        QVERIFY(f.model->selection()->run()->report());
+        QVERIFY(f.model->selection()->run()->report()->needsRescan);
+        QVERIFY(!f.model->selection()->run()->reportPermanent());
     }
 
     // An export says where it wrote, exactly the path written (its bytes

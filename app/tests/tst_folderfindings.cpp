@@ -612,20 +612,20 @@ private slots:
         f.fake.answers.insert(QStringLiteral("delete_folders"), reportJson(2));
         const auto gate = f.fake.hold(QStringLiteral("delete_folders"));
         auto done = model.ticked()->deleteSelected(false);
-        QCOMPARE(model.ticked()->removing(), (DeleteProgress{true, 0, 2}));
+        QCOMPARE(model.ticked()->run()->progress(), (DeleteProgress{true, 0, 2}));
         QVERIFY(gate->entered.tryAcquire(1, 5000));
         f.fake.progressRecord = {1, 1, 2};
-        QTRY_COMPARE(model.ticked()->removing(), (DeleteProgress{true, 1, 2}));
-        model.ticked()->stopDelete();
+        QTRY_COMPARE(model.ticked()->run()->progress(), (DeleteProgress{true, 1, 2}));
+        model.ticked()->run()->stop();
         QCOMPARE(f.fake.cancels(), 1);
         // Nothing else may start while it runs.
         QVERIFY(model.ticked()->deleteSelected(true).isFinished());
-        QVERIFY(!model.ticked()->removingPermanently());
+        QVERIFY(!model.ticked()->run()->isPermanent());
         gate->release.release();
         KV_AWAIT(done);
-        QVERIFY(!model.ticked()->removing());
-        QCOMPARE(model.ticked()->lastReport()->deleted, std::uint64_t(2));
-        QVERIFY(!model.ticked()->lastReportPermanent());
+        QVERIFY(!model.ticked()->run()->progress());
+        QCOMPARE(model.ticked()->run()->report()->deleted, std::uint64_t(2));
+        QVERIFY(!model.ticked()->run()->reportPermanent());
         QVERIFY(model.ticked()->selection().isEmpty());
         QCOMPARE(changes, 1);
         QVERIFY(!rescanAsked);
@@ -656,9 +656,9 @@ private slots:
         KV_AWAIT(model.ticked()->deleteSelected(true));
         QCOMPARE(model.notice(), QStringLiteral("Could not delete the folders: ") + QString::fromUtf8(engineText));
         QCOMPARE(model.ticked()->selection(), s);
-        QVERIFY(!model.ticked()->removing());
-        QVERIFY(!model.ticked()->lastReport());
-        QVERIFY(model.ticked()->removingPermanently());
+        QVERIFY(!model.ticked()->run()->progress());
+        QVERIFY(!model.ticked()->run()->report());
+        QVERIFY(model.ticked()->run()->isPermanent());
     }
 
     // A selection that no longer leaves an untouched copy (set straight, as
@@ -677,7 +677,7 @@ private slots:
         QVERIFY(model.notice().startsWith(QStringLiteral("Every other copy of “/d/a”")));
         QCOMPARE(callCount(f.fake, QStringLiteral("delete_folders")), 0);
         QCOMPARE(model.ticked()->selection(), s);
-        QVERIFY(!model.ticked()->removing());
+        QVERIFY(!model.ticked()->run()->progress());
     }
 
     // A delete that removed nothing changes nothing the owner shows, unless
@@ -711,8 +711,8 @@ private slots:
             QVERIFY(other.open(QIODevice::WriteOnly) && other.write("{}") == 2);
         }
         KV_AWAIT(model.ticked()->deleteSelected(false));
-        QVERIFY(model.ticked()->lastReport()->cancelled);
-        QCOMPARE(model.ticked()->lastReport()->reread, changedElsewhere);
+        QVERIFY(model.ticked()->run()->report()->cancelled);
+        QCOMPARE(model.ticked()->run()->report()->reread, changedElsewhere);
         QVERIFY(model.ticked()->selection().isEmpty());
         QCOMPARE(changes, changedElsewhere ? 1 : 0);
         // An empty list does nothing at all.
@@ -735,9 +735,9 @@ private slots:
         model.ticked()->setSelection(s);
         f.fake.answers.insert(QStringLiteral("delete_folders"), reportJson(1, true));
         KV_AWAIT(model.ticked()->deleteSelected(true));
-        QVERIFY(model.ticked()->lastReport());
-        QVERIFY(model.ticked()->lastReport()->needsRescan);
-        QVERIFY(model.ticked()->lastReportPermanent());
+        QVERIFY(model.ticked()->run()->report());
+        QVERIFY(model.ticked()->run()->report()->needsRescan);
+        QVERIFY(model.ticked()->run()->reportPermanent());
     }
 
     // The sidebar's counts follow removals as its reclaim figure does: once

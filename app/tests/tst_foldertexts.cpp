@@ -1,6 +1,7 @@
 // The texts of the duplicate folders screen as tables: segments, sidebar,
 // table ranges, parent lines, relation badges, share percentages, the pair
 // card's lines, the review sheet and the delete report.
+#include "duplicatetexts.h"
 #include "folderoverview.h"
 #include "foldertexts.h"
 #include "formatters.h"
@@ -136,8 +137,6 @@ private slots:
                                          << 4e9;
         QTest::newRow("page scale all zero") << pageScale({IdenticalSet{}, IdenticalSet{}}) << 1.0;
         QTest::newRow("page scale empty") << pageScale({}) << 1.0;
-        QTest::newRow("fraction of nothing") << deleteFraction(0, 0) << 0.0;
-        QTest::newRow("fraction half") << deleteFraction(3, 6) << 0.5;
     }
     void shares() {
         QFETCH(double, actual);
@@ -326,9 +325,12 @@ private slots:
                                         << "Tick copies on the right, or whole sets in the list.";
         QTest::newRow("hint overlapping") << selectionHint(true) << "Tick a redundant folder on the right.";
         QTest::newRow("selection one") << selectionFigures(1, 4'200'000) << "1 folder · 4.2 MB";
-        QTest::newRow("progress trash") << deleteProgress(false, 0, 0) << "Moving to the Trash… 0 of 0";
+        QTest::newRow("progress trash") << duptexts::deleteProgress(false, 0, 0, QLocale(),
+                                                                    duptexts::DeleteItems::folders)
+                                        << "Moving to the Trash… 0 of 0";
         QTest::newRow("progress permanent")
-            << deleteProgress(true, 1200, 3400) << "Verifying and deleting… 1,200 of 3,400";
+            << duptexts::deleteProgress(true, 1200, 3400, QLocale(), duptexts::DeleteItems::folders)
+            << "Verifying and deleting… 1,200 of 3,400";
     }
     void review() {
         QFETCH(QString, actual);
@@ -387,16 +389,7 @@ private slots:
         r.cancelled = cancelled;
         r.skippedChanged = skipped;
         r.failedCount = failed;
-        QCOMPARE(reportSummary(r, permanently), summary);
-    }
-
-    void report_firstFailure() {
-        DeleteReport r;
-        QCOMPARE(reportFirstFailure(r), QString());
-        r.failed = {{QStringLiteral("/x/a"), QStringLiteral("Permission denied")},
-                    {QStringLiteral("/x/b"), QStringLiteral("Busy")}};
-        r.failedCount = 5;
-        QCOMPARE(reportFirstFailure(r), QStringLiteral("/x/a: Permission denied"));
+        QCOMPARE(duptexts::reportSentences(r, permanently, QLocale(), duptexts::DeleteItems::folders), summary);
     }
 
     void sizes() {

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(model.selection()->selectedCount(), 1);
         KV_AWAIT_WITHIN(model.selection()->deleteSelected(false), test::kEngineWait);
         QVERIFY2(model.errorMessage().isEmpty(), qPrintable(model.errorMessage()));
-        QCOMPARE(model.selection()->lastReport()->deleted, std::uint64_t(1));
+        QCOMPARE(model.selection()->run()->report()->deleted, std::uint64_t(1));
         const QByteArray pickedBytes = pathBytes(row.files[picked].path);
         QVERIFY(!lexists(pickedBytes));
         QVERIFY(lexists(pathBytes(row.files[other].path)));

@@ -20,8 +20,7 @@ FocusScope {
     property bool reviewing: false
 
     // Rescan and New Scan wait while a delete of either page runs.
-    readonly property var filesRemoving: viewModel.selection.removing
-    readonly property bool anyDeleting: view.filesRemoving.running === true || view.model.ticked.deleting
+    readonly property bool anyDeleting: view.model.ticked.run.busy
     readonly property bool narrow: columns.width < 1000
     readonly property bool overlapping: model.filters.overlapping
     readonly property bool dark: view.Environment.colorScheme === "dark"
@@ -218,9 +217,9 @@ FocusScope {
                     spacing: 0
 
                     FolderReportCard {
-                        visible: view.model.ticked.hasReport
+                        visible: view.model.ticked.run.report.shown
                         Layout.fillWidth: true
-                        ticked: view.model.ticked
+                        run: view.model.ticked.run
                     }
                     Rectangle {
                         objectName: "noticeBand"

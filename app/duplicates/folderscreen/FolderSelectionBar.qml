@@ -15,7 +15,9 @@ Item {
     signal reviewRequested()
 
     readonly property TickedFolders ticked: model.ticked
-    readonly property bool deleting: ticked.deleting
+    readonly property DeleteRun run: ticked.run
+    readonly property deleteProgressFace progress: run.progress
+    readonly property bool deleting: progress.running
     readonly property int outermost: ticked.outermostCount
     readonly property bool identical: !model.filters.overlapping
     readonly property bool dark: bar.Environment.colorScheme === "dark"
@@ -120,7 +122,7 @@ Item {
 
         Text {
             objectName: "deleteProgress"
-            text: bar.ticked.progressText
+            text: bar.progress.text
             font.pixelSize: 13
             font.weight: Font.Medium
             color: AppColors.primary(bar.dark, 0.9)
@@ -128,7 +130,7 @@ Item {
         ProgressBar {
             id: progress
             Layout.fillWidth: true
-            value: bar.ticked.progressValue
+            value: bar.progress.fraction
             Accessible.name: "Delete progress"
             background: Rectangle {
                 implicitHeight: 6
@@ -149,7 +151,7 @@ Item {
             objectName: "stopDelete"
             text: "Stop"
             symbol: "stop.fill"
-            onClicked: bar.ticked.stopDelete()
+            onClicked: bar.run.stop()
         }
     }
 }

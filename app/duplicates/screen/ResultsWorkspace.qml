@@ -26,8 +26,8 @@ FocusScope {
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
     readonly property color hairline: AppColors.primary(dark, 0.12)
     // A delete of files or folders is running: no rescan, no new scan.
-    readonly property var removing: workspace.viewModel.selection.removing
-    readonly property bool deleting: workspace.removing.running === true || workspace.viewModel.folderFindings.ticked.deleting
+    readonly property DeleteRun run: workspace.viewModel.selection.run
+    readonly property bool deleting: workspace.run.busy
     readonly property string scanSummary: workspace.viewModel.scanSummary
     // The split spans the whole page.
     readonly property real splitWidth: workspace.width
@@ -183,21 +183,20 @@ FocusScope {
                 ScreenCard {
                     id: reportBanner
                     objectName: "reportBanner"
-                    readonly property var report: workspace.viewModel.selection.lastReport
-                    readonly property bool failed: (report.failedCount ?? 0) !== 0
+                    readonly property deleteReportFace report: workspace.run.report
                     Layout.fillWidth: true
                     Layout.margins: 10
-                    visible: report.deleted !== undefined
-                    tint: failed ? AppColors.warningAmber : AppColors.successGreen
+                    visible: report.shown
+                    tint: report.success ? AppColors.successGreen : AppColors.warningAmber
                     padding: 10
                     RowLayout {
                         width: parent.width
                         spacing: 8
                         SymbolImage {
                             Layout.alignment: Qt.AlignTop
-                            name: reportBanner.failed ? "exclamationmark.triangle" : "checkmark.circle"
+                            name: reportBanner.report.success ? "checkmark.circle" : "exclamationmark.triangle"
                             size: 14
-                            color: reportBanner.failed ? AppColors.warningAmber : AppColors.successGreen
+                            color: reportBanner.tint
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
@@ -205,7 +204,7 @@ FocusScope {
                             Text {
                                 objectName: "reportText"
                                 Layout.fillWidth: true
-                                text: workspace.viewModel.selection.reportText
+                                text: reportBanner.report.text
                                 wrapMode: Text.Wrap
                                 font.pixelSize: 12
                                 color: workspace.ink
@@ -214,7 +213,7 @@ FocusScope {
                                 objectName: "reportFailure"
                                 Layout.fillWidth: true
                                 visible: text !== ""
-                                text: workspace.viewModel.selection.reportFailure
+                                text: reportBanner.report.firstFailure
                                 textFormat: Text.PlainText
                                 elide: Text.ElideMiddle
                                 font.pixelSize: 11
@@ -224,7 +223,7 @@ FocusScope {
                         }
                         DismissButton {
                             Accessible.name: "Dismiss report"
-                            onClicked: workspace.viewModel.selection.dismissReport()
+                            onClicked: workspace.run.dismissReport()
                         }
                     }
                 }
@@ -325,14 +324,12 @@ FocusScope {
 
             RowLayout {
                 objectName: "deleteProgress"
-                visible: workspace.removing.running === true
+                visible: workspace.run.running
                 Layout.fillWidth: true
                 spacing: 12
                 Text {
                     objectName: "deleteProgressText"
-                    text: DuplicateTexts.deleteProgress(workspace.viewModel.selection.removingPermanently,
-                                                        workspace.removing.done ?? 0,
-                                                        workspace.removing.total ?? 0)
+                    text: workspace.run.progress.text
                     font.pixelSize: 13
                     font.weight: Font.Medium
                     color: workspace.ink
@@ -341,20 +338,19 @@ FocusScope {
                     Layout.fillWidth: true
                     from: 0
                     to: 1
-                    value: (workspace.removing.total ?? 0) > 0
-                           ? workspace.removing.done / workspace.removing.total : 0
+                    value: workspace.run.progress.fraction
                     palette.highlight: AppColors.dangerRed
                 }
                 Chip {
                     objectName: "stopButton"
                     text: "Stop"
                     symbol: "stop.fill"
-                    onClicked: workspace.viewModel.selection.stopDelete()
+                    onClicked: workspace.run.stop()
                 }
             }
 
             RowLayout {
-                visible: workspace.removing.running !== true
+                visible: !workspace.run.running
                 Layout.fillWidth: true
                 spacing: 12
                 // The hint and the sentence after the count give way first, so

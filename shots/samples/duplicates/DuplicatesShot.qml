@@ -33,7 +33,7 @@ Item {
         case "results":
             return shot.resultsIn && shot.vm.selection.hasBulk && shot.vm.selection.plan.files !== undefined
         case "problems":
-            return shot.resultsIn && shot.vm.selection.lastReport.deleted !== undefined && shot.vm.selection.removing.running !== true
+            return shot.resultsIn && shot.vm.selection.run.report.shown && !shot.vm.selection.run.running
                    && shot.vm.errorMessage !== ""
         case "reviewTrash":
         case "reviewPermanent":

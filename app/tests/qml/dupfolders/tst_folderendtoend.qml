@@ -57,7 +57,7 @@ Item {
             tryCompare(sheet, "opened", true)
             compare(findChild(sheet.contentItem, "reviewTitle").text, "Move 1 folder to the Trash")
             mouseClick(findChild(sheet.contentItem, "reviewConfirm"))
-            tryVerify(() => vm.folderFindings.ticked.hasReport, 30000)
+            tryVerify(() => vm.folderFindings.ticked.run.report.shown, 30000)
             const card = findChild(view, "reportCard")
             tryCompare(card.parent, "visible", true)
             verify(findChild(card, "reportSummary").text.startsWith("Moved 1 folder to the Trash, freeing "))

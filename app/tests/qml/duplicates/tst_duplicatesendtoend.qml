@@ -107,7 +107,7 @@ Item {
             const report = find(view, "reportText")
             tryVerify(() => report.text.startsWith("Moved " + count + " files to the Trash, freeing "), 30000,
                       "report: " + report.text)
-            tryVerify(() => vm.selection.removing.running !== true)
+            tryVerify(() => !vm.selection.run.running)
             compare(fixture.trashedNames().length, count)
             // One copy of every group stays.
             verify(fixture.exists("a/photo.jpg") || fixture.exists("b/photo.jpg") || fixture.exists("c/photo copy.jpg"))

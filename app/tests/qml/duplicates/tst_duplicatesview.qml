@@ -399,7 +399,7 @@ Item {
             compare(t.fixture.callCount("delete_selection"), 0)
             mouseClick(confirm)
             tryCompare(t.view.workspace, "reviewing", false)
-            tryCompare(t.vm.selection, "lastReportPermanent", true)
+            tryVerify(() => t.vm.selection.run.report.permanent)
             tryVerify(() => find(t.view, "reportText").text.startsWith("Deleted 1 file, freeing"))
         }
 
@@ -437,7 +437,7 @@ Item {
             t.vm.startWithFolder("/home/seeded")
             compare(t.vm.status, "complete")
             t.fixture.releaseDelete()
-            tryVerify(() => t.vm.selection.removing.running !== true)
+            tryVerify(() => !t.vm.selection.run.running)
         }
 
         function test_exportSaysWhereItWrote() {
