@@ -33,7 +33,7 @@ void FolderFindingsModel::init() {
     });
 
     connect(m_filters, &FolderFilters::queryChanged, this, [this](bool debounce) { reload(0, 0, debounce); });
-    for (auto signal : {&FolderFilters::kindChanged}) connect(m_filters, signal, this, &FolderFindingsModel::pageShown);
+    connect(m_filters, &FolderFilters::kindChanged, this, &FolderFindingsModel::pageShown);
     connect(m_sets, &SetPages::changed, this, &FolderFindingsModel::pageShown);
     connect(m_pairs, &PairPages::changed, this, &FolderFindingsModel::pageShown);
     connect(this, &FolderFindingsModel::loadingChanged, this, &FolderFindingsModel::pageShown);

@@ -14,6 +14,7 @@ PairPages::PairPages(QObject* parent) : QObject(parent) {
                               {PairRole::share, "share"},
                               {PairRole::sharedSize, "sharedSize"},
                               {PairRole::badge, "badge"},
+                              {PairRole::badgeSides, "badgeSides"},
                               {PairRole::partial, "partial"},
                               {PairRole::nameA, "nameA"},
                               {PairRole::nameB, "nameB"},
@@ -35,6 +36,7 @@ QVariant PairPages::data(const OverlapRow& p, PairRole role) const {
     case PairRole::share: return foldertext::pairShare(p);
     case PairRole::sharedSize: return foldertext::size(foldertext::pairSharedBytes(p));
     case PairRole::badge: return foldertext::relationBadge(p.relation);
+    case PairRole::badgeSides: return foldertext::relationBadge(p.relation).split(QStringLiteral(" ⊂ "));
     case PairRole::partial: return p.relation == OverlapRelation::overlap;
     case PairRole::nameA: return QStringLiteral("A  ") + shownPath(paths::lastComponent(p.a.path));
     case PairRole::nameB: return QStringLiteral("B  ") + shownPath(paths::lastComponent(p.b.path));

@@ -21,6 +21,7 @@ enum class PairRole {
     share,       // the row's share text, "40%"
     sharedSize,  // the larger shared size of the two sides, as text
     badge,       // "SAME", "A ⊂ B", "B ⊂ A" or "PARTIAL"
+    badgeSides,  // the badge's text around its "⊂" sign, or the whole text
     partial,     // each folder has files the other lacks
     nameA,       // "A  " and side A's last component
     nameB,

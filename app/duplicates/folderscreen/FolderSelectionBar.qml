@@ -16,8 +16,7 @@ Item {
 
     readonly property TickedFolders ticked: model.ticked
     readonly property DeleteRun run: ticked.run
-    readonly property deleteProgressFace progress: run.progress
-    readonly property bool deleting: progress.running
+    readonly property bool deleting: run.running
     readonly property int outermost: ticked.outermostCount
     readonly property bool identical: !model.filters.overlapping
     readonly property bool dark: bar.Environment.colorScheme === "dark"
@@ -122,7 +121,7 @@ Item {
 
         Text {
             objectName: "deleteProgress"
-            text: bar.progress.text
+            text: bar.run.progress.text
             font.pixelSize: 13
             font.weight: Font.Medium
             color: AppColors.primary(bar.dark, 0.9)
@@ -130,7 +129,7 @@ Item {
         ProgressBar {
             id: progress
             Layout.fillWidth: true
-            value: bar.progress.fraction
+            value: bar.run.progress.fraction
             Accessible.name: "Delete progress"
             background: Rectangle {
                 implicitHeight: 6

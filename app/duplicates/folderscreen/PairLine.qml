@@ -19,6 +19,7 @@ Item {
     required property string share
     required property string sharedSize
     required property string badge
+    required property var badgeSides
     required property bool partial
     required property string nameA
     required property string nameB
@@ -100,7 +101,7 @@ Item {
                     id: badgeText
                     readonly property string text: line.badge
                     readonly property color color: line.badgeColor
-                    readonly property var sides: text.split(" ⊂ ")
+                    readonly property var sides: line.badgeSides
                     anchors.centerIn: parent
                     spacing: 4
                     Text {

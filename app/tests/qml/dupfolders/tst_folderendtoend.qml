@@ -36,11 +36,11 @@ Item {
             compare(vm.findings, "folders")
             const view = viewComponent.createObject(root, { viewModel: vm, model: vm.folderFindings })
             tryCompare(vm.folderFindings, "loading", false, 10000)
-            tryVerify(() => vm.folderFindings.setsModel.count >= 1, 10000)
+            tryVerify(() => vm.folderFindings.sets.rows.count >= 1, 10000)
             // Tick the set of the two identical folders p and q in its row,
             // once the list has made a row for every set.
             const setRow = () => {
-                for (let i = 0; i < vm.folderFindings.setsModel.count; ++i) {
+                for (let i = 0; i < vm.folderFindings.sets.rows.count; ++i) {
                     const line = findChild(view, "setLine:" + i)
                     if (line && line.name.match(/^[pq]$/))
                         return i
@@ -50,7 +50,7 @@ Item {
             tryVerify(() => setRow() >= 0, 10000, "no set of p and q")
             const row = setRow()
             mouseClick(findChild(findChild(view, "setLine:" + row), "setTick"))
-            tryVerify(() => vm.folderFindings.selection.count === 1, 10000)
+            tryVerify(() => vm.folderFindings.ticked.selection.count === 1, 10000)
             const bar = findChild(view, "selectionBar")
             mouseClick(findChild(bar, "reviewDelete"))
             const sheet = findChild(view, "reviewSheet")

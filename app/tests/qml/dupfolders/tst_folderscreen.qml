@@ -130,9 +130,9 @@ Item {
         function test_pairRows_data() {
             return [
                 { tag: "a in b", relation: "a_in_b", badge: "A ⊂ B", green: true, a: side("/x/a", 120, 120),
-                  b: side("/x/b", 300, 120), share: "100%" },
-                { tag: "partial, 2 of 3 in B", relation: "overlap", badge: "PARTIAL", green: false,
-                  a: side("/x/git", 640, 2), b: side("/x/git-man", 3, 2), share: "67%" },
+                  b: side("/x/b", 300, 120), share: "40%" },
+                { tag: "partial, 1 of 8", relation: "overlap", badge: "PARTIAL", green: false, a: side("/x/a", 8, 1),
+                  b: side("/x/b", 2, 1), share: "13%" },
                 { tag: "empty sides", relation: "same_content", badge: "SAME", green: true, a: side("/x/a", 0, 0),
                   b: side("/x/b", 0, 0), share: "0%" }
             ]
