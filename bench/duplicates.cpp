@@ -135,11 +135,12 @@ void readPlanBindings(const CopySelection& selection) {
 // the selection bar's figures (each binding reads a fresh copy of the
 // selection, as QML does), the page's tick box and each row's tick.
 void readSelectionBindings(const FolderFindingsModel& findings) {
-    (void)findings.property("selection").value<FolderSelection>().outermost().size();
-    (void)findings.property("selection").value<FolderSelection>().totalBytes();
-    (void)findings.property("selection").value<FolderSelection>().count();
-    (void)findings.property("pageFullySelected");
-    ValueListModel* rows = findings.setsModel();
+    const TickedFolders& ticked = *findings.ticked();
+    (void)ticked.property("outermostCount");
+    (void)ticked.property("figures");
+    (void)ticked.property("selection").value<FolderSelection>().count();
+    (void)ticked.property("pageFullySelected");
+    ValueListModel* rows = findings.sets()->rowsModel();
     const int tick = rows->role("tickState");
     for (int r = 0; r < rows->rowCount(); ++r) (void)rows->data(rows->index(r), tick);
 }
@@ -241,25 +242,26 @@ int main(int argc, char** argv) {
     QObject::disconnect(planBindings);
 
     FolderFindingsModel* findings = model.folderFindings();
-    waitUntil([&] { return !findings->loading() && !findings->sets().isEmpty(); });
+    waitUntil([&] { return !findings->loading() && !findings->sets()->rows().isEmpty(); });
     // The selection bar, the page's tick box and every row's tick follow
     // each change of the folder selection.
-    QObject::connect(findings, &FolderFindingsModel::selectionChanged, findings,
+    QObject::connect(findings->ticked(), &TickedFolders::selectionChanged, findings,
                      [findings] { readSelectionBindings(*findings); });
     g_sampler->start();
     clock.restart();
     int pages = 0;
     double longestPage = 0;
-    while (findings->selection().count() < 5000) {
+    while (findings->ticked()->selection().count() < 5000) {
         QElapsedTimer one;
         one.start();
         bool ticked = false;
-        orvia::withResult(findings->selectDuplicatesOnPage(), findings, [&] { ticked = true; });
+        orvia::withResult(findings->ticked()->selectDuplicatesOnPage(), findings, [&] { ticked = true; });
         waitUntil([&] { return ticked; });
         longestPage = std::max(longestPage, double(one.nsecsElapsed()) / 1e6);
         ++pages;
         const int page = findings->setsPage();
-        if (page + 1 >= (findings->setsTotal() + 99) / 100 || pages >= (findings->setsTotal() + 99) / 100) break;
+        if (page + 1 >= (findings->sets()->total() + 99) / 100 || pages >= (findings->sets()->total() + 99) / 100)
+            break;
         findings->nextPage();
         // The next page is asked for after the model's short pause: wait
         // until it is shown, not only until the request is made.
@@ -268,54 +270,57 @@ int main(int argc, char** argv) {
         waitUntil([&] { return (findings->setsPage() != page && !findings->loading()) || wait.elapsed() >= 30000; });
         if (findings->setsPage() == page) break;  // no further page: the ticks would only repeat
     }
-    const QString ticking =
-        QStringLiteral("tick sets page after page: %1 pages, %2 folders").arg(pages).arg(findings->selection().count());
+    const QString ticking = QStringLiteral("tick sets page after page: %1 pages, %2 folders")
+                                .arg(pages)
+                                .arg(findings->ticked()->selection().count());
     const double tickingMs = double(clock.nsecsElapsed()) / 1e6;
     print(rows.emplace_back(Row{ticking, tickingMs, stallOf(ticking)}));
     // One set ticked by hand at that size: unticked, then ticked again.
-    if (!findings->sets().isEmpty()) {
-        const IdenticalSet set = findings->sets().front();
+    if (!findings->sets()->rows().isEmpty()) {
+        const IdenticalSet set = findings->sets()->rows().front();
         for (int twice = 0; twice < 2; ++twice) {
             bool toggled = false;
-            const bool ticking = findings->state(set) == RowState::none;
+            const bool ticking = rowState(set, findings->sets()->copies(set), findings->ticked()->selection()) ==
+                                 RowState::none;
             print(rows.emplace_back(measure(
                 QStringLiteral("%1 one set at %2 folders")
                     .arg(ticking ? QStringLiteral("tick") : QStringLiteral("untick"))
-                    .arg(findings->selection().count()),
-                [&] { orvia::withResult(findings->toggle(set), findings, [&] { toggled = true; }); },
+                    .arg(findings->ticked()->selection().count()),
+                [&] { orvia::withResult(findings->ticked()->toggle(set), findings, [&] { toggled = true; }); },
                 [&] { return toggled; })));
         }
     }
-    const int ticked = findings->selection().count();
+    const int ticked = findings->ticked()->selection().count();
     print(rows.emplace_back(measure(
         QStringLiteral("review of %1 folders: check, folders, bytes, locations").arg(ticked),
         [&] {
-            findings->canReview();
+            findings->ticked()->canReview();
             readSelectionBindings(*findings);
-            (void)findings->property("locations").toList().size();
+            (void)findings->ticked()->locationsModel()->rowCount();
         },
         [] { return true; })));
     // The delete, to the benchmark's own Trash, with its progress shown.
     int progressShown = 0;
     std::uint64_t progressDone = 0;
-    QObject::connect(findings, &FolderFindingsModel::removingChanged, findings, [&] {
-        const QVariantMap removing = findings->property("removing").toMap();
-        if (removing.isEmpty()) return;
+    QObject::connect(findings->ticked()->run(), &DeleteRun::progressChanged, findings, [&] {
+        (void)findings->ticked()->run()->progressFace();
+        const std::optional<DeleteProgress> removing = findings->ticked()->run()->progress();
+        if (!removing) return;
         ++progressShown;
-        progressDone = removing.value(QStringLiteral("done")).toULongLong();
+        progressDone = removing->done;
     });
     // Up to its report, then what follows it (the results brought up to
     // date, a new scan when the engine asks for one), each with its stall.
     bool deleted = false;
     bool reported = false;
-    const QMetaObject::Connection reportShown = QObject::connect(findings, &FolderFindingsModel::lastReportChanged,
+    const QMetaObject::Connection reportShown = QObject::connect(findings->ticked()->run(), &DeleteRun::reportChanged,
                                                                  findings, [&] { reported = true; });
     const Row del = measure(
         QStringLiteral("delete %1 folders to the Trash, with progress").arg(ticked),
-        [&] { orvia::withResult(findings->deleteSelected(false), findings, [&] { deleted = true; }); },
+        [&] { orvia::withResult(findings->ticked()->deleteSelected(false), findings, [&] { deleted = true; }); },
         [&] { return reported; });
     QObject::disconnect(reportShown);
-    const std::optional<DeleteReport> report = findings->lastReport();
+    const std::optional<DeleteReport> report = findings->ticked()->run()->report();
     print(rows.emplace_back(Row{del.step + QStringLiteral(" (%1 moved, %2 failed; progress shown %3 times, last at %4)")
                                                .arg(report ? report->deleted : 0)
                                                .arg(report ? report->failedCount : 0)

@@ -94,8 +94,12 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
         return model ? model->refreshAfterRemoval(needsRescan) : Completion::done();
     });
     // Both pages delete on the one results handle: one at a time.
-    m_folderFindings->setOtherDeleteRunning([this] { return m_selection->run()->isRunning(); });
+    m_folderFindings->deleteRun()->shareResultsWith(m_selection->run());
+    m_selection->run()->shareResultsWith(m_folderFindings->deleteRun());
     m_selection->setOtherDeleteRunning([this] { return m_folderFindings->isDeleting(); });
+    for (auto signal : {&DuplicateScanViewModel::overviewChanged, &DuplicateScanViewModel::removedSinceChanged})
+        connect(this, signal, m_folderFindings,
+                [this] { m_folderFindings->setScanFigures(m_overview, m_removedSince); });
 }
 
 // State -----------------------------------------------------------------------

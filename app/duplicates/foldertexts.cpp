@@ -1,6 +1,5 @@
 #include "foldertexts.h"
 
-#include "folderfindingsmodel.h"
 #include "folderpaths.h"
 #include "formatters.h"
 #include "homefolder.h"
@@ -69,11 +68,11 @@ double reclaimShare(std::uint64_t reclaimable, std::uint64_t bytesScanned) {
 }
 
 QString rangeText(int page, int count, std::int64_t total) {
-    return pageRangeText(page, FolderFindingsModel::kPageSize, count, total);
+    return pageRangeText(page, kPageRows, count, total);
 }
 
 int pageCount(std::int64_t total) {
-    const int size = FolderFindingsModel::kPageSize;
+    const int size = kPageRows;
     return int(std::max<std::int64_t>(1, (std::max<std::int64_t>(total, 0) + size - 1) / size));
 }
 
@@ -118,9 +117,16 @@ std::int64_t sharePercent(std::uint64_t sharedFiles, std::uint64_t files) {
 }
 
 QString pairShare(const OverlapRow& pair) {
-    const std::int64_t a = sharePercent(pair.a.sharedFiles, pair.a.files);
-    const std::int64_t b = sharePercent(pair.b.sharedFiles, pair.b.files);
-    return QString::number(std::max(a, b)) + u'%';
+    const std::uint64_t shared = std::max(pair.a.sharedFiles, pair.b.sharedFiles);
+    const std::uint64_t files = std::max(pair.a.files, pair.b.files);
+    return QString::number(sharePercent(shared, files)) + u'%';
+}
+
+QString pairHelp(const QString& a, const QString& b) {
+    QString text = QStringLiteral("A: ") + shownPath(a) + u'\n' + QStringLiteral("B: ") + shownPath(b);
+    const QString note = shownPathNote(a + b);
+    if (!note.isEmpty()) text += u'\n' + note;
+    return toolTipText(text);
 }
 
 std::uint64_t pairSharedBytes(const OverlapRow& pair) { return std::max(pair.a.sharedBytes, pair.b.sharedBytes); }
@@ -130,8 +136,13 @@ QString setCopiesLine(std::int64_t count, std::uint64_t fileCount, std::uint64_t
            size(bytes) + QStringLiteral(" each");
 }
 
-QString setReclaimLine(std::uint64_t reclaimable) {
+QString setReclaimLine(std::uint64_t reclaimable, bool reclaims) {
+    if (!reclaims) return QStringLiteral("none");
     return QStringLiteral("Up to ") + size(reclaimable) + QStringLiteral(" to reclaim");
+}
+
+QString setReclaim(std::uint64_t reclaimable, bool reclaims) {
+    return reclaims ? size(reclaimable) : QStringLiteral("none");
 }
 
 QString setFolderLine(const QString& commonParent, const QString& home) {
@@ -252,20 +263,6 @@ QString locationFigures(std::int64_t count, std::uint64_t bytes) {
     return grouped(count) + QStringLiteral(" · ") + size(bytes);
 }
 
-QVariantList locationRows(const QList<Facet>& locations, const QString& home) {
-    std::uint64_t largest = 0;
-    for (const Facet& f : locations) largest = std::max(largest, f.bytes);
-    QVariantList rows;
-    for (const Facet& f : locations) {
-        rows << QVariantMap{{QStringLiteral("key"), f.key},
-                            {QStringLiteral("label"), paths::homeForm(f.key, home)},
-                            {QStringLiteral("figures"), locationFigures(f.count, f.bytes)},
-                            {QStringLiteral("bytes"), double(f.bytes)},
-                            {QStringLiteral("largest"), double(largest)}};
-    }
-    return rows;
-}
-
 double locationBarWidth(double available, std::uint64_t bytes, std::uint64_t largest) {
     return app::locationBarWidth(available, double(bytes), double(largest));
 }
@@ -279,38 +276,6 @@ QString selectionFigures(std::uint64_t folders, std::uint64_t bytes) {
     return folderCount(folders) + QStringLiteral(" · ") + size(bytes);
 }
 
-QString deleteProgress(bool permanently, std::uint64_t done, std::uint64_t total) {
-    return (permanently ? QStringLiteral("Verifying and deleting") : QStringLiteral("Moving to the Trash")) +
-           QStringLiteral("… ") + grouped(done) + QStringLiteral(" of ") + grouped(total);
-}
-
-double deleteFraction(std::uint64_t done, std::uint64_t total) {
-    if (total == 0) return 0;
-    return std::min(1.0, double(done) / double(total));
-}
-
-QString reportSummary(const DeleteReport& r, bool permanently) {
-    QStringList sentences;
-    sentences << (permanently ? QStringLiteral("Deleted ") + folderCount(r.deleted) + QStringLiteral(", freeing ") +
-                                    size(r.freedBytes) + u'.'
-                              : QStringLiteral("Moved ") + folderCount(r.deleted) +
-                                    QStringLiteral(" to the Trash, freeing ") + size(r.freedBytes) + u'.');
-    if (r.cancelled) sentences << QStringLiteral("Stopped before the end.");
-    if (r.skippedChanged > 0)
-        sentences << QStringLiteral("Skipped ") + grouped(r.skippedChanged) +
-                         QStringLiteral(": changed since the scan, or no copy would have been left.");
-    if (r.failedCount > 0)
-        sentences << (permanently ? QStringLiteral("Could not delete ") + folderCount(r.failedCount) + u'.'
-                                  : QStringLiteral("Could not move ") + folderCount(r.failedCount) +
-                                        QStringLiteral(" to the Trash."));
-    return sentences.join(u' ');
-}
-
-QString reportFirstFailure(const DeleteReport& r) {
-    if (r.failed.isEmpty()) return QString();
-    return shownPath(r.failed.front().first) + QStringLiteral(": ") + r.failed.front().second;
-}
-
 }  // namespace foldertext
 
 namespace {
@@ -322,106 +287,7 @@ std::uint64_t u64(const QVariant& v) {
     return std::uint64_t(d);
 }
 
-std::uint64_t field(const QVariantMap& map, const char* key) { return u64(map.value(QString::fromLatin1(key))); }
-
 }  // namespace
-
-DeleteReport reportFromQml(const QVariantMap& m) {
-    DeleteReport r;
-    r.deleted = field(m, "deleted");
-    r.freedBytes = field(m, "freedBytes");
-    r.skippedChanged = field(m, "skippedChanged");
-    r.failedCount = field(m, "failedCount");
-    for (const QVariant& entry : m.value(QStringLiteral("failed")).toList()) {
-        const QVariantMap f = entry.toMap();
-        r.failed.append({f.value(QStringLiteral("path")).toString(), f.value(QStringLiteral("reason")).toString()});
-    }
-    r.cancelled = m.value(QStringLiteral("cancelled")).toBool();
-    r.needsRescan = m.value(QStringLiteral("needsRescan")).toBool();
-    return r;
-}
-
-QString FolderTexts::foldersSegment(const QVariantMap& o) {
-    return foldertext::foldersSegment(field(o, "identicalSets"), field(o, "overlaps"));
-}
-
-QString FolderTexts::filesSegment(const QVariantMap& o) {
-    return foldertext::filesSegment(field(o, "duplicateGroups"));
-}
-
-QString FolderTexts::removedCount(const QVariantMap& removedSince) {
-    return foldertext::removedCount(std::int64_t(field(removedSince, "count")));
-}
-
-QString FolderTexts::reclaimText(const QVariantMap& o) { return foldertext::size(field(o, "reclaimable")); }
-
-double FolderTexts::reclaimShare(const QVariantMap& o) {
-    return foldertext::reclaimShare(field(o, "reclaimable"), field(o, "bytesScanned"));
-}
-
-QString FolderTexts::sidebarCounts(const QVariantMap& o) {
-    return foldertext::sidebarCounts(field(o, "identicalSets"), field(o, "overlaps"), field(o, "redundantPairs"));
-}
-
-QString FolderTexts::sidebarCompared(const QVariantMap& o) {
-    return foldertext::sidebarCompared(field(o, "dirsAnalyzed"));
-}
-
-QString FolderTexts::sidebarIncomplete(const QVariantMap& o) {
-    return foldertext::sidebarIncomplete(field(o, "dirsIncomplete"));
-}
-
-QString FolderTexts::emptyText(const QString& kind, double minBytes) {
-    return foldertext::emptyText(kind == QLatin1String("overlapping"), u64(minBytes));
-}
-
-QString FolderTexts::setParentLine(const QString& commonParent, double fileCount) {
-    return foldertext::setParentLine(commonParent, u64(fileCount), userHomeFolder());
-}
-
-QString FolderTexts::setParentPlace(const QString& commonParent) {
-    return foldertext::setParentPlace(commonParent, userHomeFolder());
-}
-
-QString FolderTexts::setFileCount(double fileCount) { return foldertext::setFileCount(u64(fileCount)); }
-
-QString FolderTexts::grouped(double count) { return orvia::Formatters::grouped(count); }
-
-QString FolderTexts::size(double bytes) { return foldertext::size(u64(bytes)); }
-
-QString FolderTexts::relationBadge(const QString& relation) {
-    const auto r = overlapRelationFromRaw(relation);
-    return r ? foldertext::relationBadge(*r) : QString();
-}
-
-QString FolderTexts::pairHelp(const QString& a, const QString& b) {
-    QString text = QStringLiteral("A: ") + shownPath(a) + u'\n' + QStringLiteral("B: ") + shownPath(b);
-    const QString note = shownPathNote(a + b);
-    if (!note.isEmpty()) text += u'\n' + note;
-    return toolTipText(text);
-}
-
-QString FolderTexts::selectionFigures(int folders, double bytes) {
-    return foldertext::selectionFigures(std::uint64_t(std::max(0, folders)), u64(bytes));
-}
-
-QString FolderTexts::deleteProgress(bool permanently, const QVariantMap& removing) {
-    return foldertext::deleteProgress(permanently, field(removing, "done"), field(removing, "total"));
-}
-
-double FolderTexts::deleteFraction(const QVariantMap& removing) {
-    return foldertext::deleteFraction(field(removing, "done"), field(removing, "total"));
-}
-
-QString FolderTexts::reportSummary(const QVariantMap& report, bool permanently) {
-    return foldertext::reportSummary(reportFromQml(report), permanently);
-}
-
-QString FolderTexts::reportFirstFailure(const QVariantMap& report) {
-    return foldertext::reportFirstFailure(reportFromQml(report));
-}
-
-bool FolderTexts::reportFailed(const QVariantMap& report) { return field(report, "failedCount") > 0; }
 
 QString FolderTexts::reviewSubtitle(double bytes) { return foldertext::reviewSubtitle(u64(bytes)); }
 

@@ -11,7 +11,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <algorithm>
@@ -21,6 +20,9 @@
 namespace kelvaro::app {
 
 namespace foldertext {
+
+// The rows on one page of identical sets or of overlapping pairs.
+inline constexpr int kPageRows = 100;
 
 // "1 folder", "2 folders" (grouped).
 QString folderCount(std::uint64_t n);
@@ -61,14 +63,19 @@ double pageScale(const QList<IdenticalSet>& sets);
 QString relationBadge(OverlapRelation relation);
 // Shared files over files, in percent, halves away from zero; 0 without files.
 std::int64_t sharePercent(std::uint64_t sharedFiles, std::uint64_t files);
-// A pair row: the larger of the two sides' shares, each as its side's card
-// gives it ("67%").
+// A pair row: the larger shared count of the two sides over the larger file
+// count ("40%" for 120 files inside 300); the card gives each side's own.
 QString pairShare(const OverlapRow& pair);
 std::uint64_t pairSharedBytes(const OverlapRow& pair);
 
 // Set detail.
 QString setCopiesLine(std::int64_t count, std::uint64_t fileCount, std::uint64_t bytes);
-QString setReclaimLine(std::uint64_t reclaimable);
+// "Up to 3 MB to reclaim", or "none" when no copy of the set may go.
+QString setReclaimLine(std::uint64_t reclaimable, bool reclaims);
+// A set row's reclaim column: the size, or "none" when no copy may go.
+QString setReclaim(std::uint64_t reclaimable, bool reclaims);
+// A pair's tooltip: both folders in full.
+QString pairHelp(const QString& a, const QString& b);
 QString setFolderLine(const QString& commonParent, const QString& home);
 QString loadingLine(std::int64_t remaining);
 // "1,234 ignored"; empty for 0.
@@ -101,27 +108,17 @@ QString reviewSubtitle(std::uint64_t bytes);
 QString reviewExplanation(bool permanently);
 QString reviewConfirm(std::uint64_t folders, bool permanently);
 QString locationFigures(std::int64_t count, std::uint64_t bytes);
-// The rows of the review's locations, in their order: {key, label (from
-// home), figures, bytes, largest}.
-QVariantList locationRows(const QList<Facet>& locations, const QString& home);
 // Width of a location's bar: 0 when the largest is 0, else at least 2.
 double locationBarWidth(double available, std::uint64_t bytes, std::uint64_t largest);
 
-// Selection bar and report.
+// Selection bar.
 QString selectionHint(bool overlapping);
 QString selectionFigures(std::uint64_t folders, std::uint64_t bytes);
-QString deleteProgress(bool permanently, std::uint64_t done, std::uint64_t total);
-double deleteFraction(std::uint64_t done, std::uint64_t total);
-// The summary sentences of a folder delete, worded by the mode it ran in.
-QString reportSummary(const DeleteReport& report, bool permanently);
-// "path: reason" of the first failure; empty without one.
-QString reportFirstFailure(const DeleteReport& report);
 
 }  // namespace foldertext
 
-// The same texts for QML, from the values the models hand to QML (numbers as
-// doubles, rows as maps, paths as keys, which every text shows through
-// shownPath).
+// The review sheet's texts that follow its own state (the permanent
+// switch, the width of a location's bar), for QML; numbers come as doubles.
 class FolderTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -129,46 +126,6 @@ class FolderTexts : public QObject {
 
 public:
     using QObject::QObject;
-
-    Q_INVOKABLE static QString foldersSegment(const QVariantMap& overview);
-    Q_INVOKABLE static QString filesSegment(const QVariantMap& overview);
-    Q_INVOKABLE static QString identicalSegment(int setsTotal) { return foldertext::identicalSegment(setsTotal); }
-    Q_INVOKABLE static QString overlappingSegment(int pairsTotal) { return foldertext::overlappingSegment(pairsTotal); }
-    Q_INVOKABLE static QString removedCount(const QVariantMap& removedSince);
-
-    // What the identical folder sets can free as the results stand, and its
-    // share of the scanned bytes.
-    Q_INVOKABLE static QString reclaimText(const QVariantMap& overview);
-    Q_INVOKABLE static double reclaimShare(const QVariantMap& overview);
-    Q_INVOKABLE static QString sidebarCounts(const QVariantMap& overview);
-    Q_INVOKABLE static QString sidebarCompared(const QVariantMap& overview);
-    Q_INVOKABLE static QString sidebarIncomplete(const QVariantMap& overview);
-
-    Q_INVOKABLE static QString rangeText(int page, int count, int total) {
-        return foldertext::rangeText(page, count, total);
-    }
-    Q_INVOKABLE static int pageCount(int total) { return foldertext::pageCount(total); }
-    Q_INVOKABLE static QString emptyText(const QString& kind, double minBytes);
-    Q_INVOKABLE static QString setParentLine(const QString& commonParent, double fileCount);
-    Q_INVOKABLE static QString setParentPlace(const QString& commonParent);
-    Q_INVOKABLE static QString setFileCount(double fileCount);
-    Q_INVOKABLE static QString grouped(double count);
-    Q_INVOKABLE static QString size(double bytes);
-    Q_INVOKABLE static QString relationBadge(const QString& relation);
-    Q_INVOKABLE static bool relationIsPartial(const QString& relation) { return relation == QLatin1String("overlap"); }
-    Q_INVOKABLE static QString lastComponent(const QString& path) { return paths::shownName(path); }
-    // The pair's tooltip: both folders in full.
-    Q_INVOKABLE static QString pairHelp(const QString& a, const QString& b);
-
-    Q_INVOKABLE static QString selectionHint(const QString& kind) {
-        return foldertext::selectionHint(kind == QLatin1String("overlapping"));
-    }
-    Q_INVOKABLE static QString selectionFigures(int folders, double bytes);
-    Q_INVOKABLE static QString deleteProgress(bool permanently, const QVariantMap& removing);
-    Q_INVOKABLE static double deleteFraction(const QVariantMap& removing);
-    Q_INVOKABLE static QString reportSummary(const QVariantMap& report, bool permanently);
-    Q_INVOKABLE static QString reportFirstFailure(const QVariantMap& report);
-    Q_INVOKABLE static bool reportFailed(const QVariantMap& report);
 
     Q_INVOKABLE static QString reviewTitle(int folders, bool permanently) {
         return foldertext::reviewTitle(std::uint64_t(std::max(0, folders)), permanently);
@@ -182,8 +139,5 @@ public:
     }
     Q_INVOKABLE static double locationBarWidth(double available, double bytes, double largest);
 };
-
-// A report as QML holds it, back in its own type.
-DeleteReport reportFromQml(const QVariantMap& report);
 
 }  // namespace kelvaro::app

@@ -18,6 +18,7 @@ OverlapSideView overlapSideView(const OverlapRow& pair, bool isA, const FolderSe
     const OverlapSide& s = isA ? pair.a : pair.b;
     const OverlapSide& other = isA ? pair.b : pair.a;
     OverlapSideView v;
+    v.letter = isA ? QStringLiteral("A") : QStringLiteral("B");
     v.path = s.path;
     v.name = paths::shownName(s.path);
     v.location = paths::homeForm(paths::parentFolder(s.path), home);
@@ -44,22 +45,34 @@ OverlapSideView overlapSideView(const OverlapRow& pair, bool isA, const FolderSe
 
 OverlapCardModel::OverlapCardModel(QObject* parent) : QObject(parent) {}
 
-void OverlapCardModel::setFindings(FolderFindingsModel* findings) {
-    if (findings == m_findings) return;
-    if (m_findings) disconnect(m_findings, nullptr, this, nullptr);
-    m_findings = findings;
-    if (m_findings) {
-        for (auto signal : {&FolderFindingsModel::pairsChanged, &FolderFindingsModel::openPairChanged,
-                            &FolderFindingsModel::selectionChanged})
-            connect(m_findings, signal, this, &OverlapCardModel::rebuild);
+void OverlapCardModel::setPairs(PairPages* pairs) {
+    if (pairs == m_pairs) return;
+    if (m_pairs) disconnect(m_pairs, nullptr, this, nullptr);
+    m_pairs = pairs;
+    follow();
+}
+
+void OverlapCardModel::setTicked(TickedFolders* ticked) {
+    if (ticked == m_ticked) return;
+    if (m_ticked) disconnect(m_ticked, nullptr, this, nullptr);
+    m_ticked = ticked;
+    follow();
+}
+
+void OverlapCardModel::follow() {
+    if (m_pairs) {
+        for (auto signal : {&PairPages::changed, &PairPages::openPairChanged})
+            connect(m_pairs, signal, this, &OverlapCardModel::rebuild, Qt::UniqueConnection);
     }
-    emit findingsChanged();
+    if (m_ticked)
+        connect(m_ticked, &TickedFolders::selectionChanged, this, &OverlapCardModel::rebuild, Qt::UniqueConnection);
+    emit partsChanged();
     rebuild();
 }
 
 void OverlapCardModel::rebuild() {
     const QString before = pairId();
-    m_pair = m_findings ? m_findings->openPairRow() : std::nullopt;
+    m_pair = m_pairs && m_ticked ? m_pairs->openRow() : std::nullopt;
     // Another pair starts with both lists folded.
     if (pairId() != before) m_expandedA = m_expandedB = false;
     emit changed();
@@ -72,39 +85,17 @@ QString OverlapCardModel::headline() const {
 QString OverlapCardModel::explanation() const { return m_pair ? foldertext::relationExplanation(*m_pair) : QString(); }
 
 OverlapSideView OverlapCardModel::side(bool isA) const {
-    if (!m_pair || !m_findings) return {};
-    return overlapSideView(*m_pair, isA, m_findings->selection(), isA ? m_expandedA : m_expandedB, userHomeFolder());
-}
-
-QVariantMap OverlapCardModel::sideMap(bool isA) const {
-    const OverlapSideView v = side(isA);
-    return {{QStringLiteral("letter"), isA ? QStringLiteral("A") : QStringLiteral("B")},
-            {QStringLiteral("path"), v.path},
-            {QStringLiteral("name"), v.name},
-            {QStringLiteral("location"), v.location},
-            {QStringLiteral("facts"), v.facts},
-            {QStringLiteral("share"), v.share},
-            {QStringLiteral("shareLine"), v.shareLine},
-            {QStringLiteral("incomplete"), v.incomplete},
-            {QStringLiteral("copiesLine"), v.copiesLine},
-            {QStringLiteral("ignored"), v.ignored},
-            {QStringLiteral("onlyHeadline"), v.onlyHeadline},
-            {QStringLiteral("listed"), v.listed},
-            {QStringLiteral("toggleTitle"), v.toggleTitle},
-            {QStringLiteral("notListed"), v.notListed},
-            {QStringLiteral("locked"), v.locked},
-            {QStringLiteral("offersTick"), v.offersTick},
-            {QStringLiteral("selected"), v.selected},
-            {QStringLiteral("keeperBlocked"), v.keeperBlocked}};
+    if (!m_pair || !m_ticked) return {};
+    return overlapSideView(*m_pair, isA, m_ticked->selection(), isA ? m_expandedA : m_expandedB, userHomeFolder());
 }
 
 void OverlapCardModel::tick(bool isA) {
-    if (!m_pair || !m_findings) return;
+    if (!m_pair || !m_ticked) return;
     const OverlapSideView v = side(isA);
     if (!v.offersTick || v.keeperBlocked) return;
-    const auto [next, refusal] = m_findings->selection().toggling(overlapItem(*m_pair, isA));
-    if (refusal) m_findings->showNotice(*refusal);
-    else m_findings->setSelection(next);
+    const auto [next, refusal] = m_ticked->selection().toggling(overlapItem(*m_pair, isA));
+    if (refusal) m_ticked->refuse(*refusal);
+    else m_ticked->setSelection(next);
 }
 
 void OverlapCardModel::toggleExpanded(bool isA) {

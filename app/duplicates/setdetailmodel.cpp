@@ -77,25 +77,37 @@ SetDetailModel::SetDetailModel(QObject* parent) : QObject(parent) {
         this);
 }
 
-void SetDetailModel::setFindings(FolderFindingsModel* findings) {
-    if (findings == m_findings) return;
-    if (m_findings) disconnect(m_findings, nullptr, this, nullptr);
-    m_findings = findings;
-    if (m_findings) {
-        for (auto signal : {&FolderFindingsModel::setsChanged, &FolderFindingsModel::openSetChanged,
-                            &FolderFindingsModel::membersChanged, &FolderFindingsModel::selectionChanged})
-            connect(m_findings, signal, this, &SetDetailModel::rebuild);
+void SetDetailModel::setSets(SetPages* sets) {
+    if (sets == m_sets) return;
+    if (m_sets) disconnect(m_sets, nullptr, this, nullptr);
+    m_sets = sets;
+    follow();
+}
+
+void SetDetailModel::setTicked(TickedFolders* ticked) {
+    if (ticked == m_ticked) return;
+    if (m_ticked) disconnect(m_ticked, nullptr, this, nullptr);
+    m_ticked = ticked;
+    follow();
+}
+
+void SetDetailModel::follow() {
+    if (m_sets) {
+        for (auto signal : {&SetPages::changed, &SetPages::openSetChanged, &SetPages::membersChanged})
+            connect(m_sets, signal, this, &SetDetailModel::rebuild, Qt::UniqueConnection);
     }
-    emit findingsChanged();
+    if (m_ticked)
+        connect(m_ticked, &TickedFolders::selectionChanged, this, &SetDetailModel::rebuild, Qt::UniqueConnection);
+    emit partsChanged();
     rebuild();
 }
 
 void SetDetailModel::rebuild() {
     const bool hadSet = m_set.has_value();
     const std::int64_t before = hadSet ? m_set->index : 0;
-    m_set = m_findings ? m_findings->openSetRow() : std::nullopt;
-    m_shown = m_set ? m_findings->copies(*m_set) : QList<IdenticalDir>();
-    const QList<SetCopyLine> lines = m_set ? setCopyLines(*m_set, m_shown, m_findings->selection(), userHomeFolder())
+    m_set = m_sets && m_ticked ? m_sets->openRow() : std::nullopt;
+    m_shown = m_set ? m_sets->copies(*m_set) : QList<IdenticalDir>();
+    const QList<SetCopyLine> lines = m_set ? setCopyLines(*m_set, m_shown, m_ticked->selection(), userHomeFolder())
                                            : QList<SetCopyLine>();
     const bool sameSet = hadSet && m_set && m_set->index == before;
     const bool sameRows = sameSet && lines.size() == m_lines.size();
@@ -107,7 +119,7 @@ void SetDetailModel::rebuild() {
     }
     emit changed();
     // The pane loads the rest of a set's copies as soon as it shows the set.
-    if (m_set && !sameSet && !m_findings->membersCache().contains(m_set->index)) m_findings->members(*m_set);
+    if (m_set && !sameSet && !m_sets->membersCache().contains(m_set->index)) m_sets->members(*m_set);
 }
 
 QString SetDetailModel::name() const {
@@ -120,8 +132,10 @@ QString SetDetailModel::copiesLine() const {
 }
 
 QString SetDetailModel::reclaimLine() const {
-    return m_set ? foldertext::setReclaimLine(m_set->reclaimable) : QString();
+    return m_set ? foldertext::setReclaimLine(m_set->reclaimable, reclaims()) : QString();
 }
+
+bool SetDetailModel::reclaims() const { return m_set && deletableCount(*m_set, m_shown) > 0; }
 
 QString SetDetailModel::folderLine() const {
     return m_set ? foldertext::setFolderLine(m_set->commonParent, userHomeFolder()) : QString();
@@ -135,22 +149,22 @@ QString SetDetailModel::loadingLine() const {
 }
 
 void SetDetailModel::tap(int row) {
-    if (!m_findings || !m_set || row < 0 || row >= m_lines.size()) return;
+    if (!m_set || row < 0 || row >= m_lines.size()) return;
     const SetCopyLine& line = m_lines.at(row);
     if (!line.tappable && !line.selected) return;
     if (line.dir.locked) return;
-    const auto [next, refusal] = m_findings->selection().toggling(m_findings->selectionItem(line.dir.path, *m_set));
-    if (refusal) m_findings->showNotice(*refusal);
-    else m_findings->setSelection(next);
+    const auto [next, refusal] = m_ticked->selection().toggling(m_ticked->selectionItem(line.dir.path, *m_set));
+    if (refusal) m_ticked->refuse(*refusal);
+    else m_ticked->setSelection(next);
 }
 
 void SetDetailModel::keep(int row) {
-    if (!m_findings || !m_set || row < 0 || row >= m_lines.size()) return;
+    if (!m_set || row < 0 || row >= m_lines.size()) return;
     const IdenticalSet set = *m_set;
     const QString keeper = m_lines.at(row).dir.path;
-    QPointer<FolderFindingsModel> findings = m_findings;
-    whenDone(findings->members(set), findings.data(), [findings, set, keeper](Outcome<QList<IdenticalDir>> list) {
-        if (findings) findings->keepOnly(set, keeper, list.value.value_or(set.dirs), false);
+    QPointer<TickedFolders> ticked = m_ticked;
+    whenDone(m_sets->members(set), ticked.data(), [ticked, set, keeper](Outcome<QList<IdenticalDir>> list) {
+        if (ticked) ticked->keepOnly(set, keeper, list.value.value_or(set.dirs), false);
     });
 }
 

@@ -3,7 +3,8 @@
 // and Keep presses that change the folder selection.
 #pragma once
 
-#include "folderfindingsmodel.h"
+#include "setpages.h"
+#include "tickedfolders.h"
 #include "valuelistmodel.h"
 
 #include <QObject>
@@ -47,12 +48,14 @@ enum class CopyRole {
 class SetDetailModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(kelvaro::app::FolderFindingsModel* findings READ findings WRITE setFindings NOTIFY findingsChanged FINAL)
-    Q_PROPERTY(bool hasSet READ hasSet NOTIFY changed FINAL)
+    Q_PROPERTY(kelvaro::app::SetPages* sets READ sets WRITE setSets NOTIFY partsChanged FINAL)
+    Q_PROPERTY(kelvaro::app::TickedFolders* ticked READ ticked WRITE setTicked NOTIFY partsChanged FINAL)
     Q_PROPERTY(int setIndex READ setIndex NOTIFY changed FINAL)
     Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
     Q_PROPERTY(QString copiesLine READ copiesLine NOTIFY changed FINAL)
     Q_PROPERTY(QString reclaimLine READ reclaimLine NOTIFY changed FINAL)
+    // Some copy may go: the reclaim line is green.
+    Q_PROPERTY(bool reclaims READ reclaims NOTIFY changed FINAL)
     Q_PROPERTY(QString folderLine READ folderLine NOTIFY changed FINAL)
     Q_PROPERTY(QString commonParent READ commonParent NOTIFY changed FINAL)
     Q_PROPERTY(bool complete READ complete NOTIFY changed FINAL)
@@ -62,14 +65,16 @@ class SetDetailModel : public QObject {
 public:
     explicit SetDetailModel(QObject* parent = nullptr);
 
-    FolderFindingsModel* findings() const { return m_findings; }
-    void setFindings(FolderFindingsModel* findings);
+    SetPages* sets() const { return m_sets; }
+    void setSets(SetPages* sets);
+    TickedFolders* ticked() const { return m_ticked; }
+    void setTicked(TickedFolders* ticked);
 
-    bool hasSet() const { return m_set.has_value(); }
     int setIndex() const { return m_set ? int(m_set->index) : -1; }
     QString name() const;
     QString copiesLine() const;
     QString reclaimLine() const;
+    bool reclaims() const;
     QString folderLine() const;
     QString commonParent() const { return m_set ? m_set->commonParent : QString(); }
     bool complete() const;
@@ -83,13 +88,15 @@ public:
     Q_INVOKABLE void keep(int row);
 
 signals:
-    void findingsChanged();
+    void partsChanged();
     void changed();
 
 private:
     void rebuild();
+    void follow();
 
-    QPointer<FolderFindingsModel> m_findings;
+    QPointer<SetPages> m_sets;
+    QPointer<TickedFolders> m_ticked;
     std::optional<IdenticalSet> m_set;
     QList<IdenticalDir> m_shown;
     QList<SetCopyLine> m_lines;

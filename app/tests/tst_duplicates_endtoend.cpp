@@ -60,7 +60,7 @@ std::unique_ptr<DuplicateScanViewModel> modelFor(const ScanTree& tree, EngineSea
 
 // The set of the findings' page that holds the tree's folder `name`.
 std::optional<IdenticalSet> setHolding(const FolderFindingsModel& findings, const ScanTree& tree, const QString& name) {
-    for (const IdenticalSet& s : findings.sets())
+    for (const IdenticalSet& s : findings.sets()->rows())
         for (const IdenticalDir& d : s.dirs)
             if (d.path == tree.path(name)) return s;
     return std::nullopt;
@@ -220,16 +220,16 @@ private slots:
         auto model = modelFor(tree, realEngine());
         KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
         FolderFindingsModel* findings = model->folderFindings();
-        QTRY_VERIFY(!findings->loading() && !findings->sets().isEmpty());
+        QTRY_VERIFY(!findings->loading() && !findings->sets()->rows().isEmpty());
         const std::optional<IdenticalSet> pq = setHolding(*findings, tree, QStringLiteral("p"));
         QVERIFY(pq);
         const IdenticalSet set = *pq;
-        KV_AWAIT_WITHIN(findings->toggle(set), kEngineWait);
-        QCOMPARE(findings->state(set), RowState::all);
-        QVERIFY(findings->canReview());
-        KV_AWAIT_WITHIN(findings->deleteSelected(false), kEngineWait);
+        KV_AWAIT_WITHIN(findings->ticked()->toggle(set), kEngineWait);
+        QCOMPARE(rowState(set, findings->sets()->copies(set), findings->ticked()->selection()), RowState::all);
+        QVERIFY(findings->ticked()->canReview());
+        KV_AWAIT_WITHIN(findings->ticked()->deleteSelected(false), kEngineWait);
         QVERIFY(!findings->hasNotice());
-        QCOMPARE(findings->lastReport()->deleted, std::uint64_t(1));
+        QCOMPARE(findings->ticked()->run()->report()->deleted, std::uint64_t(1));
         const bool pGone = !QDir(tree.path(QStringLiteral("p"))).exists();
         const bool qGone = !QDir(tree.path(QStringLiteral("q"))).exists();
         QVERIFY(pGone != qGone);  // the twin stays
@@ -237,8 +237,8 @@ private slots:
                             QStringLiteral("*.dat")),
                  3);
         QCOMPARE(trashedNames().size(), 1);
-        QVERIFY(!findings->removing());
-        QVERIFY(findings->selection().isEmpty());
+        QVERIFY(!findings->ticked()->run()->progress());
+        QVERIFY(findings->ticked()->selection().isEmpty());
     }
 
     // What the identical sets free agrees everywhere: each row, the open
@@ -250,17 +250,18 @@ private slots:
         auto model = modelFor(tree, realEngine());
         KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
         FolderFindingsModel* findings = model->folderFindings();
-        QTRY_VERIFY(!findings->loading() && !findings->sets().isEmpty());
+        QTRY_VERIFY(!findings->loading() && !findings->sets()->rows().isEmpty());
         const auto reclaimOf = [&](const char* name) {
             return setHolding(*findings, tree, QString::fromLatin1(name)).value_or(IdenticalSet{}).reclaimable;
         };
         const auto rowsTotal = [&] {
             std::uint64_t sum = 0;
-            for (const IdenticalSet& s : findings->sets()) sum += s.reclaimable;
+            for (const IdenticalSet& s : findings->sets()->rows()) sum += s.reclaimable;
             return sum;
         };
         SetDetailModel detail;
-        detail.setFindings(findings);
+        detail.setSets(findings->sets());
+        detail.setTicked(findings->ticked());
         const std::uint64_t scanned = model->overview()->reclaimable;
         QCOMPARE(scanned, rowsTotal());
         QCOMPARE(reclaimOf("p"), std::uint64_t(3600));
@@ -276,18 +277,22 @@ private slots:
             QVERIFY(pq);
             QCOMPARE(model->overview()->reclaimable, rowsTotal());
             QCOMPARE(model->overview()->reclaimable, scanned - 3600 + step.pq);
-            findings->open(*pq);
-            QTRY_COMPARE(detail.reclaimLine(),
-                         QStringLiteral("Up to ") + foldertext::size(step.pq) + QStringLiteral(" to reclaim"));
-            QCOMPARE(findings->deletableCount(*pq), step.pq == 0 ? 0 : 1);
+            findings->sets()->open(*pq);
+            // A set whose every copy is protected offers nothing, as a group
+            // of the files view says: "none", not "Up to Zero KB".
+            QTRY_COMPARE(detail.reclaimLine(), step.pq == 0 ? QStringLiteral("none")
+                                                            : QStringLiteral("Up to ") + foldertext::size(step.pq) +
+                                                                  QStringLiteral(" to reclaim"));
+            QCOMPARE(detail.reclaims(), step.pq != 0);
+            QCOMPARE(deletableCount(*pq, findings->sets()->copies(*pq)), step.pq == 0 ? 0 : 1);
         }
 
         const std::optional<IdenticalSet> ab = setHolding(*findings, tree, QStringLiteral("a"));
         QVERIFY(ab);
         QCOMPARE(ab->reclaimable, std::uint64_t(5000));
-        KV_AWAIT_WITHIN(findings->toggle(*ab), kEngineWait);
-        KV_AWAIT_WITHIN(findings->deleteSelected(false), kEngineWait);
-        QCOMPARE(findings->lastReport()->deleted, std::uint64_t(1));
+        KV_AWAIT_WITHIN(findings->ticked()->toggle(*ab), kEngineWait);
+        KV_AWAIT_WITHIN(findings->ticked()->deleteSelected(false), kEngineWait);
+        QCOMPARE(findings->ticked()->run()->report()->deleted, std::uint64_t(1));
         QTRY_VERIFY(!findings->loading() && model->overview()->reclaimable == scanned - 3600 - 5000);
         QCOMPARE(model->overview()->reclaimable, rowsTotal());
         for (const char* name : {"p", "q"}) ProtectedFolders::shared().remove(tree.path(QString::fromLatin1(name)));

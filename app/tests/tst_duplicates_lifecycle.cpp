@@ -108,15 +108,13 @@ private slots:
         f.fake.answers.insert(overview, overviewJson({"/data"}, true, 2, 11'000'000));
         KV_SCANNED(f);
         QCOMPARE(f.model->overview()->reclaimable, std::uint64_t(11'000'000));
-        QCOMPARE(f.model->property("overview").value<DuplicateOverviewFace>().folderReclaimText,
-                 QStringLiteral("11 MB"));
+        QCOMPARE(f.model->folderFindings()->overview().reclaim, QStringLiteral("11 MB"));
 
         f.fake.answers.insert(overview, overviewJson({"/data"}, true, 2, 8'100'000));
         const int setQueries = callCount(f.fake, QStringLiteral("set_query"));
         KV_AWAIT(protect ? f.model->protect(QStringLiteral("/data/keep")) : f.model->refreshAfterRemoval(false));
         QCOMPARE(f.model->overview()->reclaimable, std::uint64_t(8'100'000));
-        QCOMPARE(f.model->property("overview").value<DuplicateOverviewFace>().folderReclaimText,
-                 QStringLiteral("8.1 MB"));
+        QCOMPARE(f.model->folderFindings()->overview().reclaim, QStringLiteral("8.1 MB"));
         QTRY_VERIFY(callCount(f.fake, QStringLiteral("set_query")) > setQueries);
 
         const auto gate = f.fake.hold(overview);

@@ -483,7 +483,7 @@ private slots:
         QCOMPARE(f.fake.cancels(), 1);
         // No second delete, of either model, while this one runs.
         QVERIFY(f.model->selection()->deleteSelected(false).isFinished());
-        QVERIFY(f.model->folderFindings()->deleteSelected(false).isFinished());
+        QVERIFY(f.model->folderFindings()->ticked()->deleteSelected(false).isFinished());
         QVERIFY(f.model->selection()->run()->isPermanent());
         gate->release.release();
         KV_AWAIT(done);

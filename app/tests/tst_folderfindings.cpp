@@ -3,6 +3,7 @@
 // set, ticking sets, the delete list, and a delete with progress and Stop.
 #include "duplicatefixtures.h"
 #include "folderfindingsmodel.h"
+#include "foldertexts.h"
 #include "resultssession.h"
 #include "userdefaults.h"
 #include "viewreader.h"
@@ -96,21 +97,21 @@ private slots:
         orvia::UserDefaults::standard().setValue(QStringLiteral("folderMinBytes"), stored);
         Fixture f;
         FolderFindingsModel model(f.results);
-        QCOMPARE(qulonglong(model.minBytes()), minBytes);
+        QCOMPARE(qulonglong(model.filters()->minBytes()), minBytes);
     }
 
     void minimumIsRemembered() {
         Fixture f;
         FolderFindingsModel model(f.results);
-        model.setMinBytes(104857600);
+        model.filters()->setMinBytes(104857600);
         QCOMPARE(orvia::UserDefaults::standard().value(QStringLiteral("folderMinBytes")), QVariant(qint64(104857600)));
         QCOMPARE(model.generation(), 1);
         FolderFindingsModel fixed(f.results, 5);
-        fixed.setMinBytes(10485760);
+        fixed.filters()->setMinBytes(10485760);
         QCOMPARE(orvia::UserDefaults::standard().value(QStringLiteral("folderMinBytes")), QVariant(qint64(104857600)));
         // The same value again: no reload.
-        fixed.setMinBytes(10485760);
-        fixed.setSort(SetSort::reclaim);
+        fixed.filters()->setMinBytes(10485760);
+        fixed.filters()->setSort(SetSort::reclaim);
         QCOMPARE(fixed.generation(), 1);
     }
 
@@ -136,15 +137,15 @@ private slots:
         Fixture f;
         *f.sets = setsBefore;
         FolderFindingsModel model(f.results, kAnySize);
-        QAbstractItemModelTester tester(model.setsModel());
+        QAbstractItemModelTester tester(model.sets()->rowsModel());
         *f.sets = setsAfter;
         model.reload(askedPage, 0, false);
         QTRY_VERIFY(callCount(f.fake, kPairs) == setQueries && !model.loading());
         QCOMPARE(callCount(f.fake, kSets), setQueries);
         QCOMPARE(model.setsPage(), shownPage);
-        QCOMPARE(model.setsTotal(), setsAfter);
-        QCOMPARE(model.sets().isEmpty() ? -1 : int(model.sets().front().index), firstIndex);
-        QCOMPARE(model.setsModel()->rowCount(), int(model.sets().size()));
+        QCOMPARE(model.sets()->total(), setsAfter);
+        QCOMPARE(model.sets()->rows().isEmpty() ? -1 : int(model.sets()->rows().front().index), firstIndex);
+        QCOMPARE(model.sets()->rowsModel()->rowCount(), int(model.sets()->rows().size()));
     }
 
     void disagreeingEngineIsAskedOnce() {
@@ -156,20 +157,20 @@ private slots:
         reloaded(model, f.fake, 2, 0);
         QCOMPARE(callCount(f.fake, kSets), 1);
         QCOMPARE(model.setsPage(), 2);
-        QCOMPARE(model.setsTotal(), 250);
+        QCOMPARE(model.sets()->total(), 250);
     }
 
     void typingWaitsForTheLastKey() {
         Fixture f;
         *f.sets = 3;
         FolderFindingsModel model(f.results, kAnySize);
-        for (const char* text : {"p", "ph", "pho"}) model.setFilterText(QString::fromLatin1(text));
+        for (const char* text : {"p", "ph", "pho"}) model.filters()->setFilterText(QString::fromLatin1(text));
         QCOMPARE(model.generation(), 3);
         QTRY_VERIFY(callCount(f.fake, kPairs) == 1 && !model.loading());
         QCOMPARE(callCount(f.fake, kPairs), 1);
         QCOMPARE(queryOf(callTexts(f.fake, kSets).front())["filters"].toObject()["text"].toString(),
                  QStringLiteral("pho"));
-        QCOMPARE(model.sets().size(), 3);
+        QCOMPARE(model.sets()->rows().size(), 3);
     }
 
     // A page replaced by a shorter one (typed filter, next page, reset)
@@ -194,19 +195,19 @@ private slots:
         Fixture f;
         *f.sets = before;
         FolderFindingsModel model(f.results, kAnySize);
-        ViewReader view(model.setsModel());
+        ViewReader view(model.sets()->rowsModel());
         reloaded(model, f.fake);
-        QVERIFY(model.membersCache().contains(0));
+        QVERIFY(model.sets()->membersCache().contains(0));
         // Other sets from here on, so the cached copies of set 0 go.
         auto total = std::make_shared<std::atomic<int>>(after);
         f.fake.answerFns.insert(kSets, pagedAnswer(total, [](int i) { return plainSet(1000 + i); }));
         const int queries = callCount(f.fake, kPairs);
-        if (action == QLatin1String("filter")) model.setFilterText(QStringLiteral("2019"));
+        if (action == QLatin1String("filter")) model.filters()->setFilterText(QStringLiteral("2019"));
         else if (action == QLatin1String("page")) model.nextPage();
         else model.reset();
         if (action != QLatin1String("reset")) QTRY_VERIFY(callCount(f.fake, kPairs) > queries && !model.loading());
-        QCOMPARE(model.setsModel()->rowCount(), rows);
-        QCOMPARE(int(model.sets().size()), rows);
+        QCOMPARE(model.sets()->rowsModel()->rowCount(), rows);
+        QCOMPARE(int(model.sets()->rows().size()), rows);
         QCOMPARE(view.problems(), QStringList());
         QVERIFY(view.reads() > 0);
     }
@@ -236,7 +237,8 @@ private slots:
         *f.sets = total;
         *f.pairs = total;
         FolderFindingsModel model(f.results, kAnySize);
-        model.setKind(overlapping ? FolderFindingsModel::Kind::overlapping : FolderFindingsModel::Kind::identical);
+        model.filters()->setKind(overlapping ? FolderFindingsModel::Kind::overlapping
+                                             : FolderFindingsModel::Kind::identical);
         reloaded(model, f.fake, overlapping ? 0 : startPage, overlapping ? startPage : 0);
         QCOMPARE(model.currentPage(), startPage);
         const int before = model.generation();
@@ -261,12 +263,12 @@ private slots:
         const auto gate = f.fake.hold(kSets);
         model.reload(0, 0, false);
         KV_ENTERED(gate);
-        model.setSort(SetSort::size);  // a newer reload queues behind the held one
+        model.filters()->setSort(SetSort::size);  // a newer reload queues behind the held one
         gate->release.release();
         QTRY_VERIFY(callCount(f.fake, kSets) == 2 && !model.loading());
         QVERIFY(!model.hasNotice());
-        QCOMPARE(model.sets().size(), 2);
-        QCOMPARE(model.sort(), SetSort::size);
+        QCOMPARE(model.sets()->rows().size(), 2);
+        QCOMPARE(model.filters()->sort(), SetSort::size);
     }
 
     void failureShowsNoticeAndKeepsPages() {
@@ -278,15 +280,15 @@ private slots:
         f.fake.errorText = "engine says no";
         reloaded(model, f.fake);
         QCOMPARE(model.notice(), QStringLiteral("engine says no"));
-        QCOMPARE(model.sets().size(), 2);
+        QCOMPARE(model.sets()->rows().size(), 2);
     }
 
     void resetDropsTheAnswerInFlight() {
         Fixture f;
         *f.sets = 2;
         FolderFindingsModel model(f.results, kAnySize);
-        model.setKind(FolderFindingsModel::Kind::overlapping);
-        model.setRedundantOnly(true);
+        model.filters()->setKind(FolderFindingsModel::Kind::overlapping);
+        model.filters()->setRedundantOnly(true);
         const auto gate = f.fake.hold(kSets);
         KV_ENTERED(gate);
         QVERIFY(model.loading());
@@ -295,10 +297,10 @@ private slots:
         gate->release.release();
         QTRY_COMPARE(callCount(f.fake, kPairs), 1);
         settle(*f.results);
-        QVERIFY(model.sets().isEmpty());
+        QVERIFY(model.sets()->rows().isEmpty());
         QVERIFY(!model.loading());
-        QCOMPARE(model.kind(), FolderFindingsModel::Kind::overlapping);
-        QVERIFY(model.redundantOnly());
+        QCOMPARE(model.filters()->kind(), FolderFindingsModel::Kind::overlapping);
+        QVERIFY(model.filters()->redundantOnly());
     }
 
     void copiesOfASet() {
@@ -311,8 +313,8 @@ private slots:
         FolderFindingsModel model(f.results, kAnySize);
         reloaded(model, f.fake);  // preloads the first set's copies
         QCOMPARE(callCount(f.fake, kDetail), 1);
-        QCOMPARE(model.membersCache().value(7).size(), 12);
-        auto again = model.members(model.sets().front());
+        QCOMPARE(model.sets()->membersCache().value(7).size(), 12);
+        auto again = model.sets()->members(model.sets()->rows().front());
         QVERIFY(again.isFinished());
         QCOMPARE(again.result().size(), 12);
         QCOMPARE(callCount(f.fake, kDetail), 1);
@@ -323,11 +325,11 @@ private slots:
         FolderFindingsModel other(f.results, kAnySize);
         f.fake.answers.remove(kDetail);
         reloaded(other, f.fake);
-        QCOMPARE(other.membersCache().value(7).size(), 8);
+        QCOMPARE(other.sets()->membersCache().value(7).size(), 8);
         QVERIFY(!other.hasNotice());
         f.fake.answers.insert(kDetail, dirsJson(twelve));
         reloaded(other, f.fake);
-        QCOMPARE(other.membersCache().value(7).size(), 12);
+        QCOMPARE(other.sets()->membersCache().value(7).size(), 12);
         QCOMPARE(callCount(f.fake, kDetail), 3);
     }
 
@@ -357,11 +359,12 @@ private slots:
         QFETCH(QString, summary);
         Fixture f;
         FolderFindingsModel model(f.results, minBytes);
-        model.setKind(overlapping ? FolderFindingsModel::Kind::overlapping : FolderFindingsModel::Kind::identical);
-        model.setSort(SetSort(sort));
-        model.setFilterText(text);
-        model.setRedundantOnly(redundant);
-        QCOMPARE(model.filterSummary(), summary);
+        model.filters()->setKind(overlapping ? FolderFindingsModel::Kind::overlapping
+                                             : FolderFindingsModel::Kind::identical);
+        model.filters()->setSort(SetSort(sort));
+        model.filters()->setFilterText(text);
+        model.filters()->setRedundantOnly(redundant);
+        QCOMPARE(model.filters()->summary(), summary);
     }
 
     // Selecting ----------------------------------------------------------------
@@ -393,10 +396,10 @@ private slots:
         for (int i = 0; i < locked.size(); ++i) dirs << DirSpec{QStringLiteral("/c/%1").arg(i), locked[i]};
         const IdenticalSet set = setOf(1, dirs, count);
         FolderSelection s;
-        for (const QString& p : ticked) s.insert(model.selectionItem(p, set));
-        model.setSelection(s);
-        QCOMPARE(model.deletableCount(set), deletable);
-        QCOMPARE(int(model.state(set)), state);
+        for (const QString& p : ticked) s.insert(model.ticked()->selectionItem(p, set));
+        model.ticked()->setSelection(s);
+        QCOMPARE(deletableCount(set, model.sets()->copies(set)), deletable);
+        QCOMPARE(int(rowState(set, model.sets()->copies(set), model.ticked()->selection())), state);
     }
 
     void toggleKeepsOneCopy_data() {
@@ -413,21 +416,24 @@ private slots:
         const QList<DirSpec> dirs = {{"/s/1/a", locked[0]}, {"/s/1/b", locked[1]}, {"/s/1/c", locked[2]}};
         f.fake.answerFns.insert(kSets, [dirs](const QByteArray&) { return pageJson({setJson(1, dirs)}, 1); });
         FolderFindingsModel model(f.results, kAnySize);
-        QAbstractItemModelTester tester(model.setsModel());
+        QAbstractItemModelTester tester(model.sets()->rowsModel());
         reloaded(model, f.fake);
-        const IdenticalSet set = model.sets().front();
-        QSignalSpy ticks(model.setsModel(), &QAbstractItemModel::dataChanged);
-        KV_AWAIT(model.toggle(set));
-        QStringList order = model.selection().order();
+        const IdenticalSet set = model.sets()->rows().front();
+        QSignalSpy ticks(model.sets()->rowsModel(), &QAbstractItemModel::dataChanged);
+        KV_AWAIT(model.ticked()->toggle(set));
+        QStringList order = model.ticked()->selection().order();
         std::sort(order.begin(), order.end());
         QCOMPARE(order, selected);
-        QCOMPARE(model.state(set), RowState::all);
+        QCOMPARE(rowState(set, model.sets()->copies(set), model.ticked()->selection()), RowState::all);
         QVERIFY(!ticks.isEmpty());
-        QCOMPARE(model.setsModel()->data(model.setsModel()->index(0), model.setsModel()->role("tickState")).toInt(),
+        QCOMPARE(model.sets()
+                     ->rowsModel()
+                     ->data(model.sets()->rowsModel()->index(0), model.sets()->rowsModel()->role("tickState"))
+                     .toInt(),
                  int(RowState::all));
-        KV_AWAIT(model.toggle(set));
-        QVERIFY(model.selection().isEmpty());
-        QCOMPARE(model.state(set), RowState::none);
+        KV_AWAIT(model.ticked()->toggle(set));
+        QVERIFY(model.ticked()->selection().isEmpty());
+        QCOMPARE(rowState(set, model.sets()->copies(set), model.ticked()->selection()), RowState::none);
     }
 
     void pageSelection_data() {
@@ -458,17 +464,18 @@ private slots:
         reloaded(model, f.fake);
         FolderSelection s;
         s.insert({QStringLiteral("/t"), 1, FolderSelection::Justification::contained(QStringLiteral("/k"))});
-        s.insert(model.selectionItem(QStringLiteral("/some/1"), model.sets().at(n + 2)));
-        model.setSelection(s);
-        QCOMPARE(model.state(model.sets().at(n + 2)), RowState::some);
-        QVERIFY(!model.pageFullySelected());
-        KV_AWAIT(model.selectDuplicatesOnPage());
+        const IdenticalSet some = model.sets()->rows().at(n + 2);
+        s.insert(model.ticked()->selectionItem(QStringLiteral("/some/1"), some));
+        model.ticked()->setSelection(s);
+        QCOMPARE(rowState(some, model.sets()->copies(some), model.ticked()->selection()), RowState::some);
+        QVERIFY(!model.ticked()->pageFullySelected());
+        KV_AWAIT(model.ticked()->selectDuplicatesOnPage());
         QCOMPARE(model.notice(), notice);
-        QCOMPARE(model.state(model.sets().at(n + 2)), RowState::all);
-        QVERIFY(!model.selection().contains(QStringLiteral("/some/1")));
-        QVERIFY(model.selection().contains(QStringLiteral("/some/2")));
-        QCOMPARE(model.pageFullySelected(), refused == 0);
-        QVERIFY(!model.selection().contains(QStringLiteral("/locked/1")));
+        QCOMPARE(rowState(some, model.sets()->copies(some), model.ticked()->selection()), RowState::all);
+        QVERIFY(!model.ticked()->selection().contains(QStringLiteral("/some/1")));
+        QVERIFY(model.ticked()->selection().contains(QStringLiteral("/some/2")));
+        QCOMPARE(model.ticked()->pageFullySelected(), refused == 0);
+        QVERIFY(!model.ticked()->selection().contains(QStringLiteral("/locked/1")));
     }
 
     // A page is ticked as if set by set, in page order, whether its sets are
@@ -497,9 +504,9 @@ private slots:
         f.fake.answerFns.insert(kSets, [rows](const QByteArray&) { return pageJson(rows, rows.size()); });
         FolderFindingsModel model(f.results, kAnySize);
         reloaded(model, f.fake);
-        QSignalSpy changes(&model, &FolderFindingsModel::selectionChanged);
-        KV_AWAIT(model.selectDuplicatesOnPage());
-        QCOMPARE(model.selection().order(), ticked);
+        QSignalSpy changes(model.ticked(), &TickedFolders::selectionChanged);
+        KV_AWAIT(model.ticked()->selectDuplicatesOnPage());
+        QCOMPARE(model.ticked()->selection().order(), ticked);
         QCOMPARE(model.notice(), notice);
         QVERIFY(!changes.isEmpty());
     }
@@ -507,12 +514,16 @@ private slots:
     void pageFullySelectedEdges() {
         Fixture f;
         FolderFindingsModel model(f.results, kAnySize);
-        QVERIFY(!model.pageFullySelected());  // no sets
+        QVERIFY(!model.ticked()->pageFullySelected());  // no sets
         f.fake.answerFns.insert(kSets, [](const QByteArray&) {
             return pageJson({setJson(1, {{"/l/1", true}, {"/l/2", true}})}, 1);
         });
         reloaded(model, f.fake);
-        QVERIFY(model.pageFullySelected());  // nothing there can go
+        QVERIFY(model.ticked()->pageFullySelected());  // nothing there can go
+        // Nor does its row offer anything to reclaim.
+        ValueListModel* rows = model.sets()->rowsModel();
+        QCOMPARE(rows->data(rows->index(0), rows->role("reclaimText")).toString(), QStringLiteral("none"));
+        QVERIFY(!rows->data(rows->index(0), rows->role("reclaims")).toBool());
     }
 
     void deleteList() {
@@ -528,8 +539,8 @@ private slots:
         // A copy of the second set lies in a ticked folder: named after the
         // untouched ones.
         s.insert({"/y/a", 3, Why::identical({"/y/a", "/x/b", "/y/c"})});
-        model.setSelection(s);
-        const QList<FolderDeleteItem> items = model.deleteItems();
+        model.ticked()->setSelection(s);
+        const QList<FolderDeleteItem> items = model.ticked()->deleteItems();
         QCOMPARE(pathsOf(items), QStringList({"/n/0", "/n/8", "/x", "/y/a"}));
         QCOMPARE(items[0].keepers, QStringList({"/n/1", "/n/2", "/n/3", "/n/4", "/n/5"}));
         QCOMPARE(items[1].keepers, items[0].keepers);
@@ -545,7 +556,7 @@ private slots:
                                 R"({"path":"/x","keepers":["/keep"],"bytes":9,"contained":true},)"
                                 R"({"path":"/y/a","keepers":["/y/c","/x/b"],"bytes":3}])"));
 
-        const QList<Facet> where = model.selectionLocations();
+        const QList<Facet> where = model.ticked()->selectionLocations();
         QCOMPARE(where.size(), 3);
         QCOMPARE(where[0], (Facet{"/n", 2, 10}));
         QCOMPARE(where[1], (Facet{"/", 1, 9}));
@@ -559,8 +570,8 @@ private slots:
         FolderSelection s;
         s.insert({"/b/x", 5, Why::contained("/k")});
         s.insert({"/a/x", 5, Why::contained("/k")});
-        model.setSelection(s);
-        const QList<Facet> where = model.selectionLocations();
+        model.ticked()->setSelection(s);
+        const QList<Facet> where = model.ticked()->selectionLocations();
         QCOMPARE(where.size(), 2);
         QCOMPARE(where[0].key, QStringLiteral("/a"));
     }
@@ -568,17 +579,17 @@ private slots:
     void reviewGate() {
         Fixture f;
         FolderFindingsModel model(f.results, kAnySize);
-        QVERIFY(!model.canReview());
+        QVERIFY(!model.ticked()->canReview());
         QVERIFY(!model.hasNotice());
         using Why = FolderSelection::Justification;
         FolderSelection s;
         s.insert({"/solo", 1, Why::identical({"/solo"})});
-        model.setSelection(s);
-        QVERIFY(!model.canReview());
+        model.ticked()->setSelection(s);
+        QVERIFY(!model.ticked()->canReview());
         QVERIFY(model.notice().startsWith(QStringLiteral("Every other copy of “/solo”")));
         s.insert({"/solo", 1, Why::identical({"/solo", "/twin"})});
-        model.setSelection(s);
-        QVERIFY(model.canReview());
+        model.ticked()->setSelection(s);
+        QVERIFY(model.ticked()->canReview());
     }
 
     // Deleting -----------------------------------------------------------------
@@ -588,7 +599,7 @@ private slots:
         FolderFindingsModel model(f.results, kAnySize);
         int changes = 0;
         bool rescanAsked = true;
-        model.setOnChanged([&](bool needsRescan) {
+        model.ticked()->setOnChanged([&](bool needsRescan) {
             ++changes;
             rescanAsked = needsRescan;
             return Completion::done();
@@ -597,25 +608,25 @@ private slots:
         FolderSelection s;
         s.insert({"/d/a", 10, Why::identical({"/d/a", "/d/b"})});
         s.insert({"/e/a", 10, Why::identical({"/e/a", "/e/b"})});
-        model.setSelection(s);
+        model.ticked()->setSelection(s);
         f.fake.answers.insert(QStringLiteral("delete_folders"), reportJson(2));
         const auto gate = f.fake.hold(QStringLiteral("delete_folders"));
-        auto done = model.deleteSelected(false);
-        QCOMPARE(model.removing(), (DeleteProgress{true, 0, 2}));
+        auto done = model.ticked()->deleteSelected(false);
+        QCOMPARE(model.ticked()->run()->progress(), (DeleteProgress{true, 0, 2}));
         QVERIFY(gate->entered.tryAcquire(1, 5000));
         f.fake.progressRecord = {1, 1, 2};
-        QTRY_COMPARE(model.removing(), (DeleteProgress{true, 1, 2}));
-        model.stopDelete();
+        QTRY_COMPARE(model.ticked()->run()->progress(), (DeleteProgress{true, 1, 2}));
+        model.ticked()->run()->stop();
         QCOMPARE(f.fake.cancels(), 1);
         // Nothing else may start while it runs.
-        QVERIFY(model.deleteSelected(true).isFinished());
-        QVERIFY(!model.removingPermanently());
+        QVERIFY(model.ticked()->deleteSelected(true).isFinished());
+        QVERIFY(!model.ticked()->run()->isPermanent());
         gate->release.release();
         KV_AWAIT(done);
-        QVERIFY(!model.removing());
-        QCOMPARE(model.lastReport()->deleted, std::uint64_t(2));
-        QVERIFY(!model.lastReportPermanent());
-        QVERIFY(model.selection().isEmpty());
+        QVERIFY(!model.ticked()->run()->progress());
+        QCOMPARE(model.ticked()->run()->report()->deleted, std::uint64_t(2));
+        QVERIFY(!model.ticked()->run()->reportPermanent());
+        QVERIFY(model.ticked()->selection().isEmpty());
         QCOMPARE(changes, 1);
         QVERIFY(!rescanAsked);
         const FakeResults::Call call = f.fake.calls().last();
@@ -640,14 +651,14 @@ private slots:
         using Why = FolderSelection::Justification;
         FolderSelection s;
         s.insert({"/d/a", 10, Why::identical({"/d/a", "/d/b"})});
-        model.setSelection(s);
+        model.ticked()->setSelection(s);
         f.fake.errorText = engineText;
-        KV_AWAIT(model.deleteSelected(true));
+        KV_AWAIT(model.ticked()->deleteSelected(true));
         QCOMPARE(model.notice(), QStringLiteral("Could not delete the folders: ") + QString::fromUtf8(engineText));
-        QCOMPARE(model.selection(), s);
-        QVERIFY(!model.removing());
-        QVERIFY(!model.lastReport());
-        QVERIFY(model.removingPermanently());
+        QCOMPARE(model.ticked()->selection(), s);
+        QVERIFY(!model.ticked()->run()->progress());
+        QVERIFY(!model.ticked()->run()->report());
+        QVERIFY(model.ticked()->run()->isPermanent());
     }
 
     // A selection that no longer leaves an untouched copy (set straight, as
@@ -660,13 +671,13 @@ private slots:
         FolderSelection s;
         s.insert({"/d/a", 10, Why::identical({"/d/a", "/d/b"})});
         s.insert({"/d/b", 10, Why::identical({"/d/a", "/d/b"})});
-        model.setSelection(s);
+        model.ticked()->setSelection(s);
         f.fake.answers.insert(QStringLiteral("delete_folders"), reportJson(2));
-        KV_AWAIT(model.deleteSelected(true));
+        KV_AWAIT(model.ticked()->deleteSelected(true));
         QVERIFY(model.notice().startsWith(QStringLiteral("Every other copy of “/d/a”")));
         QCOMPARE(callCount(f.fake, QStringLiteral("delete_folders")), 0);
-        QCOMPARE(model.selection(), s);
-        QVERIFY(!model.removing());
+        QCOMPARE(model.ticked()->selection(), s);
+        QVERIFY(!model.ticked()->run()->progress());
     }
 
     // A delete that removed nothing changes nothing the owner shows, unless
@@ -686,27 +697,27 @@ private slots:
         f.results->openSession(store, std::nullopt).waitForFinished();
         FolderFindingsModel model(f.results, kAnySize);
         int changes = 0;
-        model.setOnChanged([&](bool) {
+        model.ticked()->setOnChanged([&](bool) {
             ++changes;
             return Completion::done();
         });
         using Why = FolderSelection::Justification;
         FolderSelection s;
         s.insert({"/d/a", 10, Why::identical({"/d/a", "/d/b"})});
-        model.setSelection(s);
+        model.ticked()->setSelection(s);
         f.fake.answers.insert(QStringLiteral("delete_folders"), reportJson(0, false, true));
         if (changedElsewhere) {
             QFile other(ResultsSession::removedPathsFile(store));
             QVERIFY(other.open(QIODevice::WriteOnly) && other.write("{}") == 2);
         }
-        KV_AWAIT(model.deleteSelected(false));
-        QVERIFY(model.lastReport()->cancelled);
-        QCOMPARE(model.lastReport()->reread, changedElsewhere);
-        QVERIFY(model.selection().isEmpty());
+        KV_AWAIT(model.ticked()->deleteSelected(false));
+        QVERIFY(model.ticked()->run()->report()->cancelled);
+        QCOMPARE(model.ticked()->run()->report()->reread, changedElsewhere);
+        QVERIFY(model.ticked()->selection().isEmpty());
         QCOMPARE(changes, changedElsewhere ? 1 : 0);
         // An empty list does nothing at all.
         const int calls = int(f.fake.calls().size());
-        KV_AWAIT(model.deleteSelected(false));
+        KV_AWAIT(model.ticked()->deleteSelected(false));
         QCOMPARE(int(f.fake.calls().size()), calls);
     }
 
@@ -714,19 +725,48 @@ private slots:
         Fixture f;
         FolderFindingsModel model(f.results, kAnySize);
         // The owner's rescan resets this model before the delete finishes.
-        model.setOnChanged([&](bool) {
+        model.ticked()->setOnChanged([&](bool) {
             model.reset();
             return Completion::done();
         });
         using Why = FolderSelection::Justification;
         FolderSelection s;
         s.insert({"/d/a", 10, Why::identical({"/d/a", "/d/b"})});
-        model.setSelection(s);
+        model.ticked()->setSelection(s);
         f.fake.answers.insert(QStringLiteral("delete_folders"), reportJson(1, true));
-        KV_AWAIT(model.deleteSelected(true));
-        QVERIFY(model.lastReport());
-        QVERIFY(model.lastReport()->needsRescan);
-        QVERIFY(model.lastReportPermanent());
+        KV_AWAIT(model.ticked()->deleteSelected(true));
+        QVERIFY(model.ticked()->run()->report());
+        QVERIFY(model.ticked()->run()->report()->needsRescan);
+        QVERIFY(model.ticked()->run()->reportPermanent());
+    }
+
+    // The sidebar's counts follow removals as its reclaim figure does: once
+    // folders were removed they are the lists' totals, asked without filters.
+    void overviewCountsFollowRemovals() {
+        Fixture f;
+        *f.sets = 3;
+        *f.pairs = 5;
+        FolderFindingsModel model(f.results, kAnySize);
+        model.filters()->setMinBytes(10485760);
+        settle(*f.results);
+        ScanOverview o;
+        o.hasDirectories = true;
+        o.identicalSets = 7;
+        o.overlaps = 9;
+        o.redundantPairs = 4;
+        QSignalSpy changed(&model, &FolderFindingsModel::overviewChanged);
+        model.setScanFigures(o, RemovedStatus{});
+        QCOMPARE(model.overview().counts, foldertext::sidebarCounts(7, 9, 4));
+        settle(*f.results);
+        const int sets = callCount(f.fake, kSets);
+        model.setScanFigures(o, RemovedStatus{2, false});
+        QCOMPARE(model.overview().removedCount, QStringLiteral("2 deleted"));
+        QTRY_COMPARE(model.overview().counts, foldertext::sidebarCounts(3, 5, 5));
+        QCOMPARE(callCount(f.fake, kSets), sets + 1);
+        const QJsonObject filters = queryOf(callTexts(f.fake, kSets).last())["filters"].toObject();
+        QCOMPARE(filters["min_bytes"].toInteger(), 0);
+        QCOMPARE(model.overview().foldersSegment, QStringLiteral("Folders 8"));
+        QCOMPARE(changed.size(), 3);
     }
 
     void openRows() {
@@ -734,17 +774,17 @@ private slots:
         *f.pairs = 2;
         *f.sets = 2;
         FolderFindingsModel model(f.results, kAnySize);
-        QAbstractItemModelTester tester(model.pairsModel());
-        QVERIFY(!model.openPairRow());
+        QAbstractItemModelTester tester(model.pairs()->rowsModel());
+        QVERIFY(!model.pairs()->openRow());
         reloaded(model, f.fake);
-        QCOMPARE(model.openPairRow()->a.path, QStringLiteral("/p/0/a"));
-        model.setOpenPair(QStringLiteral("/p/1/a") + QChar(u'\0') + QStringLiteral("/p/1/b"));
-        QCOMPARE(model.openPairRow()->a.path, QStringLiteral("/p/1/a"));
-        model.setOpenPair(QStringLiteral("gone"));
-        QCOMPARE(model.openPairRow()->a.path, QStringLiteral("/p/0/a"));
-        model.open(model.sets().at(1));
-        QCOMPARE(model.openSet(), std::optional<std::int64_t>(1));
-        QTRY_VERIFY(model.membersCache().contains(1));
+        QCOMPARE(model.pairs()->openRow()->a.path, QStringLiteral("/p/0/a"));
+        model.pairs()->setOpenPair(QStringLiteral("/p/1/a") + QChar(u'\0') + QStringLiteral("/p/1/b"));
+        QCOMPARE(model.pairs()->openRow()->a.path, QStringLiteral("/p/1/a"));
+        model.pairs()->setOpenPair(QStringLiteral("gone"));
+        QCOMPARE(model.pairs()->openRow()->a.path, QStringLiteral("/p/0/a"));
+        model.sets()->open(model.sets()->rows().at(1));
+        QCOMPARE(model.sets()->openSet(), std::optional<std::int64_t>(1));
+        QTRY_VERIFY(model.sets()->membersCache().contains(1));
     }
 };
 

@@ -3,6 +3,7 @@
 // pair (which relation offers a tick, a keeper already touched), then both
 // pane models over the folder findings model fed by fake results.
 #include "duplicatefixtures.h"
+#include "folderfindingsmodel.h"
 #include "overlapcardmodel.h"
 #include "setdetailmodel.h"
 
@@ -162,11 +163,12 @@ private slots:
         fake.answers.insert(QStringLiteral("identical_set_detail"), dirsJson({{"/s/a"}, {"/s/b"}, {"/s/c", true}}));
         FolderFindingsModel findings(openFakeResults(fake), std::uint64_t(0));
         findings.reload(0, 0, false);
-        QTRY_VERIFY(!findings.loading() && findings.sets().size() == 2);
+        QTRY_VERIFY(!findings.loading() && findings.sets()->rows().size() == 2);
 
         SetDetailModel detail;
         QAbstractItemModelTester tester(detail.copies());
-        detail.setFindings(&findings);
+        detail.setSets(findings.sets());
+        detail.setTicked(findings.ticked());
         // The open set's copies were loaded with the page.
         QTRY_VERIFY(detail.complete());
         QCOMPARE(detail.setIndex(), 0);
@@ -176,22 +178,22 @@ private slots:
 
         // A tap ticks, a keeper cannot be ticked, a protected copy never changes.
         detail.tap(0);
-        QVERIFY(findings.selection().contains(QStringLiteral("/s/a")));
+        QVERIFY(findings.ticked()->selection().contains(QStringLiteral("/s/a")));
         QCOMPARE(detail.lines().at(1).isKeeper, false);  // two copies are still unticked
         detail.tap(2);
-        QVERIFY(!findings.selection().contains(QStringLiteral("/s/c")));
+        QVERIFY(!findings.ticked()->selection().contains(QStringLiteral("/s/c")));
         detail.tap(0);
-        QVERIFY(findings.selection().isEmpty());
+        QVERIFY(findings.ticked()->selection().isEmpty());
 
         // Keep ticks every other copy that is not protected.
         detail.keep(1);
-        QTRY_VERIFY(findings.selection().contains(QStringLiteral("/s/a")));
-        QVERIFY(!findings.selection().contains(QStringLiteral("/s/b")));
-        QVERIFY(!findings.selection().contains(QStringLiteral("/s/c")));
+        QTRY_VERIFY(findings.ticked()->selection().contains(QStringLiteral("/s/a")));
+        QVERIFY(!findings.ticked()->selection().contains(QStringLiteral("/s/b")));
+        QVERIFY(!findings.ticked()->selection().contains(QStringLiteral("/s/c")));
 
         // Opening another set shows it.
         QSignalSpy changed(&detail, &SetDetailModel::changed);
-        findings.openSetAt(1);
+        findings.sets()->openAt(1);
         QVERIFY(changed.count() >= 1);
         QCOMPARE(detail.setIndex(), 1);
         QCOMPARE(detail.copies()->rowCount(), 2);
@@ -204,22 +206,23 @@ private slots:
                             pageJson({pairJson("/p/a", "/p/b"), pairJson("/q/a", "/q/b")}, 2));
         FolderFindingsModel findings(openFakeResults(fake), std::uint64_t(0));
         findings.reload(0, 0, false);
-        QTRY_VERIFY(!findings.loading() && findings.pairs().size() == 2);
+        QTRY_VERIFY(!findings.loading() && findings.pairs()->rows().size() == 2);
         OverlapCardModel card;
-        card.setFindings(&findings);
+        card.setPairs(findings.pairs());
+        card.setTicked(findings.ticked());
         QVERIFY(card.hasPair());
-        QCOMPARE(card.sideA().value("path").toString(), QStringLiteral("/p/a"));
+        QCOMPARE(card.sideA().path, QStringLiteral("/p/a"));
         QCOMPARE(card.headline(), QStringLiteral("A HAS NOTHING UNIQUE"));
         card.tick(true);
-        QVERIFY(findings.selection().contains(QStringLiteral("/p/a")));
-        QCOMPARE(card.sideA().value("selected").toBool(), true);
+        QVERIFY(findings.ticked()->selection().contains(QStringLiteral("/p/a")));
+        QCOMPARE(card.sideA().selected, true);
         // B offers no tick in an a_in_b pair.
         card.tick(false);
-        QVERIFY(!findings.selection().contains(QStringLiteral("/p/b")));
+        QVERIFY(!findings.ticked()->selection().contains(QStringLiteral("/p/b")));
         // Another pair folds its lists again.
         card.toggleExpanded(true);
-        findings.setOpenPair(findings.pairs().at(1).identity());
-        QCOMPARE(card.sideA().value("path").toString(), QStringLiteral("/q/a"));
+        findings.pairs()->setOpenPair(findings.pairs()->rows().at(1).identity());
+        QCOMPARE(card.sideA().path, QStringLiteral("/q/a"));
     }
 };
 

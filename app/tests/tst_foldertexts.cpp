@@ -1,6 +1,8 @@
 // The texts of the duplicate folders screen as tables: segments, sidebar,
 // table ranges, parent lines, relation badges, share percentages, the pair
 // card's lines, the review sheet and the delete report.
+#include "duplicatetexts.h"
+#include "folderoverview.h"
 #include "foldertexts.h"
 #include "formatters.h"
 
@@ -56,10 +58,6 @@ private slots:
         QTest::newRow("counts, no singular")
             << sidebarCounts(1, 1204, 1)
             << "in identical copies · 1 sets · 1,204 overlapping pairs (1 where one folder holds all of the other)";
-        QTest::newRow("reclaim") << FolderTexts::reclaimText({{QStringLiteral("reclaimable"), 8'100'000.0}})
-                                 << "8.1 MB";
-        QTest::newRow("reclaim, every copy protected")
-            << FolderTexts::reclaimText({{QStringLiteral("reclaimable"), 0.0}}) << "Zero KB";
         QTest::newRow("compared one")
             << sidebarCompared(1) << "1 folder compared at scan time. Folders deleted since are left out of the lists.";
         QTest::newRow("compared none")
@@ -80,21 +78,65 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
+    // The sidebar's figures follow removals together: the reclaim figure as
+    // the engine gives it now, the counts as the lists hold them.
+    void overviewFace_data() {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<qint64>("removed");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QString>("folders");
+        QTest::addColumn<QString>("removedText");
+        const QString scanned = QStringLiteral(
+            "in identical copies · 4 sets · 3 overlapping pairs (2 where one folder holds all of the other)");
+        QTest::newRow("no results") << false << false << qint64(0) << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("as scanned") << true << false << qint64(0) << scanned << "Folders 7"
+                                    << "";
+        QTest::newRow("after removals")
+            << true << true << qint64(3)
+            << "in identical copies · 1 sets · 2 overlapping pairs (1 where one folder holds all of the other)"
+            << "Folders 3"
+            << "3 deleted";
+    }
+    void overviewFace() {
+        QFETCH(bool, open);
+        QFETCH(bool, listed);
+        QFETCH(qint64, removed);
+        QFETCH(QString, counts);
+        QFETCH(QString, folders);
+        QFETCH(QString, removedText);
+        ScanOverview o;
+        o.hasDirectories = true;
+        o.identicalSets = 4;
+        o.overlaps = 3;
+        o.redundantPairs = 2;
+        o.reclaimable = 3'000'000'000;
+        o.bytesScanned = 12'000'000'000;
+        o.duplicateGroups = 1204;
+        const FolderOverviewFace face = folderOverviewFace(open ? std::optional(o) : std::nullopt,
+                                                           listed ? std::optional(FolderCounts{1, 2, 1}) : std::nullopt,
+                                                           RemovedStatus{removed, false});
+        QCOMPARE(face.shown, open);
+        QCOMPARE(face.counts, counts);
+        QCOMPARE(face.foldersSegment, folders);
+        QCOMPARE(face.removedCount, removedText);
+        QCOMPARE(face.reclaim, open ? QStringLiteral("3 GB") : QString());
+        QCOMPARE(face.reclaimShare, open ? 0.25 : 0.0);
+        QCOMPARE(face.filesSegment, open ? QStringLiteral("Files 1,204") : QString());
+    }
+
     void shares_data() {
         QTest::addColumn<double>("actual");
         QTest::addColumn<double>("expected");
         QTest::newRow("a quarter") << reclaimShare(3'000'000'000, 12'000'000'000) << 0.25;
         QTest::newRow("nothing scanned") << reclaimShare(5, 0) << 5.0;
-        QTest::newRow("sidebar meter") << FolderTexts::reclaimShare({{QStringLiteral("reclaimable"), 3e9},
-                                                                     {QStringLiteral("bytesScanned"), 12e9}})
-                                       << 0.25;
         QTest::newRow("page scale 4 GB") << pageScale({IdenticalSet{0, {}, 2, {}, 0, 0, 4'000'000'000, {}},
                                                        IdenticalSet{1, {}, 2, {}, 0, 0, 1'000'000'000, {}}})
                                          << 4e9;
         QTest::newRow("page scale all zero") << pageScale({IdenticalSet{}, IdenticalSet{}}) << 1.0;
         QTest::newRow("page scale empty") << pageScale({}) << 1.0;
-        QTest::newRow("fraction of nothing") << deleteFraction(0, 0) << 0.0;
-        QTest::newRow("fraction half") << deleteFraction(3, 6) << 0.5;
     }
     void shares() {
         QFETCH(double, actual);
@@ -189,14 +231,17 @@ private slots:
         QTest::newRow("badge b in a") << relationBadge(OverlapRelation::bInA) << "B ⊂ A";
         QTest::newRow("badge same") << relationBadge(OverlapRelation::sameContent) << "SAME";
         QTest::newRow("badge partial") << relationBadge(OverlapRelation::overlap) << "PARTIAL";
-        // The row gives the larger of the two shares the card gives its sides.
-        QTest::newRow("row share, A wholly in B") << pairShare(contained) << "100%";
-        QTest::newRow("row share, the small side's")
-            << pairShare({OverlapRelation::overlap, side("/git", 640, 2, 638), side("/git-man", 3, 2, 1)}) << "67%";
+        // The row gives the larger shared count over the larger folder's
+        // files; the card gives each side its own share, a different measure.
+        QTest::newRow("row share, A wholly in B") << pairShare(contained) << "40%";
+        QTest::newRow("card share of A wholly in B")
+            << sideShareLine(contained.a, true) << "120 of 120 files (100%) also in B";
+        QTest::newRow("row share, a small side in a large one")
+            << pairShare({OverlapRelation::overlap, side("/git", 640, 2, 638), side("/git-man", 3, 2, 1)}) << "0%";
         QTest::newRow("card share of that small side")
             << sideShareLine(side("/git-man", 3, 2, 1), false) << "2 of 3 files (67%) also in A";
         QTest::newRow("row share one of eight")
-            << pairShare({OverlapRelation::overlap, side("/a", 8, 1, 7), side("/b", 9, 1, 8)}) << "13%";
+            << pairShare({OverlapRelation::overlap, side("/a", 8, 1, 7), side("/b", 2, 1, 1)}) << "13%";
         QTest::newRow("row share empty") << pairShare({OverlapRelation::overlap, side("/a", 0, 0), side("/b", 0, 0)})
                                          << "0%";
         QTest::newRow("share line A empty") << sideShareLine(side("/a", 0, 0), true) << "0 of 0 files (0%) also in B";
@@ -231,7 +276,12 @@ private slots:
         QTest::newRow("loading 3") << loadingLine(3) << "Loading the other 3 copies…";
         QTest::newRow("set copies") << setCopiesLine(3, 1204, 4'200'000)
                                     << "3 identical copies · 1,204 files · 4.2 MB each";
-        QTest::newRow("set reclaim") << setReclaimLine(8'400'000) << "Up to 8.4 MB to reclaim";
+        QTest::newRow("set reclaim") << setReclaimLine(8'400'000, true) << "Up to 8.4 MB to reclaim";
+        // Every copy protected: nothing may go, as the files view says.
+        QTest::newRow("set reclaim, every copy protected") << setReclaimLine(0, false) << "none";
+        QTest::newRow("row reclaim") << setReclaim(8'400'000, true) << "8.4 MB";
+        QTest::newRow("row reclaim, every copy protected") << setReclaim(0, false) << "none";
+        QTest::newRow("row reclaim, empty copies") << setReclaim(0, true) << "Zero KB";
     }
     void pairs() {
         QFETCH(QString, actual);
@@ -275,9 +325,12 @@ private slots:
                                         << "Tick copies on the right, or whole sets in the list.";
         QTest::newRow("hint overlapping") << selectionHint(true) << "Tick a redundant folder on the right.";
         QTest::newRow("selection one") << selectionFigures(1, 4'200'000) << "1 folder · 4.2 MB";
-        QTest::newRow("progress trash") << deleteProgress(false, 0, 0) << "Moving to the Trash… 0 of 0";
+        QTest::newRow("progress trash") << duptexts::deleteProgress(false, 0, 0, QLocale(),
+                                                                    duptexts::DeleteItems::folders)
+                                        << "Moving to the Trash… 0 of 0";
         QTest::newRow("progress permanent")
-            << deleteProgress(true, 1200, 3400) << "Verifying and deleting… 1,200 of 3,400";
+            << duptexts::deleteProgress(true, 1200, 3400, QLocale(), duptexts::DeleteItems::folders)
+            << "Verifying and deleting… 1,200 of 3,400";
     }
     void review() {
         QFETCH(QString, actual);
@@ -336,26 +389,12 @@ private slots:
         r.cancelled = cancelled;
         r.skippedChanged = skipped;
         r.failedCount = failed;
-        QCOMPARE(reportSummary(r, permanently), summary);
-        // The same through what QML holds.
-        QVariantMap m{{"deleted", double(deleted)},    {"freedBytes", 4.2e6},      {"skippedChanged", double(skipped)},
-                      {"failedCount", double(failed)}, {"failed", QVariantList()}, {"cancelled", cancelled}};
-        QCOMPARE(FolderTexts::reportSummary(m, permanently), summary);
-    }
-
-    void report_firstFailure() {
-        DeleteReport r;
-        QCOMPARE(reportFirstFailure(r), QString());
-        r.failed = {{QStringLiteral("/x/a"), QStringLiteral("Permission denied")},
-                    {QStringLiteral("/x/b"), QStringLiteral("Busy")}};
-        r.failedCount = 5;
-        QCOMPARE(reportFirstFailure(r), QStringLiteral("/x/a: Permission denied"));
+        QCOMPARE(duptexts::reportSentences(r, permanently, QLocale(), duptexts::DeleteItems::folders), summary);
     }
 
     void sizes() {
         QCOMPARE(size(0), QStringLiteral("Zero KB"));
         QCOMPARE(size(std::numeric_limits<std::uint64_t>::max()), QStringLiteral("18.45 EB"));
-        QCOMPARE(FolderTexts::size(-5), QStringLiteral("Zero KB"));
     }
 };
 

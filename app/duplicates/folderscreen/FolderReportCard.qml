@@ -1,5 +1,6 @@
 // The outcome of the last folder delete, in one summary line with the first
-// failure below it, until the user dismisses it.
+// failure below it, until the user dismisses it; a tick only for a delete
+// that removed something and where nothing failed.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -9,12 +10,10 @@ import Kelvaro
 Item {
     id: report
 
-    required property FolderFindingsModel model
+    required property DeleteRun run
 
-    readonly property var lastReport: model.lastReport
-    readonly property bool failed: FolderTexts.reportFailed(lastReport)
-    readonly property color tint: failed ? AppColors.warningAmber : AppColors.successGreen
-    readonly property string firstFailure: FolderTexts.reportFirstFailure(lastReport)
+    readonly property deleteReportFace face: run.report
+    readonly property color tint: face.success ? AppColors.successGreen : AppColors.warningAmber
     readonly property bool dark: report.Environment.colorScheme === "dark"
 
     implicitHeight: card.implicitHeight + 20
@@ -36,7 +35,7 @@ Item {
             spacing: 8
             SymbolImage {
                 Layout.alignment: Qt.AlignTop
-                name: report.failed ? "exclamationmark.triangle" : "checkmark.circle"
+                name: report.face.success ? "checkmark.circle" : "exclamationmark.triangle"
                 size: 14
                 color: report.tint
             }
@@ -46,16 +45,16 @@ Item {
                 Text {
                     objectName: "reportSummary"
                     Layout.fillWidth: true
-                    text: FolderTexts.reportSummary(report.lastReport, report.model.lastReportPermanent)
+                    text: report.face.text
                     wrapMode: Text.WordWrap
                     font.pixelSize: 12
                     color: AppColors.primary(report.dark, 0.9)
                 }
                 Text {
                     objectName: "reportFailure"
-                    visible: report.firstFailure !== ""
+                    visible: report.face.firstFailure !== ""
                     Layout.fillWidth: true
-                    text: report.firstFailure
+                    text: report.face.firstFailure
                     textFormat: Text.PlainText
                     wrapMode: Text.WrapAnywhere
                     maximumLineCount: 2
@@ -71,7 +70,7 @@ Item {
                 implicitWidth: 18
                 implicitHeight: 18
                 Accessible.name: "Dismiss"
-                onClicked: report.model.dismissReport()
+                onClicked: report.run.dismissReport()
                 contentItem: SymbolImage {
                     name: "xmark"
                     size: 10

@@ -20,11 +20,9 @@ FocusScope {
     property bool reviewing: false
 
     // Rescan and New Scan wait while a delete of either page runs.
-    readonly property var foldersRemoving: model.removing
-    readonly property var lastReport: model.lastReport
-    readonly property bool anyDeleting: view.viewModel.selection.run.running || view.foldersRemoving.running === true
+    readonly property bool anyDeleting: view.model.ticked.run.busy
     readonly property bool narrow: columns.width < 1000
-    readonly property bool overlapping: model.kind === "overlapping"
+    readonly property bool overlapping: model.filters.overlapping
     readonly property bool dark: view.Environment.colorScheme === "dark"
     readonly property color hairline: AppColors.hairline(dark)
 
@@ -58,9 +56,9 @@ FocusScope {
 
             ComboBox {
                 objectName: "minBytesPicker"
-                model: DuplicateTexts.sizeChoices
-                currentIndex: DuplicateTexts.sizeChoiceIndex(view.model.minBytes)
-                onActivated: index => view.model.minBytes = DuplicateTexts.sizeChoiceBytes(index)
+                model: view.model.filters.sizeChoices
+                currentIndex: view.model.filters.sizeIndex
+                onActivated: index => view.model.filters.sizeIndex = index
                 Accessible.name: "Smallest folder"
                 font.pixelSize: 12
             }
@@ -87,8 +85,8 @@ FocusScope {
                         objectName: "pathFilter"
                         Layout.fillWidth: true
                         placeholderText: "Filter by path"
-                        text: view.model.filterText
-                        onTextEdited: view.model.filterText = text
+                        text: view.model.filters.filterText
+                        onTextEdited: view.model.filters.filterText = text
                         font.pixelSize: 13
                         leftPadding: 0
                         rightPadding: 0
@@ -107,7 +105,7 @@ FocusScope {
             Text {
                 objectName: "removedCount"
                 visible: text !== ""
-                text: view.viewModel.overview.removedText
+                text: view.model.overview.removedCount
                 font.pixelSize: 12
                 color: AppColors.warningAmber
             }
@@ -140,11 +138,11 @@ FocusScope {
                     title: "Kind"
                     help: "Identical folders, or pairs where one folder holds most of another"
                     options: [
-                        { value: "identical", text: FolderTexts.identicalSegment(view.model.setsTotal) },
-                        { value: "overlapping", text: FolderTexts.overlappingSegment(view.model.pairsTotal) }
+                        { value: "identical", text: view.model.sets.segment },
+                        { value: "overlapping", text: view.model.pairs.segment }
                     ]
-                    current: view.model.kind
-                    onActivated: value => view.model.kind = value
+                    current: view.model.filters.kind
+                    onActivated: value => view.model.filters.kind = value
                 }
                 SegmentedControl {
                     objectName: "sortControl"
@@ -156,8 +154,8 @@ FocusScope {
                         { value: "size", text: "Size" },
                         { value: "count", text: "Copies" }
                     ]
-                    current: view.model.sort
-                    onActivated: value => view.model.sort = value
+                    current: view.model.filters.sort
+                    onActivated: value => view.model.filters.sort = value
                 }
                 CheckBox {
                     id: hidePartial
@@ -172,8 +170,8 @@ FocusScope {
                         font: hidePartial.font
                         color: AppColors.primary(view.dark, 0.85)
                     }
-                    checked: view.model.redundantOnly
-                    onToggled: view.model.redundantOnly = checked
+                    checked: view.model.filters.redundantOnly
+                    onToggled: view.model.filters.redundantOnly = checked
                     hoverEnabled: true
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
@@ -204,7 +202,8 @@ FocusScope {
                     objectName: "folderSidebar"
                     Layout.preferredWidth: view.narrow ? 200 : 236
                     Layout.fillHeight: true
-                    viewModel: view.viewModel
+                    model: view.model
+                    onUnreadRequested: view.viewModel.openSkippedList()
                 }
                 Rectangle {
                     Layout.preferredWidth: 1
@@ -218,9 +217,9 @@ FocusScope {
                     spacing: 0
 
                     FolderReportCard {
-                        visible: view.lastReport.deleted !== undefined
+                        visible: view.model.ticked.run.report.shown
                         Layout.fillWidth: true
-                        model: view.model
+                        run: view.model.ticked.run
                     }
                     Rectangle {
                         objectName: "noticeBand"
@@ -260,7 +259,7 @@ FocusScope {
                     ScrollView {
                         id: pairScroll
                         anchors.fill: parent
-                        visible: view.overlapping && view.model.pairsModel.count > 0
+                        visible: view.overlapping && view.model.pairs.rows.count > 0
                         contentWidth: availableWidth
                         ScrollBar.vertical.policy: ScrollBar.AsNeeded
                         OverlapCard {
@@ -273,14 +272,14 @@ FocusScope {
                     SetDetail {
                         objectName: "setDetail"
                         anchors.fill: parent
-                        visible: !view.overlapping && view.model.setsModel.count > 0
+                        visible: !view.overlapping && view.model.sets.rows.count > 0
                         model: view.model
                     }
                     Text {
                         objectName: "detailPlaceholder"
                         anchors.fill: parent
                         anchors.margins: 12
-                        visible: view.overlapping ? view.model.pairsModel.count === 0 : view.model.setsModel.count === 0
+                        visible: view.overlapping ? view.model.pairs.rows.count === 0 : view.model.sets.rows.count === 0
                         text: view.overlapping ? "Select a pair to see its two folders." : "Select a set to see its copies."
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

@@ -15,14 +15,14 @@ Sheet {
     // Delete permanently instead of moving to the Trash; false at each opening.
     property bool permanently: false
 
-    readonly property int folders: model.selection.outermost.length
+    readonly property int folders: model.ticked.outermostCount
     readonly property color secondary: AppColors.primary(dark, 0.55)
 
     // Closes the sheet and starts the delete of the ticked folders.
     function confirm() {
         const permanent = sheet.permanently
         sheet.close()
-        sheet.model.deleteSelection(permanent)
+        sheet.model.ticked.deleteSelection(permanent)
     }
 
     width: 600
@@ -48,7 +48,7 @@ Sheet {
             Text {
                 objectName: "reviewSubtitle"
                 Layout.fillWidth: true
-                text: FolderTexts.reviewSubtitle(sheet.model.selection.totalBytes)
+                text: FolderTexts.reviewSubtitle(sheet.model.ticked.selection.totalBytes)
                 wrapMode: Text.WordWrap
                 font.pixelSize: 13
                 color: sheet.secondary
@@ -69,11 +69,15 @@ Sheet {
             clip: true
             spacing: 4
             boundsBehavior: Flickable.StopAtBounds
-            model: sheet.model.locations
+            model: sheet.model.ticked.locations
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             delegate: Rectangle {
                 id: location
-                required property var modelData
+                required property string key
+                required property string label
+                required property string figures
+                required property real bytes
+                required property real largest
                 required property int index
                 objectName: "location:" + index
                 width: list.width
@@ -91,7 +95,7 @@ Sheet {
                         Layout.fillWidth: true
                         Text {
                             Layout.fillWidth: true
-                            text: location.modelData.label
+                            text: location.label
                             textFormat: Text.PlainText
                             elide: Text.ElideMiddle
                             maximumLineCount: 1
@@ -101,10 +105,10 @@ Sheet {
                             HoverHandler { id: pathHover }
                             ToolTip.visible: pathHover.hovered
                             ToolTip.delay: 600
-                            ToolTip.text: PathDisplay.toolTip(location.modelData.key)
+                            ToolTip.text: PathDisplay.toolTip(location.key)
                         }
                         Text {
-                            text: location.modelData.figures
+                            text: location.figures
                             font.pixelSize: 11
                             color: sheet.secondary
                         }
@@ -117,8 +121,7 @@ Sheet {
                             objectName: "locationBar"
                             height: 2
                             radius: 1
-                            width: FolderTexts.locationBarWidth(track.width, location.modelData.bytes,
-                                                                location.modelData.largest)
+                            width: FolderTexts.locationBarWidth(track.width, location.bytes, location.largest)
                             color: AppColors.faded(AppColors.dangerRed, 0.7)
                         }
                     }

@@ -14,10 +14,11 @@ Item {
     // "Review and Delete…" was pressed and the review may open.
     signal reviewRequested()
 
-    readonly property var removing: model.removing
-    readonly property bool deleting: bar.removing.running === true
-    readonly property int outermost: model.selection.outermost.length
-    readonly property bool identical: model.kind === "identical"
+    readonly property TickedFolders ticked: model.ticked
+    readonly property DeleteRun run: ticked.run
+    readonly property bool deleting: run.running
+    readonly property int outermost: ticked.outermostCount
+    readonly property bool identical: !model.filters.overlapping
     readonly property bool dark: bar.Environment.colorScheme === "dark"
     readonly property color secondary: AppColors.primary(dark, 0.55)
     // What the buttons leave of the bar for the texts beside them.
@@ -43,7 +44,7 @@ Item {
         Text {
             objectName: "selectionHint"
             visible: bar.outermost === 0
-            text: FolderTexts.selectionHint(bar.model.kind)
+            text: bar.model.filters.selectionHint
             Layout.fillWidth: true
             Layout.preferredWidth: 0
             wrapMode: Text.WordWrap
@@ -65,7 +66,7 @@ Item {
             Text {
                 id: figures
                 objectName: "selectionFigures"
-                text: FolderTexts.selectionFigures(bar.outermost, bar.model.selection.totalBytes)
+                text: bar.ticked.figures
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 color: AppColors.primary(bar.dark, 0.9)
@@ -86,8 +87,8 @@ Item {
             id: unselectAll
             objectName: "unselectAll"
             text: "Unselect All"
-            enabled: bar.model.selection.count > 0
-            onClicked: bar.model.clearSelection()
+            enabled: bar.ticked.selection.count > 0
+            onClicked: bar.ticked.clearSelection()
         }
         PillButton {
             id: selectPage
@@ -95,21 +96,21 @@ Item {
             visible: bar.identical
             text: "Select Duplicates on This Page"
             symbol: "checklist"
-            enabled: bar.model.setsModel.count > 0
+            enabled: bar.model.sets.rows.count > 0
             hoverEnabled: true
             ToolTip.visible: hovered
             ToolTip.delay: 600
             ToolTip.text: "Select every copy except one, in every set on this page"
-            onClicked: bar.model.selectDuplicatesOnThisPage()
+            onClicked: bar.ticked.selectDuplicatesOnThisPage()
         }
         PillButton {
             id: reviewDelete
             objectName: "reviewDelete"
             text: "Review and Delete…"
             prominent: true
-            enabled: bar.model.selection.count > 0
+            enabled: bar.ticked.selection.count > 0
             onClicked: {
-                if (bar.model.canReview())
+                if (bar.ticked.canReview())
                     bar.reviewRequested()
             }
         }
@@ -128,7 +129,7 @@ Item {
 
         Text {
             objectName: "deleteProgress"
-            text: FolderTexts.deleteProgress(bar.model.removingPermanently, bar.model.removing)
+            text: bar.run.progress.text
             font.pixelSize: 13
             font.weight: Font.Medium
             color: AppColors.primary(bar.dark, 0.9)
@@ -136,7 +137,7 @@ Item {
         ProgressBar {
             id: progress
             Layout.fillWidth: true
-            value: FolderTexts.deleteFraction(bar.model.removing)
+            value: bar.run.progress.fraction
             Accessible.name: "Delete progress"
             background: Rectangle {
                 implicitHeight: 6
@@ -157,7 +158,7 @@ Item {
             objectName: "stopDelete"
             text: "Stop"
             symbol: "stop.fill"
-            onClicked: bar.model.stopDelete()
+            onClicked: bar.run.stop()
         }
     }
 }

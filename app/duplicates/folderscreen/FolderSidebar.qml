@@ -12,9 +12,11 @@ import Kelvaro
 Item {
     id: sidebar
 
-    required property DuplicateScanViewModel viewModel
+    required property FolderFindingsModel model
+    // Opens the list of what the scan could not read.
+    signal unreadRequested()
 
-    readonly property duplicateOverviewFace overview: viewModel.overview
+    readonly property folderOverviewFace overview: model.overview
     readonly property bool hasOverview: overview.shown
     readonly property bool dark: sidebar.Environment.colorScheme === "dark"
 
@@ -27,7 +29,7 @@ Item {
             objectName: "sidebarReclaim"
             visible: sidebar.hasOverview
             label: "Reclaim"
-            value: sidebar.overview.folderReclaimText
+            value: sidebar.overview.reclaim
             tint: InstrumentTokens.green
             size: 14
         }
@@ -36,7 +38,7 @@ Item {
             visible: sidebar.hasOverview
             Layout.fillWidth: true
             Layout.preferredHeight: 10
-            value: sidebar.overview.folderReclaimShare
+            value: sidebar.overview.reclaimShare
             segments: 24
             direction: Qt.Horizontal
             color: InstrumentTokens.green
@@ -47,7 +49,7 @@ Item {
             objectName: "sidebarCounts"
             visible: sidebar.hasOverview
             Layout.fillWidth: true
-            text: sidebar.overview.folderCounts
+            text: sidebar.overview.counts
             wrapMode: Text.WordWrap
             font.pixelSize: 11
             color: AppColors.primary(sidebar.dark, 0.55)
@@ -56,7 +58,7 @@ Item {
             objectName: "sidebarCompared"
             visible: sidebar.hasOverview
             Layout.fillWidth: true
-            text: sidebar.overview.foldersCompared
+            text: sidebar.overview.compared
             wrapMode: Text.WordWrap
             font.pixelSize: 11
             color: AppColors.primary(sidebar.dark, 0.55)
@@ -66,7 +68,7 @@ Item {
             objectName: "sidebarIncomplete"
             visible: sidebar.hasOverview && text !== ""
             Layout.fillWidth: true
-            text: sidebar.overview.foldersIncomplete
+            text: sidebar.overview.incomplete
             wrapMode: Text.WordWrap
             font.pixelSize: 11
             color: AppColors.warningAmber
@@ -78,9 +80,9 @@ Item {
         UnreadLink {
             objectName: "sidebarUnread"
             Layout.fillWidth: true
-            text: sidebar.overview.unreadLine
+            text: sidebar.overview.unread
             help: qsTr("List what is not in this scan, and why")
-            onClicked: sidebar.viewModel.openSkippedList()
+            onClicked: sidebar.unreadRequested()
         }
         Item { Layout.fillHeight: true }
         Text {

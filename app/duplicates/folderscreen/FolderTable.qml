@@ -14,14 +14,13 @@ Item {
     required property FolderFindingsModel model
 
     readonly property bool narrow: table.Environment.resultsNarrow
-    readonly property bool overlapping: model.kind === "overlapping"
+    readonly property bool overlapping: model.filters.overlapping
 
     // The list shown takes the keyboard: the arrows move its current row.
     function takeKeys() {
         (table.overlapping ? pairList : setList).forceActiveFocus()
     }
     readonly property bool dark: table.Environment.colorScheme === "dark"
-    readonly property int pages: FolderTexts.pageCount(model.currentTotal)
     readonly property real reclaimWidth: narrow ? 80 : 140
     readonly property color secondary: AppColors.primary(dark, 0.55)
 
@@ -56,14 +55,14 @@ Item {
     component SortHeader: AbstractButton {
         id: header
         property string sortKey
-        readonly property bool current: table.model.sort === sortKey
+        readonly property bool current: table.model.filters.sort === sortKey
         implicitHeight: 30
         hoverEnabled: true
         Accessible.name: text
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: "Sort by " + text.toLowerCase()
-        onClicked: table.model.sort = sortKey
+        onClicked: table.model.filters.sort = sortKey
         contentItem: Text {
             text: header.text + (header.current ? " ▾" : "")
             horizontalAlignment: Text.AlignRight
@@ -104,7 +103,7 @@ Item {
                 anchors.right: range.left
                 anchors.rightMargin: 18
                 anchors.verticalCenter: parent.verticalCenter
-                text: table.model.filterSummary
+                text: table.model.filters.summary
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: 12
@@ -116,7 +115,7 @@ Item {
                 anchors.right: paging.left
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
-                text: FolderTexts.rangeText(table.model.currentPage, table.model.currentCount, table.model.currentTotal)
+                text: table.model.rangeText
                 font.pixelSize: 12
                 color: table.secondary
             }
@@ -129,14 +128,14 @@ Item {
                     objectName: "previousPage"
                     text: "Previous page"
                     symbol: "chevron.left"
-                    enabled: table.model.currentPage > 0 && !table.model.loading
+                    enabled: table.model.hasPreviousPage
                     onClicked: table.model.previousPage()
                 }
                 PageButton {
                     objectName: "nextPage"
                     text: "Next page"
                     symbol: "chevron.right"
-                    enabled: table.model.currentPage + 1 < table.pages && !table.model.loading
+                    enabled: table.model.hasNextPage
                     onClicked: table.model.nextPage()
                 }
             }
@@ -160,18 +159,18 @@ Item {
                 objectName: "pageTick"
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
-                enabled: table.model.setsModel.count > 0
+                enabled: table.model.sets.rows.count > 0
                 hoverEnabled: true
                 opacity: enabled ? 1 : 0.4
                 Accessible.name: "Select every copy except one, in every set on this page"
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: "Select every copy except one, in every set on this page"
-                onClicked: table.model.pageFullySelected ? table.model.unselectPage() : table.model.selectDuplicatesOnThisPage()
+                onClicked: table.model.ticked.pageFullySelected ? table.model.ticked.unselectPage() : table.model.ticked.selectDuplicatesOnThisPage()
                 contentItem: Item {
                     SelectMark {
                         anchors.centerIn: parent
-                        selected: table.model.pageFullySelected
+                        selected: table.model.ticked.pageFullySelected
                     }
                 }
                 background: FocusRing { visible: pageTick.visualFocus }
@@ -230,12 +229,12 @@ Item {
                 clip: true
                 reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: table.model.setsModel
+                model: table.model.sets.rows
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 delegate: SetLine {
                     width: setList.width
-                    findings: table.model
-                    pageScale: table.model.pageScale
+                    sets: table.model.sets
+                    ticked: table.model.ticked
                     narrow: table.narrow
                 }
             }
@@ -255,11 +254,11 @@ Item {
                 clip: true
                 reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: table.model.pairsModel
+                model: table.model.pairs.rows
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 delegate: PairLine {
                     width: pairList.width
-                    findings: table.model
+                    pairs: table.model.pairs
                 }
             }
             Text {
@@ -269,7 +268,7 @@ Item {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: 24
-                text: FolderTexts.emptyText(table.model.kind, table.model.minBytes)
+                text: table.model.filters.emptyText
                 wrapMode: Text.WordWrap
                 font.pixelSize: 13
                 color: table.secondary

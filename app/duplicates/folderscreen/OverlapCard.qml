@@ -17,8 +17,8 @@ Item {
 
     readonly property OverlapCardModel cardModel: pair
     // The two sides as plain values (the model hands over maps).
-    readonly property var sideA: pair.sideA
-    readonly property var sideB: pair.sideB
+    readonly property overlapSideView sideA: pair.sideA
+    readonly property overlapSideView sideB: pair.sideB
     readonly property bool dark: card.Environment.colorScheme === "dark"
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
     readonly property color secondary: AppColors.primary(dark, 0.55)
@@ -28,7 +28,8 @@ Item {
 
     OverlapCardModel {
         id: pair
-        findings: card.model
+        pairs: card.model.pairs
+        ticked: card.model.ticked
     }
 
     // A borderless text button in the accent colour.
@@ -47,7 +48,7 @@ Item {
     // One folder of the pair.
     component SideBox: Rectangle {
         id: box
-        required property var side
+        required property overlapSideView side
         required property bool isA
 
         implicitHeight: sideColumn.implicitHeight + 20

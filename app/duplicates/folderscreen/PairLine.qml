@@ -11,28 +11,30 @@ import Kelvaro
 Item {
     id: line
 
-    required property FolderFindingsModel findings
+    required property PairPages pairs
     // Roles of the pair rows.
     required property int index
     required property string pairId
-    required property string relation
-    required property var a
-    required property var b
     required property bool open
     required property string share
     required property string sharedSize
+    required property string badge
+    required property var badgeSides
+    required property bool partial
+    required property string nameA
+    required property string nameB
+    required property string help
+    required property bool ticked
 
     readonly property bool dark: line.Environment.colorScheme === "dark"
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
-    readonly property bool partial: FolderTexts.relationIsPartial(relation)
     readonly property color badgeColor: partial ? AppColors.warningAmber : AppColors.successGreen
-    readonly property bool ticked: findings.selection.contains(a.path) || findings.selection.contains(b.path)
 
     objectName: "pairLine:" + index
     implicitHeight: 42 + 1
     // The list gives its current row the keyboard.
-    Keys.onReturnPressed: line.findings.openPair = line.pairId
-    Keys.onEnterPressed: line.findings.openPair = line.pairId
+    Keys.onReturnPressed: line.pairs.openPair = line.pairId
+    Keys.onEnterPressed: line.pairs.openPair = line.pairId
 
     Rectangle {
         width: parent.width
@@ -66,7 +68,7 @@ Item {
         onClicked: {
             line.ListView.view.currentIndex = line.index
             line.ListView.view.forceActiveFocus()
-            line.findings.openPair = line.pairId
+            line.pairs.openPair = line.pairId
         }
     }
 
@@ -97,9 +99,9 @@ Item {
                 // The badge's text, with "⊂" drawn between its sides.
                 Row {
                     id: badgeText
-                    readonly property string text: FolderTexts.relationBadge(line.relation)
+                    readonly property string text: line.badge
                     readonly property color color: line.badgeColor
-                    readonly property var sides: text.split(" ⊂ ")
+                    readonly property var sides: line.badgeSides
                     anchors.centerIn: parent
                     spacing: 4
                     Text {
@@ -143,10 +145,10 @@ Item {
             HoverHandler { id: namesHover }
             ToolTip.visible: namesHover.hovered
             ToolTip.delay: 600
-            ToolTip.text: FolderTexts.pairHelp(line.a.path, line.b.path)
+            ToolTip.text: line.help
             Text {
                 Layout.fillWidth: true
-                text: "A  " + FolderTexts.lastComponent(line.a.path)
+                text: line.nameA
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
@@ -156,7 +158,7 @@ Item {
             }
             Text {
                 Layout.fillWidth: true
-                text: "B  " + FolderTexts.lastComponent(line.b.path)
+                text: line.nameB
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1

@@ -20,7 +20,8 @@ Item {
 
     SetDetailModel {
         id: detail
-        findings: pane.model
+        sets: pane.model.sets
+        ticked: pane.model.ticked
     }
 
     // A borderless text button in the accent colour.
@@ -74,7 +75,7 @@ Item {
                 text: detail.reclaimLine
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
-                color: AppColors.successGreen
+                color: detail.reclaims ? AppColors.successGreen : pane.secondary
             }
             Text {
                 objectName: "detailFolder"

@@ -12,17 +12,19 @@ import Kelvaro
 Item {
     id: line
 
-    required property FolderFindingsModel findings
-    // The reclaimable size that fills the meter.
-    required property real pageScale
+    required property SetPages sets
+    required property TickedFolders ticked
     required property bool narrow
     // Roles of the set rows.
     required property int index
-    required property real count
-    required property string commonParent
-    required property real fileCount
-    required property real bytes
-    required property real reclaimable
+    required property string name
+    required property string place
+    required property string filesText
+    required property string countText
+    required property string sizeText
+    required property string reclaimText
+    required property bool reclaims
+    required property real meter
     required property int deletableCount
     required property int tickState
     required property bool open
@@ -32,14 +34,13 @@ Item {
     readonly property bool dark: line.Environment.colorScheme === "dark"
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
     readonly property color secondary: AppColors.primary(dark, 0.55)
-    readonly property string name: FolderTexts.lastComponent(firstDir)
 
     objectName: "setLine:" + index
     implicitHeight: 40 + 1
     // The list gives its current row the keyboard.
-    Keys.onSpacePressed: if (line.deletableCount > 0) line.findings.toggleSetAt(line.index)
-    Keys.onReturnPressed: line.findings.openSetAt(line.index)
-    Keys.onEnterPressed: line.findings.openSetAt(line.index)
+    Keys.onSpacePressed: if (line.deletableCount > 0) line.ticked.toggleSetAt(line.index)
+    Keys.onReturnPressed: line.sets.openAt(line.index)
+    Keys.onEnterPressed: line.sets.openAt(line.index)
 
     Rectangle {
         anchors.fill: row
@@ -71,7 +72,7 @@ Item {
         onClicked: {
             line.ListView.view.currentIndex = line.index
             line.ListView.view.forceActiveFocus()
-            line.findings.openSetAt(line.index)
+            line.sets.openAt(line.index)
         }
     }
 
@@ -93,7 +94,7 @@ Item {
             enabled: line.deletableCount > 0
             opacity: enabled ? 1 : 0.3
             Accessible.name: "Select every copy of " + line.name + " except one"
-            onClicked: line.findings.toggleSetAt(line.index)
+            onClicked: line.ticked.toggleSetAt(line.index)
             contentItem: Item {
                 TriMark {
                     anchors.centerIn: parent
@@ -145,7 +146,7 @@ Item {
                 TextMetrics {
                     id: placeFit
                     font: place.font
-                    text: FolderTexts.setParentPlace(line.commonParent)
+                    text: line.place
                     elide: Text.ElideMiddle
                     elideWidth: Math.max(0, parentLine.width - files.implicitWidth)
                 }
@@ -163,7 +164,7 @@ Item {
                     id: files
                     objectName: "setFiles"
                     x: place.implicitWidth
-                    text: FolderTexts.setFileCount(line.fileCount)
+                    text: line.filesText
                     maximumLineCount: 1
                     font.pixelSize: 10
                     font.family: "monospace"
@@ -175,7 +176,7 @@ Item {
             Layout.preferredWidth: 54
             Layout.minimumWidth: 54
             horizontalAlignment: Text.AlignRight
-            text: FolderTexts.grouped(line.count)
+            text: line.countText
             font.pixelSize: 13
             color: line.secondary
         }
@@ -183,7 +184,7 @@ Item {
             Layout.preferredWidth: 70
             Layout.minimumWidth: 70
             horizontalAlignment: Text.AlignRight
-            text: FolderTexts.size(line.bytes)
+            text: line.sizeText
             font.pixelSize: 13
             color: line.secondary
         }
@@ -206,7 +207,7 @@ Item {
                     objectName: "reclaimMeter"
                     anchors.fill: parent
                     visible: !line.narrow
-                    value: line.reclaimable / line.pageScale
+                    value: line.meter
                     segments: 10
                     direction: Qt.Horizontal
                     color: InstrumentTokens.green
@@ -216,10 +217,10 @@ Item {
             }
             Text {
                 objectName: "reclaimText"
-                text: FolderTexts.size(line.reclaimable)
+                text: line.reclaimText
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
-                color: AppColors.successGreen
+                color: line.reclaims ? AppColors.successGreen : line.secondary
             }
         }
     }

@@ -19,8 +19,8 @@ SegmentedControl {
     title: "Findings"
     help: "Whole duplicate folders, or duplicate files"
     options: [
-        { value: "folders", text: control.viewModel.overview.foldersSegment },
-        { value: "files", text: control.viewModel.overview.filesSegment }
+        { value: "folders", text: control.viewModel.folderFindings.overview.foldersSegment },
+        { value: "files", text: control.viewModel.folderFindings.overview.filesSegment }
     ]
     current: viewModel.findings
     onActivated: value => control.viewModel.findings = value

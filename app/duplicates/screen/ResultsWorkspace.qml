@@ -27,8 +27,7 @@ FocusScope {
     readonly property color hairline: AppColors.primary(dark, 0.12)
     // A delete of files or folders is running: no rescan, no new scan.
     readonly property DeleteRun run: workspace.viewModel.selection.run
-    readonly property var removingFolders: workspace.viewModel.folderFindings.removing
-    readonly property bool deleting: workspace.run.running || workspace.removingFolders.running === true
+    readonly property bool deleting: workspace.run.busy
     readonly property string scanSummary: workspace.viewModel.overview.scanSummary
     // The split spans the whole page.
     readonly property real splitWidth: workspace.width

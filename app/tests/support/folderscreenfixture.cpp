@@ -290,8 +290,8 @@ bool FolderScreenFixture::settle() {
         FolderFindingsModel* f = findings();
         if (!m_vm->hasResults() || f->loading() || m_vm->pages()->loadingPage()) return true;
         if (m_vm->overview()->hasDirectories && f->generation() == 0) return true;
-        const auto open = f->openSetRow();
-        return open && !f->membersCache().contains(open->index);
+        const auto open = f->sets()->openRow();
+        return open && !f->sets()->membersCache().contains(open->index);
     };
     // Reloads start on a timer and answer from another thread: the models
     // count as settled once they stayed idle for a while.
@@ -309,20 +309,21 @@ bool FolderScreenFixture::settle() {
 
 QString FolderScreenFixture::tickCopy(int row, const QString& path) {
     FolderFindingsModel* f = findings();
-    if (row < 0 || row >= f->sets().size()) return QStringLiteral("no such set");
-    const auto [next, refusal] = f->selection().toggling(f->selectionItem(path, f->sets().at(row)));
+    if (row < 0 || row >= f->sets()->rows().size()) return QStringLiteral("no such set");
+    const auto [next, refusal] = f->ticked()->selection().toggling(
+        f->ticked()->selectionItem(path, f->sets()->rows().at(row)));
     if (refusal) return *refusal;
-    f->setSelection(next);
+    f->ticked()->setSelection(next);
     return QString();
 }
 
 QString FolderScreenFixture::tickPairSide(bool isA) {
     FolderFindingsModel* f = findings();
-    const auto pair = f->openPairRow();
+    const auto pair = f->pairs()->openRow();
     if (!pair) return QStringLiteral("no pair");
-    const auto [next, refusal] = f->selection().toggling(overlapItem(*pair, isA));
+    const auto [next, refusal] = f->ticked()->selection().toggling(overlapItem(*pair, isA));
     if (refusal) return *refusal;
-    f->setSelection(next);
+    f->ticked()->setSelection(next);
     return QString();
 }
 

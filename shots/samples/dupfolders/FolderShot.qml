@@ -34,7 +34,7 @@ Item {
         fixture.settle()
         const findings = fixture.findings
         if (shot.stage === "pairs") {
-            findings.kind = "overlapping"
+            findings.filters.kind = "overlapping"
             fixture.settle()
             fixture.tickPairSide(true)
             return
@@ -42,7 +42,7 @@ Item {
         // The edited copy inside the first set's backup is ticked with its
         // whole set; ticking the desktop copy by hand leaves the first copy
         // no untouched copy to rely on.
-        findings.toggleSetAt(3)
+        findings.ticked.toggleSetAt(3)
         fixture.settle()
         fixture.tickCopy(0, "/home/alex/Desktop/2019 Summer Holiday in Portugal")
     }

@@ -36,13 +36,13 @@ Item {
             compare(vm.findings, "folders")
             const view = viewComponent.createObject(root, { viewModel: vm, model: vm.folderFindings })
             tryCompare(vm.folderFindings, "loading", false, 10000)
-            tryVerify(() => vm.folderFindings.setsModel.count >= 1, 10000)
+            tryVerify(() => vm.folderFindings.sets.rows.count >= 1, 10000)
             // Tick the set of the two identical folders p and q in its row,
             // once the list has made a row for every set.
             const setRow = () => {
-                for (let i = 0; i < vm.folderFindings.setsModel.count; ++i) {
+                for (let i = 0; i < vm.folderFindings.sets.rows.count; ++i) {
                     const line = findChild(view, "setLine:" + i)
-                    if (line && FolderTexts.lastComponent(line.firstDir).match(/^[pq]$/))
+                    if (line && line.name.match(/^[pq]$/))
                         return i
                 }
                 return -1
@@ -50,14 +50,14 @@ Item {
             tryVerify(() => setRow() >= 0, 10000, "no set of p and q")
             const row = setRow()
             mouseClick(findChild(findChild(view, "setLine:" + row), "setTick"))
-            tryVerify(() => vm.folderFindings.selection.count === 1, 10000)
+            tryVerify(() => vm.folderFindings.ticked.selection.count === 1, 10000)
             const bar = findChild(view, "selectionBar")
             mouseClick(findChild(bar, "reviewDelete"))
             const sheet = findChild(view, "reviewSheet")
             tryCompare(sheet, "opened", true)
             compare(findChild(sheet.contentItem, "reviewTitle").text, "Move 1 folder to the Trash")
             mouseClick(findChild(sheet.contentItem, "reviewConfirm"))
-            tryVerify(() => vm.folderFindings.lastReport.deleted !== undefined, 30000)
+            tryVerify(() => vm.folderFindings.ticked.run.report.shown, 30000)
             const card = findChild(view, "reportCard")
             tryCompare(card.parent, "visible", true)
             verify(findChild(card, "reportSummary").text.startsWith("Moved 1 folder to the Trash, freeing "))

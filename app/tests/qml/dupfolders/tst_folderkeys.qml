@@ -95,9 +95,9 @@ Item {
             compare(list.currentIndex, 1)
             verify(findChild(list.currentItem, "currentRing").visible)
             keyClick(Qt.Key_Return)
-            compare(fixture.findings.openSet, 1)
+            compare(fixture.findings.sets.openSet, 1)
             keyClick(Qt.Key_Space)
-            tryVerify(() => fixture.findings.selection.contains("/t/b") || fixture.findings.selection.contains("/t/a"))
+            tryVerify(() => fixture.findings.ticked.selection.contains("/t/b") || fixture.findings.ticked.selection.contains("/t/a"))
             compare(list.currentItem.tickState, 2)
             keyClick(Qt.Key_Space)
             tryCompare(list.currentItem, "tickState", 0)
@@ -108,7 +108,7 @@ Item {
             const first = item(view, "setLine:0")
             mouseClick(first, first.width / 2, 20)
             compare(list.currentIndex, 0)
-            compare(fixture.findings.openSet, 0)
+            compare(fixture.findings.sets.openSet, 0)
             verify(first.activeFocus)
         }
 
@@ -135,7 +135,7 @@ Item {
         function test_pairKeys() {
             const fixture = threeSets()
             const view = makeView(fixture)
-            fixture.findings.kind = "overlapping"
+            fixture.findings.filters.kind = "overlapping"
             tryCompare(fixture.findings, "loading", false)
             const list = item(view, "pairList")
             tryCompare(list, "activeFocus", true)
@@ -143,7 +143,7 @@ Item {
             keyClick(Qt.Key_Down)
             compare(list.currentIndex, 1)
             keyClick(Qt.Key_Return)
-            compare(fixture.findings.openPair, list.currentItem.pairId)
+            compare(fixture.findings.pairs.openPair, list.currentItem.pairId)
         }
 
         function test_ctrlF() {

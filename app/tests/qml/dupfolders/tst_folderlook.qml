@@ -97,7 +97,7 @@ Item {
             const fixture = longSets()
             const view = makeView(fixture, 1300)
             compare(item(view, "detailPane").width, 330)
-            fixture.findings.openSetAt(0)
+            fixture.findings.sets.openAt(0)
             const detail = item(view, "setDetail")
             const copy = item(detail, "copy:1")
             const ignored = item(copy, "ignoredText")
@@ -149,7 +149,7 @@ Item {
             verify(hint.visible)
             verify(!hint.truncated, "hint cut at " + hint.width)
             verify(rightEdge(hint, bar) <= item(bar, "unselectAll").mapToItem(bar, 0, 0).x)
-            fixture.findings.toggleSetAt(0)
+            fixture.findings.ticked.toggleSetAt(0)
             tryVerify(() => item(bar, "selectionFigures").visible)
             waitForRendering(view)
             const figures = item(bar, "selectionFigures")
@@ -166,7 +166,7 @@ Item {
             const side = path => ({ path: path, files: 3, shared: 2, bytes: 2500000, sharedBytes: 2000000 })
             fixture.usePairs([{ relation: "overlap", a: side("/tmp/data/doc/xserver-common"), b: side("/tmp/data/doc/xvfb") }])
             const view = makeView(fixture, 960)
-            fixture.findings.kind = "overlapping"
+            fixture.findings.filters.kind = "overlapping"
             tryCompare(fixture.findings, "loading", false)
             const card = item(view, "overlapCard")
             tryVerify(() => card.visible)

@@ -130,9 +130,9 @@ Item {
         function test_pairRows_data() {
             return [
                 { tag: "a in b", relation: "a_in_b", badge: "A ⊂ B", green: true, a: side("/x/a", 120, 120),
-                  b: side("/x/b", 300, 120), share: "100%" },
-                { tag: "partial, 2 of 3 in B", relation: "overlap", badge: "PARTIAL", green: false,
-                  a: side("/x/git", 640, 2), b: side("/x/git-man", 3, 2), share: "67%" },
+                  b: side("/x/b", 300, 120), share: "40%" },
+                { tag: "partial, 1 of 8", relation: "overlap", badge: "PARTIAL", green: false, a: side("/x/a", 8, 1),
+                  b: side("/x/b", 2, 1), share: "13%" },
                 { tag: "empty sides", relation: "same_content", badge: "SAME", green: true, a: side("/x/a", 0, 0),
                   b: side("/x/b", 0, 0), share: "0%" }
             ]
@@ -141,7 +141,7 @@ Item {
             const fixture = makeFixture()
             fixture.usePairs([{ relation: data.relation, a: data.a, b: data.b }])
             const view = makeView(fixture)
-            fixture.findings.kind = "overlapping"
+            fixture.findings.filters.kind = "overlapping"
             const line = item(view, "pairLine:0")
             const badge = findChild(line, "relationBadge")
             compare(badge.text, data.badge)
@@ -168,8 +168,8 @@ Item {
         function test_emptyPages(data) {
             const fixture = makeFixture()
             const view = makeView(fixture)
-            fixture.findings.kind = data.kind
-            fixture.findings.minBytes = data.minBytes
+            fixture.findings.filters.kind = data.kind
+            fixture.findings.filters.minBytes = data.minBytes
             tryCompare(fixture.findings, "loading", false)
             compare(item(view, "emptyText").text, data.text)
             verify(findChild(view, "emptyText").visible)
@@ -194,23 +194,23 @@ Item {
         function test_blockedCopy() {
             const fixture = blockedFixture()
             const view = makeView(fixture)
-            fixture.findings.toggleSetAt(1)
-            tryVerify(() => fixture.findings.selection.contains("/s/b/sub"))
+            fixture.findings.ticked.toggleSetAt(1)
+            tryVerify(() => fixture.findings.ticked.selection.contains("/s/b/sub"))
             const ticked = item(view, "setLine:1")
             compare(findChild(ticked, "setTick").contentItem.children[0].rowState, 2)
             const detail = item(view, "setDetail")
             const copyX = item(detail, "copy:2")
             mouseClick(copyX, 12, 10)
-            verify(fixture.findings.selection.contains("/s/x"))
+            verify(fixture.findings.ticked.selection.contains("/s/x"))
             const copyA = item(detail, "copy:0")
             compare(findChild(copyA, "copyMark").opacity, 0.35)
             compare(copyA.help, "At least one copy must stay completely untouched.")
             // A blocked copy cannot be ticked by a tap.
             mouseClick(copyA, 12, 10)
-            verify(!fixture.findings.selection.contains("/s/a"))
+            verify(!fixture.findings.ticked.selection.contains("/s/a"))
             // A ticked copy can always be unticked.
             mouseClick(copyX, 12, 10)
-            verify(!fixture.findings.selection.contains("/s/x"))
+            verify(!fixture.findings.ticked.selection.contains("/s/x"))
             compare(findChild(item(detail, "copy:0"), "copyMark").opacity, 1)
         }
 
@@ -226,10 +226,10 @@ Item {
             compare(findChild(detail, "copyList").count, 4)
             // Keep on the last copy ticks the others, never the protected one.
             mouseClick(findChild(item(detail, "copy:3"), "keepButton"))
-            tryVerify(() => fixture.findings.selection.contains("/m/a"))
-            verify(fixture.findings.selection.contains("/m/b"))
-            verify(!fixture.findings.selection.contains("/m/c"))
-            verify(!fixture.findings.selection.contains("/m/d"))
+            tryVerify(() => fixture.findings.ticked.selection.contains("/m/a"))
+            verify(fixture.findings.ticked.selection.contains("/m/b"))
+            verify(!fixture.findings.ticked.selection.contains("/m/c"))
+            verify(!fixture.findings.ticked.selection.contains("/m/d"))
             // The protected copy is not ticked, so no copy is the keeper yet.
             verify(!findChild(item(detail, "copy:3"), "keepBadge").visible)
             compare(detail.detailModel.name, "a")
@@ -260,20 +260,20 @@ Item {
             const fixture = makeFixture()
             fixture.usePairs([{ relation: "same_content", a: side("/p/a", 4, 4), b: side("/p/b", 4, 4) }])
             const view = makeView(fixture)
-            fixture.findings.kind = "overlapping"
+            fixture.findings.filters.kind = "overlapping"
             const card = item(view, "overlapCard")
             const tickA = findChild(findChild(card, "sideA"), "sideTick")
             const tickB = findChild(findChild(card, "sideB"), "sideTick")
             verify(tickA.enabled && tickB.enabled)
             mouseClick(tickA)
-            verify(fixture.findings.selection.contains("/p/a"))
+            verify(fixture.findings.ticked.selection.contains("/p/a"))
             verify(!tickB.enabled)
             compare(tickB.opacity, 0.45)
             compare(findChild(findChild(card, "sideB"), "sideTickHolder").help,
                     "The folder that keeps these files safe is already selected, or has something selected inside it")
             verify(tickA.enabled)
             mouseClick(tickA)
-            verify(!fixture.findings.selection.contains("/p/a"))
+            verify(!fixture.findings.ticked.selection.contains("/p/a"))
             verify(tickB.enabled)
             // The row shows the tick of either folder.
             mouseClick(tickB)
@@ -284,7 +284,7 @@ Item {
             const fixture = makeFixture()
             fixture.usePairs([{ relation: "a_in_b", a: side("/p/a", 4, 4), b: side("/p/b", 8, 4) }])
             const view = makeView(fixture)
-            fixture.findings.kind = "overlapping"
+            fixture.findings.filters.kind = "overlapping"
             const chip = item(view, "compareChip")
             verify(!chip.visible)
             fixture.installCompare()
@@ -301,8 +301,8 @@ Item {
             compare(item(bar, "selectionHint").text, "Tick copies on the right, or whole sets in the list.")
             verify(!findChild(bar, "reviewDelete").enabled)
             verify(!findChild(bar, "unselectAll").enabled)
-            fixture.findings.toggleSetAt(0)
-            tryVerify(() => fixture.findings.selection.count === 1)
+            fixture.findings.ticked.toggleSetAt(0)
+            tryVerify(() => fixture.findings.ticked.selection.count === 1)
             compare(item(bar, "selectionFigures").text, "1 folder · 4.2 MB")
             mouseClick(findChild(bar, "reviewDelete"))
             verify(view.reviewing)
@@ -337,8 +337,8 @@ Item {
             fixture.useReport({ deleted: 1, freed: 4200000, cancelled: true, skipped: 2, failedCount: 1,
                                 failed: [["/s/c", "Permission denied"]] })
             const view = makeView(fixture)
-            fixture.findings.toggleSetAt(0)
-            tryVerify(() => fixture.findings.selection.count === 2)
+            fixture.findings.ticked.toggleSetAt(0)
+            tryVerify(() => fixture.findings.ticked.selection.count === 2)
             const bar = item(view, "selectionBar")
             mouseClick(findChild(bar, "reviewDelete"))
             const sheet = findChild(view, "reviewSheet")
@@ -365,7 +365,7 @@ Item {
             compare(findChild(card, "reportFailure").text, "/s/c: Permission denied")
             verify(Qt.colorEqual(card.tint, AppColors.warningAmber))
             // The wording stays with the delete it reports.
-            fixture.findings.toggleSetAt(0)
+            fixture.findings.ticked.toggleSetAt(0)
             compare(findChild(card, "reportSummary").text.indexOf("Deleted "), 0)
             mouseClick(findChild(card, "dismissReport"))
             verify(!card.parent.visible)
@@ -385,7 +385,7 @@ Item {
             mouseClick(field)
             for (const key of [Qt.Key_Slash, Qt.Key_S, Qt.Key_Slash, Qt.Key_7])
                 keyClick(key)
-            compare(fixture.findings.filterText, "/s/7")
+            compare(fixture.findings.filters.filterText, "/s/7")
             tryCompare(fixture.findings, "currentCount", 11)
             tryCompare(fixture.findings, "loading", false)
             waitForRendering(view)
@@ -412,7 +412,7 @@ Item {
             verify(findChild(view, "nextPage").enabled)
             compare(item(view, "sortReclaim").contentItem.text, "RECLAIM ▾")
             mouseClick(item(view, "sortSize"))
-            compare(fixture.findings.sort, "size")
+            compare(fixture.findings.filters.sort, "size")
             compare(item(view, "sortSize").contentItem.text, "SIZE ▾")
             compare(item(view, "sortReclaim").contentItem.text, "RECLAIM")
         }

@@ -1,6 +1,4 @@
-// FolderFindingsModel: ticking identical sets, the review summary and the
-// delete of the ticked folders.
-#include "folderfindingsmodel.h"
+#include "tickedfolders.h"
 
 #include "folderpaths.h"
 #include "foldertexts.h"
@@ -21,47 +19,74 @@ const IdenticalDir* keeperOf(const QList<IdenticalDir>& members) {
 
 }  // namespace
 
-void FolderFindingsModel::setSelection(const FolderSelection& selection) {
+TickedFolders::TickedFolders(SetCopies& sets, std::shared_ptr<ScanResults> results, QObject* parent)
+    : QObject(parent),
+      m_sets(sets),
+      m_results(std::move(results)),
+      m_run(new DeleteRun(DeleteRun::Items::folders, m_results->deleteState(), this)) {
+    connect(m_run, &DeleteRun::failed, this, &TickedFolders::notice);
+    m_locations = new ValueListModel(
+        namedRoles<LocationRole>({{LocationRole::key, "key"},
+                                  {LocationRole::label, "label"},
+                                  {LocationRole::figures, "figures"},
+                                  {LocationRole::bytes, "bytes"},
+                                  {LocationRole::largest, "largest"}}),
+        [this] { return int(m_locationRows.size()); },
+        [this](int row, int role) -> QVariant {
+            const Facet& f = m_locationRows.at(row);
+            switch (LocationRole(role)) {
+            case LocationRole::key: return f.key;
+            case LocationRole::label: return paths::homeForm(f.key, userHomeFolder());
+            case LocationRole::figures: return foldertext::locationFigures(f.count, f.bytes);
+            case LocationRole::bytes: return double(f.bytes);
+            // The rows run largest first.
+            case LocationRole::largest: return double(m_locationRows.front().bytes);
+            }
+            return {};
+        },
+        this);
+}
+
+void TickedFolders::setSelection(const FolderSelection& selection) {
     if (selection == m_selection) return;
     m_selection = selection;
+    m_locations->replace([this] { m_locationRows = selectionLocations(); });
     emit selectionChanged();
+    emit pageTicksChanged();
 }
 
-int FolderFindingsModel::deletableCount(const IdenticalSet& set) const {
-    const QList<IdenticalDir> list = copies(set);
-    const int locked = int(std::count_if(list.cbegin(), list.cend(), [](const IdenticalDir& d) { return d.locked; }));
-    const int total = list.size() < set.count ? int(set.count) : int(list.size());
-    return locked >= 1 ? total - locked : std::max(total, 1) - 1;
+QString TickedFolders::figures() const {
+    return foldertext::selectionFigures(std::uint64_t(outermostCount()), m_selection.totalBytes());
 }
 
-RowState FolderFindingsModel::state(const IdenticalSet& set) const {
-    int chosen = 0;
-    for (const IdenticalDir& d : copies(set))
-        if (m_selection.contains(d.path)) ++chosen;
-    if (chosen == 0) return RowState::none;
-    return chosen >= deletableCount(set) ? RowState::all : RowState::some;
+void TickedFolders::toggleSetAt(int row) {
+    if (row >= 0 && row < m_sets.pageSets().size()) toggle(m_sets.pageSets().at(row));
 }
 
-bool FolderFindingsModel::pageFullySelected() const {
-    if (m_sets.isEmpty()) return false;
-    return std::all_of(m_sets.cbegin(), m_sets.cend(),
-                       [this](const IdenticalSet& s) { return deletableCount(s) == 0 || state(s) == RowState::all; });
+void TickedFolders::reset() {
+    setSelection(FolderSelection());
+    m_run->setReport(std::nullopt, false);
 }
 
-void FolderFindingsModel::unselectPage() {
+bool TickedFolders::pageFullySelected() const {
+    if (m_sets.pageSets().isEmpty()) return false;
+    return std::all_of(m_sets.pageSets().cbegin(), m_sets.pageSets().cend(), [this](const IdenticalSet& s) {
+        return deletableCount(s, m_sets.copies(s)) == 0 || rowState(s, m_sets.copies(s), m_selection) == RowState::all;
+    });
+}
+
+void TickedFolders::unselectPage() {
     QStringList paths;
-    for (const IdenticalSet& s : m_sets)
-        for (const IdenticalDir& d : copies(s)) paths << d.path;
+    for (const IdenticalSet& s : m_sets.pageSets())
+        for (const IdenticalDir& d : m_sets.copies(s)) paths << d.path;
     FolderSelection copy = m_selection;
     copy.remove(paths);
     setSelection(copy);
 }
 
-double FolderFindingsModel::pageScale() const { return foldertext::pageScale(m_sets); }
-
-FolderSelection::Item FolderFindingsModel::selectionItem(const QString& path, const IdenticalSet& set) const {
+FolderSelection::Item TickedFolders::selectionItem(const QString& path, const IdenticalSet& set) const {
     QStringList paths;
-    for (const IdenticalDir& d : copies(set)) paths << d.path;
+    for (const IdenticalDir& d : m_sets.copies(set)) paths << d.path;
     return {path, set.bytes, FolderSelection::Justification::identical(paths)};
 }
 
@@ -90,12 +115,12 @@ void untickLocked(FolderSelection& selection, const QList<IdenticalDir>& members
 
 }  // namespace
 
-bool FolderFindingsModel::keepOnly(const IdenticalSet& set, const QString& keeper, const QList<IdenticalDir>& members,
-                                   bool quiet) {
+bool TickedFolders::keepOnly(const IdenticalSet& set, const QString& keeper, const QList<IdenticalDir>& members,
+                             bool quiet) {
     FolderSelection copy = m_selection;
     tickAllBut(copy, set, keeper, members);
     if (const auto refusal = copy.checkSelection()) {
-        if (!quiet) showNotice(*refusal);
+        if (!quiet) emit notice(*refusal);
         return false;
     }
     untickLocked(copy, members);
@@ -103,7 +128,7 @@ bool FolderFindingsModel::keepOnly(const IdenticalSet& set, const QString& keepe
     return true;
 }
 
-int FolderFindingsModel::tickReady(const QList<ReadySet>& ready) {
+int TickedFolders::tickReady(const QList<ReadySet>& ready) {
     // When none of these folders is ticked yet and no two sets share one, the
     // whole run is checked once: adding folders only takes untouched copies
     // away, so a whole that holds means every set on the way held too, and
@@ -132,18 +157,18 @@ int FolderFindingsModel::tickReady(const QList<ReadySet>& ready) {
     }
     int skipped = 0;
     for (const ReadySet& r : ready) {
-        if (state(r.first) == RowState::all) continue;
+        if (rowState(r.first, m_sets.copies(r.first), m_selection) == RowState::all) continue;
         const IdenticalDir* keeper = keeperOf(r.second);
         if (keeper && !keepOnly(r.first, keeper->path, r.second, true)) ++skipped;
     }
     return skipped;
 }
 
-QFuture<void> FolderFindingsModel::toggle(const IdenticalSet& set) {
+QFuture<void> TickedFolders::toggle(const IdenticalSet& set) {
     Completion done;
-    whenDone(members(set), this, [this, set, done](Outcome<QList<IdenticalDir>> list) {
+    whenDone(m_sets.members(set), this, [this, set, done](Outcome<QList<IdenticalDir>> list) {
         const QList<IdenticalDir> members = list.value.value_or(QList<IdenticalDir>());
-        if (state(set) == RowState::none) {
+        if (rowState(set, m_sets.copies(set), m_selection) == RowState::none) {
             if (const IdenticalDir* keeper = keeperOf(members)) keepOnly(set, keeper->path, members, false);
         } else {
             FolderSelection copy = m_selection;
@@ -157,11 +182,11 @@ QFuture<void> FolderFindingsModel::toggle(const IdenticalSet& set) {
     return done.future();
 }
 
-QFuture<void> FolderFindingsModel::selectDuplicatesOnPage() {
+QFuture<void> TickedFolders::selectDuplicatesOnPage() {
     Completion done;
     QList<IdenticalSet> candidates;
-    for (const IdenticalSet& s : m_sets)
-        if (deletableCount(s) > 0) candidates << s;
+    for (const IdenticalSet& s : m_sets.pageSets())
+        if (deletableCount(s, m_sets.copies(s)) > 0) candidates << s;
     if (candidates.isEmpty()) {
         done.finish();
         return done.future();
@@ -170,14 +195,14 @@ QFuture<void> FolderFindingsModel::selectDuplicatesOnPage() {
     return done.future();
 }
 
-void FolderFindingsModel::selectOnPageFrom(QList<IdenticalSet> candidates, int next, int skipped, Completion done) {
+void TickedFolders::selectOnPageFrom(QList<IdenticalSet> candidates, int next, int skipped, Completion done) {
     // Sets whose members are at hand are ticked in this loop; only a fetch
     // waits, and the loop goes on from its answer. (Continuing through each
     // answered future instead nested one call chain per set, page deep.)
     QList<ReadySet> ready;
     for (; next < candidates.size(); ++next) {
         const IdenticalSet set = candidates.at(next);
-        QFuture<QList<IdenticalDir>> list = members(set);
+        QFuture<QList<IdenticalDir>> list = m_sets.members(set);
         if (!list.isFinished()) {
             skipped += tickReady(ready);
             whenDone(std::move(list), this,
@@ -197,14 +222,14 @@ void FolderFindingsModel::selectOnPageFrom(QList<IdenticalSet> candidates, int n
     }
     skipped += tickReady(ready);
     if (skipped >= 1) {
-        showNotice(QString::number(skipped) +
-                   (skipped == 1 ? QStringLiteral(" set was") : QStringLiteral(" sets were")) +
-                   QStringLiteral(" not selected because they overlap folders already selected."));
+        emit notice(QString::number(skipped) +
+                    (skipped == 1 ? QStringLiteral(" set was") : QStringLiteral(" sets were")) +
+                    QStringLiteral(" not selected because they overlap folders already selected."));
     }
     done.finish();
 }
 
-QList<Facet> FolderFindingsModel::selectionLocations() const {
+QList<Facet> TickedFolders::selectionLocations() const {
     QHash<QString, Facet> byParent;
     for (const QString& p : m_selection.outermost()) {
         const QString parent = paths::parentFolder(p);
@@ -221,19 +246,15 @@ QList<Facet> FolderFindingsModel::selectionLocations() const {
     return rows;
 }
 
-QVariantList FolderFindingsModel::locationsForQml() const {
-    return foldertext::locationRows(selectionLocations(), userHomeFolder());
-}
-
-bool FolderFindingsModel::canReview() {
+bool TickedFolders::canReview() {
     if (const auto refusal = m_selection.checkSelection()) {
-        showNotice(*refusal);
+        emit notice(*refusal);
         return false;
     }
     return !m_selection.outermost().isEmpty();
 }
 
-QList<FolderDeleteItem> FolderFindingsModel::deleteItems() const {
+QList<FolderDeleteItem> TickedFolders::deleteItems() const {
     const QStringList tops = m_selection.outermost();
     const QSet<QString> topSet(tops.cbegin(), tops.cend());
     QHash<QString, QStringList> keepersOf;
@@ -270,95 +291,26 @@ QList<FolderDeleteItem> FolderFindingsModel::deleteItems() const {
 
 // Delete --------------------------------------------------------------------
 
-void FolderFindingsModel::setRemoving(const std::optional<DeleteProgress>& removing) {
-    if (removing == m_removing) return;
-    m_removing = removing;
-    emit removingChanged();
-}
-
-void FolderFindingsModel::pollDelete() {
-    const DeleteProgress read = m_results->deleteState()->progress();
-    if (read.running) setRemoving(read);
-}
-
-void FolderFindingsModel::finishDelete() {
-    m_pollTimer.stop();
-    setRemoving(std::nullopt);
-}
-
-void FolderFindingsModel::stopDelete() { m_results->deleteState()->cancel(); }
-
-void FolderFindingsModel::restoreReport(const std::optional<DeleteReport>& report, bool permanent) {
-    m_lastReport = report;
-    m_lastReportPermanent = permanent;
-    emit lastReportChanged();
-}
-
-void FolderFindingsModel::dismissReport() {
-    if (!m_lastReport) return;
-    m_lastReport.reset();
-    emit lastReportChanged();
-}
-
-void FolderFindingsModel::setOnChanged(ChangeCallback callback) {
-    m_onChanged = std::move(callback);
-    emit onChangedChanged();
-}
-
-QFuture<void> FolderFindingsModel::deleteSelected(bool permanently) {
-    Completion done;
+QFuture<void> TickedFolders::deleteSelected(bool permanently) {
     // Two deletes would share one results handle and its progress record.
-    if (isDeleting() || (m_otherDeleteRunning && m_otherDeleteRunning())) {
-        done.finish();
-        return done.future();
-    }
+    if (m_run->isBusy()) return Completion::done();
     if (const auto refusal = m_selection.checkSelection()) {
-        showNotice(*refusal);
-        done.finish();
-        return done.future();
+        emit notice(*refusal);
+        return Completion::done();
     }
     const QList<FolderDeleteItem> items = deleteItems();
-    if (items.isEmpty()) {
-        done.finish();
-        return done.future();
-    }
-    if (m_removingPermanently != permanently) {
-        m_removingPermanently = permanently;
-        emit removingPermanentlyChanged();
-    }
-    setRemoving(DeleteProgress{true, 0, std::uint64_t(items.size())});
-    m_pollTimer.start();
-    pollDelete();
-
-    whenDone(
-        m_results->deleteFolders(items, !permanently), this, [this, permanently, done](Outcome<DeleteReport> answer) {
-            if (!answer.ok()) {
-                showNotice(QStringLiteral("Could not delete the folders: ") + answer.error);
-                finishDelete();
-                done.finish();
-                return;
-            }
-            const DeleteReport report = *answer.value;
-            restoreReport(report, permanently);
+    if (items.isEmpty()) return Completion::done();
+    return m_run->start(
+        std::uint64_t(items.size()), permanently,
+        [results = m_results, items, permanently] { return results->deleteFolders(items, !permanently); },
+        [this](const DeleteReport& report) {
             setSelection(FolderSelection());
             // Results another window had changed were read again: shown as
             // they are now, whatever this delete did.
-            if (report.deleted > 0 || report.reread) {
-                setMembers({});
-                if (m_onChanged) {
-                    whenDone(m_onChanged(report.needsRescan), this, [this, report, permanently, done](Outcome<void>) {
-                        // A rescan cleared the report of the delete it follows.
-                        restoreReport(report, permanently);
-                        finishDelete();
-                        done.finish();
-                    });
-                    return;
-                }
-            }
-            finishDelete();
-            done.finish();
+            if (report.deleted == 0 && !report.reread) return Completion::done();
+            emit copiesStale();
+            return m_onChanged ? m_onChanged(report.needsRescan) : Completion::done();
         });
-    return done.future();
 }
 
 }  // namespace kelvaro::app

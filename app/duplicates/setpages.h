@@ -1,0 +1,114 @@
+// The page of identical folder sets on show: its rows as the set list reads
+// them, the total past the page, the open set, and the copies of each set
+// as far as they were fetched.
+#pragma once
+
+#include "awaiting.h"
+#include "scanresults.h"
+#include "setcopies.h"
+#include "valuelistmodel.h"
+
+#include <QMap>
+#include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <memory>
+#include <optional>
+
+namespace kelvaro::app {
+
+// The roles of an identical folder set.
+enum class SetRole {
+    setIndex = Qt::UserRole + 1,
+    digest,
+    count,
+    commonParent,
+    fileCount,
+    bytes,
+    reclaimable,
+    dirs,
+    lockedDirs,
+    deletableCount,
+    tickState,
+    open,
+    firstDir,
+    anyLocked,
+    name,         // the first copy's last component, as shown
+    place,        // "in ~/Pictures"
+    filesText,    // " · 3 files"
+    countText,    // the copies, grouped
+    sizeText,     // the size of one copy
+    reclaimText,  // what it frees, or "none" when no copy may go
+    reclaims,     // some copy may go: the reclaim text is green
+    meter,        // what it frees over the page's largest, 0...1
+};
+
+class SetPages : public QObject, public SetCopies {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the folder findings model")
+    Q_PROPERTY(kelvaro::app::ValueListModel* rows READ rowsModel CONSTANT FINAL)
+    Q_PROPERTY(int total READ total NOTIFY changed FINAL)
+    Q_PROPERTY(int page READ page NOTIFY changed FINAL)
+    // The kind control's choice: its name and total.
+    Q_PROPERTY(QString segment READ segment NOTIFY changed FINAL)
+    // The open set's index, -1 for none (the page's first set is shown).
+    Q_PROPERTY(int openSet READ openSetForQml WRITE setOpenSetForQml NOTIFY openSetChanged FINAL)
+
+public:
+    SetPages(std::shared_ptr<ScanResults> results, QObject* parent = nullptr);
+
+    const QList<IdenticalSet>& rows() const { return m_sets; }
+    int total() const { return m_total; }
+    int page() const { return m_page; }
+    QString segment() const;
+    ValueListModel* rowsModel() const { return m_model; }
+
+    // A page arrived: its rows replace the list (inside the list model's
+    // reset), and the copies fetched for sets no longer on it are dropped.
+    void show(QList<IdenticalSet> rows, int total, int page);
+    void clear();
+
+    // SetCopies.
+    const QList<IdenticalSet>& pageSets() const override { return m_sets; }
+    QList<IdenticalDir> copies(const IdenticalSet& set) const override;
+    QFuture<QList<IdenticalDir>> members(const IdenticalSet& set) override;
+    const QMap<std::int64_t, QList<IdenticalDir>>& membersCache() const { return m_members; }
+    // Every set's copies are asked afresh: which are protected may have changed.
+    void forgetMembers() { setMembers({}); }
+
+    // The ticks the rows show.
+    void setSelection(const FolderSelection& selection);
+
+    std::optional<std::int64_t> openSet() const { return m_openSet; }
+    void setOpenSet(std::optional<std::int64_t> index);
+    // The page's set whose index is openSet, else the page's first set.
+    std::optional<IdenticalSet> openRow() const;
+    void open(const IdenticalSet& set);
+    // Opens the set of this page row.
+    Q_INVOKABLE void openAt(int row);
+
+signals:
+    void changed();
+    void membersChanged();
+    void openSetChanged();
+
+private:
+    QVariant data(const IdenticalSet& set, SetRole role) const;
+    void setMembers(QMap<std::int64_t, QList<IdenticalDir>> members);
+    void storeMembers(std::int64_t index, const QList<IdenticalDir>& list);
+    int openSetForQml() const { return m_openSet ? int(*m_openSet) : -1; }
+    void setOpenSetForQml(int index) { setOpenSet(index < 0 ? std::nullopt : std::optional<std::int64_t>(index)); }
+
+    std::shared_ptr<ScanResults> m_results;
+    QList<IdenticalSet> m_sets;
+    int m_total = 0;
+    int m_page = 0;
+    double m_scale = 1;
+    QMap<std::int64_t, QList<IdenticalDir>> m_members;
+    FolderSelection m_selection;
+    std::optional<std::int64_t> m_openSet;
+    ValueListModel* m_model = nullptr;
+};
+
+}  // namespace kelvaro::app
