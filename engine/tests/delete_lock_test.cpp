@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +50,23 @@ TEST(DeleteLock, OneHolderAtATimeThenFreeAgain) {
     first.reset();
     DeleteLock third;
     EXPECT_TRUE(third.held()) << third.problem();
+}
+
+// A lock file of another account in the lock's place is not used, and the
+// refusal names it rather than the results.
+TEST(DeleteLock, ALockFileOfAnotherAccountIsNamed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "making a file of another account needs root";
+    ::mkdir(deleteLockFolder().c_str(), 0700);
+    const std::string lock = deleteLockFolder() + "/delete.lock";
+    const int fd = ::open(lock.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+    DeleteLock refused;
+    EXPECT_FALSE(refused.held());
+    EXPECT_FALSE(refused.busy());
+    EXPECT_EQ(refused.problem(), lock + " belongs to another account");
+    ::unlink(lock.c_str());
 }
 
 // A runtime folder that others may enter is not used: the cache folder is.
