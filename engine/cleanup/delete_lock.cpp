@@ -84,7 +84,7 @@ DeleteLock::DeleteLock() {
     const std::string folderPath = joined(base, kFolderName);
     if (::mkdirat(parent.get(), kFolderName, 0700) != 0 && errno != EEXIST) {
         const int error = errno;
-        m_problem = error == EROFS                       ? base + " is on a read-only file system"
+        m_problem = error == EROFS                      ? base + " is on a read-only file system"
                     : error == EACCES || error == EPERM ? "this account may not make folders in " + base
                                                         : "cannot make the folder " + folderPath;
         return;
@@ -104,8 +104,8 @@ DeleteLock::DeleteLock() {
         m_problem = "other accounts may write in " + folderPath;
         return;
     }
-    m_lock = std::make_unique<LockFile>(std::move(folder), kLockName, joined(folderPath, kLockName),
-                                        LockFile::Wait::No, LockFile::Owner::ThisAccount);
+    m_lock = std::make_unique<LockFile>(std::move(folder), kLockName, joined(folderPath, kLockName), LockFile::Wait::No,
+                                        LockFile::Owner::ThisAccount);
     m_problem = m_lock->problem();
 }
 

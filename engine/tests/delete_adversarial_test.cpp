@@ -14,6 +14,8 @@
 #include <cctype>
 #include <dirent.h>
 #include <functional>
+#include <csignal>
+#include <sched.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +90,12 @@ struct World {
     }
     // A file or folder of the look-alike rows, by its name in a case's
     // `stay` list, with the content the scan saw.
+    // How many of the scanned files are gone.
+    uint64_t filesGone() const {
+        uint64_t gone = 0;
+        for (const std::string* path : {&x, &y, &z, &keep, &alikeFF, &alikeFE}) gone += !exists(*path);
+        return gone;
+    }
     bool unchanged(const std::string& name) const {
         if (name == "alikeFF" || name == "alikeFE")
             return isRealFileWith(name == "alikeFF" ? alikeFF : alikeFE, kAlikeContent);
@@ -106,8 +114,14 @@ struct World {
 
 // When a second request runs, on a second handle over the same results: after
 // the first has ended, or while it runs (from the moment the first has read
-// the content of a file it checks), in this process or another.
-enum class Second { After, During, OtherProcess };
+// the content of a file it checks), in this process or another; or after the
+// first, run in a child process, was killed when it had just read `killAt`.
+enum class Second { After, During, OtherProcess, AfterKill };
+
+// How the second handle names the results: by the same name, through a link,
+// by a relative name with the working folder changed after the open, or as a
+// copy of the results file (a second results file over the same folders).
+enum class Named { Same, Link, Relative, Copy };
 
 // What a case asks for: a selection of files or a folder list, and for two
 // windows a second request. `atRead` runs once, with the path, the first time
@@ -121,6 +135,8 @@ struct Request {
     Second when = Second::After;
     std::function<bool(const std::string& path)> atRead = {};
     std::function<void()> beforeMove = {};
+    Named named = Named::Same;
+    std::string killAt = {};
 };
 
 struct Case {
@@ -161,6 +177,7 @@ std::string userDeleteLock() {
 }
 
 const char* kRuleAll = R"({"rule":{"filters":{"name":"f.bin"}}})";
+const char* kRuleEveryGroup = R"({"rule":{"filters":{}}})";
 
 const Case kCases[] = {
     {"every copy picked",
@@ -469,6 +486,59 @@ const Case kCases[] = {
          return r;
      },
      1, 2},
+    {"a link to the results picks opposite copies at once",
+     [](World& w) {
+         return Request{
+             .first = w.picked({w.y, w.z}), .second = w.picked({w.x}), .when = Second::During, .named = Named::Link};
+     },
+     2, 2},
+    {"the results by a relative name in another working folder pick opposite copies at once",
+     [](World& w) {
+         return Request{.first = w.picked({w.y, w.z}),
+                        .second = w.picked({w.x}),
+                        .when = Second::During,
+                        .named = Named::Relative};
+     },
+     2, 2},
+    {"the results by a relative name in another working folder pick another copy",
+     [](World& w) { return Request{.first = w.picked({w.y}), .second = w.picked({w.z}), .named = Named::Relative}; }, 2,
+     2},
+    {"a copy of the results picks opposite copies at once",
+     [](World& w) {
+         return Request{
+             .first = w.picked({w.y, w.z}), .second = w.picked({w.x}), .when = Second::During, .named = Named::Copy};
+     },
+     2, 2},
+    {"a copy of the results in another process picks opposite copies at once",
+     [](World& w) {
+         return Request{.first = w.picked({w.y, w.z}),
+                        .second = w.picked({w.x}),
+                        .when = Second::OtherProcess,
+                        .named = Named::Copy};
+     },
+     2, 2},
+    {"a copy of the results deletes the opposite twin at once",
+     [](World& w) {
+         return Request{.folders = true,
+                        .first = w.folders(w.folderA, {w.folderB}),
+                        .second = w.folders(w.folderB, {w.folderA}),
+                        .when = Second::During,
+                        .named = Named::Copy};
+     },
+     1, 1},
+    // Killed once the first group's copies went: reopened, the results show
+    // none of them, and the next delete takes the rest without counting them
+    // as changed.
+    {"killed midway, then the rest",
+     [](World& w) {
+         return Request{
+             .first = kRuleEveryGroup, .second = kRuleEveryGroup, .when = Second::AfterKill, .killAt = w.keep};
+     },
+     4,
+     4,
+     {},
+     R"("skipped_changed":0,)",
+     true},
     {"contained folder",
      [](World& w) {
          return Request{true, w.folders(w.contained, {w.folderA}, true)};
@@ -518,6 +588,15 @@ uint64_t deletedIn(const std::string& report) {
     return at == std::string::npos ? 0 : std::stoull(report.substr(at + key.size()));
 }
 
+// The number of removed paths the results leave out.
+uint64_t removedCount(kv_results* r) {
+    const char* status = removed_status(r);
+    EXPECT_NE(status, nullptr);
+    const std::string text = status ? status : "";
+    const size_t at = text.find("\"count\":");
+    return at == std::string::npos ? UINT64_MAX : std::stoull(text.substr(at + 8));
+}
+
 // The content-read seam, set for one case.
 struct ReadHook {
     std::function<bool(const std::string&)> action;
@@ -544,8 +623,35 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
     ResultsPtr first = openFixture(w.dir, w.fixture, "[]");
     const Request request = c.prepare(w);
     const std::string resultsPath = w.dir / "r.kvs";
+    // The working folder the test started in, put back at its end.
+    const UniqueFd startFolder(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct BackToStart {
+        int folder;
+        ~BackToStart() { EXPECT_EQ(::fchdir(folder), 0); }
+    } backToStart{startFolder.get()};
+    const std::string movedTo = w.base + "/x";  // the working folder of Named::Relative
     auto openSecond = [&] {
-        ResultsPtr second(open_results(resultsPath.c_str(), nullptr));
+        ResultsPtr second;
+        switch (request.named) {
+        case Named::Same: second.reset(open_results(resultsPath.c_str(), nullptr)); break;
+        case Named::Link: {
+            const std::string link = w.dir / "link.kvs";
+            ::symlink(resultsPath.c_str(), link.c_str());
+            second.reset(open_results(link.c_str(), nullptr));
+            break;
+        }
+        case Named::Relative:
+            EXPECT_EQ(::chdir(w.dir.path().c_str()), 0);
+            second.reset(open_results("r.kvs", nullptr));
+            EXPECT_EQ(::chdir(movedTo.c_str()), 0);
+            break;
+        case Named::Copy: {
+            const std::string copy = w.dir / "copy.kvs";
+            if (!exists(copy)) w.dir.writeFile("copy.kvs", readText(resultsPath));
+            second.reset(open_results(copy.c_str(), nullptr));
+            break;
+        }
+        }
         EXPECT_NE(second, nullptr);
         if (second) {
             EXPECT_EQ(set_home(second.get(), "/home/u"), 0);
@@ -583,9 +689,8 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
             const pid_t child = ::fork();
             if (child == 0) {
                 detail::setContentReadHook(nullptr, nullptr);
-                ResultsPtr second(open_results(resultsPath.c_str(), nullptr));
+                ResultsPtr second = openSecond();
                 if (!second) ::_exit(251);
-                set_home(second.get(), "/home/u");
                 trash.beforeMove = nullptr;
                 const std::string report = run(second.get(), request.second);
                 ::_exit(report.empty() ? kRefusedInChild : int(deletedIn(report)));
@@ -598,6 +703,12 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
         };
     }
     std::function<bool(const std::string&)> atRead = request.atRead;
+    if (request.when == Second::AfterKill) {
+        atRead = [&request](const std::string& path) {
+            if (path == request.killAt) ::raise(SIGKILL);
+            return false;
+        };
+    }
     if (concurrent && toTrash) {
         trash.beforeMove = concurrent;
     } else if (concurrent) {
@@ -607,11 +718,31 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
         };
     }
     std::string report;
-    {
+    if (request.when == Second::AfterKill) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ReadHook hook(atRead);
+            run(first.get(), request.first);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the delete was not killed midway";
+        // What the killed delete removed: in the Trash, or gone for good.
+        moved += toTrash ? entriesIn(w.bin) : w.filesGone();
+        EXPECT_GT(moved, 0u);
+        trash.moved = int(entriesIn(w.bin));
+        ResultsPtr reopened = openSecond();
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(removedCount(reopened.get()), moved) << "the killed delete's removals are not on record";
+        report = run(reopened.get(), request.second);
+        moved += deleted(report);
+        secondRan = true;
+    } else {
         ReadHook hook(atRead);
         report = run(first.get(), request.first);
+        moved += deleted(report);
     }
-    moved += deleted(report);
     if (request.when == Second::After && !request.second.empty()) {
         ResultsPtr second = openSecond();
         if (second) moved += deleted(run(second.get(), request.second));
@@ -631,7 +762,15 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
     if (request.when != Second::OtherProcess) {
         EXPECT_EQ(trash.moved, toTrash ? int(moved) : 0);
     }
-    EXPECT_FALSE(exists(userDeleteLock())) << "the delete lock was left behind";
+    // Every removal is on the record beside the results file, whichever name
+    // or working folder the delete that made it had.
+    ResultsPtr reopened(open_results(resultsPath.c_str(), nullptr));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(removedCount(reopened.get()), moved);
+    EXPECT_FALSE(exists(movedTo + "/r.removed.json")) << "the record went into the working folder";
+    if (request.when != Second::AfterKill) {
+        EXPECT_FALSE(exists(userDeleteLock())) << "the delete lock was left behind";
+    }
 }
 
 // A delete that finds another delete of the same results running, in this
