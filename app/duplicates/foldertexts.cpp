@@ -67,9 +67,7 @@ double reclaimShare(std::uint64_t reclaimable, std::uint64_t bytesScanned) {
     return double(reclaimable) / std::max(double(bytesScanned), 1.0);
 }
 
-QString rangeText(int page, int count, std::int64_t total) {
-    return pageRangeText(page, kPageRows, count, total);
-}
+QString rangeText(int page, int count, std::int64_t total) { return pageRangeText(page, kPageRows, count, total); }
 
 int pageCount(std::int64_t total) {
     const int size = kPageRows;
