@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Orvia.instruments
 import Kelvaro
+import KelvaroFixtures
 
 // Names are shown as they are, never read as markup: a file named
 // "<b>tag&amp;.html" reads so in a copy's row and its tooltip, in a skipped
@@ -18,13 +19,16 @@ Item {
     // A key whose name holds the byte 0xFF (held as U+DCFF) and a tag.
     readonly property string heldPath: "/srv/x\uDCFF<i>.bin"
 
+    CopyFaces {
+        id: faces
+    }
     Component {
         id: copyComponent
         CopyRow {
             width: root.width
             index: 0
-            modelData: ({ path: root.markupPath, title: root.markupName, dateLine: "Dec 1, 2026", kept: false,
-                          protected: false, tickable: true, ticked: false, badge: "" })
+            modelData: faces.make({ path: root.markupPath, title: root.markupName, dateLine: "Dec 1, 2026",
+                                    tickable: true })
         }
     }
     Component {
