@@ -3,6 +3,7 @@
 // only it: another program's record without an item, a record changed since
 // and one whose item came meanwhile all stay, as does the record of a move
 // still under way.
+#include "rawfiles.h"
 #include "trash.h"
 #include "trashpending.h"
 
@@ -20,30 +21,6 @@
 using namespace orvia;
 
 namespace {
-
-bool lexists(const QByteArray& path) {
-    struct stat st {};
-    return ::lstat(path.constData(), &st) == 0;
-}
-
-bool writeRaw(const QByteArray& path, const QByteArray& bytes) {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool ok = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
-    ::close(fd);
-    return ok;
-}
-
-QByteArray readRaw(const QByteArray& path) {
-    QByteArray out;
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return out;
-    char buffer[1024];
-    ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) out.append(buffer, n);
-    ::close(fd);
-    return out;
-}
 
 // Moves `path` to the Trash in a child process killed (SIGKILL) right after
 // the move's record is written; true when it died there.
