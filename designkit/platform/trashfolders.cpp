@@ -1,6 +1,7 @@
 #include "trashfolders.h"
 
 #include "trash.h"
+#include "trashpending.h"
 
 // GLib names a struct member "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
@@ -60,17 +61,6 @@ UniqueFd openStepByStep(const QList<QByteArray>& components) {
         folder = std::move(next);
     }
     return folder;
-}
-
-bool writeAll(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += n;
-    }
-    return true;
 }
 
 // `bytes` cut to at most `limit` bytes, not through a UTF-8 character.
@@ -148,6 +138,17 @@ TrashFolder homeTrashOn(dev_t device, const QByteArray& path, bool* tried, QStri
 }
 
 }  // namespace
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
 
 UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
     if (this != &other) {
@@ -332,9 +333,14 @@ QByteArray renameIntoTrash(const HeldItem& item, const TrashFolder& trash, QStri
     const QString shown = shownName("/" + item.name);
     const QByteArray record = "[Trash Info]\nPath=" + encodeTrashInfoPath(trash.recorded) +
                               "\nDeletionDate=" + deletionDate() + "\n";
+    // A record is made before its item moves, so a kill between the two
+    // leaves a record without an item; every move first takes away those
+    // that earlier moves of this program left in this Trash.
+    clearOrphanRecords(trash);
     for (int id = 1; id <= 100000; ++id) {
         const QByteArray name = trashNameInSeries(item.name, id);
         const QByteArray infoName = name + ".trashinfo";
+        const PendingTrashMove pending = PendingTrashMove::begin(trash, infoName, record);
         UniqueFd info(::openat(trash.info.get(), infoName.constData(),
                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!info.valid()) {
@@ -350,6 +356,7 @@ QByteArray renameIntoTrash(const HeldItem& item, const TrashFolder& trash, QStri
             *error = QStringLiteral("Cannot write the Trash record of “%1”: %2").arg(shown, systemText(writeError));
             return {};
         }
+        runAfterTrashRecord(infoName);
         int err = 0;
         if (::renameat2(item.parent.get(), item.name.constData(), trash.files.get(), name.constData(),
                         RENAME_NOREPLACE) == 0)

@@ -95,6 +95,9 @@ bool isSystemMount(const QByteArray& topdir);
 // fails. Gives the item's path in the Trash, or empty with `error` set.
 QByteArray renameIntoTrash(const HeldItem& item, const TrashFolder& trash, QString* error);
 
+// Writes all of `bytes` to `fd`; false (errno set) when it cannot.
+bool writeAll(int fd, const QByteArray& bytes);
+
 // The .trashinfo "Path=" value of `bytes`: every byte outside A-Z, a-z, 0-9,
 // "-._~/" as %XX.
 QByteArray encodeTrashInfoPath(const QByteArray& bytes);

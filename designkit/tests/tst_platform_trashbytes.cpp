@@ -4,6 +4,7 @@
 // and what cannot be moved fails with a text while nothing else moves; a move
 // that puts an item anywhere but a Trash never counts as done (both forms);
 // a checked move takes only the very file it was given.
+#include "rawfiles.h"
 #include "trash.h"
 #include "trashfolders.h"
 
@@ -23,30 +24,6 @@
 using namespace orvia;
 
 namespace {
-
-bool lexists(const QByteArray& path) {
-    struct stat st {};
-    return ::lstat(path.constData(), &st) == 0;
-}
-
-bool writeRaw(const QByteArray& path, const QByteArray& bytes) {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool ok = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
-    ::close(fd);
-    return ok;
-}
-
-QByteArray readRaw(const QByteArray& path) {
-    QByteArray out;
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return out;
-    char buffer[1024];
-    ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) out.append(buffer, n);
-    ::close(fd);
-    return out;
-}
 
 // What lies in a Trash folder's files/ and info/, by the names' bytes: a
 // listing through QDir leaves out a name that is not valid UTF-8.
