@@ -65,7 +65,9 @@ FocusScope {
             Rectangle {
                 Layout.minimumWidth: 110
                 Layout.maximumWidth: 260
-                Layout.preferredWidth: 200
+                // Narrower in the compact form, as on the files page, so the
+                // wider Identical controls still fit one row with it.
+                Layout.preferredWidth: trailing.compact ? 150 : 200
                 implicitHeight: filterRow.implicitHeight + 10
                 radius: 8
                 color: AppColors.subtleFill(view.dark)
