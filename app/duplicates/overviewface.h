@@ -30,13 +30,6 @@ struct DuplicateOverviewFace {
     Q_PROPERTY(QString cloudOnlyLine MEMBER cloudOnlyLine)
     Q_PROPERTY(QString unreadLine MEMBER unreadLine)
     Q_PROPERTY(QString scanSummary MEMBER scanSummary)
-    Q_PROPERTY(QString foldersSegment MEMBER foldersSegment)
-    Q_PROPERTY(QString filesSegment MEMBER filesSegment)
-    Q_PROPERTY(QString folderReclaimText MEMBER folderReclaimText)
-    Q_PROPERTY(double folderReclaimShare MEMBER folderReclaimShare)
-    Q_PROPERTY(QString folderCounts MEMBER folderCounts)
-    Q_PROPERTY(QString foldersCompared MEMBER foldersCompared)
-    Q_PROPERTY(QString foldersIncomplete MEMBER foldersIncomplete)
     Q_PROPERTY(double removedCount MEMBER removedCount)
     Q_PROPERTY(QString removedText MEMBER removedText)
 public:
@@ -61,15 +54,6 @@ public:
     QString unreadLine;
     // "~/Photos · scanned Dec 14, 2026, 9:41 AM".
     QString scanSummary;
-    // The findings switch: "Folders (3)", "Files (12)".
-    QString foldersSegment;
-    QString filesSegment;
-    // The folders sidebar.
-    QString folderReclaimText;
-    double folderReclaimShare = 0;
-    QString folderCounts;
-    QString foldersCompared;
-    QString foldersIncomplete;
     // Items deleted since the scan, by any window: "3 deleted", empty for 0.
     double removedCount = 0;
     QString removedText;

@@ -4,7 +4,6 @@
 #include "formatters.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace kelvaro::app {
 
@@ -21,8 +20,7 @@ DeletePlanFace deletePlanFace(const std::optional<BulkPlan>& plan, const QString
         location.key = f.key;
         location.label = duptexts::locationLabel(f.key, plan->from.base, home);
         location.countText = orvia::groupedCount(qint64(f.count), locale) + QStringLiteral(" · ") +
-                             orvia::byteCountText(
-                                 qint64(std::min<std::uint64_t>(f.bytes, std::numeric_limits<qint64>::max())), locale);
+                             orvia::byteCountText(f.bytes, locale);
         location.bytes = double(f.bytes);
         face.largestBytes = std::max(face.largestBytes, location.bytes);
         face.locations << QVariant::fromValue(location);
