@@ -23,6 +23,8 @@ GroupPageRow readRow(const JsonIn& in) {
     r.targets = in.at("targets").list([](const JsonIn& v) { return v.flag(); });
     if (const std::optional<JsonIn> c = in.optional("clones"))
         r.clones = c->list([](const JsonIn& v) { return v.u32(); });
+    if (const std::optional<JsonIn> l = in.optional("linked"))
+        r.linked = l->list([](const JsonIn& v) { return v.flag(); });
     r.bulk = in.at("bulk").flag();
     return r;
 }
@@ -68,8 +70,9 @@ GroupRow GroupRow::from(const GroupPageRow& row) {
     g.savings = row.savings;
     const qsizetype n = std::min(row.files.size(), row.mtimes.size());
     g.files.reserve(n);
+    const QList<bool> linked = row.linked.value_or(QList<bool>());
     for (qsizetype i = 0; i < n; ++i)
-        g.files.append({row.files[i], QDateTime::fromMSecsSinceEpoch(row.mtimes[i], Qt::UTC)});
+        g.files.append({row.files[i], QDateTime::fromMSecsSinceEpoch(row.mtimes[i], Qt::UTC), linked.value(i)});
     g.keeper = row.keeper;
     g.locked = row.locked;
     g.targets = row.targets;
@@ -86,6 +89,10 @@ std::uint64_t GroupRow::reclaimBytes() const {
     const std::uint64_t staying = std::uint64_t(files.size() - going - (keeperListed ? 1 : 0));
     const std::uint64_t kept = size * staying;
     return kept >= savings ? 0 : savings - kept;
+}
+
+std::uint64_t GroupRow::freedByCopy(qsizetype index) const {
+    return index >= 0 && index < files.size() && !files[index].linked ? size : 0;
 }
 
 QList<int> GroupRow::deleteIndices() const {

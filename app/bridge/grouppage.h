@@ -35,6 +35,7 @@ struct GroupPageRow {
     QList<bool> locked;
     QList<bool> targets;
     std::optional<QList<std::uint32_t>> clones;
+    std::optional<QList<bool>> linked;
     bool bulk = false;
 };
 using GroupPageOut = PageOut<GroupPageRow>;
@@ -45,6 +46,9 @@ GroupPageOut decodeAnswer<GroupPageOut>(const QString& answer);
 struct FileRow {
     QString path;
     QDateTime modified;
+    // The copy's file keeps another name (a hard link): removing this name
+    // frees no space. False when the engine sent no word of it.
+    bool linked = false;
     bool operator==(const FileRow&) const = default;
 };
 size_t qHash(const FileRow& r, size_t seed = 0) noexcept;
@@ -63,7 +67,8 @@ struct GroupRow {
     bool bulk = false;
 
     // Files paired with their times (the shorter list decides), missing
-    // clones as an empty list.
+    // clones as an empty list, copies past a missing or short "linked" list
+    // as not linked.
     static GroupRow from(const GroupPageRow& row);
     // The copies a delete of this group removes: targeted, not locked, not
     // the keeper; never an index past the end of `targets`.
@@ -73,6 +78,10 @@ struct GroupRow {
     // listed copies that stay besides the keeper (protected or not
     // targeted); nothing when no copy goes.
     std::uint64_t reclaimBytes() const;
+    // The bytes removing copy `index` on its own frees: the group's size,
+    // or nothing when the copy's file keeps another name or the index is
+    // past the listed copies.
+    std::uint64_t freedByCopy(qsizetype index) const;
 };
 
 }  // namespace kelvaro::app

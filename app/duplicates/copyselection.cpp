@@ -110,14 +110,18 @@ void CopySelection::noteKeptCopies(const QList<GroupRow>& rows) {
         KeptCopies kept{row.keeper, {}};
         for (qsizetype i = 0; i < row.files.size() && i < row.locked.size(); ++i)
             if (row.locked.at(i)) kept.locked.insert(row.files.at(i).path);
-        for (const FileRow& f : row.files) {
-            if (!m_handPicked.contains(f.path)) continue;
+        for (qsizetype i = 0; i < row.files.size(); ++i) {
+            const QString& path = row.files.at(i).path;
+            const auto pick = m_handPicked.find(path);
+            if (pick == m_handPicked.end()) continue;
             touched = true;
-            if (kept.keeper == f.path || kept.locked.contains(f.path)) {
-                m_handPicked.remove(f.path);
-                m_pickGroups.remove(f.path);
+            if (kept.keeper == path || kept.locked.contains(path)) {
+                m_handPicked.erase(pick);
+                m_pickGroups.remove(path);
             } else {
-                m_pickGroups.insert(f.path, row.hash);
+                // The page says afresh whether the file keeps another name.
+                *pick = row.freedByCopy(i);
+                m_pickGroups.insert(path, row.hash);
             }
         }
         m_keptCopies.insert(row.hash, kept);
@@ -192,8 +196,10 @@ void CopySelection::setSelection(const QList<int>& indices, const GroupRow& row,
             m_pickGroups.remove(path);
         } else if (ticked) {
             if (row.keeper == path || row.locked.value(i)) continue;  // never picked
-            picksChanged |= !m_handPicked.contains(path) || m_handPicked.value(path) != row.size;
-            m_handPicked.insert(path, row.size);
+            // A copy whose file keeps another name counts, and frees nothing.
+            const std::uint64_t freed = row.freedByCopy(i);
+            picksChanged |= !m_handPicked.contains(path) || m_handPicked.value(path) != freed;
+            m_handPicked.insert(path, freed);
             m_pickGroups.insert(path, row.hash);
         } else {
             picksChanged |= m_handPicked.remove(path) > 0;

@@ -94,6 +94,8 @@ public:
     // Selection and plan ------------------------------------------------------
     // The copies picked by hand that a delete would take now (goingPicks()).
     int handPickedCount() const { return int(goingPicks().size()); }
+    // Each pick with the bytes it frees: its group's size, or 0 when its
+    // file keeps another name.
     const QMap<QString, std::uint64_t>& handPicked() const { return m_handPicked; }
     // The one rule behind the ticks, the counts and the delete list of the
     // copies picked by hand: a pick goes only while the last page loaded

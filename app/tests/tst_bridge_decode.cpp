@@ -205,6 +205,9 @@ private slots:
         row("group_rows", "/rows/0/clones", "remove", true);
         row("group_rows", "/rows/0/clones", "[-1]", false);
         row("group_rows", "/rows/0/clones", "[4294967296]", false);
+        row("group_rows", "/rows/0/linked", "remove", true);
+        row("group_rows", "/rows/0/linked", "null", true);
+        row("group_rows", "/rows/0/linked", "[1]", false);
         row("group_rows", "/rows/0/size", "-1", false);
         row("group_rows", "/rows/0/mtimes/0", "-5", true);
         row("group_rows", "/rows/0/mtimes/0", "2.5", false);

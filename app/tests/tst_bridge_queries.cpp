@@ -179,6 +179,15 @@ private slots:
         QCOMPARE(g.files[1].modified.toMSecsSinceEpoch(), 1700000000123LL);
         QVERIFY(g.files[2].modified < g.files[0].modified);
         QVERIFY(g.clones.isEmpty());
+        for (const FileRow& f : g.files) QVERIFY(!f.linked);  // no "linked": none is
+        r.size = 9;
+        r.linked = QList<bool>{false, true};  // short: the third copy is not linked
+        g = GroupRow::from(r);
+        QCOMPARE(g.size, std::uint64_t(9));
+        const QList<bool> linked{g.files[0].linked, g.files[1].linked, g.files[2].linked};
+        QCOMPARE(linked, (QList<bool>{false, true, false}));
+        QCOMPARE((QList<std::uint64_t>{g.freedByCopy(0), g.freedByCopy(1), g.freedByCopy(2), g.freedByCopy(3)}),
+                 (QList<std::uint64_t>{9, 0, 9, 0}));
 
         r.mtimes = {5, 6};  // three paths, two times
         r.clones = QList<std::uint32_t>{0, 7, 7};

@@ -76,16 +76,34 @@ private slots:
         QCOMPARE(f.model->selection()->deleteOnly(), under.isEmpty() ? QStringList() : QStringList{under});
     }
 
+    // A copy picked by hand frees its group's size, or nothing when its file
+    // keeps another name (a hard link); it counts as a copy either way, and
+    // the figure follows what the next page says of the file.
+    void handPickWithoutPlan_data() {
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("the file's only name") << false;
+        QTest::newRow("the file keeps another name") << true;
+    }
     void handPickWithoutPlan() {
+        QFETCH(bool, linked);
+        const std::uint64_t size = 3145728;
         Fixture f;
-        *f.groupSize = 3145728;
+        *f.groupSize = size;
+        *f.bLinked = linked;
         KV_SCANNED(f);
         const GroupRow row = f.model->pages()->rows().front();
+        QCOMPARE(row.files[1].linked, linked);
         f.model->selection()->setSelection({1}, row, true);
-        QCOMPARE(f.model->selection()->handPicked(), (QMap<QString, std::uint64_t>{{row.files[1].path, 3145728}}));
-        QCOMPARE(f.model->selection()->selectedBytes(), std::uint64_t(3145728));
+        const std::uint64_t freed = linked ? 0 : size;
+        QCOMPARE(f.model->selection()->handPicked(), (QMap<QString, std::uint64_t>{{row.files[1].path, freed}}));
+        QCOMPARE(f.model->selection()->selectedBytes(), freed);
         QCOMPARE(f.model->selection()->selectedCount(), 1);
         QCOMPARE(f.model->selection()->rowState(row), RowState::all);
+        *f.bLinked = !linked;
+        f.model->pages()->selectionChanged();
+        QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->pages()->rows().front().files[1].linked != linked);
+        QTRY_COMPARE(f.model->selection()->selectedBytes(), size - freed);
+        QCOMPARE(f.model->selection()->selectedCount(), 1);
         // Only the reclaim total has asked for a plan.
         const int plans = callCount(f.fake, kPlan);
         f.model->selection()->refreshPlan();

@@ -31,7 +31,8 @@ uint64_t readLimit(const JsonValue& q, uint64_t fallback) {
 
 // A copy whose file keeps another name outside the results (a hard link)
 // gives no space back when it goes: the plan counts it as the delete report
-// will.
+// will, and the group rows flag it so that a copy picked by hand counts the
+// same way.
 bool keepsAnotherName(std::string_view path) {
     struct stat st {};
     return statNoFollowAnyLength(path, st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1;
@@ -67,6 +68,12 @@ void writeRow(json::Writer& w, const GroupRecord& group, std::span<const LiveMem
     w.key("clones");
     w.beginArray();
     for (size_t i = 0; i < shown; ++i) w.number(live[i].cloneTag);
+    w.endArray();
+    // Only the listed copies are looked at: a page costs one status call per
+    // copy it shows, however large its groups.
+    w.key("linked");
+    w.beginArray();
+    for (size_t i = 0; i < shown; ++i) w.boolean(keepsAnotherName(live[i].path));
     w.endArray();
     w.key("bulk");
     w.boolean(bulk);

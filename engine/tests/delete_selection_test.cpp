@@ -145,28 +145,36 @@ TEST(DeleteSelection, ReportsCountsAndPersistsRemovedPaths) {
 }
 
 // A copy whose file keeps another name (a hard link outside the results)
-// gives no space back when it goes: the plan the review shows and the report
-// both count it as freeing nothing, in both modes.
+// gives no space back when it goes: the group row flags that copy, and the
+// plan the review shows and the report both count it as freeing nothing, in
+// both modes. A kept copy with another name changes nothing that is freed.
 TEST(DeleteSelection, FreedBytesCountOnlyFilesLeftWithoutAName) {
+    enum Linked { none, keptCopy, deletedCopy };
     const struct {
         const char* name;
         bool toTrash;
-        bool linkedElsewhere;
+        Linked linked;
         uint64_t freed;
     } cases[] = {
-        {"Trash, the file's only name", true, false, 25},
-        {"Trash, the file keeps a name elsewhere", true, true, 0},
-        {"permanent, the file's only name", false, false, 25},
-        {"permanent, the file keeps a name elsewhere", false, true, 0},
+        {"Trash, the file's only name", true, none, 25},
+        {"Trash, the file keeps a name elsewhere", true, deletedCopy, 0},
+        {"Trash, the kept copy's file keeps a name elsewhere", true, keptCopy, 25},
+        {"permanent, the file's only name", false, none, 25},
+        {"permanent, the file keeps a name elsewhere", false, deletedCopy, 0},
     };
     for (const auto& c : cases) {
         TwoCopies t;
         t.dir.makeDir("elsewhere");
         const std::string other = t.base + "/elsewhere/b.bin";
-        if (c.linkedElsewhere) {
-            ASSERT_EQ(::link(t.b.c_str(), other.c_str()), 0) << c.name;
+        if (c.linked != none) {
+            ASSERT_EQ(::link((c.linked == keptCopy ? t.a : t.b).c_str(), other.c_str()), 0) << c.name;
         }
         auto r = openFixture(t.dir, t.fixture, "[]");
+        const std::string rows = text(group_rows(r.get(), "{}"));
+        const std::string linked = std::string("\"linked\":[") + (c.linked == keptCopy ? "true" : "false") + "," +
+                                   (c.linked == deletedCopy ? "true" : "false") + "]";
+        EXPECT_NE(rows.find("\"keeper\":\"" + t.a + "\""), std::string::npos) << c.name << ": " << rows;
+        EXPECT_NE(rows.find(linked), std::string::npos) << c.name << ": " << rows;
         const std::string plan = text(plan_preview(r.get(), R"({"filters":{}})"));
         EXPECT_NE(plan.find("\"files\":1,\"bytes\":" + std::to_string(c.freed) + ","), std::string::npos)
             << c.name << ": " << plan;
@@ -176,7 +184,7 @@ TEST(DeleteSelection, FreedBytesCountOnlyFilesLeftWithoutAName) {
                   report(1, c.freed, 0))
             << c.name;
         EXPECT_FALSE(exists(t.b)) << c.name;
-        EXPECT_EQ(exists(other), c.linkedElsewhere) << c.name;
+        EXPECT_EQ(exists(other), c.linked != none) << c.name;
     }
 }
 

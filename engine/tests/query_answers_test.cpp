@@ -80,7 +80,7 @@ TEST(QueryAnswers, OneGroupPageAsDocumented) {
          R"({"rows":[{"hash":")" + hash +
              R"(","count":3,"size":7,"savings":7,"files":["/r/x/a","/r/y/a","/r/z/a"],"mtimes":[1000,2000,3000],)"
              R"("keeper":"/r/x/a","locked":[false,false,false],"targets":[false,true,true],"clones":[0,1,1],)"
-             R"("bulk":true}],"total":1,"offset":0})"},
+             R"("linked":[false,false,false],"bulk":true}],"total":1,"offset":0})"},
         {R"({"offset":3,"limit":1})", R"({"rows":[],"total":1,"offset":3})"},
     };
     for (const auto& c : cases) EXPECT_EQ(text(group_rows(r.get(), c.query)), c.expected) << c.query;

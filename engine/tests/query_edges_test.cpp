@@ -195,7 +195,7 @@ TEST(QueryEdges, GroupRowsAndPlans) {
     const std::string big = text(
         group_rows(r.get(), R"({"filters":{"under":"/Users/a/g"},"keep":{"prefer_under":["/Users/a/g/c59"]}})"));
     EXPECT_NE(big.find(R"("count":60,"size":100,"savings":5900,)"), std::string::npos) << big;
-    for (const char* key : {"files", "mtimes", "locked", "targets", "clones"})
+    for (const char* key : {"files", "mtimes", "locked", "targets", "clones", "linked"})
         EXPECT_EQ(arrayLength(big, key), 50u) << key;
     EXPECT_NE(big.find(R"("keeper":"/Users/a/g/c59")"), std::string::npos) << big;
     EXPECT_EQ(occurrences(big, "true"), 50u) << big;  // every listed copy is a target
@@ -212,7 +212,7 @@ TEST(QueryEdges, GroupRowsAndPlans) {
     EXPECT_EQ(
         text(group_rows(r.get(), R"({"filters":{"under":"/Users/a/L"}})")),
         R"({"rows":[{"hash":")" + hexFilled(3) +
-            R"(","count":2,"size":10,"savings":10,"files":["/Users/a/L/a","/Users/a/L/b"],"mtimes":[1000,2000],"keeper":"/Users/a/L/a","locked":[true,true],"targets":[false,false],"clones":[0,0],"bulk":false}],"total":1,"offset":0})");
+            R"(","count":2,"size":10,"savings":10,"files":["/Users/a/L/a","/Users/a/L/b"],"mtimes":[1000,2000],"keeper":"/Users/a/L/a","locked":[true,true],"targets":[false,false],"clones":[0,0],"linked":[false,false],"bulk":false}],"total":1,"offset":0})");
     EXPECT_EQ(text(plan_totals(r.get(), R"({"under":"/Users/a/L"})")), R"({"groups":1,"files":0,"bytes":0})");
     EXPECT_EQ(
         text(plan_preview(r.get(), R"({"filters":{"under":"/Users/a/L"}})")),

@@ -49,15 +49,15 @@ inline QByteArray overviewJson(const QStringList& roots, bool dirs = false, int 
 }
 
 // Group i: two copies /g/<i>/a (the keeper) and /g/<i>/b, the second a
-// target of the bulk rule when the query has one.
-inline QByteArray groupJson(int i, bool bulk, std::uint64_t size = 1000) {
+// target of the bulk rule when the query has one; `bLinked`: b's file keeps
+// another name.
+inline QByteArray groupJson(int i, bool bulk, std::uint64_t size = 1000, bool bLinked = false) {
     const QString base = QStringLiteral("/g/%1/").arg(i);
     return "{\"hash\":\"h" + QByteArray::number(i) + "\",\"count\":2,\"size\":" + QByteArray::number(size) +
            ",\"savings\":" + QByteArray::number(size) + ",\"files\":" + jsonList({base + u'a', base + u'b'}) +
            ",\"mtimes\":[0,0],\"keeper\":" + jsonText(base + u'a') +
-           ",\"locked\":[false,false],\"targets\":[false,true],"
-           "\"bulk\":" +
-           (bulk ? "true" : "false") + "}";
+           ",\"locked\":[false,false],\"targets\":[false,true],\"linked\":[false," + (bLinked ? "true" : "false") +
+           "],\"bulk\":" + (bulk ? "true" : "false") + "}";
 }
 
 const QByteArray kPlanAnswer =
@@ -86,16 +86,19 @@ struct Fixture {
     std::shared_ptr<ScanResults> results = std::make_shared<ScanResults>(fake);
     std::shared_ptr<std::atomic<int>> groups = std::make_shared<std::atomic<int>>(3);
     std::shared_ptr<std::atomic<std::uint64_t>> groupSize = std::make_shared<std::atomic<std::uint64_t>>(1000);
+    std::shared_ptr<std::atomic<bool>> bLinked = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<DuplicateScanViewModel> model;
 
     explicit Fixture(bool dirs = false, int sets = 0) {
         fake.answers.insert(QStringLiteral("scan_overview"), overviewJson({"/data"}, dirs, sets));
         auto total = groups;
         auto size = groupSize;
-        fake.answerFns.insert(kRows, [total, size](const QByteArray& text) {
+        auto linked = bLinked;
+        fake.answerFns.insert(kRows, [total, size, linked](const QByteArray& text) {
             const QJsonObject q = queryOf(text);
             const bool bulk = q.contains(QStringLiteral("bulk"));
-            return pagedAnswer(total, [bulk, size](int i) { return groupJson(i, bulk, size->load()); })(text);
+            return pagedAnswer(
+                total, [bulk, size, linked](int i) { return groupJson(i, bulk, size->load(), linked->load()); })(text);
         });
         fake.answerFns.insert(kFacets, [](const QByteArray& text) {
             const QJsonObject q = queryOf(text);

@@ -245,7 +245,13 @@ KELVARO_API const char *scan_overview(kv_results *results);
  * of 0 or more (a string, null, -1, 1.5): "skipped-entries query: "offset"
  * must be a whole number of 0 or more" (or "limit"). */
 KELVARO_API const char *scan_skipped(kv_results *results, const char *query);
-/* A page of duplicate groups ({"offset","limit","sort","filters","bulk","keep"}). */
+/* A page of duplicate groups ({"offset","limit","sort","filters","bulk","keep"}).
+ * Each row's per-copy arrays "files", "mtimes", "locked", "targets",
+ * "clones" and "linked" run parallel over the first 50 copies. "linked" is
+ * true for a copy whose name leads (without following a final link) to a
+ * regular file with more than one name: removing that name frees no space.
+ * It is read when the page is written; a reader that finds no "linked"
+ * takes every copy as not linked. */
 KELVARO_API const char *group_rows(kv_results *results, const char *query);
 /* The plan of a bulk rule ({"filters" (required),"excluded","keep","under","limit"}). */
 KELVARO_API const char *plan_preview(kv_results *results, const char *query);
