@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <cstdint>
@@ -76,13 +75,10 @@ public:
     // A skip reason's explanation by its raw value (the skipped sheet's line
     // under its chips); empty for any other text.
     Q_INVOKABLE static QString skipExplanation(const QString& reason);
-    // The item's status badges: { symbol, help, tone }.
+    // The item's status badges, each a spaceBadge.
     Q_INVOKABLE static QVariantList badges(const kelvaro::app::SpaceNode& node) {
         QVariantList out;
-        for (const SpaceBadge& b : spaceBadges(node))
-            out.append(QVariantMap{{QStringLiteral("symbol"), b.symbol},
-                                   {QStringLiteral("help"), b.help},
-                                   {QStringLiteral("tone"), b.tone}});
+        for (const SpaceBadge& b : spaceBadges(node)) out.append(QVariant::fromValue(b));
         return out;
     }
     Q_INVOKABLE static QString signedBytes(double delta) {

@@ -20,6 +20,12 @@ namespace kelvaro::app {
 // One status badge after an item's name; `tone` is "warning", "secondary"
 // or "accent".
 struct SpaceBadge {
+    Q_GADGET
+    QML_VALUE_TYPE(spaceBadge)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString help MEMBER help)
+    Q_PROPERTY(QString tone MEMBER tone)
+public:
     QString symbol;
     QString help;
     QString tone;

@@ -237,11 +237,17 @@ void CopySelection::selectAllShown() {
 
 bool CopySelection::canConfirmDelete() const { return !m_planLoading && selectedCount() >= 1 && (!m_bulk || m_plan); }
 
-QVariantList CopySelection::reviewLines() const {
+QList<ReviewLine> CopySelection::reviewLineList() const {
     // A bulk selection's lines wait for its plan.
     const bool planShown = m_bulk && m_plan;
     return duptexts::reviewLines(planShown, planShown ? m_plan->groups : 0, planShown ? m_plan->locked : 0,
                                  planShown ? m_plan->untouched : 0, handPickedCount());
+}
+
+QVariantList CopySelection::reviewLines() const {
+    QVariantList out;
+    for (const ReviewLine& line : reviewLineList()) out << QVariant::fromValue(line);
+    return out;
 }
 
 void CopySelection::clearSelection() {

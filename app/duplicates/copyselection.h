@@ -41,7 +41,7 @@ class CopySelection : public QObject, public RowMarks {
     Q_PROPERTY(bool canConfirmDelete READ canConfirmDelete NOTIFY canConfirmDeleteChanged FINAL)
     // The delete with its progress and report.
     Q_PROPERTY(kelvaro::app::DeleteRun* run READ run CONSTANT FINAL)
-    // The review sheet's explanation lines that apply, each {text, tone}.
+    // The review sheet's explanation lines that apply, each a reviewLine.
     Q_PROPERTY(QVariantList reviewLines READ reviewLines NOTIFY selectionStateChanged FINAL)
     // For the screens: the pins, the delete-only folders and the hand-picked
     // count.
@@ -134,6 +134,7 @@ public:
     // folder being browsed, else every group of the current filters.
     Q_INVOKABLE void selectAllShown();
     bool canConfirmDelete() const;
+    QList<ReviewLine> reviewLineList() const;
     QVariantList reviewLines() const;
     // By the row's place on the page, for QML.
     Q_INVOKABLE void setSelectionAt(int row, const QList<int>& indices, bool ticked);

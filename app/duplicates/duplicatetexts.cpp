@@ -145,12 +145,10 @@ QString confirmTitle(std::int64_t n, bool permanent, const QLocale& locale) {
                      : QStringLiteral("Move ") + count(n, locale) + QStringLiteral(" to Trash");
 }
 
-QVariantList reviewLines(bool planShown, std::uint64_t groups, std::uint64_t locked, std::uint64_t untouched,
-                         std::int64_t handPicked, const QLocale& locale) {
-    QVariantList lines;
-    auto line = [&lines](const QString& text, const QString& tone) {
-        lines << QVariantMap{{QStringLiteral("text"), text}, {QStringLiteral("tone"), tone}};
-    };
+QList<ReviewLine> reviewLines(bool planShown, std::uint64_t groups, std::uint64_t locked, std::uint64_t untouched,
+                              std::int64_t handPicked, const QLocale& locale) {
+    QList<ReviewLine> lines;
+    auto line = [&lines](const QString& text, const QString& tone) { lines << ReviewLine{text, tone}; };
     if (planShown) {
         line(QStringLiteral("Copies are deleted from ") + orvia::groupedCount(quint64(groups), locale) +
                  (groups == 1 ? QStringLiteral(" group") : QStringLiteral(" groups")) +

@@ -7,13 +7,13 @@
 #include "folderpaths.h"
 #include "groupdetailface.h"
 #include "pathkey.h"
+#include "planface.h"
 #include "scanskipped.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QObject>
 #include <QStringList>
-#include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <cstdint>
@@ -76,10 +76,9 @@ std::optional<QString> normalizedExtension(const QString& text);
 QString reviewTitle(std::int64_t count, bool permanent, const QLocale& locale = QLocale());
 // "Move 1 to Trash" / "Delete 2 Permanently".
 QString confirmTitle(std::int64_t count, bool permanent, const QLocale& locale = QLocale());
-// The lines of the review's explanation box that apply, in order, each
-// {text, tone} with tone "", "amber" or "secondary".
-QVariantList reviewLines(bool planShown, std::uint64_t groups, std::uint64_t locked, std::uint64_t untouched,
-                         std::int64_t handPicked, const QLocale& locale = QLocale());
+// The lines of the review's explanation box that apply, in order.
+QList<ReviewLine> reviewLines(bool planShown, std::uint64_t groups, std::uint64_t locked, std::uint64_t untouched,
+                              std::int64_t handPicked, const QLocale& locale = QLocale());
 
 // "1 more copy is not listed. …"; empty when n < 1.
 QString moreCopiesNote(std::int64_t n, const QLocale& locale = QLocale());

@@ -293,8 +293,7 @@ QVariant GroupPages::rowValue(int index, int role) const {
     case GroupRole::savings: return double(row.savings);
     case GroupRole::files: {
         QVariantList files;
-        for (const FileRow& f : row.files)
-            files << QVariantMap{{QStringLiteral("path"), f.path}, {QStringLiteral("modified"), f.modified}};
+        for (const FileRow& f : row.files) files << QVariant::fromValue(GroupFileFace{f.path, f.modified});
         return files;
     }
     case GroupRole::keeper: return row.keeper ? QVariant(*row.keeper) : QVariant();

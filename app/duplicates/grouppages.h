@@ -8,6 +8,7 @@
 #include "scanresults.h"
 #include "valuelistmodel.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QTimer>
 #include <QVariant>
@@ -19,12 +20,26 @@
 
 namespace kelvaro::app {
 
+// One file of a group row, as its `files` role lists them.
+struct GroupFileFace {
+    Q_GADGET
+    QML_VALUE_TYPE(groupFileFace)
+    Q_PROPERTY(QString path MEMBER path)
+    Q_PROPERTY(QDateTime modified MEMBER modified)
+public:
+    // The path's key (pathkey.h), which keeps its exact bytes.
+    QString path;
+    QDateTime modified;
+    bool operator==(const GroupFileFace&) const = default;
+};
+
 // The roles of a group row.
 enum class GroupRole {
     hash = Qt::UserRole + 1,
     count,
     size,
     savings,
+    // GroupFileFace values, in the group's order.
     files,
     keeper,
     locked,

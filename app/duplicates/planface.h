@@ -1,5 +1,6 @@
-// What the review sheet shows of a bulk selection's plan: its counts, and
-// the folders its copies come from with their labels and shares.
+// What the review sheet shows of a delete: the lines of its explanation box,
+// and of a bulk selection's plan its counts and the folders its copies come
+// from with their labels and shares.
 #pragma once
 
 #include "bulkplan.h"
@@ -12,6 +13,19 @@
 #include <optional>
 
 namespace kelvaro::app {
+
+// One line of the review sheet's explanation box: its text and its tone,
+// "" (the ordinary ink), "amber" or "secondary".
+struct ReviewLine {
+    Q_GADGET
+    QML_VALUE_TYPE(reviewLine)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString tone MEMBER tone)
+public:
+    QString text;
+    QString tone;
+    bool operator==(const ReviewLine&) const = default;
+};
 
 // One folder the plan's copies come from.
 struct PlanLocationFace {

@@ -194,10 +194,9 @@ private slots:
         QCOMPARE(confirmTitle(1, false, us), "Move 1 to Trash");
         QCOMPARE(confirmTitle(2, true, us), "Delete 2 Permanently");
 
-        auto texts = [](const QVariantList& lines) {
+        auto texts = [](const QList<ReviewLine>& lines) {
             QStringList out;
-            for (const QVariant& l : lines)
-                out << l.toMap().value("text").toString() + '|' + l.toMap().value("tone").toString();
+            for (const ReviewLine& l : lines) out << l.text + '|' + l.tone;
             return out;
         };
         QCOMPARE(texts(reviewLines(false, 9, 9, 9, 1, us)), QStringList{"Plus 1 copy ticked by hand.|"});

@@ -232,10 +232,16 @@ private slots:
         });
         *f.groups = 1;
         KV_SCANNED(f);
-        QAbstractItemModelTester rows(f.model->pages()->rowsModel());
+        ValueListModel* model = f.model->pages()->rowsModel();
+        QAbstractItemModelTester rows(model);
         const GroupRow row = f.model->pages()->rows().front();
         QCOMPARE(pathBytes(row.files[1].path), QByteArray("/g/copy-\xff.bin"));
         QCOMPARE(pathBytes(row.files[2].path), QByteArray("/g/copy-\xfe.bin"));
+        // The row's files as the views read them keep those bytes too.
+        const QVariantList files = model->data(model->index(0), model->role("files")).toList();
+        QCOMPARE(files.size(), 3);
+        QCOMPARE(pathBytes(files[1].value<GroupFileFace>().path), QByteArray("/g/copy-\xff.bin"));
+        QCOMPARE(pathBytes(files[2].value<GroupFileFace>().path), QByteArray("/g/copy-\xfe.bin"));
         f.model->selection()->setSelection({1}, row, true);
         QVERIFY(f.model->selection()->isSelected(row.files[1], 1, row));
         QVERIFY(!f.model->selection()->isSelected(row.files[2], 2, row));
@@ -523,13 +529,13 @@ private slots:
         KV_SCANNED(f);
         QVERIFY(f.model->scanSummary().startsWith(QStringLiteral("/data · scanned ")));
         QVERIFY(f.model->selection()->run()->reportFace().text.isEmpty());
-        QVERIFY(f.model->selection()->reviewLines().isEmpty());
+        QVERIFY(f.model->selection()->reviewLineList().isEmpty());
         f.model->selection()->setSelection({1}, f.model->pages()->rows().at(0), true);
-        QCOMPARE(f.model->selection()->reviewLines(), duptexts::reviewLines(false, 0, 0, 0, 1));
+        QCOMPARE(f.model->selection()->reviewLineList(), duptexts::reviewLines(false, 0, 0, 0, 1));
         f.model->selection()->clearSelection();
         f.model->selection()->selectAllDuplicates();
         QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading());
-        QCOMPARE(f.model->selection()->reviewLines(), duptexts::reviewLines(true, 3, 0, 0, 0));
+        QCOMPARE(f.model->selection()->reviewLineList(), duptexts::reviewLines(true, 3, 0, 0, 0));
         f.fake.answers.insert(kDelete, R"({"deleted":2,"freed_bytes":20,"skipped_changed":0,"failed_count":1,)"
                                        R"("failed":[["/g/0/b","Permission denied"]],"cancelled":false,)"
                                        R"("needs_rescan":false})");

@@ -20,7 +20,7 @@ Row {
     Repeater {
         model: DiskSpaceTexts.badges(badges.item)
         RankedBadge {
-            required property var modelData
+            required property spaceBadge modelData
             objectName: "badge:" + modelData.symbol
             name: modelData.symbol
             help: modelData.help

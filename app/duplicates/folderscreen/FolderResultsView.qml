@@ -218,9 +218,9 @@ FocusScope {
                     Layout.fillHeight: true
                     spacing: 0
 
-                    FolderReportCard {
-                        visible: view.model.ticked.run.report.shown
+                    DeleteReportCard {
                         Layout.fillWidth: true
+                        Layout.margins: 10
                         run: view.model.ticked.run
                     }
                     Rectangle {

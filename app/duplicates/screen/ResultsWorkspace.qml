@@ -180,52 +180,10 @@ FocusScope {
                     }
                 }
 
-                ScreenCard {
-                    id: reportBanner
-                    objectName: "reportBanner"
-                    readonly property deleteReportFace report: workspace.run.report
+                DeleteReportCard {
                     Layout.fillWidth: true
                     Layout.margins: 10
-                    visible: report.shown
-                    tint: report.success ? AppColors.successGreen : AppColors.warningAmber
-                    padding: 10
-                    RowLayout {
-                        width: parent.width
-                        spacing: 8
-                        SymbolImage {
-                            Layout.alignment: Qt.AlignTop
-                            name: reportBanner.report.success ? "checkmark.circle" : "exclamationmark.triangle"
-                            size: 14
-                            color: reportBanner.tint
-                        }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 2
-                            Text {
-                                objectName: "reportText"
-                                Layout.fillWidth: true
-                                text: reportBanner.report.text
-                                wrapMode: Text.Wrap
-                                font.pixelSize: 12
-                                color: workspace.ink
-                            }
-                            Text {
-                                objectName: "reportFailure"
-                                Layout.fillWidth: true
-                                visible: text !== ""
-                                text: reportBanner.report.firstFailure
-                                textFormat: Text.PlainText
-                                elide: Text.ElideMiddle
-                                font.pixelSize: 11
-                                font.family: "monospace"
-                                color: workspace.secondary
-                            }
-                        }
-                        DismissButton {
-                            Accessible.name: "Dismiss report"
-                            onClicked: workspace.run.dismissReport()
-                        }
-                    }
+                    run: workspace.run
                 }
 
                 ScreenCard {

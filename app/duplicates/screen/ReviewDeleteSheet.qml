@@ -165,7 +165,8 @@ Sheet {
                 Repeater {
                     model: sheet.viewModel.selection.reviewLines
                     delegate: Text {
-                        required property var modelData
+                        required property reviewLine modelData
+                        objectName: "reviewLine"
                         Layout.fillWidth: true
                         text: modelData.text
                         wrapMode: Text.WordWrap

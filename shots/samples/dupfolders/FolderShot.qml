@@ -1,7 +1,8 @@
 // The duplicate folders page over the fixture's sample results, in one of
 // its states: "ticked" (a whole set ticked, a copy ticked by hand and a
 // copy that may not be ticked), "pairs" (overlapping pairs, the redundant
-// side ticked) or "review" (the review sheet over a ticked selection).
+// side ticked), "review" (the review sheet over a ticked selection) or
+// "report" (the amber report of a delete that stopped with a failure).
 import QtQuick
 import Orvia
 import Kelvaro
@@ -15,6 +16,9 @@ Item {
     // the reclaim total of the sidebar, and the review sheet when asked for.
     readonly property bool shotReady: !fixture.findings.loading && fixture.viewModel.overview.reclaimKnown
                                       && (shot.stage !== "review" || page.reviewing)
+                                      && (shot.stage !== "report"
+                                          || (fixture.findings.ticked.run.report.shown
+                                              && !fixture.findings.ticked.run.busy))
 
     FolderScreenFixture {
         id: fixture
@@ -45,6 +49,12 @@ Item {
         findings.ticked.toggleSetAt(3)
         fixture.settle()
         fixture.tickCopy(0, "/home/alex/Desktop/2019 Summer Holiday in Portugal")
+        if (shot.stage === "report") {
+            fixture.useReport({ deleted: 1, freed: 12400000000, cancelled: true, skipped: 1, failedCount: 1,
+                                failed: [["/home/alex/Backup/Old laptop/Pictures/2019 Summer Holiday in Portugal",
+                                          "Permission denied"]] })
+            findings.ticked.deleteSelection(true)
+        }
     }
 
     // The sheet opens once the page is in its window.

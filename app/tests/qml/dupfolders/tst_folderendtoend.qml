@@ -59,8 +59,8 @@ Item {
             mouseClick(findChild(sheet.contentItem, "reviewConfirm"))
             tryVerify(() => vm.folderFindings.ticked.run.report.shown, 30000)
             const card = findChild(view, "reportCard")
-            tryCompare(card.parent, "visible", true)
-            verify(findChild(card, "reportSummary").text.startsWith("Moved 1 folder to the Trash, freeing "))
+            tryCompare(card, "visible", true)
+            verify(findChild(card, "reportText").text.startsWith("Moved 1 folder to the Trash, freeing "))
             verify(Qt.colorEqual(card.tint, AppColors.successGreen))
             // One of the twins went to the Trash, the other stays.
             verify(fixture.exists("p") !== fixture.exists("q"))

@@ -359,16 +359,16 @@ Item {
             tryCompare(bar, "deleting", false)
             verify(findChild(view, "scanActions").enabled)
             const card = item(view, "reportCard")
-            tryCompare(card.parent, "visible", true)
-            compare(findChild(card, "reportSummary").text,
+            tryCompare(card, "visible", true)
+            compare(findChild(card, "reportText").text,
                     "Deleted 1 folder, freeing 4.2 MB. Stopped before the end. Skipped 2: changed since the scan, or no copy would have been left. Could not delete 1 folder.")
             compare(findChild(card, "reportFailure").text, "/s/c: Permission denied")
             verify(Qt.colorEqual(card.tint, AppColors.warningAmber))
             // The wording stays with the delete it reports.
             fixture.findings.ticked.toggleSetAt(0)
-            compare(findChild(card, "reportSummary").text.indexOf("Deleted "), 0)
+            compare(findChild(card, "reportText").text.indexOf("Deleted "), 0)
             mouseClick(findChild(card, "dismissReport"))
-            verify(!card.parent.visible)
+            verify(!card.visible)
         }
 
         // Typing in "Filter by path" replaces a full page by a short one

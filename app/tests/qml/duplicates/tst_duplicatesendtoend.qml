@@ -114,7 +114,7 @@ Item {
             compare(confirm.text, "Move " + count + " to Trash")
             mouseClick(confirm)
 
-            const report = find(view, "reportText")
+            const report = find(view.workspace, "reportText")
             tryVerify(() => report.text.startsWith("Moved " + count + " files to the Trash, freeing "), 30000,
                       "report: " + report.text)
             tryVerify(() => !vm.selection.run.running)

@@ -426,6 +426,17 @@ Item {
             compare(confirm.prominent, false)
             verify(findChild(content, "reviewNote").text.endsWith("There is no undo."))
             compare(findChild(content, "locationsCaption").text, "LOCATIONS · IN /srv")
+            // The explanation's lines with their tones.
+            const box = findChild(content, "explanation").children[0]
+            const lines = []
+            for (let i = 0; i < box.children.length; ++i)
+                if (box.children[i].objectName === "reviewLine")
+                    lines.push(box.children[i])
+            compare(lines.map(l => l.text),
+                    ["Copies are deleted from 1 group. The copy marked KEEP in each group is kept.",
+                     "1 protected copy is kept regardless.",
+                     "1 matching group has no copies to delete under the keep rules."])
+            compare(lines.map(l => "" + l.color), ["" + sheet.ink, "" + AppColors.warningAmber, "" + sheet.secondary])
             compare(findChild(content, "location:0").children.length > 0, true)
             // Return never confirms.
             keyClick(Qt.Key_Return)
@@ -433,7 +444,7 @@ Item {
             mouseClick(confirm)
             tryCompare(t.view.workspace, "reviewing", false)
             tryVerify(() => t.vm.selection.run.report.permanent)
-            tryVerify(() => find(t.view, "reportText").text.startsWith("Deleted 1 file, freeing"))
+            tryVerify(() => find(t.view.workspace, "reportText").text.startsWith("Deleted 1 file, freeing"))
         }
 
         function test_countingDisablesConfirm() {

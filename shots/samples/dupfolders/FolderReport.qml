@@ -1,0 +1,5 @@
+import QtQuick
+
+FolderShot {
+    stage: "report"
+}
