@@ -42,7 +42,8 @@ void FolderFindingsModel::init() {
         m_sets->setSelection(m_ticked->selection());
         m_pairs->setSelection(m_ticked->selection());
     });
-    for (auto signal : {&SetPages::changed, &SetPages::membersChanged})
+    using SetsSignal = void (SetPages::*)();
+    for (SetsSignal signal : {SetsSignal(&SetPages::changed), &SetPages::membersChanged})
         connect(m_sets, signal, m_ticked, &TickedFolders::pageChanged);
     connect(m_ticked, &TickedFolders::notice, this, &FolderFindingsModel::showNotice);
     connect(m_ticked, &TickedFolders::copiesStale, m_sets, &SetPages::forgetMembers);

@@ -61,7 +61,8 @@ void OverlapCardModel::setTicked(TickedFolders* ticked) {
 
 void OverlapCardModel::follow() {
     if (m_pairs) {
-        for (auto signal : {&PairPages::changed, &PairPages::openPairChanged})
+        using Signal = void (PairPages::*)();
+        for (Signal signal : {Signal(&PairPages::changed), &PairPages::openPairChanged})
             connect(m_pairs, signal, this, &OverlapCardModel::rebuild, Qt::UniqueConnection);
     }
     if (m_ticked)

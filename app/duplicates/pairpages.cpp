@@ -6,23 +6,24 @@
 
 namespace kelvaro::app {
 
-PairPages::PairPages(QObject* parent) : QObject(parent) {
-    m_model = new ValueListModel(
-        namedRoles<PairRole>({{PairRole::pairId, "pairId"},
-                              {PairRole::relation, "relation"},
-                              {PairRole::open, "open"},
-                              {PairRole::share, "share"},
-                              {PairRole::sharedSize, "sharedSize"},
-                              {PairRole::badge, "badge"},
-                              {PairRole::badgeSides, "badgeSides"},
-                              {PairRole::partial, "partial"},
-                              {PairRole::nameA, "nameA"},
-                              {PairRole::nameB, "nameB"},
-                              {PairRole::help, "help"},
-                              {PairRole::ticked, "ticked"}}),
-        [this] { return int(m_pairs.size()); },
-        [this](int row, int role) { return data(m_pairs.at(row), PairRole(role)); }, this);
-    connect(this, &PairPages::openPairChanged, this, [this] { m_model->refreshRoles({int(PairRole::open)}); });
+PairPages::PairPages(QObject* parent)
+    : FolderPages(
+          namedRoles<PairRole>({{PairRole::pairId, "pairId"},
+                                {PairRole::relation, "relation"},
+                                {PairRole::open, "open"},
+                                {PairRole::share, "share"},
+                                {PairRole::sharedSize, "sharedSize"},
+                                {PairRole::badge, "badge"},
+                                {PairRole::badgeSides, "badgeSides"},
+                                {PairRole::partial, "partial"},
+                                {PairRole::nameA, "nameA"},
+                                {PairRole::nameB, "nameB"},
+                                {PairRole::help, "help"},
+                                {PairRole::ticked, "ticked"}}),
+          [this] { return int(m_pairs.size()); },
+          [this](int row, int role) { return data(m_pairs.at(row), PairRole(role)); }, int(PairRole::ticked),
+          foldertext::overlappingSegment, parent) {
+    connect(this, &PairPages::openPairChanged, this, [this] { rowsModel()->refreshRoles({int(PairRole::open)}); });
 }
 
 QVariant PairPages::data(const OverlapRow& p, PairRole role) const {
@@ -41,36 +42,18 @@ QVariant PairPages::data(const OverlapRow& p, PairRole role) const {
     case PairRole::nameA: return QStringLiteral("A  ") + shownPath(paths::lastComponent(p.a.path));
     case PairRole::nameB: return QStringLiteral("B  ") + shownPath(paths::lastComponent(p.b.path));
     case PairRole::help: return foldertext::pairHelp(p.a.path, p.b.path);
-    case PairRole::ticked: return m_selection.contains(p.a.path) || m_selection.contains(p.b.path);
+    case PairRole::ticked: return selection().contains(p.a.path) || selection().contains(p.b.path);
     }
     return {};
 }
 
 void PairPages::show(QList<OverlapRow> rows, int total, int page) {
-    if (rows == m_pairs && total == m_total && page == m_page) return;
-    m_model->replace([&] {
-        m_pairs = std::move(rows);
-        m_total = total;
-        m_page = page;
-    });
-    emit changed();
+    if (takePage(m_pairs, rows, total, page)) emit changed();
 }
 
 void PairPages::clear() {
-    if (!m_pairs.isEmpty() || m_total != 0 || m_page != 0) {
-        m_model->replace([this] {
-            m_pairs.clear();
-            m_total = m_page = 0;
-        });
-        emit changed();
-    }
+    if (dropPage(m_pairs)) emit changed();
     setOpenPair(std::nullopt);
-}
-
-void PairPages::setSelection(const FolderSelection& selection) {
-    if (selection == m_selection) return;
-    m_selection = selection;
-    m_model->refreshRoles({int(PairRole::ticked)});
 }
 
 void PairPages::setOpenPair(const std::optional<QString>& id) {
@@ -80,14 +63,7 @@ void PairPages::setOpenPair(const std::optional<QString>& id) {
 }
 
 std::optional<OverlapRow> PairPages::openRow() const {
-    if (m_pairs.isEmpty()) return std::nullopt;
-    if (m_openPair) {
-        for (const OverlapRow& p : m_pairs)
-            if (p.identity() == *m_openPair) return p;
-    }
-    return m_pairs.front();
+    return openRowOf(m_pairs, m_openPair, [](const OverlapRow& p) { return p.identity(); });
 }
-
-QString PairPages::segment() const { return foldertext::overlappingSegment(m_total); }
 
 }  // namespace kelvaro::app

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "folderfindings.h"
-#include "folderselection.h"
-#include "valuelistmodel.h"
+#include "folderpages.h"
 
 #include <QObject>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -29,15 +28,11 @@ enum class PairRole {
     ticked,  // either side is ticked for deletion
 };
 
-class PairPages : public QObject {
+// The base is named in full: the QML type registration finds it by that name.
+class PairPages : public kelvaro::app::FolderPages {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the folder findings model")
-    Q_PROPERTY(kelvaro::app::ValueListModel* rows READ rowsModel CONSTANT FINAL)
-    Q_PROPERTY(int total READ total NOTIFY changed FINAL)
-    Q_PROPERTY(int page READ page NOTIFY changed FINAL)
-    // The kind control's choice: its name and total.
-    Q_PROPERTY(QString segment READ segment NOTIFY changed FINAL)
     // The open pair's identity, "" for none (the page's first pair is shown).
     Q_PROPERTY(QString openPair READ openPairForQml WRITE setOpenPairForQml NOTIFY openPairChanged FINAL)
 
@@ -45,15 +40,9 @@ public:
     explicit PairPages(QObject* parent = nullptr);
 
     const QList<OverlapRow>& rows() const { return m_pairs; }
-    int total() const { return m_total; }
-    int page() const { return m_page; }
-    QString segment() const;
-    ValueListModel* rowsModel() const { return m_model; }
 
     void show(QList<OverlapRow> rows, int total, int page);
     void clear();
-    // The ticks the rows show.
-    void setSelection(const FolderSelection& selection);
 
     std::optional<QString> openPair() const { return m_openPair; }
     void setOpenPair(const std::optional<QString>& id);
@@ -61,7 +50,6 @@ public:
     std::optional<OverlapRow> openRow() const;
 
 signals:
-    void changed();
     void openPairChanged();
 
 private:
@@ -70,11 +58,7 @@ private:
     void setOpenPairForQml(const QString& id) { setOpenPair(id.isEmpty() ? std::nullopt : std::optional(id)); }
 
     QList<OverlapRow> m_pairs;
-    int m_total = 0;
-    int m_page = 0;
-    FolderSelection m_selection;
     std::optional<QString> m_openPair;
-    ValueListModel* m_model = nullptr;
 };
 
 }  // namespace kelvaro::app

@@ -93,7 +93,8 @@ void SetDetailModel::setTicked(TickedFolders* ticked) {
 
 void SetDetailModel::follow() {
     if (m_sets) {
-        for (auto signal : {&SetPages::changed, &SetPages::openSetChanged, &SetPages::membersChanged})
+        using Signal = void (SetPages::*)();
+        for (Signal signal : {Signal(&SetPages::changed), &SetPages::openSetChanged, &SetPages::membersChanged})
             connect(m_sets, signal, this, &SetDetailModel::rebuild, Qt::UniqueConnection);
     }
     if (m_ticked)

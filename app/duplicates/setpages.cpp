@@ -21,38 +21,38 @@ QStringList pathsOf(const QList<IdenticalDir>& dirs) {
 }  // namespace
 
 SetPages::SetPages(std::shared_ptr<ScanResults> results, QObject* parent)
-    : QObject(parent), m_results(std::move(results)) {
-    m_model = new ValueListModel(
-        namedRoles<SetRole>({{SetRole::setIndex, "setIndex"},
-                             {SetRole::digest, "digest"},
-                             {SetRole::count, "count"},
-                             {SetRole::commonParent, "commonParent"},
-                             {SetRole::fileCount, "fileCount"},
-                             {SetRole::bytes, "bytes"},
-                             {SetRole::reclaimable, "reclaimable"},
-                             {SetRole::dirs, "dirs"},
-                             {SetRole::lockedDirs, "lockedDirs"},
-                             {SetRole::deletableCount, "deletableCount"},
-                             {SetRole::tickState, "tickState"},
-                             {SetRole::open, "open"},
-                             {SetRole::firstDir, "firstDir"},
-                             {SetRole::anyLocked, "anyLocked"},
-                             {SetRole::name, "name"},
-                             {SetRole::place, "place"},
-                             {SetRole::filesText, "filesText"},
-                             {SetRole::countText, "countText"},
-                             {SetRole::sizeText, "sizeText"},
-                             {SetRole::reclaimText, "reclaimText"},
-                             {SetRole::reclaims, "reclaims"},
-                             {SetRole::meter, "meter"}}),
-        [this] { return int(m_sets.size()); },
-        [this](int row, int role) { return data(m_sets.at(row), SetRole(role)); }, this);
-
+    : FolderPages(
+          namedRoles<SetRole>({{SetRole::setIndex, "setIndex"},
+                               {SetRole::digest, "digest"},
+                               {SetRole::count, "count"},
+                               {SetRole::commonParent, "commonParent"},
+                               {SetRole::fileCount, "fileCount"},
+                               {SetRole::bytes, "bytes"},
+                               {SetRole::reclaimable, "reclaimable"},
+                               {SetRole::dirs, "dirs"},
+                               {SetRole::lockedDirs, "lockedDirs"},
+                               {SetRole::deletableCount, "deletableCount"},
+                               {SetRole::tickState, "tickState"},
+                               {SetRole::open, "open"},
+                               {SetRole::firstDir, "firstDir"},
+                               {SetRole::anyLocked, "anyLocked"},
+                               {SetRole::name, "name"},
+                               {SetRole::place, "place"},
+                               {SetRole::filesText, "filesText"},
+                               {SetRole::countText, "countText"},
+                               {SetRole::sizeText, "sizeText"},
+                               {SetRole::reclaimText, "reclaimText"},
+                               {SetRole::reclaims, "reclaims"},
+                               {SetRole::meter, "meter"}}),
+          [this] { return int(m_sets.size()); },
+          [this](int row, int role) { return data(m_sets.at(row), SetRole(role)); }, int(SetRole::tickState),
+          foldertext::identicalSegment, parent),
+      m_results(std::move(results)) {
     connect(this, &SetPages::membersChanged, this, [this] {
-        m_model->refreshRoles({int(SetRole::dirs), int(SetRole::lockedDirs), int(SetRole::deletableCount),
-                               int(SetRole::tickState), int(SetRole::reclaimText), int(SetRole::reclaims)});
+        rowsModel()->refreshRoles({int(SetRole::dirs), int(SetRole::lockedDirs), int(SetRole::deletableCount),
+                                   int(SetRole::tickState), int(SetRole::reclaimText), int(SetRole::reclaims)});
     });
-    connect(this, &SetPages::openSetChanged, this, [this] { m_model->refreshRoles({int(SetRole::open)}); });
+    connect(this, &SetPages::openSetChanged, this, [this] { rowsModel()->refreshRoles({int(SetRole::open)}); });
 }
 
 QVariant SetPages::data(const IdenticalSet& s, SetRole role) const {
@@ -71,7 +71,7 @@ QVariant SetPages::data(const IdenticalSet& s, SetRole role) const {
         return locked;
     }
     case SetRole::deletableCount: return deletableCount(s, copies(s));
-    case SetRole::tickState: return int(rowState(s, copies(s), m_selection));
+    case SetRole::tickState: return int(rowState(s, copies(s), selection()));
     case SetRole::open: {
         const auto open = openRow();
         return open && open->index == s.index;
@@ -92,18 +92,10 @@ QVariant SetPages::data(const IdenticalSet& s, SetRole role) const {
 }
 
 void SetPages::show(QList<IdenticalSet> rows, int total, int page) {
-    const bool differ = rows != m_sets || total != m_total || page != m_page;
     // The list changes inside its model's reset, and only then do the
     // copies and ticks of the rows announce themselves: a view told about
     // rows the list no longer holds would read past its end.
-    if (differ) {
-        m_model->replace([&] {
-            m_sets = std::move(rows);
-            m_total = total;
-            m_page = page;
-            m_scale = foldertext::pageScale(m_sets);
-        });
-    }
+    const bool differ = takePage(m_sets, rows, total, page, [this] { m_scale = foldertext::pageScale(m_sets); });
     QMap<std::int64_t, QList<IdenticalDir>> kept;
     for (const IdenticalSet& s : m_sets) {
         const auto it = m_members.constFind(s.index);
@@ -114,14 +106,7 @@ void SetPages::show(QList<IdenticalSet> rows, int total, int page) {
 }
 
 void SetPages::clear() {
-    if (!m_sets.isEmpty() || m_total != 0 || m_page != 0) {
-        m_model->replace([this] {
-            m_sets.clear();
-            m_total = m_page = 0;
-            m_scale = 1;
-        });
-        emit changed();
-    }
+    if (dropPage(m_sets, [this] { m_scale = 1; })) emit changed();
     setMembers({});
     setOpenSet(std::nullopt);
 }
@@ -168,12 +153,6 @@ QFuture<QList<IdenticalDir>> SetPages::members(const IdenticalSet& set) {
     return future;
 }
 
-void SetPages::setSelection(const FolderSelection& selection) {
-    if (selection == m_selection) return;
-    m_selection = selection;
-    m_model->refreshRoles({int(SetRole::tickState)});
-}
-
 void SetPages::setOpenSet(std::optional<std::int64_t> index) {
     if (index == m_openSet) return;
     m_openSet = index;
@@ -181,12 +160,7 @@ void SetPages::setOpenSet(std::optional<std::int64_t> index) {
 }
 
 std::optional<IdenticalSet> SetPages::openRow() const {
-    if (m_sets.isEmpty()) return std::nullopt;
-    if (m_openSet) {
-        for (const IdenticalSet& s : m_sets)
-            if (s.index == *m_openSet) return s;
-    }
-    return m_sets.front();
+    return openRowOf(m_sets, m_openSet, [](const IdenticalSet& s) { return s.index; });
 }
 
 void SetPages::open(const IdenticalSet& set) {
@@ -197,7 +171,5 @@ void SetPages::open(const IdenticalSet& set) {
 void SetPages::openAt(int row) {
     if (row >= 0 && row < m_sets.size()) open(m_sets.at(row));
 }
-
-QString SetPages::segment() const { return foldertext::identicalSegment(m_total); }
 
 }  // namespace kelvaro::app

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "awaiting.h"
+#include "folderpages.h"
 #include "scanresults.h"
 #include "setcopies.h"
-#include "valuelistmodel.h"
 
 #include <QMap>
 #include <QObject>
@@ -43,15 +43,11 @@ enum class SetRole {
     meter,        // what it frees over the page's largest, 0...1
 };
 
-class SetPages : public QObject, public SetCopies {
+// The base is named in full: the QML type registration finds it by that name.
+class SetPages : public kelvaro::app::FolderPages, public SetCopies {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the folder findings model")
-    Q_PROPERTY(kelvaro::app::ValueListModel* rows READ rowsModel CONSTANT FINAL)
-    Q_PROPERTY(int total READ total NOTIFY changed FINAL)
-    Q_PROPERTY(int page READ page NOTIFY changed FINAL)
-    // The kind control's choice: its name and total.
-    Q_PROPERTY(QString segment READ segment NOTIFY changed FINAL)
     // The open set's index, -1 for none (the page's first set is shown).
     Q_PROPERTY(int openSet READ openSetForQml WRITE setOpenSetForQml NOTIFY openSetChanged FINAL)
 
@@ -59,10 +55,6 @@ public:
     SetPages(std::shared_ptr<ScanResults> results, QObject* parent = nullptr);
 
     const QList<IdenticalSet>& rows() const { return m_sets; }
-    int total() const { return m_total; }
-    int page() const { return m_page; }
-    QString segment() const;
-    ValueListModel* rowsModel() const { return m_model; }
 
     // A page arrived: its rows replace the list (inside the list model's
     // reset), and the copies fetched for sets no longer on it are dropped.
@@ -77,9 +69,6 @@ public:
     // Every set's copies are asked afresh: which are protected may have changed.
     void forgetMembers() { setMembers({}); }
 
-    // The ticks the rows show.
-    void setSelection(const FolderSelection& selection);
-
     std::optional<std::int64_t> openSet() const { return m_openSet; }
     void setOpenSet(std::optional<std::int64_t> index);
     // The page's set whose index is openSet, else the page's first set.
@@ -89,7 +78,6 @@ public:
     Q_INVOKABLE void openAt(int row);
 
 signals:
-    void changed();
     void membersChanged();
     void openSetChanged();
 
@@ -102,13 +90,9 @@ private:
 
     std::shared_ptr<ScanResults> m_results;
     QList<IdenticalSet> m_sets;
-    int m_total = 0;
-    int m_page = 0;
     double m_scale = 1;
     QMap<std::int64_t, QList<IdenticalDir>> m_members;
-    FolderSelection m_selection;
     std::optional<std::int64_t> m_openSet;
-    ValueListModel* m_model = nullptr;
 };
 
 }  // namespace kelvaro::app

@@ -8,35 +8,6 @@
 
 namespace kelvaro::app {
 
-namespace {
-
-QString bodyRaw(CardBody b) {
-    switch (b) {
-    case CardBody::running: return QStringLiteral("running");
-    case CardBody::none: return QStringLiteral("none");
-    case CardBody::shown: return QStringLiteral("shown");
-    }
-    return QStringLiteral("none");
-}
-
-// What a card shows in place of its figures: a scan under way, no scan, or
-// saved results that could not be read (the notice says why).
-QString cardState(CardBody b, const QString& notice) {
-    if (b == CardBody::none && !notice.isEmpty()) return QStringLiteral("damaged");
-    return bodyRaw(b);
-}
-
-QString cardLine(CardBody b, const char* scan) {
-    switch (b) {
-    case CardBody::running: return QStringLiteral("A %1 scan is running.").arg(QLatin1String(scan));
-    case CardBody::none: return QStringLiteral("No %1 scan yet.").arg(QLatin1String(scan));
-    case CardBody::shown: break;
-    }
-    return {};
-}
-
-}  // namespace
-
 ResultsOverviewModel::ResultsOverviewModel(QObject* parent) : QObject(parent) {}
 
 void ResultsOverviewModel::setWindow(WindowPorts* window) {
@@ -71,66 +42,21 @@ void ResultsOverviewModel::start() {
 DuplicateCardFace ResultsOverviewModel::duplicateCard() const {
     if (!m_window) return {};
     const DuplicatesPort& d = m_window->duplicates();
-    const auto t = duplicateCardTexts(d.status(), d.overview(), d.removedSince(), d.reclaimTotal(), userHomeFolder());
-    DuplicateCardFace face;
-    face.notice = d.savedResultsNotice();
-    face.body = bodyRaw(t.body);
-    face.state = cardState(t.body, face.notice);
-    face.line = cardLine(t.body, "duplicate");
-    face.button = t.body == CardBody::shown     ? QString()
-                  : t.body == CardBody::running ? QStringLiteral("Open Duplicates")
-                                                : QStringLiteral("Find Duplicates");
-    face.date = t.date;
-    face.reclaim = t.reclaim;
-    face.groups = t.groups;
-    face.finding = t.finding;
-    face.folders = t.folders;
-    face.removed = t.removed;
-    return face;
+    return duplicateCardTexts(d.status(), d.overview(), d.removedSince(), d.reclaimTotal(), userHomeFolder(),
+                              d.savedResultsNotice());
 }
 
 DiskCardFace ResultsOverviewModel::diskCard() const {
     if (!m_window) return {};
     const DiskSpacePort& s = m_window->diskSpace();
-    const auto t = diskCardTexts(s.status(), s.overview(), s.volumeName(), s.suggestions(), s.tray(), userHomeFolder());
-    DiskCardFace face;
-    for (const auto& r : t.suggestionRows)
-        face.suggestions << QVariant::fromValue(
-            SuggestionRowFace{spaceSuggestKeyRaw(r.key), r.label, r.color, r.fraction, r.bytes, r.tooltip});
-    face.notice = s.savedResultsNotice();
-    face.body = bodyRaw(t.body);
-    face.state = cardState(t.body, face.notice);
-    face.line = cardLine(t.body, "disk-space");
-    face.date = t.date;
-    face.used = t.used;
-    face.free = t.free;
-    face.measure = t.measure;
-    face.suggestionsTotal = t.suggestionsTotal;
-    face.tray = t.tray;
-    face.button = t.button;
-    return face;
+    return diskCardTexts(s.status(), s.overview(), s.volumeName(), s.suggestions(), s.tray(), userHomeFolder(),
+                         s.savedResultsNotice());
 }
 
 HistoryCardFace ResultsOverviewModel::historyCard() const {
     if (!m_window) return {};
     const DiskSpacePort& s = m_window->diskSpace();
-    const auto t = historyCardTexts(s.history(), s.volumeName(), userHomeFolder());
-    HistoryCardFace face;
-    for (double v : t.values) face.values << v;
-    for (int i = 0; i < t.growth.size(); ++i)
-        face.growth << QVariant::fromValue(GrowthRowFace{t.growth[i].path, t.growth[i].delta, t.growth[i].enabled, i});
-    face.shown = t.shown;
-    face.title = t.title;
-    face.count = t.count;
-    face.range = t.range;
-    face.lo = t.lo;
-    face.hi = t.hi;
-    face.firstDate = t.firstDate;
-    face.lastDate = t.lastDate;
-    face.growthTitle = t.growthTitle;
-    face.accessibleLabel = t.accessibleLabel;
-    face.accessibleValue = t.accessibleValue;
-    return face;
+    return historyCardTexts(s.history(), s.volumeName(), userHomeFolder());
 }
 
 void ResultsOverviewModel::openTab(const QString& tab) {

@@ -13,6 +13,31 @@ namespace {
 
 QString count(std::uint64_t v) { return orvia::groupedCount(quint64(v)); }
 
+enum class CardBody { running, none, shown };
+
+QString bodyRaw(CardBody b) {
+    switch (b) {
+    case CardBody::running: return QStringLiteral("running");
+    case CardBody::none: return QStringLiteral("none");
+    case CardBody::shown: return QStringLiteral("shown");
+    }
+    return QStringLiteral("none");
+}
+
+// What a scan card shows in place of its figures: a scan under way, no scan,
+// or saved results that could not be read (its notice says why); and the
+// sentence that says which.
+template <typename Face>
+void setBody(Face& face, CardBody b, const char* scan) {
+    face.body = bodyRaw(b);
+    face.state = b == CardBody::none && !face.notice.isEmpty() ? QStringLiteral("damaged") : face.body;
+    switch (b) {
+    case CardBody::running: face.line = QStringLiteral("A %1 scan is running.").arg(QLatin1String(scan)); break;
+    case CardBody::none: face.line = QStringLiteral("No %1 scan yet.").arg(QLatin1String(scan)); break;
+    case CardBody::shown: face.line.clear(); break;
+    }
+}
+
 }  // namespace
 
 QString displayRoots(const QStringList& paths, const QString& home) {
@@ -23,21 +48,25 @@ QString displayRoots(const QStringList& paths, const QString& home) {
 
 QString engineDateText(std::int64_t millis) { return orvia::abbreviatedDateTime(orvia::dateFromMillis(millis)); }
 
-DuplicateCardTexts duplicateCardTexts(ScanStatus status, const std::optional<ScanOverview>& overview,
-                                      const std::optional<RemovedStatus>& removed,
-                                      const std::optional<std::uint64_t>& reclaim, const QString& home) {
-    DuplicateCardTexts t;
+DuplicateCardFace duplicateCardTexts(ScanStatus status, const std::optional<ScanOverview>& overview,
+                                     const std::optional<RemovedStatus>& removed,
+                                     const std::optional<std::uint64_t>& reclaim, const QString& home,
+                                     const QString& notice) {
+    DuplicateCardFace t;
+    t.notice = notice;
     if (overview) t.date = orvia::abbreviatedDateTime(overview->generatedAt);
     if (status == ScanStatus::scanning) {
-        t.body = CardBody::running;
+        setBody(t, CardBody::running, "duplicate");
+        t.button = QStringLiteral("Open Duplicates");
         return t;
     }
     if (!overview) {
-        t.body = CardBody::none;
+        setBody(t, CardBody::none, "duplicate");
+        t.button = QStringLiteral("Find Duplicates");
         return t;
     }
     const ScanOverview& o = *overview;
-    t.body = CardBody::shown;
+    setBody(t, CardBody::shown, "duplicate");
     t.reclaim = orvia::byteCountText(reclaim.value_or(o.spaceSavings));
     t.groups = count(o.duplicateGroups);
     t.finding = count(o.duplicateFiles) + QStringLiteral(" duplicate files among ") + count(o.filesScanned) +
@@ -63,28 +92,28 @@ DuplicateCardTexts duplicateCardTexts(ScanStatus status, const std::optional<Sca
                         " deleted since the scan. Reclaim counts what is left; the other figures are "
                         "from the scan.");
     }
-    t.roots = o.roots;
     return t;
 }
 
-DiskCardTexts diskCardTexts(ScanStatus status, const std::optional<SpaceOverviewFacts>& overview,
-                            const std::optional<QString>& volumeName,
-                            const std::optional<QList<SpaceSuggestionFacts>>& suggestions, const SpaceTrayFacts& tray,
-                            const QString& home) {
-    DiskCardTexts t;
+DiskCardFace diskCardTexts(ScanStatus status, const std::optional<SpaceOverviewFacts>& overview,
+                           const std::optional<QString>& volumeName,
+                           const std::optional<QList<SpaceSuggestionFacts>>& suggestions, const SpaceTrayFacts& tray,
+                           const QString& home, const QString& notice) {
+    DiskCardFace t;
+    t.notice = notice;
     if (overview) t.date = engineDateText(overview->generatedAt);
     if (status == ScanStatus::scanning) {
-        t.body = CardBody::running;
+        setBody(t, CardBody::running, "disk-space");
         t.button = QStringLiteral("Open Disk Space");
         return t;
     }
     if (!overview) {
-        t.body = CardBody::none;
+        setBody(t, CardBody::none, "disk-space");
         t.button = QStringLiteral("Open Disk Space");
         return t;
     }
     const SpaceOverviewFacts& o = *overview;
-    t.body = CardBody::shown;
+    setBody(t, CardBody::shown, "disk-space");
     t.used = orvia::byteCountText(o.volume.free > o.volume.total ? 0 : o.volume.total - o.volume.free);
     t.free = orvia::byteCountText(o.volume.available);
     t.measure = orvia::byteCountText(o.bytes) + QStringLiteral(" in ") + count(o.files) +
@@ -105,15 +134,15 @@ DiskCardTexts diskCardTexts(ScanStatus status, const std::optional<SpaceOverview
             t.suggestionsTotal = orvia::byteCountText(total);
             for (const auto& k : *suggestions) {
                 if (k.count == 0) continue;
-                SuggestionRow row;
+                SuggestionRowFace row;
                 const SuggestionKindLook look = suggestionKindLook(k.key);
-                row.key = k.key;
+                row.key = spaceSuggestKeyRaw(k.key);
                 row.label = look.title;
                 row.color = look.tint;
                 row.fraction = double(k.bytes) / scale;
                 row.bytes = orvia::byteCountText(k.bytes);
                 row.tooltip = QStringLiteral("Show ") + row.label.toLower() + QStringLiteral(" in Disk Space");
-                t.suggestionRows << row;
+                t.suggestions << QVariant::fromValue(row);
             }
         }
     }
@@ -141,16 +170,18 @@ std::pair<double, double> traceRange(const QList<double>& values) {
     return {std::max(0.0, min - pad), max + pad};
 }
 
-HistoryCardTexts historyCardTexts(const std::optional<SpaceHistoryFacts>& history,
-                                  const std::optional<QString>& volumeName, const QString& home) {
-    HistoryCardTexts t;
+HistoryCardFace historyCardTexts(const std::optional<SpaceHistoryFacts>& history,
+                                 const std::optional<QString>& volumeName, const QString& home) {
+    HistoryCardFace t;
     if (!history || history->entries.size() < 2) return t;
     const SpaceHistoryFacts& h = *history;
     t.shown = true;
     t.title = QStringLiteral("History of ") + volumeName.value_or(shownPath(h.mount));
     t.count = QString::number(h.entries.size()) + QStringLiteral(" scans");
-    for (const auto& e : h.entries) t.values << double(e.used);
-    const auto [lo, hi] = traceRange(t.values);
+    QList<double> used;
+    for (const auto& e : h.entries) used << double(e.used);
+    for (double v : used) t.values << v;
+    const auto [lo, hi] = traceRange(used);
     t.lo = lo;
     t.hi = hi;
     t.range = QStringLiteral("Disk used · ") + orvia::byteCountText(std::uint64_t(lo)) + QStringLiteral(" – ") +
@@ -161,11 +192,12 @@ HistoryCardTexts historyCardTexts(const std::optional<SpaceHistoryFacts>& histor
         t.growthTitle = QStringLiteral("Largest growth since ") +
                         (h.previous ? engineDateText(*h.previous) : QStringLiteral("the previous scan")) + u':';
         for (const auto& c : h.growth.mid(0, 5)) {
-            GrowthRow row;
+            GrowthRowFace row;
             row.path = paths::homeForm(c.path, home);
             row.delta = u'+' + orvia::byteCountText(std::uint64_t(c.delta < 0 ? -c.delta : c.delta));
             row.enabled = c.id.has_value();
-            t.growth << row;
+            row.index = int(t.growth.size());
+            t.growth << QVariant::fromValue(row);
         }
     }
     t.accessibleLabel = QStringLiteral("Disk used over ") + QString::number(h.entries.size()) +

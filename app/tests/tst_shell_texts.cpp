@@ -186,7 +186,7 @@ private slots:
         std::optional<RemovedStatus> r;
         if (removed >= 0) r = RemovedStatus{removed, false};
         const auto t = duplicateCardTexts(ScanStatus::complete, o, r, std::nullopt, kHome);
-        QCOMPARE(int(t.body), int(CardBody::shown));
+        QCOMPARE(t.body, QStringLiteral("shown"));
         QCOMPARE(t.reclaim, QStringLiteral("1.2 GB"));
         QCOMPARE(t.groups, QStringLiteral("312"));
         QCOMPARE(t.finding,
@@ -199,10 +199,10 @@ private slots:
         const ScanOverview o = test::sampleDuplicateOverview(kHome);
         // A running scan over older results: running body, older date kept.
         const auto running = duplicateCardTexts(ScanStatus::scanning, o, std::nullopt, std::nullopt, kHome);
-        QCOMPARE(int(running.body), int(CardBody::running));
+        QCOMPARE(running.body, QStringLiteral("running"));
         QVERIFY(!running.date.isEmpty());
         const auto none = duplicateCardTexts(ScanStatus::idle, std::nullopt, std::nullopt, std::nullopt, kHome);
-        QCOMPARE(int(none.body), int(CardBody::none));
+        QCOMPARE(none.body, QStringLiteral("none"));
         QVERIFY(none.date.isEmpty());
         ScanOverview home = o;
         home.roots = {kHome};
@@ -268,18 +268,20 @@ private slots:
                             {SpaceSuggestKey::caches, 1, 5},
                             {SpaceSuggestKey::partialDownloads, 0, 20}});
         QCOMPARE(t.suggestionsTotal, QStringLiteral("35 bytes"));
-        QCOMPARE(t.suggestionRows.size(), 2);
-        QCOMPARE(t.suggestionRows[0].label, QStringLiteral("Build output"));
-        QCOMPARE(t.suggestionRows[0].fraction, 0.5);
-        QCOMPARE(t.suggestionRows[1].fraction, 0.25);
-        QCOMPARE(t.suggestionRows[1].tooltip, QStringLiteral("Show caches in Disk Space"));
+        QCOMPARE(t.suggestions.size(), 2);
+        QCOMPARE(t.suggestions[0].value<SuggestionRowFace>().label, QStringLiteral("Build output"));
+        QCOMPARE(t.suggestions[0].value<SuggestionRowFace>().fraction, 0.5);
+        QCOMPARE(t.suggestions[1].value<SuggestionRowFace>().fraction, 0.25);
+        QCOMPARE(t.suggestions[1].value<SuggestionRowFace>().tooltip, QStringLiteral("Show caches in Disk Space"));
         const auto one = run({{SpaceSuggestKey::staleLargeFiles, 1, 1}});
-        QCOMPARE(one.suggestionRows.size(), 1);
-        QCOMPARE(one.suggestionRows[0].fraction, 1.0);
-        QCOMPARE(one.suggestionRows[0].label, QStringLiteral("Large and untouched"));
-        QCOMPARE(
-            run({{SpaceSuggestKey::buildOutput, 1, 10}, {SpaceSuggestKey::caches, 1, 5}}).suggestionRows[1].fraction,
-            0.5);
+        QCOMPARE(one.suggestions.size(), 1);
+        QCOMPARE(one.suggestions[0].value<SuggestionRowFace>().fraction, 1.0);
+        QCOMPARE(one.suggestions[0].value<SuggestionRowFace>().label, QStringLiteral("Large and untouched"));
+        QCOMPARE(run({{SpaceSuggestKey::buildOutput, 1, 10}, {SpaceSuggestKey::caches, 1, 5}})
+                     .suggestions[1]
+                     .value<SuggestionRowFace>()
+                     .fraction,
+                 0.5);
     }
 
     void traceRange_data() {
@@ -313,10 +315,10 @@ private slots:
         QCOMPARE(t.range, QStringLiteral("Disk used · 490 GB – 510 GB"));
         QCOMPARE(t.growthTitle, QStringLiteral("Largest growth since the previous scan:"));
         QCOMPARE(t.growth.size(), 5);
-        QCOMPARE(t.growth[0].path, QStringLiteral("~"));
-        QCOMPARE(t.growth[2].path, QStringLiteral("~/dir2"));
-        QCOMPARE(t.growth[2].delta, QStringLiteral("+2 KB"));
-        QVERIFY(!t.growth[1].enabled);
+        QCOMPARE(t.growth[0].value<GrowthRowFace>().path, QStringLiteral("~"));
+        QCOMPARE(t.growth[2].value<GrowthRowFace>().path, QStringLiteral("~/dir2"));
+        QCOMPARE(t.growth[2].value<GrowthRowFace>().delta, QStringLiteral("+2 KB"));
+        QVERIFY(!t.growth[1].value<GrowthRowFace>().enabled);
         QCOMPARE(t.accessibleLabel, QStringLiteral("Disk used over 2 scans"));
         QCOMPARE(t.accessibleValue, QStringLiteral("500 GB used now"));
         QCOMPARE(historyCardTexts(h, QStringLiteral("Home"), kHome).title, QStringLiteral("History of Home"));

@@ -334,8 +334,8 @@ QByteArray renameIntoTrash(const HeldItem& item, const TrashFolder& trash, QStri
     const QByteArray record = "[Trash Info]\nPath=" + encodeTrashInfoPath(trash.recorded) +
                               "\nDeletionDate=" + deletionDate() + "\n";
     // A record is made before its item moves, so a kill between the two
-    // leaves a record without an item; every move first takes away those
-    // that earlier moves of this program left in this Trash.
+    // leaves a record without an item; the first move of each run into this
+    // Trash takes away those that killed moves of this program left there.
     clearOrphanRecords(trash);
     for (int id = 1; id <= 100000; ++id) {
         const QByteArray name = trashNameInSeries(item.name, id);

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <atomic>
+#include <mutex>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,6 +18,18 @@ namespace orvia::detail {
 namespace {
 
 std::atomic<AfterTrashRecord> g_afterRecord{nullptr};
+
+// The Trash folders this process has swept. Records are left behind only by
+// moves that were killed, so one look per Trash and process finds them all
+// but those of a process killed while this one runs, which the next start
+// takes away; looking on every move cost about a tenth of a move's time.
+std::mutex g_sweptMutex;
+QSet<QByteArray> g_swept;
+
+bool wasSwept(const QByteArray& trashFolder) {
+    const std::lock_guard lock(g_sweptMutex);
+    return g_swept.contains(trashFolder);
+}
 
 // The notes live in this program's own cache, not in the Trash: a Trash is
 // shared with every other program of the user, and its folders hold only
@@ -106,10 +120,17 @@ void PendingTrashMove::finish() {
 }
 
 void clearOrphanRecords(const TrashFolder& trash) {
+    if (wasSwept(trash.folder)) return;
     const UniqueFd folder = openNotesFolder();
     if (!folder.valid()) return;
     DIR* dir = ::fdopendir(::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir) return;
+    // Marked once the notes can be read: two first moves at once may both
+    // sweep, which the notes' locks make safe.
+    {
+        const std::lock_guard lock(g_sweptMutex);
+        g_swept.insert(trash.folder);
+    }
     QList<QByteArray> names;
     while (const dirent* e = ::readdir(dir)) {
         const QByteArray name(e->d_name);
@@ -131,6 +152,11 @@ void clearOrphanRecords(const TrashFolder& trash) {
         if (whole && parts[0] != trash.folder) continue;
         if (!whole || settle(trash, parts[1], parts[2])) ::unlinkat(folder.get(), name.constData(), 0);
     }
+}
+
+void forgetSweptTrashFolders() {
+    const std::lock_guard lock(g_sweptMutex);
+    g_swept.clear();
 }
 
 void setAfterTrashRecord(AfterTrashRecord hook) { g_afterRecord.store(hook); }

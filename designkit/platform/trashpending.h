@@ -1,6 +1,6 @@
 // Notes of Trash moves under way, so a record left without its item by a
-// move that was killed is taken away at this program's next move into the
-// same Trash, while every other record in it stays.
+// move that was killed is taken away at the first move into the same Trash
+// of a later run of this program, while every other record in it stays.
 #pragma once
 
 #include "trashfolders.h"
@@ -34,8 +34,15 @@ private:
 // Takes away the records that moves of this program into `trash` left behind
 // when they were killed: a note no live move holds whose record is still
 // there, byte for byte as written, with no item of its name in files/. Any
-// other record, and a note of another Trash, is left alone.
+// other record, and a note of another Trash, is left alone. Once per Trash
+// folder and process: later calls for the same folder do nothing.
+//
+// Thread rule: any thread.
 void clearOrphanRecords(const TrashFolder& trash);
+
+// Tests only: every Trash folder is swept again on its next move, as after a
+// restart.
+void forgetSweptTrashFolders();
 
 // Tests only: runs after a move's record is written, before the rename (a
 // test ends the process there to leave what a kill leaves); null removes it.

@@ -1,8 +1,9 @@
 // A move into the Trash killed between its record and its rename leaves a
-// record without an item; the next move into that Trash takes it away, and
-// only it: another program's record without an item, a record changed since
-// and one whose item came meanwhile all stay, as does the record of a move
-// still under way.
+// record without an item; the first move into that Trash of a later run
+// takes it away, and only it: another program's record without an item, a
+// record changed since and one whose item came meanwhile all stay, as does
+// the record of a move still under way. Each Trash is swept once a run, on
+// the run's first move into it.
 #include "rawfiles.h"
 #include "trash.h"
 #include "trashpending.h"
@@ -91,6 +92,7 @@ private slots:
         }
 
         // The same delete again, as after a restart.
+        detail::forgetSweptTrashFolders();
         const TrashResult r = moveBytesToTrash(item);
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(readRaw(foreign), foreignBytes);
@@ -118,6 +120,8 @@ private slots:
         detail::setAfterTrashRecord([](const QByteArray&) {
             if (g_nested.isEmpty()) return;
             const QByteArray path = std::exchange(g_nested, QByteArray());
+            // It sweeps, as another run's first move would.
+            detail::forgetSweptTrashFolders();
             g_nestedResult = moveBytesToTrash(path);
         });
         const TrashResult r = moveBytesToTrash(outer);
@@ -128,6 +132,34 @@ private slots:
         QCOMPARE(readRaw(r.trashedBytes), QByteArray("outer"));
         QVERIFY(readRaw(m_trash + "/info/outer.txt.trashinfo").contains("/outer.txt\n"));
         QVERIFY(readRaw(m_trash + "/info/inner.txt.trashinfo").contains("/inner.txt\n"));
+    }
+
+    // A Trash is swept on the run's first move into it, though another Trash
+    // was swept before, and not on the moves after: a record a killed move
+    // leaves in a Trash swept already waits for the next run.
+    void eachTrashSweptOnItsFirstMove() {
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        const QByteArray otherData = QFile::encodeName(QDir::homePath()) + "/other-data";
+        const QByteArray otherTrash = otherData + "/Trash";
+        QVERIFY(QDir().mkpath(QFile::decodeName(otherData)));
+        const QByteArray first = m_root + "/second-trash.txt";
+        QVERIFY(writeRaw(first, "second"));
+        qputenv("XDG_DATA_HOME", otherData);
+        const bool killed = moveKilledAfterRecord(first);
+        const TrashResult r = moveBytesToTrash(first);
+        qputenv("XDG_DATA_HOME", dataHome);
+        QVERIFY(killed);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.trashedBytes, otherTrash + "/files/second-trash.txt");
+
+        const QByteArray later = m_root + "/later.txt";
+        QVERIFY(writeRaw(later, "later"));
+        QVERIFY(moveKilledAfterRecord(later));
+        const TrashResult again = moveBytesToTrash(later);
+        QVERIFY2(again.ok, qPrintable(again.error));
+        QCOMPARE(again.trashedBytes, m_trash + "/files/later.2.txt");
+        QVERIFY(lexists(m_trash + "/info/later.txt.trashinfo"));
+        QVERIFY(!lexists(m_trash + "/files/later.txt"));
     }
 };
 
