@@ -23,6 +23,8 @@ PairPages::PairPages(QObject* parent) : QObject(parent) {
         [this] { return int(m_pairs.size()); },
         [this](int row, int role) { return data(m_pairs.at(row), PairRole(role)); }, this);
     connect(this, &PairPages::openPairChanged, this, [this] { m_model->refreshRoles({int(PairRole::open)}); });
+    for (auto signal : {&PairPages::changed, &PairPages::openPairChanged})
+        connect(this, signal, this, &PairPages::openRowChanged);
 }
 
 QVariant PairPages::data(const OverlapRow& p, PairRole role) const {
@@ -79,13 +81,20 @@ void PairPages::setOpenPair(const std::optional<QString>& id) {
     emit openPairChanged();
 }
 
+int PairPages::openRowIndex() const {
+    if (m_pairs.isEmpty()) return -1;
+    for (qsizetype i = 0; m_openPair && i < m_pairs.size(); ++i)
+        if (m_pairs.at(i).identity() == *m_openPair) return int(i);
+    return 0;
+}
+
 std::optional<OverlapRow> PairPages::openRow() const {
-    if (m_pairs.isEmpty()) return std::nullopt;
-    if (m_openPair) {
-        for (const OverlapRow& p : m_pairs)
-            if (p.identity() == *m_openPair) return p;
-    }
-    return m_pairs.front();
+    const int row = openRowIndex();
+    return row < 0 ? std::nullopt : std::optional(m_pairs.at(row));
+}
+
+void PairPages::openAt(int row) {
+    if (row >= 0 && row < m_pairs.size()) setOpenPair(m_pairs.at(row).identity());
 }
 
 QString PairPages::segment() const { return foldertext::overlappingSegment(m_total); }

@@ -53,6 +53,8 @@ SetPages::SetPages(std::shared_ptr<ScanResults> results, QObject* parent)
                                int(SetRole::tickState), int(SetRole::reclaimText), int(SetRole::reclaims)});
     });
     connect(this, &SetPages::openSetChanged, this, [this] { m_model->refreshRoles({int(SetRole::open)}); });
+    for (auto signal : {&SetPages::changed, &SetPages::openSetChanged})
+        connect(this, signal, this, &SetPages::openRowChanged);
 }
 
 QVariant SetPages::data(const IdenticalSet& s, SetRole role) const {
@@ -180,13 +182,16 @@ void SetPages::setOpenSet(std::optional<std::int64_t> index) {
     emit openSetChanged();
 }
 
+int SetPages::openRowIndex() const {
+    if (m_sets.isEmpty()) return -1;
+    for (qsizetype i = 0; m_openSet && i < m_sets.size(); ++i)
+        if (m_sets.at(i).index == *m_openSet) return int(i);
+    return 0;
+}
+
 std::optional<IdenticalSet> SetPages::openRow() const {
-    if (m_sets.isEmpty()) return std::nullopt;
-    if (m_openSet) {
-        for (const IdenticalSet& s : m_sets)
-            if (s.index == *m_openSet) return s;
-    }
-    return m_sets.front();
+    const int row = openRowIndex();
+    return row < 0 ? std::nullopt : std::optional(m_sets.at(row));
 }
 
 void SetPages::open(const IdenticalSet& set) {
