@@ -79,15 +79,14 @@ protected:
         });
         return true;
     }
-    // The row whose `key` is `open`, else the first row; none without rows.
+    // The index of the row whose `key` is `open`, else of the first row; -1
+    // without rows.
     template <typename Row, typename Key, typename KeyOf>
-    static std::optional<Row> openRowOf(const QList<Row>& rows, const std::optional<Key>& open, KeyOf key) {
-        if (rows.isEmpty()) return std::nullopt;
-        if (open) {
-            for (const Row& row : rows)
-                if (key(row) == *open) return row;
-        }
-        return rows.front();
+    static int openIndexOf(const QList<Row>& rows, const std::optional<Key>& open, KeyOf key) {
+        if (rows.isEmpty()) return -1;
+        for (qsizetype i = 0; open && i < rows.size(); ++i)
+            if (key(rows.at(i)) == *open) return int(i);
+        return 0;
     }
 
 private:

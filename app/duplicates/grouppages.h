@@ -80,6 +80,9 @@ class GroupPages : public QObject, public GroupScope {
     // The group the detail shows: the open one, else the page's first;
     // empty while the page has no rows.
     Q_PROPERTY(kelvaro::app::GroupDetailFace openRow READ openRowFace NOTIFY openRowChanged FINAL)
+    // Its page row, -1 while the page has no rows: the group list's current
+    // row. Announced once a new page's rows are in the list, so a view never
+    // reads it against the old rows.
     Q_PROPERTY(int openRowIndex READ openRowIndex NOTIFY openRowChanged FINAL)
 
 public:

@@ -24,6 +24,8 @@ PairPages::PairPages(QObject* parent)
           [this](int row, int role) { return data(m_pairs.at(row), PairRole(role)); }, int(PairRole::ticked),
           foldertext::overlappingSegment, parent) {
     connect(this, &PairPages::openPairChanged, this, [this] { rowsModel()->refreshRoles({int(PairRole::open)}); });
+    connect(this, &FolderPages::changed, this, &PairPages::openRowChanged);
+    connect(this, &PairPages::openPairChanged, this, &PairPages::openRowChanged);
 }
 
 QVariant PairPages::data(const OverlapRow& p, PairRole role) const {
@@ -62,8 +64,17 @@ void PairPages::setOpenPair(const std::optional<QString>& id) {
     emit openPairChanged();
 }
 
+int PairPages::openRowIndex() const {
+    return openIndexOf(m_pairs, m_openPair, [](const OverlapRow& p) { return p.identity(); });
+}
+
 std::optional<OverlapRow> PairPages::openRow() const {
-    return openRowOf(m_pairs, m_openPair, [](const OverlapRow& p) { return p.identity(); });
+    const int row = openRowIndex();
+    return row < 0 ? std::nullopt : std::optional(m_pairs.at(row));
+}
+
+void PairPages::openAt(int row) {
+    if (row >= 0 && row < m_pairs.size()) setOpenPair(m_pairs.at(row).identity());
 }
 
 }  // namespace kelvaro::app

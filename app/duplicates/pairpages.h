@@ -35,6 +35,10 @@ class PairPages : public kelvaro::app::FolderPages {
     QML_UNCREATABLE("Owned by the folder findings model")
     // The open pair's identity, "" for none (the page's first pair is shown).
     Q_PROPERTY(QString openPair READ openPairForQml WRITE setOpenPairForQml NOTIFY openPairChanged FINAL)
+    // The page row of the pair the card shows (openRow), -1 while the page
+    // has none: the pair list's current row. Announced once a new page's
+    // rows are in the list, so a view never reads it against the old rows.
+    Q_PROPERTY(int openRowIndex READ openRowIndex NOTIFY openRowChanged FINAL)
 
 public:
     explicit PairPages(QObject* parent = nullptr);
@@ -48,9 +52,15 @@ public:
     void setOpenPair(const std::optional<QString>& id);
     // The page's pair whose identity is openPair, else the page's first.
     std::optional<OverlapRow> openRow() const;
+    int openRowIndex() const;
+    // Opens the pair of this page row; a row outside the page does nothing.
+    Q_INVOKABLE void openAt(int row);
 
 signals:
     void openPairChanged();
+    // openRow and openRowIndex may have changed: another pair was opened,
+    // or the rows were replaced.
+    void openRowChanged();
 
 private:
     QVariant data(const OverlapRow& pair, PairRole role) const;

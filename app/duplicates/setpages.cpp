@@ -53,6 +53,8 @@ SetPages::SetPages(std::shared_ptr<ScanResults> results, QObject* parent)
                                    int(SetRole::tickState), int(SetRole::reclaimText), int(SetRole::reclaims)});
     });
     connect(this, &SetPages::openSetChanged, this, [this] { rowsModel()->refreshRoles({int(SetRole::open)}); });
+    connect(this, &FolderPages::changed, this, &SetPages::openRowChanged);
+    connect(this, &SetPages::openSetChanged, this, &SetPages::openRowChanged);
 }
 
 QVariant SetPages::data(const IdenticalSet& s, SetRole role) const {
@@ -159,8 +161,13 @@ void SetPages::setOpenSet(std::optional<std::int64_t> index) {
     emit openSetChanged();
 }
 
+int SetPages::openRowIndex() const {
+    return openIndexOf(m_sets, m_openSet, [](const IdenticalSet& s) { return s.index; });
+}
+
 std::optional<IdenticalSet> SetPages::openRow() const {
-    return openRowOf(m_sets, m_openSet, [](const IdenticalSet& s) { return s.index; });
+    const int row = openRowIndex();
+    return row < 0 ? std::nullopt : std::optional(m_sets.at(row));
 }
 
 void SetPages::open(const IdenticalSet& set) {

@@ -50,6 +50,10 @@ class SetPages : public kelvaro::app::FolderPages, public SetCopies {
     QML_UNCREATABLE("Owned by the folder findings model")
     // The open set's index, -1 for none (the page's first set is shown).
     Q_PROPERTY(int openSet READ openSetForQml WRITE setOpenSetForQml NOTIFY openSetChanged FINAL)
+    // The page row of the set the detail shows (openRow), -1 while the page
+    // has none: the set list's current row. Announced once a new page's
+    // rows are in the list, so a view never reads it against the old rows.
+    Q_PROPERTY(int openRowIndex READ openRowIndex NOTIFY openRowChanged FINAL)
 
 public:
     SetPages(std::shared_ptr<ScanResults> results, QObject* parent = nullptr);
@@ -73,6 +77,7 @@ public:
     void setOpenSet(std::optional<std::int64_t> index);
     // The page's set whose index is openSet, else the page's first set.
     std::optional<IdenticalSet> openRow() const;
+    int openRowIndex() const;
     void open(const IdenticalSet& set);
     // Opens the set of this page row.
     Q_INVOKABLE void openAt(int row);
@@ -80,6 +85,9 @@ public:
 signals:
     void membersChanged();
     void openSetChanged();
+    // openRow and openRowIndex may have changed: another set was opened, or
+    // the rows were replaced.
+    void openRowChanged();
 
 private:
     QVariant data(const IdenticalSet& set, SetRole role) const;

@@ -786,6 +786,42 @@ private slots:
         QCOMPARE(model.sets()->openSet(), std::optional<std::int64_t>(1));
         QTRY_VERIFY(model.sets()->membersCache().contains(1));
     }
+
+    // The lists bind their current row to the open row's index: it is
+    // announced after every change of the rows, and always against the
+    // rows the list model already holds.
+    void openRowIndexFollowsTheRows() {
+        Fixture f;
+        *f.pairs = 3;
+        *f.sets = 3;
+        FolderFindingsModel model(f.results, kAnySize);
+        QAbstractItemModelTester setsTester(model.sets()->rowsModel());
+        QAbstractItemModelTester pairsTester(model.pairs()->rowsModel());
+        // Each announcement: the index and the rows the list model held.
+        QList<QPair<int, int>> sets;
+        QList<QPair<int, int>> pairs;
+        connect(model.sets(), &SetPages::openRowChanged, this,
+                [&] { sets << qMakePair(model.sets()->openRowIndex(), model.sets()->rowsModel()->rowCount()); });
+        connect(model.pairs(), &PairPages::openRowChanged, this,
+                [&] { pairs << qMakePair(model.pairs()->openRowIndex(), model.pairs()->rowsModel()->rowCount()); });
+        reloaded(model, f.fake);
+        model.sets()->openAt(2);
+        model.pairs()->openAt(2);
+        QCOMPARE(model.pairs()->openRow()->a.path, QStringLiteral("/p/2/a"));
+        // Out of the page: nothing opens.
+        model.sets()->openAt(3);
+        model.pairs()->openAt(-1);
+        // The open rows are gone from the next pages: their first rows show.
+        *f.pairs = 2;
+        *f.sets = 2;
+        reloaded(model, f.fake);
+        *f.pairs = 0;
+        *f.sets = 0;
+        reloaded(model, f.fake);
+        const QList<QPair<int, int>> expected{{0, 3}, {2, 3}, {0, 2}, {-1, 0}};
+        QCOMPARE(sets, expected);
+        QCOMPARE(pairs, expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(FolderFindingsTest)

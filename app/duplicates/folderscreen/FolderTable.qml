@@ -218,12 +218,18 @@ Item {
                 objectName: "setList"
                 anchors.fill: parent
                 focus: !table.overlapping
-                // The arrow keys move the current row; the row takes the
-                // other keys.
+                // The current row, ringed while the list has the keyboard, is
+                // the open one: the arrow keys open the row they reach. The
+                // row takes the other keys.
+                currentIndex: table.model.sets.openRowIndex
                 activeFocusOnTab: true
                 keyNavigationEnabled: true
-                // A filled page starts with its first row current.
-                onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
+                Keys.onUpPressed: table.model.sets.openAt(setList.currentIndex - 1)
+                Keys.onDownPressed: table.model.sets.openAt(setList.currentIndex + 1)
+                // The open row comes into view at once and stays there.
+                highlightMoveVelocity: -1
+                highlightMoveDuration: 100
+                onHeightChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
                 visible: !table.overlapping
                 opacity: table.model.loading ? 0.6 : 1
                 clip: true
@@ -243,12 +249,18 @@ Item {
                 objectName: "pairList"
                 anchors.fill: parent
                 focus: table.overlapping
-                // The arrow keys move the current row; the row takes the
-                // other keys.
+                // The current row, ringed while the list has the keyboard, is
+                // the open one: the arrow keys open the row they reach. The
+                // row takes the other keys.
+                currentIndex: table.model.pairs.openRowIndex
                 activeFocusOnTab: true
                 keyNavigationEnabled: true
-                // A filled page starts with its first row current.
-                onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
+                Keys.onUpPressed: table.model.pairs.openAt(pairList.currentIndex - 1)
+                Keys.onDownPressed: table.model.pairs.openAt(pairList.currentIndex + 1)
+                // The open row comes into view at once and stays there.
+                highlightMoveVelocity: -1
+                highlightMoveDuration: 100
+                onHeightChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
                 visible: table.overlapping
                 opacity: table.model.loading ? 0.6 : 1
                 clip: true

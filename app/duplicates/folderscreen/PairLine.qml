@@ -66,7 +66,6 @@ Item {
         width: parent.width
         height: 42
         onClicked: {
-            line.ListView.view.currentIndex = line.index
             line.ListView.view.forceActiveFocus()
             line.pairs.openPair = line.pairId
         }

@@ -1,6 +1,6 @@
 // One identical set in the folder table: its tick box, name and parent,
-// copies, size of one copy and the space it can free. A click opens it and
-// makes it the list's current row; as the current row, Space ticks it and
+// copies, size of one copy and the space it can free. A click opens it, and
+// so makes it the list's current row; as the current row, Space ticks it and
 // Return opens it.
 import QtQuick
 import QtQuick.Controls
@@ -70,7 +70,6 @@ Item {
     MouseArea {
         anchors.fill: row
         onClicked: {
-            line.ListView.view.currentIndex = line.index
             line.ListView.view.forceActiveFocus()
             line.sets.openAt(line.index)
         }

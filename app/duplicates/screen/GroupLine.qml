@@ -67,7 +67,6 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: {
-            line.ListView.view.currentIndex = line.index
             line.ListView.view.forceActiveFocus()
             line.viewModel.pages.openHash = line.hash
         }

@@ -195,23 +195,24 @@ Item {
                 model: table.viewModel.pages.rows
                 boundsBehavior: Flickable.StopAtBounds
                 // The current row, ringed while the list has the keyboard, is
-                // the open group: the arrow keys open the row they reach, and
-                // a group opened otherwise (a click, a new page or sort)
-                // becomes the current row. The row takes Space and Return.
+                // the open group, whatever opened it (an arrow key, a click, a
+                // new page, sort or delete): the pages announce it once their
+                // rows are in. The row takes Space and Return.
+                currentIndex: table.viewModel.pages.openRowIndex
                 focus: true
                 activeFocusOnTab: true
                 keyNavigationEnabled: true
                 Keys.onUpPressed: table.viewModel.pages.openRowAt(list.currentIndex - 1)
                 Keys.onDownPressed: table.viewModel.pages.openRowAt(list.currentIndex + 1)
-                onCountChanged: currentIndex = table.viewModel.pages.openRowIndex
+                // The view reaches the open row in a tenth of a second, however
+                // far, and keeps it in view when a banner above takes height.
+                highlightMoveVelocity: -1
+                highlightMoveDuration: 100
+                onHeightChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 delegate: GroupLine {
                     width: list.width
                     viewModel: table.viewModel
-                }
-                Connections {
-                    target: table.viewModel.pages
-                    function onOpenRowChanged() { list.currentIndex = table.viewModel.pages.openRowIndex }
                 }
             }
             Text {

@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QQmlEngine>
 
+#include <algorithm>
+
 namespace kelvaro::app::test {
 
 namespace {
@@ -111,12 +113,23 @@ const QByteArray kPlan =
 DuplicateFixture::DuplicateFixture(QObject* parent) : QObject(parent) {
     m_engine.onAddRoot = [this] { m_engine.cancelled = false; };
     setOverview({QStringLiteral("/srv/media"), QStringLiteral("/mnt/backup")}, 0, false);
-    auto total = m_groups;
-    m_fake.answerFns.insert(kRows, [total](const QByteArray& text) {
+    m_fake.answerFns.insert(kRows, [total = m_groups, removed = m_removed](const QByteArray& text) {
         const QJsonObject q = queryOf(text);
         const bool bulk = q.contains(QStringLiteral("bulk"));
         const QJsonArray pins = q["keep"]["pins"].toArray();
-        return pagedAnswer(total, [bulk, pins](int i) { return groupJson(i, bulk, pins); })(text);
+        QList<int> gone;
+        {
+            const std::lock_guard guard(removed->lock);
+            gone = removed->numbers;
+        }
+        // The k-th group listed is the k-th that was not removed.
+        const auto numberAt = [gone](int k) {
+            for (int g : gone)
+                if (g <= k) ++k;
+            return k;
+        };
+        const auto left = std::make_shared<std::atomic<int>>(std::max(0, total->load() - int(gone.size())));
+        return pagedAnswer(left, [bulk, pins, numberAt](int k) { return groupJson(numberAt(k), bulk, pins); })(text);
     });
     m_fake.answerFns.insert(QStringLiteral("facet_query"),
                             [](const QByteArray& text) { return facetsJson(queryOf(text)); });
@@ -142,6 +155,13 @@ void DuplicateFixture::release(std::shared_ptr<FakeResults::Gate>& gate) {
 }
 
 void DuplicateFixture::setGroupCount(int groups) { m_groups->store(groups); }
+
+void DuplicateFixture::removeGroups(const QStringList& hashes) {
+    const std::lock_guard guard(m_removed->lock);
+    for (const QString& hash : hashes)
+        if (const int number = hash.mid(1).toInt(); !m_removed->numbers.contains(number)) m_removed->numbers << number;
+    std::sort(m_removed->numbers.begin(), m_removed->numbers.end());
+}
 
 void DuplicateFixture::setOverview(const QStringList& roots, double dataless, bool folders) {
     m_fake.answers.insert(QStringLiteral("scan_overview"),

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace kelvaro::app::test {
 
@@ -30,6 +31,9 @@ public:
     // How many groups the results hold (default 1,234); applies to the next
     // page loads.
     Q_INVOKABLE void setGroupCount(int groups);
+    // These groups ("h5", ...) are gone from the next page loads, as a
+    // delete leaves them: the groups after them move up.
+    Q_INVOKABLE void removeGroups(const QStringList& hashes);
     // The overview's roots, datalessSkipped and whether folders were analysed.
     Q_INVOKABLE void setOverview(const QStringList& roots, double dataless, bool folders);
     // The scan could not read `count` entries (folders and files under the
@@ -75,6 +79,12 @@ private:
     FakeEngine m_engine;
     FakeResults m_fake;
     std::shared_ptr<std::atomic<int>> m_groups = std::make_shared<std::atomic<int>>(1234);
+    // The groups removed, by number, ascending; read on the results' thread.
+    struct Removed {
+        std::mutex lock;
+        QList<int> numbers;
+    };
+    std::shared_ptr<Removed> m_removed = std::make_shared<Removed>();
     int m_skipped = 0;
     std::shared_ptr<FakeResults::Gate> m_planGate;
     std::shared_ptr<FakeResults::Gate> m_deleteGate;

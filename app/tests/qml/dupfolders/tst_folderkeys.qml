@@ -146,6 +146,91 @@ Item {
             compare(fixture.findings.pairs.openPair, list.currentItem.pairId)
         }
 
+        function someSets(indices) {
+            return indices.map(i => ({ index: i, commonParent: "/", dirs: [dir("/a/s" + i), dir("/b/s" + i)] }))
+        }
+        function somePairs(names) {
+            return names.map(n => ({ relation: "a_in_b", a: side("/" + n + "/a"), b: side("/" + n + "/b") }))
+        }
+        // The list's current row is the open one, the only row drawn open.
+        function ringIsOnTheOpenRow(list, at, why) {
+            compare(list.currentIndex, at, why)
+            verify(list.currentItem !== null, why)
+            for (let i = 0; i < list.count; ++i)
+                compare(list.itemAtIndex(i).open, i === at, why + ": row " + i)
+        }
+
+        // Whatever replaces or hides the rows, the ringed row stays the open
+        // one (the set or pair the detail shows): a delete that moves the
+        // open row up, the other sort, the other kind shown and back, the
+        // page hidden while another row opens. The arrows open the row they
+        // reach.
+        function test_ringIsTheOpenRow_data() {
+            return [
+                { tag: "sets: delete above the open set", list: "setList", change: "delete", at: 1 },
+                { tag: "sets: sorted the other way", list: "setList", change: "sort", at: 1 },
+                { tag: "sets: overlapping and back", list: "setList", change: "kind", at: 2 },
+                { tag: "sets: hidden, another opened", list: "setList", change: "hide", at: 3 },
+                { tag: "pairs: delete above the open pair", list: "pairList", change: "delete", at: 1 },
+                { tag: "pairs: identical and back", list: "pairList", change: "kind", at: 2 },
+                { tag: "pairs: hidden, another opened", list: "pairList", change: "hide", at: 3 },
+            ]
+        }
+        function test_ringIsTheOpenRow(data) {
+            const fixture = createTemporaryObject(fixtureComponent, testCase)
+            fixture.useSets(someSets([0, 1, 2, 3]))
+            fixture.usePairs(somePairs(["p", "q", "r", "s"]))
+            const view = makeView(fixture)
+            const findings = fixture.findings
+            const pairs = data.list === "pairList"
+            if (pairs)
+                findings.filters.kind = "overlapping"
+            const list = item(view, data.list)
+            tryCompare(list, "activeFocus", true)
+            tryCompare(list, "count", 4)
+            const open = row => pairs ? findings.pairs.openPair = list.itemAtIndex(row).pairId
+                                      : findings.sets.openAt(row)
+            open(2)
+            ringIsOnTheOpenRow(list, 2, "opened")
+
+            const reloaded = () => {
+                tryVerify(() => list.count === (data.change === "delete" ? 3 : 4) && !findings.loading)
+                waitForRendering(view)
+            }
+            if (data.change === "delete") {
+                findings.ticked.toggleSetAt(0)
+                tryVerify(() => findings.ticked.selection.count === 1)
+                fixture.useSets(someSets([1, 2, 3]))
+                fixture.usePairs(somePairs(["q", "r", "s"]))
+                findings.ticked.deleteSelection(true)
+                tryVerify(() => findings.ticked.run.report.shown && !findings.ticked.run.busy)
+                reloaded()
+            } else if (data.change === "sort") {
+                fixture.useSets(someSets([3, 2, 1, 0]))
+                findings.filters.sort = "size"
+                tryVerify(() => list.itemAtIndex(0) && list.itemAtIndex(0).name === "s3")
+                reloaded()
+            } else if (data.change === "kind") {
+                findings.filters.kind = pairs ? "identical" : "overlapping"
+                waitForRendering(view)
+                findings.filters.kind = pairs ? "overlapping" : "identical"
+                waitForRendering(view)
+            } else {
+                view.visible = false
+                open(3)
+                view.visible = true
+                waitForRendering(view)
+            }
+            ringIsOnTheOpenRow(list, data.at, "after the change")
+            list.forceActiveFocus()
+            verify(list.currentItem.activeFocus)
+            verify(findChild(list.currentItem, "currentRing").visible)
+            keyClick(Qt.Key_Up)
+            ringIsOnTheOpenRow(list, data.at - 1, "one up")
+            keyClick(Qt.Key_Down)
+            ringIsOnTheOpenRow(list, data.at, "back down")
+        }
+
         function test_ctrlF() {
             const fixture = threeSets()
             const view = makeView(fixture)

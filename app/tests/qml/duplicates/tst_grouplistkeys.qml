@@ -140,6 +140,105 @@ Item {
             compare(t.list.currentIndex, 6)
         }
 
+        // The ringed row is the open one (the group the detail shows), and
+        // with the keyboard the ring is drawn on it.
+        function ringIsOnTheOpenRow(t, at, why) {
+            compare(t.vm.pages.openRowIndex, at, why)
+            compare(t.list.currentIndex, at, why)
+            verify(t.list.currentItem !== null, why)
+            compare(t.list.currentItem.index, at, why)
+            compare(t.list.currentItem.hash, t.vm.pages.openRow.hash, why)
+            // In view: the list shows where its ring is.
+            tryVerify(() => t.list.currentItem.y >= t.list.contentY - 0.5
+                            && t.list.currentItem.y + t.list.currentItem.height <= t.list.contentY + t.list.height + 0.5,
+                      1000, why + ": the open row is out of view")
+        }
+        // Runs `change` and waits for the page it asks for.
+        function pageAfter(t, change) {
+            const asked = t.vm.pages.pageGeneration
+            change()
+            tryVerify(() => t.vm.pages.pageGeneration > asked && !t.vm.pages.loadingPage)
+            waitForRendering(t.view)
+        }
+
+        // Whatever replaces the rows, the ringed row stays the open one: a
+        // delete that reloads the same rows, moves the open group up or
+        // removes it (the page's first is shown then), the other sort, a
+        // page turned there and back, a filter or a browsed folder set and
+        // cleared, the folders page shown in between (and the groups sorted
+        // meanwhile). The arrows go on from the open row. 150 groups: the
+        // second page holds 50, and smallest first the page holds groups
+        // 149 to 50, h60 as its row 89.
+        function test_ringIsTheOpenRow_data() {
+            return [
+                { tag: "delete, the same rows", change: "delete", gone: [], at: 60 },
+                { tag: "delete above the open group", change: "delete", gone: ["h1", "h2"], at: 58 },
+                { tag: "delete of the open group", change: "delete", gone: ["h60"], at: 0 },
+                { tag: "sort the other way", change: "sort", at: 89 },
+                { tag: "next page and back", change: "page", at: 60 },
+                { tag: "path filter and back", change: "filter", at: 60 },
+                { tag: "browse a folder and back", change: "browse", at: 60 },
+                { tag: "folders page and back", change: "findings", at: 60 },
+                { tag: "folders page, sorted meanwhile", change: "findingsSort", at: 89 },
+            ]
+        }
+        function test_ringIsTheOpenRow(data) {
+            const fixture = fixtureComponent.createObject(testCase)
+            fixture.setGroupCount(150)
+            fixture.setOverview(["/srv/media", "/mnt/backup"], 0, true)
+            const view = shownView({ viewModel: fixture.viewModel, width: 1280, height: 800 })
+            fixture.scan()
+            tryCompare(fixture.viewModel, "status", "complete")
+            tryVerify(() => fixture.viewModel.pages.rows.count === 100 && !fixture.viewModel.pages.loadingPage)
+            waitForRendering(view)
+            const t = { view: view, vm: fixture.viewModel, list: find(view, "groupList") }
+            tryCompare(t.list, "activeFocus", true)
+            t.vm.pages.openHash = "h60"
+            ringIsOnTheOpenRow(t, 60, "opened")
+
+            if (data.change === "delete") {
+                t.vm.selection.toggleRowAt(60)
+                tryVerify(() => t.vm.selection.selectedCount > 0)
+                fixture.removeGroups(data.gone)
+                pageAfter(t, () => t.vm.selection.deleteSelection(false))
+                tryVerify(() => t.vm.selection.run.report.shown && !t.vm.selection.run.running)
+                tryVerify(() => !t.vm.pages.loadingPage)
+            } else if (data.change === "sort") {
+                pageAfter(t, () => t.vm.pages.sortBy("savings"))
+                compare(t.vm.pages.sortAscending, true)
+            } else if (data.change === "page") {
+                pageAfter(t, () => t.vm.pages.nextPage())
+                compare(t.list.count, 50)
+                ringIsOnTheOpenRow(t, 0, "on the next page")
+                pageAfter(t, () => t.vm.pages.previousPage())
+            } else if (data.change === "filter") {
+                pageAfter(t, () => t.vm.pages.filterText = "report")
+                ringIsOnTheOpenRow(t, 60, "filtered")
+                pageAfter(t, () => t.vm.pages.filterText = "")
+            } else if (data.change === "browse") {
+                pageAfter(t, () => t.vm.pages.facetUnder = "/srv/media/Photos")
+                ringIsOnTheOpenRow(t, 60, "browsing")
+                pageAfter(t, () => t.vm.pages.facetUnder = null)
+            } else {
+                t.vm.findings = "folders"
+                tryCompare(find(view, "folderFace"), "visible", true)
+                tryCompare(find(view, "resultsFace"), "visible", false)
+                if (data.change === "findingsSort")
+                    pageAfter(t, () => t.vm.pages.sortBy("savings"))
+                t.vm.findings = "files"
+                tryCompare(find(view, "resultsFace"), "visible", true)
+                waitForRendering(view)
+            }
+            ringIsOnTheOpenRow(t, data.at, "after the change")
+            t.list.forceActiveFocus()
+            verify(t.list.currentItem.activeFocus)
+            verify(findChild(t.list.currentItem, "currentRing").visible)
+            keyClick(Qt.Key_Down)
+            ringIsOnTheOpenRow(t, data.at + 1, "one down")
+            keyClick(Qt.Key_Up)
+            ringIsOnTheOpenRow(t, data.at, "back up")
+        }
+
         // A click makes the row current and gives the list the keyboard back.
         function test_clickMakesCurrent() {
             const t = resultsView(1280)
