@@ -158,6 +158,10 @@ Item {
             verify(trash.visible && trash.enabled)
             const tray = findChild(bar, "trayButton")
             compare(tray.text, "Add to Cleanup")
+            // The button has just been shown: its row places it at the next
+            // polish, and a click before that lands where it is not yet.
+            for (let item = tray.parent; item && item !== area; item = item.parent)
+                waitForItemPolished(item)
             mouseClick(tray)
             compare(sample.model.cleanupTray.count, 1)
             compare(tray.text, "Remove from Cleanup")
