@@ -213,30 +213,16 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            ListView {
+            OpenRowList {
                 id: setList
                 objectName: "setList"
                 anchors.fill: parent
                 focus: !table.overlapping
-                // The current row, ringed while the list has the keyboard, is
-                // the open one: the arrow keys open the row they reach. The
-                // row takes the other keys.
-                currentIndex: table.model.sets.openRowIndex
-                activeFocusOnTab: true
-                keyNavigationEnabled: true
-                Keys.onUpPressed: table.model.sets.openAt(setList.currentIndex - 1)
-                Keys.onDownPressed: table.model.sets.openAt(setList.currentIndex + 1)
-                // The open row comes into view at once and stays there.
-                highlightMoveVelocity: -1
-                highlightMoveDuration: 100
-                onHeightChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
                 visible: !table.overlapping
                 opacity: table.model.loading ? 0.6 : 1
-                clip: true
-                reuseItems: true
-                boundsBehavior: Flickable.StopAtBounds
                 model: table.model.sets.rows
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                openRow: table.model.sets.openRowIndex
+                onOpenRequested: row => table.model.sets.openAt(row)
                 delegate: SetLine {
                     width: setList.width
                     sets: table.model.sets
@@ -244,30 +230,16 @@ Item {
                     narrow: table.narrow
                 }
             }
-            ListView {
+            OpenRowList {
                 id: pairList
                 objectName: "pairList"
                 anchors.fill: parent
                 focus: table.overlapping
-                // The current row, ringed while the list has the keyboard, is
-                // the open one: the arrow keys open the row they reach. The
-                // row takes the other keys.
-                currentIndex: table.model.pairs.openRowIndex
-                activeFocusOnTab: true
-                keyNavigationEnabled: true
-                Keys.onUpPressed: table.model.pairs.openAt(pairList.currentIndex - 1)
-                Keys.onDownPressed: table.model.pairs.openAt(pairList.currentIndex + 1)
-                // The open row comes into view at once and stays there.
-                highlightMoveVelocity: -1
-                highlightMoveDuration: 100
-                onHeightChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
                 visible: table.overlapping
                 opacity: table.model.loading ? 0.6 : 1
-                clip: true
-                reuseItems: true
-                boundsBehavior: Flickable.StopAtBounds
                 model: table.model.pairs.rows
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                openRow: table.model.pairs.openRowIndex
+                onOpenRequested: row => table.model.pairs.openAt(row)
                 delegate: PairLine {
                     width: pairList.width
                     pairs: table.model.pairs

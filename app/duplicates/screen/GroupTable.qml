@@ -185,31 +185,15 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            ListView {
+            OpenRowList {
                 id: list
                 objectName: "groupList"
                 anchors.fill: parent
-                clip: true
-                reuseItems: true
                 opacity: table.viewModel.pages.loadingPage ? 0.6 : 1
                 model: table.viewModel.pages.rows
-                boundsBehavior: Flickable.StopAtBounds
-                // The current row, ringed while the list has the keyboard, is
-                // the open group, whatever opened it (an arrow key, a click, a
-                // new page, sort or delete): the pages announce it once their
-                // rows are in. The row takes Space and Return.
-                currentIndex: table.viewModel.pages.openRowIndex
                 focus: true
-                activeFocusOnTab: true
-                keyNavigationEnabled: true
-                Keys.onUpPressed: table.viewModel.pages.openRowAt(list.currentIndex - 1)
-                Keys.onDownPressed: table.viewModel.pages.openRowAt(list.currentIndex + 1)
-                // The view reaches the open row in a tenth of a second, however
-                // far, and keeps it in view when a banner above takes height.
-                highlightMoveVelocity: -1
-                highlightMoveDuration: 100
-                onHeightChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                openRow: table.viewModel.pages.openRowIndex
+                onOpenRequested: row => table.viewModel.pages.openRowAt(row)
                 delegate: GroupLine {
                     width: list.width
                     viewModel: table.viewModel
