@@ -13,10 +13,13 @@ DeleteJob::DeleteJob(ResultsHandle& handle) : m_handle(handle) {
         setLastError(handle, "A delete is already running");
         return;
     }
-    m_lock.emplace();
+    m_lock.emplace(handle.fileDevice, handle.fileInode);
     if (!m_lock->held()) {
-        if (m_lock->busy()) setLastError(handle, kDeleteElsewhere);
-        else setLastError(handle, "cannot take the delete lock: " + m_lock->problem());
+        switch (m_lock->state()) {
+        case DeleteLock::State::TheseResults: setLastError(handle, kDeleteElsewhere); break;
+        case DeleteLock::State::OtherResults: setLastError(handle, kDeleteOfThisAccount); break;
+        default: setLastError(handle, "cannot take the delete lock: " + m_lock->problem()); break;
+        }
         m_lock.reset();
         handle.deleteRunning.store(0, std::memory_order_release);
         return;
@@ -46,7 +49,10 @@ bool DeleteJob::cancelRequested() const { return m_handle.deleteCancel.load(std:
 
 void DeleteJob::setTotal(uint64_t total) { m_handle.deleteTotal.store(total, std::memory_order_release); }
 
-void DeleteJob::addDone(uint64_t count) { m_handle.deleteDone.fetch_add(count, std::memory_order_release); }
+void DeleteJob::addDone(uint64_t count) {
+    m_handle.deleteDone.fetch_add(count, std::memory_order_release);
+    if (m_lock && (++m_progressCalls % 64) == 0) m_lock->drain();
+}
 
 const char* DeleteJob::finish(DeleteTally& tally) {
     try {

@@ -19,10 +19,14 @@ namespace json {
 class Writer;
 }
 
-// The last error of a delete refused because another delete of this account
-// runs, from any handle or process (see cleanup/delete_lock.h).
+// The last error of a delete refused because another delete of the same
+// results file runs, from any handle or process (see cleanup/delete_lock.h).
 inline constexpr const char* kDeleteElsewhere =
     "Another window or program is deleting from these results. Try again when it has finished.";
+// The last error of a delete refused because another delete of this account
+// runs on other results (another results file, the disk-space Trash).
+inline constexpr const char* kDeleteOfThisAccount =
+    "Another delete of this account is running, from other results. Try again when it has finished.";
 
 // A claim on the handle's delete job. Construction exchanges the running flag
 // with 1: when a job was already running, claimed() is false, the last error
@@ -30,8 +34,9 @@ inline constexpr const char* kDeleteElsewhere =
 // takes the account's delete lock (cleanup/delete_lock.h), so that at most
 // one delete runs at a time across handles, processes and results files: the
 // checks that a copy stays hold only while no one else removes copies of the
-// same groups. Held elsewhere, the claim fails with kDeleteElsewhere; a lock
-// that cannot be made fails it with its cause. With the lock held, what the
+// same groups. Held by a delete of the same results, the claim fails with
+// kDeleteElsewhere, by one of other results with kDeleteOfThisAccount; a lock
+// held by another account, or that cannot be made, fails it with its cause. With the lock held, what the
 // journal of a delete that never ended names is saved onto the record, and
 // this job's journal starts. Otherwise the counters start at 0 and a new
 // answer begins. The destructor of a successful claim clears the cancel
@@ -48,6 +53,7 @@ public:
     void attach(DeleteTally& tally) { tally.journal = &m_journal; }
     bool cancelRequested() const;
     void setTotal(uint64_t total);
+    // Also drains the lock's queues now and then (DeleteLock::drain).
     void addDone(uint64_t count);
 
     // Saves the tally's removed paths into the handle's record (and its side
@@ -60,6 +66,7 @@ private:
     ResultsHandle& m_handle;
     std::optional<DeleteLock> m_lock;
     RemovalJournal m_journal;
+    uint32_t m_progressCalls = 0;
     bool m_claimed = false;
 };
 

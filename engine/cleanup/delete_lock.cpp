@@ -1,112 +1,153 @@
 #include "cleanup/delete_lock.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <cstddef>
 #include <cstring>
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
+#include <sched.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
-#include <vector>
 
 namespace kelvaro::engine {
 
 namespace {
 
-constexpr const char* kFolderName = "kelvaro";
-constexpr const char* kLockName = "delete.lock";
+// A holder between its bind and its listen, or one that let go between a
+// bind and the connect that asks it, refuses the connection: start again.
+// One that still refuses after this many tries never listens.
+constexpr int kAttempts = 16;
+// Refused deletes' connections drained per call, so that a flood of them
+// cannot keep the holder from its work.
+constexpr int kDrainedPerCall = 256;
 
-std::string environmentFolder(const char* variable) {
-    const char* value = std::getenv(variable);
-    if (value == nullptr || value[0] != '/') return {};
-    std::string folder(value);
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return folder;
+std::string& nameSuffix() {
+    static std::string suffix;
+    return suffix;
 }
 
-// The runtime folder counts only while it is this account's and private, as
-// the session manager makes it; a stale or shared value falls back.
-bool isPrivateFolder(const std::string& folder) {
-    struct stat st {};
-    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & 077) == 0;
+UniqueFd streamSocket() { return UniqueFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)); }
+
+// The abstract address of `name`: a leading NUL, then the name's bytes.
+socklen_t abstractAddress(const std::string& name, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    const size_t length = std::min(name.size(), sizeof(address.sun_path) - 1);
+    std::memcpy(address.sun_path + 1, name.data(), length);
+    return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
 }
 
-std::string homeFolder() {
-    if (std::string home = environmentFolder("HOME"); !home.empty()) return home;
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    std::vector<char> buffer(16384);
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
-        found->pw_dir != nullptr && found->pw_dir[0] == '/')
-        return found->pw_dir;
-    return {};
-}
+enum class Claim : uint8_t { Bound, ThisAccount, OtherAccount, Unanswered, Failed };
 
-// The runtime or cache folder the lock's own folder goes into.
-std::string baseFolder() {
-    if (std::string runtime = environmentFolder("XDG_RUNTIME_DIR"); !runtime.empty() && isPrivateFolder(runtime))
-        return runtime;
-    if (std::string cache = environmentFolder("XDG_CACHE_HOME"); !cache.empty()) return cache;
-    const std::string home = homeFolder();
-    return home.empty() ? std::string() : (home == "/" ? "" : home) + "/.cache";
-}
+struct Claimed {
+    Claim claim = Claim::Failed;
+    UniqueFd socket;
+    int error = 0;
+    uid_t holder = 0;
+};
 
-std::string joined(const std::string& folder, const char* name) {
-    return folder == "/" ? "/" + std::string(name) : folder + "/" + name;
+// Binds `name` and listens on it, or finds out who holds it.
+Claimed claim(const std::string& name) {
+    sockaddr_un address{};
+    const socklen_t length = abstractAddress(name, address);
+    const auto* generic = reinterpret_cast<const sockaddr*>(&address);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        UniqueFd own = streamSocket();
+        if (!own) return {Claim::Failed, {}, errno};
+        if (::bind(own.get(), generic, length) == 0) {
+            if (::listen(own.get(), SOMAXCONN) != 0) return {Claim::Failed, {}, errno};
+            return {Claim::Bound, std::move(own)};
+        }
+        if (errno != EADDRINUSE) return {Claim::Failed, {}, errno};
+        UniqueFd asker = streamSocket();
+        if (!asker) return {Claim::Failed, {}, errno};
+        int connected = 0;
+        while ((connected = ::connect(asker.get(), generic, length)) != 0 && errno == EINTR) {
+        }
+        if (connected == 0) {
+            ucred credentials{};
+            socklen_t size = sizeof(credentials);
+            if (::getsockopt(asker.get(), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
+                return {Claim::Failed, {}, errno};
+            if (credentials.uid == ::geteuid()) return {Claim::ThisAccount, {}};
+            return {Claim::OtherAccount, {}, 0, credentials.uid};
+        }
+        // EAGAIN: the holder's queue is full, it cannot be asked.
+        if (errno == EAGAIN) return {Claim::Unanswered, {}};
+        if (errno != ECONNREFUSED) return {Claim::Failed, {}, errno};
+        ::sched_yield();
+    }
+    return {Claim::Unanswered, {}};
 }
 
 }  // namespace
 
-std::string deleteLockFolder() {
-    const std::string base = baseFolder();
-    return base.empty() ? std::string() : joined(base, kFolderName);
+namespace detail {
+
+std::string deleteLockName() { return "kelvaro-delete-" + std::to_string(::geteuid()) + nameSuffix(); }
+
+std::string resultsDeleteLockName(uint64_t device, uint64_t inode) {
+    std::string name = "kelvaro-delete-" + std::to_string(::geteuid());
+    name += '-';
+    name += std::to_string(device);
+    name += '-';
+    name += std::to_string(inode);
+    name += nameSuffix();
+    return name;
 }
 
-DeleteLock::DeleteLock() {
-    const std::string base = baseFolder();
-    if (base.empty()) {
-        m_problem = "this account has no home, cache or runtime folder to keep it in";
+void setDeleteLockSuffix(std::string_view suffix) { nameSuffix().assign(suffix); }
+
+}  // namespace detail
+
+DeleteLock::DeleteLock(uint64_t resultsDevice, uint64_t resultsInode) {
+    // The results' name first: a delete refused on the account's name
+    // because of a delete of the same results has then already been told so.
+    for (const bool account : {false, true}) {
+        Claimed claimed = claim(account ? detail::deleteLockName()
+                                        : detail::resultsDeleteLockName(resultsDevice, resultsInode));
+        switch (claimed.claim) {
+        case Claim::Bound: (account ? m_account : m_results) = std::move(claimed.socket); continue;
+        case Claim::ThisAccount: m_state = account ? State::OtherResults : State::TheseResults; break;
+        case Claim::OtherAccount:
+            m_state = State::OtherAccount;
+            m_holder = claimed.holder;
+            break;
+        case Claim::Unanswered: m_state = State::Unanswered; break;
+        case Claim::Failed:
+            m_state = State::Unavailable;
+            m_error = claimed.error;
+            break;
+        }
+        m_account.reset();
+        m_results.reset();
         return;
     }
-    // The base is the account's own setting and may be reached through a
-    // link (a cache folder moved to another disk); the lock's folder and
-    // file never are.
-    if (::mkdir(base.c_str(), 0700) != 0 && errno != EEXIST) {
-        m_problem = errno == EROFS ? base + " is on a read-only file system" : "cannot make the folder " + base;
-        return;
+    m_state = State::Held;
+}
+
+void DeleteLock::drain() {
+    for (const UniqueFd* socket : {&m_account, &m_results}) {
+        if (!*socket) continue;
+        for (int i = 0; i < kDrainedPerCall; ++i) {
+            const int waiting = ::accept4(socket->get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (waiting < 0) break;
+            ::close(waiting);
+        }
     }
-    UniqueFd parent(::open(base.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!parent) {
-        m_problem = "cannot open the folder " + base;
-        return;
+}
+
+std::string DeleteLock::problem() const {
+    switch (m_state) {
+    case State::Held:
+    case State::TheseResults:
+    case State::OtherResults: return {};
+    case State::OtherAccount:
+        return "another account (uid " + std::to_string(m_holder) + ") holds this account's delete lock";
+    case State::Unanswered: return "a program that does not answer holds this account's delete lock";
+    case State::Unavailable: break;
     }
-    const std::string folderPath = joined(base, kFolderName);
-    if (::mkdirat(parent.get(), kFolderName, 0700) != 0 && errno != EEXIST) {
-        const int error = errno;
-        m_problem = error == EROFS                      ? base + " is on a read-only file system"
-                    : error == EACCES || error == EPERM ? "this account may not make folders in " + base
-                                                        : "cannot make the folder " + folderPath;
-        return;
-    }
-    UniqueFd folder(::openat(parent.get(), kFolderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat st {};
-    if (!folder || ::fstat(folder.get(), &st) != 0) {
-        m_problem = errno == ELOOP || errno == ENOTDIR ? "something other than a folder is at " + folderPath
-                                                       : "cannot open the folder " + folderPath;
-        return;
-    }
-    if (st.st_uid != ::geteuid()) {
-        m_problem = folderPath + " belongs to another account";
-        return;
-    }
-    if ((st.st_mode & 022) != 0) {
-        m_problem = "other accounts may write in " + folderPath;
-        return;
-    }
-    m_lock = std::make_unique<LockFile>(std::move(folder), kLockName, joined(folderPath, kLockName), LockFile::Wait::No,
-                                        LockFile::Owner::ThisAccount);
-    m_problem = m_lock->problem();
+    return std::string("cannot make its socket: ") + std::strerror(m_error);
 }
 
 }  // namespace kelvaro::engine

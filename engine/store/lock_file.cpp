@@ -39,30 +39,18 @@ void setLockOpenedHook(LockOpenedHook hook, void* context) {
 }
 }  // namespace detail
 
-LockFile::LockFile(std::string path, Wait wait) : m_name(path), m_shown(std::move(path)) { take(wait, Owner::Anyone); }
+LockFile::LockFile(std::string path, Wait wait) : m_path(std::move(path)) { take(wait); }
 
-LockFile::LockFile(UniqueFd folder, std::string name, std::string shownPath, Wait wait, Owner owner)
-    : m_folder(std::move(folder)), m_name(std::move(name)), m_shown(std::move(shownPath)) {
-    take(wait, owner);
-}
-
-void LockFile::take(Wait wait, Owner owner) {
+void LockFile::take(Wait wait) {
     const int operation = wait == Wait::Yes ? LOCK_EX : LOCK_EX | LOCK_NB;
-    const char* name = m_name.c_str();
+    const char* name = m_path.c_str();
     for (int attempt = 0; wait == Wait::Yes || attempt < kAttemptsWithoutWaiting; ++attempt) {
         struct stat named {};
-        if (::fstatat(folder(), name, &named, AT_SYMLINK_NOFOLLOW) == 0) {
-            if (!S_ISREG(named.st_mode)) {
-                m_state = State::NotRegular;
-                return;
-            }
-            if (owner == Owner::ThisAccount && named.st_uid != ::geteuid()) {
-                m_state = State::Foreign;
-                return;
-            }
+        if (::lstat(name, &named) == 0 && !S_ISREG(named.st_mode)) {
+            m_state = State::NotRegular;
+            return;
         }
-        UniqueFd fd(
-            ::openat(folder(), name, O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
+        UniqueFd fd(::open(name, O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
         if (!fd) {
             m_error = errno;
             // ELOOP: a link was put there after the lstat. EACCES on a file
@@ -70,8 +58,7 @@ void LockFile::take(Wait wait, Owner owner) {
             // let this one open it (a sticky folder protects it).
             if (m_error == ELOOP) {
                 m_state = State::NotRegular;
-            } else if (m_error == EACCES && ::fstatat(folder(), name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-                       named.st_uid != ::geteuid()) {
+            } else if (m_error == EACCES && ::lstat(name, &named) == 0 && named.st_uid != ::geteuid()) {
                 m_state = State::Foreign;
             } else {
                 m_state = State::Unavailable;
@@ -88,12 +75,8 @@ void LockFile::take(Wait wait, Owner owner) {
             m_state = State::NotRegular;
             return;
         }
-        if (owner == Owner::ThisAccount && held.st_uid != ::geteuid()) {
-            m_state = State::Foreign;
-            return;
-        }
         if (const detail::LockOpenedHook hook = g_openedHook.load(std::memory_order_acquire))
-            hook(m_shown, g_openedContext.load(std::memory_order_relaxed));
+            hook(m_path, g_openedContext.load(std::memory_order_relaxed));
         int result = 0;
         while ((result = ::flock(fd.get(), operation)) != 0 && errno == EINTR) {
         }
@@ -102,7 +85,7 @@ void LockFile::take(Wait wait, Owner owner) {
             m_state = m_error == EWOULDBLOCK ? State::Busy : State::Unavailable;
             return;
         }
-        if (::fstatat(folder(), name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(named, held)) {
+        if (::lstat(name, &named) == 0 && sameFile(named, held)) {
             m_fd = std::move(fd);
             m_device = uint64_t(held.st_dev);
             m_inode = uint64_t(held.st_ino);
@@ -118,9 +101,9 @@ LockFile::~LockFile() {
     // Removed while still locked: whoever opened it meanwhile sees, once it
     // has the lock, that the name no longer leads to it.
     struct stat named {};
-    if (::fstatat(folder(), m_name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && uint64_t(named.st_dev) == m_device &&
+    if (::lstat(m_path.c_str(), &named) == 0 && uint64_t(named.st_dev) == m_device &&
         uint64_t(named.st_ino) == m_inode) {
-        ::unlinkat(folder(), m_name.c_str(), 0);
+        ::unlink(m_path.c_str());
     }
 }  // the descriptor closes after this body: the lock goes with it
 
@@ -128,21 +111,21 @@ std::string LockFile::problem() const {
     switch (m_state) {
     case State::Held:
     case State::Busy: return {};
-    case State::NotRegular: return "something other than a file is at " + m_shown;
-    case State::Foreign: return m_shown + " belongs to another account";
+    case State::NotRegular: return "something other than a file is at " + m_path;
+    case State::Foreign: return m_path + " belongs to another account";
     case State::Unavailable: break;
     }
     switch (m_error) {
-    case EROFS: return folderOf(m_shown) + " is on a read-only file system";
+    case EROFS: return folderOf(m_path) + " is on a read-only file system";
     case EACCES:
-    case EPERM: return "this account may not make files in " + folderOf(m_shown);
+    case EPERM: return "this account may not make files in " + folderOf(m_path);
     case ENOSPC:
-    case EDQUOT: return "no space is left for " + m_shown;
+    case EDQUOT: return "no space is left for " + m_path;
     case ENOENT:
-    case ENOTDIR: return folderOf(m_shown) + " does not exist";
+    case ENOTDIR: return folderOf(m_path) + " does not exist";
     case ENOLCK:
-    case EOPNOTSUPP: return "the file system of " + folderOf(m_shown) + " takes no locks";
-    default: return "cannot make " + m_shown + ": " + std::strerror(m_error);
+    case EOPNOTSUPP: return "the file system of " + folderOf(m_path) + " takes no locks";
+    default: return "cannot make " + m_path + ": " + std::strerror(m_error);
     }
 }
 

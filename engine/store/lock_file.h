@@ -1,6 +1,6 @@
 // An exclusive lock held through a lock file: the scan's "<results>.scan.lock"
 // and the removed-paths record's "<results>.removed.lock" beside the file they
-// guard, and the user's one delete lock in a folder of its own.
+// guard.
 #pragma once
 
 #include "platform/unique_fd.h"
@@ -33,17 +33,12 @@ public:
         Busy,         // another holder has it (only without waiting)
         NotRegular,   // a link, FIFO, device or folder is in the lock's place
         Unavailable,  // the folder takes no lock file (error() says why)
-        Foreign       // the lock file belongs to another account
+        Foreign       // another account's lock file this one may not open
     };
     enum class Wait : uint8_t { No, Yes };
-    enum class Owner : uint8_t { Anyone, ThisAccount };
 
     // The lock file at `path` (relative to the working folder when relative).
     LockFile(std::string path, Wait wait);
-    // The lock file `name` in the folder held by `folder` (taken over);
-    // `shownPath` names it in messages. With Owner::ThisAccount a lock file
-    // of another account is not used: State::Foreign.
-    LockFile(UniqueFd folder, std::string name, std::string shownPath, Wait wait, Owner owner);
     ~LockFile();
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
@@ -55,12 +50,9 @@ public:
     std::string problem() const;
 
 private:
-    void take(Wait wait, Owner owner);
-    int folder() const { return m_folder ? m_folder.get() : AT_FDCWD; }
+    void take(Wait wait);
 
-    UniqueFd m_folder;
-    std::string m_name;
-    std::string m_shown;
+    std::string m_path;
     UniqueFd m_fd;
     uint64_t m_device = 0;
     uint64_t m_inode = 0;

@@ -12,6 +12,9 @@
 #include "store/side_json.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <dirent.h>
 #include <functional>
 #include <csignal>
@@ -123,6 +126,13 @@ enum class Second { After, During, OtherProcess, AfterKill };
 // copy of the results file (a second results file over the same folders).
 enum class Named { Same, Link, Relative, Copy };
 
+// The user folders of the process that runs the second request, against
+// the first one's (both private folders of their own in the case): the
+// account's two processes differ in XDG_RUNTIME_DIR, XDG_CACHE_HOME and
+// HOME, have none of them, or share them and find everything in them gone
+// while the first delete runs (a cleared cache).
+enum class Account { AsIs, OtherFolders, NoFolders, FoldersEmptied };
+
 // What a case asks for: a selection of files or a folder list, and for two
 // windows a second request. `atRead` runs once, with the path, the first time
 // a delete has read the content of a file or folder it checks (the keeper
@@ -137,6 +147,7 @@ struct Request {
     std::function<void()> beforeMove = {};
     Named named = Named::Same;
     std::string killAt = {};
+    Account account = Account::AsIs;
 };
 
 struct Case {
@@ -170,11 +181,60 @@ Request changingAt(Request request, std::string at, std::function<void()> change
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-// The account's delete lock file, its folder made when missing.
-std::string userDeleteLock() {
-    ::mkdir(deleteLockFolder().c_str(), 0700);
-    return deleteLockFolder() + "/delete.lock";
-}
+// Points the user folders at private folders of `home` (made when missing),
+// or leaves them unset with an empty `home`, and puts them back when it ends.
+class UserFolders {
+public:
+    static constexpr const char* kNames[] = {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"};
+
+    UserFolders() {
+        for (size_t i = 0; i < std::size(kNames); ++i)
+            if (const char* value = std::getenv(kNames[i])) m_saved[i] = value;
+    }
+    ~UserFolders() {
+        for (size_t i = 0; i < std::size(kNames); ++i)
+            m_saved[i] ? ::setenv(kNames[i], m_saved[i]->c_str(), 1) : ::unsetenv(kNames[i]);
+    }
+    UserFolders(const UserFolders&) = delete;
+    UserFolders& operator=(const UserFolders&) = delete;
+
+    static void point(const std::string& home) {
+        for (const char* name : kNames) {
+            if (home.empty()) {
+                ::unsetenv(name);
+                continue;
+            }
+            const std::string folder = home + "/" + name;
+            ::mkdir(home.c_str(), 0700);
+            ::mkdir(folder.c_str(), 0700);
+            ::setenv(name, folder.c_str(), 1);
+        }
+    }
+    // Removes everything in the folders the variables name, as clearing a
+    // cache does, and keeps the folders.
+    static void empty() {
+        for (const char* name : kNames) {
+            const char* folder = std::getenv(name);
+            if (folder == nullptr) continue;
+            for (const std::string& entry : entriesOf(folder)) removeTree(std::string(folder) + "/" + entry);
+        }
+    }
+
+private:
+    static std::vector<std::string> entriesOf(const std::string& folder) {
+        std::vector<std::string> names;
+        if (DIR* d = ::opendir(folder.c_str())) {
+            while (const dirent* e = ::readdir(d))
+                if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+            ::closedir(d);
+        }
+        return names;
+    }
+    std::optional<std::string> m_saved[std::size(kNames)];
+};
+
+// Whether the account's delete lock is free: taken and let go at once.
+bool deleteLockFree() { return DeleteLock(0, 0).held(); }
 
 const char* kRuleAll = R"({"rule":{"filters":{"name":"f.bin"}}})";
 const char* kRuleEveryGroup = R"({"rule":{"filters":{}}})";
@@ -526,6 +586,31 @@ const Case kCases[] = {
                         .named = Named::Copy};
      },
      1, 1},
+    // The account's two processes take one lock, whatever their folders.
+    {"two processes with other user folders pick opposite copies at once",
+     [](World& w) {
+         return Request{.first = w.picked({w.y, w.z}),
+                        .second = w.picked({w.x}),
+                        .when = Second::OtherProcess,
+                        .account = Account::OtherFolders};
+     },
+     2, 2},
+    {"two processes, the second without user folders, pick opposite copies at once",
+     [](World& w) {
+         return Request{.first = w.picked({w.y, w.z}),
+                        .second = w.picked({w.x}),
+                        .when = Second::OtherProcess,
+                        .account = Account::NoFolders};
+     },
+     2, 2},
+    {"the user folders emptied while a delete runs, another process picks opposite copies",
+     [](World& w) {
+         return Request{.first = w.picked({w.y, w.z}),
+                        .second = w.picked({w.x}),
+                        .when = Second::OtherProcess,
+                        .account = Account::FoldersEmptied};
+     },
+     2, 2},
     // Killed once the first group's copies went: reopened, the results show
     // none of them, and the next delete takes the rest without counting them
     // as changed.
@@ -658,6 +743,8 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
         }
         return second;
     };
+    const UserFolders userFolders;
+    if (request.account != Account::AsIs) UserFolders::point(w.base + "/first-home");
     DescriptorTrash trash{w.bin, request.beforeMove};
     const trash_callback callback = toTrash ? &DescriptorTrash::callback : nullptr;
     // A delete, answered by its report, or by "" when it was refused because
@@ -666,7 +753,9 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
         set_trash_checked_callback(r, &DescriptorTrash::checked, &trash);
         const char* answer = request.folders ? delete_folders(r, text.c_str(), toTrash ? 1 : 0, callback, &trash)
                                              : delete_selection(r, text.c_str(), toTrash ? 1 : 0, callback, &trash);
-        if (answer == nullptr && std::string(last_error(r)) == kDeleteElsewhere) return std::string();
+        if (answer == nullptr &&
+            (std::string(last_error(r)) == kDeleteElsewhere || std::string(last_error(r)) == kDeleteOfThisAccount))
+            return std::string();
         EXPECT_NE(answer, nullptr) << last_error(r);
         return answer ? std::string(answer) : std::string();
     };
@@ -686,9 +775,12 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
         };
     } else if (request.when == Second::OtherProcess) {
         concurrent = [&] {
+            if (request.account == Account::FoldersEmptied) UserFolders::empty();
             const pid_t child = ::fork();
             if (child == 0) {
                 detail::setContentReadHook(nullptr, nullptr);
+                if (request.account == Account::OtherFolders) UserFolders::point(w.base + "/second-home");
+                if (request.account == Account::NoFolders) UserFolders::point("");
                 ResultsPtr second = openSecond();
                 if (!second) ::_exit(251);
                 trash.beforeMove = nullptr;
@@ -768,55 +860,81 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(removedCount(reopened.get()), moved);
     EXPECT_FALSE(exists(movedTo + "/r.removed.json")) << "the record went into the working folder";
-    if (request.when != Second::AfterKill) {
-        EXPECT_FALSE(exists(userDeleteLock())) << "the delete lock was left behind";
-    }
+    EXPECT_TRUE(deleteLockFree()) << "the delete lock was left held";
 }
 
-// A delete that finds another delete of the same results running, in this
-// process or another, touches nothing and says why; the lock it held is gone
-// once it ends.
-TEST(ConcurrentDelete, ASecondDeleteIsRefusedWhileTheFirstRuns) {
+// A delete that finds another delete of this account running, in this
+// process or another, touches nothing and says what runs: these results
+// (under any name) or other results. The lock is free once the first ends.
+struct Refusal {
+    const char* name;
+    const char* secondResults;  // the results file the second delete opens
+    bool otherProcess;
+    const char* reason;
+};
+
+const Refusal kRefusals[] = {
+    {"another handle of the same results", "r.kvs", false, kDeleteElsewhere},
+    {"the same results through a link, in another process", "link.kvs", true, kDeleteElsewhere},
+    {"a copy of the results", "copy.kvs", false, kDeleteOfThisAccount},
+    {"a copy of the results, in another process", "copy.kvs", true, kDeleteOfThisAccount},
+};
+
+class ConcurrentDelete : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(ConcurrentDelete, ASecondDeleteIsRefusedWithWhatRuns) {
+    const Refusal& c = GetParam();
     World w;
     ResultsPtr first = openFixture(w.dir, w.fixture, "[]");
-    ResultsPtr second(open_results((w.dir / "r.kvs").c_str(), nullptr));
+    ASSERT_EQ(::symlink((w.dir / "r.kvs").c_str(), (w.dir / "link.kvs").c_str()), 0);
+    w.dir.writeFile("copy.kvs", readText(w.dir / "r.kvs"));
+    ResultsPtr second(open_results((w.dir / c.secondResults).c_str(), nullptr));
     ASSERT_NE(second, nullptr);
-    const std::string lock = userDeleteLock();
-    bool refused = false;
+    // The second delete's last error, or "" when it ran.
+    auto secondDelete = [&]() -> std::string {
+        const char* answer = delete_selection(second.get(), w.picked({w.x}).c_str(), 0, nullptr, nullptr);
+        return answer ? std::string() : std::string(last_error(second.get()));
+    };
+    std::string reason;
     ReadHook hook([&](const std::string&) {
-        EXPECT_TRUE(exists(lock));
-        refused = delete_selection(second.get(), w.picked({w.x}).c_str(), 0, nullptr, nullptr) == nullptr &&
-                  std::string(last_error(second.get())) == kDeleteElsewhere;
+        if (!c.otherProcess) {
+            reason = secondDelete();
+            return true;
+        }
+        int out[2];
+        EXPECT_EQ(::pipe(out), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            detail::setContentReadHook(nullptr, nullptr);
+            const std::string text = secondDelete();
+            const bool written = ::write(out[1], text.data(), text.size()) == ssize_t(text.size());
+            ::_exit(written ? 0 : 1);
+        }
+        ::close(out[1]);
+        char buffer[512];
+        ssize_t got = 0;
+        while ((got = ::read(out[0], buffer, sizeof(buffer))) > 0) reason.append(buffer, size_t(got));
+        ::close(out[0]);
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
         return true;
     });
     ASSERT_NE(delete_selection(first.get(), w.picked({w.y}).c_str(), 0, nullptr, nullptr), nullptr);
-    EXPECT_TRUE(refused);
-    EXPECT_FALSE(exists(lock));
+    EXPECT_EQ(reason, c.reason);
     EXPECT_TRUE(isRealFileWith(w.x, kContent));
+    kv_delete_progress p{};
+    delete_progress(second.get(), &p);
+    EXPECT_EQ(p.running, 0);
     // Free again: the second handle's delete now runs.
     const char* answer = delete_selection(second.get(), w.picked({w.z}).c_str(), 0, nullptr, nullptr);
     ASSERT_NE(answer, nullptr) << last_error(second.get());
     EXPECT_EQ(deletedIn(answer), 1u);
 }
 
-// The delete lock is never followed: a link in its place refuses the delete,
-// and what the link names is left alone.
-TEST(ConcurrentDelete, ALinkInTheLocksPlaceRefusesTheDelete) {
-    World w;
-    ResultsPtr r = openFixture(w.dir, w.fixture, "[]");
-    const std::string lock = userDeleteLock();
-    const std::string elsewhere = w.dir.writeFile("elsewhere", "keep me");
-    ASSERT_EQ(::symlink(elsewhere.c_str(), lock.c_str()), 0);
-    EXPECT_EQ(delete_selection(r.get(), w.picked({w.y}).c_str(), 0, nullptr, nullptr), nullptr);
-    EXPECT_EQ(std::string(last_error(r.get())),
-              "cannot take the delete lock: something other than a file is at " + lock);
-    EXPECT_TRUE(isRealFileWith(w.y, kContent));
-    EXPECT_TRUE(isRealFileWith(elsewhere, "keep me"));
-    kv_delete_progress p{};
-    delete_progress(r.get(), &p);
-    EXPECT_EQ(p.running, 0);
-    ::unlink(lock.c_str());
-}
+INSTANTIATE_TEST_SUITE_P(WhatRuns, ConcurrentDelete, ::testing::ValuesIn(kRefusals),
+                         [](const ::testing::TestParamInfo<Refusal>& info) {
+                             return caseTestName("By_", info.param.name);
+                         });
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Case, bool>>& info) {
     return caseTestName(std::get<1>(info.param) ? "Trash_" : "Permanent_", std::get<0>(info.param).name);
