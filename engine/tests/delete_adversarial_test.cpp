@@ -880,6 +880,8 @@ const Refusal kRefusals[] = {
     {"a copy of the results, in another process", "copy.kvs", true, kDeleteOfThisAccount},
 };
 
+void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
+
 class ConcurrentDelete : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(ConcurrentDelete, ASecondDeleteIsRefusedWithWhatRuns) {

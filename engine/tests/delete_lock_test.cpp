@@ -102,6 +102,8 @@ private:
     std::string m_why;
 };
 
+void PrintTo(const Squatter& c, std::ostream* out) { *out << c.name; }
+
 class SquattedDeleteLock : public ::testing::TestWithParam<Squatter> {};
 
 TEST_P(SquattedDeleteLock, TheDeleteSaysSoAndRemovesNothing) {
@@ -154,6 +156,8 @@ const Crowd kCrowds[] = {
     {"of the same results", true, DeleteLock::State::TheseResults},
     {"of other results", false, DeleteLock::State::OtherResults},
 };
+
+void PrintTo(const Crowd& c, std::ostream* out) { *out << c.name; }
 
 class RefusedDeletes : public ::testing::TestWithParam<Crowd> {};
 

@@ -309,12 +309,14 @@ KELVARO_API const char *protection_report(kv_results *results);
  * scan's content nothing of the group moves and it counts as skipped_changed.
  * A target goes only while its name, reached without links, still names the
  * file that was read, unchanged. At most one delete of an account runs at a
- * time, across handles, processes and results files: each takes the lock
- * "kelvaro/delete.lock" in $XDG_RUNTIME_DIR (else the cache folder; never
- * followed as a link, removed when it ends), and a delete that finds it held
+ * time, across handles, processes and results files: each binds the name
+ * "kelvaro-delete-<uid>" in the abstract socket namespace (whatever its
+ * environment; freed when it ends or dies), and a delete that finds it held
  * returns NULL with "Another window or program is deleting from these
- * results. Try again when it has finished."; one that cannot make it says
- * why. Removals are journaled in "<name>.removed.journal" as they happen, so
+ * results. Try again when it has finished." when the same results file is
+ * being deleted from, else "Another delete of this account is running, from
+ * other results. Try again when it has finished."; one held by another
+ * account, or that cannot be made, says why and removes nothing. Removals are journaled in "<name>.removed.journal" as they happen, so
  * that a delete killed midway still leaves them on record. When the removed paths cannot be
  * saved to "<name>.removed.json" the report still counts every removal and
  * says "needs_rescan"; if something that is not a file holds that name, the
