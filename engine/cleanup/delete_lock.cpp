@@ -101,8 +101,11 @@ void setDeleteLockSuffix(std::string_view suffix) { nameSuffix().assign(suffix);
 }  // namespace detail
 
 DeleteLock::DeleteLock(uint64_t resultsDevice, uint64_t resultsInode) {
-    // The results' name first: a delete refused on the account's name
-    // because of a delete of the same results has then already been told so.
+    // The results' name first: a delete holds it from before it takes the
+    // account's name until after it lets that go, so the account's name held
+    // by this account with the results' name free means other results. (A
+    // delete of these results that is itself about to be refused by a third
+    // one can make a refusal read "these results" for that moment.)
     for (const bool account : {false, true}) {
         Claimed claimed = claim(account ? detail::deleteLockName()
                                         : detail::resultsDeleteLockName(resultsDevice, resultsInode));
