@@ -208,10 +208,8 @@ QString skipReasonExplanation(ScanSkipReason reason) {
 
 QString scannedLine(std::uint64_t bytesScanned, std::uint64_t groups, std::uint64_t filesCount, const QLocale& locale) {
     return QStringLiteral("of ") + bytes(bytesScanned, locale) + QStringLiteral(" scanned · ") +
-           orvia::groupedCount(quint64(groups), locale) +
-           (groups == 1 ? QStringLiteral(" group · ") : QStringLiteral(" groups · ")) +
-           orvia::groupedCount(quint64(filesCount), locale) +
-           (filesCount == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies"));
+           orvia::groupedCount(quint64(groups), locale) + QStringLiteral(" groups · ") +
+           orvia::groupedCount(quint64(filesCount), locale) + QStringLiteral(" copies");
 }
 
 QString facetNote(std::int64_t shown, std::int64_t total, const QLocale& locale) {
@@ -235,7 +233,7 @@ GroupDetailFace groupDetail(const GroupRow& row, const QList<bool>& ticked, cons
     const QString common = paths::commonFolder(filePaths);
     QStringList folders;
     for (const QString& p : filePaths) folders << paths::parentFolder(p);
-    const QStringList labels = fullPathLabels(folders, common, home);
+    const QStringList labels = distinctPathLabels(folders, common, home);
     // Copies that share only the root folder have no folder in common worth
     // naming: "in /" tells the user nothing.
     const QString folderLine = common.isEmpty() || common == QLatin1String("/")

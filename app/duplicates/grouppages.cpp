@@ -75,17 +75,11 @@ GroupFilters GroupPages::currentFilters() const {
     return f;
 }
 
-void GroupPages::setSort(GroupSort sort, bool ascending) {
-    if (sort == m_sort && ascending == m_sortAscending) return;
+void GroupPages::setSort(GroupSort sort) {
+    if (sort == m_sort) return;
     m_sort = sort;
-    m_sortAscending = ascending;
     emit sortChanged();
     reload(false);
-}
-
-void GroupPages::sortBy(const QString& name) {
-    for (GroupSort s : {GroupSort::savings, GroupSort::size, GroupSort::count})
-        if (groupSortRaw(s) == name) setSort(s, s == m_sort && !m_sortAscending);
 }
 
 void GroupPages::setSortName(const QString& name) {
@@ -202,45 +196,25 @@ void GroupPages::loadPage(int page, int generation) {
     setLoadingPage(true);
     const RowMarks::PageRules rules = m_marks.pageRules();
     const std::optional<GroupFilters> bulkFilters = rules.bulk ? std::optional(rules.bulk->filters) : std::nullopt;
-    const auto ask = [this, rules, bulkFilters](std::int64_t offset, std::int64_t limit) {
-        return m_results->groupPage(offset, limit, m_sort, currentFilters(), bulkFilters, rules.keep);
-    };
     const int keepGeneration = rules.keepGeneration;
-    const auto show = [this, page, generation, keepGeneration](Outcome<Page<GroupRow>> answer, bool backwards) {
-        // An older answer leaves the loading to the newer request.
-        if (generation != m_pageGeneration) return;
-        if (answer.ok()) {
-            m_rowsModel->replace([&] {
-                m_rows = std::move(answer.value->rows);
-                if (backwards) std::reverse(m_rows.begin(), m_rows.end());
-                m_total = answer.value->total;
-                m_page = page;
-            });
-            emit pageArrived(keepGeneration);
-            emit rowsChanged();
-        } else {
-            emit loadFailed(QStringLiteral("Could not load the duplicate groups: ") + answer.error);
-        }
-        setLoadingPage(false);
-    };
-    if (!m_sortAscending) {
-        whenDone(ask(std::int64_t(page) * kPageSize, kPageSize), this,
-                 [show](Outcome<Page<GroupRow>> answer) { show(std::move(answer), false); });
-        return;
-    }
-    // The engine lists groups largest first: smallest first, a page is the
-    // page as far from the end, read backwards. Where that is comes with
-    // the total, asked for first.
-    whenDone(ask(0, 1), this, [this, page, generation, ask, show](Outcome<Page<GroupRow>> first) {
-        if (generation != m_pageGeneration) return;
-        if (!first.ok()) return show(std::move(first), false);
-        const std::int64_t total = first.value->total;
-        const std::int64_t end = std::max<std::int64_t>(0, total - std::int64_t(page) * kPageSize);
-        const std::int64_t start = std::max<std::int64_t>(0, end - kPageSize);
-        if (end == start) return show(Outcome<Page<GroupRow>>{Page<GroupRow>{{}, total, 0}, {}}, false);
-        whenDone(ask(start, end - start), this,
-                 [show](Outcome<Page<GroupRow>> answer) { show(std::move(answer), true); });
-    });
+    whenDone(m_results->groupPage(std::int64_t(page) * kPageSize, kPageSize, m_sort, currentFilters(), bulkFilters,
+                                  rules.keep),
+             this, [this, page, generation, keepGeneration](Outcome<Page<GroupRow>> answer) {
+                 // An older answer leaves the loading to the newer request.
+                 if (generation != m_pageGeneration) return;
+                 if (answer.ok()) {
+                     m_rowsModel->replace([&] {
+                         m_rows = std::move(answer.value->rows);
+                         m_total = answer.value->total;
+                         m_page = page;
+                     });
+                     emit pageArrived(keepGeneration);
+                     emit rowsChanged();
+                 } else {
+                     emit loadFailed(QStringLiteral("Could not load the duplicate groups: ") + answer.error);
+                 }
+                 setLoadingPage(false);
+             });
 }
 
 void GroupPages::reset() {

@@ -66,8 +66,6 @@ class GroupPages : public QObject, public GroupScope {
     Q_PROPERTY(int pageCount READ pageCount NOTIFY rowsChanged FINAL)
     Q_PROPERTY(bool loadingPage READ loadingPage NOTIFY loadingPageChanged FINAL)
     Q_PROPERTY(QString sort READ sortName WRITE setSortName NOTIFY sortChanged FINAL)
-    // The sort runs smallest first.
-    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY sortChanged FINAL)
     Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged FINAL)
     Q_PROPERTY(double filterMinBytes READ filterMinBytesForQml WRITE setFilterMinBytesForQml NOTIFY
                    filterMinBytesChanged FINAL)
@@ -100,12 +98,9 @@ public:
     int pageCount() const;
     bool loadingPage() const { return m_loadingPage; }
     GroupSort sort() const { return m_sort; }
-    bool sortAscending() const { return m_sortAscending; }
-    // Largest first unless `ascending`.
-    void setSort(GroupSort sort, bool ascending = false);
-    // A column title's click: its sort, largest first, or the other way
-    // when it is the sort already.
-    Q_INVOKABLE void sortBy(const QString& name);
+    // Largest first; the sort already set changes nothing and reloads
+    // nothing.
+    void setSort(GroupSort sort);
     QString filterText() const { return m_filterText; }
     void setFilterText(const QString& text);
     std::uint64_t filterMinBytes() const { return m_filterMinBytes; }
@@ -193,7 +188,6 @@ private:
     std::int64_t m_total = 0;
     bool m_loadingPage = false;
     GroupSort m_sort = GroupSort::savings;
-    bool m_sortAscending = false;
     QString m_filterText;
     std::uint64_t m_filterMinBytes = 0;
     std::optional<QString> m_facetUnder;

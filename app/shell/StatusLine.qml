@@ -13,7 +13,7 @@ Item {
     readonly property bool dark: Environment.colorScheme === "dark"
     readonly property color primary: dark ? "white" : "black"
     readonly property color secondary: dark ? Qt.rgba(1, 1, 1, 0.55) : Qt.rgba(0, 0, 0, 0.5)
-    readonly property string status: models.stateTone
+    readonly property string status: models.compareStatus
 
     implicitHeight: 28
 

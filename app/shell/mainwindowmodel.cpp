@@ -110,13 +110,6 @@ void MainWindowModel::takeDuplicatesSeed() {
 
 QString MainWindowModel::compareStatus() const { return statusRaw(m_models.compare->status()); }
 
-QString MainWindowModel::stateTone() const { return statusRaw(lineState().tone); }
-
-StatusState MainWindowModel::lineState() const {
-    return statusState(tab(), m_models.compare->status(), m_scanState, m_models.duplicates->status(),
-                       m_models.diskSpace->status());
-}
-
 QString MainWindowModel::summary() const {
     StatusInputs in;
     in.tab = tab();

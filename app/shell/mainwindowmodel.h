@@ -45,13 +45,12 @@ class MainWindowModel : public WindowPorts {
     Q_PROPERTY(kelvaro::app::DiskSpaceViewModel* diskSpaceViewModel READ diskSpaceViewModel CONSTANT FINAL)
     // The screens in the order of the tabs, each with this window's model.
     Q_PROPERTY(kelvaro::app::ScreenList* screens READ screens CONSTANT FINAL)
-    // The state text at the left of the status line.
+    // The state text at the left of the status line: how the last compare
+    // went, whichever tab is shown.
     Q_PROPERTY(QString scanState READ scanState NOTIFY statusLineChanged FINAL)
-    // "idle", "scanning", "complete" or "error": the compare model's status.
+    // "idle", "scanning", "complete" or "error": the compare model's status,
+    // which colours the dot beside the state text.
     Q_PROPERTY(QString compareStatus READ compareStatus NOTIFY statusLineChanged FINAL)
-    // The status that colours the dot beside the state text, in the same
-    // words: "scanning" while any scan runs.
-    Q_PROPERTY(QString stateTone READ stateTone NOTIFY statusLineChanged FINAL)
     Q_PROPERTY(QString summary READ summary NOTIFY statusLineChanged FINAL)
     Q_PROPERTY(bool showsClearResults READ showsClearResults NOTIFY statusLineChanged FINAL)
     Q_PROPERTY(bool canCompare READ canCompare NOTIFY statusLineChanged FINAL)
@@ -80,9 +79,8 @@ public:
     // A folder from the disk-space screen that the duplicate screen has not
     // taken yet; empty for none.
     QString duplicatesSeed() const { return m_seed; }
-    QString scanState() const { return lineState().text; }
+    QString scanState() const { return m_scanState; }
     QString compareStatus() const;
-    QString stateTone() const;
     QString summary() const;
     bool showsClearResults() const;
     bool canCompare() const;
@@ -103,7 +101,6 @@ signals:
 private:
     void onCompareStatus();
     void onCompareFolders();
-    StatusState lineState() const;
     QObject* screenModel(AppTab tab);
     // The duplicate screen takes the seed once the restore of its showing
     // has ended: as soon as it is shown, or at once when it is already.

@@ -47,38 +47,6 @@ QString compareStateText(ScanStatus status) {
     return QStringLiteral("Ready");
 }
 
-QString scanStateText(ScanStatus status, const QString& running) {
-    switch (status) {
-    case ScanStatus::idle: return QStringLiteral("Ready");
-    case ScanStatus::scanning: return running;
-    case ScanStatus::complete: return QStringLiteral("Scan complete");
-    case ScanStatus::error: return QStringLiteral("Scan failed");
-    }
-    return QStringLiteral("Ready");
-}
-
-StatusState statusState(AppTab tab, ScanStatus compare, const QString& compareText, ScanStatus duplicates,
-                        ScanStatus diskSpace) {
-    const QString findingText = QStringLiteral("Scanning for duplicates…");
-    const QString measuringText = QStringLiteral("Scanning disk space…");
-    StatusState own;
-    switch (tab) {
-    case AppTab::compare: own = {compareText, compare}; break;
-    case AppTab::duplicates: own = {scanStateText(duplicates, findingText), duplicates}; break;
-    case AppTab::diskSpace: own = {scanStateText(diskSpace, measuringText), diskSpace}; break;
-    case AppTab::results: own = {QStringLiteral("Ready"), ScanStatus::idle}; break;
-    }
-    if (own.tone == ScanStatus::scanning) return own;
-    if (compare == ScanStatus::scanning) return {compareText, compare};
-    const bool findingDuplicates = duplicates == ScanStatus::scanning;
-    const bool measuringSpace = diskSpace == ScanStatus::scanning;
-    if (findingDuplicates && measuringSpace)
-        return {QStringLiteral("Scanning for duplicates and disk space…"), ScanStatus::scanning};
-    if (findingDuplicates) return {findingText, ScanStatus::scanning};
-    if (measuringSpace) return {measuringText, ScanStatus::scanning};
-    return own;
-}
-
 QString versionLabel(const QString& applicationVersion) {
     return QStringLiteral("v") + (applicationVersion.isEmpty() ? QStringLiteral("1.0") : applicationVersion);
 }

@@ -30,6 +30,16 @@ DeleteReport report(std::uint64_t deleted, std::uint64_t freed, std::uint64_t sk
 
 FileRow file(const QString& path) { return {path, QDateTime(QDate(2026, 3, 4), QTime(10, 0))}; }
 
+// A group of one copy at each of `files`.
+GroupRow groupOf(const QStringList& files) {
+    GroupRow row;
+    row.hash = "h";
+    row.count = files.size();
+    row.size = 10;
+    for (const QString& f : files) row.files << file(f);
+    return row;
+}
+
 }  // namespace
 
 class DuplicateTextsTest : public QObject {
@@ -222,7 +232,8 @@ private slots:
         QCOMPARE(unreadLine(1, us), "1 folder or file could not be read and was left out.");
         QCOMPARE(unreadLine(1234, us), "1,234 folders or files could not be read and were left out.");
         QCOMPARE(scannedLine(12000000000, 1208, 3001, us), "of 12 GB scanned · 1,208 groups · 3,001 copies");
-        QCOMPARE(scannedLine(2000, 1, 1, us), "of 2 KB scanned · 1 group · 1 copy");
+        // The words stay for a count of one.
+        QCOMPARE(scannedLine(2000, 1, 1, us), "of 2 KB scanned · 1 groups · 1 copies");
         QCOMPARE(facetNote(100, 1500, us), "The 100 largest of 1,500 are shown. Filter the list to see others.");
         QCOMPARE(facetNote(100, 100, us), "");
     }
@@ -242,12 +253,36 @@ private slots:
     void detailFolderLine() {
         QFETCH(QStringList, files);
         QFETCH(QString, line);
-        GroupRow row;
-        row.hash = "h";
-        row.count = files.size();
-        row.size = 10;
-        for (const QString& f : files) row.files << file(f);
-        QCOMPARE(groupDetail(row, {}, std::nullopt, home, us).folderLine, line);
+        QCOMPARE(groupDetail(groupOf(files), {}, std::nullopt, home, us).folderLine, line);
+    }
+
+    // Each copy is named by its folder below the common one, in as few
+    // leading folder names as tell the copies apart; a copy in the common
+    // folder itself reads "(this folder)".
+    void detailFolderLabels_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("two years below the common folder")
+            << QStringList{"/Users/me/Photos/2020/Trip/x.jpg", "/Users/me/Photos/2021/Trip/x.jpg"}
+            << QStringList{"2020/…", "2021/…"};
+        QTest::newRow("a copy in the common folder")
+            << QStringList{"/Users/me/Photos/x.jpg", "/Users/me/Photos/2020/Trip/x.jpg"}
+            << QStringList{"(this folder)", "2020/…"};
+        QTest::newRow("all in one folder")
+            << QStringList{"/srv/a/x", "/srv/a/y"} << QStringList{"(this folder)", "(this folder) · y"};
+        QTest::newRow("the deciding folder deeper down")
+            << QStringList{"/m/Backup/2020/Photos/a", "/m/Backup/2020/Docs/a", "/m/Photos/a"}
+            << QStringList{"Backup/…/Photos", "Backup/…/Docs", "Photos"};
+        QTest::newRow("no common folder")
+            << QStringList{"/srv/a/x", "/mnt/b/x", home + "/Music/x"} << QStringList{"srv/…", "mnt/…", "~/…"};
+    }
+    void detailFolderLabels() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, titles);
+        QStringList shown;
+        for (const QVariant& c : groupDetail(groupOf(files), {}, std::nullopt, home, us).copies)
+            shown << c.value<CopyFace>().title;
+        QCOMPARE(shown, titles);
     }
 
     void detail() {

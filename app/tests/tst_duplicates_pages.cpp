@@ -176,35 +176,32 @@ private slots:
         QVERIFY(!f.model->skippedList());
     }
 
-    // A column title sorts largest first, and the other way when clicked
-    // again: each page smallest first is read from the end of the engine's
-    // order, backwards, the last page holding what is left.
-    void columnSortsBothWays() {
+    // A column title sorts by its value, largest first, from the first
+    // page; clicking the current one again changes nothing and reloads
+    // nothing.
+    void columnSortsLargestFirst() {
         Fixture f;
         *f.groups = 250;
         KV_SCANNED(f);
         const auto shown = [&f] { return !f.model->pages()->loadingPage() && !f.model->pages()->rows().isEmpty(); };
-        const auto hashAt = [&f](int i) { return f.model->pages()->rows().at(i).hash; };
-        f.model->pages()->sortBy(QStringLiteral("size"));
-        QTRY_VERIFY(shown() && f.model->pages()->sort() == GroupSort::size);
-        QVERIFY(!f.model->pages()->sortAscending());
-        QCOMPARE(hashAt(0), QStringLiteral("h0"));
-        f.model->pages()->sortBy(QStringLiteral("size"));
-        QVERIFY(f.model->pages()->sortAscending());
-        QTRY_VERIFY(shown() && hashAt(0) == QLatin1String("h249"));
-        QCOMPARE(f.model->pages()->rows().size(), 100);
-        QCOMPARE(hashAt(99), QStringLiteral("h150"));
-        QCOMPARE(f.model->pages()->total(), std::int64_t(250));
-        QCOMPARE(queryOf(callTexts(f.fake, kRows).last())["sort"].toString(), QStringLiteral("size"));
         f.model->pages()->scheduleReload(2, false);
         QTRY_VERIFY(shown() && f.model->pages()->page() == 2);
-        QCOMPARE(f.model->pages()->rows().size(), 50);
-        QCOMPARE(hashAt(0), QStringLiteral("h49"));
-        QCOMPARE(hashAt(49), QStringLiteral("h0"));
-        // Another column starts largest first again.
-        f.model->pages()->sortBy(QStringLiteral("count"));
-        QVERIFY(!f.model->pages()->sortAscending());
-        QTRY_VERIFY(shown() && f.model->pages()->page() == 0 && hashAt(0) == QLatin1String("h0"));
+        f.model->pages()->setSortName(QStringLiteral("size"));
+        QTRY_VERIFY(shown() && f.model->pages()->sort() == GroupSort::size && f.model->pages()->page() == 0);
+        QCOMPARE(f.model->pages()->rows().first().hash, QStringLiteral("h0"));
+        const QJsonObject query = queryOf(callTexts(f.fake, kRows).last());
+        QCOMPARE(query["sort"].toString(), QStringLiteral("size"));
+        QCOMPARE(query["offset"].toInteger(), 0);
+        // A reload would ask for a new page generation at once.
+        const int generation = f.model->pages()->pageGeneration();
+        QSignalSpy sorted(f.model->pages(), &GroupPages::sortChanged);
+        QSignalSpy reloaded(f.model->pages(), &GroupPages::reloaded);
+        f.model->pages()->setSortName(QStringLiteral("size"));
+        QCOMPARE(sorted.count(), 0);
+        QCOMPARE(reloaded.count(), 0);
+        QCOMPARE(f.model->pages()->pageGeneration(), generation);
+        QVERIFY(!f.model->pages()->loadingPage());
+        QCOMPARE(f.model->pages()->page(), 0);
     }
 
     void pageArithmetic() {

@@ -107,37 +107,52 @@ private slots:
         QCOMPARE(w.model.summary(), QStringLiteral("kelvaro ") + w.model.version());
     }
 
-    // The line follows a duplicate scan through the screen's port and goes
-    // back to the compare's state when it ends.
-    void runningScanShowsOnTheLine() {
-        Window w;
-        QSignalSpy line(&w.model, &MainWindowModel::statusLineChanged);
-        w.duplicates->state = ScanStatus::scanning;
-        emit w.duplicates->changed();
-        QCOMPARE(line.count(), 1);
-        QCOMPARE(w.model.scanState(), QStringLiteral("Scanning for duplicates…"));
-        QCOMPARE(w.model.stateTone(), QStringLiteral("scanning"));
-        QCOMPARE(w.model.compareStatus(), QStringLiteral("idle"));
-        w.duplicates->state = ScanStatus::complete;
-        emit w.duplicates->changed();
-        QCOMPARE(w.model.scanState(), QStringLiteral("Ready"));
-        QCOMPARE(w.model.stateTone(), QStringLiteral("idle"));
+    // The state text and the dot speak only of the compare: whatever tab is
+    // shown and whatever scan runs or ends there, they keep saying how the
+    // last compare went until the compare's status changes again.
+    void theLineFollowsOnlyTheCompare_data() {
+        QTest::addColumn<int>("compare");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("duplicates");
+        QTest::addColumn<int>("diskSpace");
+        QTest::addColumn<QString>("text");
+        const int idle = int(ScanStatus::idle), scanning = int(ScanStatus::scanning),
+                  complete = int(ScanStatus::complete), error = int(ScanStatus::error);
+        QTest::newRow("no compare yet, a duplicate scan runs") << idle << "duplicates" << scanning << idle << "Ready";
+        QTest::newRow("no compare yet, both scans run on the Compare tab")
+            << idle << "compare" << scanning << scanning << "Ready";
+        QTest::newRow("a disk scan ends after a compare")
+            << complete << "diskSpace" << idle << complete << "Comparison complete";
+        QTest::newRow("a duplicate scan fails after a compare")
+            << complete << "duplicates" << error << idle << "Comparison complete";
+        QTest::newRow("a scan runs after a failed compare")
+            << error << "results" << scanning << idle << "Comparison failed";
+        QTest::newRow("a compare runs while a disk scan ends")
+            << scanning << "diskSpace" << idle << complete << "Comparing…";
     }
-
-    // Each tab's line speaks of its own work: a compare once run is the
-    // Compare tab's state, not the Disk Space tab's after a disk scan.
-    void eachTabSpeaksOfItsOwnWork() {
+    void theLineFollowsOnlyTheCompare() {
+        QFETCH(int, compare);
+        QFETCH(QString, tab);
+        QFETCH(int, duplicates);
+        QFETCH(int, diskSpace);
+        QFETCH(QString, text);
+        const QStringList tones{"idle", "scanning", "complete", "error"};
         Window w;
-        w.compare->move(ScanStatus::complete, 12);
-        w.model.setSelectedTab(QStringLiteral("diskSpace"));
-        QCOMPARE(w.model.scanState(), QStringLiteral("Ready"));
-        QCOMPARE(w.model.stateTone(), QStringLiteral("idle"));
-        w.disk->state = ScanStatus::complete;
+        w.compare->move(ScanStatus(compare), 12);
+        w.model.setSelectedTab(tab);
+        QSignalSpy line(&w.model, &MainWindowModel::statusLineChanged);
+        w.duplicates->state = ScanStatus(duplicates);
+        emit w.duplicates->changed();
+        w.disk->state = ScanStatus(diskSpace);
         emit w.disk->changed();
-        QCOMPARE(w.model.scanState(), QStringLiteral("Scan complete"));
-        QCOMPARE(w.model.stateTone(), QStringLiteral("complete"));
-        w.model.setSelectedTab(QStringLiteral("compare"));
-        QCOMPARE(w.model.scanState(), QStringLiteral("Comparison complete"));
+        QCOMPARE(line.count(), 2);
+        QCOMPARE(w.model.scanState(), text);
+        QCOMPARE(w.model.compareStatus(), tones.at(compare));
+        // Only a change of the compare's status changes them.
+        const ScanStatus next = ScanStatus(compare) == ScanStatus::scanning ? ScanStatus::error : ScanStatus::scanning;
+        w.compare->move(next);
+        QCOMPARE(w.model.scanState(), compareStateText(next));
+        QCOMPARE(w.model.compareStatus(), tones.at(int(next)));
     }
 
     // A new folder puts the comparison shown away, and its count of files

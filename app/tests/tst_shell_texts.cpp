@@ -81,58 +81,6 @@ private slots:
         QCOMPARE(versionLabel(QString()), QStringLiteral("v1.0"));
     }
 
-    // Each tab's state speaks of its own work; work running elsewhere shows
-    // while the tab's own does not run (a compare first), so the line never
-    // says "Ready" while anything runs.
-    void lineState_data() {
-        QTest::addColumn<QString>("tab");
-        QTest::addColumn<int>("compare");
-        QTest::addColumn<int>("duplicates");
-        QTest::addColumn<int>("diskSpace");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("tone");
-        const int idle = int(ScanStatus::idle), scanning = int(ScanStatus::scanning),
-                  complete = int(ScanStatus::complete), error = int(ScanStatus::error);
-        QTest::newRow("nothing runs") << "compare" << idle << idle << idle << "Ready" << idle;
-        QTest::newRow("nothing runs, Results") << "results" << idle << idle << idle << "Ready" << idle;
-        QTest::newRow("duplicate scan elsewhere")
-            << "compare" << idle << scanning << idle << "Scanning for duplicates…" << scanning;
-        QTest::newRow("disk-space scan elsewhere")
-            << "results" << idle << complete << scanning << "Scanning disk space…" << scanning;
-        QTest::newRow("both scans elsewhere")
-            << "compare" << idle << scanning << scanning << "Scanning for duplicates and disk space…" << scanning;
-        QTest::newRow("compare first elsewhere")
-            << "results" << scanning << scanning << scanning << "Comparing…" << scanning;
-        QTest::newRow("the tab's own scan first")
-            << "diskSpace" << scanning << scanning << scanning << "Scanning disk space…" << scanning;
-        QTest::newRow("scan over a finished compare")
-            << "compare" << complete << scanning << idle << "Scanning for duplicates…" << scanning;
-        QTest::newRow("finished scans leave the compare's state")
-            << "compare" << error << complete << error << "Comparison failed" << error;
-        QTest::newRow("finished compare")
-            << "compare" << complete << idle << complete << "Comparison complete" << complete;
-        // A compare once run is not the state of the other tabs.
-        QTest::newRow("a disk scan after a compare")
-            << "diskSpace" << complete << idle << complete << "Scan complete" << complete;
-        QTest::newRow("a failed duplicate scan after a compare")
-            << "duplicates" << complete << error << idle << "Scan failed" << error;
-        QTest::newRow("no duplicate scan yet") << "duplicates" << complete << idle << complete << "Ready" << idle;
-        QTest::newRow("Results after a compare") << "results" << complete << complete << complete << "Ready" << idle;
-    }
-    void lineState() {
-        QFETCH(QString, tab);
-        QFETCH(int, compare);
-        QFETCH(int, duplicates);
-        QFETCH(int, diskSpace);
-        QFETCH(QString, text);
-        QFETCH(int, tone);
-        const auto status = [](int v) { return ScanStatus(v); };
-        const StatusState state = statusState(*appTabFromRaw(tab), status(compare), compareStateText(status(compare)),
-                                              status(duplicates), status(diskSpace));
-        QCOMPARE(state.text, text);
-        QCOMPARE(int(state.tone), tone);
-    }
-
     void roots_data() {
         QTest::addColumn<QStringList>("paths");
         QTest::addColumn<QString>("expected");

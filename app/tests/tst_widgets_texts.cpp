@@ -408,28 +408,6 @@ private slots:
         QCOMPARE(distinctPathLabels(paths, base, QStringLiteral("/Users/me")), labels);
     }
 
-    // The whole path below the base, for a line cut in the middle only
-    // where it does not fit: never a single folder name ("tmp/…").
-    void fullPathLabels_data() {
-        QTest::addColumn<QStringList>("paths");
-        QTest::addColumn<QString>("base");
-        QTest::addColumn<QStringList>("labels");
-        QTest::newRow("below the base") << QStringList{"/b/2020/Trip", "/b/2021/Trip"} << "/b"
-                                        << QStringList{"2020/Trip", "2021/Trip"};
-        QTest::newRow("sharing only the root") << QStringList{"/tmp/kv/a/deep/copies", "/usr/share/doc/copies"} << "/"
-                                               << QStringList{"tmp/kv/a/deep/copies", "usr/share/doc/copies"};
-        QTest::newRow("the base itself") << QStringList{"/b", "/b/x"} << "/b" << QStringList{"(this folder)", "x"};
-        QTest::newRow("from home") << QStringList{"/Users/me/Downloads", "/Users/meta/x"} << "/elsewhere"
-                                   << QStringList{"~/Downloads", "Users/meta/x"};
-        QTest::newRow("not UTF-8") << QStringList{pathKey(QByteArray("/b/d\xff/x"))} << "/b" << QStringList{"d\\xFF/x"};
-    }
-
-    void fullPathLabels() {
-        QFETCH(QStringList, paths);
-        QFETCH(QString, base);
-        QTEST(kelvaro::app::fullPathLabels(paths, base, QStringLiteral("/Users/me")), "labels");
-    }
-
     void displayComponents_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("base");

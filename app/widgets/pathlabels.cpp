@@ -81,14 +81,4 @@ QStringList distinctPathLabels(const QStringList& paths, const QString& base) {
     return distinctPathLabels(paths, base, userHomeFolder());
 }
 
-QStringList fullPathLabels(const QStringList& paths, const QString& base, const QString& home) {
-    QStringList labels;
-    labels.reserve(paths.size());
-    for (const QString& p : paths) {
-        const QStringList components = displayPathComponents(p, base, home);
-        labels << (components.isEmpty() ? QStringLiteral("(this folder)") : shownPath(components.join(u'/')));
-    }
-    return labels;
-}
-
 }  // namespace kelvaro::app

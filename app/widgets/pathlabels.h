@@ -24,12 +24,6 @@ QString distinctLabel(qsizetype index, const QStringList& components, const QLis
 QStringList distinctPathLabels(const QStringList& paths, const QString& base, const QString& home);
 QStringList distinctPathLabels(const QStringList& paths, const QString& base);
 
-// One label per path, in order: the whole path below `base` (else shown
-// from the home folder), "(this folder)" for `base` itself; as shown
-// (shownPath). For a line that shows as much of it as fits and cuts it in
-// the middle.
-QStringList fullPathLabels(const QStringList& paths, const QString& base, const QString& home);
-
 class PathLabels : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -52,10 +52,10 @@ TEST(FolderRecognition, OnDisk) {
     for (const char* child : {"h", "o", "tmp", "z"}) dir.makeDir(std::string("layout1/") + child);
     for (const char* child : {"h", "o", "tmp"}) dir.makeDir(std::string("layout1link/") + child);
     ::symlink((dir / "layout1/z").c_str(), (dir / "layout1link/z").c_str());
-    dir.makeDir("xcode/Build");
-    dir.makeDir("xcode/Logs");
-    dir.makeDir("xcode/ModuleCache.noindex");
-    dir.writeFile("xcode/info.plist", "");
+    dir.makeDir("layout2/Build");
+    dir.makeDir("layout2/Logs");
+    dir.makeDir("layout2/ModuleCache.noindex");
+    dir.writeFile("layout2/info.plist", "");
     dir.writeFile("tagged/CACHEDIR.TAG", kTag);
     dir.writeFile("venv/CACHEDIR.TAG", kTag);
     dir.writeFile("venv/pyvenv.cfg", "");
@@ -66,7 +66,7 @@ TEST(FolderRecognition, OnDisk) {
         {"rust/target", true},    {"linked/target", false},
         {"maven/target", true},   {"plain/target", false},
         {"layout1", true},        {"layout1link", false},
-        {"xcode", true},          {"tagged", true},
+        {"layout2", true},        {"tagged", true},
         {"venv", false},          {"badtag", false},
         {"shorttag", false},      {"p", false},
     };

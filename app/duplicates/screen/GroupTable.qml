@@ -23,19 +23,18 @@ Item {
         list.forceActiveFocus()
     }
 
-    // A column title that sorts by its value, largest first, and the other
-    // way when clicked again; " ▾" or " ▴" marks the current sort.
+    // A column title that sorts by its value, largest first; " ▾" marks the
+    // current sort, and a click on it changes nothing.
     component SortHeader: AbstractButton {
         id: header
         required property string title
         required property bool current
-        property bool ascending: false
         readonly property bool dark: header.Environment.colorScheme === "dark"
         Layout.alignment: Qt.AlignVCenter
         padding: 3
         background: FocusRing { visible: header.visualFocus }
         contentItem: Text {
-            text: header.title + (!header.current ? "" : header.ascending ? " ▴" : " ▾")
+            text: header.title + (header.current ? " ▾" : "")
             horizontalAlignment: Text.AlignRight
             font.pixelSize: 11
             font.weight: Font.DemiBold
@@ -159,24 +158,21 @@ Item {
                 Layout.preferredWidth: 54
                 title: "COPIES"
                 current: table.viewModel.pages.sort === "count"
-                ascending: table.viewModel.pages.sortAscending
-                onClicked: table.viewModel.pages.sortBy("count")
+                onClicked: table.viewModel.pages.sort = "count"
             }
             SortHeader {
                 objectName: "sort:size"
                 Layout.preferredWidth: 70
                 title: "SIZE"
                 current: table.viewModel.pages.sort === "size"
-                ascending: table.viewModel.pages.sortAscending
-                onClicked: table.viewModel.pages.sortBy("size")
+                onClicked: table.viewModel.pages.sort = "size"
             }
             SortHeader {
                 objectName: "sort:savings"
                 Layout.preferredWidth: 82
                 title: "RECLAIM"
                 current: table.viewModel.pages.sort === "savings"
-                ascending: table.viewModel.pages.sortAscending
-                onClicked: table.viewModel.pages.sortBy("savings")
+                onClicked: table.viewModel.pages.sort = "savings"
             }
         }
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: table.hairline }

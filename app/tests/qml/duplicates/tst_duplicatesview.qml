@@ -308,22 +308,29 @@ Item {
             compare(find(t.view, "nextPage").enabled, false)
         }
 
-        // A column title sorts by its value, largest first, and the other
-        // way when clicked again; its mark says which.
-        function test_columnTitleSortsBothWays() {
+        // A column title sorts by its value, largest first, and " ▾" marks
+        // the current sort; clicking the current title again changes
+        // nothing and reloads nothing.
+        function test_columnTitleSortsLargestFirst() {
             const t = resultsView()
             const size = find(t.view, "sort:size")
+            const count = find(t.view, "sort:count")
+            const reclaim = find(t.view, "sort:savings")
+            compare(reclaim.contentItem.text, "RECLAIM ▾")
+            compare(size.contentItem.text, "SIZE")
             mouseClick(size)
             tryCompare(t.vm.pages, "sort", "size")
-            compare(t.vm.pages.sortAscending, false)
+            tryCompare(t.vm.pages, "loadingPage", false)
             compare(size.contentItem.text, "SIZE ▾")
+            compare(reclaim.contentItem.text, "RECLAIM")
+            const generation = t.vm.pages.pageGeneration
             mouseClick(size)
-            tryCompare(t.vm.pages, "sortAscending", true)
-            compare(size.contentItem.text, "SIZE ▴")
-            const count = find(t.view, "sort:count")
+            compare(t.vm.pages.sort, "size")
+            compare(t.vm.pages.pageGeneration, generation)
+            compare(t.vm.pages.loadingPage, false)
+            compare(size.contentItem.text, "SIZE ▾")
             mouseClick(count)
             tryCompare(t.vm.pages, "sort", "count")
-            compare(t.vm.pages.sortAscending, false)
             compare(count.contentItem.text, "COPIES ▾")
             compare(size.contentItem.text, "SIZE")
         }

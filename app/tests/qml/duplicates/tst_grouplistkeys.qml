@@ -163,23 +163,22 @@ Item {
 
         // Whatever replaces the rows, the ringed row stays the open one: a
         // delete that reloads the same rows, moves the open group up or
-        // removes it (the page's first is shown then), the other sort, a
-        // page turned there and back, a filter or a browsed folder set and
+        // removes it (the page's first is shown then), another sort, a page
+        // turned there and back, a filter or a browsed folder set and
         // cleared, the folders page shown in between (and the groups sorted
         // meanwhile). The arrows go on from the open row. 150 groups: the
-        // second page holds 50, and smallest first the page holds groups
-        // 149 to 50, h60 as its row 89.
+        // second page holds 50.
         function test_ringIsTheOpenRow_data() {
             return [
                 { tag: "delete, the same rows", change: "delete", gone: [], at: 60 },
                 { tag: "delete above the open group", change: "delete", gone: ["h1", "h2"], at: 58 },
                 { tag: "delete of the open group", change: "delete", gone: ["h60"], at: 0 },
-                { tag: "sort the other way", change: "sort", at: 89 },
+                { tag: "another sort", change: "sort", at: 60 },
                 { tag: "next page and back", change: "page", at: 60 },
                 { tag: "path filter and back", change: "filter", at: 60 },
                 { tag: "browse a folder and back", change: "browse", at: 60 },
                 { tag: "folders page and back", change: "findings", at: 60 },
-                { tag: "folders page, sorted meanwhile", change: "findingsSort", at: 89 },
+                { tag: "folders page, sorted meanwhile", change: "findingsSort", at: 60 },
             ]
         }
         function test_ringIsTheOpenRow(data) {
@@ -204,8 +203,7 @@ Item {
                 tryVerify(() => t.vm.selection.run.report.shown && !t.vm.selection.run.running)
                 tryVerify(() => !t.vm.pages.loadingPage)
             } else if (data.change === "sort") {
-                pageAfter(t, () => t.vm.pages.sortBy("savings"))
-                compare(t.vm.pages.sortAscending, true)
+                pageAfter(t, () => t.vm.pages.sort = "size")
             } else if (data.change === "page") {
                 pageAfter(t, () => t.vm.pages.nextPage())
                 compare(t.list.count, 50)
@@ -224,7 +222,7 @@ Item {
                 tryCompare(find(view, "folderFace"), "visible", true)
                 tryCompare(find(view, "resultsFace"), "visible", false)
                 if (data.change === "findingsSort")
-                    pageAfter(t, () => t.vm.pages.sortBy("savings"))
+                    pageAfter(t, () => t.vm.pages.sort = "size")
                 t.vm.findings = "files"
                 tryCompare(find(view, "resultsFace"), "visible", true)
                 waitForRendering(view)
