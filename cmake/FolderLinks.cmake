@@ -58,3 +58,20 @@ function(_kelvaro_object_libraries out library)
   endwhile()
   set(${out} ${_found} PARENT_SCOPE)
 endfunction()
+
+# kelvaro_wrong_way_call(<test> <target> <library> <source> <symbol>): the
+# test <test> builds <target>, <source> linked alone with <library>
+# (kelvaro_link_alone), and passes when the link fails for want of <symbol>:
+# <source> declares by hand a function <library> may not call. The target is
+# left out of the default build; sanitizer builds have no such test.
+function(kelvaro_wrong_way_call test target library source symbol)
+  if(KELVARO_SANITIZE)
+    return()
+  endif()
+  kelvaro_link_alone(${target} ${library} ${source})
+  set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+  add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${target})
+  # One build at a time in the build folder.
+  set_tests_properties(${test} PROPERTIES
+    PASS_REGULAR_EXPRESSION "undefined (reference to `|symbol: )${symbol}" RUN_SERIAL ON)
+endfunction()
