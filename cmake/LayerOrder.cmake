@@ -1,5 +1,6 @@
-# The target layer_order: scripts/qml-kit-imports --order over the kit and
-# the application, run before any of their libraries builds. It fails the
+# The target layer_order: scripts/qml-kit-imports --order over the kit, the
+# application and the engine, run before any of the kit's and the
+# application's libraries builds (the engine-only builds skip it). It fails the
 # build on a QML file that uses a type of a folder above its own (or of a
 # kit area the application does not link), an import of such an area or of
 # the whole kit (`import Orvia`), a resource URL of a folder above
@@ -9,12 +10,15 @@
 # reaches past a library's include path. The folders' libraries refuse the
 # wrong-way includes once compiled and the wrong-way calls once linked alone
 # (cmake/FolderLinks.cmake); the script sees them first and sees the QML,
-# which the compiler does not.
+# which the compiler does not. In the engine it refuses an #include by a
+# relative path; the engine's areas hold the rest of their order themselves
+# (engine/CMakeLists.txt).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 file(GLOB_RECURSE _layer_files CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/designkit/*/*.qml ${CMAKE_SOURCE_DIR}/designkit/*/*.h ${CMAKE_SOURCE_DIR}/designkit/*/*.cpp
-  ${CMAKE_SOURCE_DIR}/app/*/*.qml ${CMAKE_SOURCE_DIR}/app/*/*.h ${CMAKE_SOURCE_DIR}/app/*/*.cpp)
-list(FILTER _layer_files EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/(designkit|app)/tests/")
+  ${CMAKE_SOURCE_DIR}/app/*/*.qml ${CMAKE_SOURCE_DIR}/app/*/*.h ${CMAKE_SOURCE_DIR}/app/*/*.cpp
+  ${CMAKE_SOURCE_DIR}/engine/*/*.h ${CMAKE_SOURCE_DIR}/engine/*/*.cpp)
+list(FILTER _layer_files EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/(designkit|app|engine)/tests/")
 # The application's screen tests import kit areas as the application does.
 file(GLOB_RECURSE _app_test_qml CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/tests/qml/*.qml)
 list(APPEND _layer_files ${_app_test_qml})
@@ -23,7 +27,8 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/layerorder.stamp
   COMMAND ${KELVARO_LAYER_CHECK} --order --stamp ${CMAKE_BINARY_DIR}/layerorder.stamp
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/qml-kit-imports
           ${CMAKE_SOURCE_DIR}/designkit/CMakeLists.txt ${CMAKE_SOURCE_DIR}/app/CMakeLists.txt
+          ${CMAKE_SOURCE_DIR}/engine/CMakeLists.txt
           ${_layer_files}
-  COMMENT "Checking the kit's and the application's order"
+  COMMENT "Checking the kit's, the application's and the engine's order"
   VERBATIM)
 add_custom_target(layer_order DEPENDS ${CMAKE_BINARY_DIR}/layerorder.stamp)
