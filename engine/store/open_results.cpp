@@ -4,8 +4,10 @@
 #include "space/space_paths.h"
 #include "space/space_section.h"
 #include "store/file_io.h"
+#include "store/held_paths.h"
 #include "store/mapping_guard.h"
 #include "store/open_results.h"
+#include "store/removal_journal.h"
 #include "store/results_handle.h"
 #include "store/side_json.h"
 #include "walk/entry_rules.h"
@@ -182,6 +184,8 @@ bool readMappedResults(ResultsHandle& handle, const char* path, size_t pathLengt
     }
 
     loadRemovedPaths(handle.removed, handle.resultsPath, handle.header.scanId, rootsJson != nullptr);
+    if (rootsJson == nullptr)
+        replayRemovalJournal(handle.removed, [&](std::vector<std::string>& paths) { keepHeldPaths(handle, paths); });
     handle.home = homeFolder();
     return true;
 }

@@ -3,7 +3,6 @@
 #include "platform/file_replace.h"
 #include "store/file_io.h"
 #include "store/lock_file.h"
-#include "store/removal_journal.h"
 #include "store/results_handle.h"
 #include "store/side_json.h"
 
@@ -131,7 +130,6 @@ void loadRemovedPaths(RemovedPaths& record, std::string_view resultsPath, const 
         RecordLock lock(record.lockPath);
         if (mergeSideFile(record) == OnDisk::Foreign) writeRecord(record);
     }
-    replayRemovalJournal(record);
 }
 
 void addRemovedPath(RemovedPaths& record, std::string_view path) {

@@ -55,10 +55,10 @@ struct RemovedPaths {
 
 // Points `record` at the side file of `resultsPath` (results whose header
 // holds `scanId`), empties it and bumps the generation. Unless `fresh`, reads
-// the side file (best effort: a missing or damaged file gives an empty set)
-// and what the journal of a delete that never ended says went;
-// a side file that names other results is ignored and replaced by an empty
-// one. When `fresh`, the side file and journal of an earlier scan are cleared
+// the side file (best effort: a missing or damaged file gives an empty set;
+// what the journal of a delete that never ended says went is added by the
+// open, store/removal_journal.h); a side file that names other results is
+// ignored and replaced by an empty one. When `fresh`, the side file and journal of an earlier scan are cleared
 // so that they can never hide files of this one.
 void loadRemovedPaths(RemovedPaths& record, std::string_view resultsPath, const ScanId& scanId, bool fresh);
 

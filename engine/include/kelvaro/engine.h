@@ -315,7 +315,11 @@ KELVARO_API const char *protection_report(kv_results *results);
  * returns NULL with "Another window or program is deleting from these
  * results. Try again when it has finished."; one that cannot make it says
  * why. Removals are journaled in "<name>.removed.journal" as they happen, so
- * that a delete killed midway still leaves them on record. When the removed paths cannot be
+ * that a delete killed midway still leaves them on record; a delete that
+ * cannot write that journal removes nothing and returns NULL with "cannot
+ * write the removal journal: <why>". An item gone before or while the delete
+ * ran counts in skipped_changed and in the failures as "no longer exists".
+ * When the removed paths cannot be
  * saved to "<name>.removed.json" the report still counts every removal and
  * says "needs_rescan"; if something that is not a file holds that name, the
  * last error names it. */
