@@ -31,12 +31,13 @@ DeleteJob::DeleteJob(ResultsHandle& handle) : m_handle(handle) {
 bool DeleteJob::begin() {
     // A delete killed midway left its journal: what it removed, of what these
     // results hold, goes on the record before this job picks its targets.
-    if (settleRemovalJournal(m_handle.removed,
-                             [&](std::vector<std::string>& paths) { keepHeldPaths(m_handle, paths); }))
-        releaseDeleteJob(m_handle);
+    RemovedPaths& record = m_handle.removed;
+    LeftJournal left = readLeftJournal(record.journalPath, record.resultsId);
+    keepHeldPaths(m_handle, left.gone);
+    if (settleLeftJournal(record, left)) releaseDeleteJob(m_handle);
     // Without a journal a delete killed midway would leave its removals on
     // no record: nothing goes then.
-    const std::string problem = m_journal.open(m_handle.removed);
+    const std::string problem = m_journal.open(record.filePath ? record.journalPath : std::string(), record.resultsId);
     if (problem.empty()) return true;
     setLastError(m_handle, "cannot write the removal journal: " + problem);
     return false;

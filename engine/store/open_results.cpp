@@ -7,7 +7,6 @@
 #include "store/held_paths.h"
 #include "store/mapping_guard.h"
 #include "store/open_results.h"
-#include "store/removal_journal.h"
 #include "store/results_handle.h"
 #include "store/side_json.h"
 #include "walk/entry_rules.h"
@@ -184,8 +183,12 @@ bool readMappedResults(ResultsHandle& handle, const char* path, size_t pathLengt
     }
 
     loadRemovedPaths(handle.removed, handle.resultsPath, handle.header.scanId, rootsJson != nullptr);
-    if (rootsJson == nullptr)
-        replayRemovalJournal(handle.removed, [&](std::vector<std::string>& paths) { keepHeldPaths(handle, paths); });
+    if (rootsJson == nullptr) {
+        // What a delete that never ended removed, of what these results hold.
+        LeftJournal left = readLeftJournal(handle.removed.journalPath, handle.removed.resultsId);
+        keepHeldPaths(handle, left.gone);
+        applyLeftJournal(handle.removed, left);
+    }
     handle.home = homeFolder();
     return true;
 }

@@ -18,39 +18,11 @@ namespace {
 constexpr uint64_t kMaxJournalBytes = 64ull << 20;
 constexpr std::string_view kHeaderWord = "kelvaro-removal-journal ";
 
-std::string headerOf(const RemovedPaths& record) {
+std::string headerOf(std::string_view resultsId) {
     std::string header(kHeaderWord);
-    header += record.resultsId;
+    header += resultsId;
     header += '\n';
     return header;
-}
-
-enum class Left : uint8_t { None, Read, Unreadable };
-
-// The paths of the journal left behind that no longer exist.
-Left goneInJournal(const RemovedPaths& record, std::vector<std::string>& gone) {
-    if (record.journalPath.empty()) return Left::None;
-    struct stat st {};
-    // Only a file is a journal: whatever else holds its name is left alone
-    // (and refuses the next delete, which cannot open its own journal).
-    if (::lstat(record.journalPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Left::None;
-    const std::optional<std::string> text = readSmallFile(record.journalPath, kMaxJournalBytes);
-    if (!text) return Left::Unreadable;
-    std::string_view rest(*text);
-    const std::string header = headerOf(record);
-    // A journal of other results under this name says nothing of these.
-    if (rest.substr(0, header.size()) != header) return Left::Read;
-    rest.remove_prefix(header.size());
-    for (size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
-        std::optional<std::string> path = base64Decode(rest.substr(0, end));
-        rest.remove_prefix(end + 1);
-        struct stat status {};
-        if (path && !path->empty()) {
-            const int error = statNoFollowAnyLength(*path, status);
-            if (error == ENOENT || error == ENOTDIR) gone.push_back(std::move(*path));
-        }
-    }
-    return Left::Read;
 }
 
 // Why the journal at `path` cannot be written, from the error of its open.
@@ -72,10 +44,10 @@ std::string journalProblem(int error, const std::string& path) {
 
 }  // namespace
 
-std::string RemovalJournal::open(const RemovedPaths& record) {
+std::string RemovalJournal::open(const std::string& path, std::string_view resultsId) {
     m_pending.clear();
     m_fd.reset();
-    m_path = record.filePath ? record.journalPath : std::string();
+    m_path = path;
     if (m_path.empty()) return {};
     // Non-blocking, so that a FIFO in its place is refused at once (a write
     // only open of a FIFO without a reader fails) instead of waiting.
@@ -92,7 +64,7 @@ std::string RemovalJournal::open(const RemovedPaths& record) {
         return journalProblem(EISDIR, m_path);
     }
     if (st.st_size == 0) {
-        const std::string header = headerOf(record);
+        const std::string header = headerOf(resultsId);
         if (!writeAll(m_fd.get(), header.data(), header.size())) {
             const int error = errno;
             m_fd.reset();
@@ -124,24 +96,33 @@ void RemovalJournal::end() {
     }
 }
 
-void replayRemovalJournal(RemovedPaths& record, const KeepHeldPaths& keepHeld) {
-    std::vector<std::string> gone;
-    const Left left = goneInJournal(record, gone);
-    if (left == Left::Unreadable) markRemovedOverflowed(record);
-    keepHeld(gone);
-    for (const std::string& path : gone) addRemovedPath(record, path);
-}
-
-bool settleRemovalJournal(RemovedPaths& record, const KeepHeldPaths& keepHeld) {
-    std::vector<std::string> gone;
-    const Left left = goneInJournal(record, gone);
-    if (left == Left::None) return false;
-    if (left == Left::Unreadable) markRemovedOverflowed(record);
-    keepHeld(gone);
-    const std::vector<std::string_view> views(gone.begin(), gone.end());
-    saveRemovedPaths(record, views.data(), views.size());
-    if (!record.writeFailed) ::unlink(record.journalPath.c_str());
-    return true;
+LeftJournal readLeftJournal(const std::string& path, std::string_view resultsId) {
+    LeftJournal left;
+    if (path.empty()) return left;
+    struct stat st {};
+    // Only a file is a journal: whatever else holds its name is left alone
+    // (and refuses the next delete, which cannot open its own journal).
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return left;
+    const std::optional<std::string> text = readSmallFile(path, kMaxJournalBytes);
+    if (!text) {
+        left.state = LeftJournal::State::Unreadable;
+        return left;
+    }
+    left.state = LeftJournal::State::Read;
+    std::string_view rest(*text);
+    const std::string header = headerOf(resultsId);
+    if (rest.substr(0, header.size()) != header) return left;
+    rest.remove_prefix(header.size());
+    for (size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+        std::optional<std::string> line = base64Decode(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+        struct stat status {};
+        if (line && !line->empty()) {
+            const int error = statNoFollowAnyLength(*line, status);
+            if (error == ENOENT || error == ENOTDIR) left.gone.push_back(std::move(*line));
+        }
+    }
+    return left;
 }
 
 }  // namespace kelvaro::engine

@@ -4,9 +4,8 @@
 #pragma once
 
 #include "platform/unique_fd.h"
-#include "store/removed_paths.h"
 
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +17,10 @@ namespace kelvaro::engine {
 // record. The journal closes that gap: it is opened before anything is
 // removed (a delete that cannot keep one removes nothing), before each
 // group's (or batch's) removals the delete appends their paths in one write,
-// and when the record is saved at the end the journal goes. A journal that is still there was
-// left by a delete that never ended: of its paths, those that no longer exist
-// are the ones that went (a path that is still there was not removed, or was
-// put back from the Trash, and stays on show).
+// and when the record is saved at the end the journal goes. A journal that is
+// still there was left by a delete that never ended: of its paths, those that
+// no longer exist are the ones that went (a path that is still there was not
+// removed, or was put back from the Trash, and stays on show).
 //
 // Lines: "kelvaro-removal-journal <results id in hex>", then one standard
 // base64 path each; a last line without its newline (a write cut short) is
@@ -33,11 +32,12 @@ namespace kelvaro::engine {
 // times slower.
 class RemovalJournal {
 public:
-    // Opens the journal for `record`, made when missing, before anything is
-    // removed: empty, or why it cannot be written ("something other than a
-    // file is at …", "… is on a read-only file system", …). A record with no
-    // side file keeps no journal.
-    std::string open(const RemovedPaths& record);
+    // Opens the journal at `path` (the record's; empty when the record has no
+    // side file: then no journal is kept) for results `resultsId`, made when
+    // missing, before anything is removed: empty, or why it cannot be
+    // written ("something other than a file is at …", "… is on a read-only
+    // file system", …).
+    std::string open(const std::string& path, std::string_view resultsId);
     // One path about to go, written at the next commit.
     void add(std::string_view path);
     // Appends the paths added since the last commit in one write. False when
@@ -52,18 +52,21 @@ private:
     UniqueFd m_fd;
 };
 
-// Leaves in a list of paths only those the results hold (store/held_paths.h).
-using KeepHeldPaths = std::function<void(std::vector<std::string>& paths)>;
+// What a journal left behind by a delete that never ended says; the
+// removed-paths record applies it (store/removed_paths.h).
+struct LeftJournal {
+    enum class State : uint8_t {
+        None,       // no journal (or something that is not a file in its place)
+        Read,       // read: `gone` holds what it says went
+        Unreadable  // a journal that cannot be read: no one can tell what went
+    };
+    State state = State::None;
+    // Its paths that no longer exist, in its order.
+    std::vector<std::string> gone;
+};
 
-// At open: adds to `record`, in memory, the paths that a journal left by a
-// delete that never ended names, that no longer exist and that `keepHeld`
-// keeps.
-void replayRemovalJournal(RemovedPaths& record, const KeepHeldPaths& keepHeld);
-
-// Before a delete starts, with the delete lock held (no other delete appends
-// to the journal then): saves what a journal left behind names, as the
-// replay takes it, onto the record and removes the journal. It stays when
-// the record cannot be written. True when the record changed.
-bool settleRemovalJournal(RemovedPaths& record, const KeepHeldPaths& keepHeld);
+// Reads the journal at `path` left for results `resultsId`; a journal of
+// other results under that name says nothing of these (read, nothing gone).
+LeftJournal readLeftJournal(const std::string& path, std::string_view resultsId);
 
 }  // namespace kelvaro::engine

@@ -10,6 +10,7 @@
 #include <new>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 namespace kelvaro::engine {
 
@@ -150,6 +151,20 @@ void markRemovedOverflowed(RemovedPaths& record) {
     record.overflowed = true;
     record.paths.clear();
     ++record.generation;
+}
+
+void applyLeftJournal(RemovedPaths& record, const LeftJournal& left) {
+    if (left.state == LeftJournal::State::Unreadable) markRemovedOverflowed(record);
+    for (const std::string& path : left.gone) addRemovedPath(record, path);
+}
+
+bool settleLeftJournal(RemovedPaths& record, const LeftJournal& left) {
+    if (left.state == LeftJournal::State::None) return false;
+    if (left.state == LeftJournal::State::Unreadable) markRemovedOverflowed(record);
+    const std::vector<std::string_view> views(left.gone.begin(), left.gone.end());
+    saveRemovedPaths(record, views.data(), views.size());
+    if (!record.writeFailed) ::unlink(record.journalPath.c_str());
+    return true;
 }
 
 bool saveRemovedPaths(RemovedPaths& record, const std::string_view* paths, size_t count) {
