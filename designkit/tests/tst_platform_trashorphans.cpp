@@ -2,8 +2,9 @@
 // record without an item; the first move into that Trash of a later run
 // takes it away, and only it: another program's record without an item, a
 // record changed since and one whose item came meanwhile all stay, as does
-// the record of a move still under way. Each Trash is swept once a run, on
-// the run's first move into it.
+// the record of a move still under way, and a record in one Trash that a
+// note of another names. Each Trash is swept once a run, on the run's first
+// move into it.
 #include "rawfiles.h"
 #include "trash.h"
 #include "trashpending.h"
@@ -160,6 +161,43 @@ private slots:
         QCOMPARE(again.trashedBytes, m_trash + "/files/later.2.txt");
         QVERIFY(lexists(m_trash + "/info/later.txt.trashinfo"));
         QVERIFY(!lexists(m_trash + "/files/later.txt"));
+    }
+
+    // A killed move's note names the Trash its record went to. Another
+    // Trash's sweep leaves alone a record there of the same name and bytes
+    // with no item (a record that sweep's moves never wrote), and the note
+    // waits for its own Trash, whose sweep takes the record it names.
+    void noteOfAnotherTrashLeavesThisOnesRecord() {
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        const QByteArray otherData = QFile::encodeName(QDir::homePath()) + "/third-data";
+        const QByteArray otherTrash = otherData + "/Trash";
+        QVERIFY(QDir().mkpath(QFile::decodeName(otherData)));
+        const QByteArray item = m_root + "/twice.txt";
+        QVERIFY(writeRaw(item, "twice"));
+        qputenv("XDG_DATA_HOME", otherData);
+        const bool killed = moveKilledAfterRecord(item);
+        qputenv("XDG_DATA_HOME", dataHome);
+        QVERIFY(killed);
+        const QByteArray otherRecord = otherTrash + "/info/twice.txt.trashinfo";
+        const QByteArray recordBytes = readRaw(otherRecord);
+        QVERIFY(recordBytes.startsWith("[Trash Info]\nPath="));
+        const QByteArray record = m_trash + "/info/twice.txt.trashinfo";
+        QVERIFY(writeRaw(record, recordBytes));
+
+        detail::forgetSweptTrashFolders();
+        const QByteArray next = m_root + "/next.txt";
+        QVERIFY(writeRaw(next, "next"));
+        const TrashResult here = moveBytesToTrash(next);
+        QVERIFY2(here.ok, qPrintable(here.error));
+        QCOMPARE(readRaw(record), recordBytes);
+
+        qputenv("XDG_DATA_HOME", otherData);
+        const TrashResult there = moveBytesToTrash(item);
+        qputenv("XDG_DATA_HOME", dataHome);
+        QVERIFY2(there.ok, qPrintable(there.error));
+        QCOMPARE(there.trashedBytes, otherTrash + "/files/twice.txt");
+        QCOMPARE(readRaw(record), recordBytes);
+        QVERIFY(::unlink(record.constData()) == 0);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/boundary.h"
 #include "core/options.h"
 #include "api/run_common.h"
+#include "api/space_scan_hook.h"
 #include "duplicates/pipeline.h"
 #include "space/space_tree_build.h"
 #include "store/results_writer.h"
@@ -11,10 +12,23 @@
 #include "walk/roots.h"
 #include "walk/walker.h"
 
+#include <atomic>
 #include <string_view>
 #include <sys/stat.h>
 
 namespace kelvaro::engine {
+
+namespace detail {
+namespace {
+std::atomic<SpaceWalkedHook> g_spaceWalkedHook{nullptr};
+std::atomic<void*> g_spaceWalkedContext{nullptr};
+}  // namespace
+
+void setSpaceWalkedHook(SpaceWalkedHook hook, void* context) {
+    g_spaceWalkedContext.store(context, std::memory_order_relaxed);
+    g_spaceWalkedHook.store(hook, std::memory_order_release);
+}
+}  // namespace detail
 
 namespace {
 
@@ -73,6 +87,8 @@ int32_t diskSpaceScan(Options& options, std::string_view path) {
         if (e != EngineError::None) ++failedRoots;
     }
     if (const EngineError e = finishWalk(walk); e != EngineError::None) return statusOf(e);
+    if (const detail::SpaceWalkedHook hook = detail::g_spaceWalkedHook.load(std::memory_order_acquire))
+        hook(detail::g_spaceWalkedContext.load(std::memory_order_relaxed));
 
     progress.enterPhase(Phase::Analyzing);
     space::SpaceTree tree;

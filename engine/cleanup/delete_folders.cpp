@@ -197,7 +197,7 @@ private:
         }
         // The folder compared, reached without links: a folder above it
         // swapped for a link during the comparison cannot redirect this.
-        journalIntent(m_tally, std::span<const RemovalItem>(&item, 1));
+        if (!journalIntent(m_tally, std::span<const RemovalItem>(&item, 1))) return nullptr;
         const int error = removeFolderTree(path, folder.device, folder.inode);
         if (error == ESTALE) return notIdentical(path);
         if (error == ENOENT) return kNoLongerExists;

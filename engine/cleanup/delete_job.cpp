@@ -3,6 +3,7 @@
 #include "json/json_writer.h"
 #include "queries/results_access.h"
 #include "json/valid_utf8.h"
+#include "store/held_paths.h"
 #include "store/removed_paths.h"
 #include "store/side_json.h"
 
@@ -28,14 +29,21 @@ DeleteJob::DeleteJob(ResultsHandle& handle) : m_handle(handle) {
     handle.deleteDone.store(0, std::memory_order_release);
     handle.deleteTotal.store(0, std::memory_order_release);
     handle.beginCall();
-    // A delete killed midway left its journal: what it removed goes on the
-    // record before this job picks its targets.
-    try {
-        if (settleRemovalJournal(handle.removed)) releaseDeleteJob(handle);
-        m_journal.start(handle.removed);
-    } catch (...) {
-        // Out of memory: the journal stays for the next delete or open.
-    }
+}
+
+bool DeleteJob::begin() {
+    // A delete killed midway left its journal: what it removed, of what these
+    // results hold, goes on the record before this job picks its targets.
+    RemovedPaths& record = m_handle.removed;
+    LeftJournal left = readLeftJournal(record.journalPath, record.resultsId);
+    keepHeldPaths(m_handle, left.gone);
+    if (settleLeftJournal(record, left)) releaseDeleteJob(m_handle);
+    // Without a journal a delete killed midway would leave its removals on
+    // no record: nothing goes then.
+    const std::string problem = m_journal.open(record.filePath ? record.journalPath : std::string(), record.resultsId);
+    if (problem.empty()) return true;
+    setLastError(m_handle, "cannot write the removal journal: " + problem);
+    return false;
 }
 
 DeleteJob::~DeleteJob() {

@@ -36,10 +36,9 @@ inline constexpr const char* kDeleteOfThisAccount =
 // checks that a copy stays hold only while no one else removes copies of the
 // same groups. Held by a delete of the same results, the claim fails with
 // kDeleteElsewhere, by one of other results with kDeleteOfThisAccount; a lock
-// held by another account, or that cannot be made, fails it with its cause. With the lock held, what the
-// journal of a delete that never ended names is saved onto the record, and
-// this job's journal starts. Otherwise the counters start at 0 and a new
-// answer begins. The destructor of a successful claim clears the cancel
+// held by another account, or that cannot be made, fails it with its cause.
+// Otherwise the counters start at 0 and a new answer begins; `begin` then
+// readies the journal. The destructor of a successful claim clears the cancel
 // flag, then the running flag, and lets go of the lock.
 class DeleteJob {
 public:
@@ -49,6 +48,12 @@ public:
     DeleteJob& operator=(const DeleteJob&) = delete;
 
     bool claimed() const { return m_claimed; }
+    // With the mapping guard armed, before anything is removed: saves onto
+    // the record what the journal of a delete that never ended names (of
+    // what these results hold) and opens this job's journal. False, with
+    // "cannot write the removal journal: <why>" as the last error, when it
+    // cannot be written: the delete then removes nothing.
+    bool begin();
     // Journals what `tally` removes from here on.
     void attach(DeleteTally& tally) { tally.journal = &m_journal; }
     bool cancelRequested() const;
@@ -81,8 +86,9 @@ void reportDeleteFailure(ResultsHandle& handle, std::string_view invalidMessage,
 // One delete export in the job frame, in the fixed order: claim the job,
 // read the request with `parse()` (throwing InvalidQuery gives
 // `invalidMessage`), refuse the Trash without a callback ("no Trash callback
-// was provided"), then `run(request, job, tally)`, save the removed paths and
-// answer the delete report. Returns the report or nullptr with the last error.
+// was provided"), ready the journal (`begin`), then `run(request, job,
+// tally)`, save the removed paths and answer the delete report. Returns the
+// report or nullptr with the last error.
 template <typename Parse, typename Run>
 const char* runDeleteExport(ResultsHandle& handle, std::string_view invalidMessage, bool toTrash,
                             trash_callback callback, Parse&& parse, Run&& run) noexcept {
@@ -99,6 +105,7 @@ const char* runDeleteExport(ResultsHandle& handle, std::string_view invalidMessa
                 setLastError(handle, "no Trash callback was provided");
                 return nullptr;
             }
+            if (!job.begin()) return nullptr;
             run(request, job, tally);
             return job.finish(tally);
         } catch (...) {

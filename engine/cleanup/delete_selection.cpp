@@ -252,6 +252,10 @@ private:
         }
         if (keeperPath.empty()) {
             m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, entry.targets.size());
+            // A target that is gone says so, whatever else kept it.
+            for (uint32_t t : entry.targets) {
+                if (isGone(members[t].path)) recordDeleteFailure(m_tally, members[t].path, kNoLongerExists);
+            }
             m_job.addDone(entry.targets.size());
             return;
         }
@@ -270,10 +274,14 @@ private:
                 continue;
             }
             FileState seen;
+            if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_mode, cache, &seen)) {
+                m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
+                if (isGone(m.path)) recordDeleteFailure(m_tally, m.path, kNoLongerExists);
+                continue;
+            }
             // A target that is the very file some group keeps (a hard link, a
             // bind mount, the same path listed twice) must stay.
-            if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_mode, cache, &seen) ||
-                m_kept.count(FileId{seen.device, seen.inode}) ||
+            if (m_kept.count(FileId{seen.device, seen.inode}) ||
                 !queued.insert(FileId{seen.device, seen.inode}).second) {
                 m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
                 continue;
@@ -281,8 +289,7 @@ private:
             confirmed.push_back(RemovalItem{m.path, group.size, RemovalItem::Check::Unchanged, seen});
         }
         // The group's targets are journaled in one write, not one per target.
-        journalIntent(m_tally, confirmed);
-        {
+        if (journalIntent(m_tally, confirmed)) {
             JournalWritten written(m_tally);
             removeGroupTargets(keeperPath, keeper, confirmed);
         }

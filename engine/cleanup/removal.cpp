@@ -1,5 +1,6 @@
 #include "cleanup/removal.h"
 
+#include "platform/paths.h"
 #include "protection/protection.h"
 
 #include "queries/keep_rules.h"
@@ -214,6 +215,12 @@ const char* folderRefusal(std::string_view path) {
     return openParentNoFollow(copy, parent, name) == ENOENT ? kNoLongerExists : kReachedThroughLink;
 }
 
+bool isGone(std::string_view path) {
+    struct stat st {};
+    const int error = statNoFollowAnyLength(path, st);
+    return error == ENOENT || error == ENOTDIR;
+}
+
 int openParentNoFollow(std::string_view path, UniqueFd& parent, std::string& name) {
     if (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
     const size_t slash = path.rfind('/');
@@ -275,20 +282,24 @@ uint64_t freedByName(const struct stat& st, const RemovalItem& item, bool toTras
     }
 }
 
-void journalIntent(DeleteTally& tally, std::span<const RemovalItem> items) {
-    if (tally.journal == nullptr || items.empty()) return;
+bool journalIntent(DeleteTally& tally, std::span<const RemovalItem> items) {
+    if (tally.journal == nullptr || items.empty()) return true;
+    bool written = false;
     try {
         for (const RemovalItem& item : items) tally.journal->add(item.path);
-        tally.journal->commit();
+        written = tally.journal->commit();
     } catch (...) {
-        // No memory for the lines: the record saved at the end still holds
-        // them, unless the process is killed before.
+        // No memory for the lines: as unwritten.
     }
+    if (!written) {
+        for (const RemovalItem& item : items) recordDeleteFailure(tally, item.path, kJournalNotWritten);
+    }
+    return written;
 }
 
 void removeItemPaths(std::span<const RemovalItem> items, bool toTrash, const TrashHost& host, DeleteTally& tally) {
     if (items.empty()) return;
-    journalIntent(tally, items);
+    if (!journalIntent(tally, items)) return;
     if (!toTrash) {
         for (const auto& item : items) removePermanently(item, tally);
         return;

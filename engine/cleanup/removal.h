@@ -66,8 +66,9 @@ struct DeleteTally {
 };
 
 // Appends the paths of `items` to the tally's journal in one write, before
-// they are removed.
-void journalIntent(DeleteTally& tally, std::span<const RemovalItem> items);
+// they are removed. False when that write failed: each item is then a failure
+// ("not removed: the removal journal cannot be written") and must stay.
+bool journalIntent(DeleteTally& tally, std::span<const RemovalItem> items);
 
 // Holds the tally's journal back while the items of a step that was journaled
 // whole go one call at a time.
@@ -90,6 +91,7 @@ inline constexpr size_t kOneAtATimePathLimit = 4096;
 inline constexpr const char* kReachedThroughLink =
     "is reached through a link (or a folder above it changed since the scan)";
 inline constexpr const char* kNoLongerExists = "no longer exists";
+inline constexpr const char* kJournalNotWritten = "not removed: the removal journal cannot be written";
 
 // The folder check of a target: the folder that holds `path` (up to its last
 // "/", or "/") is its own real path. A path without a folder passes.
@@ -99,6 +101,11 @@ bool folderIsReal(std::string_view path);
 // is real, "no longer exists" when a folder on the way is gone, else the
 // message that it is reached through a link.
 const char* folderRefusal(std::string_view path);
+
+// Whether `path` names nothing any more: it, or a folder on the way, is gone.
+// An item refused for that reason says "no longer exists", whatever step it
+// was refused at.
+bool isGone(std::string_view path);
 
 // Opens the folder that holds `path` from the root (from the working folder
 // for a relative path) one folder at a time, never following a link, and

@@ -36,7 +36,8 @@ struct Queued {
     std::string_view path;
     uint64_t bytes;
     bool isFolder;
-    FileState state;  // a file as its check saw it
+    FileState state;    // a file as its check saw it
+    size_t rootLength;  // of the scanned root's path, which `path` begins with
 };
 
 std::vector<RequestItem> parseRequest(const char* text) {
@@ -67,6 +68,8 @@ uint64_t scanStart(const ResultsHeader& header) {
     return written > length ? written - length : 0;
 }
 
+constexpr const char* kChangedText = "changed since the scan; rescan to see it as it is now";
+
 // The scan keeps a file's size and modification second only: a file
 // rewritten since, its size and time put back, still shows in its change
 // time, which no one can set back.
@@ -77,6 +80,53 @@ bool changedSince(const struct stat& status, uint64_t start) {
     return changed > start;
 }
 
+// The length of the path of the scanned root `node` lies under (its
+// top-level folder, whose name is its whole path).
+size_t rootPathLength(const SpaceView& view, uint64_t node) {
+    for (uint64_t steps = 0; steps <= view.nodeCount(); ++steps) {
+        const NodeRecord record = view.node(node);
+        if (record.parent == kNoParent) return record.nameLength;
+        node = record.parent;
+    }
+    fail(SpaceFault::Invalid);
+}
+
+// Whether the folder at `path` is still the one the scan went through. A
+// change of what a folder holds (a file made, removed or moved away, this
+// delete's own moves among them) stamps its change and modification times
+// with one time; a rename or an exchange of the folder itself, or a new
+// owner or mode, moves only its change time. So a folder whose change time
+// is later than the scan's start and differs from its modification time was
+// renamed, exchanged or replaced since: what its path leads to now is not
+// what the scan saw there, however alike.
+const char* movedFolderRefusal(const std::string& path, uint64_t start, const char* changedText) {
+    struct stat status {};
+    if (::fstatat(AT_FDCWD, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? kNoLongerExists : "cannot be read";
+    if (!S_ISDIR(status.st_mode)) return kReachedThroughLink;
+    const bool sameTimes = status.st_ctim.tv_sec == status.st_mtim.tv_sec &&
+                           status.st_ctim.tv_nsec == status.st_mtim.tv_nsec;
+    return changedSince(status, start) && !sameTimes ? changedText : nullptr;
+}
+
+// Checks every folder from the scanned root (the first `rootLength` bytes of
+// `path`) down to the one that holds the item at `path`, and for a folder
+// item the folder itself. nullptr when each is still the folder the scan
+// went through, else the refusal.
+const char* foldersOnTheWayRefusal(std::string_view path, size_t rootLength, bool isFolder, uint64_t start) {
+    const size_t slash = path.rfind('/');
+    const size_t end = isFolder ? path.size() : (slash == std::string_view::npos ? 0 : slash);
+    std::string prefix;
+    for (size_t i = std::min(rootLength, end); i <= end; ++i) {
+        if (i == 0 || (i < end && path[i] != '/')) continue;
+        prefix.assign(path.substr(0, i));
+        const bool itself = isFolder && i == path.size();
+        if (const char* refusal = movedFolderRefusal(prefix, start, itself ? kChangedText : kReachedThroughLink))
+            return refusal;
+    }
+    return nullptr;
+}
+
 // Why a folder's status could not be read: one that is gone says so.
 const char* unreadableFolderText(int error) {
     return error == ENOENT || error == ENOTDIR ? kNoLongerExists : "cannot be read";
@@ -84,7 +134,7 @@ const char* unreadableFolderText(int error) {
 
 // Hands the queue to the removal: files in one batch per run, each folder on
 // its own after a check that it is still a real folder.
-void flushQueue(std::vector<Queued>& queue, const TrashHost& host, DeleteTally& tally) {
+void flushQueue(std::vector<Queued>& queue, const TrashHost& host, uint64_t start, DeleteTally& tally) {
     std::vector<RemovalItem> files;
     auto flushFiles = [&] {
         removeItemPaths(files, true, host, tally);
@@ -113,6 +163,13 @@ void flushQueue(std::vector<Queued>& queue, const TrashHost& host, DeleteTally& 
         }
         if (!S_ISDIR(status.st_mode)) {
             recordDeleteFailure(tally, entry.path, "not a real folder (a link or a file)");
+            tally.skippedChanged += 1;
+            continue;
+        }
+        // Read after the folder's own status: a folder exchanged in between
+        // shows here, one exchanged later fails the identity at its move.
+        if (const char* refusal = foldersOnTheWayRefusal(entry.path, entry.rootLength, true, start)) {
+            recordDeleteFailure(tally, entry.path, refusal);
             tally.skippedChanged += 1;
             continue;
         }
@@ -149,7 +206,7 @@ void secondPass(DeleteJob& job, const std::vector<RequestItem>& request, const T
             if (folder == acceptedBytes.end() || heldByAccepted(item.id, true) || !queuedFolders.insert(item.id).second)
                 continue;
             paths.push_back(spaceDirPath(view, item.id));
-            queue.push_back({paths.back(), folder->second, true, {}});
+            queue.push_back({paths.back(), folder->second, true, {}, rootPathLength(view, item.id)});
         } else {
             if (item.id >= view.fileCount()) {
                 recordDeleteFailure(tally, "(unknown file)", "not in these results");
@@ -185,17 +242,28 @@ void secondPass(DeleteJob& job, const std::vector<RequestItem>& request, const T
             const uint64_t size = status.st_size < 0 ? 0 : static_cast<uint64_t>(status.st_size);
             if (!S_ISREG(status.st_mode) || size != file.logical || status.st_mtim.tv_sec != file.mtime ||
                 changedSince(status, scanStart)) {
-                recordDeleteFailure(tally, path, "changed since the scan; rescan to see it as it is now");
+                recordDeleteFailure(tally, path, kChangedText);
+                tally.skippedChanged += 1;
+                continue;
+            }
+            // The file's own times say nothing of the folders it is reached
+            // through: a look-alike made before the scan, its folder
+            // exchanged with the scanned one, keeps them. Read after the
+            // file's status, so an exchange in between shows here and a
+            // later one fails the file's identity at its move.
+            const size_t rootLength = rootPathLength(view, file.folder);
+            if (const char* refusal = foldersOnTheWayRefusal(path, rootLength, false, scanStart)) {
+                recordDeleteFailure(tally, path, refusal);
                 tally.skippedChanged += 1;
                 continue;
             }
             paths.push_back(std::move(path));
-            queue.push_back(
-                {paths.back(), (file.flags & kFileHardLinked) ? 0 : file.bytes, false, FileState::of(status)});
+            queue.push_back({paths.back(), (file.flags & kFileHardLinked) ? 0 : file.bytes, false,
+                             FileState::of(status), rootLength});
         }
-        if (queue.size() >= kRemovalBatch) flushQueue(queue, host, tally);
+        if (queue.size() >= kRemovalBatch) flushQueue(queue, host, scanStart, tally);
     }
-    flushQueue(queue, host, tally);
+    flushQueue(queue, host, scanStart, tally);
 }
 
 const char* trashItems(ResultsHandle& handle, DeleteJob& job, const std::vector<RequestItem>& request,
@@ -238,6 +306,10 @@ const char* trashItems(ResultsHandle& handle, DeleteJob& job, const std::vector<
                 tally.skippedChanged += 1;
             } else if (!S_ISDIR(status.st_mode)) {
                 recordDeleteFailure(tally, path, "not a real folder (a link or a file)");
+                tally.skippedChanged += 1;
+            } else if (const char* refusal = foldersOnTheWayRefusal(path, rootPathLength(view, item.id), true,
+                                                                    scanStart(handle.header))) {
+                recordDeleteFailure(tally, path, refusal);
                 tally.skippedChanged += 1;
             } else {
                 accepted.push_back({item.id, node.subtreeEnd, context->live(item.id, node).bytes()});
@@ -300,6 +372,7 @@ extern "C" KELVARO_API const char* space_trash_items(kv_results* results, const 
             setLastError(handle, "no Trash callback was provided");
             return nullptr;
         }
+        if (!job.begin()) return nullptr;
         return runSpaceQuery(handle, [&] { return trashItems(handle, job, items, callback, context); });
     });
 }

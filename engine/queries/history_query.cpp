@@ -88,14 +88,16 @@ bool wouldHaveBeenRecorded(const HistoryEntry& previous, uint64_t bytes) {
     return bytes > least;
 }
 
-// Whether the folder at `path` came into being after `millis`, by the birth
-// time the file system keeps; false when it cannot tell.
+// Whether the folder at `path` came into being after a scan stamped `millis`,
+// by the birth time the file system keeps; false when it cannot tell. The
+// stamp is kept in whole seconds: that scan may have run at any moment of its
+// second, so only a folder born once that second is over is surely newer.
 bool bornAfter(const std::string& path, int64_t millis) {
     struct statx status {};
     if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_BTIME, &status) != 0) return false;
     if ((status.stx_mask & STATX_BTIME) == 0 || !S_ISDIR(status.stx_mode)) return false;
-    const __int128 born = __int128(status.stx_btime.tv_sec) * 1000 + status.stx_btime.tv_nsec / 1000000;
-    return born > millis;
+    const int64_t second = millis / 1000 - (millis % 1000 < 0 ? 1 : 0);
+    return int64_t(status.stx_btime.tv_sec) > second;
 }
 
 // A folder the previous scan did not record grew from nothing only when it

@@ -4,6 +4,7 @@
 #include "space/space_paths.h"
 #include "space/space_section.h"
 #include "store/file_io.h"
+#include "store/held_paths.h"
 #include "store/mapping_guard.h"
 #include "store/open_results.h"
 #include "store/results_handle.h"
@@ -182,6 +183,12 @@ bool readMappedResults(ResultsHandle& handle, const char* path, size_t pathLengt
     }
 
     loadRemovedPaths(handle.removed, handle.resultsPath, handle.header.scanId, rootsJson != nullptr);
+    if (rootsJson == nullptr) {
+        // What a delete that never ended removed, of what these results hold.
+        LeftJournal left = readLeftJournal(handle.removed.journalPath, handle.removed.resultsId);
+        keepHeldPaths(handle, left.gone);
+        applyLeftJournal(handle.removed, left);
+    }
     handle.home = homeFolder();
     return true;
 }

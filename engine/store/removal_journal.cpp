@@ -5,6 +5,7 @@
 #include "store/side_json.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,68 +18,74 @@ namespace {
 constexpr uint64_t kMaxJournalBytes = 64ull << 20;
 constexpr std::string_view kHeaderWord = "kelvaro-removal-journal ";
 
-std::string headerOf(const RemovedPaths& record) {
+std::string headerOf(std::string_view resultsId) {
     std::string header(kHeaderWord);
-    header += record.resultsId;
+    header += resultsId;
     header += '\n';
     return header;
 }
 
-enum class Left : uint8_t { None, Read, Unreadable };
-
-// The paths of the journal left behind that no longer exist.
-Left goneInJournal(const RemovedPaths& record, std::vector<std::string>& gone) {
-    if (record.journalPath.empty()) return Left::None;
-    struct stat st {};
-    if (::lstat(record.journalPath.c_str(), &st) != 0) return Left::None;
-    const std::optional<std::string> text = readSmallFile(record.journalPath, kMaxJournalBytes);
-    if (!text) return S_ISREG(st.st_mode) ? Left::Unreadable : Left::None;
-    std::string_view rest(*text);
-    const std::string header = headerOf(record);
-    // A journal of other results under this name says nothing of these.
-    if (rest.substr(0, header.size()) != header) return Left::Read;
-    rest.remove_prefix(header.size());
-    for (size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
-        std::optional<std::string> path = base64Decode(rest.substr(0, end));
-        rest.remove_prefix(end + 1);
-        struct stat status {};
-        if (path && !path->empty()) {
-            const int error = statNoFollowAnyLength(*path, status);
-            if (error == ENOENT || error == ENOTDIR) gone.push_back(std::move(*path));
-        }
+// Why the journal at `path` cannot be written, from the error of its open.
+std::string journalProblem(int error, const std::string& path) {
+    switch (error) {
+    case ELOOP:
+    case EISDIR:
+    case ENXIO:
+    case ENODEV:
+    case ETXTBSY: return "something other than a file is at " + path;
+    case EROFS: return path + " is on a read-only file system";
+    case EACCES:
+    case EPERM: return "permission denied for " + path;
+    case ENOSPC:
+    case EDQUOT: return "no space left for " + path;
+    default: return "cannot open " + path + ": " + std::strerror(error);
     }
-    return Left::Read;
 }
 
 }  // namespace
 
-void RemovalJournal::start(const RemovedPaths& record) {
-    m_path = record.filePath ? record.journalPath : std::string();
-    m_header = headerOf(record);
+std::string RemovalJournal::open(const std::string& path, std::string_view resultsId) {
+    m_pending.clear();
+    m_fd.reset();
+    m_path = path;
+    if (m_path.empty()) return {};
+    // Non-blocking, so that a FIFO in its place is refused at once (a write
+    // only open of a FIFO without a reader fails) instead of waiting.
+    m_fd.reset(::open(m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    if (!m_fd) return journalProblem(errno, m_path);
+    struct stat st {};
+    if (::fstat(m_fd.get(), &st) != 0) {
+        const int error = errno;
+        m_fd.reset();
+        return journalProblem(error, m_path);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        m_fd.reset();
+        return journalProblem(EISDIR, m_path);
+    }
+    if (st.st_size == 0) {
+        const std::string header = headerOf(resultsId);
+        if (!writeAll(m_fd.get(), header.data(), header.size())) {
+            const int error = errno;
+            m_fd.reset();
+            return journalProblem(error, m_path);
+        }
+    }
+    return {};
 }
 
 void RemovalJournal::add(std::string_view path) {
-    if (m_path.empty() || m_failed) return;
+    if (!m_fd) return;
     m_pending += base64Encode(path);
     m_pending += '\n';
 }
 
-void RemovalJournal::commit() {
-    if (m_pending.empty()) return;
-    if (!m_fd && !m_failed) {
-        m_fd.reset(::open(m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-        struct stat st {};
-        if (!m_fd || ::fstat(m_fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-            // No journal (a read-only folder, something else in its place):
-            // the record at the end is all there is, as it would be anyway.
-            m_fd.reset();
-            m_failed = true;
-        } else if (st.st_size == 0) {
-            m_pending.insert(0, m_header);
-        }
-    }
-    if (m_fd && !writeAll(m_fd.get(), m_pending.data(), m_pending.size())) m_failed = true;
+bool RemovalJournal::commit() {
+    if (!m_fd) return m_path.empty();
+    if (m_pending.empty()) return true;
+    const bool written = writeAll(m_fd.get(), m_pending.data(), m_pending.size());
     m_pending.clear();
+    return written;
 }
 
 void RemovalJournal::end() {
@@ -89,22 +96,33 @@ void RemovalJournal::end() {
     }
 }
 
-void replayRemovalJournal(RemovedPaths& record) {
-    std::vector<std::string> gone;
-    const Left left = goneInJournal(record, gone);
-    if (left == Left::Unreadable) markRemovedOverflowed(record);
-    for (const std::string& path : gone) addRemovedPath(record, path);
-}
-
-bool settleRemovalJournal(RemovedPaths& record) {
-    std::vector<std::string> gone;
-    const Left left = goneInJournal(record, gone);
-    if (left == Left::None) return false;
-    if (left == Left::Unreadable) markRemovedOverflowed(record);
-    const std::vector<std::string_view> views(gone.begin(), gone.end());
-    saveRemovedPaths(record, views.data(), views.size());
-    if (!record.writeFailed) ::unlink(record.journalPath.c_str());
-    return true;
+LeftJournal readLeftJournal(const std::string& path, std::string_view resultsId) {
+    LeftJournal left;
+    if (path.empty()) return left;
+    struct stat st {};
+    // Only a file is a journal: whatever else holds its name is left alone
+    // (and refuses the next delete, which cannot open its own journal).
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return left;
+    const std::optional<std::string> text = readSmallFile(path, kMaxJournalBytes);
+    if (!text) {
+        left.state = LeftJournal::State::Unreadable;
+        return left;
+    }
+    left.state = LeftJournal::State::Read;
+    std::string_view rest(*text);
+    const std::string header = headerOf(resultsId);
+    if (rest.substr(0, header.size()) != header) return left;
+    rest.remove_prefix(header.size());
+    for (size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+        std::optional<std::string> line = base64Decode(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+        struct stat status {};
+        if (line && !line->empty()) {
+            const int error = statNoFollowAnyLength(*line, status);
+            if (error == ENOENT || error == ENOTDIR) left.gone.push_back(std::move(*line));
+        }
+    }
+    return left;
 }
 
 }  // namespace kelvaro::engine

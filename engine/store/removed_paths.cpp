@@ -3,7 +3,6 @@
 #include "platform/file_replace.h"
 #include "store/file_io.h"
 #include "store/lock_file.h"
-#include "store/removal_journal.h"
 #include "store/results_handle.h"
 #include "store/side_json.h"
 
@@ -11,6 +10,7 @@
 #include <new>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 namespace kelvaro::engine {
 
@@ -131,7 +131,6 @@ void loadRemovedPaths(RemovedPaths& record, std::string_view resultsPath, const 
         RecordLock lock(record.lockPath);
         if (mergeSideFile(record) == OnDisk::Foreign) writeRecord(record);
     }
-    replayRemovalJournal(record);
 }
 
 void addRemovedPath(RemovedPaths& record, std::string_view path) {
@@ -152,6 +151,20 @@ void markRemovedOverflowed(RemovedPaths& record) {
     record.overflowed = true;
     record.paths.clear();
     ++record.generation;
+}
+
+void applyLeftJournal(RemovedPaths& record, const LeftJournal& left) {
+    if (left.state == LeftJournal::State::Unreadable) markRemovedOverflowed(record);
+    for (const std::string& path : left.gone) addRemovedPath(record, path);
+}
+
+bool settleLeftJournal(RemovedPaths& record, const LeftJournal& left) {
+    if (left.state == LeftJournal::State::None) return false;
+    if (left.state == LeftJournal::State::Unreadable) markRemovedOverflowed(record);
+    const std::vector<std::string_view> views(left.gone.begin(), left.gone.end());
+    saveRemovedPaths(record, views.data(), views.size());
+    if (!record.writeFailed) ::unlink(record.journalPath.c_str());
+    return true;
 }
 
 bool saveRemovedPaths(RemovedPaths& record, const std::string_view* paths, size_t count) {

@@ -10,6 +10,7 @@
 // lock file goes again when the update is done.
 #pragma once
 
+#include "store/removal_journal.h"
 #include "store/results_format.h"
 
 #include <cstdint>
@@ -55,10 +56,10 @@ struct RemovedPaths {
 
 // Points `record` at the side file of `resultsPath` (results whose header
 // holds `scanId`), empties it and bumps the generation. Unless `fresh`, reads
-// the side file (best effort: a missing or damaged file gives an empty set)
-// and what the journal of a delete that never ended says went;
-// a side file that names other results is ignored and replaced by an empty
-// one. When `fresh`, the side file and journal of an earlier scan are cleared
+// the side file (best effort: a missing or damaged file gives an empty set;
+// what the journal of a delete that never ended says went is added by the
+// open, store/removal_journal.h); a side file that names other results is
+// ignored and replaced by an empty one. When `fresh`, the side file and journal of an earlier scan are cleared
 // so that they can never hide files of this one.
 void loadRemovedPaths(RemovedPaths& record, std::string_view resultsPath, const ScanId& scanId, bool fresh);
 
@@ -66,6 +67,17 @@ void loadRemovedPaths(RemovedPaths& record, std::string_view resultsPath, const 
 void addRemovedPath(RemovedPaths& record, std::string_view path);
 // The record can no longer tell what is gone: it overflows.
 void markRemovedOverflowed(RemovedPaths& record);
+
+// At open: adds to `record`, in memory, what a journal left behind says went
+// (`left.gone`, which the caller narrowed to the paths the results hold); a
+// journal that cannot be read makes the record overflow.
+void applyLeftJournal(RemovedPaths& record, const LeftJournal& left);
+
+// Before a delete starts, with the delete lock held (no other delete appends
+// to the journal then): saves what `left` says went onto the record, as
+// `applyLeftJournal` takes it, and removes the journal file. It stays when
+// the record cannot be written. True when the record changed.
+bool settleLeftJournal(RemovedPaths& record, const LeftJournal& left);
 
 // Under the side file's lock: merges what the side file holds now (written by
 // other handles since), adds `paths` (until the record overflows), bumps the

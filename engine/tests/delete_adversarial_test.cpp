@@ -31,6 +31,13 @@ namespace {
 const std::string kContent = "content of the scanned copies";
 const std::string kAlikeContent = "two names alike";
 
+void appendText(const std::string& path, const std::string& text) {
+    FILE* f = std::fopen(path.c_str(), "ab");
+    ASSERT_NE(f, nullptr) << path;
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+}
+
 std::string exactName(const std::string& path) { return R"({"bytes":")" + base64Encode(path) + R"("})"; }
 
 // The scanned tree: one group of three copies x/f.bin, y/f.bin, z/f.bin (the
@@ -148,6 +155,15 @@ struct Request {
     Named named = Named::Same;
     std::string killAt = {};
     Account account = Account::AsIs;
+    // Second::AfterKill: in the Trash mode the first delete is killed in the
+    // host at its second move instead (one item of a group gone, the next
+    // not yet); `afterKill` runs once the child is dead, before any reopen;
+    // the rest is deleted by the handle opened before the killed delete
+    // rather than by a new one; `atEnd` runs before the last reopen.
+    bool killAtSecondMove = false;
+    std::function<void()> afterKill = {};
+    bool restByFirstHandle = false;
+    std::function<void()> atEnd = {};
 };
 
 struct Case {
@@ -160,14 +176,8 @@ struct Case {
     bool sha256 = false;                 // the results' digests
 };
 
-// Swaps two folders in one step, as a rename can: no link is involved.
-void exchange(const std::string& a, const std::string& b) {
-    EXPECT_EQ(::syscall(SYS_renameat2, AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), 2 /* RENAME_EXCHANGE */), 0)
-        << a << " " << b;
-}
-
 // Puts the outside folder's look-alike file in place of y/f.bin's folder.
-void exchangeScannedFolder(World& w) { exchange(w.base + "/y", w.base + "/outside"); }
+void exchangeScannedFolder(World& w) { exchangeByRename(w.base + "/y", w.base + "/outside"); }
 
 // `request` with `change` made once, when a delete has just read `at`.
 Request changingAt(Request request, std::string at, std::function<void()> change) {
@@ -624,6 +634,87 @@ const Case kCases[] = {
      {},
      R"("skipped_changed":0,)",
      true},
+    {"killed between two moves of a group, then the rest",
+     [](World& w) {
+         return Request{.first = kRuleEveryGroup,
+                        .second = kRuleEveryGroup,
+                        .when = Second::AfterKill,
+                        .killAt = w.keep,
+                        .killAtSecondMove = true};
+     },
+     4,
+     4,
+     {},
+     R"("skipped_changed":0,)",
+     true},
+    {"killed midway, then the rest by a handle opened before",
+     [](World& w) {
+         return Request{.first = kRuleEveryGroup,
+                        .second = kRuleEveryGroup,
+                        .when = Second::AfterKill,
+                        .killAt = w.keep,
+                        .restByFirstHandle = true};
+     },
+     4,
+     4,
+     {},
+     R"("skipped_changed":0,)",
+     true},
+    {"killed midway, then the rest while the record cannot be written",
+     [](World& w) {
+         const std::string record = w.base + "/r.removed.json";
+         return Request{.first = kRuleEveryGroup,
+                        .second = kRuleEveryGroup,
+                        .when = Second::AfterKill,
+                        .killAt = w.keep,
+                        .afterKill = [record] { EXPECT_EQ(::mkdir(record.c_str(), 0700), 0); },
+                        .atEnd = [record] { EXPECT_EQ(::rmdir(record.c_str()), 0); }};
+     },
+     4,
+     4,
+     {},
+     R"("needs_rescan":true)",
+     true},
+    {"killed midway, its journal given lines of paths the results never held",
+     [](World& w) {
+         const std::string journal = w.base + "/r.removed.journal";
+         std::string lines;
+         for (const std::string& path :
+              {w.base + "/nowhere/f.bin", std::string("/kelvaro-nowhere"), w.base + "/x/gone"})
+             lines += base64Encode(path) + "\n";
+         return Request{.first = kRuleEveryGroup,
+                        .second = kRuleEveryGroup,
+                        .when = Second::AfterKill,
+                        .killAt = w.keep,
+                        .afterKill = [journal, lines] {
+                            ASSERT_TRUE(exists(journal));
+                            appendText(journal, lines);
+                        }};
+     },
+     4,
+     4,
+     {},
+     R"("skipped_changed":0,)",
+     true},
+    {"picked copy gone before the delete",
+     [](World& w) {
+         ::unlink(w.y.c_str());
+         return Request{false, w.picked({w.y})};
+     },
+     0,
+     0,
+     {},
+     R"("skipped_changed":1,"failed_count":1,"failed":[[")"},
+    {"picked copies gone before the delete, no copy left to keep",
+     [](World& w) {
+         ::unlink(w.y.c_str());
+         ::unlink(w.z.c_str());
+         return Request{false, w.picked({w.x, w.y, w.z})};
+     },
+     0,
+     0,
+     {},
+     "no longer exists"},
     {"contained folder",
      [](World& w) {
          return Request{true, w.folders(w.contained, {w.folderA}, true)};
@@ -795,7 +886,8 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
         };
     }
     std::function<bool(const std::string&)> atRead = request.atRead;
-    if (request.when == Second::AfterKill) {
+    const bool killInHost = request.when == Second::AfterKill && request.killAtSecondMove && toTrash;
+    if (request.when == Second::AfterKill && !killInHost) {
         atRead = [&request](const std::string& path) {
             if (path == request.killAt) ::raise(SIGKILL);
             return false;
@@ -814,6 +906,7 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
         const pid_t child = ::fork();
         if (child == 0) {
             ReadHook hook(atRead);
+            if (killInHost) trash.beforeMove = [&trash] { trash.beforeMove = [] { ::raise(SIGKILL); }; };
             run(first.get(), request.first);
             ::_exit(0);
         }
@@ -824,10 +917,11 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
         moved += toTrash ? entriesIn(w.bin) : w.filesGone();
         EXPECT_GT(moved, 0u);
         trash.moved = int(entriesIn(w.bin));
+        if (request.afterKill) request.afterKill();
         ResultsPtr reopened = openSecond();
         ASSERT_NE(reopened, nullptr);
         EXPECT_EQ(removedCount(reopened.get()), moved) << "the killed delete's removals are not on record";
-        report = run(reopened.get(), request.second);
+        report = run(request.restByFirstHandle ? first.get() : reopened.get(), request.second);
         moved += deleted(report);
         secondRan = true;
     } else {
@@ -856,6 +950,7 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
     }
     // Every removal is on the record beside the results file, whichever name
     // or working folder the delete that made it had.
+    if (request.atEnd) request.atEnd();
     ResultsPtr reopened(open_results(resultsPath.c_str(), nullptr));
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(removedCount(reopened.get()), moved);
@@ -936,6 +1031,57 @@ TEST_P(ConcurrentDelete, ASecondDeleteIsRefusedWithWhatRuns) {
 INSTANTIATE_TEST_SUITE_P(WhatRuns, ConcurrentDelete, ::testing::ValuesIn(kRefusals),
                          [](const ::testing::TestParamInfo<Refusal>& info) {
                              return caseTestName("By_", info.param.name);
+                         });
+
+// Something that is not a file in the journal's place: a delete that could
+// not journal its removals would leave them on no record if it were killed,
+// so it removes nothing and says why; what is in the way stays.
+struct JournalInTheWay {
+    const char* name;
+    std::function<void(const std::string& journal, const std::string& elsewhere)> place;
+};
+
+const JournalInTheWay kJournalsInTheWay[] = {
+    {"FIFO", [](const std::string& journal, const std::string&) { ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0); }},
+    {"folder", [](const std::string& journal, const std::string&) { ASSERT_EQ(::mkdir(journal.c_str(), 0700), 0); }},
+    {"link", [](const std::string& journal,
+                const std::string& elsewhere) { ASSERT_EQ(::symlink(elsewhere.c_str(), journal.c_str()), 0); }},
+};
+
+class JournalNameTaken : public ::testing::TestWithParam<std::tuple<JournalInTheWay, bool>> {};
+
+TEST_P(JournalNameTaken, TheDeleteRemovesNothingAndSaysWhy) {
+    const auto& [c, toTrash] = GetParam();
+    World w;
+    ResultsPtr r = openFixture(w.dir, w.fixture, "[]");
+    const std::string journal = w.base + "/r.removed.journal";
+    const std::string elsewhere = w.dir.writeFile("elsewhere", "keep me");
+    c.place(journal, elsewhere);
+    struct stat before {};
+    ASSERT_EQ(::lstat(journal.c_str(), &before), 0);
+    DescriptorTrash trash{w.bin, nullptr};
+    EXPECT_EQ(delete_selection(r.get(), w.picked({w.y}).c_str(), toTrash ? 1 : 0,
+                               toTrash ? &DescriptorTrash::callback : nullptr, &trash),
+              nullptr);
+    EXPECT_EQ(std::string(last_error(r.get())),
+              "cannot write the removal journal: something other than a file is at " + journal);
+    EXPECT_TRUE(isRealFileWith(w.y, kContent));
+    EXPECT_EQ(entriesIn(w.bin), 0u);
+    struct stat after {};
+    ASSERT_EQ(::lstat(journal.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(readText(elsewhere), "keep me");
+    kv_delete_progress p{};
+    delete_progress(r.get(), &p);
+    EXPECT_EQ(p.running, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, JournalNameTaken,
+                         ::testing::Combine(::testing::ValuesIn(kJournalsInTheWay), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<JournalInTheWay, bool>>& info) {
+                             return caseTestName(std::get<1>(info.param) ? "Trash_" : "Permanent_",
+                                                 std::get<0>(info.param).name);
                          });
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Case, bool>>& info) {

@@ -14,6 +14,8 @@
 #include <functional>
 #include <sched.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <utility>
 
 namespace kelvaro::test {
@@ -76,6 +78,17 @@ inline void setMtime(const std::string& path, struct timespec mtime) {
 
 inline void setMtime(const std::string& path, int64_t seconds) { setMtime(path, timespec{seconds, 0}); }
 
+// Waits until the kernel's coarse clock, which stamps change times, has
+// moved past `moment` (one tick at most).
+inline void waitForCoarseClockPast(const struct timespec& moment) {
+    for (;;) {
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (now.tv_sec > moment.tv_sec || (now.tv_sec == moment.tv_sec && now.tv_nsec > moment.tv_nsec)) return;
+        ::sched_yield();
+    }
+}
+
 // A write shows in a file's change time only once the kernel's coarse clock,
 // which stamps it, has moved past the file's last change: a write in the same
 // tick leaves no trace in its status. This waits for that condition (one
@@ -83,13 +96,21 @@ inline void setMtime(const std::string& path, int64_t seconds) { setMtime(path, 
 inline void waitPastChangeTime(const std::string& path) {
     struct stat st {};
     ASSERT_EQ(::lstat(path.c_str(), &st), 0) << path;
-    for (;;) {
-        struct timespec now {};
-        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-        if (now.tv_sec > st.st_ctim.tv_sec || (now.tv_sec == st.st_ctim.tv_sec && now.tv_nsec > st.st_ctim.tv_nsec))
-            return;
-        ::sched_yield();
-    }
+    waitForCoarseClockPast(st.st_ctim);
+}
+
+// Waits until a change made from now on is stamped later than anything
+// before this call (a scan's start among them).
+inline void waitPastNow() {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    waitForCoarseClockPast(now);
+}
+
+// Swaps two folders in one step, as a rename can: no link is involved.
+inline void exchangeByRename(const std::string& a, const std::string& b) {
+    EXPECT_EQ(::syscall(SYS_renameat2, AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), 2 /* RENAME_EXCHANGE */), 0)
+        << a << " " << b;
 }
 
 // Other bytes of the same size, the modification time put back to the

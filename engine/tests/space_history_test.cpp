@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -174,6 +176,9 @@ TEST(SpaceHistory, AFolderRecordedOnlyOnceIsNoInventedChange) {
         bool onDisk;  // the open scan's root is a real folder made just now
         std::vector<json> growth;
         size_t shrink;
+        // With a folder on disk: the previous scan's stamp, in seconds after
+        // the second the folder was born in (none: long before).
+        std::optional<int64_t> previousAfterBirth = std::nullopt;
     };
     const Row rows[] = {
         {"unchanged, crossed a lower threshold",
@@ -194,19 +199,42 @@ TEST(SpaceHistory, AFolderRecordedOnlyOnceIsNoInventedChange) {
          true,
          {{{"path", "<root>/steady"}, {"before", nullptr}, {"now", steady}}},
          2},
+        {"below the previous threshold, made in the second the previous scan is stamped with",
+         {{"big", 11000 * MB}},
+         {{"big", 9000 * MB}, {"steady", steady}},
+         true,
+         {},
+         2,
+         0},
+        {"below the previous threshold, made in the second after the previous scan's stamp",
+         {{"big", 11000 * MB}},
+         {{"big", 9000 * MB}, {"steady", steady}},
+         true,
+         {{{"path", "<root>/steady"}, {"before", nullptr}, {"now", steady}}},
+         2,
+         -1},
     };
     for (const Row& row : rows) {
         TempDir dir;
         const std::string folder = dir.makeDir("h");
         std::string root = "/fixture";
+        int64_t previousAt = 1000;
+        int64_t openAt = 2000;
         if (row.onDisk) {
             root = dir.makeDir("root");
             dir.makeDir("root/steady");
+            if (row.previousAfterBirth) {
+                struct statx born {};
+                ASSERT_EQ(::statx(AT_FDCWD, (root + "/steady").c_str(), 0, STATX_BTIME, &born), 0);
+                if ((born.stx_mask & STATX_BTIME) == 0) GTEST_SKIP() << "no birth times on this file system";
+                previousAt = int64_t(born.stx_btime.tv_sec) + *row.previousAfterBirth;
+                openAt = previousAt + 1000;
+            }
         }
-        kv_results* a = openScan(dir, "a.kvs", 1000, row.before, root);
+        kv_results* a = openScan(dir, "a.kvs", previousAt, row.before, root);
         history(a, folder);
         close_results(a);
-        kv_results* b = openScan(dir, "b.kvs", 2000, row.after, root);
+        kv_results* b = openScan(dir, "b.kvs", openAt, row.after, root);
         const json answer = history(b, folder);
         close_results(b);
         json growth = json::array();
