@@ -13,7 +13,9 @@ constexpr std::array<OverlapRelation, 4> kRelations = {OverlapRelation::sameCont
                                                        OverlapRelation::bInA, OverlapRelation::overlap};
 
 IdenticalDir readDir(const JsonIn& in) {
-    return {in.pathAt("path"), in.at("locked").flag(), in.at("newest_mtime").i64(), in.at("skipped_entries").u64()};
+    const std::optional<JsonIn> linked = in.optional("linked_bytes");
+    return {in.pathAt("path"), in.at("locked").flag(), in.at("newest_mtime").i64(), in.at("skipped_entries").u64(),
+            linked ? linked->u64() : 0};
 }
 
 IdenticalSet readSet(const JsonIn& in) {
@@ -106,7 +108,7 @@ size_t qHash(const FolderQuery& q, size_t seed) noexcept {
     return qHashMulti(seed, q.offset, q.limit, q.filters, q.sort.has_value(), q.sort ? int(*q.sort) : -1);
 }
 size_t qHash(const IdenticalDir& d, size_t seed) noexcept {
-    return qHashMulti(seed, d.path, d.locked, d.newestMtime, d.skippedEntries);
+    return qHashMulti(seed, d.path, d.locked, d.newestMtime, d.skippedEntries, d.linkedBytes);
 }
 size_t qHash(const IdenticalSet& s, size_t seed) noexcept {
     return qHashMulti(seed, s.index, s.digest, s.count, s.commonParent, s.fileCount, s.bytes, s.reclaimable, s.dirs);

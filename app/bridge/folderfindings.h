@@ -27,6 +27,10 @@ struct IdenticalDir {
     bool locked = false;
     std::int64_t newestMtime = 0;  // milliseconds since 1970
     std::uint64_t skippedEntries = 0;
+    // Bytes of its files that keep a name outside it (hard links): removing
+    // the folder leaves them on the disk. Only a set's detail tells; a
+    // page row's copy, and an answer without it, reads 0.
+    std::uint64_t linkedBytes = 0;
     bool operator==(const IdenticalDir&) const = default;
 };
 

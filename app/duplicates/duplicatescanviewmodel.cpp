@@ -72,13 +72,13 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
         connect(m_pages, signal, m_browser, &FacetBrowser::facetFiltersChanged);
 
     for (auto signal : {&DuplicateScanViewModel::overviewChanged, &DuplicateScanViewModel::restoredChanged,
-                        &DuplicateScanViewModel::reclaimChanged, &DuplicateScanViewModel::removedSinceChanged})
+                        &DuplicateScanViewModel::removedSinceChanged})
         connect(this, signal, this, &DuplicateScanViewModel::overviewFaceChanged);
     for (auto signal : {&DuplicateScanViewModel::statusChanged, &DuplicateScanViewModel::showsFoldersChanged})
         connect(this, signal, this, &DuplicateScanViewModel::faceChanged);
-    // The rows' reclaim follows the keep rules; so does their total.
+    // The rows' reclaim follows the keep rules; the overview's figures are
+    // the scan's and do not.
     connect(this, &DuplicateScanViewModel::keepSpecChanged, m_selection, &CopySelection::followKeepSpec);
-    connect(this, &DuplicateScanViewModel::keepSpecChanged, this, &DuplicateScanViewModel::refreshReclaim);
     // The keep rules decide which copy of every group stays: the page on show
     // and the plan of a bulk selection are asked for again.
     connect(this, &DuplicateScanViewModel::keepSpecChanged, this, [this] {
@@ -185,7 +185,7 @@ QString DuplicateScanViewModel::scanSummary() const {
 }
 
 DuplicateOverviewFace DuplicateScanViewModel::overviewFace() const {
-    return duplicateOverviewFace(m_overview, m_restored, m_reclaim, m_removedSince, userHomeFolder());
+    return duplicateOverviewFace(m_overview, m_restored, m_removedSince, userHomeFolder());
 }
 
 void DuplicateScanViewModel::setSavedResultsNotice(const QString& text) {
@@ -308,7 +308,6 @@ void DuplicateScanViewModel::adoptResults() {
     const bool folders = m_overview->hasDirectories && m_overview->identicalSets + m_overview->overlaps > 0;
     setFindings(folders ? Findings::folders : Findings::files);
     m_pages->reload(false);
-    refreshReclaim();
     if (m_overview->hasDirectories) m_folderFindings->reload(0, 0, false);
 }
 
@@ -369,7 +368,6 @@ void DuplicateScanViewModel::setSkippedList(SkippedList* list) {
 void DuplicateScanViewModel::reset() {
     setSkippedList(nullptr);
     setOverview(std::nullopt);
-    refreshReclaim();
     // No answer about the closed results may land from here on.
     m_pages->reset();
     m_browser->reset();

@@ -46,8 +46,8 @@ class DuplicateScanViewModel : public QObject {
     Q_PROPERTY(kelvaro::app::ScanSetup* setup READ setup CONSTANT FINAL)
     Q_PROPERTY(bool hasOnCompare READ hasOnCompare NOTIFY onCompareChanged FINAL)
     Q_PROPERTY(QString findings READ findingsName WRITE setFindingsName NOTIFY findingsChanged FINAL)
-    // The open results as a whole: their figures, the reclaim total under
-    // the keep rules and protection, what was deleted since the scan.
+    // The open results as a whole: the scan's figures as saved, and what
+    // was deleted since the scan.
     Q_PROPERTY(kelvaro::app::DuplicateOverviewFace overview READ overviewFace NOTIFY overviewFaceChanged FINAL)
     // Which face the screen shows: "setup", "progress", "files", "folders"
     // or "failure".
@@ -141,15 +141,6 @@ public:
     // The notice of an export written to `path`.
     static QString exportNoticeText(const QString& path);
     ScanProgressModel* progressView() const { return m_progressView; }
-    // The bytes a delete of every group's copies would free under the keep
-    // rules and protection (the sum of what the rows show to reclaim); none
-    // until the engine answered.
-    std::optional<std::uint64_t> reclaim() const { return m_reclaim; }
-    // Asks the engine for the reclaim total of the open results again.
-    void refreshReclaim();
-    // Asks the engine for the overview again: its whole-folder figure
-    // follows removals and protection (its counts are the scan's).
-    QFuture<void> refreshOverview();
 
     // Protection, deletion and export ---------------------------------------
     QFuture<void> protect(const QString& folder);
@@ -194,7 +185,6 @@ signals:
     void keepSpecChanged();
     void exportNoticeChanged();
     void restoreEnded();
-    void reclaimChanged();
     void skippedListChanged();
 
 private:
@@ -226,7 +216,6 @@ private:
     QString statusName() const;
     QString findingsName() const;
     void setFindingsName(const QString& name);
-    void setReclaim(std::optional<std::uint64_t> bytes);
 
     EngineSeam& m_engineSeam;
     KelvaroEngine m_engine;
@@ -255,9 +244,6 @@ private:
     bool m_restoreClosed = false;
     int m_lifecycle = 0;        // moves on with every scan start and newScan
     bool m_protecting = false;  // protect() is adding its folder to the store
-
-    std::optional<std::uint64_t> m_reclaim;
-    int m_reclaimGeneration = 0;
 
     QString m_exportNotice;
 

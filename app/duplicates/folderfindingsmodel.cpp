@@ -20,7 +20,7 @@ void FolderFindingsModel::init() {
     m_sets = new SetPages(m_results, this);
     m_pairs = new PairPages(this);
     m_ticked = new TickedFolders(*m_sets, m_results, this);
-    m_overviewFace = folderOverviewFace(std::nullopt, std::nullopt, std::nullopt);
+    m_overviewFace = folderOverviewFace(std::nullopt, std::nullopt);
 
     m_reloadTimer.setSingleShot(true);
     connect(&m_reloadTimer, &QTimer::timeout, this, [this] { runReload(m_pending); });
@@ -182,42 +182,13 @@ void FolderFindingsModel::showNotice(const QString& text) {
 
 void FolderFindingsModel::setScanFigures(const std::optional<ScanOverview>& overview,
                                          const std::optional<RemovedStatus>& removed) {
-    const bool otherResults = !overview || !m_scan || overview->roots != m_scan->roots ||
-                              overview->generatedAt != m_scan->generatedAt;
     m_scan = overview;
     m_removed = removed;
-    if (otherResults) m_counts.reset();
     showFigures();
-    askCounts();
-}
-
-void FolderFindingsModel::askCounts() {
-    const int generation = ++m_countsGeneration;
-    // Until a folder is removed the lists hold what the scan found.
-    if (!m_scan || !m_scan->hasDirectories || !m_removed || m_removed->count <= 0) return;
-    const FolderQuery all{0, 0, GroupFilters{}, std::nullopt};
-    FolderQuery redundant = all;
-    redundant.filters.redundantOnly = true;
-    const QFuture<QString> setsAnswer = m_results->identicalSets(all);
-    const QFuture<QString> pairsAnswer = m_results->overlaps(all);
-    const QFuture<QString> redundantAnswer = m_results->overlaps(redundant);
-    whenDone(redundantAnswer, this, [this, generation, setsAnswer, pairsAnswer](Outcome<QString> redundant) {
-        if (generation != m_countsGeneration || !redundant.ok()) return;
-        try {
-            FolderCounts counts;
-            counts.sets = std::uint64_t(decodeAnswer<PageOut<IdenticalSet>>(setsAnswer.result()).total);
-            counts.overlaps = std::uint64_t(decodeAnswer<PageOut<OverlapRow>>(pairsAnswer.result()).total);
-            counts.redundantPairs = std::uint64_t(decodeAnswer<PageOut<OverlapRow>>(*redundant.value).total);
-            m_counts = counts;
-        } catch (...) {
-            return;
-        }
-        showFigures();
-    });
 }
 
 void FolderFindingsModel::showFigures() {
-    const FolderOverviewFace face = folderOverviewFace(m_scan, m_counts, m_removed);
+    const FolderOverviewFace face = folderOverviewFace(m_scan, m_removed);
     if (face == m_overviewFace) return;
     m_overviewFace = face;
     emit overviewChanged();

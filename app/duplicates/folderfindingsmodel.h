@@ -77,8 +77,8 @@ public:
     bool hasNotice() const { return m_notice.has_value(); }
     Q_INVOKABLE void showNotice(const QString& text);
 
-    // The results as a whole, as the owner has them; the counts of sets and
-    // pairs the lists hold are asked for once folders were removed.
+    // The results as a whole, as the owner has them: the scan's figures and
+    // the removals since.
     void setScanFigures(const std::optional<ScanOverview>& overview, const std::optional<RemovedStatus>& removed);
     FolderOverviewFace overview() const { return m_overviewFace; }
 
@@ -111,7 +111,6 @@ private:
     void commit(const Request& request, PageOut<IdenticalSet> sets, PageOut<OverlapRow> pairs);
     void endLoading(int generation);
     void setLoading(bool on);
-    void askCounts();
     void showFigures();
 
     std::shared_ptr<ScanResults> m_results;
@@ -129,8 +128,6 @@ private:
 
     std::optional<ScanOverview> m_scan;
     std::optional<RemovedStatus> m_removed;
-    std::optional<FolderCounts> m_counts;
-    int m_countsGeneration = 0;
     FolderOverviewFace m_overviewFace;
 };
 

@@ -8,18 +8,9 @@
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-#include <cstdint>
 #include <optional>
 
 namespace kelvaro::app {
-
-// The identical sets and overlapping pairs the results still list.
-struct FolderCounts {
-    std::uint64_t sets = 0;
-    std::uint64_t overlaps = 0;
-    std::uint64_t redundantPairs = 0;
-    bool operator==(const FolderCounts&) const = default;
-};
 
 struct FolderOverviewFace {
     Q_GADGET
@@ -37,12 +28,11 @@ struct FolderOverviewFace {
 public:
     // Results are open: the sidebar shows its summary.
     bool shown = false;
-    // What the identical sets free as the results stand, and its share of
+    // What the identical folder copies took at scan time, and its share of
     // the scanned bytes.
     QString reclaim;
     double reclaimShare = 0;
-    // The sets and pairs the lists hold, which follow deletes as the
-    // reclaim figure does.
+    // The sets and pairs the scan found.
     QString counts;
     // How many folders the scan compared.
     QString compared;
@@ -57,10 +47,9 @@ public:
     bool operator==(const FolderOverviewFace&) const = default;
 };
 
-// The face of `overview` with the lists' counts `counts` (the overview's
-// own, as scanned, when none) and the removals since the scan.
+// The face of `overview`, the scan's figures as saved (deletes and
+// protection leave them as they are), with the removals since the scan.
 FolderOverviewFace folderOverviewFace(const std::optional<ScanOverview>& overview,
-                                      const std::optional<FolderCounts>& counts,
                                       const std::optional<RemovedStatus>& removed);
 
 }  // namespace kelvaro::app

@@ -162,7 +162,7 @@ QStringList FolderSelection::findOutermost() const {
 std::uint64_t FolderSelection::totalBytes() const {
     std::uint64_t total = 0;
     for (const QString& p : outermost()) {
-        if (const Item* it = item(p)) total += it->bytes;
+        if (const Item* it = item(p)) total += it->freed();
     }
     return total;
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -49,8 +50,13 @@ public:
 
     struct Item {
         QString path;
-        std::uint64_t bytes = 0;  // what its removal frees
+        std::uint64_t bytes = 0;  // the folder's size, as the engine is told
         Justification why;
+        // Of `bytes`, what stays on the disk when it goes: files that keep a
+        // name outside it.
+        std::uint64_t linkedBytes = 0;
+        // What its removal frees.
+        std::uint64_t freed() const { return bytes - std::min(bytes, linkedBytes); }
         bool operator==(const Item&) const = default;
     };
 
@@ -82,6 +88,8 @@ public:
 
     // The ticked folders inside no other ticked folder, in plain text order.
     QStringList outermost() const;
+    // What deleting them frees: hard-linked files that keep a name outside
+    // their folder free nothing.
     std::uint64_t totalBytes() const;
     double totalBytesForQml() const { return static_cast<double>(totalBytes()); }
 

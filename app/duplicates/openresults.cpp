@@ -1,5 +1,5 @@
 // DuplicateScanViewModel: what it does with the open results as a whole:
-// the reclaim total, protection, what follows a removal, and export.
+// protection, what follows a removal, and export.
 #include "duplicatescanviewmodel.h"
 
 #include "duplicatetexts.h"
@@ -19,28 +19,6 @@ KeepSpec DuplicateScanViewModel::keepSpec() const { return m_selection->keepSpec
 
 void DuplicateScanViewModel::restoreSaved() {
     whenDone(restore(), this, [this](Outcome<void>) { emit restoreEnded(); });
-}
-
-void DuplicateScanViewModel::setReclaim(std::optional<std::uint64_t> bytes) {
-    if (bytes == m_reclaim) return;
-    m_reclaim = bytes;
-    emit reclaimChanged();
-}
-
-void DuplicateScanViewModel::refreshReclaim() {
-    const int generation = ++m_reclaimGeneration;
-    if (!m_overview) {
-        setReclaim(std::nullopt);
-        return;
-    }
-    // The plan of deleting every group's targets: the same keep rules and
-    // protected copies that decide what each row shows to reclaim.
-    BulkSelection everything;
-    everything.keep = keepSpec();
-    whenDone(m_results->bulkPlan(everything, std::nullopt, 1), this, [this, generation](Outcome<BulkPlan> answer) {
-        if (generation != m_reclaimGeneration || !answer.ok()) return;
-        setReclaim(answer.value->bytes);
-    });
 }
 
 // Protect, refresh, export ---------------------------------------------------------
@@ -64,13 +42,10 @@ QFuture<void> DuplicateScanViewModel::followProtection(const QStringList& folder
         m_selection->selectionTouched();
         m_pages->selectionChanged();
         m_selection->refreshPlan();
-        // What every group frees changes with its locked copies: the total
-        // the header, the status line and the Results page show follows.
-        refreshReclaim();
         // Folder copies in it are locked now too: what their sets free
-        // changes with them.
+        // changes with them. The overview stays the scan's.
         if (m_overview && m_overview->hasDirectories) m_folderFindings->reloadWithFreshCopies();
-        whenDone(refreshOverview(), this, [done](Outcome<void>) { done.finish(); });
+        done.finish();
     });
     return done.future();
 }
@@ -82,22 +57,11 @@ QFuture<void> DuplicateScanViewModel::refreshAfterRemoval(bool needsRescan) {
         setRemovedSince(removed.value.value_or(RemovedStatus{}));
         m_browser->forgetTree();
         m_pages->selectionChanged();
-        refreshReclaim();
         m_browser->refreshTree();
         if (m_overview && m_overview->hasDirectories)
             m_folderFindings->reload(m_folderFindings->setsPage(), m_folderFindings->pairsPage(), false);
-        whenDone(refreshOverview(), this, [done](Outcome<void>) { done.finish(); });
-    });
-    return done.future();
-}
-
-QFuture<void> DuplicateScanViewModel::refreshOverview() {
-    if (!m_overview) return Completion::done();
-    Completion done;
-    const int lifecycle = m_lifecycle;
-    whenDone(m_results->overview(), this, [this, lifecycle, done](Outcome<ScanOverview> answer) {
-        // A scan or New Scan in the meantime has results of its own.
-        if (answer.ok() && lifecycle == m_lifecycle && m_overview) setOverview(*answer.value);
+        // The facet list and the overview are not asked again: the overview
+        // stays the scan's, and the removed count says what went since.
         done.finish();
     });
     return done.future();

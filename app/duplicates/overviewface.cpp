@@ -7,7 +7,6 @@
 namespace kelvaro::app {
 
 DuplicateOverviewFace duplicateOverviewFace(const std::optional<ScanOverview>& overview, bool restored,
-                                            std::optional<std::uint64_t> reclaim,
                                             const std::optional<RemovedStatus>& removedSince, const QString& home,
                                             const QLocale& locale) {
     DuplicateOverviewFace face;
@@ -22,9 +21,8 @@ DuplicateOverviewFace duplicateOverviewFace(const std::optional<ScanOverview>& o
     face.roots = o.roots;
     face.bytesScanned = double(o.bytesScanned);
     face.reclaimable = double(o.reclaimable);
-    face.reclaimKnown = reclaim.has_value();
-    face.reclaimText = reclaim ? orvia::byteCountText(*reclaim, locale) : QStringLiteral("…");
-    face.reclaimShare = reclaim ? foldertext::reclaimShare(*reclaim, o.bytesScanned) : 0;
+    face.reclaimText = orvia::byteCountText(o.spaceSavings, locale);
+    face.reclaimShare = foldertext::reclaimShare(o.spaceSavings, o.bytesScanned);
     face.scannedLine = duptexts::scannedLine(o.bytesScanned, o.duplicateGroups, o.duplicateFiles, locale);
     if (o.datalessSkipped != 0)
         face.cloudOnlyLine = duptexts::cloudOnlyLine(o.datalessSkipped, o.datalessBytes, locale);

@@ -1,6 +1,6 @@
 // What the duplicate results pages show of the open results as a whole: the
-// scan's figures, the reclaim total under the keep rules and protection, the
-// items deleted since the scan, and the texts made of them.
+// scan's figures as saved (deletes, protection and keep rules leave them as
+// they are), the items deleted since the scan, and the texts made of them.
 #pragma once
 
 #include "resultanswers.h"
@@ -23,7 +23,6 @@ struct DuplicateOverviewFace {
     Q_PROPERTY(QStringList roots MEMBER roots)
     Q_PROPERTY(double bytesScanned MEMBER bytesScanned)
     Q_PROPERTY(double reclaimable MEMBER reclaimable)
-    Q_PROPERTY(bool reclaimKnown MEMBER reclaimKnown)
     Q_PROPERTY(QString reclaimText MEMBER reclaimText)
     Q_PROPERTY(double reclaimShare MEMBER reclaimShare)
     Q_PROPERTY(QString scannedLine MEMBER scannedLine)
@@ -41,10 +40,8 @@ public:
     double bytesScanned = 0;
     // What deleting whole duplicate folders would free.
     double reclaimable = 0;
-    // The engine has answered the reclaim total of the files.
-    bool reclaimKnown = false;
-    // The files' reclaim total ("…" until known, "none" when nothing can be
-    // deleted) and its share of the bytes scanned (0…1).
+    // What the scan found in extra copies of files, and its share of the
+    // bytes scanned (0…1).
     QString reclaimText;
     double reclaimShare = 0;
     // "of 1.2 GB scanned · 3 groups · 8 copies".
@@ -60,10 +57,9 @@ public:
     bool operator==(const DuplicateOverviewFace&) const = default;
 };
 
-// The face of `overview` (none: no results open), with the files' reclaim
-// total once known and what was deleted since the scan.
+// The face of `overview` (none: no results open), with what was deleted
+// since the scan.
 DuplicateOverviewFace duplicateOverviewFace(const std::optional<ScanOverview>& overview, bool restored,
-                                            std::optional<std::uint64_t> reclaim,
                                             const std::optional<RemovedStatus>& removedSince, const QString& home,
                                             const QLocale& locale = QLocale());
 

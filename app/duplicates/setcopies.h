@@ -18,7 +18,8 @@ public:
     virtual const QList<IdenticalSet>& pageSets() const = 0;
     // The set's copies known so far: every one once fetched, else the row's.
     virtual QList<IdenticalDir> copies(const IdenticalSet& set) const = 0;
-    // Every copy of the set, fetched when the row lists fewer than it has.
+    // Every copy of the set as its detail gives it (with what of each keeps
+    // a name elsewhere), fetched once.
     virtual QFuture<QList<IdenticalDir>> members(const IdenticalSet& set) = 0;
 
 protected:

@@ -132,10 +132,8 @@ void SetPages::storeMembers(std::int64_t index, const QList<IdenticalDir>& list)
 QFuture<QList<IdenticalDir>> SetPages::members(const IdenticalSet& set) {
     const auto it = m_members.constFind(set.index);
     if (it != m_members.constEnd()) return readyFuture(*it);
-    if (set.dirs.size() >= set.count) {
-        storeMembers(set.index, set.dirs);
-        return readyFuture(set.dirs);
-    }
+    // Asked even when the row lists every copy: only the detail tells what
+    // of each copy keeps a name elsewhere, which a tick counts.
     auto promise = std::make_shared<QPromise<QList<IdenticalDir>>>();
     promise->start();
     QFuture<QList<IdenticalDir>> future = promise->future();

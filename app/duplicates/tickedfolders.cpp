@@ -86,8 +86,12 @@ void TickedFolders::unselectPage() {
 
 FolderSelection::Item TickedFolders::selectionItem(const QString& path, const IdenticalSet& set) const {
     QStringList paths;
-    for (const IdenticalDir& d : m_sets.copies(set)) paths << d.path;
-    return {path, set.bytes, FolderSelection::Justification::identical(paths)};
+    std::uint64_t linked = 0;
+    for (const IdenticalDir& d : m_sets.copies(set)) {
+        paths << d.path;
+        if (d.path == path) linked = d.linkedBytes;
+    }
+    return {path, set.bytes, FolderSelection::Justification::identical(paths), linked};
 }
 
 namespace {
@@ -100,8 +104,9 @@ void tickAllBut(FolderSelection& selection, const IdenticalSet& set, const QStri
     paths.reserve(members.size());
     for (const IdenticalDir& d : members) paths << d.path;
     selection.remove(paths);
-    for (const QString& p : paths) {
-        if (p != keeper) selection.insert({p, set.bytes, FolderSelection::Justification::identical(paths)});
+    for (const IdenticalDir& d : members) {
+        if (d.path != keeper)
+            selection.insert({d.path, set.bytes, FolderSelection::Justification::identical(paths), d.linkedBytes});
     }
 }
 
@@ -236,7 +241,7 @@ QList<Facet> TickedFolders::selectionLocations() const {
         Facet& f = byParent[parent];
         f.key = parent;
         f.count += 1;
-        if (const FolderSelection::Item* item = m_selection.item(p)) f.bytes += item->bytes;
+        if (const FolderSelection::Item* item = m_selection.item(p)) f.bytes += item->freed();
     }
     QList<Facet> rows = byParent.values();
     std::sort(rows.begin(), rows.end(), [](const Facet& a, const Facet& b) {

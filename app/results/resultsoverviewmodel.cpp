@@ -42,8 +42,7 @@ void ResultsOverviewModel::start() {
 DuplicateCardFace ResultsOverviewModel::duplicateCard() const {
     if (!m_window) return {};
     const DuplicatesPort& d = m_window->duplicates();
-    return duplicateCardTexts(d.status(), d.overview(), d.removedSince(), d.reclaimTotal(), userHomeFolder(),
-                              d.savedResultsNotice());
+    return duplicateCardTexts(d.status(), d.overview(), d.removedSince(), userHomeFolder(), d.savedResultsNotice());
 }
 
 DiskCardFace ResultsOverviewModel::diskCard() const {

@@ -49,8 +49,7 @@ QString displayRoots(const QStringList& paths, const QString& home) {
 QString engineDateText(std::int64_t millis) { return orvia::abbreviatedDateTime(orvia::dateFromMillis(millis)); }
 
 DuplicateCardFace duplicateCardTexts(ScanStatus status, const std::optional<ScanOverview>& overview,
-                                     const std::optional<RemovedStatus>& removed,
-                                     const std::optional<std::uint64_t>& reclaim, const QString& home,
+                                     const std::optional<RemovedStatus>& removed, const QString& home,
                                      const QString& notice) {
     DuplicateCardFace t;
     t.notice = notice;
@@ -67,7 +66,7 @@ DuplicateCardFace duplicateCardTexts(ScanStatus status, const std::optional<Scan
     }
     const ScanOverview& o = *overview;
     setBody(t, CardBody::shown, "duplicate");
-    t.reclaim = orvia::byteCountText(reclaim.value_or(o.spaceSavings));
+    t.reclaim = orvia::byteCountText(o.spaceSavings);
     t.groups = count(o.duplicateGroups);
     t.finding = count(o.duplicateFiles) + QStringLiteral(" duplicate files among ") + count(o.filesScanned) +
                 QStringLiteral(" scanned (") + orvia::byteCountText(o.bytesScanned) + QStringLiteral(") in ") +
@@ -88,9 +87,7 @@ DuplicateCardFace duplicateCardTexts(ScanStatus status, const std::optional<Scan
                                  ? (one ? QStringLiteral("file or folder") : QStringLiteral("files or folders"))
                                  : (one ? QStringLiteral("file") : QStringLiteral("files"));
         t.removed = count(std::uint64_t(removed->count)) + u' ' + what +
-                    QStringLiteral(
-                        " deleted since the scan. Reclaim counts what is left; the other figures are "
-                        "from the scan.");
+                    QStringLiteral(" deleted since the scan. The figures above are from the scan.");
     }
     return t;
 }

@@ -19,12 +19,11 @@ namespace kelvaro::app {
 // it as "~/…", others in full, joined by ", "; each shown through shownPath.
 QString displayRoots(const QStringList& paths, const QString& home);
 
-// The duplicate scan card. `reclaim` is the current reclaim total (the
-// scan's figure until known); `notice` says why the saved results could not
-// be read ("" when they could).
+// The duplicate scan card: the scan's figures as saved, and a line for what
+// was deleted since; `notice` says why the saved results could not be read
+// ("" when they could).
 DuplicateCardFace duplicateCardTexts(ScanStatus status, const std::optional<ScanOverview>& overview,
-                                     const std::optional<RemovedStatus>& removed,
-                                     const std::optional<std::uint64_t>& reclaim, const QString& home,
+                                     const std::optional<RemovedStatus>& removed, const QString& home,
                                      const QString& notice = {});
 
 // The disk-space card, with a row for each suggestion kind that holds items;

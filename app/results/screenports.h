@@ -56,10 +56,6 @@ public:
     virtual std::optional<RemovedStatus> removedSince() const = 0;
     // Why the saved results could not be reopened; empty when they could.
     virtual QString savedResultsNotice() const { return QString(); }
-    // What a delete of every group's copies would free under the current
-    // keep rules, after what was deleted since the scan: the total the rows
-    // add up to. None until the results have answered.
-    virtual std::optional<std::uint64_t> reclaimTotal() const = 0;
     // Reopens the saved results when idle and showing none; the future ends
     // when that is done, whether or not anything was reopened.
     virtual QFuture<void> restore() = 0;

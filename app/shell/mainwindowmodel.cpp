@@ -115,7 +115,6 @@ QString MainWindowModel::summary() const {
     in.tab = tab();
     in.totalFilesScanned = m_totalFiles;
     in.duplicates = m_models.duplicates->overview();
-    in.duplicatesReclaim = m_models.duplicates->reclaimTotal();
     in.diskSpace = m_models.diskSpace->overview();
     in.trayItems = m_models.diskSpace->tray().items;
     in.version = m_version;

@@ -8,7 +8,6 @@ DuplicatesAdapter::DuplicatesAdapter(QObject* parent)
     connect(m_model, &DuplicateScanViewModel::overviewChanged, this, &DuplicatesPort::changed);
     connect(m_model, &DuplicateScanViewModel::removedSinceChanged, this, &DuplicatesPort::changed);
     connect(m_model, &DuplicateScanViewModel::savedResultsNoticeChanged, this, &DuplicatesPort::changed);
-    connect(m_model, &DuplicateScanViewModel::reclaimChanged, this, &DuplicatesPort::changed);
     connect(m_model, &DuplicateScanViewModel::restoreEnded, this, &DuplicatesPort::restoreEnded);
 }
 

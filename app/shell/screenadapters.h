@@ -17,7 +17,6 @@ public:
     std::optional<ScanOverview> overview() const override { return m_model->overview(); }
     std::optional<RemovedStatus> removedSince() const override { return m_model->removedSince(); }
     QString savedResultsNotice() const override { return m_model->savedResultsNotice(); }
-    std::optional<std::uint64_t> reclaimTotal() const override { return m_model->reclaim(); }
     QFuture<void> restore() override { return m_model->restore(); }
     void newScan() override { m_model->newScan(); }
     void setFolders(const QStringList& paths) override { m_model->setup()->setFolders(paths); }

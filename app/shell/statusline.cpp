@@ -14,8 +14,7 @@ QStringList statusSummaryParts(const StatusInputs& in) {
     case AppTab::duplicates:
         if (in.duplicates) {
             parts << count(in.duplicates->filesScanned) + QStringLiteral(" files scanned")
-                  << orvia::byteCountText(in.duplicatesReclaim.value_or(in.duplicates->spaceSavings)) +
-                         QStringLiteral(" to reclaim");
+                  << orvia::byteCountText(in.duplicates->spaceSavings) + QStringLiteral(" to reclaim");
         }
         break;
     case AppTab::compare:

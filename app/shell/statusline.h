@@ -19,8 +19,6 @@ struct StatusInputs {
     AppTab tab = AppTab::compare;
     std::uint64_t totalFilesScanned = 0;
     std::optional<ScanOverview> duplicates;
-    // The duplicates' current reclaim total; the scan's figure until known.
-    std::optional<std::uint64_t> duplicatesReclaim;
     std::optional<SpaceOverviewFacts> diskSpace;
     std::uint64_t trayItems = 0;
     QString version;  // "v" and the version

@@ -6,10 +6,13 @@
 // deleted, and two models on one saved results deleting opposite copies at
 // once.
 #include "duplicatescanviewmodel.h"
+#include "folderpaths.h"
+#include "formatters.h"
 #include "foldertexts.h"
 #include "protectedfolders.h"
 #include "setdetailmodel.h"
 #include "screenadapters.h"
+#include "statusline.h"
 #include "hookedengine.h"
 #include "scantree.h"
 #include "storelocations.h"
@@ -160,8 +163,9 @@ private slots:
     }
 
     // What the shell reads through the port (the status line and the Results
-    // card) is the total the rows add up to, and follows a delete.
-    void shellReadsTheRowsReclaimTotal() {
+    // card) is the scan's space savings as saved: "Only deleting in …" and a
+    // delete leave it as it was.
+    void shellReadsTheScansReclaim() {
         ScanTree tree;
         DuplicatesAdapter port;
         auto* model = qobject_cast<DuplicateScanViewModel*>(port.screenModel());
@@ -169,28 +173,38 @@ private slots:
         port.setFolders({tree.root()});
         model->setup()->setMinSize(1);
         KV_AWAIT_WITHIN(model->startScan(), kEngineWait);
-        const auto rowsTotal = [&] {
-            std::uint64_t sum = 0;
-            for (const GroupRow& r : model->pages()->rows()) sum += r.reclaimBytes();
-            return sum;
+        QTRY_VERIFY(!model->pages()->loadingPage() && !model->pages()->rows().isEmpty());
+        const auto reclaimPart = [&] {
+            StatusInputs in;
+            in.tab = AppTab::duplicates;
+            in.duplicates = port.overview();
+            return statusSummaryParts(in).value(1);
         };
-        QTRY_VERIFY(!model->pages()->loadingPage() && !model->pages()->rows().isEmpty() && port.reclaimTotal());
-        QCOMPARE(*port.reclaimTotal(), rowsTotal());
-        const std::uint64_t before = *port.reclaimTotal();
+        const std::uint64_t savings = port.overview()->spaceSavings;
+        QVERIFY(savings > 5000);
+        const QString scanned = orvia::byteCountText(savings) + QStringLiteral(" to reclaim");
+        QCOMPARE(reclaimPart(), scanned);
 
-        QSignalSpy changed(&port, &DuplicatesPort::changed);
-        const GroupRow* big = nullptr;
-        for (const GroupRow& r : model->pages()->rows())
-            if (r.size == 5000) big = &r;
-        QVERIFY(big);
-        const GroupRow row = *big;
+        const auto bigRow = [&] {
+            for (const GroupRow& r : model->pages()->rows())
+                if (r.size == 5000) return std::optional<GroupRow>(r);
+            return std::optional<GroupRow>();
+        };
+        QVERIFY(bigRow());
+        QSignalSpy reloaded(model->pages(), &GroupPages::pageArrived);
+        model->selection()->setDeleteOnly({paths::parentFolder(bigRow()->files[0].path)});
+        QTRY_VERIFY(!reloaded.isEmpty() && !model->pages()->loadingPage());
+        QCOMPARE(reclaimPart(), scanned);
+        const GroupRow row = *bigRow();
         const int copy = row.files[0].path == row.keeper.value_or(QString()) ? 1 : 0;
         model->selection()->setSelection({copy}, row, true);
         KV_AWAIT_WITHIN(model->selection()->deleteSelected(false), kEngineWait);
         QVERIFY(model->errorMessage().isEmpty());
-        QTRY_VERIFY(!model->pages()->loadingPage() && port.reclaimTotal() == before - 5000);
-        QCOMPARE(*port.reclaimTotal(), rowsTotal());
-        QVERIFY(!changed.isEmpty());
+        const std::int64_t deleted = std::int64_t(model->selection()->run()->report()->deleted);
+        QVERIFY(deleted >= 1);
+        QTRY_VERIFY(!model->pages()->loadingPage() && port.removedSince() && port.removedSince()->count == deleted);
+        QCOMPARE(port.overview()->spaceSavings, savings);
+        QCOMPARE(reclaimPart(), scanned);
     }
 
     // A file the account may not read is left out of the groups, counted,
@@ -241,10 +255,10 @@ private slots:
         QVERIFY(findings->ticked()->selection().isEmpty());
     }
 
-    // What the identical sets free agrees everywhere: each row, the open
-    // set's detail and the sidebar's total (the overview's), once copies are
-    // protected (a set whose every copy is protected frees nothing) and
-    // after a delete.
+    // What the identical sets free agrees between each row and the open
+    // set's detail once copies are protected (a set whose every copy is
+    // protected frees nothing) and after a delete; the sidebar's total, the
+    // overview's, stays the scan's.
     void folderFiguresAgree() {
         ScanTree tree;
         auto model = modelFor(tree, realEngine());
@@ -275,8 +289,8 @@ private slots:
             QTRY_VERIFY(!findings->loading() && reclaimOf("p") == step.pq);
             const std::optional<IdenticalSet> pq = setHolding(*findings, tree, QStringLiteral("p"));
             QVERIFY(pq);
-            QCOMPARE(model->overview()->reclaimable, rowsTotal());
-            QCOMPARE(model->overview()->reclaimable, scanned - 3600 + step.pq);
+            QCOMPARE(rowsTotal(), scanned - 3600 + step.pq);
+            QCOMPARE(model->overview()->reclaimable, scanned);
             findings->sets()->open(*pq);
             // A set whose every copy is protected offers nothing, as a group
             // of the files view says: "none", not "Up to Zero KB".
@@ -293,8 +307,9 @@ private slots:
         KV_AWAIT_WITHIN(findings->ticked()->toggle(*ab), kEngineWait);
         KV_AWAIT_WITHIN(findings->ticked()->deleteSelected(false), kEngineWait);
         QCOMPARE(findings->ticked()->run()->report()->deleted, std::uint64_t(1));
-        QTRY_VERIFY(!findings->loading() && model->overview()->reclaimable == scanned - 3600 - 5000);
-        QCOMPARE(model->overview()->reclaimable, rowsTotal());
+        QTRY_VERIFY(!findings->loading() && rowsTotal() == scanned - 3600 - 5000);
+        QCOMPARE(model->overview()->reclaimable, scanned);
+        QCOMPARE(findings->overview().reclaim, foldertext::size(scanned));
         for (const char* name : {"p", "q"}) ProtectedFolders::shared().remove(tree.path(QString::fromLatin1(name)));
     }
 

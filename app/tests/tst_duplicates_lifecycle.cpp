@@ -1,6 +1,6 @@
 // The duplicate scan model's lifecycle over a fake engine and fake results:
-// the scan with cancel, failure and restore, and the reclaim and overview
-// that follow removals and protection.
+// the scan with cancel, failure and restore, and the overview's figures that
+// stay the scan's through removals, protection and keep rules.
 #include "duplicatescanfixture.h"
 
 class DuplicatesLifecycleTest : public QObject {
@@ -52,10 +52,10 @@ private slots:
     }
 
     // A row shows to reclaim what a delete of its copies frees (protected
-    // copies and the keeper free nothing); the total is the engine's plan of
-    // deleting every group's copies under the same keep rules, asked again
-    // after a removal and whenever the keep rules change.
-    void reclaimTotalAddsUpTheRows() {
+    // copies and the keeper free nothing). The header's reclaim is the
+    // overview's spaceSavings, the scan's: a removal and the keep rules
+    // leave it as it was, and the overview is not asked again.
+    void reclaimIsTheScans() {
         GroupRow row;
         row.size = 1000;
         row.savings = 2000;
@@ -68,63 +68,54 @@ private slots:
         QCOMPARE(row.reclaimBytes(), 0u);
 
         Fixture f;
-        QVERIFY(!f.model->property("overview").value<DuplicateOverviewFace>().reclaimKnown);
         KV_SCANNED(f);
-        QTRY_COMPARE(f.model->reclaim(), std::optional<std::uint64_t>(3000));
+        const QString overview = QStringLiteral("scan_overview");
+        const DuplicateOverviewFace scanned = f.model->overviewFace();
+        QCOMPARE(scanned.reclaimText, QStringLiteral("10 bytes"));
+        QCOMPARE(scanned.reclaimShare, 10.0 / 30.0);
+        QTRY_VERIFY(!f.model->pages()->loadingPage());
         ValueListModel* rows = f.model->pages()->rowsModel();
         QCOMPARE(rows->data(rows->index(0), rows->role("reclaim")).toDouble(), 1000.0);
+        const int overviews = callCount(f.fake, overview);
 
-        f.fake.answers.insert(
-            kPlan, R"({"groups":2,"files":2,"bytes":2000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
+        f.fake.answers.insert(QStringLiteral("removed_status"), R"({"count":2,"needs_rescan":false})");
         KV_AWAIT(f.model->refreshAfterRemoval(false));
-        QTRY_COMPARE(f.model->reclaim(), std::optional<std::uint64_t>(2000));
-
-        f.fake.answers.insert(
-            kPlan, R"({"groups":1,"files":1,"bytes":1000,"locked":0,"untouched":0,"from":{"facets":[],"total":0}})");
-        const int plans = callCount(f.fake, kPlan);
         f.model->selection()->setDeleteOnly({QStringLiteral("/g/0")});
-        QTRY_COMPARE(f.model->reclaim(), std::optional<std::uint64_t>(1000));
-        QVERIFY(callCount(f.fake, kPlan) > plans);
-        QVERIFY(queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject()["delete_only_under"].toArray().contains(
-            QStringLiteral("/g/0")));
-
-        f.model->newScan();
-        QCOMPARE(f.model->reclaim(), std::nullopt);
+        QTRY_VERIFY(!f.model->pages()->loadingPage());
+        DuplicateOverviewFace after = f.model->overviewFace();
+        QCOMPARE(after.removedText, QStringLiteral("2 deleted"));
+        QCOMPARE(after.reclaimText, scanned.reclaimText);
+        QCOMPARE(after.reclaimShare, scanned.reclaimShare);
+        QCOMPARE(after.scannedLine, scanned.scannedLine);
+        QCOMPARE(callCount(f.fake, overview), overviews);
     }
 
-    // What the identical folder sets free (the overview's figure, which the
-    // folders sidebar shows) is asked for again after a removal and after a
-    // folder is protected, with the folder pages; an answer that comes after
-    // New Scan is dropped.
-    void folderReclaimFollowsRemovalsAndProtection_data() {
+    // What the identical folder sets take (the overview's figure, which the
+    // folders sidebar shows) is the scan's: neither a removal nor a
+    // protected folder asks for the overview again, while the folder pages
+    // are asked again.
+    void folderReclaimIsTheScans_data() {
         QTest::addColumn<bool>("protect");
         QTest::newRow("a removal") << false;
         QTest::newRow("a protected folder") << true;
     }
-    void folderReclaimFollowsRemovalsAndProtection() {
+    void folderReclaimIsTheScans() {
         QFETCH(bool, protect);
         const QString overview = QStringLiteral("scan_overview");
         Fixture f(true, 2);
-        f.fake.answers.insert(overview, overviewJson({"/data"}, true, 2, 11'000'000));
+        f.fake.answers.insert(overview, overviewJson({"/data"}, true, 2, 480'000));
         KV_SCANNED(f);
-        QCOMPARE(f.model->overview()->reclaimable, std::uint64_t(11'000'000));
-        QCOMPARE(f.model->folderFindings()->overview().reclaim, QStringLiteral("11 MB"));
+        QCOMPARE(f.model->folderFindings()->overview().reclaim, QStringLiteral("480 KB"));
 
-        f.fake.answers.insert(overview, overviewJson({"/data"}, true, 2, 8'100'000));
+        // An engine that followed the protection would now answer less.
+        f.fake.answers.insert(overview, overviewJson({"/data"}, true, 2, 360'000));
+        const int overviews = callCount(f.fake, overview);
         const int setQueries = callCount(f.fake, QStringLiteral("set_query"));
         KV_AWAIT(protect ? f.model->protect(QStringLiteral("/data/keep")) : f.model->refreshAfterRemoval(false));
-        QCOMPARE(f.model->overview()->reclaimable, std::uint64_t(8'100'000));
-        QCOMPARE(f.model->folderFindings()->overview().reclaim, QStringLiteral("8.1 MB"));
         QTRY_VERIFY(callCount(f.fake, QStringLiteral("set_query")) > setQueries);
-
-        const auto gate = f.fake.hold(overview);
-        const QFuture<void> asked = protect ? f.model->protect(QStringLiteral("/data/keep"))
-                                            : f.model->refreshAfterRemoval(false);
-        QTRY_COMPARE(gate->entered.available(), 1);
-        f.model->newScan();
-        gate->release.release();
-        KV_AWAIT(asked);
-        QCOMPARE(f.model->overview(), std::nullopt);
+        QCOMPARE(callCount(f.fake, overview), overviews);
+        QCOMPARE(f.model->overview()->reclaimable, std::uint64_t(480'000));
+        QCOMPARE(f.model->folderFindings()->overview().reclaim, QStringLiteral("480 KB"));
     }
 
     // The screen's face follows the status and the findings on show.

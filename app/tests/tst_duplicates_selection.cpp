@@ -104,7 +104,7 @@ private slots:
         QTRY_VERIFY(!f.model->pages()->loadingPage() && f.model->pages()->rows().front().files[1].linked != linked);
         QTRY_COMPARE(f.model->selection()->selectedBytes(), size - freed);
         QCOMPARE(f.model->selection()->selectedCount(), 1);
-        // Only the reclaim total has asked for a plan.
+        // Nothing has asked for a plan.
         const int plans = callCount(f.fake, kPlan);
         f.model->selection()->refreshPlan();
         QVERIFY(!f.model->selection()->plan());
@@ -375,7 +375,7 @@ private slots:
             break;
         case 5: KeepPreferences().setPreferUnder({QStringLiteral("/g/2")}); break;
         }
-        QTRY_VERIFY(callCount(f.fake, kRows) > pages && callCount(f.fake, kPlan) > plans + 1);
+        QTRY_VERIFY(callCount(f.fake, kRows) > pages && callCount(f.fake, kPlan) > plans);
         QTRY_VERIFY(!f.model->selection()->planLoading() && !f.model->pages()->loadingPage());
         const QJsonObject keepAfter = queryOf(callTexts(f.fake, kPlan).last())["keep"].toObject();
         QVERIFY(keepAfter != keepBefore);
@@ -410,9 +410,8 @@ private slots:
     }
 
     // Protection added while results are open, here or in Settings: the
-    // engine has it before anything is asked again, and the reclaim total
-    // (the sidebar's, the status line's and the Results page's, through the
-    // port), the rows and the plan of the review follow it.
+    // engine has it before anything is asked again, and the rows and the
+    // plan of the review follow it; the header's reclaim stays the scan's.
     void protectionAddedWhileOpenIsFollowed_data() {
         QTest::addColumn<bool>("inSettings");
         QTest::newRow("here") << false;
@@ -423,20 +422,18 @@ private slots:
         Fixture f;
         KV_SCANNED(f);
         f.model->selection()->selectAllDuplicates();
-        QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading() && f.model->reclaim());
+        QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading());
         QCOMPARE(f.model->selection()->selectedCount(), 3);
-        QCOMPARE(f.model->reclaim(), std::optional<std::uint64_t>(3000));
+        QCOMPARE(f.model->overviewFace().reclaimText, QStringLiteral("10 bytes"));
         const int pages = callCount(f.fake, kRows);
         f.fake.answers.insert(
             kPlan, R"({"groups":1,"files":1,"bytes":1000,"locked":2,"untouched":2,"from":{"facets":[],"total":0}})");
         if (inSettings) ProtectedFolders::shared().add(QStringLiteral("/g/1"));
         else KV_AWAIT(f.model->protect(QStringLiteral("/g/1")));
-        QTRY_COMPARE(f.model->reclaim(), std::optional<std::uint64_t>(1000));
-        QCOMPARE(callTexts(f.fake, QStringLiteral("set_protected")).last(), QByteArray(R"(["/g/1"])"));
-        QCOMPARE(f.model->overviewFace().reclaimText, QStringLiteral("1 KB"));
-        QTRY_VERIFY(!f.model->selection()->planLoading());
-        QCOMPARE(f.model->selection()->selectedCount(), 1);
+        QTRY_COMPARE(callTexts(f.fake, QStringLiteral("set_protected")).last(), QByteArray(R"(["/g/1"])"));
+        QTRY_VERIFY(!f.model->selection()->planLoading() && f.model->selection()->selectedCount() == 1);
         QTRY_VERIFY(callCount(f.fake, kRows) > pages);
+        QCOMPARE(f.model->overviewFace().reclaimText, QStringLiteral("10 bytes"));
     }
 
     void protectGoesThroughTheSharedStore() {

@@ -436,6 +436,45 @@ private slots:
         QCOMPARE(rowState(set, model.sets()->copies(set), model.ticked()->selection()), RowState::none);
     }
 
+    // The selection and the review count what a delete frees, as the
+    // delete's report will: two folders holding the same hard-linked files
+    // free nothing when one goes. The engine is still told each folder's
+    // size; it leaves out what stays on the disk itself.
+    void tickedFoldersCountWhatADeleteFrees_data() {
+        QTest::addColumn<qulonglong>("linked");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<double>("locationBytes");
+        QTest::newRow("files of their own") << 0ull << "900 KB" << 900'000.0;
+        QTest::newRow("the same hard-linked files") << 900'000ull << "Zero KB" << 0.0;
+        QTest::newRow("some files linked") << 300'000ull << "600 KB" << 600'000.0;
+    }
+    void tickedFoldersCountWhatADeleteFrees() {
+        QFETCH(qulonglong, linked);
+        QFETCH(QString, size);
+        QFETCH(double, locationBytes);
+        Fixture f;
+        const QList<DirSpec> rowDirs = {{"/h/a"}, {"/h/b"}};
+        const QList<DirSpec> detail = {{"/h/a", false, linked}, {"/h/b", false, linked}};
+        f.fake.answerFns.insert(kSets,
+                                [rowDirs](const QByteArray&) { return pageJson({setJson(1, rowDirs, 900'000)}, 1); });
+        f.fake.answers.insert(kDetail, dirsJson(detail));
+        FolderFindingsModel model(f.results, kAnySize);
+        QAbstractItemModelTester tester(model.ticked()->locationsModel());
+        reloaded(model, f.fake);
+        KV_AWAIT(model.ticked()->toggle(model.sets()->rows().front()));
+        QCOMPARE(model.ticked()->figures(), QStringLiteral("1 folder · ") + size);
+        QCOMPARE(foldertext::reviewTitle(std::uint64_t(model.ticked()->outermostCount()), false),
+                 QStringLiteral("Move 1 folder to the Trash"));
+        QCOMPARE(foldertext::reviewSubtitle(model.ticked()->selection().totalBytes()),
+                 size + QStringLiteral(". Each folder has an untouched copy elsewhere, which is not modified."));
+        ValueListModel* locations = model.ticked()->locationsModel();
+        QCOMPARE(locations->rowCount(), 1);
+        QCOMPARE(locations->data(locations->index(0), int(LocationRole::bytes)).toDouble(), locationBytes);
+        const QList<FolderDeleteItem> items = model.ticked()->deleteItems();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.front().bytes, std::uint64_t(900'000));
+    }
+
     void pageSelection_data() {
         QTest::addColumn<int>("refused");
         QTest::addColumn<QString>("notice");
@@ -740,33 +779,37 @@ private slots:
         QVERIFY(model.ticked()->run()->reportPermanent());
     }
 
-    // The sidebar's counts follow removals as its reclaim figure does: once
-    // folders were removed they are the lists' totals, asked without filters.
-    void overviewCountsFollowRemovals() {
+    // The sidebar's figures are the overview's, the scan's: once folders
+    // were removed only the removed count changes, and nothing is asked of
+    // the engine for it.
+    void overviewFiguresAreTheScans() {
         Fixture f;
         *f.sets = 3;
         *f.pairs = 5;
         FolderFindingsModel model(f.results, kAnySize);
-        model.filters()->setMinBytes(10485760);
         settle(*f.results);
         ScanOverview o;
         o.hasDirectories = true;
         o.identicalSets = 7;
         o.overlaps = 9;
         o.redundantPairs = 4;
+        o.reclaimable = 480'000;
         QSignalSpy changed(&model, &FolderFindingsModel::overviewChanged);
         model.setScanFigures(o, RemovedStatus{});
-        QCOMPARE(model.overview().counts, foldertext::sidebarCounts(7, 9, 4));
-        settle(*f.results);
+        const FolderOverviewFace scanned = model.overview();
+        QCOMPARE(scanned.counts, foldertext::sidebarCounts(7, 9, 4));
+        QCOMPARE(scanned.reclaim, QStringLiteral("480 KB"));
         const int sets = callCount(f.fake, kSets);
+        const int pairs = callCount(f.fake, kPairs);
         model.setScanFigures(o, RemovedStatus{2, false});
-        QCOMPARE(model.overview().removedCount, QStringLiteral("2 deleted"));
-        QTRY_COMPARE(model.overview().counts, foldertext::sidebarCounts(3, 5, 5));
-        QCOMPARE(callCount(f.fake, kSets), sets + 1);
-        const QJsonObject filters = queryOf(callTexts(f.fake, kSets).last())["filters"].toObject();
-        QCOMPARE(filters["min_bytes"].toInteger(), 0);
-        QCOMPARE(model.overview().foldersSegment, QStringLiteral("Folders 8"));
-        QCOMPARE(changed.size(), 3);
+        settle(*f.results);
+        QCOMPARE(callCount(f.fake, kSets), sets);
+        QCOMPARE(callCount(f.fake, kPairs), pairs);
+        FolderOverviewFace after = model.overview();
+        QCOMPARE(after.removedCount, QStringLiteral("2 deleted"));
+        after.removedCount = scanned.removedCount;
+        QCOMPARE(after, scanned);
+        QCOMPARE(changed.size(), 2);
     }
 
     void openRows() {

@@ -78,31 +78,27 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
-    // The sidebar's figures follow removals together: the reclaim figure as
-    // the engine gives it now, the counts as the lists hold them.
+    // Everything the sidebar shows is the overview's, the scan's figures as
+    // saved: folders deleted since change no count and no size, only the
+    // removed count.
     void overviewFace_data() {
         QTest::addColumn<bool>("open");
-        QTest::addColumn<bool>("listed");
         QTest::addColumn<qint64>("removed");
         QTest::addColumn<QString>("counts");
         QTest::addColumn<QString>("folders");
         QTest::addColumn<QString>("removedText");
         const QString scanned = QStringLiteral(
             "in identical copies · 4 sets · 3 overlapping pairs (2 where one folder holds all of the other)");
-        QTest::newRow("no results") << false << false << qint64(0) << ""
+        QTest::newRow("no results") << false << qint64(0) << ""
                                     << ""
                                     << "";
-        QTest::newRow("as scanned") << true << false << qint64(0) << scanned << "Folders 7"
+        QTest::newRow("as scanned") << true << qint64(0) << scanned << "Folders 7"
                                     << "";
-        QTest::newRow("after removals")
-            << true << true << qint64(3)
-            << "in identical copies · 1 sets · 2 overlapping pairs (1 where one folder holds all of the other)"
-            << "Folders 3"
-            << "3 deleted";
+        QTest::newRow("after removals") << true << qint64(3) << scanned << "Folders 7"
+                                        << "3 deleted";
     }
     void overviewFace() {
         QFETCH(bool, open);
-        QFETCH(bool, listed);
         QFETCH(qint64, removed);
         QFETCH(QString, counts);
         QFETCH(QString, folders);
@@ -116,7 +112,6 @@ private slots:
         o.bytesScanned = 12'000'000'000;
         o.duplicateGroups = 1204;
         const FolderOverviewFace face = folderOverviewFace(open ? std::optional(o) : std::nullopt,
-                                                           listed ? std::optional(FolderCounts{1, 2, 1}) : std::nullopt,
                                                            RemovedStatus{removed, false});
         QCOMPARE(face.shown, open);
         QCOMPARE(face.counts, counts);

@@ -293,10 +293,10 @@ private slots:
         QCOMPARE(page.diskCard().notice, disk);
     }
 
-    // The status line and the Results card show the reclaim total the
-    // duplicate rows add up to, the scan's figure only until it is known,
-    // and follow it when a delete changes it.
-    void reclaimFiguresFollowTheCurrentTotal() {
+    // The status line and the Results card show the scan's reclaim figure as
+    // saved: a delete since the scan leaves it as it was, and only the card's
+    // removal line speaks of it.
+    void reclaimFiguresAreTheScans() {
         Window w;
         w.model.setSelectedTab(QStringLiteral("duplicates"));
         w.duplicates->shown = sampleDuplicateOverview(userHomeFolder());  // 1.2 GB at scan time
@@ -308,16 +308,13 @@ private slots:
             return QStringList{w.model.summary().section(QStringLiteral(" · "), 1, 1), page.duplicateCard().reclaim};
         };
         QCOMPARE(figures(), (QStringList{"1.2 GB to reclaim", "1.2 GB"}));
-        QSignalSpy lines(&w.model, &MainWindowModel::statusLineChanged);
         QSignalSpy cards(&page, &ResultsOverviewModel::cardsChanged);
-        for (const std::uint64_t total : {std::uint64_t(900'000'000), std::uint64_t(0)}) {
-            w.duplicates->reclaim = total;  // the rows' total, then nothing left after a delete
-            emit w.duplicates->changed();
-            const QString shown = total ? QStringLiteral("900 MB") : QStringLiteral("Zero KB");
-            QCOMPARE(figures(), (QStringList{shown + " to reclaim", shown}));
-        }
-        QCOMPARE(lines.size(), 2);
-        QCOMPARE(cards.size(), 2);
+        w.duplicates->removed = RemovedStatus{2, false};
+        emit w.duplicates->changed();
+        QCOMPARE(cards.size(), 1);
+        QCOMPARE(figures(), (QStringList{"1.2 GB to reclaim", "1.2 GB"}));
+        QCOMPARE(page.duplicateCard().removed,
+                 QStringLiteral("2 files or folders deleted since the scan. The figures above are from the scan."));
     }
 
     void scanTheseFoldersAgain() {

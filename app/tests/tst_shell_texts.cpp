@@ -107,16 +107,13 @@ private slots:
                                                       << "";
         QTest::newRow("three sets") << 3ull << 640'000'000ull << true << 1ll
                                     << "3 sets of identical folders, 640 MB reclaimable as whole folders."
-                                    << "1 file or folder deleted since the scan. Reclaim counts what is left; the "
-                                       "other figures are from the scan.";
+                                    << "1 file or folder deleted since the scan. The figures above are from the scan.";
         QTest::newRow("folders analysed, two removed")
             << 3ull << 640'000'000ull << true << 2ll
             << "3 sets of identical folders, 640 MB reclaimable as whole folders."
-            << "2 files or folders deleted since the scan. Reclaim counts what is left; the other figures are from "
-               "the scan.";
+            << "2 files or folders deleted since the scan. The figures above are from the scan.";
         QTest::newRow("folders not analysed") << 3ull << 10ull << false << 2ll << ""
-                                              << "2 files deleted since the scan. Reclaim counts what is left; the "
-                                                 "other figures are from the scan.";
+                                              << "2 files deleted since the scan. The figures above are from the scan.";
         QTest::newRow("no identical sets") << 0ull << 0ull << true << -1ll << ""
                                            << "";
     }
@@ -133,7 +130,7 @@ private slots:
         o.hasDirectories = hasDirectories;
         std::optional<RemovedStatus> r;
         if (removed >= 0) r = RemovedStatus{removed, false};
-        const auto t = duplicateCardTexts(ScanStatus::complete, o, r, std::nullopt, kHome);
+        const auto t = duplicateCardTexts(ScanStatus::complete, o, r, kHome);
         QCOMPARE(t.body, QStringLiteral("shown"));
         QCOMPARE(t.reclaim, QStringLiteral("1.2 GB"));
         QCOMPARE(t.groups, QStringLiteral("312"));
@@ -146,16 +143,15 @@ private slots:
     void duplicateCardBodies() {
         const ScanOverview o = test::sampleDuplicateOverview(kHome);
         // A running scan over older results: running body, older date kept.
-        const auto running = duplicateCardTexts(ScanStatus::scanning, o, std::nullopt, std::nullopt, kHome);
+        const auto running = duplicateCardTexts(ScanStatus::scanning, o, std::nullopt, kHome);
         QCOMPARE(running.body, QStringLiteral("running"));
         QVERIFY(!running.date.isEmpty());
-        const auto none = duplicateCardTexts(ScanStatus::idle, std::nullopt, std::nullopt, std::nullopt, kHome);
+        const auto none = duplicateCardTexts(ScanStatus::idle, std::nullopt, std::nullopt, kHome);
         QCOMPARE(none.body, QStringLiteral("none"));
         QVERIFY(none.date.isEmpty());
         ScanOverview home = o;
         home.roots = {kHome};
-        QVERIFY(duplicateCardTexts(ScanStatus::complete, home, std::nullopt, std::nullopt, kHome)
-                    .finding.endsWith(") in ~."));
+        QVERIFY(duplicateCardTexts(ScanStatus::complete, home, std::nullopt, kHome).finding.endsWith(") in ~."));
     }
 
     void diskCard_data() {

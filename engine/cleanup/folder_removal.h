@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cleanup/verify.h"
+#include "platform/folder_names.h"
 
 #include <cstdint>
 #include <string>
@@ -21,14 +22,6 @@ int removeFolderContents(int folderFd);
 // on the way is a link or no longer a folder, ESTALE when another folder
 // has taken its place.
 int removeFolderTree(std::string_view path, uint64_t device, uint64_t inode);
-
-// The bytes of the files inside the folder `path` (the folder itself not
-// followed if it is a link, never a folder of another device) that keep a
-// name outside it: removing the folder gives none of their space back. Each
-// such file counts once, however many of its names lie inside. 0 when
-// nothing inside has a name elsewhere, or when the folder cannot be opened;
-// a part that cannot be read adds nothing.
-uint64_t bytesNamedElsewhere(const std::string& path);
 
 // How a folder must match the copy that stays.
 enum class FolderMatch : uint8_t {

@@ -3,6 +3,7 @@
 #include "duplicates/folder_records.h"
 #include "json/json_writer.h"
 #include "kelvaro/engine.h"
+#include "platform/folder_names.h"
 #include "queries/path_names.h"
 #include "queries/results_access.h"
 
@@ -55,7 +56,10 @@ std::string commonParent(std::span<const LiveFolder> folders) {
     return common ? std::string(*common) : std::string();
 }
 
-void writeFolder(json::Writer& w, ProtectionSettings& protection, const LiveFolder& f) {
+// With `linked`, the folder's "linked_bytes" too: what of it stays on the
+// disk when it goes, its files that keep a name outside it (hard links).
+// Only a set's detail asks, as it reads each folder's tree.
+void writeFolder(json::Writer& w, ProtectionSettings& protection, const LiveFolder& f, bool linked = false) {
     w.beginObject();
     writePathMember(w, "path", f.path);
     w.key("newest_mtime");
@@ -64,6 +68,10 @@ void writeFolder(json::Writer& w, ProtectionSettings& protection, const LiveFold
     w.number(f.skippedEntries);
     w.key("locked");
     w.boolean(holdsProtectedLocation(protection, f.path));
+    if (linked) {
+        w.key("linked_bytes");
+        w.number(bytesNamedElsewhere(std::string(f.path)));
+    }
     w.endObject();
 }
 
@@ -183,7 +191,7 @@ extern "C" KELVARO_API const char* identical_set_detail(kv_results* results, uin
         ProtectionSettings protection = protectionSettings(h);
         json::Writer w(h.answer);
         w.beginArray();
-        for (const auto& f : live) writeFolder(w, protection, f);
+        for (const auto& f : live) writeFolder(w, protection, f, true);
         w.endArray();
     });
 }

@@ -1,12 +1,11 @@
 // scan_overview: the results file as a whole, from its header and folder tables.
+#include "core/saturating.h"
 #include "json/json_writer.h"
 #include "kelvaro/engine.h"
-#include "queries/keep_rules.h"
 #include "queries/path_names.h"
 #include "queries/results_access.h"
 
 #include <cstdint>
-#include <vector>
 
 using namespace kelvaro::engine;
 
@@ -15,15 +14,13 @@ extern "C" KELVARO_API const char* scan_overview(kv_results* results) {
     ResultsHandle& h = *results;
     return runQuery(h, "scan results file is invalid", [&] {
         // Every check passes before anything is written. The whole-folder
-        // figure is the sum the set rows show: removed folders left out and
-        // protected copies kept, as they stand now.
+        // figure is the file as written: removed folders and protected copies
+        // change the set rows, never this sum.
         uint64_t reclaimable = 0;
-        ProtectionSettings protection = protectionSettings(h);
-        std::vector<LiveFolder> live;
         for (uint64_t i = 0; i < h.tableCount(kTableSets); ++i) {
             const SetRecord set = readSet(h, i);
-            listSetFolders(h, set, live);
-            reclaimable = saturatingAdd(reclaimable, setReclaimable(set, live, protection));
+            const uint64_t extra = set.folderCount == 0 ? 0 : uint64_t(set.folderCount) - 1;
+            reclaimable = saturatingAdd(reclaimable, saturatingMul(set.bytes, extra));
         }
         uint64_t redundant = 0;
         for (uint64_t i = 0; i < h.tableCount(kTablePairs); ++i) {

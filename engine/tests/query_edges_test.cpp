@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 using namespace kelvaro::test;
 
@@ -289,9 +290,10 @@ std::vector<uint64_t> reclaimables(const std::string& answer) {
 }
 
 // A protected copy always stays, so a set frees its other copies only, and a
-// set whose copies are all protected frees nothing: in its row, in the
-// reclaim order and in the overview's total, which also leaves removed
-// folders out.
+// set whose copies are all protected frees nothing: in its row and in the
+// reclaim order. The overview's total is the file as written, the sum over
+// every set of bytes × (count − 1): protection and removed folders leave it
+// as it was (here 10×2 + 100×1 + 15×1 + 7×3 = 156).
 TEST(QueryEdges, SetReclaimKeepsProtectedCopies) {
     ResultsFixture f;
     f.flags = 1;
@@ -307,18 +309,46 @@ TEST(QueryEdges, SetReclaimKeepsProtectedCopies) {
         const std::string sets = text(set_query(r.get(), "{}"));
         EXPECT_EQ(setOrder(sets), (std::vector<int>{0, 2, 3, 1}));
         EXPECT_EQ(reclaimables(sets), (std::vector<uint64_t>{20, 15, 14, 0}));
-        EXPECT_EQ(reclaimables(text(scan_overview(r.get()))), (std::vector<uint64_t>{49}));
+        EXPECT_EQ(reclaimables(text(scan_overview(r.get()))), (std::vector<uint64_t>{156}));
         // Without the protected list only the system copies stay.
         EXPECT_EQ(set_protected(r.get(), "[]"), 0);
         EXPECT_EQ(reclaimables(text(set_query(r.get(), "{}"))), (std::vector<uint64_t>{21, 20, 15, 0}));
-        EXPECT_EQ(reclaimables(text(scan_overview(r.get()))), (std::vector<uint64_t>{56}));
+        EXPECT_EQ(reclaimables(text(scan_overview(r.get()))), (std::vector<uint64_t>{156}));
     }
     writeRemoved(dir, {"/r/S0/c", "/r/S2"});
     ResultsPtr r(open_results((dir / "r.kvs").c_str(), nullptr));
     ASSERT_TRUE(r);
     EXPECT_EQ(set_protected(r.get(), R"(["/kept"])"), 0);
     EXPECT_EQ(reclaimables(text(set_query(r.get(), "{}"))), (std::vector<uint64_t>{14, 10, 0}));
-    EXPECT_EQ(reclaimables(text(scan_overview(r.get()))), (std::vector<uint64_t>{24}));
+    EXPECT_EQ(reclaimables(text(scan_overview(r.get()))), (std::vector<uint64_t>{156}));
+}
+
+// A set's detail tells for each folder the bytes of its files that keep a
+// name outside it: two folders holding the same hard-linked files free
+// nothing when either goes, and a folder whose files are its own frees all.
+TEST(QueryEdges, SetDetailCountsFilesNamedElsewhere) {
+    TempDir dir;
+    const std::string a = dir.makeDir("a");
+    const std::string b = dir.makeDir("b");
+    const std::string c = dir.makeDir("c");
+    dir.writeFile("a/one.bin", std::string(600, 'x'));
+    dir.writeFile("a/sub/two.bin", std::string(300, 'y'));
+    dir.makeDir("b/sub");
+    ASSERT_EQ(::link((a + "/one.bin").c_str(), (b + "/one.bin").c_str()), 0);
+    ASSERT_EQ(::link((a + "/sub/two.bin").c_str(), (b + "/sub/two.bin").c_str()), 0);
+    dir.writeFile("c/one.bin", std::string(600, 'x'));
+    dir.writeFile("c/sub/two.bin", std::string(300, 'y'));
+    ResultsFixture f;
+    f.flags = 1;
+    f.sets.push_back({filledDigest(0xE0), 2, 900, {{a}, {b}, {c}}});
+    TempDir results;
+    auto r = openFixture(results, f);
+    ASSERT_TRUE(r);
+    const std::string detail = text(identical_set_detail(r.get(), 0));
+    EXPECT_EQ(occurrences(detail, "\"linked_bytes\":900}"), 2u) << detail;
+    EXPECT_EQ(occurrences(detail, "\"linked_bytes\":0}"), 1u) << detail;
+    // A set row's copies are not walked.
+    EXPECT_EQ(occurrences(text(set_query(r.get(), "{}")), "linked_bytes"), 0u);
 }
 
 TEST(QueryEdges, SetsAndPairsFollowTheirFilters) {

@@ -37,11 +37,14 @@ inline QByteArray jsonList(const QStringList& items) {
 struct DirSpec {
     QString path;
     bool locked = false;
+    // Given as the set's detail gives it when not 0.
+    std::uint64_t linkedBytes = 0;
 };
 
 inline QByteArray dirJson(const DirSpec& d) {
     return "{\"path\":" + jsonText(d.path) + ",\"locked\":" + (d.locked ? "true" : "false") +
-           ",\"newest_mtime\":0,\"skipped_entries\":0}";
+           ",\"newest_mtime\":0,\"skipped_entries\":0" +
+           (d.linkedBytes ? ",\"linked_bytes\":" + QByteArray::number(qulonglong(d.linkedBytes)) : QByteArray()) + "}";
 }
 
 inline QByteArray dirsJson(const QList<DirSpec>& dirs) {

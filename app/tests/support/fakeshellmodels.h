@@ -68,7 +68,6 @@ public:
     std::optional<ScanOverview> shown;
     std::optional<RemovedStatus> removed;
     QString notice;
-    std::optional<std::uint64_t> reclaim;
     QStringList folders;
     QStringList calls;
     HeldRestores restores;
@@ -78,7 +77,6 @@ public:
     std::optional<ScanOverview> overview() const override { return shown; }
     std::optional<RemovedStatus> removedSince() const override { return removed; }
     QString savedResultsNotice() const override { return notice; }
-    std::optional<std::uint64_t> reclaimTotal() const override { return reclaim; }
     QFuture<void> restore() override {
         calls << QStringLiteral("restore");
         return restores.next();
@@ -87,7 +85,6 @@ public:
         calls << QStringLiteral("newScan");
         shown.reset();
         removed.reset();
-        reclaim.reset();
         emit changed();
     }
     void setFolders(const QStringList& paths) override {

@@ -231,8 +231,9 @@ KELVARO_API const char *last_error(kv_results *results);
  * "failed_paths" counts every entry a duplicate scan left out (folders it
  * could not open or list, files it could not read while hashing, paths past
  * the length limit, roots that could not be walked). "reclaimable" is the sum
- * of the set rows' "reclaimable" as the results stand: folders removed since
- * the scan are left out and protected copies stay. */
+ * over every identical set of its bytes × (copies − 1), as the file was
+ * written: folders removed since the scan and protected copies do not change
+ * it (removed_status counts what went since). */
 KELVARO_API const char *scan_overview(kv_results *results);
 /* A page of the entries a duplicate scan left out ({"offset","limit"}, both
  * optional; limit 100 by default, at most 500): {"items":[{"reason":
@@ -266,7 +267,12 @@ KELVARO_API const char *facet_query(kv_results *results, const char *query);
  * order follows it. */
 KELVARO_API const char *set_query(kv_results *results, const char *query);
 /* Every live folder of identical set `index`; an index past the end gives
- * NULL with "scan results file is corrupted". */
+ * NULL with "scan results file is corrupted". Each folder carries, besides
+ * the fields of a set row's "dirs", "linked_bytes": the bytes of the files
+ * inside it that keep a name outside it (hard links), which removing the
+ * folder leaves on the disk, as delete_folders counts them. It is read from
+ * the disk when the answer is written (0 for a folder that cannot be
+ * opened), so the call walks each folder's tree. */
 KELVARO_API const char *identical_set_detail(kv_results *results, uint64_t index);
 /* A page of overlapping folder pairs ({"offset","limit","filters"}). */
 KELVARO_API const char *overlap_query(kv_results *results, const char *query);

@@ -13,8 +13,8 @@ Item {
 
     property string stage: "ticked"
     // The shot is taken once the page's answers are in: the sets or pairs,
-    // the reclaim total of the sidebar, and the review sheet when asked for.
-    readonly property bool shotReady: !fixture.findings.loading && fixture.viewModel.overview.reclaimKnown
+    // and the review sheet when asked for.
+    readonly property bool shotReady: !fixture.findings.loading
                                       && (shot.stage !== "review" || page.reviewing)
                                       && (shot.stage !== "report"
                                           || (fixture.findings.ticked.run.report.shown

@@ -20,9 +20,9 @@ Item {
 
     readonly property DuplicateScanViewModel vm: fixture.viewModel
     // The results page with what it shows fully answered: the page, the
-    // reclaim total, the folder tree, the open group, no plan being counted.
+    // folder tree, the open group, no plan being counted.
     readonly property bool resultsIn: shot.done && shot.vm.status === "complete" && shot.vm.pages.rows.count > 0
-                                      && !shot.vm.pages.loadingPage && shot.vm.overview.reclaimKnown && shot.vm.browser.tree.count > 0
+                                      && !shot.vm.pages.loadingPage && shot.vm.browser.tree.count > 0
                                       && !shot.vm.selection.planLoading && shot.vm.pages.openRow.shown
     // The shot is taken once the stage shows what it is meant to show.
     readonly property bool shotReady: {

@@ -179,14 +179,13 @@ Item {
             compare(t.vm.skippedList, null)
         }
 
-        // The files page shows what its rows add up to, the folders page
-        // what the identical folder sets free.
+        // The files page shows the scan's space savings, the folders page
+        // what the identical folder copies took at scan time.
         function test_reclaimOnBothPages() {
             const t = makeView()
             t.fixture.setOverview(["/srv/media"], 0, true)
             t.fixture.scan()
             tryCompare(t.vm, "status", "complete")
-            tryVerify(() => t.vm.overview.reclaimKnown)
             const files = find(find(t.view, "resultsFace"), "reclaimTotal")
             compare(files.value, t.vm.overview.reclaimText)
             t.vm.findings = "folders"
