@@ -11,9 +11,9 @@ CompareFoldersViewModel::CompareFoldersViewModel(QObject* parent) : CompareFolde
 CompareFoldersViewModel::CompareFoldersViewModel(EngineSeam& engine, QObject* parent)
     : QObject(parent), m_seam(engine), m_engine(engine) {
     m_progressView.setTitle(tr("Comparing folders…"));
-    m_pollTimer.setInterval(kPollIntervalMs);
-    m_pollTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_pollTimer, &QTimer::timeout, this, &CompareFoldersViewModel::pollProgress);
+    m_poll = new ScanProgressPoll(
+        m_engine.live(), m_seam, [this](const std::optional<ScanProgress>& p) { setProgress(p); }, this);
+    connect(m_poll, &ScanProgressPoll::activeChanged, this, &CompareFoldersViewModel::pollTaskChanged);
 }
 
 CompareFoldersViewModel::~CompareFoldersViewModel() = default;
@@ -163,22 +163,14 @@ void CompareFoldersViewModel::cancel() {
 void CompareFoldersViewModel::startPolling() {
     setProgress(std::nullopt);
     setCancelling(false);
-    const bool was = m_pollTimer.isActive();
-    m_pollTimer.start();
-    if (!was) emit pollTaskChanged();
-    pollProgress();
+    m_poll->start();
 }
 
 void CompareFoldersViewModel::stopPolling() {
-    if (m_pollTimer.isActive()) {
-        m_pollTimer.stop();
-        emit pollTaskChanged();
-    }
+    m_poll->stop();
     setProgress(std::nullopt);
     setCancelling(false);
 }
-
-void CompareFoldersViewModel::pollProgress() { setProgress(m_engine.live()->snapshot(m_seam)); }
 
 void CompareFoldersViewModel::reset() {
     setStatus(ScanStatus::idle);

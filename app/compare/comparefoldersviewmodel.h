@@ -7,11 +7,11 @@
 #include "compareskippedlist.h"
 #include "enginerunner.h"
 #include "scanprogressmodel.h"
+#include "scanprogresspoll.h"
 #include "scanvalues.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -50,8 +50,6 @@ public:
     CompareFoldersViewModel(EngineSeam& engine, QObject* parent = nullptr);
     ~CompareFoldersViewModel() override;
 
-    static constexpr int kPollIntervalMs = 200;
-
     ScanStatus status() const { return m_status; }
     QString statusName() const;
     const std::optional<CompareResult>& result() const { return m_result; }
@@ -62,7 +60,7 @@ public:
     const std::optional<ScanProgress>& progress() const { return m_progress; }
     bool hasProgress() const { return m_progress.has_value(); }
     bool cancelling() const { return m_cancelling; }
-    bool isPolling() const { return m_pollTimer.isActive(); }
+    bool isPolling() const { return m_poll->isActive(); }
     QString folderA() const { return m_folderA; }
     QString folderB() const { return m_folderB; }
     bool includeHidden() const { return m_includeHidden; }
@@ -98,7 +96,7 @@ public:
 
     // One step of the progress poll: the engine's snapshot, published only
     // when it differs from the last.
-    void pollProgress();
+    void pollProgress() { m_poll->read(); }
 
 signals:
     void statusChanged();
@@ -129,7 +127,6 @@ private:
     std::optional<QString> m_errorMessage;
     std::optional<ScanProgress> m_progress;
     bool m_cancelling = false;
-    QTimer m_pollTimer;
     QString m_folderA;
     QString m_folderB;
     bool m_includeHidden = true;
@@ -140,6 +137,7 @@ private:
     CompareFigures m_figures;
     CompareSkippedList* m_skippedList = nullptr;
     KelvaroEngine m_engine;
+    ScanProgressPoll* m_poll = nullptr;
 };
 
 }  // namespace kelvaro::app

@@ -47,7 +47,11 @@ void DiskSpaceViewModel::init() {
     m_remainder = new SpaceRemainderSheet(this);
     m_cleanup = new CleanupTray(this);
     connect(m_cleanup, &CleanupTray::changed, this, &DiskSpaceViewModel::trayChanged);
-    m_trash = new TrashJob(*m_cleanup, this);
+    m_trash = new TrashJob(*m_cleanup, m_results->deleteState(), this);
+    connect(m_trash->run(), &DeleteRun::failed, this, [this](const QString& message) {
+        m_trash->setRequest(std::nullopt);
+        m_scan->setErrorMessage(message);
+    });
     m_sections = new SideSections(this);
     connect(m_sections, &SideSections::historyChanged, this, &DiskSpaceViewModel::historyChanged);
     connect(m_sections, &SideSections::suggestionsChanged, this, &DiskSpaceViewModel::suggestionsChanged);
@@ -83,12 +87,8 @@ void DiskSpaceViewModel::init() {
         this);
     connect(m_header, &SpaceHeader::overviewChanged, m_skipped, &SpaceSkippedSheet::countsChanged);
     connect(m_skipped, &SpaceSkippedSheet::rowOpened, this, &DiskSpaceViewModel::openSkippedFolder);
-    m_pollTimer.setInterval(200);
-    m_pollTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_pollTimer, &QTimer::timeout, this, &DiskSpaceViewModel::pollProgress);
-    m_trashTimer.setInterval(200);
-    m_trashTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_trashTimer, &QTimer::timeout, this, &DiskSpaceViewModel::pollTrash);
+    m_poll = new ScanProgressPoll(
+        m_engine->live(), m_engineSeam, [this](const std::optional<ScanProgress>& p) { m_scan->setProgress(p); }, this);
 }
 
 // ---- setters ---------------------------------------------------------------
@@ -596,56 +596,51 @@ void DiskSpaceViewModel::confirmTrash(const QList<SpaceNode>& nodes) {
 }
 
 void DiskSpaceViewModel::runTrashJob() {
-    if (!m_trash->request() || m_trash->isRunning()) return;
-    QList<SpaceNode> items;
-    for (const SpaceNode& n : m_trash->items()) {
-        if (n.id && n.kind != SpaceNodeKind::all) items.append(n);
-    }
-    if (items.isEmpty()) return;
-    clearFailureBanner();
-    const bool fromTray = m_trash->fromTray();
-    m_trash->setRunning(true);
-    m_trash->setProgress(std::nullopt);
-    pollTrash();
-    m_trashTimer.start();
-    whenDone(m_results->moveToTrash(items), this, [this, items, fromTray](Outcome<DeleteReport> answer) {
-        if (!answer.ok()) {
-            m_trash->setRequest(std::nullopt);
-            m_scan->setErrorMessage(answer.error);
-            finishTrashRun();
-            return;
+    m_trash->run()->start(false, [this]() -> std::optional<DeleteRun::Job> {
+        if (!m_trash->request()) return std::nullopt;
+        QList<SpaceNode> items;
+        for (const SpaceNode& n : m_trash->items()) {
+            if (n.id && n.kind != SpaceNodeKind::all) items.append(n);
         }
-        const DeleteReport& report = *answer.value;
-        m_trash->setReport(report);
-        SpaceTray tray = m_cleanup->tray();
-        if (fromTray) tray.items.clear();
-        else tray.removePaths(items);
-        m_cleanup->replace(tray, true);
-        // Results another window had changed were read again: shown as
-        // they are now, whatever this run did.
-        if (report.deleted == 0 && !report.reread) {
-            finishTrashRun();
-            return;
-        }
-        // What the run may have taken away (nothing when only the
-        // reading again brings the screen up to date).
-        const QList<SpaceNode> gone = report.deleted > 0 ? items : QList<SpaceNode>();
-        if (m_map->selection()) {
-            for (const SpaceNode& sent : gone) {
-                if (sent.path == m_map->selection()->path ||
-                    (sent.kind == SpaceNodeKind::dir &&
-                     paths::isInside(pathBytes(m_map->selection()->path), pathBytes(sent.path)))) {
-                    m_map->setSelection(std::nullopt);
-                    break;
-                }
+        if (items.isEmpty()) return std::nullopt;
+        clearFailureBanner();
+        const bool fromTray = m_trash->fromTray();
+        return DeleteRun::Job{
+            std::uint64_t(items.size()), [this, items] { return m_results->moveToTrash(items); },
+            [this, items, fromTray](const DeleteReport& report) { return followTrashRun(report, items, fromTray); }};
+    });
+}
+
+QFuture<void> DiskSpaceViewModel::followTrashRun(const DeleteReport& report, const QList<SpaceNode>& items,
+                                                 bool fromTray) {
+    SpaceTray tray = m_cleanup->tray();
+    if (fromTray) tray.items.clear();
+    else tray.removePaths(items);
+    m_cleanup->replace(tray, true);
+    // Results another window had changed were read again: shown as they are
+    // now, whatever this run did.
+    if (report.deleted == 0 && !report.reread) return Completion::done();
+    // What the run may have taken away (nothing when only the reading again
+    // brings the screen up to date).
+    const QList<SpaceNode> gone = report.deleted > 0 ? items : QList<SpaceNode>();
+    if (m_map->selection()) {
+        for (const SpaceNode& sent : gone) {
+            if (sent.path == m_map->selection()->path ||
+                (sent.kind == SpaceNodeKind::dir &&
+                 paths::isInside(pathBytes(m_map->selection()->path), pathBytes(sent.path)))) {
+                m_map->setSelection(std::nullopt);
+                break;
             }
         }
-        whenDone(m_results->readOverview(SpaceAnswer<SpaceOverview>{}), this,
-                 [this, gone](Outcome<SpaceOverview> overview) {
-                     if (overview.ok()) m_header->setOverview(*overview.value);
-                     finishRefresh(gone);
-                 });
-    });
+    }
+    Completion refreshed;
+    whenDone(m_results->readOverview(SpaceAnswer<SpaceOverview>{}), this,
+             [this, gone, refreshed](Outcome<SpaceOverview> overview) {
+                 if (overview.ok()) m_header->setOverview(*overview.value);
+                 finishRefresh(gone);
+                 refreshed.finish();
+             });
+    return refreshed.future();
 }
 
 void DiskSpaceViewModel::finishRefresh(const QList<SpaceNode>& sent) {
@@ -655,19 +650,12 @@ void DiskSpaceViewModel::finishRefresh(const QList<SpaceNode>& sent) {
     }
     reload();
     loadSections();
-    finishTrashRun();
-}
-
-void DiskSpaceViewModel::finishTrashRun() {
-    m_trashTimer.stop();
-    m_trash->setRunning(false);
 }
 
 void DiskSpaceViewModel::dismissTrash() {
     if (m_trash->isRunning()) return;
     m_trash->setRequest(std::nullopt);
     m_trash->setReport(std::nullopt);
-    m_trash->setProgress(std::nullopt);
 }
 
 void DiskSpaceViewModel::stopTrash() { m_results->deleteState()->cancel(); }
@@ -691,21 +679,13 @@ void DiskSpaceViewModel::keepOutOfTrash(const SpaceNode& node) {
 void DiskSpaceViewModel::startProgressPolling() {
     m_scan->setProgress(std::nullopt);
     m_scan->setCancelling(false);
-    pollProgress();
-    m_pollTimer.start();
+    m_poll->start();
 }
 
 void DiskSpaceViewModel::stopProgressPolling() {
-    m_pollTimer.stop();
+    m_poll->stop();
     m_scan->setProgress(std::nullopt);
     m_scan->setCancelling(false);
-}
-
-void DiskSpaceViewModel::pollProgress() { m_scan->setProgress(m_engine->live()->snapshot(m_engineSeam)); }
-
-void DiskSpaceViewModel::pollTrash() {
-    const DeleteProgress p = m_results->deleteState()->progress();
-    if (p.running) m_trash->setProgress(p);
 }
 
 }  // namespace kelvaro::app

@@ -15,6 +15,7 @@
 #include "spacenodelist.h"
 #include "spaceremaindersheet.h"
 #include "spacescanstatus.h"
+#include "scanprogresspoll.h"
 #include "spaceskippedsheet.h"
 #include "spaceheader.h"
 #include "sidesections.h"
@@ -206,18 +207,18 @@ private:
     // A new action of the user's clears the banner of the last failure.
     void clearFailureBanner() { m_scan->clearFailureBanner(); }
     void reload();
-    void pollProgress();
-    void pollTrash();
     void finishScan(const std::optional<QString>& failure, bool cancelled);
     // reopenSaved, marking what it shows as `restored` or not.
     QFuture<void> reopen(bool restored);
-    void finishTrashRun();
+    // What follows a Trash run's report: the tray lets go of what was sent,
+    // and the screen reads the results again when anything changed.
+    QFuture<void> followTrashRun(const DeleteReport& report, const QList<SpaceNode>& items, bool fromTray);
     void finishRefresh(const QList<SpaceNode>& sent);
     QString storePath() const { return spaceStorePath(); }
 
     EngineSeam& m_engineSeam;
     SpaceScanStatus* m_scan = nullptr;
-    QTimer m_pollTimer;
+    ScanProgressPoll* m_poll = nullptr;
     StartForm* m_form = nullptr;
     SpaceHeader* m_header = nullptr;
     SpaceMapView* m_map = nullptr;
@@ -227,7 +228,6 @@ private:
     SpaceRemainderSheet* m_remainder = nullptr;
     SpaceSkippedSheet* m_skipped = nullptr;
     TrashJob* m_trash = nullptr;
-    QTimer m_trashTimer;
 
     // While a scan runs: whether results were shown when it started (and
     // whether those had been reopened at launch).

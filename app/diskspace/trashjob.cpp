@@ -15,8 +15,27 @@ std::optional<QString> TrashJob::refusal(const SpaceNode& node) {
     return std::nullopt;
 }
 
-TrashJob::TrashJob(const CleanupTray& tray, QObject* parent)
-    : QObject(parent), m_tray(tray), m_items(new SpaceNodeList(this)) {
+namespace {
+
+// The screen words its sheet itself from the run's readings, the last kept
+// after the run, and a failure is the results' text as it is.
+DeletePage trashPage() {
+    DeletePage page;
+    page.pollMs = 200;
+    page.startsAtZero = false;
+    return page;
+}
+
+}  // namespace
+
+TrashJob::TrashJob(const CleanupTray& tray, std::shared_ptr<DeleteState> state, QObject* parent)
+    : QObject(parent),
+      m_tray(tray),
+      m_run(new DeleteRun(trashPage(), std::move(state), this)),
+      m_items(new SpaceNodeList(this)) {
+    connect(m_run, &DeleteRun::runningChanged, this, &TrashJob::runningChanged);
+    connect(m_run, &DeleteRun::progressChanged, this, &TrashJob::progressChanged);
+    connect(m_run, &DeleteRun::reportChanged, this, &TrashJob::reportChanged);
     // The sheet's list and texts follow the job, the tray (a tray job reads
     // it live), the run and its progress.
     const auto refreshSheet = [this] {
@@ -32,23 +51,6 @@ TrashJob::TrashJob(const CleanupTray& tray, QObject* parent)
 void TrashJob::setRequest(const std::optional<Request>& request) {
     m_request = request;
     emit requestChanged();
-}
-
-void TrashJob::setRunning(bool v) {
-    if (m_running == v) return;
-    m_running = v;
-    emit runningChanged();
-}
-
-void TrashJob::setProgress(const std::optional<DeleteProgress>& p) {
-    if (m_progress == p) return;
-    m_progress = p;
-    emit progressChanged();
-}
-
-void TrashJob::setReport(const std::optional<DeleteReport>& r) {
-    m_report = r;
-    emit reportChanged();
 }
 
 QList<SpaceNode> TrashJob::items() const {
@@ -75,12 +77,14 @@ QString TrashJob::explanation() const {
 }
 
 double TrashJob::progressValue() const {
-    if (!m_progress) return 0;
-    return static_cast<double>(m_progress->done) / static_cast<double>(std::max<std::uint64_t>(m_progress->total, 1));
+    const std::optional<DeleteProgress> p = progress();
+    if (!p) return 0;
+    return static_cast<double>(p->done) / static_cast<double>(std::max<std::uint64_t>(p->total, 1));
 }
 
 QString TrashJob::progressText() const {
-    return m_progress ? spacetext::trashProgress(m_progress->done, m_progress->total) : QString();
+    const std::optional<DeleteProgress> p = progress();
+    return p ? spacetext::trashProgress(p->done, p->total) : QString();
 }
 
 namespace {
@@ -103,13 +107,13 @@ QList<QPair<QString, QString>> reportRows(const std::optional<DeleteReport>& rep
 
 QStringList TrashJob::reportLineTexts() const {
     QStringList out;
-    for (const auto& row : reportRows(m_report)) out << row.first;
+    for (const auto& row : reportRows(report())) out << row.first;
     return out;
 }
 
 QStringList TrashJob::reportLineRoles() const {
     QStringList out;
-    for (const auto& row : reportRows(m_report)) out << row.second;
+    for (const auto& row : reportRows(report())) out << row.second;
     return out;
 }
 

@@ -1,9 +1,11 @@
 // The Trash job of the disk-space screen as its sheet reads it: what goes
-// (a confirmed list, or the cleanup tray read live), whether the run is
-// under way with its progress, and the report with its lines.
+// (a confirmed list, or the cleanup tray read live), and the run on the
+// shared delete run, in the screen's words: whether it is under way with its
+// progress, and the report with its lines.
 #pragma once
 
 #include "cleanuptray.h"
+#include "deleterun.h"
 #include "resultanswers.h"
 #include "spacenodelist.h"
 
@@ -11,6 +13,7 @@
 #include <QUuid>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <memory>
 #include <optional>
 
 namespace kelvaro::app {
@@ -45,8 +48,9 @@ public:
         bool fromTray = false;
     };
 
-    // A tray job reads `tray` as it changes.
-    explicit TrashJob(const CleanupTray& tray, QObject* parent = nullptr);
+    // A tray job reads `tray` as it changes; the run's progress and Stop go
+    // through `state`, the open results' own record.
+    TrashJob(const CleanupTray& tray, std::shared_ptr<DeleteState> state, QObject* parent = nullptr);
 
     // Why the item is never moved to the Trash (the whole scan, a scanned
     // folder, a protected location); none when it may be.
@@ -57,13 +61,13 @@ public:
     // The tray a tray job reads has lost an item.
     void trayItemKeptOut() { emit requestChanged(); }
     bool isActive() const { return m_request.has_value(); }
-    bool isRunning() const { return m_running; }
-    void setRunning(bool v);
-    std::optional<DeleteProgress> progress() const { return m_progress; }
-    void setProgress(const std::optional<DeleteProgress>& p);
-    const std::optional<DeleteReport>& report() const { return m_report; }
-    void setReport(const std::optional<DeleteReport>& r);
-    bool hasReport() const { return m_report.has_value(); }
+    // The run that moves the items, its report shown until the job closes.
+    DeleteRun* run() const { return m_run; }
+    bool isRunning() const { return m_run->isRunning(); }
+    std::optional<DeleteProgress> progress() const { return m_run->progress(); }
+    const std::optional<DeleteReport>& report() const { return m_run->report(); }
+    void setReport(const std::optional<DeleteReport>& r) { m_run->setReport(r, false); }
+    bool hasReport() const { return m_run->report().has_value(); }
 
     // What goes: the confirmed list, or the tray's items largest first.
     QList<SpaceNode> items() const;
@@ -71,10 +75,10 @@ public:
     bool fromTray() const { return m_request && m_request->fromTray; }
     QString headline() const;
     QString explanation() const;
-    bool showsProgress() const { return m_running && m_progress && m_progress->total >= 2; }
+    bool showsProgress() const { return isRunning() && progress() && progress()->total >= 2; }
     double progressValue() const;
     QString progressText() const;
-    bool canStop() const { return m_running && m_items->rowCount() >= 2; }
+    bool canStop() const { return isRunning() && m_items->rowCount() >= 2; }
     QStringList reportLineTexts() const;
     QStringList reportLineRoles() const;
 
@@ -89,9 +93,7 @@ signals:
 private:
     const CleanupTray& m_tray;
     std::optional<Request> m_request;
-    bool m_running = false;
-    std::optional<DeleteProgress> m_progress;
-    std::optional<DeleteReport> m_report;
+    DeleteRun* m_run = nullptr;
     SpaceNodeList* m_items = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "copyselection.h"
 
 #include "awaiting.h"
+#include "deletepage.h"
 #include "duplicatetexts.h"
 #include "homefolder.h"
 #include "userdefaults.h"
@@ -12,7 +13,7 @@ CopySelection::CopySelection(std::shared_ptr<ScanResults> results, std::function
     : QObject(parent),
       m_results(std::move(results)),
       m_keepPreferences(std::move(keepPreferences)),
-      m_run(new DeleteRun(DeleteRun::Items::files, m_results->deleteState(), this)) {
+      m_run(new DeleteRun(duplicateDeletePage(duptexts::DeleteItems::files), m_results->deleteState(), this)) {
     m_keepSeen = keepSpec();
     connect(m_run, &DeleteRun::failed, this, &CopySelection::failed);
     for (auto signal : {&CopySelection::selectionStateChanged, &CopySelection::planLoadingChanged})
@@ -339,8 +340,6 @@ void CopySelection::setPinAt(int row, const QString& path) {
 // Delete ------------------------------------------------------------------------
 
 QFuture<void> CopySelection::deleteSelected(bool permanently) {
-    // One delete at a time on the shared results, whichever page asks.
-    if (m_otherDeleteRunning && m_otherDeleteRunning()) return Completion::done();
     const std::optional<BulkSelection> rule = ruleForEngine();
     const QStringList extra = goingPicks();
     return m_run->start(

@@ -148,9 +148,6 @@ public:
     Q_INVOKABLE void deleteSelection(bool permanently) { deleteSelected(permanently); }
     Q_INVOKABLE static bool deletesPermanentlyByDefault();
     DeleteRun* run() const { return m_run; }
-    // Another page deletes on the same results: no delete starts here while
-    // `running` says it is under way.
-    void setOtherDeleteRunning(std::function<bool()> running) { m_otherDeleteRunning = std::move(running); }
 
 signals:
     void selectionStateChanged();
@@ -190,7 +187,6 @@ private:
     int m_planGeneration = 0;  // an answer to an older plan request is dropped
 
     DeleteRun* m_run = nullptr;
-    std::function<bool()> m_otherDeleteRunning;
 };
 
 }  // namespace kelvaro::app

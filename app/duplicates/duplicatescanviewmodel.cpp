@@ -49,8 +49,8 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
         if (m_status == ScanStatus::idle) setError(std::nullopt);
     });
 
-    m_pollTimer.setInterval(kScanPollMs);
-    connect(&m_pollTimer, &QTimer::timeout, this, &DuplicateScanViewModel::pollProgress);
+    m_poll = new ScanProgressPoll(
+        m_engine.live(), m_engineSeam, [this](const std::optional<ScanProgress>& p) { setProgress(p); }, this);
 
     m_progressView = new ScanProgressModel(this);
     m_progressView->setTitle(QStringLiteral("Scanning for duplicates…"));
@@ -96,7 +96,6 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     // Both pages delete on the one results handle: one at a time.
     m_folderFindings->deleteRun()->shareResultsWith(m_selection->run());
     m_selection->run()->shareResultsWith(m_folderFindings->deleteRun());
-    m_selection->setOtherDeleteRunning([this] { return m_folderFindings->isDeleting(); });
     for (auto signal : {&DuplicateScanViewModel::overviewChanged, &DuplicateScanViewModel::removedSinceChanged})
         connect(this, signal, m_folderFindings,
                 [this] { m_folderFindings->setScanFigures(m_overview, m_removedSince); });
@@ -285,14 +284,11 @@ void DuplicateScanViewModel::failScanText(const QString& text) {
 void DuplicateScanViewModel::startPolling() {
     setProgress(std::nullopt);
     setCancelling(false);
-    m_pollTimer.start();
-    pollProgress();
+    m_poll->start();
 }
 
-void DuplicateScanViewModel::pollProgress() { setProgress(m_engine.live()->snapshot(m_engineSeam)); }
-
 void DuplicateScanViewModel::stopPolling() {
-    m_pollTimer.stop();
+    m_poll->stop();
     setProgress(std::nullopt);
     setCancelling(false);
 }

@@ -13,6 +13,7 @@
 #include "keeppreferences.h"
 #include "overviewface.h"
 #include "scanprogressmodel.h"
+#include "scanprogresspoll.h"
 #include "scanresults.h"
 #include "scansetup.h"
 #include "scanskippedlist.h"
@@ -24,7 +25,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -75,7 +75,6 @@ class DuplicateScanViewModel : public QObject {
 
 public:
     enum class Findings { folders, files };
-    static constexpr int kScanPollMs = 200;
 
     using CompareCallback = std::function<void(const QString& first, const QString& second)>;
 
@@ -201,7 +200,6 @@ private:
     void adoptResults();
     void startPolling();
     void stopPolling();
-    void pollProgress();
     // The user's stores of keep preferences, protected folders and Never
     // Scan rules.
     void applyNeverScanRules(ScanOptions& options) const;
@@ -232,7 +230,7 @@ private:
     std::optional<QString> m_errorMessage;
     std::optional<ScanProgress> m_progress;
     bool m_cancelling = false;
-    QTimer m_pollTimer;
+    ScanProgressPoll* m_poll = nullptr;
     CompareCallback m_onCompare;
     Findings m_findings = Findings::files;
     std::optional<ScanOverview> m_overview;

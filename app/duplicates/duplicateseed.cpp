@@ -5,7 +5,7 @@ namespace kelvaro::app {
 
 void DuplicateScanViewModel::startWithFolder(const QString& folder) {
     // The folder would take the place of work under way: it is dropped.
-    if (status() == ScanStatus::scanning || selection()->run()->isRunning() || folderFindings()->isDeleting()) return;
+    if (status() == ScanStatus::scanning || selection()->run()->isBusy()) return;
     newScan();
     setup()->setFolders({folder});
 }

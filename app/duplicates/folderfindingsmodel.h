@@ -85,7 +85,6 @@ public:
     // What the duplicate scan model asks of the folder side.
     int setsPage() const { return m_sets->page(); }
     int pairsPage() const { return m_pairs->page(); }
-    bool isDeleting() const { return m_ticked->isDeleting(); }
     DeleteRun* deleteRun() const { return m_ticked->run(); }
     void setOnChanged(TickedFolders::ChangeCallback callback) { m_ticked->setOnChanged(std::move(callback)); }
 

@@ -26,8 +26,7 @@ inline constexpr int kPageRows = 100;
 
 // "1 folder", "2 folders" (grouped).
 QString folderCount(std::uint64_t n);
-// A byte count as the screens show it; sizes past the signed 64-bit range
-// are shown at its largest value.
+// A byte count as the screens show it, over the whole unsigned range.
 QString size(std::uint64_t bytes);
 
 // Findings switch and kind control.

@@ -1,5 +1,6 @@
 #include "tickedfolders.h"
 
+#include "deletepage.h"
 #include "folderpaths.h"
 #include "foldertexts.h"
 #include "homefolder.h"
@@ -23,7 +24,7 @@ TickedFolders::TickedFolders(SetCopies& sets, std::shared_ptr<ScanResults> resul
     : QObject(parent),
       m_sets(sets),
       m_results(std::move(results)),
-      m_run(new DeleteRun(DeleteRun::Items::folders, m_results->deleteState(), this)) {
+      m_run(new DeleteRun(duplicateDeletePage(duptexts::DeleteItems::folders), m_results->deleteState(), this)) {
     connect(m_run, &DeleteRun::failed, this, &TickedFolders::notice);
     m_locations = new ValueListModel(
         namedRoles<LocationRole>({{LocationRole::key, "key"},
@@ -297,25 +298,25 @@ QList<FolderDeleteItem> TickedFolders::deleteItems() const {
 // Delete --------------------------------------------------------------------
 
 QFuture<void> TickedFolders::deleteSelected(bool permanently) {
-    // Two deletes would share one results handle and its progress record.
-    if (m_run->isBusy()) return Completion::done();
-    if (const auto refusal = m_selection.checkSelection()) {
-        emit notice(*refusal);
-        return Completion::done();
-    }
-    const QList<FolderDeleteItem> items = deleteItems();
-    if (items.isEmpty()) return Completion::done();
-    return m_run->start(
-        std::uint64_t(items.size()), permanently,
-        [results = m_results, items, permanently] { return results->deleteFolders(items, !permanently); },
-        [this](const DeleteReport& report) {
-            setSelection(FolderSelection());
-            // Results another window had changed were read again: shown as
-            // they are now, whatever this delete did.
-            if (report.deleted == 0 && !report.reread) return Completion::done();
-            emit copiesStale();
-            return m_onChanged ? m_onChanged(report.needsRescan) : Completion::done();
-        });
+    return m_run->start(permanently, [this, permanently]() -> std::optional<DeleteRun::Job> {
+        if (const auto refusal = m_selection.checkSelection()) {
+            emit notice(*refusal);
+            return std::nullopt;
+        }
+        const QList<FolderDeleteItem> items = deleteItems();
+        if (items.isEmpty()) return std::nullopt;
+        return DeleteRun::Job{
+            std::uint64_t(items.size()),
+            [results = m_results, items, permanently] { return results->deleteFolders(items, !permanently); },
+            [this](const DeleteReport& report) {
+                setSelection(FolderSelection());
+                // Results another window had changed were read again: shown
+                // as they are now, whatever this delete did.
+                if (report.deleted == 0 && !report.reread) return Completion::done();
+                emit copiesStale();
+                return m_onChanged ? m_onChanged(report.needsRescan) : Completion::done();
+            }};
+    });
 }
 
 }  // namespace kelvaro::app

@@ -72,7 +72,6 @@ public:
     QFuture<void> deleteSelected(bool permanently);
     Q_INVOKABLE void deleteSelection(bool permanently) { deleteSelected(permanently); }
     DeleteRun* run() const { return m_run; }
-    bool isDeleting() const { return m_run->isRunning(); }
     // New results: no ticks, no report.
     void reset();
 

@@ -34,15 +34,6 @@ class MainWindowModel : public WindowPorts {
     // The raw text of the shown tab, shared by every main window through
     // "selectedTab"; an unknown or absent text reads "compare".
     Q_PROPERTY(QString selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged FINAL)
-    Q_PROPERTY(QObject* compareModel READ compareModel CONSTANT FINAL)
-    // The compare screen's model, none when the window has another kind.
-    Q_PROPERTY(kelvaro::app::CompareFoldersViewModel* compareViewModel READ compareViewModel CONSTANT FINAL)
-    Q_PROPERTY(QObject* duplicatesModel READ duplicatesModel CONSTANT FINAL)
-    // The duplicate screen's model, none when the window has another kind.
-    Q_PROPERTY(kelvaro::app::DuplicateScanViewModel* duplicatesViewModel READ duplicatesViewModel CONSTANT FINAL)
-    Q_PROPERTY(QObject* diskSpaceModel READ diskSpaceModel CONSTANT FINAL)
-    // The disk-space screen's model, none when the window has another kind.
-    Q_PROPERTY(kelvaro::app::DiskSpaceViewModel* diskSpaceViewModel READ diskSpaceViewModel CONSTANT FINAL)
     // The screens in the order of the tabs, each with this window's model.
     Q_PROPERTY(kelvaro::app::ScreenList* screens READ screens CONSTANT FINAL)
     // The state text at the left of the status line: how the last compare
@@ -64,6 +55,8 @@ public:
     QString selectedTab() const;
     void setSelectedTab(const QString& raw) override;
     AppTab tab() const;
+    // Each screen's model; a ...ViewModel is none when the window's model of
+    // that screen has another kind.
     QObject* compareModel() const { return m_models.compare->screenModel(); }
     CompareFoldersViewModel* compareViewModel() const { return qobject_cast<CompareFoldersViewModel*>(compareModel()); }
     QObject* duplicatesModel() const { return m_models.duplicates->screenModel(); }

@@ -504,7 +504,7 @@ private slots:
         QCOMPARE(polls.count(), 2);
         vm.stopPolling();
         QCOMPARE(polls.count(), 2);
-        QCOMPARE(CompareFoldersViewModel::kPollIntervalMs, 200);
+        QCOMPARE(ScanProgressPoll::kIntervalMs, 200);
     }
 
     // What the main window reads: the status, the result's size and the

@@ -5,7 +5,10 @@
 // Trash run; the scan's status texts, the failure banner and the Stop face;
 // the skipped sheet's texts, list and row opening; the results header's
 // notices.
+#include "awaiting.h"
 #include "cleanuptray.h"
+#include "fakeresults.h"
+#include "resultssession.h"
 #include "spacefixtures.h"
 #include "spaceheader.h"
 #include "spacemapview.h"
@@ -51,6 +54,9 @@ class SpaceMapTest : public QObject {
     Q_OBJECT
 
     orvia::UserDefaults& defaults() { return orvia::UserDefaults::standard(); }
+    // The delete record of results nothing opened, for the Trash job's run.
+    std::shared_ptr<DeleteState> unopened() { return std::make_shared<DeleteState>(m_results); }
+    FakeResults m_results;
 
 private slots:
     void init() {
@@ -64,7 +70,7 @@ private slots:
     // when it changes, and a grouping set along with a level asks for none.
     void styleAndGroupingWrites() {
         CleanupTray tray;
-        TrashJob trash(tray);
+        TrashJob trash(tray, unopened());
         SpaceMapView map(tray, trash);
         defaults().remove(QStringLiteral("spaceMapStyle"));
         QSignalSpy style(&map, &SpaceMapView::mapStyleChanged);
@@ -112,7 +118,7 @@ private slots:
         QFETCH(QString, expect);
         QFETCH(int, chosen);
         CleanupTray tray;
-        TrashJob trash(tray);
+        TrashJob trash(tray, unopened());
         SpaceMapView map(tray, trash);
         QSignalSpy chosenSpy(&map, &SpaceMapView::groupByChosen);
         QSignalSpy wanted(&map, &SpaceMapView::levelWanted);
@@ -126,7 +132,7 @@ private slots:
     // trail's parent.
     void backAndUp() {
         CleanupTray tray;
-        TrashJob trash(tray);
+        TrashJob trash(tray, unopened());
         SpaceMapView map(tray, trash);
         QVERIFY(!map.canGoBack() && !map.canGoUp() && !map.hasLevel());
         QVERIFY(!map.takeBack());
@@ -155,7 +161,7 @@ private slots:
     // depth, the rest pieces, the crumbs, the readout, the badge and names.
     void levelFaces() {
         CleanupTray tray;
-        TrashJob trash(tray);
+        TrashJob trash(tray, unopened());
         SpaceMapView map(tray, trash);
         QCOMPARE(map.mapAccessibilityName(), QStringLiteral("Disk map of the scan"));
         QVERIFY(map.mapGroups().isEmpty() && map.crumbs().isEmpty());
@@ -214,7 +220,7 @@ private slots:
         QFETCH(QString, group);
         QFETCH(bool, expect);
         CleanupTray tray;
-        TrashJob trash(tray);
+        TrashJob trash(tray, unopened());
         SpaceMapView map(tray, trash);
         map.setGroupBy(*spaceGroupByFromRaw(group), false);
         map.setLevel(folderLevel());
@@ -227,7 +233,7 @@ private slots:
     // items turn red in the tray.
     void focusBarFollowsTrayAndRun() {
         CleanupTray tray;
-        TrashJob trash(tray);
+        TrashJob trash(tray, unopened());
         SpaceMapView map(tray, trash);
         QVERIFY(!map.focusBar().valid);
         map.setLevel(folderLevel());
@@ -241,7 +247,10 @@ private slots:
         QCOMPARE(bar.count(), 1);
         QCOMPARE(groups.count(), 1);
         QVERIFY(map.mapItem(*c).value("color").value<QColor>() != before);
-        trash.setRunning(true);
+        QPromise<DeleteReport> moving;  // the engine's answer, never given
+        moving.start();
+        trash.run()->start(
+            1, false, [&] { return moving.future(); }, [](const DeleteReport&) { return Completion::done(); });
         QCOMPARE(bar.count(), 2);
         map.setSelection(*c);
         QCOMPARE(bar.count(), 3);

@@ -2,7 +2,11 @@
 // the notice they show, the marks, the summary, and when bindings hear of a
 // change; and the Trash job that reads it: what goes, and the sheet's texts
 // through the run.
+#include "awaiting.h"
 #include "cleanuptray.h"
+#include "fakeresults.h"
+#include "resultssession.h"
+#include "testwaits.h"
 #include "trashjob.h"
 
 #include <QAbstractItemModelTester>
@@ -10,6 +14,7 @@
 #include <QTest>
 
 using namespace kelvaro::app;
+using namespace kelvaro::app::test;
 
 namespace {
 
@@ -120,7 +125,8 @@ private slots:
     // and ignores the tray.
     void trashJobItems() {
         CleanupTray tray;
-        TrashJob job(tray);
+        FakeResults results;
+        TrashJob job(tray, std::make_shared<DeleteState>(results));
         QAbstractItemModelTester tester(job.itemsList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         tray.toggle(node(1, QStringLiteral("/d/b"), SpaceNodeKind::dir, 500), std::nullopt);
         tray.toggle(node(2, QStringLiteral("/d/big.iso"), SpaceNodeKind::file, 9000), std::nullopt);
@@ -178,13 +184,33 @@ private slots:
         QFETCH(int, done);
         QFETCH(int, total);
         CleanupTray tray;
-        TrashJob job(tray);
+        FakeResults results;
+        auto state = std::make_shared<DeleteState>(results);
+        state->setSession(results.openResults("/r", "[]"));
+        TrashJob job(tray, state);
         QList<SpaceNode> nodes;
         for (int i = 0; i < items; ++i) nodes << node(i + 1, QStringLiteral("/d/%1").arg(i));
         job.setRequest(TrashJob::Request{QUuid::createUuid(), nodes, false});
         QSignalSpy sheet(&job, &TrashJob::sheetChanged);
-        job.setRunning(running);
-        if (done >= 0) job.setProgress(DeleteProgress{true, std::uint64_t(done), std::uint64_t(total)});
+        // The run, its answer held back; the engine's record read while it
+        // runs. A run that is over is counted from its last reading: its end.
+        QPromise<DeleteReport> answer;
+        answer.start();
+        QFuture<void> run;
+        if (running || done >= 0)
+            run = job.run()->start(
+                std::uint64_t(items), false, [&] { return answer.future(); },
+                [](const DeleteReport&) { return Completion::done(); });
+        if (done >= 0) {
+            results.progressRecord = {1, std::uint64_t(done), std::uint64_t(total)};
+            QTRY_VERIFY(job.progress());
+        }
+        if (!running && done >= 0) {
+            sheet.clear();
+            answer.addResult(DeleteReport{});
+            answer.finish();
+            KV_AWAIT(run);
+        }
         QCOMPARE(sheet.size(), int(running) + int(done >= 0));
         QTEST(job.showsProgress(), "showsProgress");
         QTEST(job.canStop(), "canStop");

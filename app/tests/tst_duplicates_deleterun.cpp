@@ -2,7 +2,7 @@
 // Stop, the report face both pages show, a delete that could not run, and
 // two runs sharing one results handle.
 #include "awaiting.h"
-#include "deleterun.h"
+#include "deletepage.h"
 #include "duplicatefixtures.h"
 #include "resultssession.h"
 
@@ -44,7 +44,7 @@ private slots:
     // run ends with its report once the delete has answered.
     void progressStopAndReport() {
         Fixture f;
-        DeleteRun run(DeleteRun::Items::files, f.results->deleteState());
+        DeleteRun run(duplicateDeletePage(duptexts::DeleteItems::files), f.results->deleteState());
         f.fake.answers.insert(kFiles, reportJson(2));
         const auto gate = f.fake.hold(kFiles);
         QSignalSpy running(&run, &DeleteRun::runningChanged);
@@ -111,7 +111,8 @@ private slots:
         QFETCH(bool, permanent);
         QFETCH(QByteArray, answer);
         Fixture f;
-        DeleteRun run(folders ? DeleteRun::Items::folders : DeleteRun::Items::files, f.results->deleteState());
+        DeleteRun run(duplicateDeletePage(folders ? duptexts::DeleteItems::folders : duptexts::DeleteItems::files),
+                      f.results->deleteState());
         f.fake.answers.insert(folders ? kFolders : kFiles, answer);
         KV_AWAIT(run.start(1, permanent, folders ? f.deleteFolders() : f.deleteFiles(permanent), nothingFollows));
         const DeleteReportFace face = run.reportFace();
@@ -134,7 +135,8 @@ private slots:
     void failureSaysWhy() {
         QFETCH(bool, folders);
         Fixture f;
-        DeleteRun run(folders ? DeleteRun::Items::folders : DeleteRun::Items::files, f.results->deleteState());
+        DeleteRun run(duplicateDeletePage(folders ? duptexts::DeleteItems::folders : duptexts::DeleteItems::files),
+                      f.results->deleteState());
         f.fake.errorText = "disk gone";
         QSignalSpy failed(&run, &DeleteRun::failed);
         bool followed = false;
@@ -153,8 +155,8 @@ private slots:
     // starts nothing; nothing runs for no items.
     void sharedResultsRunOneAtATime() {
         Fixture f;
-        DeleteRun files(DeleteRun::Items::files, f.results->deleteState());
-        DeleteRun folders(DeleteRun::Items::folders, f.results->deleteState());
+        DeleteRun files(duplicateDeletePage(duptexts::DeleteItems::files), f.results->deleteState());
+        DeleteRun folders(duplicateDeletePage(duptexts::DeleteItems::folders), f.results->deleteState());
         files.shareResultsWith(&folders);
         folders.shareResultsWith(&files);
         QSignalSpy busy(&files, &DeleteRun::busyChanged);
@@ -184,7 +186,7 @@ private slots:
     // report of a rescan) ends the run, and the report stays.
     void reportOutlastsWhatFollows() {
         Fixture f;
-        DeleteRun run(DeleteRun::Items::files, f.results->deleteState());
+        DeleteRun run(duplicateDeletePage(duptexts::DeleteItems::files), f.results->deleteState());
         f.fake.answers.insert(kFiles, reportJson(1, true));
         Completion reread;
         bool followed = false;

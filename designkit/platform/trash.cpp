@@ -106,9 +106,6 @@ QString takeBack(const QByteArray& trashed, const detail::HeldItem& item, const 
     return changedSinceChecked(name);
 }
 
-// The last component for messages; bytes that are not UTF-8 show as U+FFFD.
-QString shownName(const QByteArray& path) { return QString::fromUtf8(path.mid(path.lastIndexOf('/') + 1)); }
-
 // A .trashinfo is a few hundred bytes; read it by its byte name.
 QByteArray readSmallFile(const QByteArray& path) {
     QByteArray out;
@@ -241,7 +238,7 @@ TrashResult moveHeldItem(const QByteArray& path, const std::optional<TrashIdenti
     detail::HeldItem item;
     if (detail::holdItem(path, &item, &result.error) != detail::HoldFailure::None) return result;
     const QByteArray exact = (item.parentPath == "/" ? QByteArray() : item.parentPath) + "/" + item.name;
-    const QString name = shownName(exact);
+    const QString name = detail::shownName(exact);
     if (expected && !isExpected(item.before, *expected)) {
         result.error = changedSinceChecked(name);
         return result;

@@ -30,9 +30,6 @@ constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 QString systemText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
-// The last component for messages; bytes that are not UTF-8 show as U+FFFD.
-QString shownName(const QByteArray& path) { return QString::fromUtf8(path.mid(path.lastIndexOf('/') + 1)); }
-
 // The components of an absolute path; false for "." or "..".
 bool plainComponents(const QByteArray& path, QList<QByteArray>* out) {
     for (const QByteArray& part : path.split('/')) {
@@ -138,6 +135,8 @@ TrashFolder homeTrashOn(dev_t device, const QByteArray& path, bool* tried, QStri
 }
 
 }  // namespace
+
+QString shownName(const QByteArray& path) { return QString::fromUtf8(path.mid(path.lastIndexOf('/') + 1)); }
 
 bool writeAll(int fd, const QByteArray& bytes) {
     qsizetype done = 0;

@@ -32,6 +32,10 @@ private:
     int m_fd = -1;
 };
 
+// The last component of `path` for messages; bytes that are not UTF-8 show
+// as U+FFFD.
+QString shownName(const QByteArray& path);
+
 // An item named by an absolute path, held by the folder it lies in.
 struct HeldItem {
     UniqueFd parent;        // the folder, opened without following any link

@@ -1,6 +1,7 @@
-// One delete of files or folders on the open results, from its start to the
-// report it leaves: the progress read while it runs, Stop, and the report a
-// page shows until it is dismissed.
+// One delete on the open results, from its start to the report it leaves:
+// the progress read while it runs, Stop, the report a page shows until it is
+// dismissed, and the one rule that keeps deletes on one results handle one
+// at a time. Each page hands in its own words.
 #pragma once
 
 #include "resultanswers.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +19,24 @@
 namespace kelvaro::app {
 
 class DeleteState;
+
+// What a page hands the delete run it owns: its own words, and how the run
+// reads the engine's progress record.
+struct DeletePage {
+    // The progress line in the run's mode: "Moving to the Trash… 3 of 10".
+    std::function<QString(bool permanent, std::uint64_t done, std::uint64_t total)> progressText;
+    // The report's sentences in the mode of the run that left it; none for a
+    // page that words its report itself.
+    std::function<QString(const DeleteReport& report, bool permanent)> reportText;
+    // Put before the results' text when the delete could not run.
+    QString failurePrefix;
+    // How often the record is read while the run is under way.
+    int pollMs = 300;
+    // The readings frame the run: the first is 0 of the items asked for,
+    // and none is left once it ends. Without it they are the engine's
+    // only, the last kept until the next run starts.
+    bool startsAtZero = true;
+};
 
 // What a page shows of a delete under way.
 struct DeleteProgressFace {
@@ -33,7 +53,7 @@ public:
     double total = 0;
     // done / total, 0 before the first item and within 0…1.
     double fraction = 0;
-    // "Moving to the Trash… 3 of 10".
+    // The page's progress line.
     QString text;
     bool operator==(const DeleteProgressFace&) const = default;
 };
@@ -64,7 +84,7 @@ public:
     double skippedChanged = 0;
     double failedCount = 0;
     bool cancelled = false;
-    // The report's sentences, worded for the items and the mode.
+    // The report's sentences in the page's words.
     QString text;
     // "path: reason" of the first failure, empty without one.
     QString firstFailure;
@@ -74,7 +94,7 @@ public:
 class DeleteRun : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("A results page owns its delete run.")
+    QML_UNCREATABLE("A page owns its delete run.")
     // This run is under way.
     Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged FINAL)
     // This run or the one it shares the results with is under way: nothing
@@ -84,32 +104,42 @@ class DeleteRun : public QObject {
     Q_PROPERTY(kelvaro::app::DeleteReportFace report READ reportFace NOTIFY reportChanged FINAL)
 
 public:
-    enum class Items { files, folders };
-    static constexpr int kPollMs = 300;
-
     // Asks the results for the delete; called only when the run may start.
     using Begin = std::function<QFuture<DeleteReport>()>;
     // What follows a report: the page lets go of what the delete took and
     // reads the results again. The run ends when the returned future does.
     using Follow = std::function<QFuture<void>(const DeleteReport&)>;
+    // What a page asks the run to delete: how many items, the delete itself
+    // and what follows its report.
+    struct Job {
+        std::uint64_t total = 0;
+        Begin begin;
+        Follow follow;
+    };
+    // Works out the job once the run may start: none when there is nothing
+    // to delete or the page refuses (it says why itself).
+    using Prepare = std::function<std::optional<Job>()>;
 
     // Progress and Stop go through `state`, the open results' own record.
-    DeleteRun(Items items, std::shared_ptr<DeleteState> state, QObject* parent = nullptr);
+    DeleteRun(DeletePage page, std::shared_ptr<DeleteState> state, QObject* parent = nullptr);
 
     // `other` deletes on the same results handle and reads the same progress
     // record: only one of the two runs at a time.
     void shareResultsWith(const DeleteRun* other);
 
-    // Runs the delete `begin` asks for, of `total` items, unless this run or
-    // the one it shares the results with is under way. The returned future
-    // ends when the run has ended, after what `follow` started.
+    // Runs the job `prepare` works out, unless this run or the one it shares
+    // the results with is under way, the one place that keeps deletes one at
+    // a time: `prepare` is not even asked then. The returned future ends
+    // when the run has ended, after what the job's `follow` started.
+    QFuture<void> start(bool permanently, const Prepare& prepare);
+    // The same for a job known beforehand: `begin` deletes `total` items.
     QFuture<void> start(std::uint64_t total, bool permanently, const Begin& begin, const Follow& follow);
     // The running delete stops before its next item.
     Q_INVOKABLE void stop();
 
-    bool isRunning() const { return m_progress.has_value(); }
+    bool isRunning() const { return m_running; }
     bool isBusy() const;
-    // Polled while it runs; the first reading is 0 of the items asked for.
+    // Polled while it runs, framed as the page asked.
     const std::optional<DeleteProgress>& progress() const { return m_progress; }
     // The mode of the run under way, or of the last one.
     bool isPermanent() const { return m_permanent; }
@@ -133,12 +163,14 @@ signals:
 
 private:
     void setProgress(const std::optional<DeleteProgress>& progress);
+    void setRunning(bool running);
     void poll();
     void finish();
 
-    const Items m_items;
+    const DeletePage m_page;
     std::shared_ptr<DeleteState> m_state;
     const DeleteRun* m_other = nullptr;
+    bool m_running = false;
     std::optional<DeleteProgress> m_progress;
     bool m_permanent = false;
     std::optional<DeleteReport> m_report;

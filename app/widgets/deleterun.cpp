@@ -1,7 +1,6 @@
 #include "deleterun.h"
 
 #include "awaiting.h"
-#include "duplicatetexts.h"
 #include "pathdisplay.h"
 #include "resultssession.h"
 
@@ -9,17 +8,10 @@
 
 namespace kelvaro::app {
 
-namespace {
-
-duptexts::DeleteItems wordsFor(DeleteRun::Items items) {
-    return items == DeleteRun::Items::folders ? duptexts::DeleteItems::folders : duptexts::DeleteItems::files;
-}
-
-}  // namespace
-
-DeleteRun::DeleteRun(Items items, std::shared_ptr<DeleteState> state, QObject* parent)
-    : QObject(parent), m_items(items), m_state(std::move(state)) {
-    m_pollTimer.setInterval(kPollMs);
+DeleteRun::DeleteRun(DeletePage page, std::shared_ptr<DeleteState> state, QObject* parent)
+    : QObject(parent), m_page(std::move(page)), m_state(std::move(state)) {
+    m_pollTimer.setInterval(m_page.pollMs);
+    m_pollTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_pollTimer, &QTimer::timeout, this, &DeleteRun::poll);
     connect(this, &DeleteRun::runningChanged, this, &DeleteRun::busyChanged);
 }
@@ -35,10 +27,14 @@ bool DeleteRun::isBusy() const { return isRunning() || (m_other && m_other->isRu
 
 void DeleteRun::setProgress(const std::optional<DeleteProgress>& progress) {
     if (progress == m_progress) return;
-    const bool wasRunning = isRunning();
     m_progress = progress;
     emit progressChanged();
-    if (wasRunning != isRunning()) emit runningChanged();
+}
+
+void DeleteRun::setRunning(bool running) {
+    if (running == m_running) return;
+    m_running = running;
+    emit runningChanged();
 }
 
 void DeleteRun::poll() {
@@ -50,7 +46,8 @@ void DeleteRun::poll() {
 
 void DeleteRun::finish() {
     m_pollTimer.stop();
-    setProgress(std::nullopt);
+    if (m_page.startsAtZero) setProgress(std::nullopt);
+    setRunning(false);
 }
 
 void DeleteRun::stop() {
@@ -65,18 +62,25 @@ void DeleteRun::setReport(const std::optional<DeleteReport>& report, bool perman
 }
 
 QFuture<void> DeleteRun::start(std::uint64_t total, bool permanently, const Begin& begin, const Follow& follow) {
-    if (isBusy() || total == 0) return Completion::done();
+    return start(permanently, [&] { return std::optional<Job>(Job{total, begin, follow}); });
+}
+
+QFuture<void> DeleteRun::start(bool permanently, const Prepare& prepare) {
+    // Two deletes would share one results handle and its progress record.
+    if (isBusy()) return Completion::done();
+    const std::optional<Job> job = prepare();
+    if (!job || job->total == 0) return Completion::done();
     Completion done;
     m_permanent = permanently;
-    setProgress(DeleteProgress{true, 0, total});
+    setProgress(m_page.startsAtZero ? std::optional<DeleteProgress>(DeleteProgress{true, 0, job->total})
+                                    : std::nullopt);
+    setRunning(true);
     m_pollTimer.start();
     poll();
 
-    whenDone(begin(), this, [this, permanently, follow, done](Outcome<DeleteReport> answer) {
+    whenDone(job->begin(), this, [this, permanently, follow = job->follow, done](Outcome<DeleteReport> answer) {
         if (!answer.ok()) {
-            emit failed((m_items == Items::folders ? QStringLiteral("Could not delete the folders: ")
-                                                   : QStringLiteral("Could not delete the files: ")) +
-                        answer.error);
+            emit failed(m_page.failurePrefix + answer.error);
             finish();
             done.finish();
             return;
@@ -95,11 +99,11 @@ QFuture<void> DeleteRun::start(std::uint64_t total, bool permanently, const Begi
 }
 
 DeleteProgressFace DeleteRun::progressFace() const {
-    if (!m_progress) return {};
+    if (!m_running || !m_progress) return {};
     const DeleteProgress& p = *m_progress;
     const double fraction = p.total == 0 ? 0 : std::min(1.0, double(p.done) / double(p.total));
     return {true, double(p.done), double(p.total), fraction,
-            duptexts::deleteProgress(m_permanent, p.done, p.total, QLocale(), wordsFor(m_items))};
+            m_page.progressText ? m_page.progressText(m_permanent, p.done, p.total) : QString()};
 }
 
 DeleteReportFace DeleteRun::reportFace() const {
@@ -114,7 +118,7 @@ DeleteReportFace DeleteRun::reportFace() const {
     face.skippedChanged = double(r.skippedChanged);
     face.failedCount = double(r.failedCount);
     face.cancelled = r.cancelled;
-    face.text = duptexts::reportSentences(r, m_reportPermanent, QLocale(), wordsFor(m_items));
+    if (m_page.reportText) face.text = m_page.reportText(r, m_reportPermanent);
     if (!r.failed.isEmpty())
         face.firstFailure = shownPath(r.failed.first().first) + QStringLiteral(": ") + r.failed.first().second;
     return face;
