@@ -186,7 +186,7 @@ private slots:
         const auto shown = [&f] { return !f.model->pages()->loadingPage() && !f.model->pages()->rows().isEmpty(); };
         f.model->pages()->scheduleReload(2, false);
         QTRY_VERIFY(shown() && f.model->pages()->page() == 2);
-        f.model->pages()->setSortName(QStringLiteral("size"));
+        f.model->pages()->setProperty("sort", QStringLiteral("size"));
         QTRY_VERIFY(shown() && f.model->pages()->sort() == GroupSort::size && f.model->pages()->page() == 0);
         QCOMPARE(f.model->pages()->rows().first().hash, QStringLiteral("h0"));
         const QJsonObject query = queryOf(callTexts(f.fake, kRows).last());
@@ -196,7 +196,7 @@ private slots:
         const int generation = f.model->pages()->pageGeneration();
         QSignalSpy sorted(f.model->pages(), &GroupPages::sortChanged);
         QSignalSpy reloaded(f.model->pages(), &GroupPages::reloaded);
-        f.model->pages()->setSortName(QStringLiteral("size"));
+        f.model->pages()->setProperty("sort", QStringLiteral("size"));
         QCOMPARE(sorted.count(), 0);
         QCOMPARE(reloaded.count(), 0);
         QCOMPARE(f.model->pages()->pageGeneration(), generation);
