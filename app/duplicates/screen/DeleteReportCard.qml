@@ -5,7 +5,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
 
 ScreenCard {
     id: card
