@@ -37,7 +37,7 @@
 #include <functional>
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(KelvaroPlugin)
+Q_IMPORT_QML_PLUGIN(Kelvaro_ShellPlugin)
 
 using namespace kelvaro::app;
 
@@ -162,11 +162,11 @@ int main(int argc, char** argv) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent frame(&engine);
-    frame.setData("import Kelvaro\nSchemeWindow {}", QUrl());
+    frame.setData("import Kelvaro.Shell\nSchemeWindow {}", QUrl());
     std::unique_ptr<QQuickWindow> window(
         qobject_cast<QQuickWindow*>(frame.createWithInitialProperties({{QStringLiteral("scheme"), "dark"}})));
     QQmlComponent screen(&engine);
-    screen.setData("import Kelvaro\nDiskSpaceView {}", QUrl());
+    screen.setData("import Kelvaro.Diskspace\nDiskSpaceView {}", QUrl());
     std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem*>(
         screen.createWithInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(&model)}})));
     if (!window || !view) {

@@ -3,9 +3,10 @@
 # application's libraries builds (the engine-only builds skip it). It fails the
 # build on a QML file that uses a type of a folder above its own (or of a
 # kit area the application does not link), an import of such an area or of
-# the whole kit (`import Orvia`), a resource URL of a folder above
-# (qrc:/qt/qml/Orvia/<area>/…, qrc:/qt/qml/Kelvaro/<folder>/…) or a URL
-# relative to the QML file that climbs into one, an #include of a header of a
+# the whole kit (`import Orvia`), an import of an application folder's module
+# above (or in the kit, of any), a resource URL of a folder above
+# (qrc:/qt/qml/Orvia/<area>/…, qrc:/qt/qml/Kelvaro/<Folder>/…), a URL with a
+# `..` segment or assembled from strings, an #include of a header of a
 # folder above, or an #include by a relative path ("../widgets/…"), which
 # reaches past a library's include path. The folders' libraries refuse the
 # wrong-way includes once compiled and the wrong-way calls once linked alone

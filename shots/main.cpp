@@ -20,7 +20,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(OrviaPlugin)
-Q_IMPORT_QML_PLUGIN(KelvaroPlugin)
+Q_IMPORT_QML_PLUGIN(Kelvaro_ShellPlugin)
 
 namespace {
 
@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
         auto* item = qobject_cast<QQuickItem*>(root.get());
         if (!item) return fail(QStringLiteral("the root is neither an item nor a window"));
         QQmlComponent frame(&engine);
-        frame.setData("import Kelvaro\nSchemeWindow {}", QUrl());
+        frame.setData("import Kelvaro.Shell\nSchemeWindow {}", QUrl());
         ownWindow.reset(
             qobject_cast<QQuickWindow*>(frame.createWithInitialProperties({{QStringLiteral("scheme"), scheme}})));
         if (!ownWindow) return fail(frame.errorString());

@@ -5,7 +5,8 @@ import QtQuick
 import QtQuick.Layouts
 import Orvia.theme
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Compare
 
 Rectangle {
     id: header

@@ -5,7 +5,8 @@ import QtQuick
 import QtQuick.Layouts
 import Orvia.platform
 import Orvia.theme
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Compare
 
 Item {
     id: pane

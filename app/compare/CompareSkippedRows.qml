@@ -4,7 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import Orvia.theme
-import Kelvaro
+import Kelvaro.Widgets
 
 ListView {
     id: rows

@@ -4,7 +4,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Orvia.platform
 import Orvia.theme
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
 
 Item {
     id: row

@@ -3,8 +3,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Kelvaro
 import Orvia.platform
+import Kelvaro.Preferences
+import Kelvaro.Compare
 
 ListView {
     id: view

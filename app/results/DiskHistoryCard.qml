@@ -5,7 +5,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Results
 
 ScreenCard {
     id: card

@@ -2,7 +2,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Results
 
 ScreenCard {
     id: card

@@ -6,7 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Widgets
 
 AbstractButton {
     id: row

@@ -5,7 +5,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
 
 SettingsSection {
     id: section

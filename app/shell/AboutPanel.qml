@@ -3,7 +3,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
+import Kelvaro.Shell
 
 Item {
     id: panel

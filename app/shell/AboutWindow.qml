@@ -1,7 +1,8 @@
 // The About window: the program's name and version, what it does and does
 // not do, and its three web pages. Escape closes it; Ctrl+Q quits.
 import QtQuick
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Shell
 
 SchemeWindow {
     id: window

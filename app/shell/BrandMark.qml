@@ -1,7 +1,7 @@
 // The product's mark and word in the header, or the glowing logo on the
 // instrument surface.
 import QtQuick
-import Kelvaro
+import Kelvaro.Widgets
 
 Item {
     id: brand

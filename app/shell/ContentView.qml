@@ -4,7 +4,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Shell
 
 Item {
     id: root
@@ -62,9 +63,8 @@ Item {
                     focus: active
                     active: root.tab === screenLoader.key && screenLoader.viewModel !== null
                     onLoaded: screen.fadeIn(screenLoader.item)
-                    // The table names each view by its path in the module,
-                    // whose shell/ folder holds this file.
-                    Component.onCompleted: screenLoader.setSource(Qt.resolvedUrl("../" + screenLoader.view),
+                    // The table names each view by its resource path.
+                    Component.onCompleted: screenLoader.setSource(Qt.resolvedUrl(screenLoader.view),
                                                                   { viewModel: screenLoader.viewModel })
                 }
             }

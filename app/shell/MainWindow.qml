@@ -2,7 +2,8 @@
 // bar, with the program's menus.
 import QtQuick
 import QtQuick.Controls
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Shell
 
 SchemeWindow {
     id: window

@@ -3,7 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Preferences
 
 ApplicationWindow {
     id: window

@@ -2,7 +2,9 @@
 // form, in the desktop's scheme unless the settings name one. Escape closes
 // it unless a typed entry is not stored yet; Ctrl+Q quits.
 import QtQuick
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Settings
+import Kelvaro.Shell
 
 SchemeWindow {
     id: window

@@ -4,7 +4,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Shell
 
 Item {
     id: header

@@ -3,7 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Shell
 
 Rectangle {
     id: strip

@@ -16,9 +16,9 @@ class QJSEngine;
 namespace kelvaro::app {
 
 // The windows' QML, by resource URL.
-inline constexpr const char* kMainWindowUrl = "qrc:/qt/qml/Kelvaro/shell/MainWindow.qml";
-inline constexpr const char* kSettingsWindowUrl = "qrc:/qt/qml/Kelvaro/shell/SettingsWindow.qml";
-inline constexpr const char* kAboutWindowUrl = "qrc:/qt/qml/Kelvaro/shell/AboutWindow.qml";
+inline constexpr const char* kMainWindowUrl = "qrc:/qt/qml/Kelvaro/Shell/MainWindow.qml";
+inline constexpr const char* kSettingsWindowUrl = "qrc:/qt/qml/Kelvaro/Shell/SettingsWindow.qml";
+inline constexpr const char* kAboutWindowUrl = "qrc:/qt/qml/Kelvaro/Shell/AboutWindow.qml";
 
 // Opens and tracks the program's windows. Closing the last main window ends
 // the program, whatever other windows are open.

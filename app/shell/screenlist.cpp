@@ -6,10 +6,10 @@ namespace kelvaro::app {
 namespace {
 
 constexpr std::array<ScreenSpec, 4> kScreens{{
-    {AppTab::compare, "Compare", "arrow.left.arrow.right", "compare/SplitPaneCompareView.qml"},
-    {AppTab::duplicates, "Duplicates", "circle.circle", "duplicates/screen/DuplicatesView.qml"},
-    {AppTab::diskSpace, "Disk Space", "chart.pie", "diskspace/screen/DiskSpaceView.qml"},
-    {AppTab::results, "Results", "square.stack.3d.up", "results/ResultsOverview.qml"},
+    {AppTab::compare, "Compare", "arrow.left.arrow.right", "/qt/qml/Kelvaro/Compare/SplitPaneCompareView.qml"},
+    {AppTab::duplicates, "Duplicates", "circle.circle", "/qt/qml/Kelvaro/Duplicates/screen/DuplicatesView.qml"},
+    {AppTab::diskSpace, "Disk Space", "chart.pie", "/qt/qml/Kelvaro/Diskspace/screen/DiskSpaceView.qml"},
+    {AppTab::results, "Results", "square.stack.3d.up", "/qt/qml/Kelvaro/Results/ResultsOverview.qml"},
 }};
 
 }  // namespace

@@ -20,8 +20,9 @@ struct ScreenSpec {
     AppTab key;
     const char* title;
     const char* symbol;
-    // The view's QML file, by its path inside the Kelvaro module; the view
-    // takes the screen's model as its `viewModel`.
+    // The view's QML file, by its resource path in its folder's module
+    // (/qt/qml/Kelvaro/<Folder>/…); the view takes the screen's model as its
+    // `viewModel`.
     const char* view;
 };
 

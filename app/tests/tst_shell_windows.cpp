@@ -103,7 +103,7 @@ private slots:
         view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         view.setInitialProperties({{QStringLiteral("models"), QVariant::fromValue(&model)}});
         view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Kelvaro/shell/ContentView.qml")));
+        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Kelvaro/Shell/ContentView.qml")));
         QVERIFY(view.rootObject());
         for (const int width : {900, 1100}) {
             view.resize(width, 650);
@@ -148,7 +148,7 @@ private slots:
         view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         view.setInitialProperties({{QStringLiteral("models"), QVariant::fromValue(&model)}});
         view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Kelvaro/shell/ContentView.qml")));
+        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Kelvaro/Shell/ContentView.qml")));
         QVERIFY(view.rootObject());
         view.resize(1100, 750);
         view.show();

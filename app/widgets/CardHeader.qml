@@ -2,7 +2,8 @@
 // controls given as its children at the right end.
 import QtQuick
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
 
 Item {
     id: header

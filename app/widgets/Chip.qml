@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
 
 T.AbstractButton {
     id: control

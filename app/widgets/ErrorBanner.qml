@@ -2,7 +2,7 @@
 // faint red panel at most 400 points wide.
 import QtQuick
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Widgets
 
 Item {
     id: banner

@@ -3,7 +3,7 @@
 // itself (or uses it as its background) and shows it with its visualFocus.
 import QtQuick
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Preferences
 
 Rectangle {
     id: ring

@@ -2,7 +2,6 @@
 // with chosen(); the screen's model keeps the list. A cancel hands nothing.
 import QtQuick
 import Orvia.platform
-import Kelvaro
 
 PillButton {
     id: button

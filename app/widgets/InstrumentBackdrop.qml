@@ -1,7 +1,7 @@
 // Behind the instrument surface: the instruments' navy with a fine grid
 // every 28 points.
 import QtQuick
-import Kelvaro
+import Kelvaro.Widgets
 
 Rectangle {
     id: backdrop

@@ -1,8 +1,9 @@
 // The logo mark: the K twice in the accent colour, a faint copy up and to
 // the right behind a solid one.
 import QtQuick
-import Kelvaro
 import Orvia.platform
+import Kelvaro.Preferences
+import Kelvaro.Widgets
 
 Item {
     id: mark

@@ -1,7 +1,7 @@
 // The logo polygon, scaled into the item and filled with one colour.
 import QtQuick
 import QtQuick.Shapes
-import Kelvaro
+import Kelvaro.Widgets
 
 Shape {
     id: shape

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.theme
-import Kelvaro
+import Kelvaro.Widgets
 
 Item {
     id: footer

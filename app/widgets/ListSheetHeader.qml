@@ -2,7 +2,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvia.theme
-import Kelvaro
 
 RowLayout {
     id: header

@@ -3,7 +3,7 @@
 import QtQuick
 import Orvia.platform
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Preferences
 
 Row {
     id: logo

@@ -5,7 +5,8 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
 
 T.AbstractButton {
     id: control

@@ -1,6 +1,5 @@
 // The "Rescan" and "New Scan" chips of a results toolbar.
 import QtQuick
-import Kelvaro
 
 Row {
     id: actions

@@ -5,7 +5,7 @@
 import QtQuick
 import Orvia.platform
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Widgets
 
 Item {
     id: view

@@ -2,8 +2,9 @@
 // wash with a hairline in the ordinary look, a raised navy panel with a
 // coloured rim in the instrument look (Environment.instrumentStyle).
 import QtQuick
-import Kelvaro
 import Orvia.platform
+import Kelvaro.Preferences
+import Kelvaro.Widgets
 
 Item {
     id: card

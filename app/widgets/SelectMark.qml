@@ -1,7 +1,7 @@
 // The round tick that marks an item as selected for removal.
 import QtQuick
-import Kelvaro
 import Orvia.platform
+import Kelvaro.Widgets
 
 Item {
     id: mark

@@ -4,7 +4,7 @@
 // runs is never hidden behind a key.
 import QtQuick
 import QtQuick.Templates as T
-import Kelvaro
+import Kelvaro.Widgets
 
 T.Popup {
     id: sheet

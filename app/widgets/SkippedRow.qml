@@ -6,7 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
 import Orvia.theme
-import Kelvaro
+import Kelvaro.Widgets
 
 Item {
     id: row

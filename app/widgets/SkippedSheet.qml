@@ -8,7 +8,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
 import Orvia.theme
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
 
 Sheet {
     id: sheet

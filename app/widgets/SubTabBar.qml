@@ -4,8 +4,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
-import Kelvaro
 import Orvia.platform
+import Kelvaro.Preferences
+import Kelvaro.Widgets
 
 FocusScope {
     id: bar

@@ -3,7 +3,8 @@
 import QtQuick
 import QtQuick.Templates as T
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
 
 T.Switch {
     id: control

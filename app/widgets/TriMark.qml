@@ -1,8 +1,8 @@
 // Whether none (0), some (1) or all (2) members of a group are marked: a
 // faint ring, a red ring with a dash, or a red ring with a dot.
 import QtQuick
-import Kelvaro
 import Orvia.platform
+import Kelvaro.Widgets
 
 Item {
     id: mark

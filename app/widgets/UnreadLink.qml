@@ -2,7 +2,7 @@
 // read, as a link that opens their list; nothing while its text is empty.
 import QtQuick
 import QtQuick.Controls
-import Kelvaro
+import Kelvaro.Widgets
 
 Text {
     id: link

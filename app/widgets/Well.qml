@@ -1,8 +1,8 @@
 // A recessed area inside a card: a faint wash (ordinary look) or a dark
 // inset (instrument look); no border.
 import QtQuick
-import Kelvaro
 import Orvia.platform
+import Kelvaro.Widgets
 
 Item {
     id: well

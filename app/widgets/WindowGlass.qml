@@ -3,8 +3,8 @@
 // composites, else that colour opaque), the solid window colour, or the
 // instruments' navy. Sets its window's own colour to match; switches live.
 import QtQuick
-import Kelvaro
 import Orvia.platform
+import Kelvaro.Widgets
 
 Rectangle {
     id: glass

@@ -2,7 +2,7 @@
 // largest files below the node the map shows, side by side.
 import QtQuick
 import QtQuick.Layouts
-import Kelvaro
+import Kelvaro.Diskspace
 
 RowLayout {
     id: section

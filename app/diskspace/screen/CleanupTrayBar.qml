@@ -3,7 +3,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 
 ScreenCard {
     id: bar

@@ -1,7 +1,8 @@
 // The face of a failed disk-space scan: why, and Start Over.
 import QtQuick
 import QtQuick.Layouts
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 
 Item {
     id: face

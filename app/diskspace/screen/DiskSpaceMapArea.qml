@@ -10,7 +10,8 @@ import Orvia.platform
 import Orvia.theme
 import Orvia.instruments
 import Orvia.spacemap
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 
 ScreenCard {
     id: area

@@ -2,7 +2,8 @@
 // the results workspace, by the model's status. Saved results are reopened
 // each time the tab becomes visible.
 import QtQuick
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 
 Item {
     id: view

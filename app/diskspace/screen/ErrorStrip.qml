@@ -4,7 +4,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Widgets
 
 Rectangle {
     id: strip

@@ -5,7 +5,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
 import Orvia.theme
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 
 Well {
     id: bar

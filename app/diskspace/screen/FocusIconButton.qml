@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Orvia.platform
 import Orvia.theme
-import Kelvaro
+import Kelvaro.Widgets
 
 AbstractButton {
     id: button

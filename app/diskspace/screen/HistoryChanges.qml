@@ -7,7 +7,7 @@ import QtQuick.Layouts
 import Orvia.platform
 import Orvia.theme
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Widgets
 
 ColumnLayout {
     id: column

@@ -6,7 +6,8 @@ import QtQuick
 import QtQuick.Layouts
 import Orvia.theme
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 
 ScreenCard {
     id: panel

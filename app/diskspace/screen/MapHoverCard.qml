@@ -6,7 +6,8 @@ import QtQuick
 import Orvia.platform
 import Orvia.theme
 import Orvia.spacemap
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 
 Column {
     id: card

@@ -5,7 +5,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
 import Orvia.theme
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 
 Item {
     id: row

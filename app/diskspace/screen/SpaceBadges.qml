@@ -5,7 +5,9 @@ import QtQuick
 import Orvia.platform
 import Orvia.theme
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 
 Row {
     id: badges

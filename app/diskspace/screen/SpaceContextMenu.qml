@@ -3,7 +3,8 @@
 // the move to the Trash. Entries that do not apply are left out.
 import QtQuick
 import QtQuick.Controls
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 
 Menu {
     id: menu

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Orvia.platform
 import Orvia.theme
-import Kelvaro
+import Kelvaro.Widgets
 
 AbstractButton {
     id: button

@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 
 Well {
     id: row

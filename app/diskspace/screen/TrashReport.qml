@@ -3,8 +3,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Kelvaro
 import Orvia.platform
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 
 ColumnLayout {
     id: report

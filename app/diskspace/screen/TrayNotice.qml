@@ -1,7 +1,7 @@
 // The cleanup's short notice: amber capsule, fades in and out.
 import QtQuick
-import Kelvaro
 import Orvia.platform
+import Kelvaro.Widgets
 
 Rectangle {
     id: notice

@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Controls
 import Orvia.platform
 import Orvia.theme
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 
 AbstractButton {
     id: toggle

@@ -8,7 +8,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
 import Orvia.theme
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
 
 // A focus scope: shown, it hands the keyboard to the list of sets or pairs.
 FocusScope {

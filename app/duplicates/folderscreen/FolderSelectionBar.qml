@@ -3,8 +3,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kelvaro
 import Orvia.platform
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
 
 Item {
     id: bar

@@ -7,7 +7,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
 
 Item {
     id: sidebar

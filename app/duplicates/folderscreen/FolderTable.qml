@@ -6,7 +6,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
 
 Item {
     id: table

@@ -7,7 +7,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
 
 Item {
     id: card

@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Widgets
 
 ToolButton {
     id: button

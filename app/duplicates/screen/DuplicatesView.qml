@@ -4,8 +4,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kelvaro
 import Orvia.platform
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
 
 Item {
     id: view

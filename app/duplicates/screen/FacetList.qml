@@ -7,7 +7,9 @@ import QtQuick.Layouts
 import Orvia.platform
 import Orvia.theme
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
 
 ColumnLayout {
     id: panel

@@ -3,7 +3,7 @@
 // analysis are open.
 import QtQuick
 import Orvia.theme
-import Kelvaro
+import Kelvaro.Duplicates
 
 SegmentedControl {
     id: control

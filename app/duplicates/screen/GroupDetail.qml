@@ -5,7 +5,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
 
 Item {
     id: detail

@@ -3,7 +3,8 @@
 import QtQuick
 import QtQuick.Controls
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
 
 Row {
     id: actions

@@ -8,7 +8,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvia.platform
 import Orvia.theme
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
 
 // A focus scope: shown, it hands the keyboard to the group list.
 FocusScope {

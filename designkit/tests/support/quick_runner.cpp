@@ -18,7 +18,7 @@
 // The application's screen tests link the kit areas the application links
 // (their plugins import themselves); the kit's tests link the whole kit.
 #ifdef QUICK_TEST_WITH_APP
-Q_IMPORT_QML_PLUGIN(KelvaroPlugin)
+Q_IMPORT_QML_PLUGIN(Kelvaro_ShellPlugin)
 #else
 Q_IMPORT_QML_PLUGIN(OrviaPlugin)
 #endif

@@ -4,7 +4,8 @@
 // entries the walks could not read, their sheet open).
 import QtQuick
 import Orvia
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Compare
 import KelvaroFixtures
 
 Item {

@@ -3,7 +3,7 @@
 // `scanned` each time a scan, its first level and its sections are in; the
 // shot is taken once `ready` is set, the screen is idle and the map painted.
 import QtQuick
-import Kelvaro
+import Kelvaro.Diskspace
 import KelvaroFixtures
 import "mappaint.js" as MapPaint
 

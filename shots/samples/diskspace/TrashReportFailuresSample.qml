@@ -1,7 +1,7 @@
 // The Trash report of a run that stopped with failures listed (canned answers:
 // a real run seldom fails).
 import QtQuick
-import Kelvaro
+import Kelvaro.Diskspace
 import KelvaroFixtures
 import "mappaint.js" as MapPaint
 

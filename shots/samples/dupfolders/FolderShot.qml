@@ -5,7 +5,7 @@
 // "report" (the amber report of a delete that stopped with a failure).
 import QtQuick
 import Orvia
-import Kelvaro
+import Kelvaro.Duplicates
 import KelvaroFolderFixtures
 
 Item {

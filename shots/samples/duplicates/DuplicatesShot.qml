@@ -6,7 +6,7 @@
 // what the scan could not read). The shot waits for `shotReady`.
 import QtQuick
 import Orvia
-import Kelvaro
+import Kelvaro.Duplicates
 import KelvaroFixtures
 
 Item {

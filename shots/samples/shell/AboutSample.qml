@@ -1,8 +1,8 @@
 // The About window of the shots.
 import QtQuick
 import Orvia
-import Kelvaro
-
+import Kelvaro.Widgets
+import Kelvaro.Shell
 SchemeWindow {
     scheme: Appearance.preferredScheme === "dark" ? "dark" : "light"
     WindowGlass {

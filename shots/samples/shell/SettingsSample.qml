@@ -1,8 +1,9 @@
 // The Settings window of the shots, at the top, or at the end with `atEnd`.
 import QtQuick
 import Orvia
-import Kelvaro
-
+import Kelvaro.Widgets
+import Kelvaro.Settings
+import Kelvaro.Shell
 SchemeWindow {
     id: sample
 

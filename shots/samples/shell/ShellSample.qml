@@ -3,7 +3,8 @@
 // "program" shows the program's own screen models (nothing saved).
 import QtQuick
 import Orvia
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Shell
 import KelvaroSamples
 
 SchemeWindow {

@@ -2,7 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Orvia
-import Kelvaro
+import Kelvaro.Widgets
 import KelvaroFixtures
 
 Column {

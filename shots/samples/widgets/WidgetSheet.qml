@@ -2,8 +2,7 @@
 // look (left) and the instrument look (right).
 import QtQuick
 import Orvia
-import Kelvaro
-
+import Kelvaro.Widgets
 Item {
     id: root
     width: 1400

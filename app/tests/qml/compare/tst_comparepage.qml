@@ -3,7 +3,7 @@ import QtTest
 import Orvia.platform
 import Orvia.theme
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Compare
 import KelvaroFixtures
 
 // The compare page driven like a user: choosing folders, comparing over a

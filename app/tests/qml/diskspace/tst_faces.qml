@@ -3,7 +3,7 @@
 // "New Scan"; the scanning face's texts.
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Diskspace
 import KelvaroFixtures
 import "../tabstops.js" as TabStops
 

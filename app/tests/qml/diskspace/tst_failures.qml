@@ -4,7 +4,7 @@
 // the spinner was.
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Diskspace
 import KelvaroFixtures
 
 Item {

@@ -3,7 +3,7 @@
 // laid out as it is, not as the hidden, empty header had it.
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Diskspace
 import KelvaroFixtures
 
 Item {

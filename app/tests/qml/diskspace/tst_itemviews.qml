@@ -3,7 +3,7 @@
 // legend that filters the largest files.
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Diskspace
 import KelvaroFixtures
 
 Item {

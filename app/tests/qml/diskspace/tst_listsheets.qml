@@ -2,7 +2,8 @@
 // rows and reason chips, and the ways out (Done, Escape, a row's button).
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 import KelvaroFixtures
 
 Item {

@@ -2,7 +2,8 @@
 // click opens it, a file click selects it, Shift toggles the tray instead.
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 import KelvaroFixtures
 
 Item {

@@ -3,7 +3,8 @@
 // the cleanup check boxes following the tray, and the suggestion kinds.
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 import KelvaroFixtures
 
 Item {

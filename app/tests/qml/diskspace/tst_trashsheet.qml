@@ -2,7 +2,8 @@
 // Stop and progress, the report, and the keys.
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Diskspace
 import KelvaroFixtures
 
 Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
 import KelvaroFolderFixtures
 
 // The folders page over the real engine: a scan with folder analysis of a

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Duplicates
 import KelvaroFolderFixtures
 import "../tabstops.js" as TabStops
 

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Duplicates
 import KelvaroFolderFixtures
 
 // The folder screen keeps its look through resizes: short names show whole,

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Kelvaro
-import KelvaroFolderFixtures
 import Orvia.platform
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
+import KelvaroFolderFixtures
 
 // The duplicate folders screen over the real duplicate models fed by fake
 // results: the findings switch, the widths, the rows, the set detail with

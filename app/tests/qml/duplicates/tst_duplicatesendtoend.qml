@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Duplicates
 import KelvaroFixtures
 
 // The Duplicates tab on the real engine over a temporary tree, with the

@@ -1,7 +1,8 @@
 import QtQuick
 import QtTest
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
 import KelvaroFixtures
 
 // The Duplicates tab over the fake engine and fake results: faces, seeds,

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Duplicates
 import KelvaroFixtures
 import "../tabstops.js" as TabStops
 

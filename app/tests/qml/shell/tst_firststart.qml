@@ -4,7 +4,9 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Settings
+import Kelvaro.Shell
 
 Item {
     id: root

@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Settings
 
 Item {
     id: root

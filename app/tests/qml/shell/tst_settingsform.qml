@@ -5,7 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Settings
 import "../tabstops.js" as TabStops
 
 Item {

@@ -4,7 +4,8 @@
 // show only over saved scans.
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Results
+import Kelvaro.Shell
 import "../tabstops.js" as TabStops
 
 Item {

@@ -1,9 +1,8 @@
 import QtQuick
 import QtTest
 import Orvia.platform
-import Kelvaro
 
-// Both modules load in a screen test, with the kit's platform types at hand.
+// The kit's platform module loads in a screen test, its types at hand.
 TestCase {
     name: "Modules"
 

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Widgets
 
 // "Add Folder…" hands the chooser's folders to the screen (several when
 // allowed), and nothing on a cancel; it keeps no list of its own. The

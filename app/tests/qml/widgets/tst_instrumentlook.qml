@@ -1,7 +1,8 @@
 import QtQuick
 import QtTest
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Preferences
+import Kelvaro.Widgets
 
 // The application's instrument pieces: the readout strip passes its four
 // values to the kit's readout, and the neon logo is one accessibility

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Orvia.instruments
-import Kelvaro
+import Kelvaro.Widgets
+import Kelvaro.Duplicates
 import KelvaroFixtures
 
 // Names are shown as they are, never read as markup: a file named

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Widgets
 import KelvaroFixtures
 
 // The scan progress card shows its model's texts, hides the path and the

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Widgets
 
 // The sheet frame's one Escape rule: an open sheet asks to close, a busy
 // one (a delete runs) and a closed one do not; only the sheet's own

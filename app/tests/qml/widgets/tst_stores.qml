@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Orvia.platform
-import Kelvaro
+import Kelvaro.Preferences
 
 // The stores as QML sees them: the one accent store and the one protected
 // folders store are singletons, the Never Scan store is made by its holder,

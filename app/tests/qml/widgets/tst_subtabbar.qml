@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Kelvaro
+import Kelvaro.Widgets
 
 // The sub-tab bar's keyboard and mouse: arrows wrap and skip disabled tabs,
 // Home and End go to the first and last enabled tab, disabled tabs take no

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
-import Kelvaro
 import Orvia.platform
+import Kelvaro.Widgets
 
 // The window surface paints the window by the stored style and switches
 // live; any value but 1 and 2 is glass.
