@@ -58,8 +58,8 @@ GroupDetailFace groupDetailFace(const GroupRow& row, const QList<bool>& ticked, 
     face.hash = row.hash;
     face.keptPath = keptPath;
     face.keptName = shownPath(keptName);
-    face.copiesLine = orvia::groupedCount(qint64(row.count), locale) + QStringLiteral(" copies · ") + orvia::byteCountText(row.size, locale) +
-                      QStringLiteral(" each");
+    face.copiesLine = orvia::groupedCount(qint64(row.count), locale) + QStringLiteral(" copies · ") +
+                      orvia::byteCountText(row.size, locale) + QStringLiteral(" each");
     // Every copy but the kept one protected: nothing to reclaim, as the
     // group's row says, and not in the colour of space won.
     face.reclaims = row.reclaimBytes() > 0;
@@ -77,7 +77,8 @@ GroupDetailFace groupDetailFace(const GroupRow& row, const QList<bool>& ticked, 
     face.moreNote = duptexts::moreCopiesNote(row.count - row.files.size(), locale);
     face.pinned = pin.has_value();
     face.tickedCount = tickedCount;
-    face.tickAllText = orvia::groupedCount(qint64(tickedCount), locale) + QStringLiteral(" of ") + orvia::groupedCount(qint64(face.tickable.size()), locale);
+    face.tickAllText = orvia::groupedCount(qint64(tickedCount), locale) + QStringLiteral(" of ") +
+                       orvia::groupedCount(qint64(face.tickable.size()), locale);
     face.allTicked = !face.tickable.isEmpty() && tickedCount == face.tickable.size();
     return face;
 }
