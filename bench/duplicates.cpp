@@ -210,10 +210,10 @@ int main(int argc, char** argv) {
     print(rows.emplace_back(measure(
         QStringLiteral("typed filter, 3 keys (0.2 s pause included)"),
         [&] {
-            for (const char* t : {"f", "f1", "f12"}) model.pages()->setFilterText(QString::fromLatin1(t));
+            for (const char* t : {"f", "f1", "f12"}) model.pages()->filters()->setFilterText(QString::fromLatin1(t));
         },
         pageArrives(pageQueries))));
-    model.pages()->setFilterText(QString());
+    model.pages()->filters()->setFilterText(QString());
     int facets = 0;
     QObject::connect(model.browser(), &FacetBrowser::facetsChanged, [&] { ++facets; });
     print(rows.emplace_back(measure(

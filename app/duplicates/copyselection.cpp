@@ -3,6 +3,7 @@
 #include "awaiting.h"
 #include "deletepage.h"
 #include "duplicatetexts.h"
+#include "filefilters.h"
 #include "homefolder.h"
 #include "userdefaults.h"
 
@@ -220,19 +221,19 @@ void CopySelection::setSelection(const QList<int>& indices, const GroupRow& row,
 }
 
 void CopySelection::selectDuplicates(const QString& folder) {
-    m_scope->setFacetUnder(folder);
+    m_scope->filters()->setFacetUnder(folder);
     setDeleteOnly({folder});
     selectAllDuplicates();
 }
 
 void CopySelection::selectAllDuplicates() {
-    setBulk(BulkSelection{m_scope->currentFilters(), {}, {}});
+    setBulk(BulkSelection{m_scope->filters()->current(), {}, {}});
     m_scope->selectionChanged();
     refreshPlan();
 }
 
 void CopySelection::selectAllShown() {
-    if (m_scope->facetUnder()) selectDuplicates(*m_scope->facetUnder());
+    if (m_scope->filters()->facetUnder()) selectDuplicates(*m_scope->filters()->facetUnder());
     else selectAllDuplicates();
 }
 
@@ -241,8 +242,8 @@ bool CopySelection::canConfirmDelete() const { return !m_planLoading && selected
 QList<ReviewLine> CopySelection::reviewLineList() const {
     // A bulk selection's lines wait for its plan.
     const bool planShown = m_bulk && m_plan;
-    return duptexts::reviewLines(planShown, planShown ? m_plan->groups : 0, planShown ? m_plan->locked : 0,
-                                 planShown ? m_plan->untouched : 0, handPickedCount());
+    return app::reviewLines(planShown, planShown ? m_plan->groups : 0, planShown ? m_plan->locked : 0,
+                            planShown ? m_plan->untouched : 0, handPickedCount());
 }
 
 QVariantList CopySelection::reviewLines() const {

@@ -68,8 +68,8 @@ void DuplicateScanViewModel::init(std::optional<std::uint64_t> folderMinBytes) {
     connect(m_pages, &GroupPages::loadFailed, this, [this](const QString& message) { setError(message); });
     m_browser = new FacetBrowser(m_results, *m_pages, this);
     connect(m_pages, &GroupPages::reloaded, m_browser, &FacetBrowser::reload);
-    for (auto signal : {&GroupPages::facetUnderChanged, &GroupPages::facetNameChanged, &GroupPages::facetExtChanged})
-        connect(m_pages, signal, m_browser, &FacetBrowser::facetFiltersChanged);
+    for (auto signal : {&FileFilters::facetUnderChanged, &FileFilters::facetNameChanged, &FileFilters::facetExtChanged})
+        connect(m_pages->filters(), signal, m_browser, &FacetBrowser::facetFiltersChanged);
 
     for (auto signal : {&DuplicateScanViewModel::overviewChanged, &DuplicateScanViewModel::restoredChanged,
                         &DuplicateScanViewModel::removedSinceChanged})

@@ -1,14 +1,10 @@
 #include "duplicatetexts.h"
 
 #include "folderpaths.h"
-#include "filtertexts.h"
 #include "formatters.h"
-#include "grouppage.h"
-#include "grouppages.h"
 #include "homefolder.h"
 #include "listfigures.h"
 #include "pathkey.h"
-#include "pathlabels.h"
 #include "resultanswers.h"
 
 #include <algorithm>
@@ -30,7 +26,7 @@ QString files(std::uint64_t n, const QLocale& locale) {
 }  // namespace
 
 QString rangeText(std::int64_t page, std::int64_t rowCount, std::int64_t total, const QLocale& locale) {
-    return pageRangeText(page, GroupPages::kPageSize, rowCount, total, locale);
+    return pageRangeText(page, kPageRows, rowCount, total, locale);
 }
 
 QString selectionCount(std::int64_t n, std::uint64_t b, const QLocale& locale) {
@@ -118,10 +114,6 @@ QString locationsCaption(const std::optional<QString>& base, const QString& home
     return caption;
 }
 
-double locationBarWidth(double available, double b, double largest) {
-    return app::locationBarWidth(available, b, largest);
-}
-
 std::optional<QString> normalizedExtension(const QString& text) {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -143,35 +135,6 @@ QString reviewTitle(std::int64_t n, bool permanent, const QLocale& locale) {
 QString confirmTitle(std::int64_t n, bool permanent, const QLocale& locale) {
     return permanent ? QStringLiteral("Delete ") + count(n, locale) + QStringLiteral(" Permanently")
                      : QStringLiteral("Move ") + count(n, locale) + QStringLiteral(" to Trash");
-}
-
-QList<ReviewLine> reviewLines(bool planShown, std::uint64_t groups, std::uint64_t locked, std::uint64_t untouched,
-                              std::int64_t handPicked, const QLocale& locale) {
-    QList<ReviewLine> lines;
-    auto line = [&lines](const QString& text, const QString& tone) { lines << ReviewLine{text, tone}; };
-    if (planShown) {
-        line(QStringLiteral("Copies are deleted from ") + orvia::groupedCount(quint64(groups), locale) +
-                 (groups == 1 ? QStringLiteral(" group") : QStringLiteral(" groups")) +
-                 QStringLiteral(". The copy marked KEEP in each group is kept."),
-             QString());
-        if (locked != 0)
-            line(orvia::groupedCount(quint64(locked), locale) +
-                     (locked == 1 ? QStringLiteral(" protected copy is kept regardless.")
-                                  : QStringLiteral(" protected copies are kept regardless.")),
-                 QStringLiteral("amber"));
-        if (untouched >= 1)
-            line(orvia::groupedCount(quint64(untouched), locale) +
-                     (untouched == 1
-                          ? QStringLiteral(" matching group has no copies to delete under the keep rules.")
-                          : QStringLiteral(" matching groups have no copies to delete under the keep rules.")),
-                 QStringLiteral("secondary"));
-    }
-    if (handPicked > 0)
-        line(QStringLiteral("Plus ") + count(handPicked, locale) +
-                 (handPicked == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies")) +
-                 QStringLiteral(" ticked by hand."),
-             QString());
-    return lines;
 }
 
 QString moreCopiesNote(std::int64_t n, const QLocale& locale) {
@@ -224,80 +187,6 @@ QString typeRuleText(const QStringList& preferUnder, const QString& home) {
     return QStringLiteral("keep in ") + shown.join(QStringLiteral(", "));
 }
 
-GroupDetailFace groupDetail(const GroupRow& row, const QList<bool>& ticked, const std::optional<QString>& pin,
-                            const QString& home, const QLocale& locale) {
-    const QString keptPath = row.keeper ? *row.keeper : row.files.isEmpty() ? QString() : row.files.first().path;
-    const QString keptName = paths::lastComponent(keptPath);
-    QStringList filePaths;
-    for (const FileRow& f : row.files) filePaths << f.path;
-    const QString common = paths::commonFolder(filePaths);
-    QStringList folders;
-    for (const QString& p : filePaths) folders << paths::parentFolder(p);
-    const QStringList labels = distinctPathLabels(folders, common, home);
-    // Copies that share only the root folder have no folder in common worth
-    // naming: "in /" tells the user nothing.
-    const QString folderLine = common.isEmpty() || common == QLatin1String("/")
-                                   ? QString()
-                                   : QStringLiteral("in ") + shownPath(paths::withSlash(paths::fromHome(common, home)));
-
-    int protectedCount = 0;
-    for (bool l : row.locked) protectedCount += l ? 1 : 0;
-    int cloneCount = 0;
-    for (std::uint32_t c : row.clones) cloneCount += c != 0 ? 1 : 0;
-
-    GroupDetailFace face;
-    face.shown = true;
-    int tickedCount = 0;
-    for (qsizetype i = 0; i < row.files.size(); ++i) {
-        const FileRow& f = row.files.at(i);
-        const bool kept = f.path == keptPath;
-        const bool locked = i < row.locked.size() && row.locked.at(i);
-        const bool canTick = !kept && !locked;
-        const bool isTicked = canTick && i < ticked.size() && ticked.at(i);
-        if (canTick) face.tickable << int(i);
-        if (isTicked) ++tickedCount;
-        const QString name = paths::lastComponent(f.path);
-        CopyFace copy;
-        copy.path = f.path;
-        copy.title = i < labels.size() ? labels.at(i) : shownPath(f.path);
-        if (name != keptName) copy.title += QStringLiteral(" · ") + shownPath(name);
-        copy.dateLine = orvia::abbreviatedDate(f.modified, locale);
-        const std::uint32_t clone = i < row.clones.size() ? row.clones.at(i) : 0;
-        if (clone != 0) copy.dateLine += QStringLiteral(" · clone ") + QString::number(clone);
-        copy.kept = kept;
-        copy.isProtected = locked && !kept;
-        copy.tickable = canTick;
-        copy.ticked = isTicked;
-        if (kept) copy.badge = pin && *pin == f.path ? QStringLiteral("KEEP · CHOSEN") : QStringLiteral("KEEP");
-        face.copies << QVariant::fromValue(copy);
-    }
-    face.hash = row.hash;
-    face.keptPath = keptPath;
-    face.keptName = shownPath(keptName);
-    face.copiesLine = count(row.count, locale) + QStringLiteral(" copies · ") + bytes(row.size, locale) +
-                      QStringLiteral(" each");
-    // Every copy but the kept one protected: nothing to reclaim, as the
-    // group's row says, and not in the colour of space won.
-    face.reclaims = row.reclaimBytes() > 0;
-    face.reclaimLine = face.reclaims ? bytes(row.reclaimBytes(), locale) + QStringLiteral(" to reclaim")
-                                     : QStringLiteral("Nothing to reclaim");
-    face.folderLine = folderLine;
-    if (protectedCount >= 1)
-        face.protectedLine = QString::number(protectedCount) +
-                             QStringLiteral(" in a protected location (never deleted)");
-    if (cloneCount >= 1)
-        face.cloneLine = QString::number(cloneCount) +
-                         QStringLiteral(
-                             " are clones that share storage. Deleting one frees no space while another of "
-                             "its clones remains.");
-    face.moreNote = moreCopiesNote(row.count - row.files.size(), locale);
-    face.pinned = pin.has_value();
-    face.tickedCount = tickedCount;
-    face.tickAllText = count(tickedCount, locale) + QStringLiteral(" of ") + count(face.tickable.size(), locale);
-    face.allTicked = !face.tickable.isEmpty() && tickedCount == face.tickable.size();
-    return face;
-}
-
 }  // namespace duptexts
 
 // QML -------------------------------------------------------------------------
@@ -311,10 +200,6 @@ std::int64_t whole(double v) {
 }
 
 }  // namespace
-
-QString DuplicateTexts::rangeText(double page, double rowCount, double total) {
-    return duptexts::rangeText(whole(page), whole(rowCount), whole(total));
-}
 
 QString DuplicateTexts::selectionCount(double count, double bytes) {
     return duptexts::selectionCount(whole(count), std::uint64_t(whole(bytes)));
@@ -341,11 +226,5 @@ QString DuplicateTexts::facetNote(double shown, double total) {
 QString DuplicateTexts::typeRuleText(const QStringList& preferUnder) {
     return duptexts::typeRuleText(preferUnder, userHomeFolder());
 }
-
-QStringList DuplicateTexts::sizeChoices() { return sizePresetLabels(); }
-
-int DuplicateTexts::sizeChoiceIndex(double bytes) { return sizePresetIndex(std::uint64_t(whole(bytes))); }
-
-double DuplicateTexts::sizeChoiceBytes(int index) { return double(sizePresetBytes(index)); }
 
 }  // namespace kelvaro::app

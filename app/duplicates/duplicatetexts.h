@@ -1,13 +1,11 @@
-// The texts and small derived values of the duplicate files screen: range
-// and selection lines, delete reports, the scan summary, the review sheet's
-// lines, a group's header and copy lines, keep and facet texts, and the
-// path texts (common parent, tree names, location labels, extensions).
+// The texts and small derived values of the duplicate files screen: the
+// page size with its range line, selection lines, delete reports, the scan
+// summary, the review sheet's titles, keep and facet texts, and the path
+// texts (common parent, tree names, location labels, extensions).
 #pragma once
 
 #include "folderpaths.h"
-#include "groupdetailface.h"
 #include "pathkey.h"
-#include "planface.h"
 #include "scanskipped.h"
 
 #include <QDateTime>
@@ -22,9 +20,11 @@
 namespace kelvaro::app {
 
 struct DeleteReport;
-struct GroupRow;
 
 namespace duptexts {
+
+// The groups a page of the files screen holds.
+constexpr int kPageRows = 100;
 
 // "none" when `total` is 0, else "101–200 of 1,234" (en dash).
 QString rangeText(std::int64_t page, std::int64_t rowCount, std::int64_t total, const QLocale& locale = QLocale());
@@ -65,10 +65,6 @@ QString locationLabel(const QString& path, const std::optional<QString>& base, c
 // "LOCATIONS" or "LOCATIONS · IN ~/Photos".
 QString locationsCaption(const std::optional<QString>& base, const QString& home);
 
-// The width of a location's bar: its share of the largest, at least 2 when
-// there is a largest, else 0.
-double locationBarWidth(double available, double bytes, double largest);
-
 // Spaces and tabs trimmed, lower case, one leading "."; nothing when empty.
 std::optional<QString> normalizedExtension(const QString& text);
 
@@ -76,9 +72,6 @@ std::optional<QString> normalizedExtension(const QString& text);
 QString reviewTitle(std::int64_t count, bool permanent, const QLocale& locale = QLocale());
 // "Move 1 to Trash" / "Delete 2 Permanently".
 QString confirmTitle(std::int64_t count, bool permanent, const QLocale& locale = QLocale());
-// The lines of the review's explanation box that apply, in order.
-QList<ReviewLine> reviewLines(bool planShown, std::uint64_t groups, std::uint64_t locked, std::uint64_t untouched,
-                              std::int64_t handPicked, const QLocale& locale = QLocale());
 
 // "1 more copy is not listed. …"; empty when n < 1.
 QString moreCopiesNote(std::int64_t n, const QLocale& locale = QLocale());
@@ -101,11 +94,6 @@ QString facetNote(std::int64_t shown, std::int64_t total, const QLocale& locale 
 // The words of the "keep" rules by type: "keep in ~/A, /b".
 QString typeRuleText(const QStringList& preferUnder, const QString& home);
 
-// What the group detail shows of one group, given which copies are ticked
-// and the group's pin.
-GroupDetailFace groupDetail(const GroupRow& row, const QList<bool>& ticked, const std::optional<QString>& pin,
-                            const QString& home, const QLocale& locale = QLocale());
-
 }  // namespace duptexts
 
 // The same texts for QML; numbers arrive as doubles, optional texts as
@@ -115,19 +103,13 @@ class DuplicateTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // The smallest-size filter's choices: "Any size", "1 MB or more", …
-    Q_PROPERTY(QStringList sizeChoices READ sizeChoices CONSTANT FINAL)
 
 public:
     using QObject::QObject;
-    Q_INVOKABLE static QString rangeText(double page, double rowCount, double total);
     Q_INVOKABLE static QString selectionCount(double count, double bytes);
     Q_INVOKABLE static QString home(const QString& path);
     Q_INVOKABLE static QString lastComponent(const QString& path) { return paths::shownName(path); }
     Q_INVOKABLE static QString treeName(const QString& key, const QString& parent);
-    Q_INVOKABLE static double locationBarWidth(double available, double bytes, double largest) {
-        return duptexts::locationBarWidth(available, bytes, largest);
-    }
     // "" for none.
     Q_INVOKABLE static QString normalizedExtension(const QString& text) {
         return duptexts::normalizedExtension(text).value_or(QString());
@@ -136,11 +118,6 @@ public:
     Q_INVOKABLE static QString confirmTitle(double count, bool permanent);
     Q_INVOKABLE static QString facetNote(double shown, double total);
     Q_INVOKABLE static QString typeRuleText(const QStringList& preferUnder);
-    static QStringList sizeChoices();
-    // The choice of a smallest size (-1 for a size no choice has) and the
-    // size of a choice (0 for none).
-    Q_INVOKABLE static int sizeChoiceIndex(double bytes);
-    Q_INVOKABLE static double sizeChoiceBytes(int index);
 };
 
 }  // namespace kelvaro::app

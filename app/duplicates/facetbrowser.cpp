@@ -2,6 +2,7 @@
 
 #include "awaiting.h"
 #include "duplicatetexts.h"
+#include "filefilters.h"
 #include "homefolder.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ FacetBrowser::FacetBrowser(std::shared_ptr<ScanResults> results, GroupScope& pag
             case TreeRole::bytes: return double(line.facet.bytes);
             case TreeRole::depth: return line.depth;
             case TreeRole::expanded: return m_treeExpanded.contains(line.facet.key);
-            case TreeRole::selected: return m_pages.facetUnder() == line.facet.key;
+            case TreeRole::selected: return m_pages.filters()->facetUnder() == line.facet.key;
             case TreeRole::loaded: return m_treeChildren.contains(line.facet.key);
             case TreeRole::childCount: return int(m_treeChildren.value(line.facet.key).size());
             case TreeRole::parentKey: return line.parentKey;
@@ -105,7 +106,7 @@ void FacetBrowser::reset() {
 void FacetBrowser::bumpTreeGeneration() { ++m_treeGeneration; }
 
 void FacetBrowser::refreshTree() {
-    GroupFilters key = m_pages.currentFilters();
+    GroupFilters key = m_pages.filters()->current();
     key.under.reset();
     if (m_treeKey == key) return;
     m_treeKey = key;
@@ -118,7 +119,7 @@ void FacetBrowser::refreshTree() {
 
 void FacetBrowser::loadTreeChildren(const std::optional<QString>& path) {
     const int generation = m_treeGeneration;
-    GroupFilters filters = m_pages.currentFilters();
+    GroupFilters filters = m_pages.filters()->current();
     filters.under = path;
     whenDone(m_results->facets(FacetBy::location, filters, kFacetLimit), this,
              [this, path, generation](Outcome<FacetPage> answer) {
@@ -191,7 +192,7 @@ void FacetBrowser::loadFacets() {
     if (!m_pages.hasResults() || m_facetBy == FacetBy::location) return;
     bumpFacetGeneration();
     const int generation = m_facetGeneration;
-    whenDone(m_results->facets(m_facetBy, m_pages.currentFilters(), kFacetLimit), this,
+    whenDone(m_results->facets(m_facetBy, m_pages.filters()->current(), kFacetLimit), this,
              [this, generation](Outcome<FacetPage> answer) {
                  if (generation != m_facetGeneration || !answer.ok()) return;
                  m_facetsModel->replace([&] {
@@ -204,13 +205,14 @@ void FacetBrowser::loadFacets() {
 }
 
 void FacetBrowser::toggleFacet(const QString& key) {
+    FileFilters& filters = *m_pages.filters();
     switch (m_facetBy) {
     case FacetBy::location:
         if (m_facetBase && *m_facetBase == key) return;
-        m_pages.setFacetUnder(key);
+        filters.setFacetUnder(key);
         return;
-    case FacetBy::name: m_pages.setFacetName(m_pages.facetName() == key ? std::nullopt : std::optional(key)); return;
-    case FacetBy::type: m_pages.setFacetExt(m_pages.facetExt() == key ? std::nullopt : std::optional(key)); return;
+    case FacetBy::name: filters.setFacetName(filters.facetName() == key ? std::nullopt : std::optional(key)); return;
+    case FacetBy::type: filters.setFacetExt(filters.facetExt() == key ? std::nullopt : std::optional(key)); return;
     }
 }
 
@@ -226,8 +228,8 @@ QString FacetBrowser::facetLabel(const QString& key) const {
 bool FacetBrowser::isFacetSelected(const QString& key) const {
     switch (m_facetBy) {
     case FacetBy::location: return false;
-    case FacetBy::name: return m_pages.facetName() == key;
-    case FacetBy::type: return m_pages.facetExt() == key;
+    case FacetBy::name: return m_pages.filters()->facetName() == key;
+    case FacetBy::type: return m_pages.filters()->facetExt() == key;
     }
     return false;
 }

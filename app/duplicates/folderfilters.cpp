@@ -112,22 +112,6 @@ QString FolderFilters::emptyText() const { return foldertext::emptyText(overlapp
 
 QString FolderFilters::selectionHint() const { return foldertext::selectionHint(overlapping()); }
 
-QStringList FolderFilters::sizeChoices() {
-    QStringList labels;
-    for (const SizePreset& p : sizePresets()) labels << QString::fromUtf8(p.label);
-    return labels;
-}
-
-int FolderFilters::sizeIndex() const {
-    const auto& presets = sizePresets();
-    for (std::size_t i = 0; i < presets.size(); ++i)
-        if (presets[i].bytes == m_minBytes) return int(i);
-    return -1;
-}
-
-void FolderFilters::setSizeIndex(int index) {
-    const auto& presets = sizePresets();
-    if (index >= 0 && std::size_t(index) < presets.size()) setMinBytes(presets[std::size_t(index)].bytes);
-}
+const ChoiceList& FolderFilters::sizeChoices() { return sizePresets(); }
 
 }  // namespace kelvaro::app

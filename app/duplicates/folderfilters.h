@@ -3,11 +3,11 @@
 // overlaps hide, with the summary and the empty-page text they make.
 #pragma once
 
+#include "choicelist.h"
 #include "folderfindings.h"
 #include "keeprules.h"
 
 #include <QObject>
-#include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <cstdint>
@@ -26,10 +26,8 @@ class FolderFilters : public QObject {
     Q_PROPERTY(QString sort READ sortName WRITE setSortName NOTIFY sortChanged FINAL)
     Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged FINAL)
     Q_PROPERTY(double minBytes READ minBytesForQml WRITE setMinBytesForQml NOTIFY minBytesChanged FINAL)
-    // The smallest-size choices of the picker, and the one in use (-1 for a
-    // size that is none of them).
-    Q_PROPERTY(QStringList sizeChoices READ sizeChoices CONSTANT FINAL)
-    Q_PROPERTY(int sizeIndex READ sizeIndex WRITE setSizeIndex NOTIFY minBytesChanged FINAL)
+    // The smallest-size choices of the picker.
+    Q_PROPERTY(kelvaro::app::ChoiceList sizeChoices READ sizeChoices CONSTANT FINAL)
     Q_PROPERTY(bool redundantOnly READ redundantOnly WRITE setRedundantOnly NOTIFY redundantOnlyChanged FINAL)
     Q_PROPERTY(QString summary READ summary NOTIFY summaryChanged FINAL)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY summaryChanged FINAL)
@@ -63,9 +61,7 @@ public:
     QString summary() const;
     QString emptyText() const;
     QString selectionHint() const;
-    static QStringList sizeChoices();
-    int sizeIndex() const;
-    void setSizeIndex(int index);
+    static const ChoiceList& sizeChoices();
 
 signals:
     void kindChanged();

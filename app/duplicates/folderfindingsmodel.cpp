@@ -47,6 +47,13 @@ void FolderFindingsModel::init() {
         connect(m_sets, signal, m_ticked, &TickedFolders::pageChanged);
     connect(m_ticked, &TickedFolders::notice, this, &FolderFindingsModel::showNotice);
     connect(m_ticked, &TickedFolders::copiesStale, m_sets, &SetPages::forgetMembers);
+
+    m_setDetail = new SetDetailModel(this);
+    m_setDetail->setSets(m_sets);
+    m_setDetail->setTicked(m_ticked);
+    m_overlapCard = new OverlapCardModel(this);
+    m_overlapCard->setPairs(m_pairs);
+    m_overlapCard->setTicked(m_ticked);
 }
 
 // Paging -------------------------------------------------------------------

@@ -7,8 +7,10 @@
 #include "folderfilters.h"
 #include "folderoverview.h"
 #include "foldertexts.h"
+#include "overlapcardmodel.h"
 #include "pairpages.h"
 #include "scanresults.h"
+#include "setdetailmodel.h"
 #include "setpages.h"
 #include "tickedfolders.h"
 
@@ -30,6 +32,9 @@ class FolderFindingsModel : public QObject {
     Q_PROPERTY(kelvaro::app::SetPages* sets READ sets CONSTANT FINAL)
     Q_PROPERTY(kelvaro::app::PairPages* pairs READ pairs CONSTANT FINAL)
     Q_PROPERTY(kelvaro::app::TickedFolders* ticked READ ticked CONSTANT FINAL)
+    // The detail pane of the open set and the card of the open pair.
+    Q_PROPERTY(kelvaro::app::SetDetailModel* setDetail READ setDetail CONSTANT FINAL)
+    Q_PROPERTY(kelvaro::app::OverlapCardModel* overlapCard READ overlapCard CONSTANT FINAL)
     Q_PROPERTY(kelvaro::app::FolderOverviewFace overview READ overview NOTIFY overviewChanged FINAL)
     // The page of the kind shown.
     Q_PROPERTY(int currentCount READ currentCount NOTIFY pageShown FINAL)
@@ -54,6 +59,8 @@ public:
     SetPages* sets() const { return m_sets; }
     PairPages* pairs() const { return m_pairs; }
     TickedFolders* ticked() const { return m_ticked; }
+    SetDetailModel* setDetail() const { return m_setDetail; }
+    OverlapCardModel* overlapCard() const { return m_overlapCard; }
 
     int currentPage() const;
     int currentTotal() const;
@@ -117,6 +124,8 @@ private:
     SetPages* m_sets = nullptr;
     PairPages* m_pairs = nullptr;
     TickedFolders* m_ticked = nullptr;
+    SetDetailModel* m_setDetail = nullptr;
+    OverlapCardModel* m_overlapCard = nullptr;
 
     bool m_loading = false;
     int m_generation = 0;

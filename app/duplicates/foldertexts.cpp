@@ -261,10 +261,6 @@ QString locationFigures(std::int64_t count, std::uint64_t bytes) {
     return grouped(count) + QStringLiteral(" · ") + size(bytes);
 }
 
-double locationBarWidth(double available, std::uint64_t bytes, std::uint64_t largest) {
-    return app::locationBarWidth(available, double(bytes), double(largest));
-}
-
 QString selectionHint(bool overlapping) {
     return overlapping ? QStringLiteral("Tick a redundant folder on the right.")
                        : QStringLiteral("Tick copies on the right, or whole sets in the list.");
@@ -288,9 +284,5 @@ std::uint64_t u64(const QVariant& v) {
 }  // namespace
 
 QString FolderTexts::reviewSubtitle(double bytes) { return foldertext::reviewSubtitle(u64(bytes)); }
-
-double FolderTexts::locationBarWidth(double available, double bytes, double largest) {
-    return foldertext::locationBarWidth(available, u64(bytes), u64(largest));
-}
 
 }  // namespace kelvaro::app

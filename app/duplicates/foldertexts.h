@@ -107,8 +107,6 @@ QString reviewSubtitle(std::uint64_t bytes);
 QString reviewExplanation(bool permanently);
 QString reviewConfirm(std::uint64_t folders, bool permanently);
 QString locationFigures(std::int64_t count, std::uint64_t bytes);
-// Width of a location's bar: 0 when the largest is 0, else at least 2.
-double locationBarWidth(double available, std::uint64_t bytes, std::uint64_t largest);
 
 // Selection bar.
 QString selectionHint(bool overlapping);
@@ -117,7 +115,7 @@ QString selectionFigures(std::uint64_t folders, std::uint64_t bytes);
 }  // namespace foldertext
 
 // The review sheet's texts that follow its own state (the permanent
-// switch, the width of a location's bar), for QML; numbers come as doubles.
+// switch), for QML; numbers come as doubles.
 class FolderTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -136,7 +134,6 @@ public:
     Q_INVOKABLE static QString reviewConfirm(int folders, bool permanently) {
         return foldertext::reviewConfirm(std::uint64_t(std::max(0, folders)), permanently);
     }
-    Q_INVOKABLE static double locationBarWidth(double available, double bytes, double largest);
 };
 
 }  // namespace kelvaro::app

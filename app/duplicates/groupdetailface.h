@@ -1,10 +1,17 @@
 // What the group detail shows of the open group: its kept copy, its lines,
-// and each copy with its title, date, badge and tick.
+// and each copy with its title, date, badge and tick, made from the group's
+// row.
 #pragma once
 
+#include "grouppage.h"
+
+#include <QList>
+#include <QLocale>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
+
+#include <optional>
 
 namespace kelvaro::app {
 
@@ -87,5 +94,10 @@ public:
     QVariantList copies;
     bool operator==(const GroupDetailFace&) const = default;
 };
+
+// What the group detail shows of `row`, given which copies are ticked and
+// the group's pin; paths are shown from the home folder `home`.
+GroupDetailFace groupDetailFace(const GroupRow& row, const QList<bool>& ticked, const std::optional<QString>& pin,
+                                const QString& home, const QLocale& locale = QLocale());
 
 }  // namespace kelvaro::app

@@ -2,7 +2,6 @@
 
 #include "awaiting.h"
 #include "duplicatetexts.h"
-#include "filtertexts.h"
 #include "folderpaths.h"
 #include "homefolder.h"
 #include "pathdisplay.h"
@@ -47,9 +46,8 @@ GroupPages::GroupPages(std::shared_ptr<ScanResults> results, const RowMarks& mar
     for (auto signal : {&GroupPages::rowsChanged, &GroupPages::openHashChanged})
         connect(this, signal, this, &GroupPages::openRowChanged);
     connect(this, &GroupPages::openHashChanged, this, [this] { m_rowsModel->refreshRoles({int(GroupRole::open)}); });
-    for (auto signal : {&GroupPages::sortChanged, &GroupPages::filterTextChanged, &GroupPages::filterMinBytesChanged,
-                        &GroupPages::facetUnderChanged, &GroupPages::facetNameChanged, &GroupPages::facetExtChanged})
-        connect(this, signal, this, &GroupPages::filterSummaryChanged);
+    m_filters = new FileFilters(this);
+    connect(m_filters, &FileFilters::queryChanged, this, &GroupPages::reload);
 }
 
 void GroupPages::marksChanged() {
@@ -62,91 +60,17 @@ std::optional<QString> GroupPages::optionalFromQml(const QVariant& v) {
     return v.toString();
 }
 
-// Filters ---------------------------------------------------------------------
-
-GroupFilters GroupPages::currentFilters() const {
-    GroupFilters f;
-    f.text = m_filterText;
-    f.minBytes = m_filterMinBytes;
-    f.redundantOnly = false;
-    f.under = m_facetUnder;
-    f.name = m_facetName;
-    f.ext = m_facetExt;
-    return f;
-}
-
-void GroupPages::setSort(GroupSort sort) {
-    if (sort == m_sort) return;
-    m_sort = sort;
-    emit sortChanged();
-    reload(false);
-}
-
-void GroupPages::setSortName(const QString& name) {
-    for (GroupSort s : {GroupSort::savings, GroupSort::size, GroupSort::count})
-        if (groupSortRaw(s) == name) setSort(s);
-}
-
-void GroupPages::setFilterText(const QString& text) {
-    if (text == m_filterText) return;
-    m_filterText = text;
-    emit filterTextChanged();
-    reload(true);
-}
-
-void GroupPages::setFilterMinBytes(std::uint64_t bytes) {
-    if (bytes == m_filterMinBytes) return;
-    m_filterMinBytes = bytes;
-    emit filterMinBytesChanged();
-    reload(false);
-}
-
-void GroupPages::setFacetUnder(const std::optional<QString>& v) {
-    if (v == m_facetUnder) return;
-    m_facetUnder = v;
-    emit facetUnderChanged();
-    reload(false);
-}
-
-void GroupPages::setFacetName(const std::optional<QString>& v) {
-    if (v == m_facetName) return;
-    m_facetName = v;
-    emit facetNameChanged();
-    reload(false);
-}
-
-void GroupPages::setFacetExt(const std::optional<QString>& v) {
-    if (v == m_facetExt) return;
-    m_facetExt = v;
-    emit facetExtChanged();
-    reload(false);
-}
-
 void GroupPages::setOpenHash(const std::optional<QString>& hash) {
     if (hash == m_openHash) return;
     m_openHash = hash;
     emit openHashChanged();
 }
 
-QString GroupPages::filterSummary() const {
-    QStringList parts;
-    switch (m_sort) {
-    case GroupSort::savings: parts << QStringLiteral("sorted by space to reclaim"); break;
-    case GroupSort::size: parts << QStringLiteral("sorted by file size"); break;
-    case GroupSort::count: parts << QStringLiteral("sorted by copies"); break;
-    }
-    if (m_facetUnder) parts << QStringLiteral("in ") + paths::homeForm(*m_facetUnder, userHomeFolder());
-    if (m_facetName) parts << QStringLiteral("named ") + shownPath(*m_facetName);
-    if (m_facetExt) parts << (m_facetExt->isEmpty() ? QStringLiteral("no extension") : shownPath(*m_facetExt));
-    const QString text = trimmedBlanks(m_filterText);
-    if (!text.isEmpty()) parts << QStringLiteral("path contains “") + text + QStringLiteral("”");
-    if (const QString preset = sizePresetLabel(m_filterMinBytes); !preset.isEmpty()) parts << preset;
-    return parts.join(QStringLiteral(" · "));
-}
-
 // Pages -----------------------------------------------------------------------
 
 int GroupPages::pageCount() const { return m_total > 0 ? int((m_total + kPageSize - 1) / kPageSize) : 1; }
+
+QString GroupPages::rangeText() const { return duptexts::rangeText(m_page, m_rows.size(), m_total); }
 
 void GroupPages::reload(bool debounce) {
     if (!hasResults()) return;
@@ -197,8 +121,8 @@ void GroupPages::loadPage(int page, int generation) {
     const RowMarks::PageRules rules = m_marks.pageRules();
     const std::optional<GroupFilters> bulkFilters = rules.bulk ? std::optional(rules.bulk->filters) : std::nullopt;
     const int keepGeneration = rules.keepGeneration;
-    whenDone(m_results->groupPage(std::int64_t(page) * kPageSize, kPageSize, m_sort, currentFilters(), bulkFilters,
-                                  rules.keep),
+    whenDone(m_results->groupPage(std::int64_t(page) * kPageSize, kPageSize, m_filters->sort(), m_filters->current(),
+                                  bulkFilters, rules.keep),
              this, [this, page, generation, keepGeneration](Outcome<Page<GroupRow>> answer) {
                  // An older answer leaves the loading to the newer request.
                  if (generation != m_pageGeneration) return;
@@ -230,9 +154,7 @@ void GroupPages::reset() {
         });
         emit rowsChanged();
     }
-    setFacetUnder(std::nullopt);
-    setFacetName(std::nullopt);
-    setFacetExt(std::nullopt);
+    m_filters->clearFacets();
     setOpenHash(std::nullopt);
 }
 
@@ -251,7 +173,7 @@ GroupDetailFace GroupPages::openRowFace() const {
     const GroupRow& row = m_rows.at(index);
     QList<bool> ticked;
     for (qsizetype i = 0; i < row.files.size(); ++i) ticked << m_marks.isSelected(row.files.at(i), int(i), row);
-    return duptexts::groupDetail(row, ticked, m_marks.pinOf(row.hash), userHomeFolder());
+    return groupDetailFace(row, ticked, m_marks.pinOf(row.hash), userHomeFolder());
 }
 
 void GroupPages::openRowAt(int row) {

@@ -1,8 +1,10 @@
-// The duplicate results' group pages: the page of groups on show with its
-// sort, the path, size and facet filters that narrow it, the page it is on
-// and the group opened in the detail.
+// The duplicate results' group pages: the page of groups on show under its
+// filters, the page it is on with its range, and the group opened in the
+// detail.
 #pragma once
 
+#include "duplicatetexts.h"
+#include "filefilters.h"
 #include "groupdetailface.h"
 #include "groupscope.h"
 #include "scanresults.h"
@@ -64,16 +66,12 @@ class GroupPages : public QObject, public GroupScope {
     Q_PROPERTY(double total READ totalForQml NOTIFY rowsChanged FINAL)
     Q_PROPERTY(int page READ page NOTIFY rowsChanged FINAL)
     Q_PROPERTY(int pageCount READ pageCount NOTIFY rowsChanged FINAL)
+    // "101–200 of 1,234", "none" without groups.
+    Q_PROPERTY(QString rangeText READ rangeText NOTIFY rowsChanged FINAL)
     Q_PROPERTY(bool loadingPage READ loadingPage NOTIFY loadingPageChanged FINAL)
-    Q_PROPERTY(QString sort READ sortName WRITE setSortName NOTIFY sortChanged FINAL)
-    Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged FINAL)
-    Q_PROPERTY(double filterMinBytes READ filterMinBytesForQml WRITE setFilterMinBytesForQml NOTIFY
-                   filterMinBytesChanged FINAL)
-    Q_PROPERTY(QVariant facetUnder READ facetUnderForQml WRITE setFacetUnderForQml NOTIFY facetUnderChanged FINAL)
-    Q_PROPERTY(QVariant facetName READ facetNameForQml WRITE setFacetNameForQml NOTIFY facetNameChanged FINAL)
-    Q_PROPERTY(QVariant facetExt READ facetExtForQml WRITE setFacetExtForQml NOTIFY facetExtChanged FINAL)
+    // The sort, path, size and facet filters the page is asked for under.
+    Q_PROPERTY(kelvaro::app::FileFilters* filters READ filters CONSTANT FINAL)
     Q_PROPERTY(int pageGeneration READ pageGeneration NOTIFY pageGenerationChanged FINAL)
-    Q_PROPERTY(QString filterSummary READ filterSummary NOTIFY filterSummaryChanged FINAL)
     Q_PROPERTY(QVariant openHash READ openHashForQml WRITE setOpenHashForQml NOTIFY openHashChanged FINAL)
     // The group the detail shows: the open one, else the page's first;
     // empty while the page has no rows.
@@ -84,7 +82,7 @@ class GroupPages : public QObject, public GroupScope {
     Q_PROPERTY(int openRowIndex READ openRowIndex NOTIFY openRowChanged FINAL)
 
 public:
-    static constexpr int kPageSize = 100;
+    static constexpr int kPageSize = duptexts::kPageRows;
     static constexpr int kDebounceMs = 200;
 
     // Over `results`, with the rows' ticks and kept copies as `marks` says;
@@ -97,27 +95,13 @@ public:
     int page() const { return m_page; }
     int pageCount() const;
     bool loadingPage() const { return m_loadingPage; }
-    GroupSort sort() const { return m_sort; }
-    // Largest first; the sort already set changes nothing and reloads
-    // nothing.
-    void setSort(GroupSort sort);
-    QString filterText() const { return m_filterText; }
-    void setFilterText(const QString& text);
-    std::uint64_t filterMinBytes() const { return m_filterMinBytes; }
-    void setFilterMinBytes(std::uint64_t bytes);
-    const std::optional<QString>& facetUnder() const override { return m_facetUnder; }
-    void setFacetUnder(const std::optional<QString>& v) override;
-    const std::optional<QString>& facetName() const override { return m_facetName; }
-    void setFacetName(const std::optional<QString>& v) override;
-    const std::optional<QString>& facetExt() const override { return m_facetExt; }
-    void setFacetExt(const std::optional<QString>& v) override;
+    QString rangeText() const;
+    FileFilters* filters() const override { return m_filters; }
     int pageGeneration() const { return m_pageGeneration; }
     const std::optional<QString>& openHash() const { return m_openHash; }
     void setOpenHash(const std::optional<QString>& hash);
     bool hasResults() const override { return m_hasResults(); }
 
-    GroupFilters currentFilters() const override;
-    QString filterSummary() const;
     // The first page again under the current filters, and the facets and
     // tree with it; nothing without results.
     void reload(bool debounce);
@@ -149,14 +133,7 @@ signals:
     // A page could not be loaded: the message says why.
     void loadFailed(const QString& message);
     void loadingPageChanged();
-    void sortChanged();
-    void filterTextChanged();
-    void filterMinBytesChanged();
-    void facetUnderChanged();
-    void facetNameChanged();
-    void facetExtChanged();
     void pageGenerationChanged();
-    void filterSummaryChanged();
     void openHashChanged();
     void openRowChanged();
 
@@ -166,18 +143,8 @@ private:
     void bumpPageGeneration();
     QVariant rowValue(int row, int role) const;
     double totalForQml() const { return double(m_total); }
-    QString sortName() const { return groupSortRaw(m_sort); }
-    void setSortName(const QString& name);
-    double filterMinBytesForQml() const { return double(m_filterMinBytes); }
-    void setFilterMinBytesForQml(double v) { setFilterMinBytes(v <= 0 ? 0 : std::uint64_t(v)); }
     static QVariant optionalForQml(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
     static std::optional<QString> optionalFromQml(const QVariant& v);
-    QVariant facetUnderForQml() const { return optionalForQml(m_facetUnder); }
-    void setFacetUnderForQml(const QVariant& v) { setFacetUnder(optionalFromQml(v)); }
-    QVariant facetNameForQml() const { return optionalForQml(m_facetName); }
-    void setFacetNameForQml(const QVariant& v) { setFacetName(optionalFromQml(v)); }
-    QVariant facetExtForQml() const { return optionalForQml(m_facetExt); }
-    void setFacetExtForQml(const QVariant& v) { setFacetExt(optionalFromQml(v)); }
     QVariant openHashForQml() const { return optionalForQml(m_openHash); }
     void setOpenHashForQml(const QVariant& v) { setOpenHash(optionalFromQml(v)); }
 
@@ -187,12 +154,7 @@ private:
     QList<GroupRow> m_rows;
     std::int64_t m_total = 0;
     bool m_loadingPage = false;
-    GroupSort m_sort = GroupSort::savings;
-    QString m_filterText;
-    std::uint64_t m_filterMinBytes = 0;
-    std::optional<QString> m_facetUnder;
-    std::optional<QString> m_facetName;
-    std::optional<QString> m_facetExt;
+    FileFilters* m_filters = nullptr;
     int m_pageGeneration = 0;
     QTimer m_reloadTimer;
     int m_pendingPage = 0;

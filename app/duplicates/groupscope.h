@@ -15,6 +15,8 @@
 
 namespace kelvaro::app {
 
+class FileFilters;
+
 // How much of a group or an identical set is ticked for deletion.
 enum class RowState { none, some, all };
 
@@ -44,14 +46,10 @@ class GroupScope {
 public:
     // The rows of the page on show, in their order on it.
     virtual const QList<GroupRow>& rows() const = 0;
-    virtual GroupFilters currentFilters() const = 0;
+    // The filters the rows are chosen by; the facets set there narrow the
+    // page.
+    virtual FileFilters* filters() const = 0;
     virtual bool hasResults() const = 0;
-    virtual const std::optional<QString>& facetUnder() const = 0;
-    virtual void setFacetUnder(const std::optional<QString>& folder) = 0;
-    virtual const std::optional<QString>& facetName() const = 0;
-    virtual void setFacetName(const std::optional<QString>& name) = 0;
-    virtual const std::optional<QString>& facetExt() const = 0;
-    virtual void setFacetExt(const std::optional<QString>& ext) = 0;
     // The page on show again: its ticks, keepers and counts follow a change
     // of the selection.
     virtual void selectionChanged() = 0;

@@ -67,7 +67,6 @@ void OverlapCardModel::follow() {
     }
     if (m_ticked)
         connect(m_ticked, &TickedFolders::selectionChanged, this, &OverlapCardModel::rebuild, Qt::UniqueConnection);
-    emit partsChanged();
     rebuild();
 }
 

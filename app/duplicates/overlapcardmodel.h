@@ -66,8 +66,7 @@ FolderSelection::Item overlapItem(const OverlapRow& pair, bool isA);
 class OverlapCardModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(kelvaro::app::PairPages* pairs READ pairs WRITE setPairs NOTIFY partsChanged FINAL)
-    Q_PROPERTY(kelvaro::app::TickedFolders* ticked READ ticked WRITE setTicked NOTIFY partsChanged FINAL)
+    QML_UNCREATABLE("Owned by the folder findings model")
     Q_PROPERTY(bool hasPair READ hasPair NOTIFY changed FINAL)
     Q_PROPERTY(QString pairId READ pairId NOTIFY changed FINAL)
     Q_PROPERTY(QString headline READ headline NOTIFY changed FINAL)
@@ -99,7 +98,6 @@ public:
     Q_INVOKABLE void toggleExpanded(bool isA);
 
 signals:
-    void partsChanged();
     void changed();
 
 private:

@@ -28,4 +28,33 @@ DeletePlanFace deletePlanFace(const std::optional<BulkPlan>& plan, const QString
     return face;
 }
 
+QList<ReviewLine> reviewLines(bool planShown, std::uint64_t groups, std::uint64_t locked, std::uint64_t untouched,
+                              std::int64_t handPicked, const QLocale& locale) {
+    QList<ReviewLine> lines;
+    auto line = [&lines](const QString& text, const QString& tone) { lines << ReviewLine{text, tone}; };
+    if (planShown) {
+        line(QStringLiteral("Copies are deleted from ") + orvia::groupedCount(quint64(groups), locale) +
+                 (groups == 1 ? QStringLiteral(" group") : QStringLiteral(" groups")) +
+                 QStringLiteral(". The copy marked KEEP in each group is kept."),
+             QString());
+        if (locked != 0)
+            line(orvia::groupedCount(quint64(locked), locale) +
+                     (locked == 1 ? QStringLiteral(" protected copy is kept regardless.")
+                                  : QStringLiteral(" protected copies are kept regardless.")),
+                 QStringLiteral("amber"));
+        if (untouched >= 1)
+            line(orvia::groupedCount(quint64(untouched), locale) +
+                     (untouched == 1
+                          ? QStringLiteral(" matching group has no copies to delete under the keep rules.")
+                          : QStringLiteral(" matching groups have no copies to delete under the keep rules.")),
+                 QStringLiteral("secondary"));
+    }
+    if (handPicked > 0)
+        line(QStringLiteral("Plus ") + orvia::groupedCount(qint64(handPicked), locale) +
+                 (handPicked == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies")) +
+                 QStringLiteral(" ticked by hand."),
+             QString());
+    return lines;
+}
+
 }  // namespace kelvaro::app

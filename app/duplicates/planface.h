@@ -5,11 +5,13 @@
 
 #include "bulkplan.h"
 
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <cstdint>
 #include <optional>
 
 namespace kelvaro::app {
@@ -70,6 +72,10 @@ public:
     double largestBytes = 0;
     bool operator==(const DeletePlanFace&) const = default;
 };
+
+// The lines of the review's explanation box that apply, in order.
+QList<ReviewLine> reviewLines(bool planShown, std::uint64_t groups, std::uint64_t locked, std::uint64_t untouched,
+                              std::int64_t handPicked, const QLocale& locale = QLocale());
 
 // The face of `plan` (none: nothing shown).
 DeletePlanFace deletePlanFace(const std::optional<BulkPlan>& plan, const QString& home,

@@ -99,7 +99,6 @@ void SetDetailModel::follow() {
     }
     if (m_ticked)
         connect(m_ticked, &TickedFolders::selectionChanged, this, &SetDetailModel::rebuild, Qt::UniqueConnection);
-    emit partsChanged();
     rebuild();
 }
 

@@ -48,8 +48,7 @@ enum class CopyRole {
 class SetDetailModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(kelvaro::app::SetPages* sets READ sets WRITE setSets NOTIFY partsChanged FINAL)
-    Q_PROPERTY(kelvaro::app::TickedFolders* ticked READ ticked WRITE setTicked NOTIFY partsChanged FINAL)
+    QML_UNCREATABLE("Owned by the folder findings model")
     Q_PROPERTY(int setIndex READ setIndex NOTIFY changed FINAL)
     Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
     Q_PROPERTY(QString copiesLine READ copiesLine NOTIFY changed FINAL)
@@ -88,7 +87,6 @@ public:
     Q_INVOKABLE void keep(int row);
 
 signals:
-    void partsChanged();
     void changed();
 
 private:

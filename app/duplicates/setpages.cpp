@@ -109,13 +109,18 @@ void SetPages::show(QList<IdenticalSet> rows, int total, int page) {
 
 void SetPages::clear() {
     if (dropPage(m_sets, [this] { m_scale = 1; })) emit changed();
-    setMembers({});
+    forgetMembers();
     setOpenSet(std::nullopt);
 }
 
 QList<IdenticalDir> SetPages::copies(const IdenticalSet& set) const {
     const auto it = m_members.constFind(set.index);
     return it == m_members.constEnd() ? set.dirs : *it;
+}
+
+void SetPages::forgetMembers() {
+    m_asking.clear();
+    setMembers({});
 }
 
 void SetPages::setMembers(QMap<std::int64_t, QList<IdenticalDir>> members) {
@@ -132,11 +137,15 @@ void SetPages::storeMembers(std::int64_t index, const QList<IdenticalDir>& list)
 QFuture<QList<IdenticalDir>> SetPages::members(const IdenticalSet& set) {
     const auto it = m_members.constFind(set.index);
     if (it != m_members.constEnd()) return readyFuture(*it);
+    // A set already asked for is not asked again while its answer is on the way.
+    const auto asked = m_asking.constFind(set.index);
+    if (asked != m_asking.constEnd()) return (*asked)->future();
     // Asked even when the row lists every copy: only the detail tells what
     // of each copy keeps a name elsewhere, which a tick counts.
     auto promise = std::make_shared<QPromise<QList<IdenticalDir>>>();
     promise->start();
     QFuture<QList<IdenticalDir>> future = promise->future();
+    m_asking.insert(set.index, promise);
     whenDone(m_results->identicalSetDetail(set.index), this, [this, set, promise](Outcome<QString> answer) {
         QList<IdenticalDir> list = set.dirs;
         if (answer.ok()) {
@@ -146,7 +155,11 @@ QFuture<QList<IdenticalDir>> SetPages::members(const IdenticalSet& set) {
                 list = set.dirs;
             }
         }
-        storeMembers(set.index, list);
+        // An answer asked for before the copies were forgotten is not kept.
+        if (m_asking.value(set.index) == promise) {
+            m_asking.remove(set.index);
+            storeMembers(set.index, list);
+        }
         promise->addResult(list);
         promise->finish();
     });

@@ -8,7 +8,9 @@
 #include "scanresults.h"
 #include "setcopies.h"
 
+#include <QHash>
 #include <QMap>
+#include <QPromise>
 #include <QObject>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -71,7 +73,7 @@ public:
     QFuture<QList<IdenticalDir>> members(const IdenticalSet& set) override;
     const QMap<std::int64_t, QList<IdenticalDir>>& membersCache() const { return m_members; }
     // Every set's copies are asked afresh: which are protected may have changed.
-    void forgetMembers() { setMembers({}); }
+    void forgetMembers();
 
     std::optional<std::int64_t> openSet() const { return m_openSet; }
     void setOpenSet(std::optional<std::int64_t> index);
@@ -100,6 +102,8 @@ private:
     QList<IdenticalSet> m_sets;
     double m_scale = 1;
     QMap<std::int64_t, QList<IdenticalDir>> m_members;
+    // The sets whose copies are being asked for, with the answer's promise.
+    QHash<std::int64_t, std::shared_ptr<QPromise<QList<IdenticalDir>>>> m_asking;
     std::optional<std::int64_t> m_openSet;
 };
 

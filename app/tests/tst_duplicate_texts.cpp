@@ -2,6 +2,9 @@
 // lines, report sentences, review lines, group details, folders in common,
 // location labels and extensions, as tables.
 #include "duplicatetexts.h"
+#include "planface.h"
+#include "groupdetailface.h"
+#include "listfigures.h"
 #include "grouppage.h"
 #include "resultanswers.h"
 
@@ -166,9 +169,9 @@ private slots:
     }
 
     void bars() {
-        QCOMPARE(locationBarWidth(200, 50, 100), 100.0);
-        QCOMPARE(locationBarWidth(200, 0.001, 100), 2.0);
-        QCOMPARE(locationBarWidth(200, 0, 0), 0.0);
+        QCOMPARE(ListFigures::locationBarWidth(200, 50, 100), 100.0);
+        QCOMPARE(ListFigures::locationBarWidth(200, 0.001, 100), 2.0);
+        QCOMPARE(ListFigures::locationBarWidth(200, 0, 0), 0.0);
     }
 
     void extensions_data() {
@@ -253,7 +256,7 @@ private slots:
     void detailFolderLine() {
         QFETCH(QStringList, files);
         QFETCH(QString, line);
-        QCOMPARE(groupDetail(groupOf(files), {}, std::nullopt, home, us).folderLine, line);
+        QCOMPARE(groupDetailFace(groupOf(files), {}, std::nullopt, home, us).folderLine, line);
     }
 
     // Each copy is named by its folder below the common one, in as few
@@ -280,7 +283,7 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QStringList, titles);
         QStringList shown;
-        for (const QVariant& c : groupDetail(groupOf(files), {}, std::nullopt, home, us).copies)
+        for (const QVariant& c : groupDetailFace(groupOf(files), {}, std::nullopt, home, us).copies)
             shown << c.value<CopyFace>().title;
         QCOMPARE(shown, titles);
     }
@@ -297,7 +300,7 @@ private slots:
         row.locked = {false, false, false, true};
         row.targets = {true, true, true};
         row.clones = {0, 7};
-        const GroupDetailFace d = groupDetail(row, {true, false, false, false}, row.keeper, home, us);
+        const GroupDetailFace d = groupDetailFace(row, {true, false, false, false}, row.keeper, home, us);
         QCOMPARE(d.keptName, "x.jpg");
         QCOMPARE(d.copiesLine, "5 copies · 1 KB each");
         QCOMPARE(d.reclaimLine, "3 KB to reclaim");
@@ -319,13 +322,13 @@ private slots:
 
         // Without a keeper the first copy is kept; without copies, nothing.
         row.keeper.reset();
-        const GroupDetailFace first = groupDetail(row, {true, true, true, true}, std::nullopt, home, us);
+        const GroupDetailFace first = groupDetailFace(row, {true, true, true, true}, std::nullopt, home, us);
         QCOMPARE(first.copies.at(0).value<CopyFace>().badge, "KEEP");
         QCOMPARE(first.copies.at(0).value<CopyFace>().ticked, false);
         QCOMPARE(first.tickAllText, "2 of 2");
         QCOMPARE(first.allTicked, true);
         row.files.clear();
-        const GroupDetailFace empty = groupDetail(row, {}, std::nullopt, home, us);
+        const GroupDetailFace empty = groupDetailFace(row, {}, std::nullopt, home, us);
         QCOMPARE(empty.keptName, "");
         QCOMPARE(empty.tickable.size(), 0);
         QVERIFY(empty.moreNote.startsWith("5 more copies are"));
@@ -345,7 +348,7 @@ private slots:
         row.keeper = home + "/a/x";
         row.locked = {false, true, true};
         row.targets = {false, false, false};
-        const GroupDetailFace d = groupDetail(row, {}, std::nullopt, home, us);
+        const GroupDetailFace d = groupDetailFace(row, {}, std::nullopt, home, us);
         QCOMPARE(d.reclaimLine, "Nothing to reclaim");
         QVERIFY(!d.reclaims);
         QVERIFY(d.tickable.isEmpty());

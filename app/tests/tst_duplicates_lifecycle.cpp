@@ -28,7 +28,7 @@ private slots:
         QFETCH(QString, findings);
         Fixture f(dirs, sets);
         f.model->setup()->setAnalyzeDirs(dirs);
-        f.model->pages()->setSort(GroupSort::count);
+        f.model->pages()->filters()->setSort(GroupSort::count);
         KV_SCANNED(f);
         QCOMPARE(f.model->property("findings").toString(), findings);
         QCOMPARE(f.model->overviewFace().hasFolderFindings, dirs);

@@ -19,7 +19,8 @@ private slots:
         KV_SCANNED(f);
         const int pagesBefore = callCount(f.fake, kRows);
         const int facetsBefore = callCount(f.fake, kFacets);
-        for (const char* text : {"r", "ra", "raw"}) f.model->pages()->setFilterText(QString::fromLatin1(text));
+        for (const char* text : {"r", "ra", "raw"})
+            f.model->pages()->filters()->setFilterText(QString::fromLatin1(text));
         QTRY_VERIFY(callCount(f.fake, kRows) == pagesBefore + 1 && !f.model->pages()->loadingPage());
         QTRY_COMPARE(callCount(f.fake, kFacets), facetsBefore + 3);  // three tree loads, no facet list
         QCOMPARE(queryOf(callTexts(f.fake, kRows).last())["filters"].toObject()["text"].toString(),
@@ -27,7 +28,8 @@ private slots:
 
         f.model->browser()->setFacetBy(FacetBy::type);
         QTRY_COMPARE(callCount(f.fake, kFacets), facetsBefore + 4);
-        for (const char* text : {"a", "ab", "abc"}) f.model->pages()->setFilterText(QString::fromLatin1(text));
+        for (const char* text : {"a", "ab", "abc"})
+            f.model->pages()->filters()->setFilterText(QString::fromLatin1(text));
         QTRY_COMPARE(callCount(f.fake, kFacets), facetsBefore + 10);  // a facet list and a tree load each
         QTRY_VERIFY(callCount(f.fake, kRows) == pagesBefore + 2 && !f.model->pages()->loadingPage());
     }
@@ -47,7 +49,7 @@ private slots:
         Fixture f;
         if (how == QLatin1String("filter")) {
             KV_SCANNED(f);
-            f.model->pages()->setFilterText(QStringLiteral("a"));
+            f.model->pages()->filters()->setFilterText(QStringLiteral("a"));
             QVERIFY(f.model->pages()->loadingPage());
             QTRY_VERIFY(!f.model->pages()->loadingPage());
             return;
@@ -186,17 +188,17 @@ private slots:
         const auto shown = [&f] { return !f.model->pages()->loadingPage() && !f.model->pages()->rows().isEmpty(); };
         f.model->pages()->scheduleReload(2, false);
         QTRY_VERIFY(shown() && f.model->pages()->page() == 2);
-        f.model->pages()->setProperty("sort", QStringLiteral("size"));
-        QTRY_VERIFY(shown() && f.model->pages()->sort() == GroupSort::size && f.model->pages()->page() == 0);
+        f.model->pages()->filters()->setSortName(QStringLiteral("size"));
+        QTRY_VERIFY(shown() && f.model->pages()->filters()->sort() == GroupSort::size && f.model->pages()->page() == 0);
         QCOMPARE(f.model->pages()->rows().first().hash, QStringLiteral("h0"));
         const QJsonObject query = queryOf(callTexts(f.fake, kRows).last());
         QCOMPARE(query["sort"].toString(), QStringLiteral("size"));
         QCOMPARE(query["offset"].toInteger(), 0);
         // A reload would ask for a new page generation at once.
         const int generation = f.model->pages()->pageGeneration();
-        QSignalSpy sorted(f.model->pages(), &GroupPages::sortChanged);
+        QSignalSpy sorted(f.model->pages()->filters(), &FileFilters::sortChanged);
         QSignalSpy reloaded(f.model->pages(), &GroupPages::reloaded);
-        f.model->pages()->setProperty("sort", QStringLiteral("size"));
+        f.model->pages()->filters()->setSortName(QStringLiteral("size"));
         QCOMPARE(sorted.count(), 0);
         QCOMPARE(reloaded.count(), 0);
         QCOMPARE(f.model->pages()->pageGeneration(), generation);
@@ -246,10 +248,10 @@ private slots:
         f.model->browser()->toggleExpanded(QStringLiteral("/data/x"));  // cached: no query
         QCOMPARE(callCount(f.fake, kFacets), before + 1);
         // Another folder does not reload the tree; another text does.
-        f.model->pages()->setFacetUnder(QStringLiteral("/data/x"));
+        f.model->pages()->filters()->setFacetUnder(QStringLiteral("/data/x"));
         QTRY_VERIFY(!f.model->pages()->loadingPage());
         QCOMPARE(callCount(f.fake, kFacets), before + 1);
-        f.model->pages()->setFilterMinBytes(1048576);
+        f.model->pages()->filters()->setMinBytes(1048576);
         QTRY_COMPARE(callCount(f.fake, kFacets), before + 3);  // the top level and the open folder
     }
 
@@ -261,14 +263,14 @@ private slots:
         QTRY_COMPARE(f.model->browser()->facetList().size(), 2);
         QCOMPARE(f.model->browser()->facetLabel(QString()), QStringLiteral("(no extension)"));
         f.model->browser()->toggleFacet(QString());
-        QCOMPARE(f.model->pages()->facetExt(), std::optional<QString>(QString()));
+        QCOMPARE(f.model->pages()->filters()->facetExt(), std::optional<QString>(QString()));
         QVERIFY(f.model->browser()->isFacetSelected(QString()));
         f.model->browser()->toggleFacet(QString());
-        QVERIFY(!f.model->pages()->facetExt());
+        QVERIFY(!f.model->pages()->filters()->facetExt());
         f.model->browser()->setFacetBy(FacetBy::location);
         f.model->browser()->toggleFacet(QStringLiteral("/v"));
         f.model->browser()->toggleFacet(QStringLiteral("/v"));
-        QCOMPARE(f.model->pages()->facetUnder(), std::optional<QString>(QStringLiteral("/v")));
+        QCOMPARE(f.model->pages()->filters()->facetUnder(), std::optional<QString>(QStringLiteral("/v")));
         QVERIFY(!f.model->browser()->isFacetSelected(QStringLiteral("/v")));
     }
 
@@ -300,12 +302,12 @@ private slots:
         QFETCH(qulonglong, minBytes);
         QFETCH(QString, summary);
         Fixture f;
-        f.model->pages()->setSort(GroupSort(sort));
-        if (!under.isNull()) f.model->pages()->setFacetUnder(under);
-        if (!ext.isNull()) f.model->pages()->setFacetExt(ext);
-        f.model->pages()->setFilterText(text);
-        f.model->pages()->setFilterMinBytes(minBytes);
-        QCOMPARE(f.model->pages()->filterSummary(), summary);
+        f.model->pages()->filters()->setSort(GroupSort(sort));
+        if (!under.isNull()) f.model->pages()->filters()->setFacetUnder(under);
+        if (!ext.isNull()) f.model->pages()->filters()->setFacetExt(ext);
+        f.model->pages()->filters()->setFilterText(text);
+        f.model->pages()->filters()->setMinBytes(minBytes);
+        QCOMPARE(f.model->pages()->filters()->summary(), summary);
     }
 };
 

@@ -3,6 +3,7 @@
 // the report, and export.
 #include "duplicatescanfixture.h"
 #include "duplicatetexts.h"
+#include "planface.h"
 
 class DuplicatesSelectionTest : public QObject {
     Q_OBJECT
@@ -69,7 +70,7 @@ private slots:
         QFETCH(QString, under);
         Fixture f;
         KV_SCANNED(f);
-        if (!under.isEmpty()) f.model->pages()->setFacetUnder(under);
+        if (!under.isEmpty()) f.model->pages()->filters()->setFacetUnder(under);
         f.model->selection()->selectAllShown();
         QVERIFY(f.model->selection()->hasBulk());
         QCOMPARE(f.model->selection()->bulk()->filters.under, under.isEmpty() ? std::nullopt : std::optional(under));
@@ -528,11 +529,11 @@ private slots:
         QVERIFY(f.model->selection()->run()->reportFace().text.isEmpty());
         QVERIFY(f.model->selection()->reviewLineList().isEmpty());
         f.model->selection()->setSelection({1}, f.model->pages()->rows().at(0), true);
-        QCOMPARE(f.model->selection()->reviewLineList(), duptexts::reviewLines(false, 0, 0, 0, 1));
+        QCOMPARE(f.model->selection()->reviewLineList(), reviewLines(false, 0, 0, 0, 1));
         f.model->selection()->clearSelection();
         f.model->selection()->selectAllDuplicates();
         QTRY_VERIFY(f.model->selection()->plan() && !f.model->selection()->planLoading());
-        QCOMPARE(f.model->selection()->reviewLineList(), duptexts::reviewLines(true, 3, 0, 0, 0));
+        QCOMPARE(f.model->selection()->reviewLineList(), reviewLines(true, 3, 0, 0, 0));
         f.fake.answers.insert(kDelete, R"({"deleted":2,"freed_bytes":20,"skipped_changed":0,"failed_count":1,)"
                                        R"("failed":[["/g/0/b","Permission denied"]],"cancelled":false,)"
                                        R"("needs_rescan":false})");

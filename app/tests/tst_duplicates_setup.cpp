@@ -47,19 +47,19 @@ private slots:
         for (int i = 0; i < expected.size(); ++i) QCOMPARE(actual[i].toLongLong(), expected[i].toLongLong());
         QCOMPARE(m.setup()->maxSize(), std::uint64_t(0));
         QCOMPARE(m.findings(), DuplicateScanViewModel::Findings::files);
-        QCOMPARE(m.pages()->sort(), GroupSort::savings);
+        QCOMPARE(m.pages()->filters()->sort(), GroupSort::savings);
         QCOMPARE(m.browser()->facetBy(), FacetBy::location);
         QCOMPARE(m.status(), ScanStatus::idle);
     }
 
     void settersStoreWithoutResults() {
         Fixture f;
-        QSignalSpy sorts(f.model->pages(), &GroupPages::sortChanged);
-        f.model->pages()->setSort(GroupSort::savings);
-        f.model->pages()->setFilterText(QString());
+        QSignalSpy sorts(f.model->pages()->filters(), &FileFilters::sortChanged);
+        f.model->pages()->filters()->setSort(GroupSort::savings);
+        f.model->pages()->filters()->setFilterText(QString());
         f.model->browser()->setFacetBy(FacetBy::location);
         QCOMPARE(sorts.size(), 0);
-        f.model->pages()->setSort(GroupSort::count);
+        f.model->pages()->filters()->setSort(GroupSort::count);
         QCOMPARE(sorts.size(), 1);
         QCOMPARE(f.model->pages()->pageGeneration(), 0);
         f.model->setup()->removeFolder(0);

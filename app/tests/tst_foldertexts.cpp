@@ -2,6 +2,7 @@
 // table ranges, parent lines, relation badges, share percentages, the pair
 // card's lines, the review sheet and the delete report.
 #include "duplicatetexts.h"
+#include "listfigures.h"
 #include "folderoverview.h"
 #include "foldertexts.h"
 #include "formatters.h"
@@ -351,7 +352,7 @@ private slots:
         QFETCH(quint64, bytes);
         QFETCH(quint64, largest);
         QFETCH(double, width);
-        QCOMPARE(locationBarWidth(400, bytes, largest), width);
+        QCOMPARE(ListFigures::locationBarWidth(400, bytes, largest), width);
     }
 
     void report_data() {

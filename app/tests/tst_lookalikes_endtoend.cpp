@@ -6,6 +6,7 @@
 // tree share one temporary folder, so the home Trash serves the tree.
 #include "diskspaceviewmodel.h"
 #include "duplicatetexts.h"
+#include "groupdetailface.h"
 #include "duplicatescanviewmodel.h"
 #include "enginerunner.h"
 #include "engineseam.h"
@@ -82,7 +83,7 @@ private slots:
         }
         QVERIFY2(ff >= 0 && fe >= 0, "each look-alike is its own copy");
         // Each copy's row in the group detail and its tooltip read apart.
-        const QVariantList copies = duptexts::groupDetail(row, {}, std::nullopt, QDir::homePath()).copies;
+        const QVariantList copies = groupDetailFace(row, {}, std::nullopt, QDir::homePath()).copies;
         const QString ffTitle = copies.at(ff).value<CopyFace>().title;
         const QString feTitle = copies.at(fe).value<CopyFace>().title;
         QVERIFY2(ffTitle != feTitle, qPrintable(ffTitle));

@@ -321,7 +321,7 @@ private slots:
         QFETCH(double, available);
         QFETCH(double, bytes);
         QFETCH(double, largest);
-        QTEST(locationBarWidth(available, bytes, largest), "width");
+        QTEST(ListFigures::locationBarWidth(available, bytes, largest), "width");
     }
 
     // --- suggestion kinds ------------------------------------------------

@@ -15,7 +15,7 @@ QString pageRangeText(std::int64_t page, std::int64_t pageSize, std::int64_t row
            QStringLiteral(" of ") + orvia::groupedCount(qint64(total), locale);
 }
 
-double locationBarWidth(double available, double bytes, double largest) {
+double ListFigures::locationBarWidth(double available, double bytes, double largest) {
     if (!(largest > 0)) return 0;
     return std::max(2.0, std::max(available, 0.0) * (bytes / largest));
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QLocale>
+#include <QObject>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <cstdint>
 
@@ -15,9 +17,19 @@ namespace kelvaro::app {
 QString pageRangeText(std::int64_t page, std::int64_t pageSize, std::int64_t rowCount, std::int64_t total,
                       const QLocale& locale = QLocale());
 
-// The width of a location's bar in a track `available` wide: its share of the
-// largest location, at least 2 when there is a largest (so a small location
-// still shows, even in a track not laid out yet), 0 when the largest is 0.
-double locationBarWidth(double available, double bytes, double largest);
+// The figures QML reads, the same for C++.
+class ListFigures : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+    // The width of a location's bar in a track `available` wide: its share of
+    // the largest location, at least 2 when there is a largest (so a small
+    // location still shows, even in a track not laid out yet), 0 when the
+    // largest is 0.
+    Q_INVOKABLE static double locationBarWidth(double available, double bytes, double largest);
+};
 
 }  // namespace kelvaro::app

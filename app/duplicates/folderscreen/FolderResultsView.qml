@@ -57,9 +57,9 @@ FocusScope {
 
             ComboBox {
                 objectName: "minBytesPicker"
-                model: view.model.filters.sizeChoices
-                currentIndex: view.model.filters.sizeIndex
-                onActivated: index => view.model.filters.sizeIndex = index
+                model: view.model.filters.sizeChoices.labels
+                currentIndex: view.model.filters.sizeChoices.indexOf(view.model.filters.minBytes)
+                onActivated: index => view.model.filters.minBytes = view.model.filters.sizeChoices.valueAt(index)
                 Accessible.name: "Smallest folder"
                 font.pixelSize: 12
             }

@@ -122,7 +122,7 @@ Sheet {
                             objectName: "locationBar"
                             height: 2
                             radius: 1
-                            width: FolderTexts.locationBarWidth(track.width, location.bytes, location.largest)
+                            width: ListFigures.locationBarWidth(track.width, location.bytes, location.largest)
                             color: AppColors.faded(AppColors.dangerRed, 0.7)
                         }
                     }

@@ -17,22 +17,16 @@ Item {
     required property DuplicateScanViewModel viewModel
     required property FolderFindingsModel model
 
-    readonly property OverlapCardModel cardModel: pair
+    readonly property OverlapCardModel cardModel: card.model.overlapCard
     // The two sides as plain values (the model hands over maps).
-    readonly property overlapSideView sideA: pair.sideA
-    readonly property overlapSideView sideB: pair.sideB
+    readonly property overlapSideView sideA: card.cardModel.sideA
+    readonly property overlapSideView sideB: card.cardModel.sideB
     readonly property bool dark: card.Environment.colorScheme === "dark"
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
     readonly property color secondary: AppColors.primary(dark, 0.55)
-    readonly property color badgeColor: pair.partial ? AppColors.warningAmber : AppColors.successGreen
+    readonly property color badgeColor: card.cardModel.partial ? AppColors.warningAmber : AppColors.successGreen
 
     implicitHeight: column.implicitHeight + 28
-
-    OverlapCardModel {
-        id: pair
-        pairs: card.model.pairs
-        ticked: card.model.ticked
-    }
 
     // A borderless text button in the accent colour.
     component LinkButton: AbstractButton {
@@ -211,7 +205,7 @@ Item {
                 objectName: "onlyToggle"
                 visible: box.side.toggleTitle !== ""
                 text: box.side.toggleTitle
-                onClicked: pair.toggleExpanded(box.isA)
+                onClicked: card.cardModel.toggleExpanded(box.isA)
             }
             Text {
                 visible: text !== ""
@@ -246,7 +240,7 @@ Item {
                     enabled: !box.side.keeperBlocked
                     opacity: enabled ? 1 : 0.45
                     Accessible.name: box.side.selected ? "Will be moved to Trash" : "Select to move to Trash"
-                    onClicked: pair.tick(box.isA)
+                    onClicked: card.cardModel.tick(box.isA)
                     contentItem: RowLayout {
                         spacing: 6
                         SelectMark {
@@ -284,7 +278,7 @@ Item {
                 Text {
                     id: headline
                     anchors.centerIn: parent
-                    text: pair.headline
+                    text: card.cardModel.headline
                     font.pixelSize: 11
                     font.bold: true
                     font.family: "monospace"
@@ -304,7 +298,7 @@ Item {
         Text {
             objectName: "relationExplanation"
             Layout.fillWidth: true
-            text: pair.explanation
+            text: card.cardModel.explanation
             wrapMode: Text.WordWrap
             font.pixelSize: 12
             color: card.secondary

@@ -15,16 +15,10 @@ Item {
 
     required property FolderFindingsModel model
 
-    readonly property SetDetailModel detailModel: detail
+    readonly property SetDetailModel detailModel: pane.model.setDetail
     readonly property bool dark: pane.Environment.colorScheme === "dark"
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
     readonly property color secondary: AppColors.primary(dark, 0.55)
-
-    SetDetailModel {
-        id: detail
-        sets: pane.model.sets
-        ticked: pane.model.ticked
-    }
 
     // A borderless text button in the accent colour.
     component LinkButton: AbstractButton {
@@ -55,7 +49,7 @@ Item {
             Text {
                 objectName: "detailName"
                 Layout.fillWidth: true
-                text: detail.name
+                text: pane.detailModel.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -66,7 +60,7 @@ Item {
             Text {
                 objectName: "detailCopies"
                 Layout.fillWidth: true
-                text: detail.copiesLine
+                text: pane.detailModel.copiesLine
                 wrapMode: Text.WordWrap
                 font.pixelSize: 12
                 color: pane.secondary
@@ -74,15 +68,15 @@ Item {
             Text {
                 objectName: "detailReclaim"
                 Layout.fillWidth: true
-                text: detail.reclaimLine
+                text: pane.detailModel.reclaimLine
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
-                color: detail.reclaims ? AppColors.successGreen : pane.secondary
+                color: pane.detailModel.reclaims ? AppColors.successGreen : pane.secondary
             }
             Text {
                 objectName: "detailFolder"
                 Layout.fillWidth: true
-                text: detail.folderLine
+                text: pane.detailModel.folderLine
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
@@ -108,7 +102,7 @@ Item {
             leftMargin: 8
             rightMargin: 8
             boundsBehavior: Flickable.StopAtBounds
-            model: detail.copies
+            model: pane.detailModel.copies
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             delegate: Item {
                 id: copy
@@ -147,7 +141,7 @@ Item {
                 // Under the row's content, so Show and Keep keep their own clicks.
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: detail.tap(copy.index)
+                    onClicked: pane.detailModel.tap(copy.index)
                 }
 
                 RowLayout {
@@ -271,7 +265,7 @@ Item {
                         Layout.alignment: Qt.AlignTop
                         text: "Keep"
                         help: "Keep this copy and select the others for deletion"
-                        onClicked: detail.keep(copy.index)
+                        onClicked: pane.detailModel.keep(copy.index)
                     }
                 }
             }
@@ -285,7 +279,7 @@ Item {
             topPadding: 4
             bottomPadding: 8
             leftPadding: 16
-            text: detail.loadingLine
+            text: pane.detailModel.loadingLine
             font.pixelSize: 11
             color: pane.secondary
         }

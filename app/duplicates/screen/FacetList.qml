@@ -20,9 +20,9 @@ ColumnLayout {
     readonly property color ink: AppColors.primary(dark, 0.9)
     readonly property color secondary: AppColors.primary(dark, 0.55)
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
-    readonly property var facetUnder: panel.viewModel.pages.facetUnder
-    readonly property var facetName: panel.viewModel.pages.facetName
-    readonly property var facetExt: panel.viewModel.pages.facetExt
+    readonly property var facetUnder: panel.viewModel.pages.filters.facetUnder
+    readonly property var facetName: panel.viewModel.pages.filters.facetName
+    readonly property var facetExt: panel.viewModel.pages.filters.facetExt
     readonly property bool hasUnder: facetUnder !== undefined && facetUnder !== null
     readonly property bool hasName: facetName !== undefined && facetName !== null
     readonly property bool hasExt: facetExt !== undefined && facetExt !== null
@@ -88,19 +88,19 @@ ColumnLayout {
             objectName: "underChip"
             visible: panel.hasUnder
             text: panel.hasUnder ? "in " + DuplicateTexts.home(panel.facetUnder) : ""
-            onClicked: panel.viewModel.pages.facetUnder = null
+            onClicked: panel.viewModel.pages.filters.facetUnder = null
         }
         FilterChip {
             objectName: "nameChip"
             visible: panel.hasName
             text: panel.hasName ? "name: " + PathDisplay.shown(panel.facetName) : ""
-            onClicked: panel.viewModel.pages.facetName = null
+            onClicked: panel.viewModel.pages.filters.facetName = null
         }
         FilterChip {
             objectName: "extChip"
             visible: panel.hasExt
             text: panel.hasExt ? "type: " + (panel.facetExt === "" ? "(no extension)" : PathDisplay.shown(panel.facetExt)) : ""
-            onClicked: panel.viewModel.pages.facetExt = null
+            onClicked: panel.viewModel.pages.filters.facetExt = null
         }
     }
 

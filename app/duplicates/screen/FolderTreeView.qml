@@ -18,7 +18,7 @@ ColumnLayout {
     readonly property color ink: AppColors.primary(dark, 0.9)
     readonly property color secondary: AppColors.primary(dark, 0.55)
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
-    readonly property var facetUnder: tree.viewModel.pages.facetUnder
+    readonly property var facetUnder: tree.viewModel.pages.filters.facetUnder
     readonly property bool hasUnder: facetUnder !== undefined && facetUnder !== null
 
     spacing: 6
@@ -62,7 +62,7 @@ ColumnLayout {
                 color: tree.ink
             }
         }
-        onClicked: tree.viewModel.pages.facetUnder = null
+        onClicked: tree.viewModel.pages.filters.facetUnder = null
     }
 
     ListView {

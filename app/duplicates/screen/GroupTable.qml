@@ -94,7 +94,7 @@ Item {
                 objectName: "filterSummary"
                 Layout.fillWidth: true
                 Layout.minimumWidth: 8
-                text: table.viewModel.pages.filterSummary
+                text: table.viewModel.pages.filters.summary
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 12
@@ -102,8 +102,7 @@ Item {
             }
             Text {
                 objectName: "rangeText"
-                text: DuplicateTexts.rangeText(table.viewModel.pages.page, table.viewModel.pages.rows.count,
-                                               table.viewModel.pages.total)
+                text: table.viewModel.pages.rangeText
                 font.pixelSize: 12
                 color: table.secondary
             }
@@ -158,22 +157,22 @@ Item {
                 objectName: "sort:count"
                 Layout.preferredWidth: 54
                 title: "COPIES"
-                current: table.viewModel.pages.sort === "count"
-                onClicked: table.viewModel.pages.sort = "count"
+                current: table.viewModel.pages.filters.sort === "count"
+                onClicked: table.viewModel.pages.filters.sort = "count"
             }
             SortHeader {
                 objectName: "sort:size"
                 Layout.preferredWidth: 70
                 title: "SIZE"
-                current: table.viewModel.pages.sort === "size"
-                onClicked: table.viewModel.pages.sort = "size"
+                current: table.viewModel.pages.filters.sort === "size"
+                onClicked: table.viewModel.pages.filters.sort = "size"
             }
             SortHeader {
                 objectName: "sort:savings"
                 Layout.preferredWidth: 82
                 title: "RECLAIM"
-                current: table.viewModel.pages.sort === "savings"
-                onClicked: table.viewModel.pages.sort = "savings"
+                current: table.viewModel.pages.filters.sort === "savings"
+                onClicked: table.viewModel.pages.filters.sort = "savings"
             }
         }
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: table.hairline }

@@ -21,7 +21,7 @@ ColumnLayout {
     readonly property color ink: AppColors.primary(dark, 0.9)
     readonly property color secondary: AppColors.primary(dark, 0.55)
     readonly property color accent: dark ? ThemeStore.darkColor : ThemeStore.lightColor
-    readonly property var facetUnder: strip.viewModel.pages.facetUnder
+    readonly property var facetUnder: strip.viewModel.pages.filters.facetUnder
     readonly property var deleteOnly: strip.viewModel.selection.deleteOnly
     readonly property bool browsing: facetUnder !== undefined && facetUnder !== null
 

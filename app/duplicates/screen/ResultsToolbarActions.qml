@@ -20,6 +20,7 @@ Row {
     // An export format was chosen: "json", "csv" or "html".
     signal exportRequested(string format)
 
+    readonly property FileFilters filters: actions.viewModel.pages.filters
     readonly property bool dark: actions.Environment.colorScheme === "dark"
     readonly property color ink: AppColors.primary(dark, 0.9)
     readonly property color secondary: AppColors.primary(dark, 0.55)
@@ -40,10 +41,10 @@ Row {
     ComboBox {
         objectName: "smallestFilePicker"
         anchors.verticalCenter: parent.verticalCenter
-        model: DuplicateTexts.sizeChoices
-        currentIndex: DuplicateTexts.sizeChoiceIndex(actions.viewModel.pages.filterMinBytes)
+        model: actions.filters.sizeChoices.labels
+        currentIndex: actions.filters.sizeChoices.indexOf(actions.filters.minBytes)
         Accessible.name: "Smallest file"
-        onActivated: index => actions.viewModel.pages.filterMinBytes = DuplicateTexts.sizeChoiceBytes(index)
+        onActivated: index => actions.filters.minBytes = actions.filters.sizeChoices.valueAt(index)
     }
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter
@@ -67,13 +68,13 @@ Row {
                 anchors.verticalCenter: parent.verticalCenter
                 width: (actions.compact ? 150 : 220) - 36
                 placeholderText: "Filter by path"
-                text: actions.viewModel.pages.filterText
+                text: actions.filters.filterText
                 font.pixelSize: 13
                 padding: 0
                 background: Item {}
                 color: actions.ink
                 placeholderTextColor: actions.secondary
-                onTextEdited: actions.viewModel.pages.filterText = text
+                onTextEdited: actions.filters.filterText = text
             }
         }
     }

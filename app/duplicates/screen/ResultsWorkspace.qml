@@ -37,7 +37,7 @@ FocusScope {
     readonly property real sidebarWidth: narrow ? 200 : 236
     readonly property real detailWidth: narrow ? 250 : 300
     readonly property bool hasSelection: workspace.viewModel.selection.selectedCount >= 1
-    readonly property var facetUnder: workspace.viewModel.pages.facetUnder
+    readonly property var facetUnder: workspace.viewModel.pages.filters.facetUnder
     readonly property bool browsing: facetUnder !== undefined && facetUnder !== null
     // The two sheets.
     readonly property ReviewDeleteSheet reviewSheet: reviewDeleteSheet
@@ -102,8 +102,8 @@ FocusScope {
                     help: "Sort the groups"
                     options: [{ value: "savings", text: "Reclaim" }, { value: "size", text: "Size" },
                               { value: "count", text: "Copies" }]
-                    current: workspace.viewModel.pages.sort
-                    onActivated: value => workspace.viewModel.pages.sort = value
+                    current: workspace.viewModel.pages.filters.sort
+                    onActivated: value => workspace.viewModel.pages.filters.sort = value
                 }
             }
             trailing: ResultsToolbarActions {

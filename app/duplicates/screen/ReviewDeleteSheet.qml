@@ -133,7 +133,7 @@ Sheet {
                                     objectName: "locationBar"
                                     height: 2
                                     radius: 1
-                                    width: DuplicateTexts.locationBarWidth(barTrack.width, location.modelData.bytes,
+                                    width: ListFigures.locationBarWidth(barTrack.width, location.modelData.bytes,
                                                                            sheet.plan.largestBytes)
                                     color: AppColors.faded(AppColors.dangerRed, 0.7)
                                 }

@@ -89,7 +89,7 @@ Item {
                     color: node.secondary
                 }
             }
-            onClicked: node.viewModel.pages.facetUnder = node.selected ? null : node.key
+            onClicked: node.viewModel.pages.filters.facetUnder = node.selected ? null : node.key
         }
     }
 

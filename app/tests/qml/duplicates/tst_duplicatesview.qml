@@ -300,9 +300,9 @@ Item {
             mouseClick(find(t.view, "nextPage"))
             tryCompare(range, "text", "101–200 of 1,234")
             compare(find(t.view, "previousPage").enabled, true)
-            t.vm.pages.filterText = "nothing matches"
+            t.vm.pages.filters.filterText = "nothing matches"
             t.fixture.setGroupCount(0)
-            t.vm.pages.filterText = "nothing matches at all"
+            t.vm.pages.filters.filterText = "nothing matches at all"
             tryCompare(range, "text", "none")
             tryCompare(find(t.view, "emptyText"), "visible", true)
             compare(find(t.view, "nextPage").enabled, false)
@@ -319,18 +319,18 @@ Item {
             compare(reclaim.contentItem.text, "RECLAIM ▾")
             compare(size.contentItem.text, "SIZE")
             mouseClick(size)
-            tryCompare(t.vm.pages, "sort", "size")
+            tryCompare(t.vm.pages.filters, "sort", "size")
             tryCompare(t.vm.pages, "loadingPage", false)
             compare(size.contentItem.text, "SIZE ▾")
             compare(reclaim.contentItem.text, "RECLAIM")
             const generation = t.vm.pages.pageGeneration
             mouseClick(size)
-            compare(t.vm.pages.sort, "size")
+            compare(t.vm.pages.filters.sort, "size")
             compare(t.vm.pages.pageGeneration, generation)
             compare(t.vm.pages.loadingPage, false)
             compare(size.contentItem.text, "SIZE ▾")
             mouseClick(count)
-            tryCompare(t.vm.pages, "sort", "count")
+            tryCompare(t.vm.pages.filters, "sort", "count")
             compare(count.contentItem.text, "COPIES ▾")
             compare(size.contentItem.text, "SIZE")
         }
@@ -519,15 +519,15 @@ Item {
                        "The 100 largest of 1,500 are shown. Filter the list to see others.")
             waitForRendering(t.view)
             mouseClick(find(t.view, "facet:IMG_4000.jpg"))
-            compare(t.vm.pages.facetName, "IMG_4000.jpg")
+            compare(t.vm.pages.filters.facetName, "IMG_4000.jpg")
             const chip = find(t.view, "nameChip")
             tryCompare(chip, "visible", true)
             compare(chip.text, "name: IMG_4000.jpg")
             mouseClick(chip)
-            compare(t.vm.pages.facetName, undefined)
+            compare(t.vm.pages.filters.facetName, undefined)
             t.vm.browser.facetBy = "type"
             tryVerify(() => findChild(t.view, "facet:") !== null)
-            t.vm.pages.facetExt = ""
+            t.vm.pages.filters.facetExt = ""
             tryCompare(find(t.view, "extChip"), "text", "type: (no extension)")
         }
 
@@ -537,7 +537,7 @@ Item {
             compare(photos.name, "/srv/media/Photos")
             compare(find(t.view, "limitButton").visible, false)
             mouseClick(findChild(photos, "folderButton"))
-            compare(t.vm.pages.facetUnder, "/srv/media/Photos")
+            compare(t.vm.pages.filters.facetUnder, "/srv/media/Photos")
             tryCompare(find(t.view, "onlyChip"), "visible", true)
             const limit = find(t.view, "limitButton")
             tryCompare(limit, "visible", true)
@@ -552,7 +552,7 @@ Item {
             compare(child.name, "2019")
             compare(child.depth, 1)
             mouseClick(find(t.view, "onlyChip"))
-            compare(t.vm.pages.facetUnder, undefined)
+            compare(t.vm.pages.filters.facetUnder, undefined)
         }
 
         function test_keepRules() {

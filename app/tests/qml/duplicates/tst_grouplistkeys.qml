@@ -203,26 +203,26 @@ Item {
                 tryVerify(() => t.vm.selection.run.report.shown && !t.vm.selection.run.running)
                 tryVerify(() => !t.vm.pages.loadingPage)
             } else if (data.change === "sort") {
-                pageAfter(t, () => t.vm.pages.sort = "size")
+                pageAfter(t, () => t.vm.pages.filters.sort = "size")
             } else if (data.change === "page") {
                 pageAfter(t, () => t.vm.pages.nextPage())
                 compare(t.list.count, 50)
                 ringIsOnTheOpenRow(t, 0, "on the next page")
                 pageAfter(t, () => t.vm.pages.previousPage())
             } else if (data.change === "filter") {
-                pageAfter(t, () => t.vm.pages.filterText = "report")
+                pageAfter(t, () => t.vm.pages.filters.filterText = "report")
                 ringIsOnTheOpenRow(t, 60, "filtered")
-                pageAfter(t, () => t.vm.pages.filterText = "")
+                pageAfter(t, () => t.vm.pages.filters.filterText = "")
             } else if (data.change === "browse") {
-                pageAfter(t, () => t.vm.pages.facetUnder = "/srv/media/Photos")
+                pageAfter(t, () => t.vm.pages.filters.facetUnder = "/srv/media/Photos")
                 ringIsOnTheOpenRow(t, 60, "browsing")
-                pageAfter(t, () => t.vm.pages.facetUnder = null)
+                pageAfter(t, () => t.vm.pages.filters.facetUnder = null)
             } else {
                 t.vm.findings = "folders"
                 tryCompare(find(view, "folderFace"), "visible", true)
                 tryCompare(find(view, "resultsFace"), "visible", false)
                 if (data.change === "findingsSort")
-                    pageAfter(t, () => t.vm.pages.sort = "size")
+                    pageAfter(t, () => t.vm.pages.filters.sort = "size")
                 t.vm.findings = "files"
                 tryCompare(find(view, "resultsFace"), "visible", true)
                 waitForRendering(view)
@@ -344,7 +344,7 @@ Item {
             compare(shown.length, 1)
             verify(shown[0].activeFocus)
             keyClick(Qt.Key_A)
-            compare(t.vm.pages.filterText, "a")
+            compare(t.vm.pages.filters.filterText, "a")
         }
     }
 }
