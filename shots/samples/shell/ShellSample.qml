@@ -13,6 +13,23 @@ SchemeWindow {
     property int shotSurface: 0
     property string tab: "compare"
     property string fixture: "empty"
+    // The program's disk-space screen reopens the last results: the shot
+    // waits until its map holds the first level.
+    readonly property bool showsSpaceMap: fixture === "program" && tab === "diskSpace"
+    property QtObject spaceMap: null
+    readonly property bool shotReady: !showsSpaceMap || (spaceMap !== null && !spaceMap.canvas.empty)
+
+    // The first item named "spaceMap" under `item`, or null.
+    function findSpaceMap(item) {
+        if (item.objectName === "spaceMap")
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findSpaceMap(item.children[i]);
+            if (found)
+                return found;
+        }
+        return null;
+    }
 
     scheme: WindowScheme.scheme
 
@@ -23,6 +40,15 @@ SchemeWindow {
         UserDefaults.setValue("colorScheme", Appearance.preferredScheme === "dark" ? 2 : 1);
         UserDefaults.setValue("selectedTab", tab);
         content.active = true;
+    }
+
+    // The screen is built by the content view's own loader: looked for
+    // until it is there.
+    Timer {
+        interval: 20
+        repeat: true
+        running: sample.showsSpaceMap && sample.spaceMap === null && content.status === Loader.Ready
+        onTriggered: sample.spaceMap = sample.findSpaceMap(content)
     }
 
     Loader {
