@@ -5,6 +5,7 @@
 #include "testhome.h"
 
 #include <QQmlEngine>
+#include <QtGlobal>
 #include <QQmlError>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
@@ -85,6 +86,12 @@ int main(int argc, char** argv) {
     const std::string sourceDir = std::string(QUICK_TEST_ROOT) + '/' + area;
     int count = int(args.size());
     args.push_back(nullptr);
+
+    // `waitForRendering` counts frames with a signal spy that the threaded
+    // render loop appends to from its own thread, racing the spy's end on
+    // this one: under load a run crashed in the spy. The basic loop renders
+    // and signals on this thread. A run that names its own loop keeps it.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
 
     previousHandler = qInstallMessageHandler(countQmlMessages);
     QuickSetup setup;
