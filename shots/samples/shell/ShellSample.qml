@@ -6,6 +6,7 @@ import Orvia
 import Kelvaro.Widgets
 import Kelvaro.Shell
 import KelvaroSamples
+import "../diskspace/mappaint.js" as MapPaint
 
 SchemeWindow {
     id: sample
@@ -16,20 +17,8 @@ SchemeWindow {
     // The program's disk-space screen reopens the last results: the shot
     // waits until its map holds the first level.
     readonly property bool showsSpaceMap: fixture === "program" && tab === "diskSpace"
-    property QtObject spaceMap: null
-    readonly property bool shotReady: !showsSpaceMap || (spaceMap !== null && !spaceMap.canvas.empty)
-
-    // The first item named "spaceMap" under `item`, or null.
-    function findSpaceMap(item) {
-        if (item.objectName === "spaceMap")
-            return item;
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = findSpaceMap(item.children[i]);
-            if (found)
-                return found;
-        }
-        return null;
-    }
+    property QtObject mapCanvas: null
+    readonly property bool shotReady: !showsSpaceMap || (mapCanvas !== null && !mapCanvas.empty)
 
     scheme: WindowScheme.scheme
 
@@ -47,8 +36,8 @@ SchemeWindow {
     Timer {
         interval: 20
         repeat: true
-        running: sample.showsSpaceMap && sample.spaceMap === null && content.status === Loader.Ready
-        onTriggered: sample.spaceMap = sample.findSpaceMap(content)
+        running: sample.showsSpaceMap && sample.mapCanvas === null && content.status === Loader.Ready
+        onTriggered: sample.mapCanvas = MapPaint.paintAtOnce(content)
     }
 
     Loader {
