@@ -80,8 +80,18 @@ TestCase {
     function glassOf(card) { return findChild(card, "glass") }
     function barOf(card) { return findChild(card, "bar") }
 
+    // Waits until the drawer's spring has come to rest: the animation ends on
+    // its target exactly, while on the way it swings past the target and
+    // back, where a compare's own tolerance would already let it through.
     function settle(card) {
-        tryCompare(card, "openness", card.expanded ? 1 : 0)
+        const target = card.expanded ? 1 : 0
+        tryVerify(() => card.openness === target, 5000, "the drawer's spring comes to rest at " + target)
+    }
+
+    // Waits until the glass stands exactly on the given rectangle.
+    function waitForGlass(glass, x, y, width, height) {
+        tryVerify(() => glass.x === x && glass.y === y && glass.width === width && glass.height === height, 5000,
+                  "the glass stands at " + [x, y, width, height] + ", not " + [glass.x, glass.y, glass.width, glass.height])
     }
 
     function test_collapsedAndOpenGeometry() {
@@ -96,7 +106,7 @@ TestCase {
         verify(findChild(card, "cardContent") === null)
         mouseClick(barOf(card))
         compare(card.expanded, true)
-        settle(card)
+        waitForGlass(glass, 0, 0, 380, 560)
         compare(glass.x, 0)
         compare(glass.y, 0)
         compare(glass.width, 380)
@@ -110,7 +120,7 @@ TestCase {
         mouseClick(barOf(card))
         compare(card.expanded, false)
         compare(findChild(card, "header").expanded, false)
-        settle(card)
+        waitForGlass(glass, 8, 560 - 8 - (37 + 20), 380 - 16, 37 + 20)
         compare(glass.height, 37 + 20)
         verify(findChild(card, "cardContent") === null)
     }
