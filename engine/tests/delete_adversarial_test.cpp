@@ -9,6 +9,7 @@
 #include "cleanup/verify.h"
 #include "delete_fixture.h"
 #include "disk_changes.h"
+#include "second_process.h"
 #include "store/side_json.h"
 
 #include <cctype>
@@ -155,6 +156,8 @@ struct Request {
     Named named = Named::Same;
     std::string killAt = {};
     Account account = Account::AsIs;
+    // Second::OtherProcess: where the second process deletes from.
+    Place in = Place::Plain;
     // Second::AfterKill: in the Trash mode the first delete is killed in the
     // host at its second move instead (one item of a group gone, the next
     // not yet); `afterKill` runs once the child is dead, before any reopen;
@@ -621,6 +624,44 @@ const Case kCases[] = {
                         .account = Account::FoldersEmptied};
      },
      2, 2},
+    // From places where the account's lock cannot be taken or asked as
+    // usual, the second delete is refused. (Had it run, in the Trash mode
+    // both would have checked the copy the other moves and the group lost
+    // every copy.)
+    {"a process in a user namespace that maps the account to another id picks opposite copies at once",
+     [](World& w) {
+         return Request{.first = w.picked({w.z}),
+                        .second = w.picked({w.x, w.y}),
+                        .when = Second::OtherProcess,
+                        .in = Place::OtherUserIds};
+     },
+     1, 1},
+    {"a process whose sandbox forbids sockets picks opposite copies at once",
+     [](World& w) {
+         return Request{.first = w.picked({w.z}),
+                        .second = w.picked({w.x, w.y}),
+                        .when = Second::OtherProcess,
+                        .in = Place::SocketsForbidden};
+     },
+     1, 1},
+    {"a process whose sandbox forbids binding picks opposite copies at once",
+     [](World& w) {
+         return Request{.first = w.picked({w.z}),
+                        .second = w.picked({w.x, w.y}),
+                        .when = Second::OtherProcess,
+                        .in = Place::BindForbidden};
+     },
+     1, 1},
+    // Other results, so that the account's name is the one asked.
+    {"a copy of the results in a process that finds the lock's queue full picks opposite copies at once",
+     [](World& w) {
+         return Request{.first = w.picked({w.z}),
+                        .second = w.picked({w.x, w.y}),
+                        .when = Second::OtherProcess,
+                        .named = Named::Copy,
+                        .in = Place::HolderFlooded};
+     },
+     1, 1},
     // Killed once the first group's copies went: reopened, the results show
     // none of them, and the next delete takes the rest without counting them
     // as changed.
@@ -790,6 +831,22 @@ struct ReadHook {
 
 // The number a delete in a child process exits with when it was refused.
 constexpr int kRefusedInChild = 250;
+// And when the place it should delete from could not be made.
+constexpr int kPlaceNotMade = 252;
+
+// The last error of a delete from `place` while another delete of the
+// account runs, where it differs from what runs ("" for none).
+std::string refusalIn(Place place) {
+    const std::string cannot = "cannot take the delete lock: ";
+    switch (place) {
+    case Place::Plain: break;
+    case Place::OtherUserIds: return kDeleteWithOtherIds;
+    case Place::SocketsForbidden: return cannot + "cannot make its socket: " + std::strerror(EAFNOSUPPORT);
+    case Place::BindForbidden: return cannot + "cannot make its socket: " + std::strerror(EACCES);
+    case Place::HolderFlooded: return cannot + "a program that does not answer holds this account's delete lock";
+    }
+    return {};
+}
 
 class AdversarialDelete : public ::testing::TestWithParam<std::tuple<Case, bool>> {};
 
@@ -798,6 +855,7 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
     World w(c.sha256);
     ResultsPtr first = openFixture(w.dir, w.fixture, "[]");
     const Request request = c.prepare(w);
+    if (const std::string problem = placeProblem(request.in); !problem.empty()) GTEST_SKIP() << problem;
     const std::string resultsPath = w.dir / "r.kvs";
     // The working folder the test started in, put back at its end.
     const UniqueFd startFolder(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -839,13 +897,16 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
     DescriptorTrash trash{w.bin, request.beforeMove};
     const trash_callback callback = toTrash ? &DescriptorTrash::callback : nullptr;
     // A delete, answered by its report, or by "" when it was refused because
-    // another delete of the same results runs.
+    // another delete of this account runs (the second one, from a place of
+    // its own, with that place's reason).
     auto run = [&](kv_results* r, const std::string& text) {
         set_trash_checked_callback(r, &DescriptorTrash::checked, &trash);
         const char* answer = request.folders ? delete_folders(r, text.c_str(), toTrash ? 1 : 0, callback, &trash)
                                              : delete_selection(r, text.c_str(), toTrash ? 1 : 0, callback, &trash);
+        const std::string why = answer ? std::string() : std::string(last_error(r));
+        const std::string placeReason = r == first.get() ? std::string() : refusalIn(request.in);
         if (answer == nullptr &&
-            (std::string(last_error(r)) == kDeleteElsewhere || std::string(last_error(r)) == kDeleteOfThisAccount))
+            (placeReason.empty() ? why == kDeleteElsewhere || why == kDeleteOfThisAccount : why == placeReason))
             return std::string();
         EXPECT_NE(answer, nullptr) << last_error(r);
         return answer ? std::string(answer) : std::string();
@@ -870,6 +931,7 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
             const pid_t child = ::fork();
             if (child == 0) {
                 detail::setContentReadHook(nullptr, nullptr);
+                if (!enterPlace(request.in, detail::deleteLockName()).empty()) ::_exit(kPlaceNotMade);
                 if (request.account == Account::OtherFolders) UserFolders::point(w.base + "/second-home");
                 if (request.account == Account::NoFolders) UserFolders::point("");
                 ResultsPtr second = openSecond();
@@ -881,6 +943,7 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
             int status = 0;
             EXPECT_EQ(::waitpid(child, &status, 0), child);
             EXPECT_TRUE(WIFEXITED(status));
+            EXPECT_NE(WEXITSTATUS(status), kPlaceNotMade) << "the second process's place could not be made";
             if (WEXITSTATUS(status) != kRefusedInChild) moved += uint64_t(WEXITSTATUS(status));
             secondRan = true;
         };
