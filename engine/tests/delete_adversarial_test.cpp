@@ -1098,18 +1098,40 @@ INSTANTIATE_TEST_SUITE_P(WhatRuns, ConcurrentDelete, ::testing::ValuesIn(kRefusa
 
 // Something that is not a file in the journal's place: a delete that could
 // not journal its removals would leave them on no record if it were killed,
-// so it removes nothing and says why; what is in the way stays.
+// so it removes nothing and says why; what is in the way stays. A FIFO with
+// a reader opens for writing like a file, and only its type tells.
 struct JournalInTheWay {
     const char* name;
-    std::function<void(const std::string& journal, const std::string& elsewhere)> place;
+    // Puts it in place; returns what must stay open meanwhile (a reader).
+    std::function<UniqueFd(const std::string& journal, const std::string& elsewhere)> place;
 };
 
 const JournalInTheWay kJournalsInTheWay[] = {
-    {"FIFO", [](const std::string& journal, const std::string&) { ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0); }},
-    {"folder", [](const std::string& journal, const std::string&) { ASSERT_EQ(::mkdir(journal.c_str(), 0700), 0); }},
-    {"link", [](const std::string& journal,
-                const std::string& elsewhere) { ASSERT_EQ(::symlink(elsewhere.c_str(), journal.c_str()), 0); }},
+    {"FIFO",
+     [](const std::string& journal, const std::string&) {
+         EXPECT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+         return UniqueFd();
+     }},
+    {"FIFO with a reader",
+     [](const std::string& journal, const std::string&) {
+         EXPECT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+         UniqueFd reader(::open(journal.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+         EXPECT_TRUE(reader) << std::strerror(errno);
+         return reader;
+     }},
+    {"folder",
+     [](const std::string& journal, const std::string&) {
+         EXPECT_EQ(::mkdir(journal.c_str(), 0700), 0);
+         return UniqueFd();
+     }},
+    {"link",
+     [](const std::string& journal, const std::string& elsewhere) {
+         EXPECT_EQ(::symlink(elsewhere.c_str(), journal.c_str()), 0);
+         return UniqueFd();
+     }},
 };
+
+void PrintTo(const JournalInTheWay& c, std::ostream* out) { *out << c.name; }
 
 class JournalNameTaken : public ::testing::TestWithParam<std::tuple<JournalInTheWay, bool>> {};
 
@@ -1119,7 +1141,7 @@ TEST_P(JournalNameTaken, TheDeleteRemovesNothingAndSaysWhy) {
     ResultsPtr r = openFixture(w.dir, w.fixture, "[]");
     const std::string journal = w.base + "/r.removed.journal";
     const std::string elsewhere = w.dir.writeFile("elsewhere", "keep me");
-    c.place(journal, elsewhere);
+    const UniqueFd held = c.place(journal, elsewhere);
     struct stat before {};
     ASSERT_EQ(::lstat(journal.c_str(), &before), 0);
     DescriptorTrash trash{w.bin, nullptr};
@@ -1135,6 +1157,10 @@ TEST_P(JournalNameTaken, TheDeleteRemovesNothingAndSaysWhy) {
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(readText(elsewhere), "keep me");
+    if (held) {
+        char ignored = 0;
+        EXPECT_EQ(::read(held.get(), &ignored, 1), 0) << "something was written into the FIFO";
+    }
     kv_delete_progress p{};
     delete_progress(r.get(), &p);
     EXPECT_EQ(p.running, 0);

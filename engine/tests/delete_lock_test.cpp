@@ -315,8 +315,10 @@ INSTANTIATE_TEST_SUITE_P(Exports, RenamedIds, ::testing::ValuesIn(kExports),
                              return caseTestName("", info.param.name);
                          });
 
-// A Trash host that starts a program (here one that waits for its input to
-// end) before it moves the first path, as a host may start a file manager.
+// A Trash host that starts a program (here a shell that says it runs, then
+// waits for its input to end) before it moves the first path, as a host may
+// start a file manager. The host goes on once the program has said so: its
+// start is then over, descriptors closed on exec included.
 struct StartingTrash {
     MoveTrash inner;
     int input = -1;  // the write end of the program's input
@@ -328,17 +330,26 @@ struct StartingTrash {
         return MoveTrash::callback(&self->inner, paths, count, error, capacity);
     }
     void start() {
-        int pipe[2];
-        if (::pipe2(pipe, O_CLOEXEC) != 0) return;
+        int in[2];
+        int out[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipe[0], 0);
-        char name[] = "cat";
-        char* argv[] = {name, nullptr};
-        if (::posix_spawn(&program, "/bin/cat", &actions, nullptr, argv, environ) != 0) program = -1;
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        char shell[] = "sh";
+        char option[] = "-c";
+        char script[] = "echo started; read line";
+        char* argv[] = {shell, option, script, nullptr};
+        if (::posix_spawn(&program, "/bin/sh", &actions, nullptr, argv, environ) != 0) program = -1;
         posix_spawn_file_actions_destroy(&actions);
-        ::close(pipe[0]);
-        input = pipe[1];
+        ::close(in[0]);
+        ::close(out[1]);
+        input = in[1];
+        char said[16] = {};
+        while (program > 0 && ::read(out[0], said, sizeof said) < 0 && errno == EINTR) {
+        }
+        ::close(out[0]);
     }
     // Ends the program and waits for it.
     void stop() {
@@ -351,7 +362,7 @@ struct StartingTrash {
 };
 
 TEST(DeleteLockAcrossExec, AProgramStartedDuringADeleteDoesNotKeepTheLock) {
-    if (::access("/bin/cat", X_OK) != 0) GTEST_SKIP() << "no /bin/cat to start";
+    if (::access("/bin/sh", X_OK) != 0) GTEST_SKIP() << "no /bin/sh to start";
     TempDir dir;
     const std::string base = canonicalOf(dir.path());
     const std::string a = base + "/a.bin";

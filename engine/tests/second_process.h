@@ -27,11 +27,11 @@ namespace kelvaro::test {
 
 // Where the second delete runs.
 enum class Place {
-    Plain,            // as the first one
-    OtherUserIds,     // a new user namespace that maps the account to another id
-    SocketsForbidden, // a sandbox whose socket() fails (EAFNOSUPPORT, as systemd's address family rule does)
-    BindForbidden,    // a sandbox whose bind() fails (EACCES, as a security module's refusal does)
-    HolderFlooded     // the account's lock held, its queue full of connections that no one accepts
+    Plain,             // as the first one
+    OtherUserIds,      // a new user namespace that maps the account to another id
+    SocketsForbidden,  // a sandbox whose socket() fails (EAFNOSUPPORT, as systemd's address family rule does)
+    BindForbidden,     // a sandbox whose bind() fails (EACCES, as a security module's refusal does)
+    HolderFlooded      // the account's lock held, its queue full of connections that no one accepts
 };
 
 inline std::string errorText(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
