@@ -505,6 +505,7 @@ const Case kCases[] = {
      {},
      "",
      true},
+    // A copy gone since the scan counts once, as changed, whenever it went.
     {"target removed while the next target is read, SHA-256 results",
      [](World& w) {
          return changingAt(Request{false, kRuleAll}, w.z, [&w] { ::unlink(w.y.c_str()); });
@@ -512,7 +513,7 @@ const Case kCases[] = {
      1,
      1,
      {},
-     "no longer exists",
+     R"("skipped_changed":1,"failed_count":0,"failed":[])",
      true},
     {"folder twin edited at its read",
      [](World& w) {
@@ -745,7 +746,7 @@ const Case kCases[] = {
      0,
      0,
      {},
-     R"("skipped_changed":1,"failed_count":1,"failed":[[")"},
+     R"("skipped_changed":1,"failed_count":0,"failed":[])"},
     {"picked copies gone before the delete, no copy left to keep",
      [](World& w) {
          ::unlink(w.y.c_str());
@@ -755,7 +756,16 @@ const Case kCases[] = {
      0,
      0,
      {},
-     "no longer exists"},
+     R"("skipped_changed":3,"failed_count":0,"failed":[])"},
+    {"one of two picked copies gone before the delete",
+     [](World& w) {
+         ::unlink(w.y.c_str());
+         return Request{false, w.picked({w.y, w.z})};
+     },
+     1,
+     1,
+     {},
+     R"({"deleted":1,"freed_bytes":29,"skipped_changed":1,"failed_count":0,"failed":[])"},
     {"contained folder",
      [](World& w) {
          return Request{true, w.folders(w.contained, {w.folderA}, true)};

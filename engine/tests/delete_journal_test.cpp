@@ -238,8 +238,7 @@ TEST(LeftJournal, DiskSpaceResultsTakeOnlyPathsTheyHold) {
     kv_results* second = openSpaceResults(results, nullptr);
     ASSERT_NE(second, nullptr);
     auto trashFile = [&](kv_results* r, const char* name) {
-        const nlohmann::json request = {
-            {"items", {{{"kind", "file"}, {"id", spaceItemId(r, root, name, "file")}}}}};
+        const nlohmann::json request = {{"items", {{{"kind", "file"}, {"id", spaceItemId(r, root, name, "file")}}}}};
         DescriptorTrash trash{bin, nullptr};
         const char* answer = space_trash_items(r, request.dump().c_str(), &DescriptorTrash::callback, &trash);
         EXPECT_NE(answer, nullptr) << last_error(r);

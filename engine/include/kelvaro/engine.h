@@ -328,8 +328,8 @@ KELVARO_API const char *protection_report(kv_results *results);
  * journaled in "<name>.removed.journal" as they happen, so that a delete
  * killed midway still leaves them on record; a delete that cannot write that
  * journal removes nothing and returns NULL with "cannot write the removal
- * journal: <why>". An item gone before or while the delete ran counts in
- * skipped_changed and in the failures as "no longer exists".
+ * journal: <why>". A copy gone before or while the delete ran counts once,
+ * in skipped_changed (no failure sample).
  * When the removed paths cannot be
  * saved to "<name>.removed.json" the report still counts every removal and
  * says "needs_rescan"; if something that is not a file holds that name, the
