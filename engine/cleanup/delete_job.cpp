@@ -19,6 +19,12 @@ DeleteJob::DeleteJob(ResultsHandle& handle) : m_handle(handle) {
         switch (m_lock->state()) {
         case DeleteLock::State::TheseResults: setLastError(handle, kDeleteElsewhere); break;
         case DeleteLock::State::OtherResults: setLastError(handle, kDeleteOfThisAccount); break;
+        case DeleteLock::State::RenamedIds:
+            if (m_lock->problem().empty()) {
+                setLastError(handle, kDeleteWithOtherIds);
+                break;
+            }
+            [[fallthrough]];
         default: setLastError(handle, "cannot take the delete lock: " + m_lock->problem()); break;
         }
         m_lock.reset();

@@ -27,6 +27,12 @@ inline constexpr const char* kDeleteElsewhere =
 // runs on other results (another results file, the disk-space Trash).
 inline constexpr const char* kDeleteOfThisAccount =
     "Another delete of this account is running, from other results. Try again when it has finished.";
+// The last error of every delete in a process that sees this account under
+// other user ids than the machine's (a user namespace): the account's lock
+// is named by its id, so such a delete could run beside another.
+inline constexpr const char* kDeleteWithOtherIds =
+    "Deleting is not possible inside a container or sandbox that maps this account to other user ids: from "
+    "there, no other delete of this account can be held back.";
 
 // A claim on the handle's delete job. Construction exchanges the running flag
 // with 1: when a job was already running, claimed() is false, the last error

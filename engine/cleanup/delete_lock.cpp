@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <fcntl.h>
+#include <iterator>
 #include <sched.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -35,6 +37,33 @@ socklen_t abstractAddress(const std::string& name, sockaddr_un& address) {
     const size_t length = std::min(name.size(), sizeof(address.sun_path) - 1);
     std::memcpy(address.sun_path + 1, name.data(), length);
     return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
+}
+
+// How this process sees the account's ids (see the header).
+enum class Ids : uint8_t { Machine, Renamed, Unknown };
+
+Ids idsOfThisProcess(int& error) {
+    const UniqueFd map(::open("/proc/self/uid_map", O_RDONLY | O_CLOEXEC));
+    if (!map) {
+        error = errno;
+        return Ids::Unknown;
+    }
+    // The one map is a line of 33 bytes; a text that fills this buffer holds
+    // more lines than one.
+    char text[128];
+    size_t length = 0;
+    while (length < sizeof text) {
+        const ssize_t got = ::read(map.get(), text + length, sizeof text - length);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = errno;
+            return Ids::Unknown;
+        }
+        if (got == 0) break;
+        length += size_t(got);
+    }
+    if (length < sizeof text && detail::mapsEveryIdToItself(std::string_view(text, length))) return Ids::Machine;
+    return Ids::Renamed;
 }
 
 enum class Claim : uint8_t { Bound, ThisAccount, OtherAccount, Unanswered, Failed };
@@ -84,6 +113,21 @@ Claimed claim(const std::string& name) {
 
 namespace detail {
 
+bool mapsEveryIdToItself(std::string_view uidMap) {
+    constexpr std::string_view kFields[] = {"0", "0", "4294967295"};
+    size_t field = 0;
+    size_t at = 0;
+    while (true) {
+        while (at < uidMap.size() && (uidMap[at] == ' ' || uidMap[at] == '\t' || uidMap[at] == '\n')) ++at;
+        if (at == uidMap.size()) return field == std::size(kFields);
+        size_t end = at;
+        while (end < uidMap.size() && uidMap[end] != ' ' && uidMap[end] != '\t' && uidMap[end] != '\n') ++end;
+        if (field == std::size(kFields) || uidMap.substr(at, end - at) != kFields[field]) return false;
+        ++field;
+        at = end;
+    }
+}
+
 std::string deleteLockName() { return "kelvaro-delete-" + std::to_string(::geteuid()) + nameSuffix(); }
 
 std::string resultsDeleteLockName(uint64_t device, uint64_t inode) {
@@ -101,6 +145,12 @@ void setDeleteLockSuffix(std::string_view suffix) { nameSuffix().assign(suffix);
 }  // namespace detail
 
 DeleteLock::DeleteLock(uint64_t resultsDevice, uint64_t resultsInode) {
+    // Checked before any name is bound: with renamed ids the names would be
+    // wrong ones.
+    if (idsOfThisProcess(m_error) != Ids::Machine) {
+        m_state = State::RenamedIds;
+        return;
+    }
     // The results' name first: a delete holds it from before it takes the
     // account's name until after it lets that go, so the account's name held
     // by this account with the results' name free means other results. (A
@@ -148,6 +198,9 @@ std::string DeleteLock::problem() const {
     case State::OtherAccount:
         return "another account (uid " + std::to_string(m_holder) + ") holds this account's delete lock";
     case State::Unanswered: return "a program that does not answer holds this account's delete lock";
+    case State::RenamedIds:
+        if (m_error == 0) return {};
+        return std::string("cannot read this process's user ids (/proc/self/uid_map): ") + std::strerror(m_error);
     case State::Unavailable: break;
     }
     return std::string("cannot make its socket: ") + std::strerror(m_error);

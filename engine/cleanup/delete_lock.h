@@ -31,6 +31,19 @@ namespace kelvaro::engine {
 // refused delete can say whether these results or other results are being
 // deleted. The holder lets go of the account's name first.
 //
+// The name and the holder check take the account by its id as the machine
+// knows it. A process inside a user namespace sees its ids renamed (`unshare
+// -r`, a rootless container: the account is 0 there) and cannot learn the
+// machine's id of its account: /proc/self/uid_map shows one level only, and
+// a namespace inside it may rename them again. Only a map of every id to
+// itself, exactly "0 0 4294967295", can exist solely where every level above
+// maps every id to itself as well (a level with fewer ids cannot hand on all
+// of them, and a shifted map would need an id past the last). So a process
+// whose uid_map is anything else, or cannot be read, takes no lock and every
+// delete there is refused (State::RenamedIds): with a name of its own it
+// would run beside a delete outside. The peer credentials need no such care:
+// the kernel gives them in the reader's namespace.
+//
 // Limits: abstract names are per network namespace, so a process of this
 // account started in another one (`unshare -n`, a sandbox without network)
 // takes a lock of its own; any account may bind any name, so another account
@@ -44,7 +57,8 @@ public:
         OtherResults,  // another delete of this account runs, on other results
         OtherAccount,  // a process of another account holds one of the names
         Unanswered,    // a name is taken and its holder cannot be asked who it is
-        Unavailable    // no socket could be made or bound (problem() says why)
+        Unavailable,   // no socket could be made or bound (problem() says why)
+        RenamedIds     // this process sees the account under other ids than the machine's, or cannot tell
     };
 
     // The lock for a delete of the results file with this device and inode.
@@ -52,8 +66,9 @@ public:
 
     State state() const { return m_state; }
     bool held() const { return m_state == State::Held; }
-    // Why the lock could not be had, for a message: "" when held or when a
-    // delete of this account holds it.
+    // Why the lock could not be had, for a message: "" when held, when a
+    // delete of this account holds it, or for State::RenamedIds when the
+    // process's ids were read and are not the machine's.
     std::string problem() const;
     // Accepts and closes the connections that refused deletes left waiting in
     // the holder's queues, so that they never fill (a full queue cannot be
@@ -69,6 +84,9 @@ private:
 };
 
 namespace detail {
+// Whether the text of a /proc/<pid>/uid_map maps every id to itself: one
+// line of the three numbers 0, 0 and 4294967295.
+bool mapsEveryIdToItself(std::string_view uidMap);
 // The abstract names (without their leading NUL) the next DeleteLock binds.
 std::string deleteLockName();
 std::string resultsDeleteLockName(uint64_t device, uint64_t inode);

@@ -111,6 +111,9 @@ public:
         m_prehash = !m_mode.sha256;
         m_protection = protectionSettings(h);
         m_host = TrashHost{callback, context, h.trashChecked, h.trashCheckedContext};
+        // A copy gone since the scan, found at any step, counts once: in
+        // skipped_changed, like any copy changed since the scan.
+        m_tally.goneIsAFailure = false;
     }
 
     void run(const Selection& selection, const std::vector<uint32_t>& ruleGroups) {
@@ -252,10 +255,6 @@ private:
         }
         if (keeperPath.empty()) {
             m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, entry.targets.size());
-            // A target that is gone says so, whatever else kept it.
-            for (uint32_t t : entry.targets) {
-                if (isGone(members[t].path)) recordDeleteFailure(m_tally, members[t].path, kNoLongerExists);
-            }
             m_job.addDone(entry.targets.size());
             return;
         }
@@ -273,15 +272,12 @@ private:
                 recordDeleteFailure(m_tally, m.path, "is in a protected location");
                 continue;
             }
+            // A target that changed, or is gone, counts once, as changed; so
+            // does one that is the very file some group keeps (a hard link, a
+            // bind mount, the same path listed twice): it must stay.
             FileState seen;
-            if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_mode, cache, &seen)) {
-                m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
-                if (isGone(m.path)) recordDeleteFailure(m_tally, m.path, kNoLongerExists);
-                continue;
-            }
-            // A target that is the very file some group keeps (a hard link, a
-            // bind mount, the same path listed twice) must stay.
-            if (m_kept.count(FileId{seen.device, seen.inode}) ||
+            if (!verifyUntouched(m.path, group.size, m.mtime, group.digest, m_mode, cache, &seen) ||
+                m_kept.count(FileId{seen.device, seen.inode}) ||
                 !queued.insert(FileId{seen.device, seen.inode}).second) {
                 m_tally.skippedChanged = saturatingAdd(m_tally.skippedChanged, 1);
                 continue;

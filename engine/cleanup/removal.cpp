@@ -1,6 +1,5 @@
 #include "cleanup/removal.h"
 
-#include "platform/paths.h"
 #include "protection/protection.h"
 
 #include "queries/keep_rules.h"
@@ -48,6 +47,12 @@ struct HeldItem {
 
 enum class HoldOutcome { Held, Gone, Refused };
 
+// A vouched item found gone at its removal.
+void countGone(const RemovalItem& item, DeleteTally& tally) {
+    tally.skippedChanged = saturatingAdd(tally.skippedChanged, 1);
+    if (tally.goneIsAFailure) recordDeleteFailure(tally, item.path, kNoLongerExists);
+}
+
 // Opens the item's folder and checks that the name is still what the checks
 // saw. Gone: nothing is there any more (counted as removed, as the host
 // would find it); Refused: the outcome is already in the tally.
@@ -71,8 +76,7 @@ HoldOutcome holdItem(const RemovalItem& item, HeldItem& held, DeleteTally& tally
         // An item checked a moment ago that has vanished was changed by
         // someone else: it is not ours to count.
         if (!vouched) return HoldOutcome::Gone;
-        tally.skippedChanged = saturatingAdd(tally.skippedChanged, 1);
-        recordDeleteFailure(tally, item.path, kNoLongerExists);
+        countGone(item, tally);
         return HoldOutcome::Refused;
     }
     if (error != 0) {
@@ -164,19 +168,19 @@ void removePermanently(const RemovalItem& item, DeleteTally& tally) {
     const std::string path(item.path);
     UniqueFd parent;
     std::string name;
+    const bool vouched = item.check != RemovalItem::Check::None;
     if (const int error = openParentNoFollow(path, parent, name)) {
-        if (error == ENOENT && item.check != RemovalItem::Check::None)
-            tally.skippedChanged = saturatingAdd(tally.skippedChanged, 1);
-        recordDeleteFailure(tally, item.path, error == ENOENT ? kNoLongerExists : parentErrorText(error));
+        if (error == ENOENT && vouched) countGone(item, tally);
+        else recordDeleteFailure(tally, item.path, error == ENOENT ? kNoLongerExists : parentErrorText(error));
         return;
     }
     struct stat st {};
     const bool seen = ::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (item.check != RemovalItem::Check::None) {
+    if (vouched) {
         if (!seen) {
             const int error = errno;
-            if (error == ENOENT) tally.skippedChanged = saturatingAdd(tally.skippedChanged, 1);
-            recordDeleteFailure(tally, item.path, removalErrorText(error));
+            if (error == ENOENT) countGone(item, tally);
+            else recordDeleteFailure(tally, item.path, removalErrorText(error));
             return;
         }
         if (!sameItem(st, item)) {
@@ -213,12 +217,6 @@ const char* folderRefusal(std::string_view path) {
     UniqueFd parent;
     std::string name;
     return openParentNoFollow(copy, parent, name) == ENOENT ? kNoLongerExists : kReachedThroughLink;
-}
-
-bool isGone(std::string_view path) {
-    struct stat st {};
-    const int error = statNoFollowAnyLength(path, st);
-    return error == ENOENT || error == ENOTDIR;
 }
 
 int openParentNoFollow(std::string_view path, UniqueFd& parent, std::string& name) {

@@ -60,6 +60,12 @@ struct DeleteTally {
     std::map<std::pair<uint64_t, uint64_t>, uint64_t> trashedNames;
     bool cancelled = false;
     bool needsRescan = false;
+    // How an item the checks vouched for counts when it is found gone at its
+    // removal (someone else removed it): always in skipped_changed, and also
+    // as a failure "no longer exists" unless the delete counts a vanished
+    // item once (the duplicate delete does; folders and disk-space items say
+    // so as failures too).
+    bool goneIsAFailure = true;
     // The running delete's journal: every removal step appends what it is
     // about to remove before it removes it. Null: nothing is journaled.
     RemovalJournal* journal = nullptr;
@@ -101,11 +107,6 @@ bool folderIsReal(std::string_view path);
 // is real, "no longer exists" when a folder on the way is gone, else the
 // message that it is reached through a link.
 const char* folderRefusal(std::string_view path);
-
-// Whether `path` names nothing any more: it, or a folder on the way, is gone.
-// An item refused for that reason says "no longer exists", whatever step it
-// was refused at.
-bool isGone(std::string_view path);
 
 // Opens the folder that holds `path` from the root (from the working folder
 // for a relative path) one folder at a time, never following a link, and

@@ -46,6 +46,7 @@ std::string journalProblem(int error, const std::string& path) {
 
 std::string RemovalJournal::open(const std::string& path, std::string_view resultsId) {
     m_pending.clear();
+    m_cut = false;
     m_fd.reset();
     m_path = path;
     if (m_path.empty()) return {};
@@ -83,8 +84,15 @@ void RemovalJournal::add(std::string_view path) {
 bool RemovalJournal::commit() {
     if (!m_fd) return m_path.empty();
     if (m_pending.empty()) return true;
-    const bool written = writeAll(m_fd.get(), m_pending.data(), m_pending.size());
+    // A write cut short (the disk full) leaves part of a line, and the next
+    // line written after it would read as one line with it: a garbled path,
+    // its file then on no record. The journal is cut back to its last whole
+    // line; when even that fails it takes no more lines.
+    struct stat before {};
+    const bool whole = !m_cut && ::fstat(m_fd.get(), &before) == 0;
+    const bool written = whole && writeAll(m_fd.get(), m_pending.data(), m_pending.size());
     m_pending.clear();
+    if (whole && !written && ::ftruncate(m_fd.get(), before.st_size) != 0) m_cut = true;
     return written;
 }
 

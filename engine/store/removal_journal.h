@@ -41,7 +41,8 @@ public:
     // One path about to go, written at the next commit.
     void add(std::string_view path);
     // Appends the paths added since the last commit in one write. False when
-    // they could not be written: they must not go.
+    // they could not be written: they must not go. A write cut short is
+    // taken back, so that the journal holds whole lines only.
     bool commit();
     // The delete's removals are on the record: the journal file goes.
     void end();
@@ -50,6 +51,7 @@ private:
     std::string m_path;
     std::string m_pending;
     UniqueFd m_fd;
+    bool m_cut = false;  // a part line could not be taken back: nothing more is written
 };
 
 // What a journal left behind by a delete that never ended says; the

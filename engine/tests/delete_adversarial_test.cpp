@@ -9,6 +9,7 @@
 #include "cleanup/verify.h"
 #include "delete_fixture.h"
 #include "disk_changes.h"
+#include "second_process.h"
 #include "store/side_json.h"
 
 #include <cctype>
@@ -155,6 +156,8 @@ struct Request {
     Named named = Named::Same;
     std::string killAt = {};
     Account account = Account::AsIs;
+    // Second::OtherProcess: where the second process deletes from.
+    Place in = Place::Plain;
     // Second::AfterKill: in the Trash mode the first delete is killed in the
     // host at its second move instead (one item of a group gone, the next
     // not yet); `afterKill` runs once the child is dead, before any reopen;
@@ -502,6 +505,7 @@ const Case kCases[] = {
      {},
      "",
      true},
+    // A copy gone since the scan counts once, as changed, whenever it went.
     {"target removed while the next target is read, SHA-256 results",
      [](World& w) {
          return changingAt(Request{false, kRuleAll}, w.z, [&w] { ::unlink(w.y.c_str()); });
@@ -509,7 +513,7 @@ const Case kCases[] = {
      1,
      1,
      {},
-     "no longer exists",
+     R"("skipped_changed":1,"failed_count":0,"failed":[])",
      true},
     {"folder twin edited at its read",
      [](World& w) {
@@ -621,6 +625,44 @@ const Case kCases[] = {
                         .account = Account::FoldersEmptied};
      },
      2, 2},
+    // From places where the account's lock cannot be taken or asked as
+    // usual, the second delete is refused. (Had it run, in the Trash mode
+    // both would have checked the copy the other moves and the group lost
+    // every copy.)
+    {"a process in a user namespace that maps the account to another id picks opposite copies at once",
+     [](World& w) {
+         return Request{.first = w.picked({w.z}),
+                        .second = w.picked({w.x, w.y}),
+                        .when = Second::OtherProcess,
+                        .in = Place::OtherUserIds};
+     },
+     1, 1},
+    {"a process whose sandbox forbids sockets picks opposite copies at once",
+     [](World& w) {
+         return Request{.first = w.picked({w.z}),
+                        .second = w.picked({w.x, w.y}),
+                        .when = Second::OtherProcess,
+                        .in = Place::SocketsForbidden};
+     },
+     1, 1},
+    {"a process whose sandbox forbids binding picks opposite copies at once",
+     [](World& w) {
+         return Request{.first = w.picked({w.z}),
+                        .second = w.picked({w.x, w.y}),
+                        .when = Second::OtherProcess,
+                        .in = Place::BindForbidden};
+     },
+     1, 1},
+    // Other results, so that the account's name is the one asked.
+    {"a copy of the results in a process that finds the lock's queue full picks opposite copies at once",
+     [](World& w) {
+         return Request{.first = w.picked({w.z}),
+                        .second = w.picked({w.x, w.y}),
+                        .when = Second::OtherProcess,
+                        .named = Named::Copy,
+                        .in = Place::HolderFlooded};
+     },
+     1, 1},
     // Killed once the first group's copies went: reopened, the results show
     // none of them, and the next delete takes the rest without counting them
     // as changed.
@@ -704,7 +746,7 @@ const Case kCases[] = {
      0,
      0,
      {},
-     R"("skipped_changed":1,"failed_count":1,"failed":[[")"},
+     R"("skipped_changed":1,"failed_count":0,"failed":[])"},
     {"picked copies gone before the delete, no copy left to keep",
      [](World& w) {
          ::unlink(w.y.c_str());
@@ -714,7 +756,16 @@ const Case kCases[] = {
      0,
      0,
      {},
-     "no longer exists"},
+     R"("skipped_changed":3,"failed_count":0,"failed":[])"},
+    {"one of two picked copies gone before the delete",
+     [](World& w) {
+         ::unlink(w.y.c_str());
+         return Request{false, w.picked({w.y, w.z})};
+     },
+     1,
+     1,
+     {},
+     R"({"deleted":1,"freed_bytes":29,"skipped_changed":1,"failed_count":0,"failed":[])"},
     {"contained folder",
      [](World& w) {
          return Request{true, w.folders(w.contained, {w.folderA}, true)};
@@ -790,6 +841,22 @@ struct ReadHook {
 
 // The number a delete in a child process exits with when it was refused.
 constexpr int kRefusedInChild = 250;
+// And when the place it should delete from could not be made.
+constexpr int kPlaceNotMade = 252;
+
+// The last error of a delete from `place` while another delete of the
+// account runs, where it differs from what runs ("" for none).
+std::string refusalIn(Place place) {
+    const std::string cannot = "cannot take the delete lock: ";
+    switch (place) {
+    case Place::Plain: break;
+    case Place::OtherUserIds: return kDeleteWithOtherIds;
+    case Place::SocketsForbidden: return cannot + "cannot make its socket: " + std::strerror(EAFNOSUPPORT);
+    case Place::BindForbidden: return cannot + "cannot make its socket: " + std::strerror(EACCES);
+    case Place::HolderFlooded: return cannot + "a program that does not answer holds this account's delete lock";
+    }
+    return {};
+}
 
 class AdversarialDelete : public ::testing::TestWithParam<std::tuple<Case, bool>> {};
 
@@ -798,6 +865,7 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
     World w(c.sha256);
     ResultsPtr first = openFixture(w.dir, w.fixture, "[]");
     const Request request = c.prepare(w);
+    if (const std::string problem = placeProblem(request.in); !problem.empty()) GTEST_SKIP() << problem;
     const std::string resultsPath = w.dir / "r.kvs";
     // The working folder the test started in, put back at its end.
     const UniqueFd startFolder(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -839,13 +907,16 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
     DescriptorTrash trash{w.bin, request.beforeMove};
     const trash_callback callback = toTrash ? &DescriptorTrash::callback : nullptr;
     // A delete, answered by its report, or by "" when it was refused because
-    // another delete of the same results runs.
+    // another delete of this account runs (the second one, from a place of
+    // its own, with that place's reason).
     auto run = [&](kv_results* r, const std::string& text) {
         set_trash_checked_callback(r, &DescriptorTrash::checked, &trash);
         const char* answer = request.folders ? delete_folders(r, text.c_str(), toTrash ? 1 : 0, callback, &trash)
                                              : delete_selection(r, text.c_str(), toTrash ? 1 : 0, callback, &trash);
+        const std::string why = answer ? std::string() : std::string(last_error(r));
+        const std::string placeReason = r == first.get() ? std::string() : refusalIn(request.in);
         if (answer == nullptr &&
-            (std::string(last_error(r)) == kDeleteElsewhere || std::string(last_error(r)) == kDeleteOfThisAccount))
+            (placeReason.empty() ? why == kDeleteElsewhere || why == kDeleteOfThisAccount : why == placeReason))
             return std::string();
         EXPECT_NE(answer, nullptr) << last_error(r);
         return answer ? std::string(answer) : std::string();
@@ -870,6 +941,7 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
             const pid_t child = ::fork();
             if (child == 0) {
                 detail::setContentReadHook(nullptr, nullptr);
+                if (!enterPlace(request.in, detail::deleteLockName()).empty()) ::_exit(kPlaceNotMade);
                 if (request.account == Account::OtherFolders) UserFolders::point(w.base + "/second-home");
                 if (request.account == Account::NoFolders) UserFolders::point("");
                 ResultsPtr second = openSecond();
@@ -881,6 +953,7 @@ TEST_P(AdversarialDelete, KeepsACopyAndMovesNothingUnscanned) {
             int status = 0;
             EXPECT_EQ(::waitpid(child, &status, 0), child);
             EXPECT_TRUE(WIFEXITED(status));
+            EXPECT_NE(WEXITSTATUS(status), kPlaceNotMade) << "the second process's place could not be made";
             if (WEXITSTATUS(status) != kRefusedInChild) moved += uint64_t(WEXITSTATUS(status));
             secondRan = true;
         };
@@ -1035,18 +1108,40 @@ INSTANTIATE_TEST_SUITE_P(WhatRuns, ConcurrentDelete, ::testing::ValuesIn(kRefusa
 
 // Something that is not a file in the journal's place: a delete that could
 // not journal its removals would leave them on no record if it were killed,
-// so it removes nothing and says why; what is in the way stays.
+// so it removes nothing and says why; what is in the way stays. A FIFO with
+// a reader opens for writing like a file, and only its type tells.
 struct JournalInTheWay {
     const char* name;
-    std::function<void(const std::string& journal, const std::string& elsewhere)> place;
+    // Puts it in place; returns what must stay open meanwhile (a reader).
+    std::function<UniqueFd(const std::string& journal, const std::string& elsewhere)> place;
 };
 
 const JournalInTheWay kJournalsInTheWay[] = {
-    {"FIFO", [](const std::string& journal, const std::string&) { ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0); }},
-    {"folder", [](const std::string& journal, const std::string&) { ASSERT_EQ(::mkdir(journal.c_str(), 0700), 0); }},
-    {"link", [](const std::string& journal,
-                const std::string& elsewhere) { ASSERT_EQ(::symlink(elsewhere.c_str(), journal.c_str()), 0); }},
+    {"FIFO",
+     [](const std::string& journal, const std::string&) {
+         EXPECT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+         return UniqueFd();
+     }},
+    {"FIFO with a reader",
+     [](const std::string& journal, const std::string&) {
+         EXPECT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+         UniqueFd reader(::open(journal.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+         EXPECT_TRUE(reader) << std::strerror(errno);
+         return reader;
+     }},
+    {"folder",
+     [](const std::string& journal, const std::string&) {
+         EXPECT_EQ(::mkdir(journal.c_str(), 0700), 0);
+         return UniqueFd();
+     }},
+    {"link",
+     [](const std::string& journal, const std::string& elsewhere) {
+         EXPECT_EQ(::symlink(elsewhere.c_str(), journal.c_str()), 0);
+         return UniqueFd();
+     }},
 };
+
+void PrintTo(const JournalInTheWay& c, std::ostream* out) { *out << c.name; }
 
 class JournalNameTaken : public ::testing::TestWithParam<std::tuple<JournalInTheWay, bool>> {};
 
@@ -1056,7 +1151,7 @@ TEST_P(JournalNameTaken, TheDeleteRemovesNothingAndSaysWhy) {
     ResultsPtr r = openFixture(w.dir, w.fixture, "[]");
     const std::string journal = w.base + "/r.removed.journal";
     const std::string elsewhere = w.dir.writeFile("elsewhere", "keep me");
-    c.place(journal, elsewhere);
+    const UniqueFd held = c.place(journal, elsewhere);
     struct stat before {};
     ASSERT_EQ(::lstat(journal.c_str(), &before), 0);
     DescriptorTrash trash{w.bin, nullptr};
@@ -1072,6 +1167,10 @@ TEST_P(JournalNameTaken, TheDeleteRemovesNothingAndSaysWhy) {
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(readText(elsewhere), "keep me");
+    if (held) {
+        char ignored = 0;
+        EXPECT_EQ(::read(held.get(), &ignored, 1), 0) << "something was written into the FIFO";
+    }
     kv_delete_progress p{};
     delete_progress(r.get(), &p);
     EXPECT_EQ(p.running, 0);

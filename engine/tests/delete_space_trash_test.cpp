@@ -26,12 +26,14 @@ struct SpaceWorld {
     std::string bin = canonicalOf(dir.makeDir("bin"));
     kv_results* results = nullptr;
 
-    SpaceWorld() {
+    // `beforeScan` changes the tree once it is made, before the scan.
+    explicit SpaceWorld(const std::function<void(SpaceWorld&)>& beforeScan = {}) {
         dir.writeFile("home/a.bin", "content of a");
         dir.writeFile("home/d/in.txt", "in d");
         dir.writeFile("home/e/in.txt", "in e");
         dir.writeFile("elsewhere/d/in.txt", "in d");
         setMtime(alikeD + "/in.txt", mtimeSpecOf(d + "/in.txt"));
+        if (beforeScan) beforeScan(*this);
         EXPECT_TRUE(scanSpaceResults(root, dir / "space.kvs"));
         results = openSpaceResults(dir / "space.kvs", nullptr);
         EXPECT_NE(results, nullptr);
@@ -53,7 +55,8 @@ struct SpaceCase {
     std::function<void(SpaceWorld&)> change;      // after the scan, before the call
     std::function<void(SpaceWorld&)> beforeMove;  // in the host, before its first move
     int moved;
-    const char* reported = "";  // a text the report holds
+    const char* reported = "";                         // a text the report holds
+    std::function<void(SpaceWorld&)> beforeScan = {};  // a change the scan sees
 };
 
 const char* kChanged = "changed since the scan; rescan to see it as it is now";
@@ -63,6 +66,18 @@ const char* kFolderChanged = "(or a folder above it changed since the scan)";
 void exchangeD(SpaceWorld& w) {
     waitPastNow();
     exchangeByRename(w.d, w.alikeD);
+}
+
+// Folder d renamed away and back before the scan: its change time is later
+// than its modification time, as for any folder renamed into place, but not
+// later than the scan's start.
+void renameDBeforeTheScan(SpaceWorld& w) {
+    waitPastChangeTime(w.d);
+    ASSERT_EQ(::rename(w.d.c_str(), (w.root + "/d-away").c_str()), 0);
+    ASSERT_EQ(::rename((w.root + "/d-away").c_str(), w.d.c_str()), 0);
+    struct stat st {};
+    ASSERT_EQ(::lstat(w.d.c_str(), &st), 0);
+    ASSERT_FALSE(st.st_ctim.tv_sec == st.st_mtim.tv_sec && st.st_ctim.tv_nsec == st.st_mtim.tv_nsec);
 }
 
 const SpaceCase kSpaceCases[] = {
@@ -99,6 +114,14 @@ const SpaceCase kSpaceCases[] = {
      "no longer exists"},
     {"file whose folder was exchanged with a look-alike", {{"d/in.txt"}}, exchangeD, {}, 0, kFolderChanged},
     {"folder exchanged with a look-alike", {{"d", true}}, exchangeD, {}, 0, kChanged},
+    {"folder exchanged with a look-alike while the file before it goes",
+     {{"a.bin"}, {"d", true}},
+     {},
+     exchangeD,
+     1,
+     kChanged},
+    {"file whose folder was renamed into place before the scan", {{"d/in.txt"}}, {}, {}, 1, "", renameDBeforeTheScan},
+    {"folder renamed into place before the scan", {{"d", true}}, {}, {}, 1, "", renameDBeforeTheScan},
     {"file whose folder was replaced by a look-alike",
      {{"d/in.txt"}},
      [](SpaceWorld& w) {
@@ -131,7 +154,7 @@ class SpaceTrashAgainstChanges : public ::testing::TestWithParam<std::tuple<Spac
 
 TEST_P(SpaceTrashAgainstChanges, MovesOnlyWhatTheScanSaw) {
     const auto& [c, checked] = GetParam();
-    SpaceWorld w;
+    SpaceWorld w(c.beforeScan);
     json request = {{"items", json::array()}};
     for (const Item& item : c.items) {
         const char* kind = item.folder ? "dir" : "file";

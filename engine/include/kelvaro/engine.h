@@ -322,12 +322,14 @@ KELVARO_API const char *protection_report(kv_results *results);
  * results. Try again when it has finished." when the same results file is
  * being deleted from, else "Another delete of this account is running, from
  * other results. Try again when it has finished."; one held by another
- * account, or that cannot be made, says why and removes nothing. Removals are
+ * account, or that cannot be made, says why and removes nothing; so does every
+ * delete in a process inside a user namespace that maps the account to other
+ * ids than the machine's (a uid map other than "0 0 4294967295"). Removals are
  * journaled in "<name>.removed.journal" as they happen, so that a delete
  * killed midway still leaves them on record; a delete that cannot write that
  * journal removes nothing and returns NULL with "cannot write the removal
- * journal: <why>". An item gone before or while the delete ran counts in
- * skipped_changed and in the failures as "no longer exists".
+ * journal: <why>". A copy gone before or while the delete ran counts once,
+ * in skipped_changed (no failure sample).
  * When the removed paths cannot be
  * saved to "<name>.removed.json" the report still counts every removal and
  * says "needs_rescan"; if something that is not a file holds that name, the
