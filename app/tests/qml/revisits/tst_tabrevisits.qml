@@ -32,6 +32,7 @@ Item {
         // The scanned trees, kept for the whole case.
         property QtObject duplicateFiles: null
         property QtObject diskFiles: null
+        property Instantiator screenTable: null
 
         Component {
             id: contentView
@@ -120,7 +121,8 @@ Item {
         function initTestCase() {
             Appearance.reduceMotion = true;
             view = contentView.createObject(root);
-            const models = screenModels.createObject(testCase, { model: view.models.screens });
+            screenTable = screenModels.createObject(testCase, { model: view.models.screens });
+            const models = screenTable;
             const modelOf = key => {
                 for (let i = 0; i < models.count; ++i)
                     if (models.objectAt(i).key === key)
@@ -169,6 +171,7 @@ Item {
         }
 
         function cleanupTestCase() {
+            screenTable.destroy();
             view.destroy();
             duplicateFiles.destroy();
             diskFiles.destroy();
@@ -182,7 +185,7 @@ Item {
         }
         function test_resultsEnteredAgain(data) {
             for (let visit = 0; visit < 12; ++visit) {
-                const page = enter("results");
+                enter("results");
                 compare(shown(DiskHistoryCard).length, 1);
                 compare(shown(DuplicateScanCard).length, 1);
                 compare(shown(DiskSpaceScanCard).length, 1);
