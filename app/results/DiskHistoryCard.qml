@@ -92,15 +92,24 @@ ScreenCard {
             font.pixelSize: 13
             color: card.primary
         }
-        Repeater {
-            model: card.texts.growth
-            delegate: GrowthRow {
-                required property growthRowFace modelData
-                Layout.fillWidth: true
-                path: modelData.path
-                delta: modelData.delta
-                enabled: modelData.enabled
-                onClicked: card.overview.openGrowth(modelData.index)
+        // The rows sit in a Column, not in the layout itself: Qt 6.4's layouts can
+        // lay out a row the Repeater has just deleted.
+        Column {
+            id: growthColumn
+            Layout.fillWidth: true
+            visible: growthRows.count > 0
+            spacing: 8
+            Repeater {
+                id: growthRows
+                model: card.texts.growth
+                delegate: GrowthRow {
+                    required property growthRowFace modelData
+                    width: growthColumn.width
+                    path: modelData.path
+                    delta: modelData.delta
+                    enabled: modelData.enabled
+                    onClicked: card.overview.openGrowth(modelData.index)
+                }
             }
         }
     }

@@ -97,17 +97,26 @@ ScreenCard {
                 font.pixelSize: 13
                 color: card.primary
             }
-            Repeater {
-                model: card.texts.suggestions
-                delegate: SuggestionRow {
-                    required property suggestionRowFace modelData
-                    Layout.fillWidth: true
-                    label: modelData.label
-                    tint: modelData.color
-                    fraction: modelData.fraction
-                    bytes: modelData.bytes
-                    tooltip: modelData.tooltip
-                    onClicked: card.overview.openSuggestion(modelData.key)
+            // The rows sit in a Column, not in the layout itself: Qt 6.4's layouts can
+            // lay out a row the Repeater has just deleted.
+            Column {
+                id: suggestionColumn
+                Layout.fillWidth: true
+                visible: suggestionRows.count > 0
+                spacing: 6
+                Repeater {
+                    id: suggestionRows
+                    model: card.texts.suggestions
+                    delegate: SuggestionRow {
+                        required property suggestionRowFace modelData
+                        width: suggestionColumn.width
+                        label: modelData.label
+                        tint: modelData.color
+                        fraction: modelData.fraction
+                        bytes: modelData.bytes
+                        tooltip: modelData.tooltip
+                        onClicked: card.overview.openSuggestion(modelData.key)
+                    }
                 }
             }
         }

@@ -12,6 +12,8 @@ ScrollView {
     // The window whose models the page reads: the Results screen's model in
     // the window's table of screens.
     property alias viewModel: overview.window
+    // Both saved scans have been reopened and the cards are shown.
+    readonly property alias opened: overview.opened
     readonly property bool dark: Environment.colorScheme === "dark"
     readonly property color secondary: dark ? Qt.rgba(1, 1, 1, 0.55) : Qt.rgba(0, 0, 0, 0.5)
 

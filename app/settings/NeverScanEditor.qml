@@ -26,15 +26,24 @@ SettingsSection {
         id: excludes
     }
 
-    Repeater {
-        model: excludes.rules
-        delegate: ListEntryRow {
-            required property string modelData
-            Layout.fillWidth: true
-            symbol: modelData.startsWith("/") ? "folder" : "textformat"
-            text: PathDisplay.shown(modelData)
-            removeTip: "Remove"
-            onRemoveClicked: excludes.remove(modelData)
+    // The rows sit in a Column, not in the layout itself: Qt 6.4's layouts can
+    // lay out a row the Repeater has just deleted.
+    Column {
+        id: ruleColumn
+        Layout.fillWidth: true
+        visible: ruleRows.count > 0
+        spacing: 8
+        Repeater {
+            id: ruleRows
+            model: excludes.rules
+            delegate: ListEntryRow {
+                required property string modelData
+                width: ruleColumn.width
+                symbol: modelData.startsWith("/") ? "folder" : "textformat"
+                text: PathDisplay.shown(modelData)
+                removeTip: "Remove"
+                onRemoveClicked: excludes.remove(modelData)
+            }
         }
     }
     RowLayout {

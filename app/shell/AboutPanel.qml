@@ -38,16 +38,25 @@ Item {
             font.pixelSize: 11
             color: panel.secondary
         }
-        Repeater {
-            model: About.creditLines
-            delegate: Text {
-                required property string modelData
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: modelData
-                font.pixelSize: 11
-                color: panel.secondary
+        // The rows sit in a Column, not in the layout itself: Qt 6.4's layouts can
+        // lay out a row the Repeater has just deleted.
+        Column {
+            id: creditColumn
+            Layout.fillWidth: true
+            visible: creditLines.count > 0
+            spacing: 6
+            Repeater {
+                id: creditLines
+                model: About.creditLines
+                delegate: Text {
+                    required property string modelData
+                    width: creditColumn.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: modelData
+                    font.pixelSize: 11
+                    color: panel.secondary
+                }
             }
         }
         Text {

@@ -7,7 +7,6 @@ pragma ComponentBehavior: Bound
 //       actions: [{ title: "Add Stop", systemImage: "plus", prominent: true, action: add },
 //                 { title: "Call", systemImage: "phone.fill" }] }
 import QtQuick
-import QtQuick.Layouts
 import Orvia.platform
 import Orvia.glass
 import Orvia.mobile
@@ -24,14 +23,19 @@ GlassGroup {
     readonly property color plainInk: MobileGlass.inkOnGlass(row.tint, row.dark)
 
     spacing: 10
-    implicitWidth: buttons.implicitWidth
+    // What a row layout of equal shares asks for: a point a button.
+    implicitWidth: Math.max(0, buttonRepeater.count * (1 + buttons.spacing) - buttons.spacing)
     implicitHeight: buttons.implicitHeight
 
-    RowLayout {
+    // A Row, not a layout, holds the buttons, each an equal share of the
+    // width: Qt 6.4's layouts can lay out a button the Repeater has just
+    // deleted.
+    Row {
         id: buttons
         width: row.width
         spacing: 10
         Repeater {
+            id: buttonRepeater
             model: row.actions
             delegate: Item {
                 id: button
@@ -39,8 +43,7 @@ GlassGroup {
                 readonly property bool prominent: modelData.prominent === true
                 readonly property color ink: prominent ? "white" : row.plainInk
 
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                width: (buttons.width - buttons.spacing * (buttonRepeater.count - 1)) / buttonRepeater.count
                 implicitWidth: Math.max(icon.implicitWidth, title.implicitWidth)
                 implicitHeight: 12 + icon.implicitHeight + 6 + title.implicitHeight + 12
                 Accessible.role: Accessible.Button

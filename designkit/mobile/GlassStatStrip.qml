@@ -4,7 +4,6 @@ pragma ComponentBehavior: Bound
 //   GlassStatStrip { stats: [{ label: "Hours", value: "Open", valueColor: "green" },
 //                            { label: "Distance", value: "250 m" }] }
 import QtQuick
-import QtQuick.Layouts
 import Orvia.platform
 import Orvia.theme
 import Orvia.mobile
@@ -15,14 +14,19 @@ Item {
     // Stats { label, value, systemImage (optional), valueColor (optional) }.
     property var stats: []
 
-    implicitWidth: columns.implicitWidth
+    // What a row layout of equal shares asks for: a point a column.
+    implicitWidth: Math.max(0, statRepeater.count * (1 + columns.spacing) - columns.spacing)
     implicitHeight: columns.implicitHeight
 
-    RowLayout {
+    // A Row, not a layout, holds the columns, each an equal share of the
+    // width: Qt 6.4's layouts can lay out a column the Repeater has just
+    // deleted.
+    Row {
         id: columns
         width: strip.width
         spacing: 8
         Repeater {
+            id: statRepeater
             model: strip.stats
             delegate: Column {
                 id: stat
@@ -32,9 +36,7 @@ Item {
                                                     ? MobileGlass.inkOnGlass(modelData.valueColor,
                                                                              strip.Environment.colorScheme === "dark")
                                                     : strip.ForegroundStyle.primary
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                width: (columns.width - columns.spacing * (statRepeater.count - 1)) / statRepeater.count
                 spacing: 3
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -86,54 +86,63 @@ ScrollView {
                     font.pixelSize: 12
                     color: form.secondary
                 }
-                Repeater {
-                    model: form.viewModel.startForm.folders
-                    Well {
-                        id: folderRow
-                        required property string modelData
-                        required property int index
-                        Layout.fillWidth: true
-                        padding: 10
-                        RowLayout {
-                            width: folderRow.width - 2 * folderRow.padding
-                            spacing: 8
-                            SymbolImage {
-                                name: "folder.fill"
-                                size: 14
-                                color: form.dark ? ThemeStore.darkColor : ThemeStore.lightColor
-                            }
-                            Text {
-                                text: PathDisplay.name(folderRow.modelData)
-                                textFormat: Text.PlainText
-                                font.pixelSize: 13
-                                font.weight: Font.Medium
-                                color: AppColors.primary(form.dark, 0.9)
-                            }
-                            Text {
-                                Layout.fillWidth: true
-                                text: PathDisplay.shown(folderRow.modelData)
-                                textFormat: Text.PlainText
-                                elide: Text.ElideMiddle
-                                font.pixelSize: 11
-                                font.family: "monospace"
-                                color: form.secondary
-                                ToolTip.visible: pathHover.hovered && PathDisplay.escaped(folderRow.modelData)
-                                ToolTip.text: PathDisplay.toolTip(folderRow.modelData)
-                                ToolTip.delay: 600
-                                HoverHandler {
-                                    id: pathHover
-                                }
-                            }
-                            ToolButton {
-                                implicitWidth: 22
-                                implicitHeight: 22
-                                Accessible.name: qsTr("Remove")
-                                contentItem: SymbolImage {
-                                    name: "xmark.circle.fill"
+                // The rows sit in a Column, not in the layout itself: Qt 6.4's layouts can
+                // lay out a row the Repeater has just deleted.
+                Column {
+                    id: folderColumn
+                    Layout.fillWidth: true
+                    visible: folderRows.count > 0
+                    spacing: 8
+                    Repeater {
+                        id: folderRows
+                        model: form.viewModel.startForm.folders
+                        Well {
+                            id: folderRow
+                            required property string modelData
+                            required property int index
+                            width: folderColumn.width
+                            padding: 10
+                            RowLayout {
+                                width: folderRow.width - 2 * folderRow.padding
+                                spacing: 8
+                                SymbolImage {
+                                    name: "folder.fill"
                                     size: 14
-                                    color: form.secondary
+                                    color: form.dark ? ThemeStore.darkColor : ThemeStore.lightColor
                                 }
-                                onClicked: form.viewModel.startForm.removeFolder(folderRow.index)
+                                Text {
+                                    text: PathDisplay.name(folderRow.modelData)
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 13
+                                    font.weight: Font.Medium
+                                    color: AppColors.primary(form.dark, 0.9)
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: PathDisplay.shown(folderRow.modelData)
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideMiddle
+                                    font.pixelSize: 11
+                                    font.family: "monospace"
+                                    color: form.secondary
+                                    ToolTip.visible: pathHover.hovered && PathDisplay.escaped(folderRow.modelData)
+                                    ToolTip.text: PathDisplay.toolTip(folderRow.modelData)
+                                    ToolTip.delay: 600
+                                    HoverHandler {
+                                        id: pathHover
+                                    }
+                                }
+                                ToolButton {
+                                    implicitWidth: 22
+                                    implicitHeight: 22
+                                    Accessible.name: qsTr("Remove")
+                                    contentItem: SymbolImage {
+                                        name: "xmark.circle.fill"
+                                        size: 14
+                                        color: form.secondary
+                                    }
+                                    onClicked: form.viewModel.startForm.removeFolder(folderRow.index)
+                                }
                             }
                         }
                     }

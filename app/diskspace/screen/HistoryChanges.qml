@@ -34,48 +34,57 @@ ColumnLayout {
         font.pixelSize: 12
         color: ForegroundStyle.secondary
     }
-    Repeater {
-        model: column.changes
-        AbstractButton {
-            id: change
-            required property var modelData
-            readonly property color ink: modelData.up ? AppColors.dangerRed : AppColors.successGreen
-            Layout.fillWidth: true
-            implicitHeight: line.implicitHeight + 4
-            enabled: modelData.enabled
-            hoverEnabled: true
-            Accessible.name: modelData.path + " " + modelData.change
-            ToolTip.visible: hovered
-            ToolTip.text: modelData.help
-            ToolTip.delay: 500
-            contentItem: Item {}
-            onClicked: column.open(modelData.id)
-            RowLayout {
-                id: line
-                anchors.fill: parent
-                spacing: 6
-                SymbolImage {
-                    name: change.modelData.up ? "arrow.up.right" : "arrow.down.right"
-                    size: 10
-                    font.bold: true
-                    color: change.ink
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: change.modelData.path
-                    textFormat: Text.PlainText
-                    elide: Text.ElideLeft
-                    maximumLineCount: 1
-                    font.family: "monospace"
-                    font.pixelSize: 11
-                    color: ForegroundStyle.primary
-                }
-                Text {
-                    objectName: "changeSize"
-                    Layout.leftMargin: 4
-                    text: change.modelData.change
-                    font.pixelSize: 11
-                    color: change.ink
+    // The rows sit in a Column, not in the layout itself: Qt 6.4's layouts can
+    // lay out a row the Repeater has just deleted.
+    Column {
+        id: changeColumn
+        Layout.fillWidth: true
+        visible: changeRows.count > 0
+        spacing: 4
+        Repeater {
+            id: changeRows
+            model: column.changes
+            AbstractButton {
+                id: change
+                required property var modelData
+                readonly property color ink: modelData.up ? AppColors.dangerRed : AppColors.successGreen
+                width: changeColumn.width
+                implicitHeight: line.implicitHeight + 4
+                enabled: modelData.enabled
+                hoverEnabled: true
+                Accessible.name: modelData.path + " " + modelData.change
+                ToolTip.visible: hovered
+                ToolTip.text: modelData.help
+                ToolTip.delay: 500
+                contentItem: Item {}
+                onClicked: column.open(modelData.id)
+                RowLayout {
+                    id: line
+                    anchors.fill: parent
+                    spacing: 6
+                    SymbolImage {
+                        name: change.modelData.up ? "arrow.up.right" : "arrow.down.right"
+                        size: 10
+                        font.bold: true
+                        color: change.ink
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: change.modelData.path
+                        textFormat: Text.PlainText
+                        elide: Text.ElideLeft
+                        maximumLineCount: 1
+                        font.family: "monospace"
+                        font.pixelSize: 11
+                        color: ForegroundStyle.primary
+                    }
+                    Text {
+                        objectName: "changeSize"
+                        Layout.leftMargin: 4
+                        text: change.modelData.change
+                        font.pixelSize: 11
+                        color: change.ink
+                    }
                 }
             }
         }

@@ -59,22 +59,31 @@ ScreenCard {
         // Rows only while the card is on screen: the lists follow every
         // level the map opens, and a hundred rows of controls made for a
         // hidden section held the main thread for seconds after each click.
-        Repeater {
-            model: card.visible ? card.list : null
-            RowLayout {
-                id: entry
-                required property spaceNode node
-                Layout.fillWidth: true
-                spacing: 6
-                SpaceListRow {
-                    Layout.fillWidth: true
-                    viewModel: card.viewModel
-                    item: entry.node
-                    fullBytes: card.list.scale
-                }
-                TrayToggle {
-                    viewModel: card.viewModel
-                    item: entry.node
+        // The rows sit in a Column, not in the layout itself: Qt 6.4's layouts can
+        // lay out a row the Repeater has just deleted.
+        Column {
+            id: entryColumn
+            Layout.fillWidth: true
+            visible: entries.count > 0
+            spacing: 6
+            Repeater {
+                id: entries
+                model: card.visible ? card.list : null
+                RowLayout {
+                    id: entry
+                    required property spaceNode node
+                    width: entryColumn.width
+                    spacing: 6
+                    SpaceListRow {
+                        Layout.fillWidth: true
+                        viewModel: card.viewModel
+                        item: entry.node
+                        fullBytes: card.list.scale
+                    }
+                    TrayToggle {
+                        viewModel: card.viewModel
+                        item: entry.node
+                    }
                 }
             }
         }

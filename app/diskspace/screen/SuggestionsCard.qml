@@ -122,7 +122,10 @@ Item {
                 }
             }
 
-            ColumnLayout {
+            // A Column, not a layout, holds the rows: Qt 6.4's layouts can lay out a
+            // row the Repeater has just deleted.
+            Column {
+                id: suggestionColumn
                 objectName: "suggestionRows"
                 Layout.fillWidth: true
                 visible: card.face.hasDetail
@@ -132,7 +135,7 @@ Item {
                     RowLayout {
                         id: entry
                         required property spaceNode modelData
-                        Layout.fillWidth: true
+                        width: suggestionColumn.width
                         spacing: 6
                         SpaceListRow {
                             Layout.fillWidth: true

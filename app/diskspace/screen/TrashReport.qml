@@ -22,28 +22,37 @@ ColumnLayout {
         visible: false
     }
 
-    Repeater {
-        model: report.viewModel.trashJob.reportLines
+    // The rows sit in a Column, not in the layout itself: Qt 6.4's layouts can
+    // lay out a row the Repeater has just deleted.
+    Column {
+        id: reportColumn
+        Layout.fillWidth: true
+        visible: reportLines.count > 0
+        spacing: 12
+        Repeater {
+            id: reportLines
+            model: report.viewModel.trashJob.reportLines
 
-        Text {
-            id: line
-            objectName: "reportLine"
-            required property string modelData
-            required property int index
-            readonly property string role: report.viewModel.trashJob.reportRoles[index] ?? ""
+            Text {
+                id: line
+                objectName: "reportLine"
+                required property string modelData
+                required property int index
+                readonly property string role: report.viewModel.trashJob.reportRoles[index] ?? ""
 
-            Layout.fillWidth: true
-            text: modelData
-            textFormat: Text.PlainText
-            wrapMode: role === "failure" ? Text.NoWrap : Text.WordWrap
-            elide: role === "failure" ? Text.ElideMiddle : Text.ElideNone
-            maximumLineCount: role === "failure" ? 2 : 100
-            font.pixelSize: role === "headline" ? 15 : role === "failure" ? 10.5 : role === "note" ? 11 : 12
-            font.weight: role === "headline" ? Font.DemiBold : Font.Normal
-            font.family: role === "failure" ? "monospace" : plain.font.family
-            color: role === "warning" ? AppColors.warningAmber
-                 : role === "failure" || role === "error" ? AppColors.dangerRed
-                 : role === "note" ? AppColors.primary(report.dark, 0.55) : AppColors.primary(report.dark, 0.9)
+                width: reportColumn.width
+                text: modelData
+                textFormat: Text.PlainText
+                wrapMode: role === "failure" ? Text.NoWrap : Text.WordWrap
+                elide: role === "failure" ? Text.ElideMiddle : Text.ElideNone
+                maximumLineCount: role === "failure" ? 2 : 100
+                font.pixelSize: role === "headline" ? 15 : role === "failure" ? 10.5 : role === "note" ? 11 : 12
+                font.weight: role === "headline" ? Font.DemiBold : Font.Normal
+                font.family: role === "failure" ? "monospace" : plain.font.family
+                color: role === "warning" ? AppColors.warningAmber
+                     : role === "failure" || role === "error" ? AppColors.dangerRed
+                     : role === "note" ? AppColors.primary(report.dark, 0.55) : AppColors.primary(report.dark, 0.9)
+            }
         }
     }
 

@@ -182,7 +182,10 @@ Item {
                 font.weight: Font.Medium
                 color: AppColors.warningAmber
             }
-            ColumnLayout {
+            // A Column, not a layout, holds the rows: Qt 6.4's layouts can lay out a
+            // row the Repeater has just deleted.
+            Column {
+                id: listedColumn
                 visible: box.side.onlyHeadline !== ""
                 Layout.fillWidth: true
                 spacing: 1
@@ -190,7 +193,7 @@ Item {
                     model: box.side.listed
                     Text {
                         required property string modelData
-                        Layout.fillWidth: true
+                        width: listedColumn.width
                         text: modelData
                         textFormat: Text.PlainText
                         elide: Text.ElideMiddle

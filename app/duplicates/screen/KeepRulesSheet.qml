@@ -229,34 +229,43 @@ Sheet {
                         font.weight: Font.DemiBold
                         color: sheet.ink
                     }
-                    Repeater {
-                        model: sheet.prefs.byType
-                        delegate: RowLayout {
-                            id: rule
-                            required property var modelData
-                            objectName: "typeRule:" + modelData.ext
-                            Layout.fillWidth: true
-                            Text {
-                                Layout.preferredWidth: 56
-                                text: rule.modelData.ext === "" ? "(no extension)" : PathDisplay.shown(rule.modelData.ext)
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.pixelSize: 12
-                                font.family: "monospace"
-                                color: sheet.ink
-                            }
-                            Text {
-                                Layout.fillWidth: true
-                                text: DuplicateTexts.typeRuleText(rule.modelData.preferUnder)
-                                textFormat: Text.PlainText
-                                elide: Text.ElideMiddle
-                                font.pixelSize: 12
-                                color: sheet.ink
-                            }
-                            IconButton {
-                                symbol: "minus.circle.fill"
-                                Accessible.name: "Remove the rule for " + PathDisplay.shown(rule.modelData.ext)
-                                onClicked: sheet.prefs.removeTypeRule(rule.modelData.ext)
+                    // The rows sit in a Column, not in the layout itself: Qt 6.4's layouts can
+                    // lay out a row the Repeater has just deleted.
+                    Column {
+                        id: typeRuleColumn
+                        Layout.fillWidth: true
+                        visible: typeRules.count > 0
+                        spacing: 6
+                        Repeater {
+                            id: typeRules
+                            model: sheet.prefs.byType
+                            delegate: RowLayout {
+                                id: rule
+                                required property var modelData
+                                objectName: "typeRule:" + modelData.ext
+                                width: typeRuleColumn.width
+                                Text {
+                                    Layout.preferredWidth: 56
+                                    text: rule.modelData.ext === "" ? "(no extension)" : PathDisplay.shown(rule.modelData.ext)
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font.pixelSize: 12
+                                    font.family: "monospace"
+                                    color: sheet.ink
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: DuplicateTexts.typeRuleText(rule.modelData.preferUnder)
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideMiddle
+                                    font.pixelSize: 12
+                                    color: sheet.ink
+                                }
+                                IconButton {
+                                    symbol: "minus.circle.fill"
+                                    Accessible.name: "Remove the rule for " + PathDisplay.shown(rule.modelData.ext)
+                                    onClicked: sheet.prefs.removeTypeRule(rule.modelData.ext)
+                                }
                             }
                         }
                     }

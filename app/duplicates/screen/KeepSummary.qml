@@ -114,33 +114,42 @@ ColumnLayout {
                 font.letterSpacing: 0.8
                 color: strip.secondary
             }
-            Repeater {
-                model: strip.viewModel.selection.deleteOnly
-                delegate: AbstractButton {
-                    id: limitFolder
-                    required property string modelData
-                    Layout.fillWidth: true
-                    Accessible.name: "Stop limiting deletion to " + PathDisplay.shown(modelData)
-                    contentItem: RowLayout {
-                        spacing: 4
-                        Text {
-                            Layout.fillWidth: true
-                            Layout.maximumWidth: TextFit.whole(implicitWidth)
-                            text: DuplicateTexts.home(limitFolder.modelData)
-                            textFormat: Text.PlainText
-                            elide: Text.ElideMiddle
-                            font.pixelSize: 12
-                            font.weight: Font.Medium
-                            color: strip.ink
+            // The rows sit in a Column, not in the layout itself: Qt 6.4's layouts can
+            // lay out a row the Repeater has just deleted.
+            Column {
+                id: limitRows
+                Layout.fillWidth: true
+                visible: limitFolders.count > 0
+                spacing: 4
+                Repeater {
+                    id: limitFolders
+                    model: strip.viewModel.selection.deleteOnly
+                    delegate: AbstractButton {
+                        id: limitFolder
+                        required property string modelData
+                        width: limitRows.width
+                        Accessible.name: "Stop limiting deletion to " + PathDisplay.shown(modelData)
+                        contentItem: RowLayout {
+                            spacing: 4
+                            Text {
+                                Layout.fillWidth: true
+                                Layout.maximumWidth: TextFit.whole(implicitWidth)
+                                text: DuplicateTexts.home(limitFolder.modelData)
+                                textFormat: Text.PlainText
+                                elide: Text.ElideMiddle
+                                font.pixelSize: 12
+                                font.weight: Font.Medium
+                                color: strip.ink
+                            }
+                            SymbolImage {
+                                name: "xmark"
+                                size: 8
+                                color: strip.ink
+                            }
+                            Item { Layout.fillWidth: true }
                         }
-                        SymbolImage {
-                            name: "xmark"
-                            size: 8
-                            color: strip.ink
-                        }
-                        Item { Layout.fillWidth: true }
+                        onClicked: strip.viewModel.selection.removeDeleteOnly(limitFolder.modelData)
                     }
-                    onClicked: strip.viewModel.selection.removeDeleteOnly(limitFolder.modelData)
                 }
             }
             Text {

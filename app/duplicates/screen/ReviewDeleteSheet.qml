@@ -157,7 +157,9 @@ Sheet {
             implicitHeight: lines.implicitHeight + 20
             radius: 10
             color: AppColors.subtleFill(sheet.dark)
-            ColumnLayout {
+            // A Column, not a layout, holds the rows: Qt 6.4's layouts can lay out a
+            // row the Repeater has just deleted.
+            Column {
                 id: lines
                 x: 10
                 y: 10
@@ -168,7 +170,7 @@ Sheet {
                     delegate: Text {
                         required property reviewLine modelData
                         objectName: "reviewLine"
-                        Layout.fillWidth: true
+                        width: lines.width
                         text: modelData.text
                         wrapMode: Text.WordWrap
                         font.pixelSize: 13

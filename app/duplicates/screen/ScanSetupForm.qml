@@ -165,58 +165,67 @@ Item {
                     font.pixelSize: 12
                     color: form.secondary
                 }
-                Repeater {
-                    model: form.setup.folders
-                    delegate: Well {
-                        id: folderRow
-                        required property string modelData
-                        required property int index
-                        objectName: "folderRow:" + index
-                        Layout.fillWidth: true
-                        padding: 10
-                        RowLayout {
-                            width: parent.width
-                            spacing: 8
-                            SymbolImage {
-                                name: "folder.fill"
-                                size: 14
-                                color: form.accent
-                            }
-                            Text {
-                                text: DuplicateTexts.lastComponent(folderRow.modelData)
-                                textFormat: Text.PlainText
-                                font.pixelSize: 13
-                                font.weight: Font.Medium
-                                color: form.ink
-                                Layout.maximumWidth: TextFit.whole(implicitWidth)
-                            }
-                            Text {
-                                Layout.fillWidth: true
-                                text: PathDisplay.shown(folderRow.modelData)
-                                textFormat: Text.PlainText
-                                elide: Text.ElideMiddle
-                                font.pixelSize: 11
-                                font.family: "monospace"
-                                color: form.secondary
-                                ToolTip.visible: pathHover.hovered && PathDisplay.escaped(folderRow.modelData)
-                                ToolTip.text: PathDisplay.toolTip(folderRow.modelData)
-                                ToolTip.delay: 600
-                                HoverHandler {
-                                    id: pathHover
-                                }
-                            }
-                            ToolButton {
-                                objectName: "removeFolder"
-                                implicitWidth: 22
-                                implicitHeight: 22
-                                Accessible.name: "Remove " + PathDisplay.shown(folderRow.modelData)
-                                contentItem: SymbolImage {
-                                    name: "xmark.circle.fill"
+                // The rows sit in a Column, not in the layout itself: Qt 6.4's layouts can
+                // lay out a row the Repeater has just deleted.
+                Column {
+                    id: folderColumn
+                    Layout.fillWidth: true
+                    visible: folderRows.count > 0
+                    spacing: 8
+                    Repeater {
+                        id: folderRows
+                        model: form.setup.folders
+                        delegate: Well {
+                            id: folderRow
+                            required property string modelData
+                            required property int index
+                            objectName: "folderRow:" + index
+                            width: folderColumn.width
+                            padding: 10
+                            RowLayout {
+                                width: parent.width
+                                spacing: 8
+                                SymbolImage {
+                                    name: "folder.fill"
                                     size: 14
-                                    color: form.secondary
+                                    color: form.accent
                                 }
-                                background: Item {}
-                                onClicked: form.setup.removeFolder(folderRow.index)
+                                Text {
+                                    text: DuplicateTexts.lastComponent(folderRow.modelData)
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 13
+                                    font.weight: Font.Medium
+                                    color: form.ink
+                                    Layout.maximumWidth: TextFit.whole(implicitWidth)
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: PathDisplay.shown(folderRow.modelData)
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideMiddle
+                                    font.pixelSize: 11
+                                    font.family: "monospace"
+                                    color: form.secondary
+                                    ToolTip.visible: pathHover.hovered && PathDisplay.escaped(folderRow.modelData)
+                                    ToolTip.text: PathDisplay.toolTip(folderRow.modelData)
+                                    ToolTip.delay: 600
+                                    HoverHandler {
+                                        id: pathHover
+                                    }
+                                }
+                                ToolButton {
+                                    objectName: "removeFolder"
+                                    implicitWidth: 22
+                                    implicitHeight: 22
+                                    Accessible.name: "Remove " + PathDisplay.shown(folderRow.modelData)
+                                    contentItem: SymbolImage {
+                                        name: "xmark.circle.fill"
+                                        size: 14
+                                        color: form.secondary
+                                    }
+                                    background: Item {}
+                                    onClicked: form.setup.removeFolder(folderRow.index)
+                                }
                             }
                         }
                     }
