@@ -1,4 +1,4 @@
-# The target layer_order: scripts/qml-kit-imports --order over the kit, the
+# The target layer_order: scripts/layer-order --order over the kit, the
 # application and the engine, run before any of the kit's and the
 # application's libraries builds (the engine-only builds skip it). It fails the
 # build on a QML file that uses a type of a folder above its own (or of a
@@ -23,10 +23,10 @@ list(FILTER _layer_files EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/(designkit|app|engi
 # The application's screen tests import kit areas as the application does.
 file(GLOB_RECURSE _app_test_qml CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/tests/qml/*.qml)
 list(APPEND _layer_files ${_app_test_qml})
-set(KELVARO_LAYER_CHECK ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/qml-kit-imports)
+set(KELVARO_LAYER_CHECK ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/layer-order)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/layerorder.stamp
   COMMAND ${KELVARO_LAYER_CHECK} --order --stamp ${CMAKE_BINARY_DIR}/layerorder.stamp
-  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/qml-kit-imports
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/layer-order
           ${CMAKE_SOURCE_DIR}/designkit/CMakeLists.txt ${CMAKE_SOURCE_DIR}/app/CMakeLists.txt
           ${CMAKE_SOURCE_DIR}/engine/CMakeLists.txt
           ${_layer_files}
