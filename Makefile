@@ -35,11 +35,12 @@ catalogue: build
 test: test-main test-asan test-tsan
 
 # The C++ layout (.clang-format), the kit imports and the one-way order of
-# the kit and the application (scripts/qml-kit-imports --check), and qmllint
-# over both QML modules fail the run on any difference or warning.
+# every layer (scripts/layer-order --check), and qmllint over every QML
+# module of the kit and the application fail the run on any difference or
+# warning.
 test-main: build
 	@bash scripts/check-format
-	@python3 scripts/qml-kit-imports --check
+	@python3 scripts/layer-order --check
 	@cmake --build $(BUILD) --target all_qmllint
 	@cd $(BUILD) && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j $(JOBS)
 

@@ -1,6 +1,6 @@
 # A one-way order of a layer's folders (the kit's areas, the application's
 # folders). The layer's libraries follow it (each folder's library links the
-# folders it lists); scripts/qml-kit-imports reads the same lines and checks
+# folders it lists); scripts/layer-order reads the same lines and checks
 # the QML against it.
 #
 # folder_order_add(<prefix> <name> [BELOW <folder>...]) puts <name> on top of

@@ -1,17 +1,17 @@
-# The target layer_order: scripts/qml-kit-imports --order over the kit, the
+# The target layer_order: scripts/layer-order --order over the kit, the
 # application and the engine, run before any of the kit's and the
 # application's libraries builds (the engine-only builds skip it). It fails the
 # build on a QML file that uses a type of a folder above its own (or of a
 # kit area the application does not link), an import of such an area or of
 # the whole kit (`import Orvia`), an import of an application folder's module
-# above (or in the kit, of any), a resource URL of a folder above
-# (qrc:/qt/qml/Orvia/<area>/…, qrc:/qt/qml/Kelvaro/<Folder>/…), a URL with a
-# `..` segment or assembled from strings, an #include of a header of a
-# folder above, or an #include by a relative path ("../widgets/…"), which
-# reaches past a library's include path. The folders' libraries refuse the
-# wrong-way includes once compiled and the wrong-way calls once linked alone
-# (cmake/FolderLinks.cmake); the script sees them first and sees the QML,
-# which the compiler does not. In the engine it refuses an #include by a
+# above (or in the kit, of any), a preview used outside the previews, a URL
+# outside the allow-list (a file of its own folder or of one below, named by
+# one literal; scripts/layer-order says what it refuses), an #include of a
+# header of a folder above, or an #include by a relative path
+# ("../widgets/…"), which reaches past a library's include path. The
+# folders' libraries refuse the wrong-way includes once compiled and the
+# wrong-way calls once linked alone (cmake/FolderLinks.cmake); the script
+# sees them first and sees the QML and the URLs, which the compiler does not. In the engine it refuses an #include by a
 # relative path; the engine's areas hold the rest of their order themselves
 # (engine/CMakeLists.txt).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -23,10 +23,10 @@ list(FILTER _layer_files EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/(designkit|app|engi
 # The application's screen tests import kit areas as the application does.
 file(GLOB_RECURSE _app_test_qml CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/tests/qml/*.qml)
 list(APPEND _layer_files ${_app_test_qml})
-set(KELVARO_LAYER_CHECK ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/qml-kit-imports)
+set(KELVARO_LAYER_CHECK ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/layer-order)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/layerorder.stamp
   COMMAND ${KELVARO_LAYER_CHECK} --order --stamp ${CMAKE_BINARY_DIR}/layerorder.stamp
-  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/qml-kit-imports
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/layer-order
           ${CMAKE_SOURCE_DIR}/designkit/CMakeLists.txt ${CMAKE_SOURCE_DIR}/app/CMakeLists.txt
           ${CMAKE_SOURCE_DIR}/engine/CMakeLists.txt
           ${_layer_files}

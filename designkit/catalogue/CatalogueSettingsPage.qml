@@ -3,7 +3,7 @@
 // shows it.
 import QtQuick
 import QtQuick.Controls
-import Orvia.themesettings
+import Orvia.studio
 
 Flickable {
     id: page

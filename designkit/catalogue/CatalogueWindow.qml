@@ -6,7 +6,7 @@ import QtQuick
 import QtQuick.Controls
 import Orvia.platform
 import Orvia.theme
-import Orvia.themesettings
+import Orvia.studio
 
 ApplicationWindow {
     id: window

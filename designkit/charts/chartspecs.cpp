@@ -13,7 +13,7 @@ const QList<ComponentSpec>& sparklineSpecs() {
     static const QList<ComponentSpec> specs{
         spec("ThemedSparkline", "Inline trend line for KPI cards and rows.",
              "ThemedSparkline { values: [3, 5, 4, 8, 6, 9]; lineColor: Charts.systemColor(\"teal\", dark) }", 170,
-             "qrc:/qt/qml/Orvia/catalogue/previews/charts/SparklinePreview.qml"),
+             "qrc:/qt/qml/Orvia/charts/previews/SparklinePreview.qml"),
     };
     return specs;
 }
@@ -24,7 +24,7 @@ const QList<ComponentSpec>& donutSpecs() {
              "ThemedDonut {\n"
              "    slices: [Charts.item(\"Paid\", 64), Charts.item(\"Due\", 22), Charts.item(\"Overdue\", 14)]\n"
              "}",
-             170, "qrc:/qt/qml/Orvia/catalogue/previews/charts/DonutPreview.qml"),
+             170, "qrc:/qt/qml/Orvia/charts/previews/DonutPreview.qml"),
     };
     return specs;
 }
@@ -38,7 +38,7 @@ const QList<ComponentSpec>& barListSpecs() {
              "    items: [Charts.item(\"May\", 34), Charts.item(\"Jun\", 58), Charts.item(\"Jul\", 82)]\n"
              "    valueFormat: v => \"\u00a3\" + Math.trunc(v) + \"k\"\n"
              "}",
-             170, "qrc:/qt/qml/Orvia/catalogue/previews/charts/BarListPreview.qml"),
+             170, "qrc:/qt/qml/Orvia/charts/previews/BarListPreview.qml"),
     };
     return specs;
 }
@@ -53,7 +53,7 @@ const QList<ComponentSpec>& heatmapSpecs() {
              "    columns: [\"09\", \"12\", \"15\"]\n"
              "    cells: [[1, 4, 2], [3, null, 5]]\n"
              "}",
-             150, "qrc:/qt/qml/Orvia/catalogue/previews/charts/HeatmapPreview.qml"),
+             150, "qrc:/qt/qml/Orvia/charts/previews/HeatmapPreview.qml"),
     };
     return specs;
 }
@@ -69,7 +69,7 @@ const QList<ComponentSpec>& stackedBarsSpecs() {
              "    series: [Charts.stackedSeries(\"in\", \"Income\"), Charts.stackedSeries(\"out\", \"Spend\")]\n"
              "    valueFormat: Charts.compact\n"
              "}",
-             230, "qrc:/qt/qml/Orvia/catalogue/previews/charts/StackedBarsPreview.qml"),
+             230, "qrc:/qt/qml/Orvia/charts/previews/StackedBarsPreview.qml"),
     };
     return specs;
 }
@@ -82,7 +82,7 @@ const QList<ComponentSpec>& calendarHeatmapSpecs() {
              "measures availableWidth; the grid never self-measures.",
              "ThemedCalendarHeatmap { days: days; end: new Date(); availableWidth: width\n"
              "                        onSelectedChanged: selectedDay = selected }",
-             190, "qrc:/qt/qml/Orvia/catalogue/previews/charts/CalendarHeatmapPreview.qml"),
+             190, "qrc:/qt/qml/Orvia/charts/previews/CalendarHeatmapPreview.qml"),
     };
     return specs;
 }
@@ -95,7 +95,7 @@ const QList<ComponentSpec>& radialGraphSpecs() {
              "ThemedRadialGraph { nodes: [{ id: \"hub\", label: \"Agent\", ring: 0 },\n"
              "                            { id: \"a\", label: \"Search\", ring: 1 }]\n"
              "                    edges: [{ from: \"hub\", to: \"a\" }] }",
-             230, "qrc:/qt/qml/Orvia/catalogue/previews/charts/RadialGraphPreview.qml"),
+             230, "qrc:/qt/qml/Orvia/charts/previews/RadialGraphPreview.qml"),
     };
     return specs;
 }
@@ -111,7 +111,7 @@ const QList<ComponentSpec>& forceGraphSpecs() {
              "                 physics: ({ repulsion: 1.2, springLength: 95 })\n"
              "                 options: ({ edgeCurvature: 0.18, glow: 0.6, flow: true })\n"
              "                 height: 360; stats: stats; onSelect: node => select(node) }",
-             260, "qrc:/qt/qml/Orvia/catalogue/previews/charts/ForceGraphPreview.qml"),
+             260, "qrc:/qt/qml/Orvia/charts/previews/ForceGraphPreview.qml"),
     };
     return specs;
 }
@@ -128,7 +128,7 @@ const QList<ComponentSpec>& galleryAndCyclingSpecs() {
              "Off = the static theme palette.",
              "Column { ThemedDonut { slices: slices } ThemedBarList { items: items; cycleSeed: 1 }\n"
              "    ChartColorCycling.enabled: isOn; ChartColorCycling.period: 34 }",
-             170, "qrc:/qt/qml/Orvia/catalogue/previews/charts/ChartColorCyclingPreview.qml"),
+             170, "qrc:/qt/qml/Orvia/charts/previews/ChartColorCyclingPreview.qml"),
     };
     return specs;
 }

@@ -19,7 +19,7 @@ const QList<ComponentSpec>& chatSpecs() {
             "host.copied(t) }\n"
             "ChatBubble { role: ChatRole.Assistant; text: reply; style: Chat.agent\n"
             "             content: Text { text: reply; textFormat: Text.MarkdownText } }",
-            170, true, "qrc:/qt/qml/Orvia/catalogue/previews/chat/ChatBubblePreview.qml"),
+            170, true, "qrc:/qt/qml/Orvia/chat/previews/ChatBubblePreview.qml"),
         ComponentSpec::fromUtf8(
             "ChatBubbleStyle presets", C::Chat,
             "Four shipped looks of the same component: Chat.agent (the desktop agent row \u2014 the outcome of "
@@ -29,7 +29,7 @@ const QList<ComponentSpec>& chatSpecs() {
             "Agent Chat.",
             "ChatBubble { role: ChatRole.User; text: t; style: Chat.agent }       "
             "// agentPhone \u00B7 pellowDesktop \u00B7 pellowMobile",
-            470, true, "qrc:/qt/qml/Orvia/catalogue/previews/chat/ChatBubblePresetGridPreview.qml"),
+            470, true, "qrc:/qt/qml/Orvia/chat/previews/ChatBubblePresetGridPreview.qml"),
         ComponentSpec::fromUtf8(
             "ChatComposer", C::Chat,
             "The message input bar. Three states from two inputs: idle (Send); streaming without steerAction "
@@ -50,7 +50,7 @@ const QList<ComponentSpec>& chatSpecs() {
             "    effortMenu: Menu { MenuItem { text: \"max\" } }\n"
             "    attachAction: host.attach\n"
             "}",
-            420, true, "qrc:/qt/qml/Orvia/catalogue/previews/chat/ChatComposerStatesDemo.qml"),
+            420, true, "qrc:/qt/qml/Orvia/chat/previews/ChatComposerStatesDemo.qml"),
         ComponentSpec::fromUtf8(
             "ChatComposerStyle", C::Chat,
             "Every composer knob. Chat.pellow is the full desktop bar (cost row, profile pill, tool icons, model "
@@ -61,7 +61,7 @@ const QList<ComponentSpec>& chatSpecs() {
             "ChatComposer { text: draft; onSend: host.send()\n"
             "    style.showCostRow: false; style.modelLabel: \"Vega 3.2 (L)\"; style.showEffort: true; "
             "style.effortLabel: \"max\" }",
-            200, true, "qrc:/qt/qml/Orvia/catalogue/previews/chat/ChatComposerStylesDemo.qml"),
+            200, true, "qrc:/qt/qml/Orvia/chat/previews/ChatComposerStylesDemo.qml"),
     };
     return specs;
 }
@@ -85,7 +85,7 @@ const QList<ComponentSpec>& agentChatPanelSpecs() {
             "                 onSend: page.send(draft); onStop: page.stop(); steerAction: page.steer }\n"
             "// Style knobs only when a host must differ:\n"
             "// AgentChatPanel { bubbleStyle: Chat.agent; composerStyle: Chat.pellow }",
-            380, true, "qrc:/qt/qml/Orvia/catalogue/previews/chat/AgentChatPanelPreview.qml"),
+            380, true, "qrc:/qt/qml/Orvia/chat/previews/AgentChatPanelPreview.qml"),
         ComponentSpec::fromUtf8(
             "Place-card sheet (Mobile Glass)", C::Assemblies,
             "The map-app place card assembled from Mobile Glass parts \u2014 sheet panel, circle buttons, action "
@@ -110,7 +110,7 @@ const QList<ComponentSpec>& agentChatPanelSpecs() {
             "            { label: \"Distance\", value: \"250 m\" } ] }\n"
             "    }\n"
             "}",
-            320, true, "qrc:/qt/qml/Orvia/catalogue/previews/chat/PlaceCardSheetPreview.qml"),
+            320, true, "qrc:/qt/qml/Orvia/chat/previews/PlaceCardSheetPreview.qml"),
     };
     return specs;
 }
@@ -136,7 +136,7 @@ const QList<ComponentSpec>& agentWorkbenchSpecs() {
             "}\n"
             "// Streaming controls: isStreaming, onStop and steerAction, each set by its name.\n"
             "// AgentWorkbench { \u2026; isStreaming: running; onStop: page.stop(); steerAction: page.steer }",
-            460, true, "qrc:/qt/qml/Orvia/catalogue/previews/chat/WorkbenchDemo.qml"),
+            460, true, "qrc:/qt/qml/Orvia/chat/previews/WorkbenchDemo.qml"),
     };
     return specs;
 }

@@ -32,7 +32,7 @@ const QList<ComponentSpec>& workstationSpecs() {
              "        StackView { initialItem: ListView {} }\n"
              "    }\n"
              "}",
-             180, "qrc:/qt/qml/Orvia/catalogue/previews/containers/WorkstationSplitPreview.qml"),
+             180, "qrc:/qt/qml/Orvia/containers/previews/WorkstationSplitPreview.qml"),
         spec("readableColumn()", C::Layout,
              "Form- and card-shaped pages on a wide canvas: cap the measure (default 900) and centre it. Not for "
              "views whose own grids are adaptive \u2014 they already use the width.",
@@ -64,7 +64,7 @@ const QList<ComponentSpec>& workstationSpecs() {
              "        }\n"
              "    }\n"
              "}",
-             240, "qrc:/qt/qml/Orvia/catalogue/previews/containers/WorkstationColumnDemo.qml"),
+             240, "qrc:/qt/qml/Orvia/containers/previews/WorkstationColumnDemo.qml"),
     };
     return specs;
 }
@@ -88,7 +88,7 @@ const QList<ComponentSpec>& customizableStackSpecs() {
              "    ]\n"
              "    content: Component { Text { required property DashboardBlock block; text: block.title } }\n"
              "}",
-             300, "qrc:/qt/qml/Orvia/catalogue/previews/containers/CustomizableStackDemo.qml"),
+             300, "qrc:/qt/qml/Orvia/containers/previews/CustomizableStackDemo.qml"),
     };
     return specs;
 }
@@ -99,7 +99,7 @@ const QList<ComponentSpec>& workspacePanelSpecs() {
              "The floating workstation panel (OrviaPellowOS pattern): workspacePanel pipeline, clipped rounded, "
              "hairline border, inset so the wallpaper reads around and through it.",
              "GlassPanelIsland { panelStyle: AppTheme.sidebar; leading: 8; ListView {} }", 170,
-             "qrc:/qt/qml/Orvia/catalogue/previews/containers/PanelIslandPreview.qml"),
+             "qrc:/qt/qml/Orvia/containers/previews/PanelIslandPreview.qml"),
         spec("workspacePanel()", C::Surfaces,
              "The theme-driven panel surface: Opaque\u2194Glass, per-panel tint \u2014 the truth behind the "
              "Appearance studio preview.",
@@ -113,7 +113,7 @@ const QList<ComponentSpec>& toastSpecs() {
         spec("Toast", C::Feedback,
              "Transient glass notification \u2014 kinds map to semantic roles (info/success/warning/error).",
              "Toast { toast: Toasts.make(ToastKind.Success, \"Saved\") }", 170,
-             "qrc:/qt/qml/Orvia/catalogue/previews/containers/ToastPreview.qml"),
+             "qrc:/qt/qml/Orvia/containers/previews/ToastPreview.qml"),
         spec("toastOverlay()", C::Feedback,
              "The presenter: set the binding to show, it animates in, auto-dismisses after onScreen seconds, "
              "dismisses on tap/swipe. Tunable: ToastStyle (surface Glass/Material/Floater/Tinted, rail, close, "
@@ -122,7 +122,7 @@ const QList<ComponentSpec>& toastSpecs() {
              "ToastOverlay { id: toasts; anchors.fill: parent; anchor: ToastAnchor.TopTrailing; transition: "
              "ToastTransition.Pop }\n"
              "// toasts.toast = Toasts.make(ToastKind.Error, \"Upload failed\", undefined, \"doc.on.doc\", uploadLog)",
-             220, "qrc:/qt/qml/Orvia/catalogue/previews/containers/ToastOverlayDemo.qml"),
+             220, "qrc:/qt/qml/Orvia/containers/previews/ToastOverlayDemo.qml"),
     };
     return specs;
 }
@@ -145,7 +145,7 @@ const QList<ComponentSpec>& welcomeGateSpecs() {
              "    privacyURL: \"https://pantryplanner.example/privacy\"\n"
              "    onContinuePressed: UserDefaults.setValue(\"welcome.accepted\", true)\n"
              "}",
-             480, "qrc:/qt/qml/Orvia/catalogue/previews/containers/WelcomeGatePreview.qml"),
+             480, "qrc:/qt/qml/Orvia/containers/previews/WelcomeGatePreview.qml"),
     };
     return specs;
 }

@@ -22,7 +22,7 @@ const QList<ComponentSpec>& mandelbrotSpecs() {
              "    threads: 0; cardioidCheck: true\n"
              "    renderScale: 1.0; stats: stats; palette: \"Ocean\"\n"
              "}",
-             220, "qrc:/qt/qml/Orvia/catalogue/previews/fractals/MandelbrotPreview.qml"),
+             220, "qrc:/qt/qml/Orvia/fractals/previews/MandelbrotPreview.qml"),
     };
     return specs;
 }
@@ -35,7 +35,7 @@ const QList<ComponentSpec>& juliaSpecs() {
              "San Marco, Siegel Disk, Spiral, Galaxy, Cauliflower). PatternRoom: Fractals \u203a Julia.",
              "ThemedJulia { juliaCx: -0.8; juliaCy: 0.156      // the constant c\n"
              "              palette: \"Violet\" }",
-             220, "qrc:/qt/qml/Orvia/catalogue/previews/fractals/JuliaPreview.qml"),
+             220, "qrc:/qt/qml/Orvia/fractals/previews/JuliaPreview.qml"),
     };
     return specs;
 }
@@ -49,7 +49,7 @@ const QList<ComponentSpec>& sierpinskiSpecs() {
              "ThemedSierpinski {     // opens at the triangle's home window\n"
              "    precision: \"auto\"; palette: \"Ocean\"\n"
              "}",
-             220, "qrc:/qt/qml/Orvia/catalogue/previews/fractals/SierpinskiPreview.qml"),
+             220, "qrc:/qt/qml/Orvia/fractals/previews/SierpinskiPreview.qml"),
     };
     return specs;
 }

@@ -3,13 +3,10 @@
 namespace orvia {
 namespace {
 
-QUrl preview(const char* file) {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Orvia/catalogue/previews/instruments/") + QLatin1String(file));
-}
-
-ComponentSpec entry(const char* name, const QString& summary, const QString& code, double height, const char* file) {
+ComponentSpec entry(const char* name, const QString& summary, const QString& code, double height,
+                    const char* previewUrl) {
     return ComponentSpec(QString::fromUtf8(name), ComponentCategory::Instruments, summary, code, height, true,
-                         preview(file));
+                         QUrl(QString::fromUtf8(previewUrl)));
 }
 
 }  // namespace
@@ -19,11 +16,12 @@ const QList<ComponentSpec>& instrumentComponentSpecs() {
         entry("SegmentMeter",
               QStringLiteral("LED segment bar: lit segments glow over dim ghosts; green\u2192red ramp or one colour, "
                              "optional peak hold."),
-              QStringLiteral("SegmentMeter { value: 0.72; peak: 0.86; segments: 28 }"), 170, "SegmentMeterPreview.qml"),
+              QStringLiteral("SegmentMeter { value: 0.72; peak: 0.86; segments: 28 }"), 170,
+              "qrc:/qt/qml/Orvia/instruments/previews/SegmentMeterPreview.qml"),
         entry("InstrumentReadout",
               QStringLiteral("Dot-matrix LED strip with unlit 8-ghosts \u2014 the hero number of an instrument."),
               QStringLiteral("InstrumentReadout { label: \"Reclaim\"; value: \"42.1 GB\"; tint: \"green\" }"), 170,
-              "InstrumentReadoutPreview.qml"),
+              "qrc:/qt/qml/Orvia/instruments/previews/InstrumentReadoutPreview.qml"),
         entry("InstrumentCard",
               QStringLiteral("Panel that reads as one instrument: accent border + faint wash, wide-face title, "
                              "headline value."),
@@ -31,14 +29,14 @@ const QList<ComponentSpec>& instrumentComponentSpecs() {
                              "    title: \"Memory\"; systemImage: \"memorychip\"\n"
                              "    value: \"18 / 24 GB\"; tint: \"pink\"\n"
                              "}"),
-              190, "InstrumentCardPreview.qml"),
+              190, "qrc:/qt/qml/Orvia/instruments/previews/InstrumentCardPreview.qml"),
         entry("InstrumentListRow",
               QStringLiteral("Master-list row: icon, wide-face name, two stat lines, live trace thumbnail; solid "
                              "accent when selected."),
               QStringLiteral("InstrumentListRow {\n    title: \"CPU\"; systemImage: \"cpu\"\n"
                              "    primary: \"8 cores\"; secondary: \"63%\"\n    values: history\n"
                              "    tint: \"green\"; selected: true\n}"),
-              150, "InstrumentListRowPreview.qml"),
+              150, "qrc:/qt/qml/Orvia/instruments/previews/InstrumentListRowPreview.qml"),
     };
     return specs;
 }
@@ -50,7 +48,7 @@ const QList<ComponentSpec>& glowTraceComponentSpecs() {
                              "end, fixed range."),
               QStringLiteral("GlowTrace {\n    series: [{ name: \"CPU\", values: history, color: \"green\" }]\n"
                              "    capacity: 90\n}"),
-              180, "GlowTracePreview.qml"),
+              180, "qrc:/qt/qml/Orvia/instruments/previews/GlowTracePreview.qml"),
     };
     return specs;
 }
@@ -61,26 +59,26 @@ const QList<ComponentSpec>& diskSpaceWidgetComponentSpecs() {
               QStringLiteral("Capacity bar of LED segments: each stretch coloured by what holds it (categories, then "
                              "used-elsewhere), unlit for free space."),
               QStringLiteral("SegmentPartsBar { parts: parts; segments: 90; height: 12 }"), 80,
-              "SegmentPartsBarPreview.qml"),
+              "qrc:/qt/qml/Orvia/instruments/previews/SegmentPartsBarPreview.qml"),
         entry("CapacityReadouts",
               QStringLiteral("A volume's hero numbers as LED readouts beside a green\u2192red fullness meter and "
                              "\u201CN% full\u201D."),
               QStringLiteral("CapacityReadouts {\n    readouts: [{ label: \"Used\", value: \"820 GB\", "
                              "tint: InstrumentTokens.orange }]\n    fullness: 0.82\n}"),
-              90, "CapacityReadoutsPreview.qml"),
+              90, "qrc:/qt/qml/Orvia/instruments/previews/CapacityReadoutsPreview.qml"),
         entry("CategoryShareList",
               QStringLiteral("What fills a whole by category: dot, name, count, size and a dotted share meter per "
                              "row; tap toggles a filter."),
               QStringLiteral("CategoryShareList {\n    items: shares\n    selectedID: filter\n"
                              "    onToggled: item => filter = item.id\n}"),
-              220, "CategorySharePreview.qml"),
+              220, "qrc:/qt/qml/Orvia/instruments/previews/CategorySharePreview.qml"),
         entry("RankedRow",
               QStringLiteral("A \u201Clargest\u201D list row: rank, icon, name + status badges, mono parent path, "
                              "value; solid fill when selected."),
               QStringLiteral("RankedRow {\n    rank: 1; systemImage: \"folder.fill\"; tint: InstrumentTokens.green\n"
                              "    title: \"build\"; subtitle: \"~/work/app\"; value: \"14 GB\"; selected: true\n"
                              "    RankedBadge { name: \"lock.fill\"; help: \"Protected\" }\n}"),
-              120, "RankedRowPreview.qml"),
+              120, "qrc:/qt/qml/Orvia/instruments/previews/RankedRowPreview.qml"),
         entry("SpaceMapToolbar",
               QStringLiteral("Back / up, a breadcrumb trail (BreadcrumbTrail), an optional grouping switch and the "
                              "bubbles/treemap switch."),
@@ -93,13 +91,13 @@ const QList<ComponentSpec>& diskSpaceWidgetComponentSpecs() {
                              "    onGroupingChosen: g => model.grouping = g\n"
                              "    mapStyle: model.style; onMapStyleChosen: s => model.style = s\n"
                              "}"),
-              70, "ToolbarSample.qml"),
+              70, "qrc:/qt/qml/Orvia/instruments/previews/ToolbarSample.qml"),
         entry("ScanProgressPanel",
               QStringLiteral("Progress-card body: phase title, detail line, LED counter, segment meter (sweeps "
                              "until the total is known), path line that becomes a stall note when stuck."),
               QStringLiteral("ScanProgressPanel {\n    title: \"Measuring folders\u2026\"; counterValue: \"68,354\"\n"
                              "    path: current; stallNote: note\n    Button { text: \"Cancel\" }\n}"),
-              200, "ScanProgressPanelPreview.qml"),
+              200, "qrc:/qt/qml/Orvia/instruments/previews/ScanProgressPanelPreview.qml"),
     };
     return specs;
 }

@@ -22,7 +22,7 @@ const QList<ComponentSpec>& mediaCardSpecs() {
             "    timestamp: item.created; state: MediaCards.ready(); isSelected: page.selected.has(item.id)\n"
             "    thumbnail: () => page.thumbnails.image(item.id)      // a QImage, or null\n"
             "    toggleSelectAction: () => page.toggle(item.id); openAction: () => page.open(item) }",
-            250, true, "qrc:/qt/qml/Orvia/catalogue/previews/media/MediaCardsPreview.qml"),
+            250, true, "qrc:/qt/qml/Orvia/media/previews/MediaCardsPreview.qml"),
         ComponentSpec::fromUtf8(
             "ThemedMediaLightbox", C::Data,
             "The preview pane: pinned-close header (Esc), media area (any view; MediaImageFit for images), "
@@ -59,7 +59,7 @@ const QList<ComponentSpec>& modelPickerSpecs() {
             "    prefs: ModelPickerPrefs { storageKey: \"chat.modelPicker\" }\n"
             "    onSelect: id => page.wireId = id\n"
             "}",
-            520, true, "qrc:/qt/qml/Orvia/catalogue/previews/media/ModelPickerPreview.qml")};
+            520, true, "qrc:/qt/qml/Orvia/media/previews/ModelPickerPreview.qml")};
     }();
     return specs;
 }

@@ -12,9 +12,6 @@ ComponentSpec componentSpec(const char* name, C category, const char* summary, c
 }
 }  // namespace
 
-// A preview file of this folder.
-#define MOBILE_PREVIEW(file) "qrc:/qt/qml/Orvia/catalogue/previews/mobile/" file
-
 const QList<ComponentSpec>& mobileControlSpecs() {
     static const QList<ComponentSpec> specs{
         componentSpec("GlassSheetPanel", C::Mobile,
@@ -22,7 +19,7 @@ const QList<ComponentSpec>& mobileControlSpecs() {
                       "GlassSheetPanel {\n"
                       "    Text { text: \"Sheet content\" }\n"
                       "}",
-                      170, MOBILE_PREVIEW("GlassSheetPanelPreview.qml")),
+                      170, "qrc:/qt/qml/Orvia/mobile/previews/GlassSheetPanelPreview.qml"),
         componentSpec("GlassActionRow", C::Mobile,
                       "Equal-width glass action buttons, one prominent \u2014 the Add Stop / Call / Website row.",
                       "GlassActionRow {\n"
@@ -32,7 +29,7 @@ const QList<ComponentSpec>& mobileControlSpecs() {
                       "        { title: \"Website\", systemImage: \"safari.fill\" }\n"
                       "    ]\n"
                       "}",
-                      170, MOBILE_PREVIEW("GlassActionRowPreview.qml")),
+                      170, "qrc:/qt/qml/Orvia/mobile/previews/GlassActionRowPreview.qml"),
         componentSpec("GlassStatStrip", C::Mobile,
                       "Label-over-value fact columns (Hours / Ratings / Distance) \u2014 lives INSIDE a glass panel.",
                       "GlassStatStrip {\n"
@@ -42,36 +39,36 @@ const QList<ComponentSpec>& mobileControlSpecs() {
                       "        { label: \"Distance\", value: \"250 m\" }\n"
                       "    ]\n"
                       "}",
-                      170, MOBILE_PREVIEW("GlassStatStripPreview.qml")),
+                      170, "qrc:/qt/qml/Orvia/mobile/previews/GlassStatStripPreview.qml"),
         componentSpec("GlassCircleButton", C::Mobile, "Round glass utility button \u2014 share, close, avatar corners.",
                       "GlassCircleButton { systemImage: \"xmark\" }", 170,
-                      MOBILE_PREVIEW("GlassCircleButtonPreview.qml")),
+                      "qrc:/qt/qml/Orvia/mobile/previews/GlassCircleButtonPreview.qml"),
         componentSpec("GlassControlStack", C::Mobile,
                       "Vertical merged capsule of icon controls \u2014 the map-edge pill.",
                       "GlassControlStack {\n"
                       "    items: [{ systemImage: \"car.fill\" }, { systemImage: \"location.fill\" }]\n"
                       "}",
-                      170, MOBILE_PREVIEW("GlassControlStackPreview.qml")),
+                      170, "qrc:/qt/qml/Orvia/mobile/previews/GlassControlStackPreview.qml"),
         componentSpec(
             "GlassFloatingBar", C::Mobile, "Horizontal clear-glass capsule toolbar that hovers over media.",
             "GlassFloatingBar {\n"
             "    items: [{ systemImage: \"plus\" }, { systemImage: \"star\" }, { systemImage: \"ellipsis\" }]\n"
             "}",
-            170, MOBILE_PREVIEW("GlassFloatingBarPreview.qml")),
+            170, "qrc:/qt/qml/Orvia/mobile/previews/GlassFloatingBarPreview.qml"),
         componentSpec("GlassSearchField", C::Mobile, "Capsule search field with mic and an accessory slot.",
                       "GlassSearchField {\n"
                       "    text: page.query\n"
                       "    onTextChanged: page.query = text\n"
                       "    GlassCircleButton { systemImage: \"person.crop.circle\" }\n"
                       "}",
-                      170, MOBILE_PREVIEW("GlassSearchFieldPreview.qml")),
+                      170, "qrc:/qt/qml/Orvia/mobile/previews/GlassSearchFieldPreview.qml"),
         componentSpec("GlassInfoChip", C::Mobile, "Small two-line corner status chip (weather / AQI).",
                       "GlassInfoChip { systemImage: \"sun.max.fill\"; title: \"26\u00B0\"; subtitle: \"AQI \u25CF\" }",
-                      170, MOBILE_PREVIEW("GlassInfoChipPreview.qml")),
+                      170, "qrc:/qt/qml/Orvia/mobile/previews/GlassInfoChipPreview.qml"),
         componentSpec("GlassQuickAction", C::Mobile,
                       "Circular glass icon with label/sublabel \u2014 the places quick-grid item.",
                       "GlassQuickAction { title: \"Home\"; subtitle: \"Add\"; systemImage: \"house.fill\" }", 170,
-                      MOBILE_PREVIEW("GlassQuickActionPreview.qml")),
+                      "qrc:/qt/qml/Orvia/mobile/previews/GlassQuickActionPreview.qml"),
         componentSpec(
             "GlassControlCard", C::Mobile,
             "Bottom drawer over a full-bleed stage: tap or drag the grab bar and it springs from a collapsed "
@@ -92,7 +89,7 @@ const QList<ComponentSpec>& mobileControlSpecs() {
             "        content: Component { Column { Text { text: \"Controls go here\" } } }\n"
             "    }\n"
             "}",
-            300, MOBILE_PREVIEW("GlassControlCardPreview.qml")),
+            300, "qrc:/qt/qml/Orvia/mobile/previews/GlassControlCardPreview.qml"),
     };
     return specs;
 }
@@ -105,7 +102,7 @@ const QList<ComponentSpec>& mobileShellSpecs() {
                       "    leading: ShellLinkPill { node: \"atlas\"; transport: \"LAN\" }\n"
                       "    trailing: GlassCircleButton { systemImage: \"plus\" }\n"
                       "}",
-                      170, MOBILE_PREVIEW("ShellTopBarPreview.qml")),
+                      170, "qrc:/qt/qml/Orvia/mobile/previews/ShellTopBarPreview.qml"),
         componentSpec("ShellCard + ShellCardHeader", C::Mobile,
                       "Content card on the reading surface, titled with an optional count and \"All \u203A\" jump.",
                       "ShellCard {\n"
@@ -113,7 +110,7 @@ const QList<ComponentSpec>& mobileShellSpecs() {
                       "                      action: () => page.showAll() }\n"
                       "    Text { text: \"Restyle the phone app\" }\n"
                       "}",
-                      170, MOBILE_PREVIEW("ShellCardPreview.qml")),
+                      170, "qrc:/qt/qml/Orvia/mobile/previews/ShellCardPreview.qml"),
         componentSpec("ShellRow + StatusChip", C::Mobile,
                       "List line (glyph, title, detail, trailing) and the always-legible status chip.",
                       "ShellRow {\n"
@@ -121,7 +118,7 @@ const QList<ComponentSpec>& mobileShellSpecs() {
                       "    title: \"Implementer\"; detail: \"step 10\"\n"
                       "    StatusChip { text: \"Busy\"; color: \"green\" }\n"
                       "}",
-                      170, MOBILE_PREVIEW("ShellRowPreview.qml")),
+                      170, "qrc:/qt/qml/Orvia/mobile/previews/ShellRowPreview.qml"),
     };
     return specs;
 }
@@ -137,7 +134,7 @@ const QList<ComponentSpec>& mobileNavigationSpecs() {
                       "    items: [{ systemImage: \"map.fill\", label: \"Maps\" },\n"
                       "            { systemImage: \"clock.fill\", label: \"Recents\" }]\n"
                       "}",
-                      170, MOBILE_PREVIEW("GlassTabBarPreview.qml")),
+                      170, "qrc:/qt/qml/Orvia/mobile/previews/GlassTabBarPreview.qml"),
         componentSpec("GlassSegmented", C::Mobile,
                       "Glass segmented control \u2014 capsule container, selected segment on its own brighter glass "
                       "pane. A segment's value may be of any type.",
@@ -146,7 +143,7 @@ const QList<ComponentSpec>& mobileNavigationSpecs() {
                       "    onSelectionChanged: page.mode = selection\n"
                       "    segments: [{ title: \"Chat\", value: Mode.Chat }, { title: \"Media\", value: Mode.Media }]\n"
                       "}",
-                      170, MOBILE_PREVIEW("GlassSegmentedPreview.qml")),
+                      170, "qrc:/qt/qml/Orvia/mobile/previews/GlassSegmentedPreview.qml"),
         componentSpec("GlassBanner", C::Mobile,
                       "Drop-in notification banner: icon, title, optional message and action \u2014 regular glass, "
                       "18pt corners.",
@@ -154,18 +151,19 @@ const QList<ComponentSpec>& mobileNavigationSpecs() {
                       "    title: \"Route updated\"; message: \"A faster route is available\"\n"
                       "    systemImage: \"car.fill\"; actionLabel: \"Go\"\n"
                       "}",
-                      170, MOBILE_PREVIEW("GlassBannerPreview.qml")),
+                      170, "qrc:/qt/qml/Orvia/mobile/previews/GlassBannerPreview.qml"),
         componentSpec("GlassPageDots", C::Mobile, "Page-indicator dots on a small glass pill.",
-                      "GlassPageDots { current: 1; total: 4 }", 170, MOBILE_PREVIEW("GlassPageDotsPreview.qml")),
+                      "GlassPageDots { current: 1; total: 4 }", 170,
+                      "qrc:/qt/qml/Orvia/mobile/previews/GlassPageDotsPreview.qml"),
         componentSpec(
             "GlassBackChip", C::Mobile,
             "Top-left back affordance over full-bleed content \u2014 chevron circle, or a capsule with a title.",
             "GlassBackChip { title: \"Library\"; onClicked: stack.pop() }", 170,
-            MOBILE_PREVIEW("GlassBackChipPreview.qml")),
+            "qrc:/qt/qml/Orvia/mobile/previews/GlassBackChipPreview.qml"),
         componentSpec("GlassProgressPill", C::Mobile,
                       "Capsule with label + determinate progress for over-content status (Uploading\u2026 64%).",
                       "GlassProgressPill { label: \"Uploading\u2026\"; progress: 0.64 }", 170,
-                      MOBILE_PREVIEW("GlassProgressPillPreview.qml")),
+                      "qrc:/qt/qml/Orvia/mobile/previews/GlassProgressPillPreview.qml"),
         componentSpec("GlassToggleRow", C::Mobile,
                       "Icon + title + trailing switch on a glass row \u2014 the sheet-settings list item.",
                       "GlassToggleRow {\n"
@@ -173,7 +171,7 @@ const QList<ComponentSpec>& mobileNavigationSpecs() {
                       "    isOn: route.avoidTolls\n"
                       "    onIsOnChanged: route.avoidTolls = isOn\n"
                       "}",
-                      170, MOBILE_PREVIEW("GlassToggleRowPreview.qml")),
+                      170, "qrc:/qt/qml/Orvia/mobile/previews/GlassToggleRowPreview.qml"),
     };
     return specs;
 }
@@ -193,7 +191,7 @@ const QList<ComponentSpec>& mobilePhotoHeaderSpecs() {
             "    badge: Component { PillBadge { text: \"Open\" } }\n"
             "    photo: Component { Image { source: \"storefront.jpg\"; fillMode: Image.PreserveAspectCrop } }\n"
             "}",
-            430, MOBILE_PREVIEW("StorefrontCardPreview.qml")),
+            430, "qrc:/qt/qml/Orvia/mobile/previews/StorefrontCardPreview.qml"),
     };
     return specs;
 }
@@ -214,7 +212,7 @@ const QList<ComponentSpec>& mobileMotionSpecs() {
                       "    items: [{ systemImage: \"map.fill\", label: \"Maps\" },\n"
                       "            { systemImage: \"clock.fill\", label: \"Recents\" }]\n"
                       "}",
-                      260, MOBILE_PREVIEW("ShrinkTabBarDemo.qml")),
+                      260, "qrc:/qt/qml/Orvia/mobile/previews/ShrinkTabBarDemo.qml"),
         componentSpec(
             "ScrollDirectionReader", C::Motion,
             "A ScrollView that reports scroll DIRECTION \u2014 the signal that shrinks/expands floating "
@@ -234,7 +232,7 @@ const QList<ComponentSpec>& mobileMotionSpecs() {
             "              { title: \"Save to Guides\", systemImage: \"star\" },\n"
             "              { title: \"Share\", systemImage: \"square.and.arrow.up\" }]\n"
             "}",
-            300, MOBILE_PREVIEW("GlassBloomMenuPreview.qml")),
+            300, "qrc:/qt/qml/Orvia/mobile/previews/GlassBloomMenuPreview.qml"),
         componentSpec("glassBannerHost()", C::Motion,
                       "Drop-in banner choreography: set a binding, the banner drops with a settle and lifts out after "
                       "its duration. New banners supersede.",
@@ -246,7 +244,7 @@ const QList<ComponentSpec>& mobileMotionSpecs() {
                       "// later: page.banner = bannerData.createObject(page, {\n"
                       "//     title: \"Route updated\", message: \"A faster route is available\",\n"
                       "//     systemImage: \"car.fill\", actionLabel: \"Go\" })",
-                      240, MOBILE_PREVIEW("BannerHostDemo.qml")),
+                      240, "qrc:/qt/qml/Orvia/mobile/previews/BannerHostDemo.qml"),
     };
     return specs;
 }
@@ -271,7 +269,7 @@ const QList<ComponentSpec>& mobileRecipeSpecs() {
                       "    GlassCircleButton { systemImage: \"person.crop.circle\" }\n"
                       "}\n"
                       "GlassShrinkTabBar { selection: page.tab; compact: page.compact; items: tabs }",
-                      540, MOBILE_PREVIEW("BrowseScreenPreview.qml")),
+                      540, "qrc:/qt/qml/Orvia/mobile/previews/BrowseScreenPreview.qml"),
         componentSpec(
             "Media detail screen (recipe)", C::Assemblies,
             "Whole screen: over-media chrome \u2014 back chip + share top, page dots + bloom menu bottom. Tap "
@@ -287,7 +285,7 @@ const QList<ComponentSpec>& mobileRecipeSpecs() {
             "    GlassPageDots { current: page.page; total: 4 }\n"
             "    GlassBloomMenu { actions: [{ title: \"Share\", systemImage: \"square.and.arrow.up\" }] }\n"
             "}",
-            540, MOBILE_PREVIEW("MediaScreenPreview.qml")),
+            540, "qrc:/qt/qml/Orvia/mobile/previews/MediaScreenPreview.qml"),
         componentSpec(
             "Map home screen (recipe)", C::Assemblies,
             "Whole screen: corner chrome over the map, bottom sheet with search + quick actions, banner "
@@ -304,7 +302,7 @@ const QList<ComponentSpec>& mobileRecipeSpecs() {
             "        GlassQuickAction { title: \"Home\"; subtitle: \"12 min\"; systemImage: \"house.fill\" } }\n"
             "}\n"
             "GlassBannerHost { anchors.fill: parent; banner: page.banner; onBannerChanged: page.banner = banner }",
-            540, MOBILE_PREVIEW("MapScreenPreview.qml")),
+            540, "qrc:/qt/qml/Orvia/mobile/previews/MapScreenPreview.qml"),
     };
     return specs;
 }

@@ -3,9 +3,6 @@
 namespace orvia {
 
 const QList<ComponentSpec>& spaceMapComponentSpecs() {
-    auto preview = [](const char* file) {
-        return QUrl(QStringLiteral("qrc:/qt/qml/Orvia/catalogue/previews/spacemap/") + QLatin1String(file));
-    };
     static const QList<ComponentSpec> specs{
         ComponentSpec(
             QStringLiteral("SpaceMap"), ComponentCategory::Instruments,
@@ -19,19 +16,19 @@ const QList<ComponentSpec>& spaceMapComponentSpecs() {
                            "    onSelected: node => selection = node.id\n    onOpened: node => zoom(node)\n"
                            "    opensRemainder: true\n"
                            "    onRemainderOpened: tap => list(tap.parent, tap.shown)\n}"),
-            340, true, preview("SpaceMapSamplePreview.qml")),
+            340, true, QUrl(QStringLiteral("qrc:/qt/qml/Orvia/spacemap/previews/SpaceMapSamplePreview.qml"))),
         ComponentSpec(
             QStringLiteral("ThemedPackedBubbles"), ComponentCategory::Instruments,
             QStringLiteral("One-line SpaceMap over a flat SpaceItem list, as bubbles; tap reports the item (zoom by "
                            "swapping in its children)."),
             QStringLiteral("ThemedPackedBubbles { items: items; onChosen: item => zoom(item) }"), 240, true,
-            preview("ThemedPackedBubblesPreview.qml")),
+            QUrl(QStringLiteral("qrc:/qt/qml/Orvia/spacemap/previews/ThemedPackedBubblesPreview.qml"))),
         ComponentSpec(
             QStringLiteral("ThemedTreemap"), ComponentCategory::Instruments,
             QStringLiteral("One-line SpaceMap over a flat SpaceItem list, as a squarified treemap; hover highlight, "
                            "tap to select."),
             QStringLiteral("ThemedTreemap { items: items; onChosen: item => zoom(item) }"), 200, true,
-            preview("ThemedTreemapPreview.qml")),
+            QUrl(QStringLiteral("qrc:/qt/qml/Orvia/spacemap/previews/ThemedTreemapPreview.qml"))),
     };
     return specs;
 }

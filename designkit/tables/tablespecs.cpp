@@ -31,7 +31,7 @@ const QList<ComponentSpec>& themedTableSpecs() {
                            "        Menu { required property var row; MenuItem { text: \"Reveal\" } }\n"
                            "    }\n"
                            "}"),
-            200, true, QUrl(QStringLiteral("qrc:/qt/qml/Orvia/catalogue/previews/tables/ThemedTableDemo.qml"))),
+            200, true, QUrl(QStringLiteral("qrc:/qt/qml/Orvia/tables/previews/ThemedTableDemo.qml"))),
     };
     return specs;
 }

@@ -66,7 +66,7 @@ private slots:
     void surfaceSheet() {
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Orvia/catalogue/previews/glass/ThemeSurfaceSheet.qml")));
+        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Orvia/glass/previews/ThemeSurfaceSheet.qml")));
         QVERIFY2(view.status() == QQuickView::Ready,
                  qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
         view.resize(view.rootObject()->size().toSize());

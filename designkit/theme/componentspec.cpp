@@ -44,14 +44,6 @@ const std::array<ComponentCategory, 18>& allComponentCategories() {
     return all;
 }
 
-namespace {
-
-QUrl themeQml(const char* file) {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Orvia/catalogue/previews/theme/") + QLatin1String(file));
-}
-
-}  // namespace
-
 const QList<ComponentSpec>& themeComponentSpecs() {
     static const QList<ComponentSpec> specs{
         ComponentSpec(
@@ -67,7 +59,7 @@ const QList<ComponentSpec>& themeComponentSpecs() {
                 "    color: theme.resolvedPalette(dark).color(ColorToken.Danger)\n"
                 "    property var series: theme.chartPalette(dark)  // accent, running, success, warning, \u2026\n"
                 "}"),
-            130, true, themeQml("ThemePaletteSwatches.qml")),
+            130, true, QUrl(QStringLiteral("qrc:/qt/qml/Orvia/theme/previews/ThemePaletteSwatches.qml"))),
         ComponentSpec(QStringLiteral("AppTextSize"), ComponentCategory::Theme,
                       QStringLiteral("In-app text sizes for the desktop (which has no system control): "
                                      "Standard\u2026Largest map to DynamicTypeSize, and widthFactor grows "
@@ -76,7 +68,7 @@ const QList<ComponentSpec>& themeComponentSpecs() {
                                      "    font.pixelSize: 13 * AppTheme.textScale\n"
                                      "    Layout.maximumWidth: 720 * AppTheme.widthFactor\n"
                                      "}"),
-                      190, true, themeQml("TextSizePreview.qml")),
+                      190, true, QUrl(QStringLiteral("qrc:/qt/qml/Orvia/theme/previews/TextSizePreview.qml"))),
         ComponentSpec(QStringLiteral("applyAppDefaults(_:)"), ComponentCategory::Theme,
                       QStringLiteral("An app's opening position on the theme (surface style, opacity, glass "
                                      "variant, accent, appearance). Writes only settings the user has NEVER "

@@ -1,8 +1,6 @@
 // Readouts, presets and the reveal slider's arithmetic.
 #include "themesettings.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cmath>
 
@@ -170,11 +168,6 @@ QVariantList ThemeSettings::buttonSizes() const {
         list.append(entry({{"title", raw.left(1).toUpper() + raw.mid(1)}, {"value", raw}}));
     }
     return list;
-}
-
-QUrl ThemeSettings::studioUrl() const {
-    static const QString path = QStringLiteral(":/qt/qml/Orvia/studio/ThemeStudio.qml");
-    return QFile::exists(path) ? QUrl(QStringLiteral("qrc") + path) : QUrl();
 }
 
 QVariantList ThemeSettings::composerAccents() const { return ThemeVocabulary().accentColors().mid(1); }

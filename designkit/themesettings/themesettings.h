@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 #include <QVariant>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -100,9 +99,6 @@ class ThemeSettings : public QObject {
     // [{title, value}] for the kind and size pickers.
     Q_PROPERTY(QVariantList buttonKinds READ buttonKinds CONSTANT FINAL)
     Q_PROPERTY(QVariantList buttonSizes READ buttonSizes CONSTANT FINAL)
-    // The theme studio page when the kit holds it, else empty.
-    Q_PROPERTY(QUrl studioUrl READ studioUrl CONSTANT FINAL)
-    Q_PROPERTY(bool hasStudio READ hasStudio CONSTANT FINAL)
     // The accents but System (the message box colours), and the two glass
     // variants the editors offer (Frosted, Ultra Clear).
     Q_PROPERTY(QVariantList composerAccents READ composerAccents CONSTANT FINAL)
@@ -118,8 +114,6 @@ public:
     QVariantList previewRows() const;
     QVariantList buttonKinds() const;
     QVariantList buttonSizes() const;
-    QUrl studioUrl() const;
-    bool hasStudio() const { return !studioUrl().isEmpty(); }
     QVariantList composerAccents() const;
     QVariantList glassVariantOptions() const;
     static double composerStrengthSpan() { return themesettings::kComposerStrengthSpan; }

@@ -3,8 +3,6 @@
 
 namespace orvia {
 
-#define THEMESETTINGS_PREVIEW(file) "qrc:/qt/qml/Orvia/catalogue/previews/themesettings/" file
-
 const QList<ComponentSpec>& mobileThemeSettingsSpecs() {
     using C = ComponentCategory;
     static const QList<ComponentSpec> specs{
@@ -13,7 +11,8 @@ const QList<ComponentSpec>& mobileThemeSettingsSpecs() {
             "The phone-first, all-glass theme editor \u2014 a quick-settings stack of glass cards (Appearance "
             "\u00B7 Accent \u00B7 Glass \u00B7 Glow \u00B7 live sample) bound to AppTheme.shared, whose custom "
             "glass sliders show the tint/glow they tune THROUGH the glass.",
-            "MobileThemeSettings { }", 560, true, THEMESETTINGS_PREVIEW("MobileThemeSettingsPreview.qml")),
+            "MobileThemeSettings { }", 560, true,
+            "qrc:/qt/qml/Orvia/themesettings/previews/MobileThemeSettingsPreview.qml"),
         ComponentSpec::fromUtf8(
             "MobileThemeSettingsStack", C::Mobile,
             "The same editor's card stack WITHOUT its ScrollView \u2014 for a host that already scrolls (an "
@@ -33,7 +32,7 @@ const QList<ComponentSpec>& mobileThemeSettingsSpecs() {
             "    value: settings.strength\n"
             "    onMoved: v => settings.strength = v\n"
             "}",
-            120, true, THEMESETTINGS_PREVIEW("RevealSliderTintPreview.qml")),
+            120, true, "qrc:/qt/qml/Orvia/themesettings/previews/RevealSliderTintPreview.qml"),
         ComponentSpec::fromUtf8(
             "GlassRevealSlider (.glow)", C::Mobile,
             "The same glass slider in glow mode: the track blooms a coloured glow behind it whose intensity IS "
@@ -43,7 +42,7 @@ const QList<ComponentSpec>& mobileThemeSettingsSpecs() {
             "    value: settings.glow\n"
             "    onMoved: v => settings.glow = v\n"
             "}",
-            120, true, THEMESETTINGS_PREVIEW("RevealSliderGlowPreview.qml")),
+            120, true, "qrc:/qt/qml/Orvia/themesettings/previews/RevealSliderGlowPreview.qml"),
     };
     return specs;
 }

@@ -27,7 +27,7 @@ const QList<ComponentSpec>& themeWallpaperSpecs() {
              "dark) \u2014 the fixed ones are one colour in both, so a dark one frames light-mode glass in "
              "black. Flip the preview to Light to see .system change.",
              "WallpaperGradientFill { gradient: WallpaperGradient.System }", 120,
-             "qrc:/qt/qml/Orvia/catalogue/previews/wallpaper/WallpaperGradientStrip.qml"),
+             "qrc:/qt/qml/Orvia/wallpaper/previews/WallpaperGradientStrip.qml"),
         spec("WallpaperSlideshow", C::Theme,
              "A folder of images cycled on a timer with a long crossfade \u2014 the screensaver behind the glass "
              "(WallpaperKind.slideshow). Rotation runs only while the view is shown. "
@@ -50,7 +50,7 @@ const QList<ComponentSpec>& mobileWallpaperCardSpecs() {
              "one), None, a Photos tile that copies the pick into the library, Slideshow on/off + interval + "
              "shuffle, and Dim. Bound to AppTheme.shared; MobileThemeSettingsStack(wallpaper: true) includes it.",
              "MobileThemeSettingsStack { wallpaper: true }   // or MobileWallpaperCard {} alone", 320,
-             "qrc:/qt/qml/Orvia/catalogue/previews/wallpaper/MobileWallpaperCardPreview.qml"),
+             "qrc:/qt/qml/Orvia/wallpaper/previews/MobileWallpaperCardPreview.qml"),
     };
     return specs;
 }

@@ -49,49 +49,49 @@ Item {
             // Ground: the preview's own plate, or the light stage under a
             // see-through preview.
             const cases = [
-                { name: "buttons", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/OrviaButtonPreview.qml",
+                { name: "buttons", url: "qrc:/qt/qml/Orvia/glass/previews/OrviaButtonPreview.qml",
                   texts: ["tinted", "bordered", "plain"], ground: "plate" },
-                { name: "glass actions", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/GlassActionStylePreview.qml",
+                { name: "glass actions", url: "qrc:/qt/qml/Orvia/glass/previews/GlassActionStylePreview.qml",
                   texts: ["Cancel"], ground: "plate" },
-                { name: "model picker", url: "qrc:/qt/qml/Orvia/catalogue/previews/media/ModelPickerPreview.qml",
+                { name: "model picker", url: "qrc:/qt/qml/Orvia/media/previews/ModelPickerPreview.qml",
                   names: ["sectionHeader", "modelPicker.done"], ground: "plate" },
-                { name: "capacity", url: "qrc:/qt/qml/Orvia/catalogue/previews/instruments/CapacityReadoutsPreview.qml",
+                { name: "capacity", url: "qrc:/qt/qml/Orvia/instruments/previews/CapacityReadoutsPreview.qml",
                   all: true, ground: "plate" },
-                { name: "scan progress", url: "qrc:/qt/qml/Orvia/catalogue/previews/instruments/ScanProgressPanelPreview.qml",
+                { name: "scan progress", url: "qrc:/qt/qml/Orvia/instruments/previews/ScanProgressPanelPreview.qml",
                   all: true, ground: "plate" },
-                { name: "glass surfaces", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/GlassSurfacesPreview.qml",
+                { name: "glass surfaces", url: "qrc:/qt/qml/Orvia/glass/previews/GlassSurfacesPreview.qml",
                   texts: ["Floater \u2014 a pane ON the slab"], ground: "stage", schemes: [false] },
-                { name: "concentric floater", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/ConcentricFloaterPreview.qml",
+                { name: "concentric floater", url: "qrc:/qt/qml/Orvia/glass/previews/ConcentricFloaterPreview.qml",
                   texts: ["Concentric floater"], ground: "stage", schemes: [false] },
-                { name: "table", url: "qrc:/qt/qml/Orvia/catalogue/previews/tables/ThemedTableDemo.qml",
+                { name: "table", url: "qrc:/qt/qml/Orvia/tables/previews/ThemedTableDemo.qml",
                   names: ["header-0", "header-1", "header-2"], ground: "stage", schemes: [false] },
-                { name: "circle tile captions", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/GlassCircleTilePreview.qml",
+                { name: "circle tile captions", url: "qrc:/qt/qml/Orvia/glass/previews/GlassCircleTilePreview.qml",
                   names: ["circleTileCaption"], count: 2, minimum: 4.5, ground: "stage", schemes: [false] },
                 // On glass: against the glass as it came out over the
                 // stage in the catalogue (its lightest, under the titles).
-                { name: "scroll to bottom chevron", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/ScrollToBottomButtonPreview.qml",
+                { name: "scroll to bottom chevron", url: "qrc:/qt/qml/Orvia/glass/previews/ScrollToBottomButtonPreview.qml",
                   names: ["scrollToBottom.chevron"], count: 1, ground: "glass", schemes: [false] },
-                { name: "action row titles", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/GlassActionRowPreview.qml",
+                { name: "action row titles", url: "qrc:/qt/qml/Orvia/mobile/previews/GlassActionRowPreview.qml",
                   texts: ["Call", "Website"], minimum: 4.5, ground: "glass" },
-                { name: "quick action subtitle", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/GlassQuickActionPreview.qml",
+                { name: "quick action subtitle", url: "qrc:/qt/qml/Orvia/mobile/previews/GlassQuickActionPreview.qml",
                   names: ["subtitle"], count: 1, minimum: 4.5, ground: "glass" },
-                { name: "modal card title", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/GlassModalCardPreview.qml",
+                { name: "modal card title", url: "qrc:/qt/qml/Orvia/glass/previews/GlassModalCardPreview.qml",
                   names: ["modalCardTitle"], count: 1, minimum: 4.5, ground: { light: "#6D6D6E", dark: "#121E33" } },
-                { name: "instrument card value", url: "qrc:/qt/qml/Orvia/catalogue/previews/instruments/InstrumentCardPreview.qml",
+                { name: "instrument card value", url: "qrc:/qt/qml/Orvia/instruments/previews/InstrumentCardPreview.qml",
                   names: ["instrumentCardValue"], count: 1, minimum: 4.5, ground: { light: "#F8EAED", dark: "#433B85" } },
-                { name: "toast demo buttons", url: "qrc:/qt/qml/Orvia/catalogue/previews/containers/ToastOverlayDemo.qml",
+                { name: "toast demo buttons", url: "qrc:/qt/qml/Orvia/containers/previews/ToastOverlayDemo.qml",
                   texts: ["Info", "Success", "Warning", "Error"], ground: { light: "#F5F5F7", dark: "#1E1E1E" } },
                 // Tertiary small print, raised by readable text in light.
-                { name: "category share counts", url: "qrc:/qt/qml/Orvia/catalogue/previews/instruments/CategorySharePreview.qml",
+                { name: "category share counts", url: "qrc:/qt/qml/Orvia/instruments/previews/CategorySharePreview.qml",
                   texts: ["1,373 files", "626 files", "76 files"], ground: "stage", schemes: [false] },
-                { name: "ranked row ranks and paths", url: "qrc:/qt/qml/Orvia/catalogue/previews/instruments/RankedRowPreview.qml",
+                { name: "ranked row ranks and paths", url: "qrc:/qt/qml/Orvia/instruments/previews/RankedRowPreview.qml",
                   texts: ["2", "3", "~/Movies", "~/Documents"], ground: "stage", schemes: [false] },
                 // The phone's map is dark in both schemes.
-                { name: "browse screen rows", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/BrowseScreenPreview.qml",
+                { name: "browse screen rows", url: "qrc:/qt/qml/Orvia/mobile/previews/BrowseScreenPreview.qml",
                   texts: ["Result 1", "Result 2"], minimum: 4.5, ground: { light: "#264F52", dark: "#264F52" } },
-                { name: "browse screen row details", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/BrowseScreenPreview.qml",
+                { name: "browse screen row details", url: "qrc:/qt/qml/Orvia/mobile/previews/BrowseScreenPreview.qml",
                   texts: ["Two-line supporting text for the row"], count: 2, ground: { light: "#264F52", dark: "#264F52" } },
-                { name: "place card actions and values", url: "qrc:/qt/qml/Orvia/catalogue/previews/chat/PlaceCardSheetPreview.qml",
+                { name: "place card actions and values", url: "qrc:/qt/qml/Orvia/chat/previews/PlaceCardSheetPreview.qml",
                   texts: ["Call", "Website"], names: ["statValue"], count: 5, minimum: 4.5, ground: "glass" },
                 // On a plate of the window colour: accent fills, glyphs and
                 // secondary texts that vanished into the blue stage in dark
@@ -99,30 +99,30 @@ Item {
                 // symbol 1.1:1, the text sizes' captions 1.5:1); secondary
                 // texts keep the platform's level (3.9:1 on the light
                 // plate). Shapes are checked against `shapeMinimum`.
-                { name: "design tokens", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/DesignTokensPreview.qml",
+                { name: "design tokens", url: "qrc:/qt/qml/Orvia/glass/previews/DesignTokensPreview.qml",
                   all: true, minimum: 4.5, shapes: ["token"], shapeCount: 6, shapeMinimum: 2, ground: "plate" },
-                { name: "theme scale", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/ThemeScalePreview.qml",
+                { name: "theme scale", url: "qrc:/qt/qml/Orvia/glass/previews/ThemeScalePreview.qml",
                   all: true, minimum: 4.5, shapes: ["step"], shapeCount: 6, shapeMinimum: 2, ground: "plate" },
-                { name: "shimmer symbol", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/ButtonShimmerPreview.qml",
+                { name: "shimmer symbol", url: "qrc:/qt/qml/Orvia/glass/previews/ButtonShimmerPreview.qml",
                   shapes: ["shimmerSymbol"], shapeCount: 1, shapeMinimum: 3, ground: "plate" },
-                { name: "status row", url: "qrc:/qt/qml/Orvia/catalogue/previews/glass/GlassStatusRowPreview.qml",
+                { name: "status row", url: "qrc:/qt/qml/Orvia/glass/previews/GlassStatusRowPreview.qml",
                   texts: ["Wi-Fi", "TPLINK"], ground: "plate" },
-                { name: "text sizes", url: "qrc:/qt/qml/Orvia/catalogue/previews/theme/TextSizePreview.qml",
+                { name: "text sizes", url: "qrc:/qt/qml/Orvia/theme/previews/TextSizePreview.qml",
                   all: true, ground: "plate" },
-                { name: "palette roles", url: "qrc:/qt/qml/Orvia/catalogue/previews/theme/ThemePaletteSwatches.qml",
+                { name: "palette roles", url: "qrc:/qt/qml/Orvia/theme/previews/ThemePaletteSwatches.qml",
                   all: true, ground: "plate" },
                 // The stat strip inside its pane of glass (bare on the
                 // stage, "Open" read at 2.3:1).
                 // Shell cards as under a phone shell's root, a near-opaque
                 // page (as a well over the stage, "All" read at 2.9:1).
-                { name: "shell card", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/ShellCardPreview.qml",
+                { name: "shell card", url: "qrc:/qt/qml/Orvia/mobile/previews/ShellCardPreview.qml",
                   texts: ["Work", "Restyle the phone app"], minimum: 4.5,
                   ground: { light: "#F6F6F6", dark: "#151D28" } },
-                { name: "shell card secondary", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/ShellCardPreview.qml",
+                { name: "shell card secondary", url: "qrc:/qt/qml/Orvia/mobile/previews/ShellCardPreview.qml",
                   texts: ["12 open", "All"], ground: { light: "#F6F6F6", dark: "#151D28" } },
-                { name: "stat strip labels", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/GlassStatStripPreview.qml",
+                { name: "stat strip labels", url: "qrc:/qt/qml/Orvia/mobile/previews/GlassStatStripPreview.qml",
                   texts: ["Hours", "Ratings", "Distance"], ground: "glass" },
-                { name: "stat strip values", url: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/GlassStatStripPreview.qml",
+                { name: "stat strip values", url: "qrc:/qt/qml/Orvia/mobile/previews/GlassStatStripPreview.qml",
                   names: ["statValue"], count: 3, minimum: 4.5, ground: "glass" },
             ]
             for (const c of cases)
@@ -172,9 +172,9 @@ Item {
             const rows = []
             const cases = [
                 { name: "customize switch", text: "Customize",
-                  url: "qrc:/qt/qml/Orvia/catalogue/previews/containers/CustomizableStackDemo.qml" },
+                  url: "qrc:/qt/qml/Orvia/containers/previews/CustomizableStackDemo.qml" },
                 { name: "show older switch", control: "modelPicker.showOlder",
-                  url: "qrc:/qt/qml/Orvia/catalogue/previews/media/ModelPickerPreview.qml" },
+                  url: "qrc:/qt/qml/Orvia/media/previews/ModelPickerPreview.qml" },
             ]
             for (const c of cases)
                 for (const dark of [false, true])

@@ -32,7 +32,7 @@ Item {
         }
         function test_glassModalOpensWithItsCard(data) {
             frame.dark = data.dark
-            frame.source = "qrc:/qt/qml/Orvia/catalogue/previews/glass/GlassModalPreview.qml"
+            frame.source = "qrc:/qt/qml/Orvia/glass/previews/GlassModalPreview.qml"
             tryVerify(() => frame.preview !== null)
             // The button, then its label.
             const open = findAll(frame.preview, item => item.text === "Open", [])

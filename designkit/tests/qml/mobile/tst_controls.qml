@@ -232,7 +232,7 @@ TestCase {
 
     function test_togglePreviewSpringsBack() {
         const loader = createTemporaryObject(previewComponent, testCase,
-                                             { source: "qrc:/qt/qml/Orvia/catalogue/previews/mobile/GlassToggleRowPreview.qml" })
+                                             { source: "qrc:/qt/qml/Orvia/mobile/previews/GlassToggleRowPreview.qml" })
         const row = loader.item
         const toggle = findChild(row, "switch")
         compare(toggle.checked, true)

@@ -139,7 +139,7 @@ TestCase {
         return [{ tag: "Browse" }, { tag: "Media" }, { tag: "Map" }]
     }
     function test_previewsAreExactPhones(data) {
-        const phone = frame("qrc:/qt/qml/Orvia/catalogue/previews/mobile/" + data.tag + "ScreenPreview.qml")
+        const phone = frame("qrc:/qt/qml/Orvia/mobile/previews/" + data.tag + "ScreenPreview.qml")
         compare(phone.width, 250)
         compare(phone.height, 500)
         const border = findChild(phone, "border")
@@ -148,7 +148,7 @@ TestCase {
     }
 
     function test_browseScreenScrollsAndShrinks() {
-        const phone = frame("qrc:/qt/qml/Orvia/catalogue/previews/mobile/BrowseScreenPreview.qml")
+        const phone = frame("qrc:/qt/qml/Orvia/mobile/previews/BrowseScreenPreview.qml")
         const reader = findChild(phone, "reader")
         const bar = findChild(phone, "shrinkBar")
         tryVerify(() => reader.contentHeight > reader.height)
@@ -165,14 +165,14 @@ TestCase {
     }
 
     function test_mediaScreenIsLightWithPageTwoOfFour() {
-        const phone = frame("qrc:/qt/qml/Orvia/catalogue/previews/mobile/MediaScreenPreview.qml")
+        const phone = frame("qrc:/qt/qml/Orvia/mobile/previews/MediaScreenPreview.qml")
         const dots = findChild(phone, "dots")
         compare(dots.Environment.colorScheme, "light")
         compare(dots.Accessible.name, "Page 2 of 4")
     }
 
     function test_mapScreenAddRaisesNumberedBanners() {
-        const phone = frame("qrc:/qt/qml/Orvia/catalogue/previews/mobile/MapScreenPreview.qml")
+        const phone = frame("qrc:/qt/qml/Orvia/mobile/previews/MapScreenPreview.qml")
         const add = findChild(phone, "add")
         const host = findChild(phone, "host")
         let ids = []

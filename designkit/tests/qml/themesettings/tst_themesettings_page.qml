@@ -68,7 +68,23 @@ TestCase {
         const p = page({ showPreview: data.showPreview })
         compare(find(p, "theme.preview").active, data.previewShown)
         compare(findChild(p, "theme.preview.list") !== null, data.previewShown)
-        verify(findChild(p, "studio").active === false)
+        compare(findChild(p, "studio"), null)
+    }
+
+    // Which form the page builds, and only that one: the bare stack
+    // (embedded wins), the stack scrolling in a narrow column, or the theme
+    // studio as a full page.
+    function test_forms_data() {
+        return [{ tag: "embedded", props: { embedded: true }, built: "sections" },
+                { tag: "embedded and compact", props: { embedded: true, compactPickers: true }, built: "sections" },
+                { tag: "compact", props: { embedded: false, compactPickers: true }, built: "scroller" },
+                { tag: "full page", props: { embedded: false, width: 1100, height: 760 }, built: "studio" }]
+    }
+    function test_forms(data) {
+        const p = createTemporaryObject(pageComponent, testCase, data.props)
+        verify(p)
+        for (const form of ["sections", "scroller", "studio"])
+            compare(findChild(p, form) !== null, form === data.built, form)
     }
 
     function test_appearanceCardStoresAndMarks() {

@@ -1,5 +1,0 @@
-// Catalogue preview: the calendar demo.
-import QtQuick
-import Orvia.catalogue
-
-CalendarHeatmapDemo {}

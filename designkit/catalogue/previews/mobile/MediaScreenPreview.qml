@@ -1,7 +1,0 @@
-// The media recipe screen in a phone frame.
-import QtQuick
-import Orvia.catalogue
-
-PhoneFrame {
-    GlassMediaScreenDemo { }
-}

@@ -1,0 +1,4 @@
+// Catalogue preview: the calendar demo.
+import QtQuick
+
+CalendarHeatmapDemo {}

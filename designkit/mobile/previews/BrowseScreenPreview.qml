@@ -1,0 +1,6 @@
+// The browse recipe screen in a phone frame.
+import QtQuick
+
+PhoneFrame {
+    GlassBrowseScreenDemo { }
+}

@@ -1,0 +1,6 @@
+// The map recipe screen in a phone frame.
+import QtQuick
+
+PhoneFrame {
+    GlassMapScreenDemo { }
+}

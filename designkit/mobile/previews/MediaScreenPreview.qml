@@ -1,0 +1,6 @@
+// The media recipe screen in a phone frame.
+import QtQuick
+
+PhoneFrame {
+    GlassMediaScreenDemo { }
+}
