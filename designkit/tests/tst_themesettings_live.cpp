@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QtQuickTest>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -49,7 +50,12 @@ private:
         // Editors are built when their target is selected: wait for the item.
         QQuickItem* item = nullptr;
         if (!QTest::qWaitFor([&] { return (item = lookUp(m_root, QLatin1String(name))) != nullptr; })) return false;
-        if (!QTest::qWaitFor([&] { return item->isVisible() && item->width() > 0 && item->mapToScene({}).x() > 0; }))
+        // Placed: nothing in the window still waits to lay out its items (a Row
+        // places its children when it is polished).
+        if (!QTest::qWaitFor([&] {
+                return item->isVisible() && item->width() > 0 && item->mapToScene({}).x() > 0 &&
+                       !QQuickTest::qIsPolishScheduled(m_view.get());
+            }))
             return false;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());

@@ -49,8 +49,16 @@ TestCase {
             return top >= 0 && top + item.height <= testCase.height
         })
     }
+    // Placed: sized, off the origin, and no item above it still waiting to
+    // lay out its children (a Row places them when it is polished).
     function placed(item) {
-        tryVerify(() => item.width > 0 && item.height > 0 && item.mapToItem(testCase, 0, 0).x > 0)
+        tryVerify(() => item.width > 0 && item.height > 0 && item.mapToItem(testCase, 0, 0).x > 0
+                        && !polishPending(item))
+    }
+    function polishPending(item) {
+        for (let a = item; a; a = a.parent)
+            if (isPolishScheduled(a)) return true
+        return false
     }
 
     function test_chipsFollowFeatures_data() {

@@ -54,10 +54,18 @@ TestCase {
         tryVerify(() => p.height > 0)
         return p
     }
+    // The item, once no item above it still waits to lay out its children
+    // (a Row places them when it is polished).
     function find(p, name) {
         const item = findChild(p, name)
         verify(item, name)
+        tryVerify(() => !polishPending(item), 5000, name)
         return item
+    }
+    function polishPending(item) {
+        for (let a = item; a; a = a.parent)
+            if (isPolishScheduled(a)) return true
+        return false
     }
 
     function test_sectionsAndPreview_data() {
