@@ -19,14 +19,16 @@ PaperCanvas {
         value: 12
     }
 
-    RowLayout {
+    // A Row, not a layout, holds the cards: Qt 6.4's layouts can lay out a
+    // card the Repeater has just deleted.
+    Row {
         spacing: 12
         Repeater {
             model: [{ label: "Revenue", value: "£12,480" }, { label: "Open quotes", value: "7" }]
             PaperSurface {
                 id: card
                 required property var modelData
-                Layout.preferredWidth: 170
+                width: 170
                 cornerRadius: 14
                 padding: 14
                 ColumnLayout {
