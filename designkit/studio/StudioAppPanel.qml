@@ -20,17 +20,26 @@ ColumnLayout {
     StudioGroup {
         Layout.fillWidth: true
         title: qsTr("Colour scheme")
-        RowLayout {
+        // A Row, not a layout, holds the cards, each an equal share of the
+        // width on whole points as a row layout gives them: Qt 6.4's layouts
+        // can lay out a card the Repeater has just deleted.
+        Row {
+            id: modes
             objectName: "theme.studio.appearance"
             Layout.fillWidth: true
+            // What a row layout of equal shares asks for: a point a card.
+            Layout.preferredWidth: Math.max(0, modeRepeater.count * (1 + modes.spacing) - modes.spacing)
+            visible: modeRepeater.count > 0
             spacing: 8
             Repeater {
+                id: modeRepeater
                 model: ThemeVocabulary.appearanceModes
                 AppearanceModeCard {
                     required property var modelData
+                    required property int index
+                    readonly property real step: (modes.width + modes.spacing) / modeRepeater.count
                     objectName: "theme.studio.appearance." + modelData.raw
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    width: Math.round((index + 1) * step) - Math.round(index * step) - modes.spacing
                     mode: modelData.value
                     isSelected: AppTheme.appearance === modelData.value
                     onClicked: AppTheme.appearance = modelData.value
@@ -42,19 +51,29 @@ ColumnLayout {
         Layout.fillWidth: true
         title: qsTr("Accent")
         // As many 32-point columns as fit, 6 apart; rows 8 apart.
-        GridLayout {
+        // A Grid, not a layout, holds the cells, the columns equal shares of
+        // the width on whole points as a grid layout gives them: Qt 6.4's
+        // layouts can lay out a cell the Repeater has just deleted.
+        Grid {
             id: accents
             Layout.fillWidth: true
+            // What a grid layout of 32-point cells asks for.
+            Layout.preferredWidth: accents.columns * (32 + 6) - 6
+            visible: accentRepeater.count > 0
             columns: Math.max(1, Math.floor((accents.width + 6) / (32 + 6)))
             columnSpacing: 6
             rowSpacing: 8
             Repeater {
+                id: accentRepeater
                 model: ThemeVocabulary.accentColors
                 Item {
                     id: cell
                     required property var modelData
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 32
+                    required property int index
+                    readonly property int column: cell.index % accents.columns
+                    readonly property real step: (accents.width + accents.columnSpacing) / accents.columns
+                    width: Math.round((cell.column + 1) * cell.step) - Math.round(cell.column * cell.step)
+                           - accents.columnSpacing
                     implicitHeight: swatch.height
                     AccentSwatch {
                         id: swatch

@@ -18,15 +18,20 @@ ColumnLayout {
 
     spacing: 14
 
-    ColumnLayout {
+    // A Column, not a layout, holds the cards: Qt 6.4's layouts can lay out
+    // a card the Repeater has just deleted.
+    Column {
+        id: styles
         Layout.fillWidth: true
+        visible: styleRepeater.count > 0
         spacing: 6
         Repeater {
+            id: styleRepeater
             model: ThemeVocabulary.surfaceStyles
             SurfaceStyleCard {
                 required property var modelData
                 objectName: "theme.studio.surface." + modelData.raw
-                Layout.fillWidth: true
+                width: styles.width
                 surfaceStyle: modelData.value
                 isSelected: AppTheme.surfaceStyle === modelData.value
                 onClicked: AppTheme.surfaceStyle = modelData.value

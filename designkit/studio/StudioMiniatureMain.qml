@@ -39,18 +39,24 @@ StudioHotspot {
             implicitHeight: cards.implicitHeight
             studio: main.studio
             target: StudioTarget.Surfaces
-            RowLayout {
+            // A Row, not a layout, holds the cards, each an equal share of
+            // the width on whole points as a row layout gives them: Qt 6.4's
+            // layouts can lay out a card the Repeater has just deleted.
+            Row {
                 id: cards
                 anchors.fill: parent
                 spacing: 8
                 Repeater {
+                    id: cardRepeater
                     model: [{ symbol: "bolt.fill", value: "342", label: "Active" },
                             { symbol: "checkmark.seal.fill", value: "98%", label: "Healthy" }]
                     Item {
                         id: card
                         required property var modelData
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
+                        required property int index
+                        readonly property real step: (cards.width + cards.spacing) / cardRepeater.count
+                        width: Math.round((card.index + 1) * card.step) - Math.round(card.index * card.step)
+                               - cards.spacing
                         implicitHeight: cardColumn.implicitHeight + 20
                         SurfaceBackground {
                             anchors.fill: parent
@@ -118,25 +124,30 @@ StudioHotspot {
                 id: dots
                 anchors.fill: parent
                 spacing: 12
-                Repeater {
-                    model: [{ label: "Running", color: StudioValues.colorOf(AppTheme.runningHex, "#007AFF") },
-                            { label: "Done", color: StudioValues.colorOf(AppTheme.successHex, "#34C759") },
-                            { label: "Warning", color: StudioValues.colorOf(AppTheme.warningHex, "#FF9500") },
-                            { label: "Failed", color: StudioValues.colorOf(AppTheme.dangerHex, "#FF3B30") }]
-                    RowLayout {
-                        id: status
-                        required property var modelData
-                        spacing: 5
-                        StatusDot {
-                            isActive: true
-                            activeColor: status.modelData.color
-                            inactiveColor: StudioValues.colorOf(AppTheme.idleHex, status.ForegroundStyle.secondary)
-                            size: 8
-                        }
-                        Text {
-                            text: status.modelData.label
-                            color: status.ForegroundStyle.secondary
-                            font.pixelSize: TextStyles.caption
+                // A Row, not the layout, holds the statuses: Qt 6.4's layouts
+                // can lay out a status the Repeater has just deleted.
+                Row {
+                    spacing: 12
+                    Repeater {
+                        model: [{ label: "Running", color: StudioValues.colorOf(AppTheme.runningHex, "#007AFF") },
+                                { label: "Done", color: StudioValues.colorOf(AppTheme.successHex, "#34C759") },
+                                { label: "Warning", color: StudioValues.colorOf(AppTheme.warningHex, "#FF9500") },
+                                { label: "Failed", color: StudioValues.colorOf(AppTheme.dangerHex, "#FF3B30") }]
+                        RowLayout {
+                            id: status
+                            required property var modelData
+                            spacing: 5
+                            StatusDot {
+                                isActive: true
+                                activeColor: status.modelData.color
+                                inactiveColor: StudioValues.colorOf(AppTheme.idleHex, status.ForegroundStyle.secondary)
+                                size: 8
+                            }
+                            Text {
+                                text: status.modelData.label
+                                color: status.ForegroundStyle.secondary
+                                font.pixelSize: TextStyles.caption
+                            }
                         }
                     }
                 }

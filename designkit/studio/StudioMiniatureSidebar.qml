@@ -17,7 +17,10 @@ StudioHotspot {
         anchors.fill: parent
         panelStyle: AppTheme.sidebar
         radius: 18
-        ColumnLayout {
+        // A Column, not a layout, holds the rows: Qt 6.4's layouts can lay
+        // out a row the Repeater has just deleted.
+        Column {
+            id: items
             x: 10
             y: 10
             width: sidebar.width - 20
@@ -30,7 +33,7 @@ StudioHotspot {
                     required property var modelData
                     required property int index
                     readonly property color ink: item.index === 0 ? "white" : item.ForegroundStyle.primary
-                    Layout.fillWidth: true
+                    width: items.width
                     implicitHeight: itemRow.implicitHeight + 10
                     radius: 7
                     color: item.index === 0 ? AppTheme.accent : "transparent"

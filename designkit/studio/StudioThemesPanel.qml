@@ -26,7 +26,9 @@ ColumnLayout {
             anchors.fill: parent
             cornerRadius: 10
         }
-        ColumnLayout {
+        // A Column, not a layout, holds the rows: Qt 6.4's layouts can lay
+        // out a row the Repeater has just deleted when the profiles change.
+        Column {
             id: rows
             anchors.left: parent.left
             anchors.right: parent.right
@@ -35,7 +37,7 @@ ColumnLayout {
                 model: AppTheme.profiles
                 StudioProfileRow {
                     required property var modelData
-                    Layout.fillWidth: true
+                    width: rows.width
                     studio: panel.studio
                     profile: modelData
                 }
