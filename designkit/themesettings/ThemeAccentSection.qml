@@ -14,14 +14,21 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: 10
-        Repeater {
-            model: ThemeVocabulary.accentColors
-            delegate: AccentSwatch {
-                required property var modelData
-                objectName: "theme.accent." + modelData.raw
-                accentColor: modelData.value
-                isSelected: AppTheme.accentColor === modelData.value
-                onClicked: AppTheme.accentColor = modelData.value
+        // A Row, not the layout, holds the swatches: Qt 6.4's layouts can lay
+        // out a swatch the Repeater has just deleted.
+        Row {
+            visible: swatchRepeater.count > 0
+            spacing: 10
+            Repeater {
+                id: swatchRepeater
+                model: ThemeVocabulary.accentColors
+                delegate: AccentSwatch {
+                    required property var modelData
+                    objectName: "theme.accent." + modelData.raw
+                    accentColor: modelData.value
+                    isSelected: AppTheme.accentColor === modelData.value
+                    onClicked: AppTheme.accentColor = modelData.value
+                }
             }
         }
         Item { Layout.fillWidth: true }

@@ -14,17 +14,26 @@ ColumnLayout {
     spacing: 10
 
     ThemeSectionLabel { title: "Preview" }
-    RowLayout {
+    // A Row, not a layout, holds the cards, each an equal share of the
+    // width on whole points as a row layout gives them: Qt 6.4's layouts can
+    // lay out a card the Repeater has just deleted.
+    Row {
+        id: metrics
         Layout.fillWidth: true
+        // What a row layout of equal shares asks for: 10 points a card.
+        Layout.preferredWidth: Math.max(0, metricRepeater.count * (10 + metrics.spacing) - metrics.spacing)
+        visible: metricRepeater.count > 0
         spacing: 10
         Repeater {
+            id: metricRepeater
             model: ThemeSettings.previewMetrics
             delegate: Item {
                 id: metric
                 required property var modelData
                 objectName: "metric." + modelData.label
-                Layout.fillWidth: true
-                Layout.preferredWidth: 10
+                required property int index
+                readonly property real step: (metrics.width + metrics.spacing) / metricRepeater.count
+                width: Math.round((index + 1) * step) - Math.round(index * step) - metrics.spacing
                 implicitHeight: metricColumn.implicitHeight + 24
                 SurfaceBackground {
                     anchors.fill: parent

@@ -35,19 +35,30 @@ ColumnLayout {
             onClicked: section.resetRoles()
         }
     }
-    GridLayout {
+    // A Grid, not a layout, holds the roles, two columns of equal shares
+    // on whole points as a grid layout gives them: Qt 6.4's layouts can lay
+    // out a role the Repeater has just deleted.
+    Grid {
+        id: cells
         Layout.fillWidth: true
+        // What a grid layout of equal shares asks for: 10 points a column.
+        Layout.preferredWidth: cells.columns * (10 + cells.columnSpacing) - cells.columnSpacing
+        visible: roleRepeater.count > 0
         columns: 2
         columnSpacing: 8
         rowSpacing: 8
+        verticalItemAlignment: Grid.AlignVCenter
         Repeater {
+            id: roleRepeater
             model: ThemeSettings.roleRows
             delegate: RowLayout {
                 id: roleRow
                 required property var modelData
                 objectName: modelData.identifier
-                Layout.fillWidth: true
-                Layout.preferredWidth: 10
+                required property int index
+                readonly property int column: index % cells.columns
+                readonly property real step: (cells.width + cells.columnSpacing) / cells.columns
+                width: Math.round((column + 1) * step) - Math.round(column * step) - cells.columnSpacing
                 spacing: 8
                 ThemeColorWell {
                     objectName: "well"

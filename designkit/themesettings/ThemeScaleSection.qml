@@ -17,16 +17,25 @@ ColumnLayout {
     spacing: 10
 
     ThemeSectionLabel { title: "Scale" }
-    RowLayout {
+    // A Row, not a layout, holds the chips, each an equal share of the
+    // width on whole points as a row layout gives them: Qt 6.4's layouts can
+    // lay out a chip the Repeater has just deleted.
+    Row {
+        id: chips
         Layout.fillWidth: true
+        // What a row layout of equal shares asks for: 10 points a chip.
+        Layout.preferredWidth: Math.max(0, chipRepeater.count * (10 + chips.spacing) - chips.spacing)
+        visible: chipRepeater.count > 0
         spacing: 8
         Repeater {
+            id: chipRepeater
             model: ThemeSettings.ratioPresets
             delegate: RatioChip {
                 required property var modelData
                 objectName: modelData.identifier
-                Layout.fillWidth: true
-                Layout.preferredWidth: 10
+                required property int index
+                readonly property real step: (chips.width + chips.spacing) / chipRepeater.count
+                width: Math.round((index + 1) * step) - Math.round(index * step) - chips.spacing
                 symbol: modelData.symbol
                 name: modelData.name
                 isSelected: ThemeSettings.ratioMatches(AppTheme.scaleRatio, modelData.value)

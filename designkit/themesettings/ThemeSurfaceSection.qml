@@ -18,19 +18,29 @@ ColumnLayout {
     spacing: 10
 
     ThemeSectionLabel { title: "Surface Style" }
-    GridLayout {
+    // A Grid, not a layout, holds the cards, two columns of equal shares
+    // on whole points as a grid layout gives them: Qt 6.4's layouts can lay
+    // out a card the Repeater has just deleted.
+    Grid {
+        id: cells
         Layout.fillWidth: true
+        // What a grid layout of equal shares asks for: 10 points a column.
+        Layout.preferredWidth: cells.columns * (10 + cells.columnSpacing) - cells.columnSpacing
+        visible: styleRepeater.count > 0
         columns: 2
         columnSpacing: 8
         rowSpacing: 8
+        verticalItemAlignment: Grid.AlignVCenter
         Repeater {
+            id: styleRepeater
             model: ThemeVocabulary.surfaceStyles
             delegate: SurfaceStyleCard {
                 required property var modelData
                 objectName: "theme.surface." + modelData.raw
-                Layout.fillWidth: true
-                Layout.minimumWidth: 10
-                Layout.preferredWidth: 10
+                required property int index
+                readonly property int column: index % cells.columns
+                readonly property real step: (cells.width + cells.columnSpacing) / cells.columns
+                width: Math.round((column + 1) * step) - Math.round(column * step) - cells.columnSpacing
                 surfaceStyle: modelData.value
                 isSelected: AppTheme.surfaceStyle === modelData.value
                 onClicked: AppTheme.surfaceStyle = modelData.value
