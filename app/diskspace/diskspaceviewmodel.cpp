@@ -97,6 +97,7 @@ void DiskSpaceViewModel::init() {
 
 void DiskSpaceViewModel::startScan() {
     if (m_trash->isRunning()) return;
+    ++m_lifecycle;
     // A rescan the user stops gives the screen back to the results it
     // replaced: a stopped scan leaves them on disk.
     m_shownBeforeScan = m_header->overview() ? std::optional<bool>(m_header->restored())
@@ -170,6 +171,7 @@ void DiskSpaceViewModel::cancel() {
 
 void DiskSpaceViewModel::newScan() {
     if (m_trash->isRunning()) return;
+    ++m_lifecycle;
     m_scan->setStatus(ScanStatus::idle);
     m_scan->setErrorMessage(std::nullopt);
     resetViewState();
@@ -183,13 +185,16 @@ QFuture<void> DiskSpaceViewModel::reopenSaved() { return reopen(true); }
 QFuture<void> DiskSpaceViewModel::reopen(bool restored) {
     if (m_scan->status() != ScanStatus::idle || m_header->overview()) return QtFuture::makeReadyFuture();
     const QString store = storePath();
+    const std::uint64_t lifecycle = m_lifecycle;
     return whenDone(m_results->reopenIfPresent(store), this,
-                    [this, store, restored](Outcome<std::optional<SpaceOverview>> reopened) {
+                    [this, store, restored, lifecycle](Outcome<std::optional<SpaceOverview>> reopened) {
                         if (!reopened.ok()) return;
                         const std::optional<SpaceOverview>& overview = *reopened.value;
                         m_header->setSavedResultsNotice(app::savedResultsNotice(store));
-                        // A scan started meanwhile has the screen now.
-                        if (m_scan->status() != ScanStatus::idle || m_header->overview()) return;
+                        // A scan or New Scan since has the screen now, even
+                        // once that scan stopped or failed.
+                        if (lifecycle != m_lifecycle || m_scan->status() != ScanStatus::idle || m_header->overview())
+                            return;
                         if (!overview) {
                             // Results set aside as damaged still name the folders they
                             // scanned: the start form offers them again.

@@ -232,6 +232,10 @@ private:
     // While a scan runs: whether results were shown when it started (and
     // whether those had been reopened at launch).
     std::optional<bool> m_shownBeforeScan;
+    // Counts the scans started and the New Scans: a reopening that ends
+    // after either began leaves the screen to them, even once that scan
+    // stopped or failed.
+    std::uint64_t m_lifecycle = 0;
     std::unique_ptr<KelvaroEngine> m_engine;
     std::unique_ptr<DiskSpaceResults> m_results;
     ScopedRoots m_scoped;

@@ -794,6 +794,49 @@ private slots:
         QFile::remove(spaceStorePath());
     }
 
+    // A scan started while the saved results are still being reopened has
+    // the screen: when the reopening ends after that scan was stopped, or
+    // failed and was left with New Scan, the start form stays.
+    void scanStartedDuringTheReopeningWins_data() {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("stopped") << true;
+        QTest::newRow("failed, then New Scan") << false;
+    }
+
+    void scanStartedDuringTheReopeningWins() {
+        QFETCH(bool, stopped);
+        QFile saved(spaceStorePath());
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        saved.write("results");
+        saved.close();
+        DiskSpaceViewModel model(*m_engine, *m_results);
+        model.setFolders({QStringLiteral("/data")});
+        const std::shared_ptr<FakeResults::Gate> reopening = m_results->hold(QStringLiteral("open_results"));
+        m_engine->runGate = std::make_shared<FakeEngine::Gate>();
+        const QFuture<void> reopened = model.reopenSaved();
+        QVERIFY(reopening->entered.tryAcquire(1, 10000));
+        model.startScan();
+        QVERIFY(m_engine->runGate->entered.tryAcquire(1, 10000));
+        if (stopped) model.cancel();
+        m_engine->status = 1;  // failed, or cancelled when Stop was pressed
+        m_engine->runGate->release.release();
+        QTRY_COMPARE(model.scan()->status(), stopped ? ScanStatus::idle : ScanStatus::error);
+        if (!stopped) model.newScan();
+        reopening->release.release();
+        QTRY_VERIFY(reopened.isFinished());
+        barrier(model);
+        QCOMPARE(model.scan()->status(), ScanStatus::idle);
+        QVERIFY(!model.header()->overview());
+        QVERIFY(!model.header()->restored());
+        QVERIFY(!model.map()->hasLevel());
+        QVERIFY(model.scoped().urls().isEmpty());
+        // Shown again, the tab reopens them.
+        QTRY_VERIFY(model.reopenSaved().isFinished());
+        QTRY_COMPARE(model.scan()->status(), ScanStatus::complete);
+        QVERIFY(model.header()->restored());
+        QFile::remove(spaceStorePath());
+    }
+
     // Saved results that cannot be read still name the folders they were
     // made of: the start form offers them again, from the bookmarks beside
     // the file, else from the roots the engine recorded there.
