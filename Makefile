@@ -37,12 +37,13 @@ test: test-main test-asan test-tsan
 # The C++ layout (.clang-format), the kit imports and the one-way order of
 # every layer (scripts/layer-order --check), and qmllint over every QML
 # module of the kit and the application fail the run on any difference or
-# warning.
+# warning. The tests that draw on the run's own X server come and go; with
+# -noreset that server is never regenerated between them.
 test-main: build
 	@bash scripts/check-format
 	@python3 scripts/layer-order --check
 	@cmake --build $(BUILD) --target all_qmllint
-	@cd $(BUILD) && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" ctest --output-on-failure -j $(JOBS)
 
 # Line tables only (-g1): the reports keep their files and lines, and the
 # build takes about a fifth less time than with full debug information.

@@ -33,3 +33,19 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/layerorder.stamp
   COMMENT "Checking the kit's, the application's and the engine's order"
   VERBATIM)
 add_custom_target(layer_order DEPENDS ${CMAKE_BINARY_DIR}/layerorder.stamp)
+
+# kelvaro_refused_rows(<test prefix> COMMAND <check…> ROWS "<name>|<pattern>"…):
+# one test a row, <test prefix><name>, which runs the check on a wrong-way
+# tree and passes when its output matches the row's pattern: the file, line
+# and reason of one refused form.
+function(kelvaro_refused_rows prefix)
+  cmake_parse_arguments(PARSE_ARGV 1 _arg "" "" "COMMAND;ROWS")
+  foreach(_row IN LISTS _arg_ROWS)
+    string(FIND "${_row}" "|" _bar)
+    string(SUBSTRING "${_row}" 0 ${_bar} _name)
+    math(EXPR _bar "${_bar} + 1")
+    string(SUBSTRING "${_row}" ${_bar} -1 _expect)
+    add_test(NAME ${prefix}${_name} COMMAND ${_arg_COMMAND})
+    set_tests_properties(${prefix}${_name} PROPERTIES PASS_REGULAR_EXPRESSION "${_expect}")
+  endforeach()
+endfunction()
