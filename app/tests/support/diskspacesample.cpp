@@ -6,11 +6,13 @@
 #include "storelocations.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QQmlEngine>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -401,6 +403,7 @@ void DiskSpaceScanSample::settle() {
                       !m_model->map()->loadingLevel() && m_model->sectionsLoaded() && !m_model->trashing();
     if (idle && !m_counted && m_model->scan()->status() == ScanStatus::complete) {
         m_counted = true;
+        m_lastEnded = QDateTime::currentMSecsSinceEpoch();
         ++m_scans;
         emit scansChanged();
     }
@@ -412,6 +415,11 @@ void DiskSpaceScanSample::settle() {
 
 void DiskSpaceScanSample::scan() {
     if (!temporaryHome()) return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (m_lastEnded >= 0 && now / 1000 <= m_lastEnded / 1000) {
+        QTimer::singleShot(int(1000 - now % 1000), this, &DiskSpaceScanSample::scan);
+        return;
+    }
     m_counted = false;
     m_model->startScan();
     settle();

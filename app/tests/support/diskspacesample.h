@@ -78,7 +78,9 @@ public:
     // No scan, level, section or Trash run under way.
     bool idle() const;
 
-    // Scans the tree's folder.
+    // Scans the tree's folder. The history keeps its scans by the second, so
+    // a scan asked for in the second the one before ended starts at the next
+    // second (a timer, not a wait): two scans never fold into one entry.
     Q_INVOKABLE void scan();
     // Changes the tree as a week of use would: a film deleted, a download
     // and documents added.
@@ -101,6 +103,8 @@ private:
     int m_scans = 0;
     bool m_counted = true;
     bool m_idle = false;
+    // When the last counted scan ended (ms since 1970), or -1.
+    qint64 m_lastEnded = -1;
 };
 
 }  // namespace kelvaro::app
